@@ -1,0 +1,51 @@
+# Each source folder is one object library named after it; the object libraries of a layer are
+# linked into one static library per layer (engine, game), so that code inside a layer may call
+# across folders freely while layers still depend in one direction only (engine -> game -> apps).
+
+# devozaz_folder(NAME DIR LAYER) : object library NAME from DIR/*.cpp (recursively)
+function(devozaz_folder name dir layer)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(${name} OBJECT ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${layer}_deps)
+  set_property(GLOBAL APPEND PROPERTY ${layer}_OBJECT_LIBS ${name})
+endfunction()
+
+# devozaz_layer(LAYER) : the static library of a layer from its object libraries
+function(devozaz_layer layer)
+  get_property(libs GLOBAL PROPERTY ${layer}_OBJECT_LIBS)
+  set(objs)
+  foreach(l IN LISTS libs)
+    list(APPEND objs $<TARGET_OBJECTS:${l}>)
+  endforeach()
+  add_library(${layer} STATIC ${objs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_include_directories(${layer} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${layer} PUBLIC ${layer}_deps)
+endfunction()
+
+# devozaz_tests(DIR) : one GoogleTest binary per folder below DIR that holds *.cpp files
+function(devozaz_tests root)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${root}/*.cpp")
+  set(dirs)
+  foreach(f IN LISTS all)
+    get_filename_component(d "${f}" DIRECTORY)
+    list(APPEND dirs "${d}")
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(d IN LISTS dirs)
+    file(RELATIVE_PATH rel "${root}" "${d}")
+    if(rel STREQUAL "support" OR rel MATCHES "^support/")
+      continue()
+    endif()
+    string(REPLACE "/" "_" name "test_${rel}")
+    file(GLOB srcs CONFIGURE_DEPENDS "${d}/*.cpp")
+    add_executable(${name} ${srcs})
+    target_link_libraries(${name} PRIVATE test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      PROPERTIES ENVIRONMENT "DEVOZAZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEVOZAZ_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  endforeach()
+endfunction()

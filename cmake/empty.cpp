@@ -1,0 +1,1 @@
+// keeps a layer library valid while it has no folders yet
