@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "src/app/ClientMain.h"
 
-int main(int argc, char** argv) {
-    std::puts("devozaz-client");
-    return 0;
-}
+int main(int argc, char** argv) { return Devozaz::ClientMain(argc, argv); }

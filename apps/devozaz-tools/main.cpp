@@ -1,0 +1,53 @@
+// devozaz-tools: the developer tool. "devozaz-tools VERB ARGS..."; each verb is registered by
+// its own file (see Verbs.h).
+#include "apps/devozaz-tools/Verbs.h"
+
+#include "engine/core/Log.h"
+
+#include <iostream>
+
+namespace DevozazTools {
+
+namespace {
+std::vector<Verb>& Registry() {
+    static std::vector<Verb> verbs;
+    return verbs;
+}
+
+void PrintUsage(std::ostream& out) {
+    out << "usage:\n";
+    for (const Verb& v : Verbs()) {
+        std::string_view usage = v.usage;
+        while (!usage.empty()) {
+            size_t end = usage.find('\n');
+            std::string_view line = usage.substr(0, end);
+            out << "  devozaz-tools " << v.name << " " << line << "\n";
+            usage = end == std::string_view::npos ? std::string_view{} : usage.substr(end + 1);
+        }
+    }
+}
+} // namespace
+
+void RegisterVerb(const Verb& verb) { Registry().push_back(verb); }
+const std::vector<Verb>& Verbs() { return Registry(); }
+
+} // namespace DevozazTools
+
+int main(int argc, char** argv) {
+    using namespace DevozazTools;
+    // The tool reports in its own words; the engine's console lines would only repeat them.
+    eng::Log::SetConsole(false);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "-h" || args[0] == "--help" || args[0] == "help") {
+        PrintUsage(args.empty() ? std::cerr : std::cout);
+        return args.empty() ? kExitUsage : kExitOk;
+    }
+    for (const Verb& v : Verbs()) {
+        if (v.name == args[0]) {
+            return v.run(std::span<const std::string>(args).subspan(1));
+        }
+    }
+    std::cerr << "devozaz-tools: unknown verb \"" << args[0] << "\"\n";
+    PrintUsage(std::cerr);
+    return kExitUsage;
+}

@@ -1,0 +1,127 @@
+// Receiving one million small frames: cut from a byte stream in socket-sized chunks and read field by
+// field, as frames per second and as a ratio to a bare loop that only reads the same fields.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "src/net/FrameCutter.h"
+#include "src/net/FrameStream.h"
+#include "src/net/ReceiveParse.h"
+#include "src/net/SendPackage.h"
+
+namespace {
+
+constexpr int Frames = 1000000;
+constexpr size_t Chunk = Devozaz::FrameStream::BUFFER_SIZE;
+
+// Each frame: int, short, byte and a short text, like a typical small reply.
+const std::vector<uint8_t>& Stream() {
+    static const std::vector<uint8_t> stream = [] {
+        std::vector<uint8_t> out;
+        out.reserve(static_cast<size_t>(Frames) * 21);
+        for (int i = 0; i < Frames; ++i) {
+            Devozaz::SendPackage p(static_cast<int16_t>(20000 + i % 100));
+            p.addInt(i);
+            p.addShort(static_cast<int16_t>(i));
+            p.addByte(static_cast<uint8_t>(i));
+            p.addString("abcd");
+            auto bytes = p.ToBytes();
+            out.insert(out.end(), bytes.begin(), bytes.end());
+        }
+        return out;
+    }();
+    return stream;
+}
+
+int64_t ReadFields(Devozaz::ReceiveParse& r) {
+    int64_t sum = r.getInt();
+    sum += r.getShort();
+    sum += r.getByte();
+    sum += static_cast<int64_t>(r.getString().size());
+    return sum + r.protocolID;
+}
+
+// The same fields read straight from the buffer: no cutting, no copies, no checks.
+int64_t BareLoop(const std::vector<uint8_t>& s) {
+    int64_t sum = 0;
+    size_t at = 0;
+    while (at + 8 <= s.size()) {
+        const uint8_t* p = s.data() + at;
+        auto length = static_cast<int16_t>((p[0] << 8) | p[1]);
+        auto id = static_cast<int16_t>((p[2] << 8) | p[3]);
+        const uint8_t* b = p + 8;
+        auto v = static_cast<int32_t>((uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3]);
+        auto sh = static_cast<int16_t>((b[4] << 8) | b[5]);
+        uint8_t by = b[6];
+        auto n = static_cast<uint16_t>((b[7] << 8) | b[8]);
+        std::string text(reinterpret_cast<const char*>(b + 9), n);
+        sum += v + sh + by + static_cast<int64_t>(text.size()) + id;
+        at += 8 + static_cast<size_t>(length);
+    }
+    return sum;
+}
+
+int64_t CutAndRead(const std::vector<uint8_t>& s) {
+    int64_t sum = 0;
+    Devozaz::FrameCutter cutter([&sum](std::shared_ptr<Devozaz::ReceiveParse> f) { sum += ReadFields(*f); });
+    for (size_t at = 0; at < s.size(); at += Chunk)
+        cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Chunk, s.size() - at)));
+    return sum;
+}
+
+// As the connection runs it: frames go through the locked queue and are taken off its head.
+int64_t CutQueueAndRead(const std::vector<uint8_t>& s) {
+    int64_t sum = 0;
+    Devozaz::ReceiveQueue queue;
+    Devozaz::FrameCutter cutter([&queue](std::shared_ptr<Devozaz::ReceiveParse> f) { queue.Push(std::move(f)); });
+    for (size_t at = 0; at < s.size(); at += Chunk) {
+        cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Chunk, s.size() - at)));
+        while (auto head = queue.Front()) {
+            head->Reset();
+            sum += ReadFields(*head);
+            queue.PopFront(head);
+        }
+    }
+    return sum;
+}
+
+using Clock = std::chrono::steady_clock;
+
+void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>&)) {
+    const auto& s = Stream();
+    double pathSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(path(s));
+        auto t1 = Clock::now();
+        benchmark::DoNotOptimize(BareLoop(s));
+        auto t2 = Clock::now();
+        double seconds = std::chrono::duration<double>(t1 - t0).count();
+        pathSeconds += seconds;
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(seconds);
+    }
+    state.SetItemsProcessed(state.iterations() * Frames);
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()) * Frames / pathSeconds);
+    state.counters["ratio_to_bare"] = pathSeconds / bareSeconds;
+}
+
+void BM_CutAndRead(benchmark::State& state) { Measure(state, &CutAndRead); }
+void BM_CutQueueAndRead(benchmark::State& state) { Measure(state, &CutQueueAndRead); }
+
+void BM_BareRead(benchmark::State& state) {
+    const auto& s = Stream();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BareLoop(s));
+    state.SetItemsProcessed(state.iterations() * Frames);
+}
+
+} // namespace
+
+BENCHMARK(BM_CutAndRead)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutQueueAndRead)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareRead)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,338 @@
+// The table load: a synthetic 20 MB set of 90 tables (fixed seed), packed like the real archive,
+// loaded whole (inflate, split, parse, intern, index) and compared, alternating in one process,
+// with two references: libdeflate plus a bare in-place pugixml parse, and zlib plus a bare expat
+// pass (when expat is built in). Reports median times and ratios, the largest table's time, the
+// store's heap bytes against the XML's size, and the teardown time.
+//
+// Goals: whole load within 2x of libdeflate+pugixml; store heap below the XML size.
+#include "src/config/TableArchive.h"
+#include "src/config/TableLoadPass.h"
+#include "src/config/XmlManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/util/Zlib.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <pugixml.hpp>
+#if DEVOZAZ_HAVE_EXPAT
+#include <expat.h>
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Devozaz;
+using Clock = std::chrono::steady_clock;
+
+struct TableSet {
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<uint8_t> archive;
+    size_t xmlBytes = 0;
+    size_t largest = 0; // index into entries
+};
+
+// Column kinds of the synthetic tables, in proportions like those of real game data.
+enum class Col { Small, Level, Id, I18n, Decimal, PairList, AtList, Name };
+
+std::string Cjk(std::mt19937& rng, int chars) {
+    std::string s;
+    for (int i = 0; i < chars; ++i) {
+        uint32_t cp = 0x4E00 + rng() % 0x2000;
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+std::string Value(Col c, std::mt19937& rng) {
+    switch (c) {
+    case Col::Small: return std::to_string(rng() % 7);
+    case Col::Level: return std::to_string(1 + rng() % 100);
+    case Col::Id: return std::to_string(10000 + rng() % 3000);
+    case Col::I18n: return "-" + std::to_string(50000 + rng() % 60000);
+    case Col::Decimal: return std::to_string(rng() % 10) + "." + std::to_string(rng() % 100);
+    case Col::PairList: {
+        std::string s;
+        for (int i = 0, n = 1 + rng() % 4; i < n; ++i) {
+            s += (i ? "|" : "") + std::to_string(1 + rng() % 28) + "|" + std::to_string((rng() % 50) * 10);
+        }
+        return s;
+    }
+    case Col::AtList: {
+        std::string s;
+        int base = static_cast<int>(rng() % 500);
+        for (int i = 0; i < 5; ++i) {
+            s += (i ? "@" : "") + std::to_string(base * (i + 1));
+        }
+        return s;
+    }
+    case Col::Name: return "res_" + std::to_string(rng() % 2000);
+    }
+    return {};
+}
+
+std::string MakeTable(std::string_view kind, size_t targetBytes, std::mt19937& rng) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+    if (kind == "language") {
+        for (int id = -40000; xml.size() < targetBytes; --id) {
+            std::string text = Cjk(rng, 4 + static_cast<int>(rng() % 40));
+            if (rng() % 4 == 0) {
+                text += "{0}";
+            }
+            xml += "  <language id=\"" + std::to_string(id) + "\" name=\"" + text + "\"/>\n";
+        }
+        return xml + "</root>\n";
+    }
+    static const Col kinds[] = {Col::Small, Col::Small, Col::Level, Col::Level, Col::Id,      Col::Id,
+                                Col::I18n,  Col::Decimal, Col::PairList, Col::AtList, Col::Name, Col::Small};
+    int columns = 8 + static_cast<int>(rng() % 22);
+    std::vector<std::pair<std::string, Col>> schema;
+    for (int i = 0; i < columns; ++i) {
+        Col c = kinds[rng() % std::size(kinds)];
+        schema.emplace_back("column" + std::to_string(i) + (c == Col::I18n ? "_i18n" : ""), c);
+    }
+    for (int id = 1; xml.size() < targetBytes; ++id) {
+        xml += "  <" + std::string(kind) + " id=\"" + std::to_string(id) + "\"";
+        for (const auto& [name, c] : schema) {
+            // Optional columns: some rows leave a few out, as real tables do.
+            if (c == Col::Decimal && rng() % 3 == 0) {
+                continue;
+            }
+            xml += " " + name + "=\"" + Value(c, rng) + "\"";
+        }
+        xml += "/>\n";
+    }
+    return xml + "</root>\n";
+}
+
+const TableSet& Set() {
+    static TableSet set = [] {
+        TableSet s;
+        std::mt19937 rng(20240501);
+        // A large language table, a few large tables, the rest small: about 20 MB in all.
+        for (size_t i = 0; i < kXmlTypeNames.size(); ++i) {
+            std::string_view name = kXmlTypeNames[i];
+            size_t bytes = name == "language" ? (4u << 20) : (i % 17 == 3) ? (2u << 20) : 60000 + rng() % 60000;
+            std::string entry = name == "language" ? "language_zh-hk" : std::string(name);
+            s.entries.emplace_back(entry, MakeTable(name, bytes, rng));
+            s.xmlBytes += s.entries.back().second.size();
+        }
+        for (size_t i = 0; i < s.entries.size(); ++i) {
+            if (s.entries[i].second.size() > s.entries[s.largest].second.size()) {
+                s.largest = i;
+            }
+        }
+        s.archive = TableArchive::Pack(s.entries, 6);
+        return s;
+    }();
+    return set;
+}
+
+// ---- the three passes -------------------------------------------------------------------
+
+void WholeLoad(const TableSet& s) {
+    TableLoadPass pass("language_zh-hk");
+    pass.Open(s.archive);
+    while (pass.Step()) {
+    }
+    if (!pass.Complete()) {
+        std::fprintf(stderr, "load incomplete: %d %s\n", pass.StoredCount(), pass.Error().c_str());
+        std::abort();
+    }
+}
+
+// Splits the inflated archive and hands each text to parse.
+template <class Parse>
+size_t ForEachText(std::span<uint8_t> raw, Parse parse) {
+    size_t pos = 0;
+    size_t n = 0;
+    auto read = [&](std::span<char>& out) {
+        uint64_t len = 0;
+        for (int sh = 0;; sh += 7) {
+            uint8_t b = raw[pos++];
+            len |= uint64_t(b & 0x7F) << sh;
+            if (!(b & 0x80)) {
+                break;
+            }
+        }
+        out = {reinterpret_cast<char*>(raw.data()) + pos, static_cast<size_t>(len)};
+        pos += len;
+    };
+    for (;;) {
+        std::span<char> name, text;
+        read(name);
+        if (name.empty()) {
+            return n;
+        }
+        read(text);
+        n += parse(text);
+    }
+}
+
+size_t ReferencePugixml(const TableSet& s) {
+    eng::InflateResult r = eng::Zlib::Inflate(s.archive);
+    return ForEachText(r.bytes.span(), [](std::span<char> text) {
+        pugi::xml_document doc;
+        doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+        return static_cast<size_t>(doc.first_child() ? 1 : 0);
+    });
+}
+
+#if DEVOZAZ_HAVE_EXPAT
+size_t ReferenceExpat(const TableSet& s) {
+    eng::InflateResult r = eng::Zlib::InflateStreaming(s.archive);
+    return ForEachText(r.bytes.span(), [](std::span<char> text) {
+        size_t elements = 0;
+        XML_Parser p = XML_ParserCreate("UTF-8");
+        XML_SetUserData(p, &elements);
+        XML_SetStartElementHandler(p, [](void* user, const XML_Char*, const XML_Char**) {
+            ++*static_cast<size_t*>(user);
+        });
+        XML_Parse(p, text.data(), static_cast<int>(text.size()), 1);
+        XML_ParserFree(p);
+        return elements;
+    });
+}
+#endif
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// CPU time of this thread (page faults included): on a shared machine wall time mostly measures
+// the neighbours.
+double ThreadMs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+template <class F>
+double Time(F f) {
+    double t0 = ThreadMs();
+    f();
+    return ThreadMs() - t0;
+}
+
+// ---- benchmarks -------------------------------------------------------------------------
+
+// The comparison: the passes alternate round by round so that drift hits all alike.
+void BM_TableLoadAgainstReferences(benchmark::State& state) {
+    const TableSet& s = Set();
+    eng::Log::SetConsole(false);
+    std::vector<double> load, pugi, expat, teardown;
+    size_t storeBytes = 0;
+    size_t mallocBytes = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 15; ++round) {
+            size_t before = mallinfo2().uordblks;
+            load.push_back(Time([&] { WholeLoad(s); }));
+            mallocBytes = mallinfo2().uordblks - before;
+            storeBytes = XmlManager::xmlData().HeapBytes();
+            teardown.push_back(Time([] { XmlManager::xmlData().Clear(); }));
+            pugi.push_back(Time([&] { benchmark::DoNotOptimize(ReferencePugixml(s)); }));
+#if DEVOZAZ_HAVE_EXPAT
+            expat.push_back(Time([&] { benchmark::DoNotOptimize(ReferenceExpat(s)); }));
+#endif
+        }
+    }
+    double l = Median(load);
+    double p = Median(pugi);
+    state.counters["xml_MB"] = double(s.xmlBytes) / (1 << 20);
+    state.counters["archive_MB"] = double(s.archive.size()) / (1 << 20);
+    state.counters["load_ms"] = l;
+    state.counters["ref_libdeflate_pugixml_ms"] = p;
+    state.counters["ratio_load_vs_pugixml"] = l / p;
+#if DEVOZAZ_HAVE_EXPAT
+    double e = Median(expat);
+    state.counters["ref_zlib_expat_ms"] = e;
+    state.counters["ratio_load_vs_expat"] = l / e;
+#else
+    state.SetLabel("expat not built in: zlib+expat reference skipped");
+#endif
+    state.counters["teardown_ms"] = Median(teardown);
+    state.counters["store_heap_MB"] = double(storeBytes) / (1 << 20);
+    state.counters["store_malloc_MB"] = double(mallocBytes) / (1 << 20);
+    state.counters["store_vs_xml"] = double(storeBytes) / double(s.xmlBytes);
+}
+BENCHMARK(BM_TableLoadAgainstReferences)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WholeLoad(benchmark::State& state) {
+    const TableSet& s = Set();
+    eng::Log::SetConsole(false);
+    for (auto _ : state) {
+        WholeLoad(s);
+        state.PauseTiming();
+        XmlManager::xmlData().Clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.xmlBytes));
+}
+BENCHMARK(BM_WholeLoad)->Unit(benchmark::kMillisecond);
+
+void BM_ReferenceLibdeflatePugixml(benchmark::State& state) {
+    const TableSet& s = Set();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReferencePugixml(s));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.xmlBytes));
+}
+BENCHMARK(BM_ReferenceLibdeflatePugixml)->Unit(benchmark::kMillisecond);
+
+#if DEVOZAZ_HAVE_EXPAT
+void BM_ReferenceZlibExpat(benchmark::State& state) {
+    const TableSet& s = Set();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReferenceExpat(s));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.xmlBytes));
+}
+BENCHMARK(BM_ReferenceZlibExpat)->Unit(benchmark::kMillisecond);
+#endif
+
+// One frame's work at worst: parsing the largest table.
+void BM_LargestTable(benchmark::State& state) {
+    const TableSet& s = Set();
+    eng::Log::SetConsole(false);
+    const auto& [name, xml] = s.entries[s.largest];
+    XmlType type = name.find("language") != std::string::npos ? XmlType::language : *XmlTypeFromName(name);
+    std::vector<char> copy;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copy.assign(xml.begin(), xml.end());
+        state.ResumeTiming();
+        XmlManager::ParseXmlInPlace(type, copy);
+    }
+    state.SetLabel(name + ", " + std::to_string(xml.size() >> 10) + " KB");
+    XmlManager::xmlData().Clear();
+}
+BENCHMARK(BM_LargestTable)->Unit(benchmark::kMillisecond);
+
+void BM_Teardown(benchmark::State& state) {
+    const TableSet& s = Set();
+    eng::Log::SetConsole(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        WholeLoad(s);
+        state.ResumeTiming();
+        XmlManager::xmlData().DropAllExcept(XmlType::language);
+        state.PauseTiming();
+        XmlManager::xmlData().Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Teardown)->Unit(benchmark::kMillisecond);
+
+} // namespace

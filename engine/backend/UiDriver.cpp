@@ -1,0 +1,155 @@
+#include "engine/backend/UiDriver.h"
+
+#include <fstream>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace eng {
+namespace {
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else out += c;
+    }
+    return out;
+}
+
+void DumpObject(const GameObject* o, const std::string& parentPath, std::string& out) {
+    std::string path = parentPath.empty() ? o->name() : parentPath + "/" + o->name();
+    out += path;
+    out += o->activeSelf() ? "\t1\t" : "\t0\t";
+    if (const auto* w = o->GetComponent<ui::Widget>()) {
+        out += w->kind();
+        std::string d = w->describe();
+        if (!d.empty()) {
+            out += '\t';
+            out += Escape(d);
+        }
+    } else {
+        out += '-';
+    }
+    out += '\n';
+    for (int i = 0; i < o->ChildCount(); ++i) DumpObject(o->GetChild(i), path, out);
+}
+
+} // namespace
+
+std::string DumpWidgetTree() {
+    std::string out;
+    for (GameObject* root : World::Current().RootObjects()) DumpObject(root, "", out);
+    return out;
+}
+
+bool WriteWidgetTreeDump(const std::filesystem::path& file) {
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    f << DumpWidgetTree();
+    return static_cast<bool>(f);
+}
+
+UiDriver::UiDriver(float frameDelta) : TestDriver(frameDelta) {
+    ui::EventSystem::Reset();
+    Input::Reset();
+}
+
+UiDriver::~UiDriver() {
+    ui::EventSystem::Reset();
+    Input::Reset();
+}
+
+namespace {
+GameObject* Touchable(const TestDriver& d, std::string_view path) {
+    Ref<GameObject> o = d.Find(path);
+    if (!o || !o->activeInHierarchy()) {
+        Log::Warning("cannot touch " + std::string(path) + (o ? ": not active" : ": no such object"));
+        return nullptr;
+    }
+    return o.Get();
+}
+} // namespace
+
+bool UiDriver::Click(std::string_view path) {
+    GameObject* o = Touchable(*this, path);
+    if (o) ui::EventSystem::ClickObject(o);
+    return o != nullptr;
+}
+
+bool UiDriver::Press(std::string_view path) {
+    GameObject* o = Touchable(*this, path);
+    if (o) ui::EventSystem::PressObject(o);
+    return o != nullptr;
+}
+
+bool UiDriver::Release(std::string_view path) {
+    GameObject* o = Touchable(*this, path);
+    if (o) ui::EventSystem::ReleaseObject(o);
+    return o != nullptr;
+}
+
+bool UiDriver::Drag(std::string_view path, Vec2 delta, int steps) {
+    GameObject* o = Touchable(*this, path);
+    if (o) ui::EventSystem::DragObject(o, delta, steps);
+    return o != nullptr;
+}
+
+bool UiDriver::Type(std::string_view path, const std::string& text) {
+    GameObject* o = Touchable(*this, path);
+    if (!o) return false;
+    auto* field = o->GetComponent<ui::InputField>();
+    if (!field) return false;
+    ui::EventSystem::ClickObject(o);
+    field->Type(text);
+    return true;
+}
+
+void UiDriver::ClickAt(Vec2 screenPoint) { ui::EventSystem::Click(screenPoint); }
+
+void UiDriver::PressKey(KeyCode key) {
+    Input::PressKey(key);
+    ui::EventSystem::Key(key);
+}
+
+std::string UiDriver::LabelText(std::string_view path) const {
+    Ref<GameObject> o = Find(path);
+    if (!o) return {};
+    auto* l = o->GetComponent<ui::Label>();
+    return l ? l->text() : std::string();
+}
+
+bool UiDriver::IsActive(std::string_view path) const {
+    Ref<GameObject> o = Find(path);
+    return o && o->activeSelf();
+}
+
+bool UiDriver::IsActiveInHierarchy(std::string_view path) const {
+    Ref<GameObject> o = Find(path);
+    return o && o->activeInHierarchy();
+}
+
+std::string UiDriver::SpriteName(std::string_view path) const {
+    Ref<GameObject> o = Find(path);
+    if (!o) return {};
+    auto* s = o->GetComponent<ui::Sprite>();
+    return s ? s->spriteName() : std::string();
+}
+
+float UiDriver::SpriteFill(std::string_view path) const {
+    Ref<GameObject> o = Find(path);
+    if (!o) return -1.0f;
+    auto* s = o->GetComponent<ui::Sprite>();
+    return s ? s->fillAmount() : -1.0f;
+}
+
+std::string UiDriver::DumpTree() const { return DumpWidgetTree(); }
+
+} // namespace eng

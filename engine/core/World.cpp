@@ -1,0 +1,347 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneState.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/TimerList.h"
+
+namespace eng {
+
+namespace {
+
+// Left to leak at exit on purpose: tearing down at static destruction would run hooks after
+// other statics (the log) are gone. The pointer keeps it reachable for the leak checker.
+World* current = nullptr;
+
+template <class F>
+void Guarded(Component* c, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(hook) + " of '" + c->name() + "' failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(hook) + " of '" + c->name() + "' failed");
+    }
+}
+
+} // namespace
+
+World& World::Current() {
+    if (!current)
+        current = new World();
+    return *current;
+}
+
+void World::Reset() {
+    if (current) {
+        // Hooks that run during the shutdown still see the old world as current.
+        current->Shutdown();
+        delete current;
+        current = nullptr;
+    }
+    current = new World();
+}
+
+World::World()
+    : routines_(std::make_unique<detail::RoutineScheduler>()), timers_(std::make_unique<detail::TimerList>()),
+      scenes_(std::make_unique<detail::SceneState>()) {}
+
+World::~World() { Shutdown(); }
+
+void World::Shutdown() {
+    if (shuttingDown_)
+        return;
+    shuttingDown_ = true;
+    routines_->StopEverything();
+    timers_->Clear();
+    scenes_->pending.clear();
+    destroyQueue_.clear();
+    startQueue_.clear();
+    // Hooks may create objects while others go; they are destroyed too, with a bound.
+    for (int guard = 0; !roots_.empty() && guard < 1000000; ++guard)
+        DestroyObjectTree(roots_.front().get());
+    routines_->StopEverything();
+    timers_->Clear();
+    scenes_->Clear();
+    FreeBuried();
+    roots_.clear();
+    components_.clear();
+}
+
+void World::Tick(double realDeltaSeconds) {
+    inFrame_ = true;
+    clock_.Advance(realDeltaSeconds);
+    scenes_->Step(*this);
+    RunStarts();
+    RunUpdates(false);
+    routines_->ResumeFrame(clock_);
+    timers_->Fire(clock_);
+    RunUpdates(true);
+    routines_->ResumeEndOfFrame(clock_);
+    RunDestroys();
+    Compact();
+    FreeBuried();
+    inFrame_ = false;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_)
+        if (r->IsAlive())
+            out.push_back(r.get());
+    return out;
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->enabledState_)
+            Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void World::BroadcastApplicationQuit() {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->enabledState_)
+            Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+void World::AddRoot(std::unique_ptr<GameObject> object, int32_t sceneId) {
+    object->sceneId_ = sceneId;
+    object->parent_ = nullptr;
+    roots_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> World::TakeRoot(GameObject* object) {
+    // Searched from the back: unloading walks the roots backwards.
+    for (size_t i = roots_.size(); i-- > 0;) {
+        if (roots_[i].get() == object) {
+            std::unique_ptr<GameObject> out = std::move(roots_[i]);
+            roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+void World::RegisterComponent(Component* c) {
+    c->worldIndex_ = static_cast<int32_t>(components_.size());
+    components_.push_back(c);
+}
+
+void World::UnregisterComponent(Component* c) {
+    if (c->worldIndex_ >= 0 && static_cast<size_t>(c->worldIndex_) < components_.size() &&
+        components_[static_cast<size_t>(c->worldIndex_)] == c)
+        components_[static_cast<size_t>(c->worldIndex_)] = nullptr;
+    c->worldIndex_ = -1;
+    componentsDirty_ = true;
+}
+
+void World::QueueStart(Component* c) {
+    if (c->startQueued_ || c->started_)
+        return;
+    c->startQueued_ = true;
+    startQueue_.push_back(Ref<Component>(c));
+}
+
+void World::QueueDestroy(Object* object) {
+    destroyQueue_.push_back(Ref<Object>(object));
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyObjectTree(go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponent(c, true);
+}
+
+void World::SyncComponent(Component* c) {
+    GameObject* go = c->owner_;
+    if (!go || !c->IsAlive())
+        return;
+    if (go->activeInHierarchy_ && !c->awoken_ && !c->dying_) {
+        c->awoken_ = true;
+        Guarded(c, "Awake", [c] { c->Awake(); });
+        if (!c->IsAlive())
+            return;
+    }
+    bool want = c->enabled_ && go->activeInHierarchy_ && !c->dying_ && !go->dying_;
+    if (want && !c->enabledState_) {
+        c->enabledState_ = true;
+        if (!c->started_)
+            QueueStart(c);
+        Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+    } else if (!want && c->enabledState_) {
+        c->enabledState_ = false;
+        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    // A routine never outlives its object's activity.
+    if (!go->activeInHierarchy_ && c->routineCount_ > 0)
+        routines_->StopAll(c);
+}
+
+void World::PropagateActive(GameObject* object) {
+    bool want = object->activeSelf_ && (!object->parent_ || object->parent_->activeInHierarchy_);
+    if (want == object->activeInHierarchy_)
+        return;
+    // Flags first for the whole subtree, hooks after: a hook then sees a consistent tree.
+    std::vector<GameObject*> affected;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->activeInHierarchy_ = want;
+        affected.push_back(o);
+        for (size_t i = o->children_.size(); i-- > 0;)
+            if (o->children_[i]->activeSelf_)
+                stack.push_back(o->children_[i].get());
+    }
+    for (GameObject* o : affected) {
+        if (!o->IsAlive() || o->activeInHierarchy_ != want)
+            continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->IsAlive())
+                SyncComponent(c);
+        }
+    }
+}
+
+void World::DestroyObjectTree(GameObject* object) {
+    if (!object->IsAlive() || object->dying_)
+        return;
+    std::vector<GameObject*> nodes;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->dying_ || !o->IsAlive())
+            continue; // already going by an outer destroy
+        o->dying_ = true;
+        nodes.push_back(o);
+        for (size_t i = o->children_.size(); i-- > 0;)
+            stack.push_back(o->children_[i].get());
+    }
+    // Disable everything first, then destroy, parents before children.
+    for (GameObject* o : nodes) {
+        bool wasActive = o->activeInHierarchy_;
+        o->activeInHierarchy_ = false;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (!c->IsAlive())
+                continue;
+            if (wasActive || c->enabledState_)
+                SyncComponent(c);
+        }
+    }
+    for (GameObject* o : nodes) {
+        for (size_t i = 0; i < o->components_.size(); ++i)
+            DestroyComponent(o->components_[i].get(), false);
+    }
+    for (GameObject* o : nodes) {
+        o->MarkDestroyed();
+        --objectCount_;
+    }
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* p = object->parent_) {
+        auto& siblings = p->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [object](auto& c) { return c.get() == object; });
+        if (it != siblings.end()) {
+            owned = std::move(*it);
+            siblings.erase(it);
+        }
+    } else {
+        owned = TakeRoot(object);
+    }
+    if (owned)
+        Bury(std::move(owned));
+}
+
+void World::DestroyComponent(Component* c, bool alone) {
+    if (!c->IsAlive() || c->dying_)
+        return;
+    c->dying_ = true;
+    if (c->enabledState_) {
+        c->enabledState_ = false;
+        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->awoken_)
+        Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (c->routineCount_ > 0)
+        routines_->StopAll(c);
+    if (c->timerCount_ > 0)
+        timers_->CancelAll(c);
+    UnregisterComponent(c);
+    c->MarkDestroyed();
+    if (alone && c->owner_)
+        componentSweep_.push_back(Ref<GameObject>(c->owner_));
+}
+
+void World::Bury(std::unique_ptr<GameObject> object) { buriedObjects_.push_back(std::move(object)); }
+
+void World::FreeBuried() {
+    for (const Ref<GameObject>& ref : componentSweep_)
+        if (GameObject* go = ref.Get())
+            std::erase_if(go->components_, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+    componentSweep_.clear();
+    // Freeing may run user destructors; they must not bury more, but be safe if they do.
+    while (!buriedObjects_.empty()) {
+        std::vector<std::unique_ptr<GameObject>> batch;
+        batch.swap(buriedObjects_);
+        batch.clear();
+    }
+}
+
+void World::RunStarts() {
+    size_t n = startQueue_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = startQueue_[i].Get();
+        if (!c)
+            continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->enabledState_)
+            continue;
+        c->started_ = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+    }
+    startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void World::RunUpdates(bool late) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->enabledState_)
+            continue;
+        if (late)
+            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+        else
+            Guarded(c, "Update", [c] { c->Update(); });
+    }
+}
+
+void World::RunDestroys() {
+    for (size_t i = 0; i < destroyQueue_.size(); ++i)
+        if (Object* o = destroyQueue_[i].Get())
+            DestroyNow(o);
+    destroyQueue_.clear();
+}
+
+void World::Compact() {
+    if (!componentsDirty_)
+        return;
+    size_t out = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (Component* c = components_[i]) {
+            c->worldIndex_ = static_cast<int32_t>(out);
+            components_[out++] = c;
+        }
+    }
+    components_.resize(out);
+    componentsDirty_ = false;
+}
+
+} // namespace eng

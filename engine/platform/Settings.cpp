@@ -1,0 +1,294 @@
+#include "engine/platform/Settings.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+
+#include <bit>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include <sqlite3.h>
+
+namespace eng {
+
+struct Settings::Statements {
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* eraseAll = nullptr;
+
+    ~Statements() {
+        sqlite3_finalize(put);
+        sqlite3_finalize(get);
+        sqlite3_finalize(erase);
+        sqlite3_finalize(eraseAll);
+    }
+};
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " value"
+    ") WITHOUT ROWID";
+
+// Resets a statement and clears its bindings whatever path leaves the scope.
+class Use {
+public:
+    explicit Use(sqlite3_stmt* s) : s(s) {}
+    ~Use() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+private:
+    sqlite3_stmt* s;
+};
+
+void BindKey(sqlite3_stmt* s, std::string_view key) {
+    sqlite3_bind_text64(s, 1, key.data() ? key.data() : "", key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+struct Opened {
+    sqlite3* db = nullptr;
+    std::unique_ptr<Settings::Statements> statements;
+    int error = SQLITE_OK;
+    std::string message;
+};
+
+Opened Fail(sqlite3* db, int code, std::string_view step) {
+    Opened result;
+    result.error = code == SQLITE_OK ? SQLITE_ERROR : code;
+    result.message = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    sqlite3_close_v2(db);
+    return result;
+}
+
+// Opens the database, switches it to a synced write-ahead log and prepares the statements.
+Opened OpenDatabase(const std::string& name, bool inMemory) {
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK)
+        return Fail(db, rc, "open");
+    sqlite3_extended_result_codes(db, 0);
+    sqlite3_busy_timeout(db, 2000);
+    if (!inMemory) {
+        // WAL with FULL sync: each committed write is on disk before the call returns.
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return Fail(db, rc, "journal mode");
+        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return Fail(db, rc, "synchronous");
+    }
+    rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return Fail(db, rc, "schema");
+
+    auto statements = std::make_unique<Settings::Statements>();
+    struct {
+        sqlite3_stmt** target;
+        const char* sql;
+    } prepared[] = {
+        {&statements->put, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&statements->get, "SELECT kind, value FROM settings WHERE key = ?1"},
+        {&statements->erase, "DELETE FROM settings WHERE key = ?1"},
+        {&statements->eraseAll, "DELETE FROM settings"},
+    };
+    for (auto& p : prepared) {
+        rc = sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.target, nullptr);
+        if (rc != SQLITE_OK) {
+            statements.reset();
+            return Fail(db, rc, "prepare");
+        }
+    }
+    // Reading once proves the file is a database of ours before anything relies on it.
+    {
+        Use use(statements->get);
+        BindKey(statements->get, "");
+        rc = sqlite3_step(statements->get);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            statements.reset();
+            return Fail(db, rc, "read");
+        }
+    }
+    Opened result;
+    result.db = db;
+    result.statements = std::move(statements);
+    return result;
+}
+
+bool IsDamaged(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+
+void MoveAside(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path broken = file;
+    broken += ".broken";
+    std::filesystem::rename(file, broken, ec);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = file;
+        side += suffix;
+        std::filesystem::remove(side, ec);
+    }
+}
+
+std::unique_ptr<Settings>& CurrentSlot() {
+    static std::unique_ptr<Settings> current;
+    return current;
+}
+
+} // namespace
+
+Settings::Settings(sqlite3* db, std::filesystem::path file, bool persistent, std::unique_ptr<Statements> statements)
+    : db(db), file(std::move(file)), persistent(persistent), statements(std::move(statements)) {}
+
+Settings::~Settings() {
+    statements.reset();
+    sqlite3_close_v2(db);
+}
+
+std::unique_ptr<Settings> Settings::InMemory() {
+    Opened opened = OpenDatabase(":memory:", true);
+    if (!opened.db) // only when memory itself is exhausted
+        throw std::runtime_error("settings store: " + opened.message);
+    return std::unique_ptr<Settings>(new Settings(opened.db, {}, false, std::move(opened.statements)));
+}
+
+std::unique_ptr<Settings> Settings::Open(const std::filesystem::path& file) {
+    std::error_code ec;
+    bool existed = std::filesystem::exists(file, ec);
+    Opened opened = OpenDatabase(file.string(), false);
+    if (!opened.db && existed && IsDamaged(opened.error)) {
+        Log::Error("settings store " + file.string() + " is damaged (" + opened.message +
+                   "); moved aside and started anew");
+        MoveAside(file);
+        opened = OpenDatabase(file.string(), false);
+    }
+    if (!opened.db) {
+        Log::Error("settings store " + file.string() + " cannot be used (" + opened.message +
+                   "); settings are kept in memory for this run");
+        auto store = InMemory();
+        store->file = file;
+        return store;
+    }
+    return std::unique_ptr<Settings>(new Settings(opened.db, file, true, std::move(opened.statements)));
+}
+
+Settings& Settings::Current() {
+    auto& slot = CurrentSlot();
+    if (!slot)
+        slot = InMemory();
+    return *slot;
+}
+
+Settings& Settings::OpenCurrent(const std::filesystem::path& file) {
+    SetCurrent(Open(file));
+    return Current();
+}
+
+Settings& Settings::OpenCurrentInDataFolder() { return OpenCurrent(Paths::DataDir() / kFileName); }
+
+void Settings::SetCurrent(std::unique_ptr<Settings> store) { CurrentSlot() = std::move(store); }
+
+void Settings::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE)
+        Log::Error("settings store: " + std::string(what) + " of \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(db));
+}
+
+void Settings::Write(std::string_view key, Kind kind, int64_t number, std::string_view text) {
+    sqlite3_stmt* s = statements->put;
+    Use use(s);
+    BindKey(s, key);
+    sqlite3_bind_int(s, 2, static_cast<int>(kind));
+    if (kind == Kind::String)
+        sqlite3_bind_blob64(s, 3, text.data() ? text.data() : "", text.size(), SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_int64(s, 3, number);
+    Run(s, "write", key);
+}
+
+void Settings::SetInt(std::string_view key, int32_t value) { Write(key, Kind::Int, value, {}); }
+
+// The float's own bits are kept, so every value (NaN and -0 included) reads back exactly.
+void Settings::SetFloat(std::string_view key, float value) {
+    Write(key, Kind::Float, std::bit_cast<uint32_t>(value), {});
+}
+
+void Settings::SetString(std::string_view key, std::string_view value) { Write(key, Kind::String, 0, value); }
+
+namespace {
+
+struct Found {
+    Settings::Kind kind = Settings::Kind::None;
+    int64_t number = 0;
+    std::string text;
+};
+
+Found Lookup(sqlite3* db, sqlite3_stmt* s, std::string_view key, bool wantText) {
+    Use use(s);
+    BindKey(s, key);
+    Found found;
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        int kind = sqlite3_column_int(s, 0);
+        if (kind >= 1 && kind <= 3)
+            found.kind = static_cast<Settings::Kind>(kind);
+        if (found.kind == Settings::Kind::String && wantText) {
+            auto* data = static_cast<const char*>(sqlite3_column_blob(s, 1));
+            int size = sqlite3_column_bytes(s, 1);
+            if (data && size > 0)
+                found.text.assign(data, static_cast<size_t>(size));
+        } else {
+            found.number = sqlite3_column_int64(s, 1);
+        }
+    } else if (rc != SQLITE_DONE) {
+        Log::Error("settings store: read of \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(db));
+    }
+    return found;
+}
+
+} // namespace
+
+int32_t Settings::GetInt(std::string_view key) const {
+    Found f = Lookup(db, statements->get, key, false);
+    if (f.kind != Kind::Int || f.number < INT32_MIN || f.number > INT32_MAX)
+        return 0;
+    return static_cast<int32_t>(f.number);
+}
+
+float Settings::GetFloat(std::string_view key) const {
+    Found f = Lookup(db, statements->get, key, false);
+    if (f.kind != Kind::Float)
+        return 0.0f;
+    return std::bit_cast<float>(static_cast<uint32_t>(f.number));
+}
+
+std::string Settings::GetString(std::string_view key) const {
+    Found f = Lookup(db, statements->get, key, true);
+    return f.kind == Kind::String ? std::move(f.text) : std::string();
+}
+
+bool Settings::HasKey(std::string_view key) const { return KindOf(key) != Kind::None; }
+
+Settings::Kind Settings::KindOf(std::string_view key) const { return Lookup(db, statements->get, key, false).kind; }
+
+void Settings::DeleteKey(std::string_view key) {
+    sqlite3_stmt* s = statements->erase;
+    Use use(s);
+    BindKey(s, key);
+    Run(s, "delete", key);
+}
+
+void Settings::DeleteAll() {
+    Use use(statements->eraseAll);
+    Run(statements->eraseAll, "delete", "*");
+}
+
+} // namespace eng

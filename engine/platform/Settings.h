@@ -1,0 +1,74 @@
+#pragma once
+// The persistent key-value settings store: one SQLite file in the data folder. Each key holds one
+// value of one kind (32-bit int, 32-bit float or text). Every write is committed and synced before
+// it returns, so a crash or a killed process loses nothing already written; Save has nothing left
+// to do. The store never fails towards its caller: a missing key, or a key holding another kind,
+// reads as 0, 0.0 or "", and a write that the disk refuses is logged.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+class Settings {
+public:
+    enum class Kind { None = 0, Int = 1, Float = 2, String = 3 };
+
+    static constexpr const char* kFileName = "settings.db";
+
+    // Opens or creates the store in file. A damaged file is moved aside (file + ".broken") and a
+    // fresh store begun; a file that cannot be used at all leaves a store kept in memory for this
+    // run only. Both are logged. Never null.
+    static std::unique_ptr<Settings> Open(const std::filesystem::path& file);
+    static std::unique_ptr<Settings> InMemory();
+
+    // The process-wide store. Until one is opened it is an empty store in memory.
+    static Settings& Current();
+    static Settings& OpenCurrent(const std::filesystem::path& file);
+    // Opens kFileName in the data folder (Paths::DataDir) as the current store.
+    static Settings& OpenCurrentInDataFolder();
+    static void SetCurrent(std::unique_ptr<Settings> store);
+
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    int32_t GetInt(std::string_view key) const;
+    float GetFloat(std::string_view key) const;
+    std::string GetString(std::string_view key) const;
+
+    // Whether the key exists, whatever its kind.
+    bool HasKey(std::string_view key) const;
+    Kind KindOf(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes are already durable; kept so callers can say where they expect a save.
+    void Save() {}
+
+    // False when the store lives in memory only (in-memory store or a file that could not be used).
+    bool IsPersistent() const { return persistent; }
+    const std::filesystem::path& File() const { return file; }
+
+    struct Statements; // the prepared statements, opaque to callers
+
+private:
+    Settings(sqlite3* db, std::filesystem::path file, bool persistent, std::unique_ptr<Statements> statements);
+    void Write(std::string_view key, Kind kind, int64_t number, std::string_view text);
+    void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+
+    sqlite3* db;
+    std::filesystem::path file;
+    bool persistent;
+    std::unique_ptr<Statements> statements;
+};
+
+} // namespace eng

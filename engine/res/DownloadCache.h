@@ -1,0 +1,112 @@
+#pragma once
+// The versioned download cache: bundle files kept on disk by (address, cache version). A fetch of
+// an address at a version that is cached loads the kept file; otherwise it fetches the address
+// (http or https through the polled HTTP client, or a local file such as one of the packaged
+// files), checks the bytes against the size and digests given, loads them as a bundle and only
+// then keeps the file. A file is written to a temporary name and renamed into place, so the
+// cache never holds a half-written or unchecked entry: a failed check is a failed fetch and
+// leaves nothing behind.
+//
+// Nothing runs in the background. Transfers move on when Poll is called, which a request's
+// isDone and progress do themselves once per frame, so a routine that waits on a request needs
+// no one else to drive it.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng::net {
+class HttpRequest;
+}
+
+namespace eng::res {
+
+class Bundle;
+
+// What the fetched file must match; unset members are not checked.
+struct FetchCheck {
+    int64_t size = -1;   // bytes; negative: any size
+    uint32_t crc = 0;    // CRC-32 of the whole file; 0: not checked
+    std::string md5;     // 32 hex digits, any case; empty: not checked
+};
+
+class CacheRequest {
+public:
+    const std::string& address() const { return address_; }
+    int32_t version() const { return version_; }
+
+    bool isDone() const;
+    // 0..1; 1 once done successfully.
+    float progress() const;
+    // Empty while running and on success; the reason of the failure otherwise.
+    const std::string& error() const { return error_; }
+    bool succeeded() const { return done_ && error_.empty(); }
+    // The loaded bundle once succeeded, else null.
+    const std::shared_ptr<Bundle>& bundle() const { return bundle_; }
+    // Served from the cache without fetching.
+    bool fromCache() const { return fromCache_; }
+    uint64_t bytesReceived() const;
+
+private:
+    friend class DownloadCache;
+    struct Shared;
+
+    std::string address_;
+    int32_t version_ = 0;
+    std::string error_;
+    bool done_ = false;
+    bool fromCache_ = false;
+    std::shared_ptr<Bundle> bundle_;
+    std::shared_ptr<net::HttpRequest> http_;
+    struct Check {
+        int64_t size;
+        uint32_t crc;
+        std::string md5;
+    } check_{-1, 0, {}};
+    std::weak_ptr<Shared> owner_;
+};
+
+class DownloadCache {
+public:
+    static constexpr const char* kFolderName = "BundleCache";
+
+    // A cache kept in root (created when missing).
+    explicit DownloadCache(std::filesystem::path root);
+    // Unfinished requests end as failed ("cancelled").
+    ~DownloadCache();
+    DownloadCache(const DownloadCache&) = delete;
+    DownloadCache& operator=(const DownloadCache&) = delete;
+
+    // The process-wide cache, in kFolderName under the data folder, made on first use.
+    static DownloadCache& Current();
+    static void SetCurrent(std::unique_ptr<DownloadCache> cache);
+
+    const std::filesystem::path& root() const;
+
+    // Whether a complete, checked file of that address at that version is kept.
+    bool IsVersionCached(std::string_view address, int32_t version) const;
+    // Where that entry is (or would be) kept.
+    std::filesystem::path EntryPath(std::string_view address, int32_t version) const;
+
+    // Starts a fetch. A cached entry, a local file and a refused address finish at once; a
+    // remote one finishes on a later poll.
+    std::shared_ptr<CacheRequest> Fetch(std::string address, int32_t version, const FetchCheck& check = {});
+    // Ends an unfinished request as failed ("cancelled"); nothing of it is kept.
+    void Cancel(const std::shared_ptr<CacheRequest>& request);
+
+    // Moves every transfer on, waiting up to wait for activity first (zero in the frame loop).
+    void Poll(std::chrono::milliseconds wait = std::chrono::milliseconds{0});
+    size_t Pending() const;
+
+    // Forgets every kept entry. False when something could not be removed.
+    bool ClearCache();
+
+private:
+    std::shared_ptr<CacheRequest::Shared> shared;
+};
+
+} // namespace eng::res

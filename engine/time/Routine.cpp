@@ -1,0 +1,338 @@
+#include "engine/time/Routine.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace eng {
+
+using detail::RoutineScheduler;
+using detail::RoutineTask;
+using detail::WaitKind;
+
+// ---- Routine ----
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (handle_)
+            handle_.destroy();
+        handle_ = o.handle_;
+        o.handle_ = nullptr;
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_)
+        handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noexcept {
+    promise_type& p = h.promise();
+    if (p.parent) {
+        if (p.task)
+            p.task->leaf = p.parent;
+        return p.parent;
+    }
+    return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::SubAwaiter::await_suspend(Handle parent) const noexcept {
+    RoutineTask* task = parent.promise().task;
+    child.promise().parent = parent;
+    child.promise().task = task;
+    if (task)
+        task->leaf = child;
+    return child;
+}
+
+void Routine::SubAwaiter::await_resume() const {
+    if (child && child.promise().error)
+        std::rethrow_exception(child.promise().error);
+}
+
+bool RoutineHandle::IsRunning() const { return World::Current().routines().IsRunning(*this); }
+
+// ---- awaitables ----
+
+namespace {
+
+RoutineTask* Prepare(Routine::Handle h, WaitKind kind) {
+    RoutineTask* task = RoutineScheduler::TaskOf(h);
+    if (task) {
+        task->wait = kind;
+        task->waitFrame = World::Current().clock().frameCount;
+    }
+    return task;
+}
+
+} // namespace
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept { Prepare(h, WaitKind::NextFrame); }
+
+void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* task = Prepare(h, WaitKind::EndOfFrame)) {
+        World& world = World::Current();
+        task->waitFrame = world.routines().EndOfFrameTarget(world.clock(), world.inFrame());
+    }
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* task = Prepare(h, WaitKind::Seconds))
+        task->until = World::Current().clock().time + seconds;
+}
+
+void WaitRealtime::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* task = Prepare(h, WaitKind::Realtime))
+        task->until = World::Current().clock().realtime + seconds;
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* task = Prepare(h, WaitKind::Until))
+        task->predicate = &predicate;
+}
+
+void WaitWhile::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* task = Prepare(h, WaitKind::While))
+        task->predicate = &predicate;
+}
+
+// ---- scheduler ----
+
+namespace detail {
+
+namespace {
+// Float frame deltas add up with small rounding; a wait due within this is due.
+constexpr double kEpsilon = 1e-5;
+// Generations are unique across worlds, so a handle kept over World::Reset stays dead.
+uint32_t nextGeneration = 1;
+} // namespace
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::string name) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        tasks_.push_back(std::make_unique<RoutineTask>());
+        index = static_cast<uint32_t>(tasks_.size() - 1);
+        tasks_.back()->generation = nextGeneration;
+        nextGeneration += 1u << 16; // room for the slot's own reuses
+        if (nextGeneration == 0)
+            nextGeneration = 1;
+    }
+    RoutineTask* task = tasks_[index].get();
+    task->top = routine.Release();
+    task->leaf = task->top;
+    task->owner = owner;
+    task->name = std::move(name);
+    task->inUse = true;
+    task->finished = false;
+    task->running = false;
+    task->stopRequested = false;
+    task->wait = WaitKind::None;
+    task->predicate = nullptr;
+    task->top.promise().task = task;
+    ++owner->routineCount_;
+    active_.push_back(index);
+    RoutineHandle handle(index + 1, task->generation);
+    Run(task); // up to the first wait, as a plain call would
+    return handle;
+}
+
+RoutineTask* RoutineScheduler::Lookup(RoutineHandle handle) const {
+    if (handle.IsNull() || handle.slot() > tasks_.size())
+        return nullptr;
+    RoutineTask* task = tasks_[handle.slot() - 1].get();
+    if (!task->inUse || task->finished || task->generation != handle.generation())
+        return nullptr;
+    return task;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    RoutineTask* task = Lookup(handle);
+    return task && !task->stopRequested;
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    size_t n = 0;
+    for (uint32_t i : active_)
+        if (!tasks_[i]->finished && !tasks_[i]->stopRequested)
+            ++n;
+    return n;
+}
+
+void RoutineScheduler::Run(RoutineTask* task) {
+    task->wait = WaitKind::None;
+    task->predicate = nullptr;
+    task->running = true;
+    task->leaf.resume();
+    task->running = false;
+    if (task->top.done()) {
+        if (std::exception_ptr error = task->top.promise().error) {
+            std::string what = "unknown error";
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                what = e.what();
+            } catch (...) {
+            }
+            Log::Error("Routine '" + task->name + "' of '" + (task->owner ? task->owner->name() : std::string()) +
+                       "' failed: " + what);
+        }
+        Finish(task);
+    } else if (task->stopRequested) {
+        Finish(task);
+    }
+}
+
+void RoutineScheduler::Finish(RoutineTask* task) {
+    if (task->finished)
+        return;
+    task->finished = true;
+    Routine::Handle top = task->top;
+    task->top = nullptr;
+    task->leaf = nullptr;
+    task->predicate = nullptr;
+    if (task->owner)
+        --task->owner->routineCount_;
+    task->owner = nullptr;
+    needsCompact_ = true;
+    // Freeing the top frame frees the frames of the sub-routines it awaits as well.
+    if (top)
+        top.destroy();
+}
+
+void RoutineScheduler::RequestStop(RoutineTask* task) {
+    if (task->finished)
+        return;
+    if (task->running) {
+        // Still on the stack: it is freed as soon as it suspends.
+        task->stopRequested = true;
+        return;
+    }
+    Finish(task);
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle, const Component* owner) {
+    RoutineTask* task = Lookup(handle);
+    if (task && (!owner || task->owner == owner))
+        RequestStop(task);
+}
+
+void RoutineScheduler::StopByName(Component* owner, std::string_view name) {
+    for (size_t i = 0; i < active_.size(); ++i) {
+        RoutineTask* task = tasks_[active_[i]].get();
+        if (!task->finished && task->owner == owner && task->name == name)
+            RequestStop(task);
+    }
+}
+
+void RoutineScheduler::StopAll(Component* owner) {
+    for (size_t i = 0; i < active_.size() && owner->routineCount_ > 0; ++i) {
+        RoutineTask* task = tasks_[active_[i]].get();
+        if (!task->finished && task->owner == owner)
+            RequestStop(task);
+    }
+}
+
+void RoutineScheduler::StopEverything() {
+    for (size_t i = 0; i < active_.size(); ++i)
+        RequestStop(tasks_[active_[i]].get());
+    Compact();
+}
+
+void RoutineScheduler::ResumeFrame(const ClockState& clock) {
+    size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineTask* task = tasks_[active_[i]].get();
+        if (task->finished || task->running || task->stopRequested)
+            continue;
+        if (task->wait == WaitKind::EndOfFrame || task->wait == WaitKind::None || clock.frameCount <= task->waitFrame)
+            continue;
+        Component* owner = task->owner;
+        if (!owner || !owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+            Finish(task);
+            continue;
+        }
+        bool ready = false;
+        switch (task->wait) {
+        case WaitKind::NextFrame: ready = true; break;
+        case WaitKind::Seconds: ready = clock.time + kEpsilon >= task->until; break;
+        case WaitKind::Realtime: ready = clock.realtime + kEpsilon >= task->until; break;
+        case WaitKind::Until:
+        case WaitKind::While:
+            try {
+                bool holds = (*task->predicate)();
+                ready = task->wait == WaitKind::Until ? holds : !holds;
+            } catch (const std::exception& e) {
+                Log::Error("Routine '" + task->name + "' of '" + owner->name() + "' failed in its wait: " + e.what());
+                Finish(task);
+                continue;
+            }
+            // The predicate may have stopped its own routine.
+            if (task->finished || task->stopRequested) {
+                Finish(task);
+                continue;
+            }
+            break;
+        default: break;
+        }
+        if (ready)
+            Run(task);
+    }
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame(const ClockState& clock) {
+    endOfFrameStarted_ = clock.frameCount;
+    size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineTask* task = tasks_[active_[i]].get();
+        if (task->finished || task->running || task->stopRequested || task->wait != WaitKind::EndOfFrame ||
+            task->waitFrame > clock.frameCount)
+            continue;
+        Component* owner = task->owner;
+        if (!owner || !owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+            Finish(task);
+            continue;
+        }
+        Run(task);
+    }
+    Compact();
+}
+
+int64_t RoutineScheduler::EndOfFrameTarget(const ClockState& clock, bool inFrame) const {
+    if (!inFrame || endOfFrameStarted_ == clock.frameCount)
+        return clock.frameCount + 1;
+    return clock.frameCount;
+}
+
+void RoutineScheduler::Compact() {
+    if (!needsCompact_)
+        return;
+    size_t out = 0;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        uint32_t index = active_[i];
+        RoutineTask* task = tasks_[index].get();
+        if (task->finished) {
+            task->inUse = false;
+            task->finished = false;
+            task->name.clear();
+            if (++task->generation == 0)
+                task->generation = 1;
+            free_.push_back(index);
+        } else {
+            active_[out++] = index;
+        }
+    }
+    active_.resize(out);
+    needsCompact_ = false;
+}
+
+} // namespace detail
+} // namespace eng

@@ -1,0 +1,179 @@
+#pragma once
+// Routines: code that runs over several frames, as C++20 coroutines.
+//
+//   eng::Routine Blink(eng::Ref<eng::GameObject> target, float period) {   // parameters by value
+//       while (true) {
+//           co_await eng::WaitSeconds(period);
+//           target->SetActive(!target->activeSelf());
+//       }
+//   }
+//   component->StartRoutine(Blink(obj, 0.5f), "Blink");
+//
+// A routine is started on a component (Component::StartRoutine), runs at once up to its first
+// wait and is then resumed by the frame loop. `co_await` of another Routine runs it as a
+// sub-routine and continues when it ends (its exceptions pass on to the caller). A routine stops
+// when its component's object is deactivated or destroyed, or by handle or name; its coroutine
+// frame is freed then. An exception that leaves a routine is logged and ends it.
+// Coroutines take parameters by value and are never capturing lambdas: the frame outlives the
+// caller's locals.
+// Compiler limit (GCC 12): inside a co_await expression, never write a lambda (or other function
+// object) that holds by copy a value with a destructor (shared_ptr, string, function), e.g. as an
+// argument of a sub-routine; that temporary is destroyed twice. Put it in a local first. WaitUntil and
+// WaitWhile refuse such a temporary at compile time.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <type_traits>
+
+namespace eng {
+
+namespace detail {
+struct RoutineTask;
+}
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) const noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        detail::RoutineTask* task = nullptr;
+        Handle parent;
+        std::exception_ptr error;
+
+        Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        FinalAwaiter final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept {}
+        void unhandled_exception() noexcept { error = std::current_exception(); }
+    };
+
+    // Awaiting a routine runs it as a sub-routine of the awaiting one.
+    struct SubAwaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        std::coroutine_handle<> await_suspend(Handle parent) const noexcept;
+        void await_resume() const;
+    };
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    bool Valid() const { return static_cast<bool>(handle_); }
+    SubAwaiter operator co_await() && noexcept { return SubAwaiter{handle_}; }
+    SubAwaiter operator co_await() & noexcept { return SubAwaiter{handle_}; }
+
+    // Hands the frame over (used by the scheduler).
+    Handle Release() noexcept {
+        Handle h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+// Identifies a started routine; stays valid (and harmless) after the routine ends.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    RoutineHandle(uint32_t slot, uint32_t generation) : slot_(slot), generation_(generation) {}
+    bool IsNull() const { return slot_ == 0; }
+    explicit operator bool() const { return slot_ != 0; }
+    // True while the routine has neither ended nor been stopped.
+    bool IsRunning() const;
+    bool operator==(const RoutineHandle&) const = default;
+    uint32_t slot() const { return slot_; }
+    uint32_t generation() const { return generation_; }
+
+private:
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+};
+
+// Resume in the next frame, after Update.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Resume at the end of this frame, after LateUpdate (at the end of the next frame when already
+// there).
+struct EndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Resume in the first frame in which `seconds` of scaled time have passed (at least one frame).
+struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// As WaitSeconds, on the real-time clock (ignores time scale and pauses).
+struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+namespace detail {
+// GCC 12 destroys a temporary closure inside a co_await expression twice. Harmless when its
+// captures have no destructor (pointers, Ref, numbers); otherwise the predicate must be a local.
+template <class F>
+inline constexpr bool kSafePredicate =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+} // namespace detail
+
+// Checked once per frame from the next frame on, after Update; resumes when it holds.
+// A predicate capturing owning values (shared_ptr, string) is declared first:
+//   auto loaded = [op] { return op->isDone(); };
+//   co_await eng::WaitUntil(loaded);
+struct WaitUntil {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(detail::kSafePredicate<F>,
+                      "declare this predicate in a local before co_await (its captures have destructors)");
+    }
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Checked once per frame from the next frame on; resumes when it no longer holds.
+struct WaitWhile {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(detail::kSafePredicate<F>,
+                      "declare this predicate in a local before co_await (its captures have destructors)");
+    }
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+} // namespace eng

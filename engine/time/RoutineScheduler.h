@@ -1,0 +1,78 @@
+#pragma once
+// Engine-internal: the running routines of one world and the frame phases that resume them.
+// Tasks live in reused slots, so resuming a thousand routines a frame allocates nothing.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/time/Routine.h"
+
+namespace eng {
+
+class Component;
+struct ClockState;
+
+namespace detail {
+
+enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, Seconds, Realtime, Until, While };
+
+struct RoutineTask {
+    Routine::Handle top;  // owned; destroying it frees every nested frame too
+    Routine::Handle leaf; // the innermost routine, the one that waits
+    Component* owner = nullptr;
+    std::string name;
+    uint32_t generation = 1;
+    bool inUse = false;
+    bool finished = false; // frame freed; the slot is recycled at the next compaction
+    bool running = false;
+    bool stopRequested = false;
+    WaitKind wait = WaitKind::None;
+    int64_t waitFrame = 0;
+    double until = 0;
+    const std::function<bool()>* predicate = nullptr;
+};
+
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Component* owner, Routine routine, std::string name);
+    // Only a routine of `owner` (when given) is stopped.
+    void Stop(RoutineHandle handle, const Component* owner = nullptr);
+    void StopByName(Component* owner, std::string_view name);
+    void StopAll(Component* owner);
+    void StopEverything();
+    bool IsRunning(RoutineHandle handle) const;
+    size_t RunningCount() const;
+
+    // Phase 5 of the frame: next-frame, time and condition waits.
+    void ResumeFrame(const ClockState& clock);
+    // Phase 8 of the frame: end-of-frame waits.
+    void ResumeEndOfFrame(const ClockState& clock);
+    // Frame whose end-of-frame waits a routine suspending now should join.
+    int64_t EndOfFrameTarget(const ClockState& clock, bool inFrame) const;
+
+    static RoutineTask* TaskOf(Routine::Handle h) { return h ? h.promise().task : nullptr; }
+
+private:
+    RoutineTask* Lookup(RoutineHandle handle) const;
+    void Run(RoutineTask* task);
+    void Finish(RoutineTask* task);
+    void RequestStop(RoutineTask* task);
+    void Compact();
+
+    std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> active_; // slot indices in start order
+    int64_t endOfFrameStarted_ = -1;
+    bool needsCompact_ = false;
+};
+
+} // namespace detail
+} // namespace eng

@@ -1,0 +1,94 @@
+#include "engine/time/TimerList.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+
+namespace eng::detail {
+
+namespace {
+// Float frame deltas add up with small rounding; a timer due within this is due.
+constexpr double kEpsilon = 1e-5;
+// A repeating timer fires for every period that passed, up to this many times in one frame.
+constexpr int kMaxCatchUp = 1000;
+} // namespace
+
+void TimerList::Add(Component* owner, std::string name, std::function<void()> fn, float delay, float rate, bool repeat) {
+    const ClockState& clock = World::Current().clock();
+    timers_.push_back(Timer{owner, std::move(name), std::move(fn), clock.time + std::max(0.0f, delay),
+                            static_cast<double>(rate), clock.frameCount, repeat, false});
+    ++owner->timerCount_;
+}
+
+void TimerList::Drop(Timer& t) {
+    if (t.cancelled)
+        return;
+    t.cancelled = true;
+    --t.owner->timerCount_;
+    needsCompact_ = true;
+}
+
+void TimerList::Cancel(Component* owner, std::string_view name) {
+    for (Timer& t : timers_)
+        if (t.owner == owner && t.name == name)
+            Drop(t);
+}
+
+void TimerList::CancelAll(Component* owner) {
+    for (Timer& t : timers_)
+        if (t.owner == owner)
+            Drop(t);
+}
+
+bool TimerList::IsInvoking(const Component* owner, std::string_view name) const {
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return !t.cancelled && t.owner == owner && t.name == name; });
+}
+
+void TimerList::Fire(const ClockState& clock) {
+    size_t n = timers_.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (int shots = 0; shots < kMaxCatchUp; ++shots) {
+            Timer& t = timers_[i];
+            if (t.cancelled || clock.frameCount <= t.startFrame || clock.time + kEpsilon < t.next)
+                break;
+            if (t.repeat)
+                t.next += t.rate;
+            else
+                Drop(t);
+            // Moved out for the call: the call may add timers and move the vector.
+            std::function<void()> fn = std::move(t.fn);
+            Component* owner = t.owner;
+            try {
+                fn();
+            } catch (const std::exception& e) {
+                Log::Error("Invoke '" + timers_[i].name + "' of '" + owner->name() + "' failed: " + e.what());
+            } catch (...) {
+                Log::Error("Invoke '" + timers_[i].name + "' of '" + owner->name() + "' failed");
+            }
+            Timer& after = timers_[i];
+            if (after.cancelled)
+                break;
+            after.fn = std::move(fn);
+        }
+        Timer& t = timers_[i];
+        if (!t.cancelled && t.repeat && clock.time + kEpsilon >= t.next)
+            t.next = clock.time + t.rate; // gave up catching up
+    }
+    if (needsCompact_) {
+        std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
+        needsCompact_ = false;
+    }
+}
+
+void TimerList::Clear() {
+    for (Timer& t : timers_)
+        Drop(t);
+    timers_.clear();
+    needsCompact_ = false;
+}
+
+} // namespace eng::detail

@@ -1,0 +1,45 @@
+#pragma once
+// Engine-internal: Invoke and InvokeRepeating timers of one world, on the scaled clock.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Component;
+struct ClockState;
+
+namespace detail {
+
+class TimerList {
+public:
+    void Add(Component* owner, std::string name, std::function<void()> fn, float delay, float rate, bool repeat);
+    void Cancel(Component* owner, std::string_view name);
+    void CancelAll(Component* owner);
+    bool IsInvoking(const Component* owner, std::string_view name) const;
+    // Phase 6 of the frame.
+    void Fire(const ClockState& clock);
+    void Clear();
+    size_t Count() const { return timers_.size(); }
+
+private:
+    struct Timer {
+        Component* owner;
+        std::string name;
+        std::function<void()> fn;
+        double next;
+        double rate;
+        int64_t startFrame;
+        bool repeat;
+        bool cancelled;
+    };
+    void Drop(Timer& t);
+
+    std::vector<Timer> timers_;
+    bool needsCompact_ = false;
+};
+
+} // namespace detail
+} // namespace eng

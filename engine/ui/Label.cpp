@@ -1,0 +1,201 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace eng::ui {
+namespace {
+
+// Next code point of UTF-8 text; a broken sequence counts as one byte.
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + n > s.size()) n = 1;
+    uint32_t cp = n == 1 ? c : (c & (0xFF >> (n + 1)));
+    for (int k = 1; k < n; ++k) {
+        auto d = static_cast<unsigned char>(s[i + k]);
+        if ((d & 0xC0) != 0x80) {
+            n = 1;
+            cp = c;
+            break;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    i += n;
+    return cp;
+}
+
+} // namespace
+
+void Label::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Fit();
+}
+
+std::string Label::PlainText() const {
+    if (!supportEncoding_) return text_;
+    return StripMarkup(text_);
+}
+
+void Label::SetFontSize(int s) {
+    fontSize_ = std::max(1, s);
+    Fit();
+}
+
+void Label::SetSpacing(int x, int y) {
+    spacingX_ = x;
+    spacingY_ = y;
+    Fit();
+}
+
+void Label::SetOverflow(Overflow o) {
+    overflow_ = o;
+    Fit();
+}
+
+void Label::SetMaxLineCount(int n) {
+    maxLineCount_ = std::max(0, n);
+    Fit();
+}
+
+void Label::SetSupportEncoding(bool on) {
+    supportEncoding_ = on;
+    Fit();
+}
+
+void Label::SetWidth(int w) {
+    Widget::SetWidth(w);
+    Fit();
+}
+
+void Label::SetHeight(int h) {
+    Widget::SetHeight(h);
+    Fit();
+}
+
+std::vector<TextRun> Label::Runs() const { return ParseMarkup(text_, color_, supportEncoding_); }
+
+float Label::Advance(uint32_t cp) const {
+    float base = cp < 0x80 ? std::floor(fontSize_ * 0.5f) : static_cast<float>(fontSize_);
+    return base + static_cast<float>(spacingX_);
+}
+
+Label::Layout Label::BuildLayout() const {
+    Layout out;
+    const auto runs = Runs();
+    const bool wrap = overflow_ != Overflow::ResizeFreely;
+    const float maxWidth = static_cast<float>(width_);
+    const float lineHeight = static_cast<float>(fontSize_ + spacingY_);
+    struct Pending {
+        float x;
+        float advance;
+        int line;
+        size_t run;
+    };
+    std::vector<Pending> pend;
+    std::vector<float> lineWidths{0.0f};
+    out.lines.emplace_back();
+    auto newLine = [&] {
+        lineWidths.push_back(0.0f);
+        out.lines.emplace_back();
+    };
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::string& t = runs[r].text;
+        for (size_t i = 0; i < t.size();) {
+            size_t start = i;
+            uint32_t cp = NextCodePoint(t, i);
+            if (cp == '\n') {
+                newLine();
+                continue;
+            }
+            float adv = Advance(cp);
+            if (wrap && lineWidths.back() > 0 && lineWidths.back() + adv > maxWidth + 0.5f) newLine();
+            int line = static_cast<int>(lineWidths.size()) - 1;
+            pend.push_back({lineWidths.back(), adv, line, r});
+            lineWidths.back() += adv;
+            out.lines.back().append(t, start, i - start);
+        }
+    }
+    int lineCount = static_cast<int>(out.lines.size());
+    if (maxLineCount_ > 0 && lineCount > maxLineCount_) lineCount = maxLineCount_;
+    if (overflow_ == Overflow::ClampContent) {
+        int fit = std::max(1, static_cast<int>((static_cast<float>(height_) + spacingY_) / lineHeight));
+        lineCount = std::min(lineCount, fit);
+    }
+    out.lines.resize(lineCount);
+    float widest = 0;
+    for (int k = 0; k < lineCount; ++k) widest = std::max(widest, lineWidths[k]);
+    out.width = widest;
+    out.height = lineCount > 0 ? lineCount * lineHeight - spacingY_ : 0.0f;
+
+    // Place the lines inside the widget's rectangle.
+    Rect rect = localRect();
+    float boxWidth = overflow_ == Overflow::ResizeFreely ? widest : rect.width;
+    TextAlignment align = alignment_;
+    if (align == TextAlignment::Automatic) {
+        float px = PivotOffset(pivot_).x;
+        align = px < 0.25f ? TextAlignment::Left : (px > 0.75f ? TextAlignment::Right : TextAlignment::Center);
+    }
+    float top = rect.y + rect.height;
+    for (const auto& p : pend) {
+        if (p.line >= lineCount) continue;
+        float lw = lineWidths[p.line];
+        float x0 = rect.x;
+        if (align == TextAlignment::Center) x0 += (boxWidth - lw) / 2;
+        else if (align == TextAlignment::Right) x0 += boxWidth - lw;
+        float y = top - p.line * lineHeight - static_cast<float>(fontSize_);
+        out.glyphs.push_back({x0 + p.x, y, p.advance, p.line, p.run});
+    }
+    return out;
+}
+
+void Label::Fit() {
+    if (overflow_ != Overflow::ResizeFreely && overflow_ != Overflow::ResizeHeight) return;
+    Layout l = BuildLayout();
+    if (overflow_ == Overflow::ResizeFreely)
+        width_ = std::max(2, static_cast<int>(std::ceil(l.width)));
+    height_ = std::max(2, static_cast<int>(std::ceil(l.height)));
+}
+
+void Label::MakePixelPerfect() {
+    Layout l = BuildLayout();
+    width_ = std::max(2, static_cast<int>(std::ceil(l.width)));
+    height_ = std::max(2, static_cast<int>(std::ceil(l.height)));
+}
+
+std::vector<std::string> Label::PrintedLines() const { return BuildLayout().lines; }
+
+Vec2 Label::printedSize() const {
+    Layout l = BuildLayout();
+    return {l.width, l.height};
+}
+
+int Label::GetCharacterIndexAtPosition(Vec3 worldPoint) const {
+    Vec3 local = transform().InverseTransformPoint(worldPoint);
+    Layout l = BuildLayout();
+    for (size_t i = 0; i < l.glyphs.size(); ++i) {
+        const Glyph& g = l.glyphs[i];
+        if (local.x >= g.x && local.x < g.x + g.advance && local.y >= g.y &&
+            local.y <= g.y + static_cast<float>(fontSize_))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string Label::GetUrlAtCharacterIndex(int index) const {
+    if (index < 0) return {};
+    Layout l = BuildLayout();
+    if (static_cast<size_t>(index) >= l.glyphs.size()) return {};
+    auto runs = Runs();
+    return runs[l.glyphs[index].run].url;
+}
+
+std::string Label::GetUrlAtPosition(Vec3 worldPoint) const {
+    return GetUrlAtCharacterIndex(GetCharacterIndexAtPosition(worldPoint));
+}
+
+} // namespace eng::ui

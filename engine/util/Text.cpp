@@ -1,0 +1,258 @@
+#include "engine/util/Text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace eng {
+
+// ---- UTF-8 ------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+} // namespace
+
+char32_t Utf8Next(std::string_view text, size_t& pos) {
+    if (pos >= text.size())
+        return kReplacement;
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(pos);
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    size_t length;
+    char32_t cp;
+    char32_t minimum;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, cp = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, cp = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, cp = lead & 0x07, minimum = 0x10000;
+    } else {
+        ++pos;
+        return kReplacement;
+    }
+    if (text.size() - pos < length) {
+        ++pos;
+        return kReplacement;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        if (!IsContinuation(byte(pos + i))) {
+            ++pos;
+            return kReplacement;
+        }
+        cp = (cp << 6) | (byte(pos + i) & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++pos;
+        return kReplacement;
+    }
+    pos += length;
+    return cp;
+}
+
+void Utf8Append(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = kReplacement;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::vector<char32_t> Utf8Decode(std::string_view text) {
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();)
+        out.push_back(Utf8Next(text, pos));
+    return out;
+}
+
+std::string Utf8Encode(const std::vector<char32_t>& codePoints) {
+    std::string out;
+    out.reserve(codePoints.size());
+    for (char32_t cp : codePoints)
+        Utf8Append(out, cp);
+    return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    for (size_t pos = 0; pos < text.size();) {
+        size_t before = pos;
+        char32_t cp = Utf8Next(text, pos);
+        // A real U+FFFD is three bytes; a replacement for a malformed byte moves only one.
+        if (cp == kReplacement && pos - before != 3)
+            return false;
+    }
+    return true;
+}
+
+size_t Utf8Length(std::string_view text) {
+    size_t count = 0;
+    for (size_t pos = 0; pos < text.size(); ++count)
+        Utf8Next(text, pos);
+    return count;
+}
+
+std::string_view Utf8Substring(std::string_view text, size_t start, size_t count) {
+    size_t pos = 0;
+    for (size_t i = 0; i < start && pos < text.size(); ++i)
+        Utf8Next(text, pos);
+    size_t begin = pos;
+    for (size_t i = 0; i < count && pos < text.size(); ++i)
+        Utf8Next(text, pos);
+    return text.substr(begin, pos - begin);
+}
+
+// ---- ASCII case folding -----------------------------------------------------------------------
+
+char AsciiToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string ToLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = AsciiToLower(c);
+    return out;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (AsciiToLower(a[i]) != AsciiToLower(b[i]))
+            return false;
+    return true;
+}
+
+int CompareIgnoreCase(std::string_view a, std::string_view b) {
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto x = static_cast<unsigned char>(AsciiToLower(a[i]));
+        auto y = static_cast<unsigned char>(AsciiToLower(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+size_t HashIgnoreCase(std::string_view text) {
+    // FNV-1a over the folded bytes: equal names without case hash alike.
+    uint64_t h = 14695981039346656037ull;
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(AsciiToLower(c));
+        h *= 1099511628211ull;
+    }
+    return static_cast<size_t>(h);
+}
+
+// ---- Splitting, trimming, parsing -------------------------------------------------------------
+
+std::vector<std::string> Split(std::string_view text, char separator, bool skipEmpty) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(separator, start);
+        std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!skipEmpty || !piece.empty())
+            parts.emplace_back(piece);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The trimmed text without its one optional sign; false when nothing number-like remains.
+bool SplitSign(std::string_view text, std::string_view& digits, bool& negative) {
+    digits = Trim(text);
+    negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    return !digits.empty() && digits.front() != '+' && digits.front() != '-';
+}
+
+template <class T>
+std::optional<T> ParseIntegral(std::string_view text) {
+    std::string_view digits;
+    bool negative;
+    if (!SplitSign(text, digits, negative))
+        return std::nullopt;
+    uint64_t magnitude = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (ec != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    constexpr auto maxPositive = static_cast<uint64_t>(std::numeric_limits<T>::max());
+    if (negative) {
+        if (magnitude > maxPositive + 1)
+            return std::nullopt;
+        // Two's complement negation in unsigned arithmetic avoids overflow at the minimum.
+        return static_cast<T>(static_cast<int64_t>(0 - magnitude));
+    }
+    if (magnitude > maxPositive)
+        return std::nullopt;
+    return static_cast<T>(magnitude);
+}
+
+template <class T>
+std::optional<T> ParseFloating(std::string_view text) {
+    std::string_view digits;
+    bool negative;
+    if (!SplitSign(text, digits, negative))
+        return std::nullopt;
+    char first = digits.front();
+    if (!(first >= '0' && first <= '9') && first != '.')
+        return std::nullopt; // refuses "nan", "inf" and "infinity"
+    T value{};
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+std::optional<int32_t> ParseInt(std::string_view text) { return ParseIntegral<int32_t>(text); }
+std::optional<int64_t> ParseInt64(std::string_view text) { return ParseIntegral<int64_t>(text); }
+std::optional<float> ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
+std::optional<double> ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+
+} // namespace eng

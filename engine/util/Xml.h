@@ -1,0 +1,70 @@
+#pragma once
+// The XML content-handler interface: a document is parsed and then reported to a handler as a
+// stream of element starts (with their attributes in document order), element ends and
+// character data, in document order. Parsing is done in place by pugixml, so the text buffer is
+// changed and the views handed to the handler point into it; they stay valid for as long as the
+// buffer lives and is not changed again.
+//
+// A document that is not well-formed ends the parse with an error and no further callbacks;
+// it never crashes. Rejected: everything pugixml rejects (bad tags and attributes, unclosed or
+// mismatched elements, bad comments, CDATA or declarations), a document without an element,
+// more than one top-level element, and character data outside the top-level element.
+// Not checked (a handler that cares checks it): attribute names repeated in one element.
+// Entity declarations are never expanded.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// An attribute as NUL-terminated texts inside the parsed buffer. Name() and Value() give views
+// (measuring the text); a handler that compares or hashes as it scans may read the raw texts and
+// skip the measuring, which matters when a document holds millions of attributes.
+struct XmlAttribute {
+    const char* name;
+    const char* value;
+    std::string_view Name() const { return name; }
+    std::string_view Value() const { return value; }
+};
+
+using XmlAttributes = std::span<const XmlAttribute>;
+
+class XmlContentHandler {
+public:
+    virtual ~XmlContentHandler() = default;
+
+    virtual void OnStartElement(std::string_view name, XmlAttributes attributes) {}
+    virtual void OnEndElement(std::string_view name) {}
+    virtual void OnCharacters(std::string_view text) {}
+
+    // Called from a callback to stop the parse; the parse then fails with this reason.
+    void Abort(std::string reason) {
+        aborted = true;
+        abortReason = std::move(reason);
+    }
+    bool IsAborted() const { return aborted; }
+    const std::string& AbortReason() const { return abortReason; }
+
+private:
+    bool aborted = false;
+    std::string abortReason;
+};
+
+struct XmlResult {
+    std::string error; // empty when the document was well-formed and no handler aborted
+    size_t offset = 0; // byte offset of the fault in the text, when the parser knows it
+    bool ok() const { return error.empty(); }
+};
+
+class Xml {
+public:
+    // Parses text in place (UTF-8; a byte-order mark is skipped) and reports it to handler.
+    static XmlResult ParseInPlace(std::span<char> text, XmlContentHandler& handler);
+
+    // Parses a copy of text; for callers that must keep their text unchanged. The views handed
+    // to the handler are valid only during each callback.
+    static XmlResult Parse(std::string_view text, XmlContentHandler& handler);
+};
+
+} // namespace eng

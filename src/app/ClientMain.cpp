@@ -1,0 +1,134 @@
+#include "src/app/ClientMain.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "engine/backend/Headless.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scenes.h"
+#include "src/app/GameControl.h"
+#include "src/app/GameData.h"
+#include "src/app/UIManager.h"
+
+namespace Devozaz {
+namespace {
+
+constexpr const char* Usage =
+    "usage: devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE]";
+
+// "--opt value" or "--opt=value"; advances i past what it used.
+bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& opt, std::string& value) {
+    const std::string& a = args[i];
+    if (a == opt) {
+        if (i + 1 >= args.size()) return false;
+        value = args[++i];
+        return true;
+    }
+    if (a.rfind(opt + "=", 0) == 0) {
+        value = a.substr(opt.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+bool StartsWithOption(const std::string& a, const std::string& opt) { return a == opt || a.rfind(opt + "=", 0) == 0; }
+
+} // namespace
+
+std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args, std::string& error) {
+    ClientOptions o;
+    o.args = args;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string value;
+        bool folder = false;
+        for (const char* opt : {"--data-dir", "--package-dir", "--temp-dir"}) {
+            if (!StartsWithOption(a, opt)) continue;
+            if (!TakeValue(args, i, opt, value) || value.empty()) {
+                error = std::string(opt) + " needs a folder";
+                return std::nullopt;
+            }
+            folder = true;
+            break;
+        }
+        if (folder) continue;
+        if (StartsWithOption(a, "--frames")) {
+            if (!TakeValue(args, i, "--frames", value)) {
+                error = "--frames needs a number";
+                return std::nullopt;
+            }
+            int64_t n = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || end != value.data() + value.size() || n < 1) {
+                error = "--frames needs a positive number, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (StartsWithOption(a, "--until")) {
+            if (!TakeValue(args, i, "--until", value)) {
+                error = "--until needs a game state";
+                return std::nullopt;
+            }
+            o.until = ParseGameState(value);
+            if (!o.until) {
+                error = "--until: unknown game state \"" + value + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+void RegisterStartScene() {
+    eng::Scenes::Register("Logo", [](eng::Scene&) {
+        eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
+        root->AddComponent<GameControl>();
+        // The start scene's entry; the start gate takes it over when it exists.
+        GameData::gameState = GameState::Logo;
+    });
+}
+
+int ClientMain(const std::vector<std::string>& args, bool realTime) {
+    std::string error;
+    std::optional<ClientOptions> options = ParseClientOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "devozaz-client: %s\n%s\n", error.c_str(), Usage);
+        return 2;
+    }
+    if (!eng::Paths::Init(options->args)) {
+        std::fprintf(stderr, "devozaz-client: the data or temp folder cannot be used\n");
+        return 2;
+    }
+    eng::Settings::OpenCurrentInDataFolder();
+
+    InstallWindowServices();
+    RegisterStartScene();
+    eng::SceneManager::LoadScene("Logo");
+
+    const std::optional<GameState> until = options->until;
+    auto reached = [until] { return until && GameData::gameState == *until; };
+    eng::Headless::Options run;
+    run.realTime = realTime;
+    const int64_t ran = eng::Headless::Run(options->frames, reached, run);
+
+    if (until && !reached()) {
+        std::fprintf(stderr, "devozaz-client: game state %s not reached within %lld frames (state is %d)\n",
+                     std::string(GameStateName(*until)).c_str(), static_cast<long long>(ran),
+                     static_cast<int>(GameData::gameState));
+        return 1;
+    }
+    return 0;
+}
+
+int ClientMain(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ClientMain(args);
+}
+
+} // namespace Devozaz

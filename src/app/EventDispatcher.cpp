@@ -1,0 +1,158 @@
+#include "src/app/EventDispatcher.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <exception>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Errors.h"
+#include "engine/platform/Analytics.h"
+#include "src/app/Debuger.h"
+#include "src/app/Services.h"
+
+namespace Devozaz {
+namespace {
+
+std::string Demangle(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    return status == 0 && out ? std::string(out.get()) : std::string(name);
+}
+
+// Type name and message of the exception behind error; for anything that is no std::exception the
+// type the runtime reports and an empty message.
+struct FailureParts {
+    std::string type;
+    std::string message;
+    std::string inner;
+};
+
+FailureParts Describe(const std::exception_ptr& error) {
+    FailureParts parts;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        parts.type = Demangle(typeid(e).name());
+        parts.message = e.what();
+        if (auto* nested = dynamic_cast<const std::nested_exception*>(&e); nested && nested->nested_ptr()) {
+            FailureParts in = Describe(nested->nested_ptr());
+            parts.inner = in.type + ": " + in.message;
+        }
+    } catch (...) {
+        const std::type_info* t = abi::__cxa_current_exception_type();
+        parts.type = t ? Demangle(t->name()) : "unknown";
+    }
+    return parts;
+}
+
+bool IsEngineError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const eng::EngineError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string HandlerFailureReport(const std::exception_ptr& error, const eng::Handler& eh) {
+    FailureParts p = Describe(error);
+    std::string full = p.message.empty() ? p.type : p.type + ": " + p.message;
+    std::string site = eh.IsFreeFunction() ? "free function" : Demangle(eh.TargetType().name()) + " handler";
+    std::string report;
+    // No stack trace travels with a C++ exception; the label stays so the report keeps its shape.
+    report += "StackTrace--->\n";
+    report += "Message--->" + p.message + "\n";
+    report += "Source--->Devozaz\n";
+    report += "TargetSite--->" + site + "\n";
+    report += "InnerException--->" + p.inner + "\n";
+    report += "type--->" + p.type + "\n";
+    report += "toString--->" + full + "\n";
+    return report;
+}
+
+void EventDispatcher::AddEvent(int32_t id, const eventHandler& eh, bool save) {
+    HandlerList& live = eventPool[id];
+    if (std::find(live.begin(), live.end(), eh) == live.end()) live.push_back(eh);
+    if (save) {
+        HandlerList& saved = savedPool[id];
+        if (std::find(saved.begin(), saved.end(), eh) == saved.end()) saved.push_back(eh);
+    }
+}
+
+void EventDispatcher::RemoveEvent(int32_t id, const eventHandler& eh) {
+    auto it = eventPool.find(id);
+    if (it == eventPool.end()) return;
+    HandlerList& list = it->second;
+    auto pos = std::find(list.begin(), list.end(), eh);
+    if (pos == list.end()) return;
+    list.erase(pos);
+    if (list.empty()) eventPool.erase(it);
+}
+
+void EventDispatcher::RemoveEvent(int32_t id) { eventPool.erase(id); }
+
+void EventDispatcher::ClearEvent() {
+    eventPool.clear();
+    for (const auto& [id, saved] : savedPool) eventPool[id] = saved;
+}
+
+const EventDispatcher::HandlerList* EventDispatcher::Handlers(int32_t id) const {
+    auto it = eventPool.find(id);
+    return it == eventPool.end() ? nullptr : &it->second;
+}
+
+const EventDispatcher::HandlerList* EventDispatcher::SavedHandlers(int32_t id) const {
+    auto it = savedPool.find(id);
+    return it == savedPool.end() ? nullptr : &it->second;
+}
+
+void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) {
+    auto it = eventPool.find(id);
+    if (it == eventPool.end()) return;
+    size_t count = it->second.size();
+    size_t i = 0;
+    while (i < count) {
+        // Handlers may add or remove entries (or the whole id) while they run: fetch anew.
+        it = eventPool.find(id);
+        if (it == eventPool.end()) return;
+        HandlerList& list = it->second;
+        if (i >= list.size()) return;
+        if (!list[i].IsLive()) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            --count;
+            if (list.empty()) {
+                eventPool.erase(it);
+                return;
+            }
+            continue;
+        }
+        eventHandler eh = list[i]; // the list may be reallocated during the call
+        Guarded(id, eh, objs);
+        it = eventPool.find(id);
+        if (it == eventPool.end()) return;
+        if (it->second.size() != count)
+            count = it->second.size();
+        else
+            ++i;
+    }
+}
+
+void EventDispatcher::Guarded(int32_t id, const eventHandler& eh, const eng::Objs& objs) {
+    try {
+        eh(objs);
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        FailureParts p = Describe(error);
+        eng::Analytics::ReportError(std::to_string(id), HandlerFailureReport(error, eh));
+        eng::Analytics::Upload();
+        Debuger::LogError(p.message.empty() ? p.type : p.type + ": " + p.message);
+        if (IsEngineError(error)) throw;
+        Call::ShowHead(FailureTip, false);
+    }
+}
+
+} // namespace Devozaz

@@ -1,0 +1,43 @@
+#pragma once
+// ManagerBase<T>: a service that lives for the whole run, created on first use as a component of
+// the root object. Every manager is also an event dispatcher.
+//
+//   class TimeManager : public ManagerBase<TimeManager> { ... };
+//   TimeManager::instance()->AddEvent(TimeManager::EVENT_TIMEFLOW_SECOND, eng::Handler(this, &X::Tick));
+//
+// instance() is null (and creates nothing) before the root object has woken. A destroyed manager
+// clears its instance, so the next use creates a fresh one; the manager list keeps every entry.
+#include <typeinfo>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "src/app/EventDispatcher.h"
+#include "src/app/GameControl.h"
+#include "src/app/ManagerInterface.h"
+
+namespace Devozaz {
+
+template <class T>
+class ManagerBase : public eng::Component, public EventDispatcher, public ManagerInterface {
+public:
+    static T* instance() {
+        if (T* live = _instance.Get()) return live;
+        GameControl* root = GameControl::instance();
+        if (!root || !root->gameObject()) return nullptr;
+        T* created = root->gameObject()->template AddComponent<T>();
+        _instance = eng::Ref<T>(created);
+        GameControl::managerList().push_back({&typeid(T), eng::Ref<eng::Component>(created)});
+        return created;
+    }
+    // The live manager without creating one.
+    static T* existing() { return _instance.Get(); }
+
+    void Init() override {}
+    void ClearEvent() override { EventDispatcher::ClearEvent(); }
+
+protected:
+    static inline eng::Ref<T> _instance;
+};
+
+} // namespace Devozaz

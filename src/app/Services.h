@@ -1,0 +1,54 @@
+#pragma once
+// Calls from the shell into services that other parts of the client provide: the helper belt's
+// texts and floating tips, the window registry, the bundle loader, the loading window, the screen
+// fade, and the message boxes. Each owner sets its entry when it starts;
+// an entry that is not set yet falls back to the plain behaviour written beside it, so the shell
+// runs on its own (headless start, tests).
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "src/app/GameState.h"
+
+namespace Devozaz {
+
+struct AppServices {
+    // Language text of an id with its "{0}" placeholders filled. Unset: the id in decimal.
+    std::function<std::string(int32_t id, const std::vector<std::string>& args)> getLanguage;
+    // Floating tip from a language id (the helper belt's ShowHead(id, same)). Unset: logged.
+    std::function<void(int32_t languageId, bool same)> showHead;
+
+    // Opens the default windows of a state and closes the others. Unset: nothing.
+    std::function<void(GameState state)> refreshUI;
+    // Asks the bundle loader for a bundle; done (may be empty: no handler) gets the loaded object,
+    // an empty any on failure. Unset: done runs at once with nothing.
+    std::function<void(const std::string& name, std::function<void(std::any)> done)> addDown;
+    // Releases a bundle (deep: with its loaded objects). Unset: nothing.
+    std::function<void(const std::string& name, bool deep)> clearBundle;
+    // Runs done once every pending download has finished. Unset: done runs at once.
+    std::function<void(std::function<void()> done)> addFinishEvent;
+    // Hands the loading picture to the loading window. Unset: nothing.
+    std::function<void(std::any texture)> loadPanelChangeBack;
+    // Black fade out over the given seconds on the root object. Unset: nothing.
+    std::function<void(float seconds)> fadeScreen;
+
+    // Disconnect box: closes every message box and shows text textId; confirm runs on "OK".
+    // Unset: logged, and nothing is shown.
+    std::function<void(int32_t textId, std::function<void()> confirm)> showDisconnectBox;
+    // Closes the connecting window and hides the far-fight auto button. Unset: nothing.
+    std::function<void()> closeConnectingViews;
+    // Reconnects (login and enter-world again). Unset: logged.
+    std::function<void()> reconnect;
+};
+
+AppServices& Services();
+
+// The entries above with their fallbacks applied.
+namespace Call {
+std::string GetLanguage(int32_t id, const std::vector<std::string>& args = {});
+void ShowHead(int32_t languageId, bool same);
+} // namespace Call
+
+} // namespace Devozaz

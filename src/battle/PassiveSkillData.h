@@ -1,0 +1,40 @@
+#pragma once
+// A passive skill from its skillTriggerTemplate row: when it fires, its chance and cool-down, the
+// side it acts on and the attributes it grants as a halo. Records outside a battle (a hero's own
+// passives, a pet's) read only the halo: triggerAttr, triggerTargetType and triggerType.
+#include "src/battle/BattleEnums.h"
+#include "src/battle/SkillBase.h"
+#include "src/data/AttrDic.h"
+
+#include <cstdint>
+
+namespace Devozaz {
+
+class FighterData;
+
+class PassiveSkillData : public SkillBase {
+public:
+    // fd may be null for a passive read only for its attributes.
+    PassiveSkillData(FighterData* fd, int32_t id, int32_t lv);
+
+    // Fills the fields from the row; a missing row leaves a passive that never fires and grants
+    // nothing (the table store logs the miss).
+    void InitData();
+
+    FighterData* user = nullptr;
+    SkillTriggerType triggerType = SkillTriggerType::None;
+    float triggerRadio = 0; // chance to fire, 0 to 1
+    AttrDic triggerAttr;    // halo attributes at the passive's level
+    SkillTargetType triggerTargetType = static_cast<SkillTargetType>(0);
+    SkillTargetRange triggerRange = static_cast<SkillTargetRange>(0);
+    float power = 0; // the row's fight-power value
+
+    // A halo on its own fighter for the whole battle: what a hero's and a pet's passives add to
+    // the hero's attributes outside battle.
+    bool IsSelfForever() const {
+        return !triggerAttr.empty() && triggerTargetType == SkillTargetType::Self &&
+               triggerType == SkillTriggerType::Forever;
+    }
+};
+
+} // namespace Devozaz

@@ -1,0 +1,138 @@
+#include "src/config/Config.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "src/config/GetStreamingAssets.h"
+
+namespace Devozaz {
+namespace {
+
+using nlohmann::json;
+
+struct ConfigError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void WrongType(std::string_view key, std::string_view want, const json& v) {
+    throw ConfigError("member \"" + std::string(key) + "\" must be " + std::string(want) + ", not " +
+                      v.type_name());
+}
+
+void Read(const json& obj, std::string_view key, bool& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (!it->is_boolean()) WrongType(key, "a boolean", *it);
+    out = it->get<bool>();
+}
+
+void Read(const json& obj, std::string_view key, std::string& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (!it->is_string()) WrongType(key, "a text", *it);
+    out = it->get<std::string>();
+}
+
+// Whole numbers only, and only those a 32-bit field can hold: a float or a huge number is refused
+// rather than cut.
+void Read(const json& obj, std::string_view key, int32_t& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (it->is_number_unsigned()) {
+        auto v = it->get<uint64_t>();
+        if (v > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+            throw ConfigError("member \"" + std::string(key) + "\" is out of range");
+        out = static_cast<int32_t>(v);
+        return;
+    }
+    if (!it->is_number_integer()) WrongType(key, "an integer", *it);
+    auto v = it->get<int64_t>();
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        throw ConfigError("member \"" + std::string(key) + "\" is out of range");
+    out = static_cast<int32_t>(v);
+}
+
+ConfigVersionInfo ReadVersionInfo(const json& v) {
+    if (!v.is_object()) WrongType("configVersionCodeList[]", "an object", v);
+    ConfigVersionInfo info;
+    Read(v, "iosVersion", info.iosVersion);
+    Read(v, "androidVersion", info.androidVersion);
+    Read(v, "androidPackageName", info.androidPackageName);
+    Read(v, "androidVersionName", info.androidVersionName);
+    Read(v, "androidVersionCode", info.androidVersionCode);
+    Read(v, "iosPackageName", info.iosPackageName);
+    Read(v, "iosVersionName", info.iosVersionName);
+    Read(v, "prodectName", info.prodectName);
+    Read(v, "isGoogleAndroidProject", info.isGoogleAndroidProject);
+    Read(v, "versionNamePC", info.versionNamePC);
+    Read(v, "isBuildPackage", info.isBuildPackage);
+    return info;
+}
+
+// Fills a fresh record; any failure throws so that the caller keeps the defaults for every member.
+JsonConfig Parse(std::string_view text) {
+    json obj = json::parse(text.begin(), text.end());
+    if (!obj.is_object()) WrongType("the configuration", "an object", obj);
+    JsonConfig c;
+    Read(obj, "isUseObb", c.isUseObb);
+    Read(obj, "isTest", c.isTest);
+    Read(obj, "isGm", c.isGm);
+    Read(obj, "isUsePush", c.isUsePush);
+    Read(obj, "splashPath", c.splashPath);
+    Read(obj, "isUseDeadLine", c.isUseDeadLine);
+    Read(obj, "isUseSmallPkg", c.isUseSmallPkg);
+    Read(obj, "deadLine", c.deadLine);
+    int32_t server = static_cast<int32_t>(c.forceLoginServerEnum);
+    Read(obj, "forceLoginServerEnum", server);
+    c.forceLoginServerEnum = static_cast<ForceLoginServerEnum>(server);
+    Read(obj, "languageEnum", c.languageEnum);
+    if (auto it = obj.find("configVersionCodeList"); it != obj.end()) {
+        if (!it->is_array()) WrongType("configVersionCodeList", "an array", *it);
+        for (const auto& v : *it) c.configVersionCodeList.push_back(ReadVersionInfo(v));
+    }
+    Read(obj, "isCheckCrash", c.isCheckCrash);
+    Read(obj, "useOutNotice", c.useOutNotice);
+    Read(obj, "isUseAnalytics", c.isUseAnalytics);
+    Read(obj, "isUseAttribution", c.isUseAttribution);
+    return c;
+}
+
+std::unique_ptr<Config>& Slot() {
+    static std::unique_ptr<Config> instance;
+    return instance;
+}
+
+} // namespace
+
+std::unique_ptr<Config> Config::FromText(std::string_view text) {
+    auto config = std::make_unique<Config>();
+    if (text.empty()) return config;
+    try {
+        config->jsConfig = Parse(text);
+    } catch (const std::exception& e) {
+        // Straight to the engine log: the logger's switch is itself set from this file, so it is
+        // still off when the file is read.
+        eng::Log::Error(std::string("Json Error:") + e.what());
+    }
+    return config;
+}
+
+std::unique_ptr<Config> Config::GetConfig() {
+    auto bytes = GetStreamingAssets::GetAsset(FileName);
+    std::string text;
+    if (bytes) text.assign(bytes->begin(), bytes->end());
+    return FromText(text);
+}
+
+const Config& Config::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot = GetConfig();
+    return *slot;
+}
+
+void Config::Reset() { Slot().reset(); }
+
+} // namespace Devozaz

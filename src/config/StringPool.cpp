@@ -1,0 +1,254 @@
+#include "src/config/StringPool.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace Devozaz {
+
+namespace {
+
+constexpr uint64_t kP0 = 0xa0761d6478bd642full;
+constexpr uint64_t kP1 = 0xe7037ed1a0b428dbull;
+constexpr uint64_t kP2 = 0x8ebc6af09c88c6e3ull;
+
+inline uint64_t Mix(uint64_t a, uint64_t b) {
+    __uint128_t r = static_cast<__uint128_t>(a) * b;
+    return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+}
+inline uint64_t Read8(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+inline uint64_t Read4(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline uint32_t Tag(std::string_view text) { return static_cast<uint32_t>(StringPool::Hash(text) >> 32); }
+
+// Keep the load of both tables under 5/8 so that probes stay short.
+inline bool Crowded(size_t count, size_t capacity) { return count * 8 > capacity * 5; }
+
+} // namespace
+
+uint64_t StringPool::Hash(std::string_view text) {
+    const char* p = text.data();
+    size_t n = text.size();
+    uint64_t seed = kP0 ^ Mix(n ^ kP1, kP2);
+    uint64_t a = 0;
+    uint64_t b = 0;
+    if (n <= 16) {
+        if (n >= 4) {
+            size_t s = (n >> 3) << 2;
+            a = (Read4(p) << 32) | Read4(p + s);
+            b = (Read4(p + n - 4) << 32) | Read4(p + n - 4 - s);
+        } else if (n > 0) {
+            a = (uint64_t(uint8_t(p[0])) << 16) | (uint64_t(uint8_t(p[n >> 1])) << 8) | uint8_t(p[n - 1]);
+        }
+    } else {
+        size_t i = n;
+        while (i > 16) {
+            seed = Mix(Read8(p) ^ kP1, Read8(p + 8) ^ seed);
+            p += 16;
+            i -= 16;
+        }
+        a = Read8(p + i - 16);
+        b = Read8(p + i - 8);
+    }
+    return Mix(kP1 ^ n, Mix(a ^ kP1, b ^ seed));
+}
+
+uint64_t StringPool::ShortKey(std::string_view text) {
+    // The bytes in little-endian order, zero above them; the length in the top byte.
+    const char* p = text.data();
+    size_t n = text.size();
+    uint64_t v = 0;
+    if (n >= 4) {
+        v = Read4(p) | (Read4(p + n - 4) << (8 * (n - 4)));
+    } else if (n > 0) {
+        v = uint64_t(uint8_t(p[0])) | (uint64_t(uint8_t(p[n >> 1])) << (8 * (n >> 1))) |
+            (uint64_t(uint8_t(p[n - 1])) << (8 * (n - 1)));
+    }
+    return v | (uint64_t(n) << 56);
+}
+
+StringPool::StringPool() : shortSlots(1024, ShortSlot{0, 0}), longSlots(1024, LongSlot{nullptr, 0, 0}) {}
+
+char* StringPool::Store(std::string_view text) {
+    if (text.size() > UINT32_MAX) {
+        throw std::length_error("text too long for the string pool");
+    }
+    if (starts.size() >= UINT32_MAX - 1) {
+        throw std::length_error("string pool full");
+    }
+    uint8_t prefix[5];
+    size_t plen = 0;
+    for (uint32_t v = static_cast<uint32_t>(text.size());; v >>= 7) {
+        prefix[plen++] = static_cast<uint8_t>((v & 0x7F) | (v >= 0x80 ? 0x80 : 0));
+        if (v < 0x80) {
+            break;
+        }
+    }
+    size_t need = plen + text.size();
+    char* at;
+    if (need > kChunk / 4) {
+        // A long text gets a block of its own so that chunks stay well filled.
+        chunks.push_back(std::make_unique_for_overwrite<char[]>(need));
+        chunkBytes += need;
+        at = chunks.back().get(); // the current chunk (cursor) keeps filling afterwards
+    } else {
+        if (need > left) {
+            chunks.push_back(std::make_unique_for_overwrite<char[]>(kChunk));
+            chunkBytes += kChunk;
+            cursor = chunks.back().get();
+            left = kChunk;
+        }
+        at = cursor;
+        cursor += need;
+        left -= need;
+    }
+    std::memcpy(at, prefix, plen);
+    if (!text.empty()) {
+        std::memcpy(at + plen, text.data(), text.size());
+    }
+    starts.push_back(at);
+    return at;
+}
+
+void StringPool::GrowShort() {
+    std::vector<ShortSlot> bigger(shortSlots.size() * 2, ShortSlot{0, 0});
+    size_t m = bigger.size() - 1;
+    for (const ShortSlot& s : shortSlots) {
+        if (s.id1) {
+            size_t i = ShortIndex(s.key, m);
+            while (bigger[i].id1) {
+                i = (i + 1) & m;
+            }
+            bigger[i] = s;
+        }
+    }
+    shortSlots.swap(bigger);
+}
+
+void StringPool::GrowLong() {
+    std::vector<LongSlot> bigger(longSlots.size() * 2, LongSlot{nullptr, 0, 0});
+    size_t m = bigger.size() - 1;
+    for (const LongSlot& s : longSlots) {
+        if (s.text) {
+            size_t i = s.tag & m;
+            while (bigger[i].text) {
+                i = (i + 1) & m;
+            }
+            bigger[i] = s;
+        }
+    }
+    longSlots.swap(bigger);
+}
+
+StringPool::Id StringPool::InternShort(uint64_t key, std::string_view text) {
+    size_t m = shortSlots.size() - 1;
+    size_t i = ShortIndex(key, m);
+    for (; shortSlots[i].id1; i = (i + 1) & m) {
+        if (shortSlots[i].key == key) {
+            return shortSlots[i].id1 - 1;
+        }
+    }
+    auto id = static_cast<Id>(starts.size());
+    Store(text);
+    shortSlots[i] = {key, id + 1};
+    if (Crowded(++shortCount, shortSlots.size())) {
+        GrowShort();
+    }
+    return id;
+}
+
+StringPool::Id StringPool::InternLong(uint32_t tag, std::string_view text) {
+    size_t m = longSlots.size() - 1;
+    size_t i = tag & m;
+    for (; longSlots[i].text; i = (i + 1) & m) {
+        if (longSlots[i].tag == tag && Decode(longSlots[i].text) == text) {
+            return longSlots[i].id;
+        }
+    }
+    auto id = static_cast<Id>(starts.size());
+    longSlots[i] = {Store(text), tag, id};
+    if (Crowded(++longCount, longSlots.size())) {
+        GrowLong();
+    }
+    return id;
+}
+
+StringPool::Id StringPool::Intern(std::string_view text) {
+    return text.size() < 8 ? InternShort(ShortKey(text), text) : InternLong(Tag(text), text);
+}
+
+void StringPool::Intern(const char* const* texts, size_t n, Id* out) {
+    constexpr size_t kBatch = 64;
+    uint64_t keys[kBatch];
+    uint32_t lengths[kBatch];
+    for (size_t base = 0; base < n; base += kBatch) {
+        size_t count = std::min(kBatch, n - base);
+        // Measure and hash every text, asking for the slot each will read first...
+        for (size_t j = 0; j < count; ++j) {
+            const char* t = texts[base + j];
+            uint64_t key = 0;
+            size_t len = 0;
+            for (; len < 8 && t[len]; ++len) {
+                key |= uint64_t(uint8_t(t[len])) << (8 * len);
+            }
+            if (len < 8) {
+                keys[j] = key | (uint64_t(len) << 56);
+                __builtin_prefetch(&shortSlots[ShortIndex(keys[j], shortSlots.size() - 1)]);
+            } else {
+                len += std::strlen(t + len);
+                keys[j] = Tag({t, len});
+                __builtin_prefetch(&longSlots[keys[j] & (longSlots.size() - 1)]);
+            }
+            lengths[j] = static_cast<uint32_t>(len);
+        }
+        // ...then for the longer ones the stored text a hit will compare...
+        for (size_t j = 0; j < count; ++j) {
+            if (lengths[j] >= 8) {
+                const LongSlot& s = longSlots[keys[j] & (longSlots.size() - 1)];
+                if (s.text && s.tag == keys[j]) {
+                    __builtin_prefetch(s.text);
+                }
+            }
+        }
+        // ...and look them up for real (the hints above may be stale by now; these are not).
+        for (size_t j = 0; j < count; ++j) {
+            std::string_view t(texts[base + j], lengths[j]);
+            out[base + j] = lengths[j] < 8 ? InternShort(keys[j], t) : InternLong(static_cast<uint32_t>(keys[j]), t);
+        }
+    }
+}
+
+std::optional<StringPool::Id> StringPool::Find(std::string_view text) const {
+    if (text.size() < 8) {
+        uint64_t key = ShortKey(text);
+        size_t m = shortSlots.size() - 1;
+        for (size_t i = ShortIndex(key, m); shortSlots[i].id1; i = (i + 1) & m) {
+            if (shortSlots[i].key == key) {
+                return shortSlots[i].id1 - 1;
+            }
+        }
+        return std::nullopt;
+    }
+    uint32_t tag = Tag(text);
+    size_t m = longSlots.size() - 1;
+    for (size_t i = tag & m; longSlots[i].text; i = (i + 1) & m) {
+        if (longSlots[i].tag == tag && Decode(longSlots[i].text) == text) {
+            return longSlots[i].id;
+        }
+    }
+    return std::nullopt;
+}
+
+size_t StringPool::HeapBytes() const {
+    return chunkBytes + chunks.capacity() * sizeof(chunks[0]) + starts.capacity() * sizeof(starts[0]) +
+           shortSlots.capacity() * sizeof(ShortSlot) + longSlots.capacity() * sizeof(LongSlot);
+}
+
+} // namespace Devozaz

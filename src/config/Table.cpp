@@ -1,0 +1,290 @@
+#include "src/config/Table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+
+namespace Devozaz {
+
+// ---- Row ---------------------------------------------------------------------------------
+
+int32_t Row::Id() const { return table->rows[index].id; }
+
+size_t Row::size() const { return table->layouts[table->rows[index].layout].count; }
+
+Row::value_type Row::iterator::operator*() const {
+    const Table::RowRecord& r = table->rows[row];
+    const Table::Layout& l = table->layouts[r.layout];
+    return {table->pool->View(table->layoutNames[l.names + col]), table->pool->View(table->cells[r.cells + col])};
+}
+
+int Row::Column(std::string_view column) const {
+    const Table::RowRecord& r = table->rows[index];
+    const Table::Layout& l = table->layouts[r.layout];
+    const uint32_t* names = table->layoutNames.data() + l.names;
+    for (uint32_t i = 0; i < l.count; ++i) {
+        if (table->pool->View(names[i]) == column) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+Row::iterator Row::find(std::string_view column) const {
+    int c = Column(column);
+    return c < 0 ? end() : iterator(table, index, static_cast<uint32_t>(c));
+}
+
+std::string_view Row::at(std::string_view column) const {
+    auto v = Get(column);
+    if (!v) {
+        throw std::out_of_range("no column " + std::string(column));
+    }
+    return *v;
+}
+
+std::optional<std::string_view> Row::Get(std::string_view column) const {
+    int c = Column(column);
+    if (c < 0) {
+        return std::nullopt;
+    }
+    return table->pool->View(table->cells[table->rows[index].cells + static_cast<uint32_t>(c)]);
+}
+
+bool Row::TryGetValue(std::string_view column, std::string_view& value) const {
+    auto v = Get(column);
+    if (v) {
+        value = *v;
+    }
+    return v.has_value();
+}
+
+// ---- Table -------------------------------------------------------------------------------
+
+Table::value_type Table::iterator::operator*() const { return {table->rows[index].id, Row(table, index)}; }
+
+Table::iterator Table::find(int32_t id) const {
+    if (byId.empty()) {
+        auto it = std::lower_bound(rows.begin(), rows.end(), id,
+                                   [](const RowRecord& r, int32_t v) { return r.id < v; });
+        if (it == rows.end() || it->id != id) {
+            return end();
+        }
+        return {this, static_cast<uint32_t>(it - rows.begin())};
+    }
+    auto it = std::lower_bound(byId.begin(), byId.end(), id,
+                               [this](uint32_t r, int32_t v) { return rows[r].id < v; });
+    if (it == byId.end() || rows[*it].id != id) {
+        return end();
+    }
+    return {this, *it};
+}
+
+Row Table::at(int32_t id) const {
+    auto r = Get(id);
+    if (!r) {
+        throw std::out_of_range("no row " + std::to_string(id));
+    }
+    return *r;
+}
+
+std::optional<Row> Table::Get(int32_t id) const {
+    iterator it = find(id);
+    if (it == end()) {
+        return std::nullopt;
+    }
+    return Row(this, it.index);
+}
+
+size_t Table::HeapBytes() const {
+    return rows.capacity() * sizeof(RowRecord) + byId.capacity() * sizeof(uint32_t) +
+           layouts.capacity() * sizeof(Layout) + layoutNames.capacity() * sizeof(uint32_t) +
+           cells.capacity() * sizeof(uint32_t);
+}
+
+// ---- TableBuilder ------------------------------------------------------------------------
+
+namespace {
+
+// The growing vectors of the table being built, kept from table to table so that a load pass
+// grows them once instead of once per table.
+struct BuildVectors {
+    std::vector<Table::RowRecord> rows;
+    std::vector<uint32_t> cells;
+    bool busy = false;
+};
+thread_local BuildVectors tBuild;
+
+} // namespace
+
+TableBuilder::TableBuilder(std::shared_ptr<StringPool> p)
+    : table(new Table(std::move(p))), rows(tBuild.busy ? ownRows : tBuild.rows),
+      cells(tBuild.busy ? ownCells : tBuild.cells), sharesVectors(!tBuild.busy) {
+    pool = table->pool.get();
+    tBuild.busy = true;
+    rows.clear();
+    cells.clear();
+}
+
+TableBuilder::~TableBuilder() {
+    if (sharesVectors) {
+        tBuild.busy = false;
+        // Keep what a typical table needs, not what the largest one did.
+        if (cells.capacity() > (size_t{4} << 20)) {
+            std::vector<uint32_t>().swap(cells);
+            std::vector<Table::RowRecord>().swap(rows);
+        }
+    }
+}
+
+namespace {
+
+// a equals the NUL-terminated b, read no further than its end.
+inline bool SameText(std::string_view a, const char* b) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return b[a.size()] == '\0';
+}
+
+} // namespace
+
+bool TableBuilder::NewLayout(eng::XmlAttributes columns, std::string& error) {
+    scratch.clear();
+    for (const eng::XmlAttribute& a : columns) {
+        scratch.push_back(pool->Intern(a.Name()));
+    }
+    std::string key(reinterpret_cast<const char*>(scratch.data()), scratch.size() * sizeof(uint32_t));
+    auto [it, added] = layoutIndex.try_emplace(std::move(key), static_cast<uint32_t>(table->layouts.size()));
+    if (added) {
+        std::vector<uint32_t> sorted = scratch;
+        std::sort(sorted.begin(), sorted.end());
+        auto dup = std::adjacent_find(sorted.begin(), sorted.end());
+        if (dup != sorted.end()) {
+            error = "column \"" + std::string(pool->View(*dup)) + "\" given twice in one row";
+            layoutIndex.erase(it);
+            return false;
+        }
+        table->layouts.push_back({static_cast<uint32_t>(table->layoutNames.size()),
+                                  static_cast<uint32_t>(scratch.size())});
+        table->layoutNames.insert(table->layoutNames.end(), scratch.begin(), scratch.end());
+    }
+    lastLayout = it->second;
+    lastNames.clear();
+    for (uint32_t id : scratch) {
+        lastNames.push_back(pool->View(id));
+    }
+    return true;
+}
+
+bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
+    if (attributes.empty()) {
+        error = "a row without attributes";
+        return false;
+    }
+    int32_t id = 0;
+    if (!ParseRowId(attributes[0].Value(), id)) {
+        error = "row id \"" + std::string(attributes[0].Value()) + "\" is not a 32-bit integer";
+        return false;
+    }
+    eng::XmlAttributes columns = attributes.subspan(1);
+    // Rows of one table nearly always repeat the layout of the row before.
+    bool same = lastLayout != UINT32_MAX && lastNames.size() == columns.size();
+    for (size_t i = 0; same && i < columns.size(); ++i) {
+        same = SameText(lastNames[i], columns[i].name);
+    }
+    if (!same && !NewLayout(columns, error)) {
+        return false;
+    }
+    // Values are interned in batches across rows: the lookups of a batch overlap their memory
+    // reads. Their texts stay in the parsed buffer until Finish.
+    auto first = static_cast<uint32_t>(cells.size() + values.size());
+    for (const eng::XmlAttribute& a : columns) {
+        values.push_back(a.value);
+    }
+    if (values.size() >= 1024) {
+        Flush();
+    }
+    rows.push_back({id, lastLayout, first});
+    return true;
+}
+
+void TableBuilder::Flush() {
+    size_t first = cells.size();
+    cells.resize(first + values.size());
+    pool->Intern(values.data(), values.size(), cells.data() + first);
+    values.clear();
+}
+
+bool TableBuilder::Finish(std::string& error) {
+    Flush();
+    bool ascending = true;
+    for (size_t i = 1; i < rows.size() && ascending; ++i) {
+        ascending = rows[i - 1].id < rows[i].id;
+    }
+    if (!ascending) {
+        auto& byId = table->byId;
+        byId.resize(rows.size());
+        byId.shrink_to_fit();
+        std::iota(byId.begin(), byId.end(), 0u);
+        std::stable_sort(byId.begin(), byId.end(), [&](uint32_t a, uint32_t b) { return rows[a].id < rows[b].id; });
+        for (size_t i = 1; i < byId.size(); ++i) {
+            if (rows[byId[i - 1]].id == rows[byId[i]].id) {
+                error = "row id " + std::to_string(rows[byId[i]].id) + " given twice";
+                return false;
+            }
+        }
+    }
+    // Exactly sized copies: the building vectors are kept for the next table.
+    table->rows.assign(rows.begin(), rows.end());
+    table->cells.assign(cells.begin(), cells.end());
+    table->layouts.shrink_to_fit();
+    table->layoutNames.shrink_to_fit();
+    return true;
+}
+
+// ---- row ids -----------------------------------------------------------------------------
+
+bool ParseRowId(std::string_view text, int32_t& id) {
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && blank(text[b])) {
+        ++b;
+    }
+    while (e > b && blank(text[e - 1])) {
+        --e;
+    }
+    bool negative = false;
+    if (b < e && (text[b] == '+' || text[b] == '-')) {
+        negative = text[b] == '-';
+        ++b;
+    }
+    if (b == e) {
+        return false;
+    }
+    int64_t v = 0;
+    for (size_t i = b; i < e; ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        v = v * 10 + (c - '0');
+        if (v > int64_t{INT32_MAX} + 1) {
+            return false;
+        }
+    }
+    if (negative) {
+        v = -v;
+    }
+    if (v > INT32_MAX || v < INT32_MIN) {
+        return false;
+    }
+    id = static_cast<int32_t>(v);
+    return true;
+}
+
+} // namespace Devozaz

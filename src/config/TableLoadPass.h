@@ -1,0 +1,47 @@
+#pragma once
+// One pass over a packed table archive, one entry per step, storing each entry by the entry
+// rules: the configured language's table as kind language, every kind's table under its kind,
+// other entries skipped. The table store's download routine and the developer tool both read
+// archives through it, so that the tool reports exactly what the client would do.
+#include "src/config/TableArchive.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace Devozaz {
+
+struct TableLoadStep {
+    std::string name;
+    ArchiveEntryRule rule;
+    bool rejected = false; // a table that breaks the table rules: not stored, not counted
+    size_t rows = 0;
+    std::string error;
+};
+
+class TableLoadPass {
+public:
+    explicit TableLoadPass(std::string languageTableName) : languageTable(std::move(languageTableName)) {}
+
+    // Inflates the archive file. False (Broken) when the stream is damaged.
+    bool Open(std::span<const uint8_t> file);
+    // Reads and stores the next entry; false at the end marker or once the archive turned out
+    // broken. step, when given, describes the entry read.
+    bool Step(TableLoadStep* step = nullptr);
+
+    int StoredCount() const { return stored; }
+    bool Ended() const { return ended; }
+    bool Broken() const { return !error.empty(); }
+    const std::string& Error() const { return error; }
+    // The end marker was reached, nothing was broken, and every kind was stored once.
+    bool Complete() const;
+
+private:
+    std::string languageTable;
+    TableArchive archive;
+    int stored = 0;
+    bool ended = false;
+    std::string error;
+};
+
+} // namespace Devozaz

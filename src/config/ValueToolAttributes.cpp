@@ -1,0 +1,608 @@
+#include "src/config/ValueToolAttributes.h"
+
+#include "engine/core/Log.h"
+#include "src/app/Debuger.h"
+#include "src/battle/FighterData.h"
+#include "src/battle/PassiveSkillData.h"
+#include "src/config/XmlManager.h"
+#include "src/data/HeroData.h"
+#include "src/data/IntMath.h"
+#include "src/data/ItemData.h"
+#include "src/data/PetData.h"
+#include "src/data/PlayerData.h"
+#include "src/data/TableRead.h"
+#include "src/data/UserDataManager.h"
+#include "src/net/NetData.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Devozaz {
+namespace {
+
+using A = AttributeType;
+using Column = ValueToolAttr::Column;
+
+// Ten-thousandths are multiplied by this single-precision constant, never divided by 10000.
+constexpr float kTenThousandth = 0.0001f;
+
+constexpr std::array<Column, 23> kAttributeColumns = {{
+    {"hp", A::hp},
+    {"attack", A::attack},
+    {"phyDefense", A::phyDefense},
+    {"magicDefense", A::magicDefense},
+    {"hit", A::hit},
+    {"dodge", A::dodge},
+    {"crit", A::crit},
+    {"critHurt", A::critHurt},
+    {"offsetCrit", A::offsetCrit},
+    {"offsetCritHurt", A::offsetCritHurt},
+    {"withstand", A::withstand},
+    {"ignoreDefense", A::ignoreDefense},
+    {"luck", A::luck},
+    {"power", A::power},
+    {"speed", A::speed},
+    {"damageup", A::hurtAdd},
+    {"damagedown", A::reduceHurt},
+    {"phyresist", A::phyWithstand},
+    {"magicresist", A::magicWithstand},
+    {"hpPercent", A::hpRadio},
+    {"attackPercent", A::attackRadio},
+    {"phyDefensePercent", A::phyDefenseRadio},
+    {"magicDefensePercent", A::magicDefenseRadio},
+}};
+
+constexpr std::array<Column, 14> kGrowthColumns = {{
+    {"hpGrow", A::hp},
+    {"attackGrow", A::attack},
+    {"phyDefenseGrow", A::phyDefense},
+    {"magicDefenseGrow", A::magicDefense},
+    {"hitGrow", A::hit},
+    {"dodgeGrow", A::dodge},
+    {"critGrow", A::crit},
+    {"critHurtGrow", A::critHurt},
+    {"offsetCritGrow", A::offsetCrit},
+    {"offsetCritHurtGrow", A::offsetCritHurt},
+    {"withstandGrow", A::withstand},
+    {"ignoreDefenseGrow", A::ignoreDefense},
+    {"luckGrow", A::luck},
+    {"powerGrow", A::power},
+}};
+
+// Monster rows name the resistances "phyWithstand" and "magicWithstand" and carry no
+// percentage or damage column.
+constexpr std::array<Column, 17> kMonsterColumns = {{
+    {"hp", A::hp},
+    {"attack", A::attack},
+    {"phyDefense", A::phyDefense},
+    {"magicDefense", A::magicDefense},
+    {"hit", A::hit},
+    {"dodge", A::dodge},
+    {"crit", A::crit},
+    {"critHurt", A::critHurt},
+    {"offsetCrit", A::offsetCrit},
+    {"offsetCritHurt", A::offsetCritHurt},
+    {"withstand", A::withstand},
+    {"ignoreDefense", A::ignoreDefense},
+    {"luck", A::luck},
+    {"power", A::power},
+    {"phyWithstand", A::phyWithstand},
+    {"magicWithstand", A::magicWithstand},
+    {"speed", A::speed},
+}};
+
+PlayerData* Player() { return NetData::playerData.get(); }
+
+char FirstDigit(int32_t id) { return std::to_string(id)[0]; }
+
+size_t Index(int32_t i, std::string_view what) {
+    if (i < 0)
+        throw TableDataError(std::string(what) + ": negative index " + std::to_string(i));
+    return static_cast<size_t>(i);
+}
+
+float Weight(A k) {
+    const float* w = ValueToolAttr::AttrCoefficient.Find(k);
+    if (!w)
+        throw TableDataError("no fight-power weight for attribute " + std::to_string(EnumValue(k)));
+    return *w;
+}
+
+// The twenty weighted attribute terms of a hero's power, summed left to right.
+float AttributePart(const AttrDic& attr) {
+    float p = ValueToolAttr::GetTrueAttrValue(A::hp, attr) * Weight(A::hp);
+    p = p + ValueToolAttr::GetTrueAttrValue(A::attack, attr) * Weight(A::attack);
+    p = p + ValueToolAttr::GetTrueAttrValue(A::phyDefense, attr) * Weight(A::phyDefense);
+    p = p + ValueToolAttr::GetTrueAttrValue(A::magicDefense, attr) * Weight(A::magicDefense);
+    for (int32_t k = 9; k <= 21; ++k)
+        p = p + attr.Get(static_cast<A>(k)) * Weight(static_cast<A>(k));
+    for (int32_t k = 26; k <= 28; ++k)
+        p = p + attr.Get(static_cast<A>(k)) * Weight(static_cast<A>(k));
+    return p;
+}
+
+float PowerIn(XmlType type, int32_t skillId) {
+    auto v = XmlManager::GetValue(type, skillId, "fightPower", true);
+    if (!v)
+        throw TableDataError(TableRead::ContextOf(type, skillId, "fightPower") + ": missing");
+    if (auto f = TableRead::TryFloat(*v))
+        return *f;
+    throw TableDataError(TableRead::ContextOf(type, skillId, "fightPower") + ": not a number");
+}
+
+// A passive's halo on its own fighter, as the hero's attributes take it.
+void AddSelfForever(AttrDic& attr, int32_t skillId, int32_t level) {
+    PassiveSkillData passive(nullptr, skillId, level);
+    if (passive.IsSelfForever())
+        ValueToolAttr::AttrCombine(attr, passive.triggerAttr, false);
+}
+
+// What a gem record built from its template carries as its attributes.
+AttrDic GemAttributes(int32_t templateId) {
+    AttrDic d;
+    if (templateId == 0 || FirstDigit(templateId) != '3')
+        return d;
+    auto row = XmlManager::GetRow(XmlType::gemTemplate, templateId, true);
+    if (!row)
+        return d;
+    if (auto cell = row->Get("attribute"))
+        for (const auto& [t, v] : TableRead::Pairs(*cell, XmlType::gemTemplate, templateId, "attribute"))
+            ValueToolAttr::AddAttr(&d, t, v);
+    return d;
+}
+
+} // namespace
+
+const std::array<Column, 23>& ValueToolAttr::AttributeColumns() { return kAttributeColumns; }
+
+void ValueToolAttr::InitValue() {
+    AttrCoefficient.clear();
+    unlockStar.clear();
+    try {
+        if (auto w = XmlManager::GetValue(XmlType::constantTemplate, 49, "value", true)) {
+            std::vector<std::string_view> parts = TableRead::Split(*w, ',');
+            for (size_t i = 0; i < parts.size(); ++i) {
+                float v = TableRead::Float(parts[i], "constantTemplate 49 \"value\"");
+                AttrCoefficient.Set(static_cast<A>(i + 1), v * kTenThousandth);
+            }
+        }
+        unlockStar.push_back(1);
+        if (auto s = XmlManager::GetValue(XmlType::constantTemplate, 14, "value", true))
+            for (std::string_view p : TableRead::Split(*s, ','))
+                unlockStar.push_back(TableRead::Int(p, "constantTemplate 14 \"value\""));
+        unlockStar.push_back(1);
+        unlockStar.push_back(1);
+    } catch (const TableDataError& e) {
+        eng::Log::Error(std::string("attribute constants: ") + e.what());
+    }
+}
+
+// ---- dictionaries
+
+void ValueToolAttr::AddAttr(AttrDic* sum, AttributeType atype, float value) {
+    if (!sum)
+        return;
+    if (float* v = sum->Find(atype))
+        *v = *v + value;
+    else
+        sum->Set(atype, value);
+}
+
+void ValueToolAttr::AttrCombine(AttrDic& sum, const AttrDic& plus, bool turn) {
+    if (&sum == &plus) {
+        AttrDic copy = plus;
+        AttrCombine(sum, copy, turn);
+        return;
+    }
+    for (const auto& [key, value] : plus) {
+        float signedValue = turn ? -value : value;
+        if (float* v = sum.Find(key)) {
+            float r = *v + signedValue;
+            if (r == 0)
+                sum.Erase(key);
+            else
+                *v = r;
+        } else {
+            sum.Set(key, signedValue);
+        }
+    }
+}
+
+float ValueToolAttr::GetAttrValue(const AttrDic* dic, AttributeType type) { return dic ? dic->Get(type) : 0.0f; }
+
+float ValueToolAttr::GetTrueAttrValue(AttributeType attr, const AttrDic& all) {
+    A radio, add;
+    switch (attr) {
+    case A::hp: radio = A::hpRadio; add = A::hpAdd; break;
+    case A::attack: radio = A::attackRadio; add = A::attackAdd; break;
+    case A::phyDefense: radio = A::phyDefenseRadio; add = A::phyDefenseAdd; break;
+    case A::magicDefense: radio = A::magicDefenseRadio; add = A::magicDefenseAdd; break;
+    default: return GetAttrValue(&all, attr);
+    }
+    const float x = GetAttrValue(&all, attr);
+    const float r = GetAttrValue(&all, radio);
+    const float a = GetAttrValue(&all, add);
+    return a + x * (r * kTenThousandth + 1.0f);
+}
+
+AttrDic ValueToolAttr::GetAttributeFromDic(const Row& baseAttr, int32_t starIndex) {
+    AttrDic d;
+    size_t index = Index(starIndex, "attribute columns");
+    for (const Column& c : kAttributeColumns) {
+        auto cell = baseAttr.Get(c.name);
+        if (!cell)
+            throw TableDataError("row " + std::to_string(baseAttr.Id()) + " has no column \"" + std::string(c.name) + "\"");
+        auto e = TableRead::Element(*cell, '@', index);
+        auto v = e ? TableRead::TryFloat(*e) : std::nullopt;
+        if (!v)
+            throw TableDataError("row " + std::to_string(baseAttr.Id()) + " \"" + std::string(c.name) +
+                                 "\": no number at entry " + std::to_string(index));
+        AddAttr(&d, c.type, *v);
+    }
+    return d;
+}
+
+AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t starIndex, int32_t wakeCount) {
+    AttrDic d;
+    size_t star = Index(starIndex, "hero star");
+    Row base = TableRead::NeedRow(XmlType::heroAttributeTemplate, id);
+    for (const Column& c : kAttributeColumns)
+        AddAttr(&d, c.type,
+                TableRead::FloatAt(TableRead::NeedCell(base, c.name, XmlType::heroAttributeTemplate), star,
+                                   XmlType::heroAttributeTemplate, id, c.name));
+    Row grow = TableRead::NeedRow(XmlType::heroAttributeGrowTemplate, id);
+    const float l = static_cast<float>(lv);
+    for (const Column& c : kGrowthColumns)
+        AddAttr(&d, c.type,
+                l * TableRead::FloatAt(TableRead::NeedCell(grow, c.name, XmlType::heroAttributeGrowTemplate), star,
+                                       XmlType::heroAttributeGrowTemplate, id, c.name));
+    if (wakeCount == 0)
+        return d;
+    Debuger::LogError("id = " + std::to_string(id));
+    Row wake = TableRead::NeedRow(XmlType::heroWakeGrowTemplate, id);
+    // The same list once per awakening level, at most as many times as the row has columns.
+    auto pairs = TableRead::Pairs(TableRead::NeedCell(wake, "attribute", XmlType::heroWakeGrowTemplate),
+                                  XmlType::heroWakeGrowTemplate, id, "attribute");
+    const int32_t passes = std::min<int32_t>(wakeCount, static_cast<int32_t>(wake.size()));
+    for (int32_t i = 0; i < passes; ++i)
+        for (const auto& [t, v] : pairs)
+            AddAttr(&d, t, v);
+    size_t wakeIndex = Index(wakeCount - 1, "wake level");
+    for (size_t i = 0; i < 4; ++i) {
+        const Column& c = kGrowthColumns[i];
+        AddAttr(&d, c.type,
+                l * TableRead::FloatAt(TableRead::NeedCell(wake, c.name, XmlType::heroWakeGrowTemplate), wakeIndex,
+                                       XmlType::heroWakeGrowTemplate, id, c.name));
+    }
+    return d;
+}
+
+// ---- equipment, star stones, assistants, bonds, skills, suits
+
+AttrDic ValueToolAttr::GetEquipAttr(const ItemData& item, int32_t strengthLv) {
+    AttrDic d;
+    if (item.type != ItemType::Equip)
+        return d;
+    Row row = TableRead::NeedRow(XmlType::equipmentStrengTemplate, item.rid);
+    std::vector<std::string_view> levels =
+        TableRead::Split(TableRead::NeedCell(row, "attribute", XmlType::equipmentStrengTemplate), '@');
+    size_t k = Index(strengthLv == -1 ? item.strengthLv() : strengthLv, "strengthen level");
+    if (k >= levels.size())
+        k = levels.size() - 1;
+    for (const auto& [t, v] : TableRead::Pairs(levels[k], XmlType::equipmentStrengTemplate, item.rid, "attribute")) {
+        if (d.Contains(t))
+            throw TableDataError(TableRead::ContextOf(XmlType::equipmentStrengTemplate, item.rid, "attribute") +
+                                 ": attribute " + std::to_string(EnumValue(t)) + " twice in one level");
+        d.Set(t, v);
+    }
+    return d;
+}
+
+void ValueToolAttr::GetAllEquipAttr(const HeroData& hd, AttrDic& sum) {
+    PlayerData* p = Player();
+    for (const auto& [part, item] : hd.equipList) {
+        if (!item)
+            continue;
+        AttrCombine(sum, GetEquipAttr(*item, -1), false);
+        Row base = TableRead::NeedRow(XmlType::equipmentBaseTemplate, item->rid);
+        int32_t starId = TableRead::IntCell(TableRead::NeedCell(base, "starId", XmlType::equipmentBaseTemplate),
+                                            XmlType::equipmentBaseTemplate, item->rid, "starId");
+        if (starId != 0)
+            AttrCombine(sum, GetAttributeFromDic(TableRead::NeedRow(XmlType::equipstarBaseTemplate, starId), item->star),
+                        false);
+        for (size_t i = 0; i < item->attributeAddList.size() && i < item->attributeAddValueList.size(); ++i)
+            AddAttr(&sum, item->attributeAddList[i], item->attributeAddValueList[i]);
+        for (int32_t runeId : item->attributeRuneList)
+            if (std::shared_ptr<ItemData> rune = p ? p->GetItemByFid(runeId) : nullptr)
+                AttrCombine(sum, rune->attributeRunesExList, false);
+    }
+}
+
+void ValueToolAttr::GetStarStone(const HeroData& hd, AttrDic& sum) {
+    for (const auto& [slot, gem] : hd.stoneList)
+        AttrCombine(sum, GemAttributes(gem), false);
+}
+
+float ValueToolAttr::GetAssistantFactor(const HeroData& data1, const HeroData& data2) {
+    auto cell = XmlManager::GetValue(XmlType::constantTemplate, 224, "value", true);
+    if (!cell)
+        throw TableDataError("constantTemplate 224 \"value\": missing");
+    std::vector<std::string_view> parts = TableRead::Split(*cell, ',');
+    if (parts.size() < 2)
+        throw TableDataError("constantTemplate 224 \"value\": needs two entries");
+    const int32_t a = TableRead::Int(parts[0], "constantTemplate 224 \"value\"");
+    const int32_t b = TableRead::Int(parts[1], "constantTemplate 224 \"value\"");
+    const int32_t m = std::min<int32_t>(data1.star, data2.star);
+    return static_cast<float>(a) * kTenThousandth + static_cast<float>(WrapMul(m, b)) * kTenThousandth;
+}
+
+void ValueToolAttr::GetAssistantHeroAttr(const HeroData& hd, AttrDic& sum) {
+    for (int32_t assistant : {hd.assistantHeroOne, hd.assistantHeroTwo}) {
+        if (assistant == 0)
+            continue;
+        PlayerData* p = Player();
+        std::shared_ptr<HeroData> a = p ? p->GetHero(assistant) : nullptr;
+        if (!a)
+            throw TableDataError("assistant hero " + std::to_string(assistant) + " is not in the hero list");
+        const float f = GetAssistantFactor(hd, *a);
+        AttrDic b = GetHeroAttributeBasic(a->rid, a->level, a->star - 1, a->wakeLv);
+        AttrDic share;
+        for (const auto& [k, v] : b) {
+            if (k == A::speed)
+                continue;
+            // A template hit of 10000 is the base every hero has; only the rest is shared.
+            share.Set(k, k == A::hit ? f * (v + -10000.0f) : f * v);
+        }
+        AttrCombine(sum, share, false);
+    }
+}
+
+void ValueToolAttr::GetCombination(HeroData& hd, AttrDic&) {
+    if (!hd.have)
+        return;
+    for (const auto& [bondId, level] : hd.combination) {
+        if (level == -1)
+            continue;
+        Row row = TableRead::NeedRow(XmlType::heroBuildTemplate, bondId, false);
+        auto starCell = row.Get("combinatStarId");
+        if (!starCell)
+            continue;
+        int32_t s = TableRead::IntCell(*starCell, XmlType::heroBuildTemplate, bondId, "combinatStarId");
+        Row stars = TableRead::NeedRow(XmlType::heroCombinatStar, s);
+        std::string_view cell = TableRead::NeedCell(stars, "attribute", XmlType::heroCombinatStar);
+        auto entry = TableRead::Element(cell, '@', Index(level, "bond level"));
+        if (!entry)
+            throw TableDataError(TableRead::ContextOf(XmlType::heroCombinatStar, s, "attribute") + ": no entry " +
+                                 std::to_string(level));
+        for (const auto& [t, v] : TableRead::Pairs(*entry, XmlType::heroCombinatStar, s, "attribute"))
+            AddAttr(&hd.attrBase, t, v);
+    }
+}
+
+void ValueToolAttr::SetSkillLock(HeroData& hd, AttrDic& attr) {
+    std::vector<int32_t>& levels = *hd.skillLevel;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (i + 1 >= unlockStar.size())
+            throw TableDataError("no unlock star for skill position " + std::to_string(i));
+        if (hd.star < unlockStar[i + 1]) {
+            levels[i] = 0;
+            continue;
+        }
+        if (levels[i] == 0)
+            levels[i] = 1;
+        if (i >= hd.skillID.size())
+            throw TableDataError("hero " + std::to_string(hd.rid) + ": no skill at position " + std::to_string(i));
+        if (FirstDigit(hd.skillID[i]) == '3')
+            AddSelfForever(attr, hd.skillID[i], levels[i]);
+    }
+    if (hd.wakeLv != 0 && FirstDigit(hd.awakeSkillID) == '3')
+        AddSelfForever(attr, hd.awakeSkillID, hd.awakeSkillLevel);
+}
+
+AttrDic ValueToolAttr::GetSuitAttribute(int32_t id, int32_t starIndex) {
+    return GetAttributeFromDic(TableRead::NeedRow(XmlType::suitTemplate, id), starIndex);
+}
+
+int32_t ValueToolAttr::GetSuitRid(int32_t suitId, int32_t suitStarLv) {
+    auto heroId = XmlManager::GetValue(XmlType::suitTemplate, suitId, "heroId", false);
+    if (!heroId || suitStarLv < 0)
+        return 0;
+    auto e = TableRead::Element(*heroId, '@', static_cast<size_t>(suitStarLv));
+    return e ? TableRead::TryInt(*e).value_or(0) : 0;
+}
+
+// ---- pet and homeland
+
+void ValueToolAttr::GetPetAttr2(const HeroData& hd, AttrDic& attr) {
+    if (hd.bindPet)
+        AttrCombine(attr, hd.bindPet->guardAttr, false);
+}
+
+void ValueToolAttr::GetPetAttr(const HeroData& hd, AttrDic& attr) {
+    const PetData* pet = hd.bindPet.get();
+    if (!pet)
+        return;
+    for (int32_t i = 0; i < pet->star(); ++i) {
+        if (static_cast<size_t>(i) >= pet->skillPassive.size())
+            throw TableDataError("pet " + std::to_string(pet->rid) + " has fewer passive skills than stars");
+        AddSelfForever(attr, pet->skillPassive[static_cast<size_t>(i)], 1);
+    }
+}
+
+void ValueToolAttr::GetHomeAttr(const HeroData& hd, AttrDic& sum) {
+    PlayerData* p = Player();
+    if (!p)
+        return;
+    const bool own = hd.rid == p->initRid;
+    const CountryType country = own ? p->country : hd.country;
+    const OCType oc = own ? p->oc : hd.oc;
+    switch (country) {
+    case CountryType::Wei: AttrCombine(sum, p->weiCountryAttr, false); break;
+    case CountryType::Shu: AttrCombine(sum, p->shuCountryAttr, false); break;
+    case CountryType::Wu: AttrCombine(sum, p->wuCountryAttr, false); break;
+    case CountryType::Qun: AttrCombine(sum, p->qunCountryAttr, false); break;
+    default: break;
+    }
+    switch (oc) {
+    case OCType::ZhanShi: AttrCombine(sum, p->zsAttr, false); break;
+    case OCType::QiShi: AttrCombine(sum, p->qsAttr, false); break;
+    case OCType::FaShi: AttrCombine(sum, p->fsAttr, false); break;
+    case OCType::SheShou: AttrCombine(sum, p->ssAttr, false); break;
+    case OCType::MuShi: AttrCombine(sum, p->nmAttr, false); break;
+    default: break;
+    }
+    AttrCombine(sum, p->homeAttr, false);
+}
+
+void ValueToolAttr::GetHomeEquipAttr(const HeroData& hd, AttrDic& sum) {
+    AttrDic q;
+    const std::vector<BuildPoint>& points = UserDataManager::Instance().mBuildDataManager->mBuildPointList;
+    for (int32_t pointId : {hd.build1, hd.build2}) {
+        if (pointId == 0)
+            continue;
+        auto point = std::find_if(points.begin(), points.end(), [&](const BuildPoint& b) { return b.pointId == pointId; });
+        if (point == points.end())
+            throw TableDataError("hero " + std::to_string(hd.rid) + ": no building point " + std::to_string(pointId));
+        Row row = TableRead::NeedRow(XmlType::BuildingExpTemplate, point->buildId);
+        size_t lv = Index(point->lv - 1, "building level");
+        for (const Column& c : kAttributeColumns)
+            if (auto cell = row.Get(c.name))
+                AddAttr(&q, c.type, TableRead::FloatAt(*cell, lv, XmlType::BuildingExpTemplate, point->buildId, c.name));
+    }
+    AttrCombine(sum, q, false);
+}
+
+// ---- recomputation and power
+
+void ValueToolAttr::GetHeroAttribute(HeroData& hd) {
+    hd.attr.clear();
+    hd.attrBase.clear();
+    hd.attrAdd.clear();
+    hd.attrPet.clear();
+    hd.attrBase = GetHeroAttributeBasic(hd.rid, hd.level, hd.star - 1, hd.wakeLv);
+    GetAllEquipAttr(hd, hd.attrBase);
+    GetStarStone(hd, hd.attrBase);
+    GetAssistantHeroAttr(hd, hd.attrBase);
+    PlayerData* p = Player();
+    if (p)
+        AttrCombine(hd.attrBase, p->trialAttr, false);
+    GetCombination(hd, hd.attrBase);
+    if (p && p->heroData.get() == &hd) {
+        AttrCombine(hd.attrBase, p->fasionAttr, false);
+        AttrCombine(hd.attrBase, p->suitAttr, false);
+    }
+    GetPetAttr2(hd, hd.attrBase);
+    GetPetAttr(hd, hd.attrPet);
+    SetSkillLock(hd, hd.attrAdd);
+    GetHomeAttr(hd, hd.attrBase);
+    GetHomeEquipAttr(hd, hd.attrBase);
+    GetPower(hd);
+}
+
+void ValueToolAttr::GetPower(HeroData& hd) {
+    AttrCombine(hd.attr, hd.attrBase, false);
+    AttrCombine(hd.attr, hd.attrAdd, false);
+    AttrCombine(hd.attr, hd.attrPet, false);
+    float p = AttributePart(hd.attr);
+    p = p + PowerIn(XmlType::skillTemplate, hd.attackID);
+    const float* skill = hd.attr.Find(A::skill);
+    const int32_t z = skill ? TruncToInt(*skill) : 0;
+    const std::vector<int32_t>& levels = *hd.skillLevel;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] == 0)
+            continue;
+        if (i >= hd.skillID.size())
+            throw TableDataError("hero " + std::to_string(hd.rid) + ": no skill at position " + std::to_string(i));
+        const char d = FirstDigit(hd.skillID[i]);
+        if (d == '3' || d == '2')
+            p = p + GetSkillPower(hd.skillID[i]) * static_cast<float>(WrapAdd(z, levels[i]));
+    }
+    p = p + PowerIn(XmlType::skillTemplate, hd.bigSkillID) * static_cast<float>(WrapAdd(z, hd.bigSkillLevel));
+    if (hd.awakeSkillID != 0) {
+        const char d = FirstDigit(hd.awakeSkillID);
+        if (d == '3' || d == '2')
+            p = p + GetSkillPower(hd.awakeSkillID) * static_cast<float>(WrapAdd(z, hd.awakeSkillLevel));
+    }
+    hd.fightNum = TruncToInt(p);
+}
+
+int32_t ValueToolAttr::GetPower(const AttrDic& attr) {
+    float p = GetTrueAttrValue(A::hp, attr) * Weight(A::hp);
+    p = p + GetTrueAttrValue(A::attack, attr) * Weight(A::attack);
+    p = p + GetTrueAttrValue(A::phyDefense, attr) * Weight(A::phyDefense);
+    p = p + GetTrueAttrValue(A::magicDefense, attr) * Weight(A::magicDefense);
+    for (int32_t k = 9; k <= 16; ++k)
+        p = p + attr.Get(static_cast<A>(k)) * Weight(static_cast<A>(k));
+    return TruncToInt(p);
+}
+
+int32_t ValueToolAttr::GetEquipPower(ItemData& item) {
+    AttrDic d = GetEquipAttr(item, -1);
+    for (size_t i = 0; i < item.attributeAddList.size() && i < item.attributeAddValueList.size(); ++i)
+        AddAttr(&d, item.attributeAddList[i], item.attributeAddValueList[i]);
+    PlayerData* p = Player();
+    for (int32_t runeId : item.attributeRuneList)
+        if (std::shared_ptr<ItemData> rune = p ? p->GetItemByFid(runeId) : nullptr)
+            AttrCombine(d, rune->attributeRunesExList, false);
+    const int32_t power = GetPower(d);
+    item.gs = power;
+    return power;
+}
+
+int32_t ValueToolAttr::GetAllPower(const std::vector<int32_t>& unit, const PetData* petData) {
+    PlayerData* p = Player();
+    int32_t s = 0;
+    for (int32_t id : unit) {
+        if (id == 0)
+            continue;
+        std::shared_ptr<HeroData> h = p ? p->GetHero(id) : nullptr;
+        if (!h)
+            throw TableDataError("line-up hero " + std::to_string(id) + " is not in the hero list");
+        s = WrapAdd(s, h->fightNum);
+    }
+    if (petData) {
+        const int32_t guard = TruncToInt(AttributePart(petData->guardAttr));
+        for (int32_t g : petData->guardRange)
+            if (g >= 1 && static_cast<size_t>(g) <= unit.size() && unit[static_cast<size_t>(g - 1)] != 0)
+                s = WrapAdd(s, guard);
+    }
+    if (p && &unit == &p->unitNormal)
+        p->allPower = s;
+    return s;
+}
+
+float ValueToolAttr::GetSkillPower(int32_t skillId) {
+    return PowerIn(FirstDigit(skillId) == '3' ? XmlType::skillTriggerTemplate : XmlType::skillTemplate, skillId);
+}
+
+// ---- monsters and growth lists
+
+void ValueToolAttr::GetMonsterAttribute(FighterData& fd) {
+    Row row = TableRead::NeedRow(XmlType::monsterTemplate, fd.rid);
+    AttrDic d;
+    for (const Column& c : kMonsterColumns)
+        if (auto cell = row.Get(c.name))
+            AddAttr(&d, c.type, TableRead::FloatCell(*cell, XmlType::monsterTemplate, fd.rid, c.name));
+    fd.attrBase = std::move(d);
+}
+
+float ValueToolAttr::GetSplitSum(int32_t lv, std::string_view sv, int32_t cut) {
+    std::vector<std::string_view> parts = TableRead::Split(sv, ',');
+    std::vector<float> values;
+    values.reserve(parts.size());
+    for (std::string_view part : parts)
+        values.push_back(TableRead::Float(part, "growth list"));
+    float r = values[0];
+    const size_t n = values.size();
+    if (n < 2 || lv < 1)
+        return r;
+    if (cut < 1)
+        throw TableDataError("growth list \"" + std::string(sv) + "\": step " + std::to_string(cut));
+    for (int32_t i = 0; i < lv; ++i) {
+        const size_t a = static_cast<size_t>(i / cut);
+        r = r + values[a + 1 < n ? a + 1 : n - 1];
+    }
+    return r;
+}
+
+} // namespace Devozaz

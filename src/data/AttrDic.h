@@ -1,0 +1,84 @@
+#pragma once
+// An attribute dictionary: attribute kind to a single-precision amount, enumerated in the order
+// in which the kinds first entered it (the order item tips list attributes in). An absent kind
+// reads as 0. A hero holds four of them and rebuilds them on every recomputation, so the store is
+// a small flat vector: a dictionary rarely holds more than thirty kinds.
+#include "src/net/Enums.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace Devozaz {
+
+class AttrDic {
+public:
+    using value_type = std::pair<AttributeType, float>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    AttrDic() = default;
+    AttrDic(std::initializer_list<value_type> init) {
+        for (const auto& [k, v] : init)
+            Set(k, v);
+    }
+
+    const_iterator begin() const { return entries.begin(); }
+    const_iterator end() const { return entries.end(); }
+    size_t size() const { return entries.size(); }
+    bool empty() const { return entries.empty(); }
+    void clear() { entries.clear(); }
+
+    const float* Find(AttributeType t) const {
+        for (const auto& e : entries)
+            if (e.first == t)
+                return &e.second;
+        return nullptr;
+    }
+    float* Find(AttributeType t) {
+        for (auto& e : entries)
+            if (e.first == t)
+                return &e.second;
+        return nullptr;
+    }
+    bool Contains(AttributeType t) const { return Find(t) != nullptr; }
+    size_t count(AttributeType t) const { return Contains(t) ? 1 : 0; }
+    // The amount of t, 0 when absent.
+    float Get(AttributeType t) const {
+        const float* v = Find(t);
+        return v ? *v : 0.0f;
+    }
+    // The entry of t, created with 0 when absent.
+    float& operator[](AttributeType t) {
+        if (float* v = Find(t))
+            return *v;
+        entries.emplace_back(t, 0.0f);
+        return entries.back().second;
+    }
+    void Set(AttributeType t, float value) { (*this)[t] = value; }
+    // Removes t, keeping the order of the others; false when absent.
+    bool Erase(AttributeType t) {
+        auto it = std::find_if(entries.begin(), entries.end(), [t](const value_type& e) { return e.first == t; });
+        if (it == entries.end())
+            return false;
+        entries.erase(it);
+        return true;
+    }
+
+    // Same kinds with bit-equal amounts, in any order.
+    friend bool operator==(const AttrDic& a, const AttrDic& b) {
+        if (a.size() != b.size())
+            return false;
+        for (const auto& [k, v] : a) {
+            const float* o = b.Find(k);
+            if (!o || *o != v)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<value_type> entries;
+};
+
+} // namespace Devozaz

@@ -1,0 +1,100 @@
+#pragma once
+// The data holders of the other features, as far as the player data model needs them: their
+// message ids and the state the player record reads (the worn suit, the homeland's building
+// spots). Each feature grows its own holder and registers its handlers in InitNetWork.
+#include "src/data/DataManagerInterface.h"
+#include "src/data/FeatureRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Devozaz {
+
+class OADataManager : public DataManagerInterface {
+public:
+    static constexpr int16_t SM_OA_REFRESH = 29005;
+    void InitNetWork() override {}
+    void ClearData() {}
+};
+
+class BoilingDataManager : public DataManagerInterface {
+public:
+    void InitNetWork() override {}
+};
+
+class VipDataManager : public DataManagerInterface {
+public:
+    void InitNetWork() override {}
+};
+
+class SuitDataManager : public DataManagerInterface {
+public:
+    std::vector<std::shared_ptr<SuitData>> suitList;
+
+    void InitNetWork() override {}
+    // The first suit of the list that is worn, or none.
+    std::shared_ptr<SuitData> GetCurrentSuit() const;
+};
+
+class CityDataManager : public DataManagerInterface {
+public:
+    void InitNetWork() override {}
+};
+
+class EquipDataManager : public DataManagerInterface {
+public:
+    void InitNetWork() override {}
+};
+
+class GuildWorldDataManager : public DataManagerInterface {
+public:
+    void InitNetWork() override {}
+};
+
+class ChatDataManager : public DataManagerInterface {
+public:
+    int16_t SM_CHAT_LOG = 25003;
+    void InitNetWork() override {}
+};
+
+class FriendDataManager : public DataManagerInterface {
+public:
+    int16_t SM_FRIEND_REQUEST_LIST_NEW = 24503;
+    int16_t SM_FRIEND_PROPOSE_LIST_NEW = 24504;
+    void InitNetWork() override {}
+};
+
+class GuildDataManager : public DataManagerInterface {
+public:
+    void InitNetWork() override {}
+};
+
+class ShopDataManager : public DataManagerInterface {
+public:
+    void InitNetWork() override {}
+};
+
+class CelebrithDataManager : public DataManagerInterface {
+public:
+    void InitNetWork() override {}
+};
+
+class BuildDataManager : public DataManagerInterface {
+public:
+    std::vector<BuildPoint> mBuildPointList; // the homeland's building spots
+    void InitNetWork() override {}
+};
+
+class CrossDataManager : public DataManagerInterface {
+public:
+    void InitNetWork() override {}
+};
+
+class BattleDataManager : public DataManagerInterface {
+public:
+    int16_t CM_FIGHT_CHECK = 12005;
+    void InitNetWork() override {}
+};
+
+} // namespace Devozaz

@@ -1,0 +1,52 @@
+#pragma once
+// Cuts a byte stream into frames. Bytes arrive in chunks of any size (a header split across reads,
+// many frames in one read, one byte at a time); every complete frame is copied out with its zero
+// tail as a ReceiveParse and handed to the emitter. Only the header is parsed here.
+//
+// Before new bytes are appended the unread tail is moved to the front of the buffer, so the buffer
+// never holds more than one unfinished frame plus one chunk and steady traffic cannot run past its
+// end. A negative body length cannot be resynchronised: the stream is refused for good.
+#include "src/net/ReceiveParse.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Devozaz {
+
+class FrameCutter {
+public:
+    static constexpr size_t BUFFER_SIZE_MAX = 1048576;
+
+    using Emit = std::function<void(std::shared_ptr<ReceiveParse>)>;
+
+    explicit FrameCutter(Emit emit, size_t capacity = BUFFER_SIZE_MAX);
+
+    // Appends bytes and emits every frame they complete. False once the stream is refused.
+    bool Feed(std::span<const uint8_t> bytes);
+
+    bool Failed() const { return failed; }
+    const std::string& Error() const { return error; }
+    // Bytes held that do not yet form a whole frame.
+    size_t Buffered() const { return static_cast<size_t>(W - (S >= 0 ? S : R)); }
+    // Body length announced by a header whose frame has not fully arrived, or -1.
+    int32_t PendingBodyLength() const { return S >= 0 ? static_cast<int32_t>(E - S - ReceiveParse::HeaderSize) : -1; }
+
+private:
+    void Compact();
+    bool Cut();
+
+    Emit emit;
+    std::vector<uint8_t> buffer;
+    // W: bytes held; R: parse position; S: start of the frame whose header was read (-1 none);
+    // E: end of that frame.
+    int64_t W = 0, R = 0, S = -1, E = 0;
+    bool failed = false;
+    std::string error;
+};
+
+} // namespace Devozaz

@@ -1,0 +1,66 @@
+#pragma once
+// One received frame: the 8-byte header (body length, message id, account id, big-endian) read on
+// construction, then the body's fields served in order from a read position.
+//
+// Every frame cut from the stream carries 32 zero bytes behind it, so a handler that reads up to 32
+// bytes past the end of the body gets zeros (an optional trailing field the server left out reads
+// as 0, a missing string as empty). A read beyond that tail, a string with a negative byte count and
+// a list count larger than the body can hold throw FrameReadError: it ends the handler that read,
+// never the connection.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Devozaz {
+
+class FrameReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ReceiveParse {
+public:
+    static constexpr int32_t HeaderSize = 8;
+    static constexpr int32_t TailSize = 32;
+
+    // Keeps receive as the frame's bytes (header first) and reads the header; throws
+    // FrameReadError when it is shorter than a header.
+    explicit ReceiveParse(std::vector<uint8_t> receive);
+    // Copies one whole frame and appends the zero tail.
+    static std::shared_ptr<ReceiveParse> FromFrame(std::span<const uint8_t> frame);
+
+    // Back to the start of the body.
+    void Reset() { point = HeaderSize; }
+
+    uint8_t getByte();
+    int16_t getShort();
+    int32_t getInt();
+    int64_t getLong();
+    float getFloat();
+    // A 16-bit byte count, then that many UTF-8 bytes; invalid sequences become U+FFFD.
+    std::string getString();
+
+    // Checks a count read from this body before anything is allocated or looped over: it must not
+    // be negative and count elements of at least minElementBytes each must fit in the body bytes
+    // left behind the read position. Returns the count; throws FrameReadError otherwise.
+    int32_t CheckCount(int64_t count, int32_t minElementBytes = 1) const;
+    // Body bytes left behind the read position (0 once the position is at or past the end).
+    int32_t BodyRemaining() const;
+
+    std::vector<uint8_t> receiveSave; // the frame followed by its zero tail
+    int32_t point = HeaderSize;       // read position, an offset into receiveSave
+    int32_t length = 0;               // header's body length + 8
+    int16_t protocolID = 0;
+    int32_t userId = 0;
+
+private:
+    const uint8_t* Take(int32_t width);
+};
+
+// Decodes bytes as UTF-8, replacing each ill-formed sequence with U+FFFD.
+std::string DecodeUtf8(std::span<const uint8_t> bytes);
+
+} // namespace Devozaz

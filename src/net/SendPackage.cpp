@@ -1,0 +1,72 @@
+#include "src/net/SendPackage.h"
+
+#include "engine/core/Log.h"
+
+#include <cstring>
+#include <string>
+
+namespace Devozaz {
+
+SendPackage::SendPackage(int16_t protocolNumber) : protocolID(protocolNumber) {
+    send.reserve(32);
+    addShort(0); // body length, completed by ToBytes
+    addShort(protocolNumber);
+    addInt(AccountID);
+}
+
+void SendPackage::addByte(uint8_t s) { send.push_back(s); }
+
+void SendPackage::addShort(int16_t s) {
+    auto v = static_cast<uint16_t>(s);
+    send.push_back(static_cast<uint8_t>(v >> 8));
+    send.push_back(static_cast<uint8_t>(v & 0xFF));
+}
+
+void SendPackage::addInt(int32_t s) {
+    auto v = static_cast<uint32_t>(s);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        send.push_back(static_cast<uint8_t>((v >> shift) & 0xFF));
+}
+
+void SendPackage::addLong(int64_t s) {
+    auto v = static_cast<uint64_t>(s);
+    for (int shift = 56; shift >= 0; shift -= 8)
+        send.push_back(static_cast<uint8_t>((v >> shift) & 0xFF));
+}
+
+void SendPackage::addFloat(float s) {
+    uint32_t bits;
+    std::memcpy(&bits, &s, sizeof bits);
+    addInt(static_cast<int32_t>(bits));
+}
+
+void SendPackage::addString(std::string_view s) {
+    if (s.size() > static_cast<size_t>(MaxStringBytes)) {
+        eng::Log::Error("message " + std::to_string(protocolID) + ": a text of " + std::to_string(s.size()) +
+                        " bytes exceeds " + std::to_string(MaxStringBytes) + "; the message will not be sent");
+        refused = true;
+        return;
+    }
+    addShort(static_cast<int16_t>(s.size()));
+    send.insert(send.end(), s.begin(), s.end());
+}
+
+bool SendPackage::Sendable() const {
+    return !refused && send.size() - HeaderSize <= static_cast<size_t>(MaxBodyBytes);
+}
+
+std::vector<uint8_t> SendPackage::ToBytes() {
+    size_t body = send.size() - HeaderSize;
+    if (!Sendable()) {
+        if (!refused)
+            eng::Log::Error("message " + std::to_string(protocolID) + ": a body of " + std::to_string(body) +
+                            " bytes exceeds " + std::to_string(MaxBodyBytes) + "; not sent");
+        return {};
+    }
+    Length = static_cast<int32_t>(body);
+    send[0] = static_cast<uint8_t>((body >> 8) & 0xFF);
+    send[1] = static_cast<uint8_t>(body & 0xFF);
+    return send;
+}
+
+} // namespace Devozaz

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "src/net/NetWorkManager.h"
+#include "tests/app/AppFixture.h"
+
+namespace Devozaz::test {
+namespace {
+
+struct Reply {
+    int calls = 0;
+    void On(const eng::Objs&) { ++calls; }
+};
+
+class NetWorkManagerTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        MakeRoot();
+        net = NetWorkManager::instance();
+        ASSERT_NE(net, nullptr);
+        Services().showDisconnectBox = [this](int32_t text, std::function<void()> ok) {
+            boxes.push_back(text);
+            confirm = std::move(ok);
+        };
+        Services().reconnect = [this] { ++reconnects; };
+    }
+    NetWorkManager* net = nullptr;
+    std::vector<int32_t> boxes;
+    std::function<void()> confirm;
+    int reconnects = 0;
+};
+
+TEST_F(NetWorkManagerTest, ServerCloseHandlerSurvivesTheReset) {
+    net->Init();
+    Reply feature;
+    net->AddEvent(20002, eng::Handler(&feature, &Reply::On), false);
+    NetData::Connected = true;
+    net->DoEvent(NetWorkManager::SM_SERVER_CLOSE);
+    EXPECT_EQ(net->DisConnectLog(), (std::vector<int32_t>{2}));
+    EXPECT_FALSE(NetData::Connected);
+    EXPECT_FALSE(net->HasEvent(20002));
+    EXPECT_TRUE(net->HasEvent(NetWorkManager::SM_SERVER_CLOSE));
+    EXPECT_EQ(boxes, (std::vector<int32_t>{-20161}));
+}
+
+struct BoxCase {
+    int32_t type;
+    std::vector<int32_t> boxes;
+    int reconnects;
+    bool toLogin;
+};
+
+TEST_F(NetWorkManagerTest, DisconnectBoxByType) {
+    const BoxCase cases[] = {
+        {0, {}, 0, false}, {1, {-20144}, 1, false}, {2, {-20161}, 0, true}, {3, {-20162}, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        boxes.clear();
+        confirm = nullptr;
+        reconnects = 0;
+        GameData::gameNextState = static_cast<GameState>(0);
+        net->DisConnect(c.type);
+        EXPECT_EQ(boxes, c.boxes);
+        if (confirm) confirm();
+        EXPECT_EQ(reconnects, c.reconnects);
+        EXPECT_EQ(GameData::gameNextState == GameState::Login, c.toLogin);
+        EXPECT_FALSE(net->isShowDisConnect);
+    }
+}
+
+TEST_F(NetWorkManagerTest, OneDisconnectBoxAtATime) {
+    net->DisConnect(1);
+    net->DisConnect(3);
+    EXPECT_EQ(boxes, (std::vector<int32_t>{-20144}));
+    EXPECT_EQ(net->DisConnectLog(), (std::vector<int32_t>{1, 3}));
+    confirm();
+    net->DisConnect(3);
+    EXPECT_EQ(boxes, (std::vector<int32_t>{-20144, -20162}));
+}
+
+TEST_F(NetWorkManagerTest, NoSocketMeansNotConnected) { EXPECT_FALSE(net->IsConnected()); }
+
+} // namespace
+} // namespace Devozaz::test

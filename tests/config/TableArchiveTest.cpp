@@ -1,0 +1,213 @@
+#include "src/config/TableArchive.h"
+#include "src/config/TableLoadPass.h"
+#include "src/config/XmlManager.h"
+
+#include "engine/core/Log.h"
+#include "tests/config/TableFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace Devozaz {
+namespace {
+
+using test::AllKinds;
+using test::Entries;
+using test::Raw;
+using test::With;
+using test::Without;
+using test::Zip;
+
+TEST(TableArchive, LengthPrefixIsSevenBitGroupsLowFirst) {
+    struct Case {
+        size_t length;
+        std::vector<uint8_t> prefix;
+    } cases[] = {{0, {0x00}}, {11, {0x0B}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {300, {0xAC, 0x02}},
+                 {16384, {0x80, 0x80, 0x01}}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> out;
+        TableArchive::AppendString(out, std::string(c.length, 'x'));
+        ASSERT_EQ(out.size(), c.prefix.size() + c.length);
+        EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + c.prefix.size()), c.prefix) << c.length;
+    }
+}
+
+TEST(TableArchive, ReadsEntriesInOrderUpToTheEndMarker) {
+    std::vector<uint8_t> raw = Raw({{"b", "<r/>"}, {"a", std::string(300, 'y')}, {"", "never read"}});
+    TableArchive archive;
+    ASSERT_TRUE(archive.Open(Zip(raw)));
+    TableArchive::Entry e;
+    ASSERT_EQ(archive.Next(e), TableArchive::ReadStatus::Entry);
+    EXPECT_EQ(e.name, "b");
+    EXPECT_EQ(std::string_view(e.text.data(), e.text.size()), "<r/>");
+    ASSERT_EQ(archive.Next(e), TableArchive::ReadStatus::Entry);
+    EXPECT_EQ(e.name, "a");
+    EXPECT_EQ(e.text.size(), 300u);
+    EXPECT_EQ(archive.Next(e), TableArchive::ReadStatus::End);
+    EXPECT_EQ(archive.Next(e), TableArchive::ReadStatus::End);
+}
+
+TEST(TableArchive, MalformedArchivesEndInAnError) {
+    std::vector<uint8_t> good = Raw({{"itemTemplate", "<r/>"}});
+    auto cut = [](std::vector<uint8_t> v, size_t n) {
+        v.resize(n);
+        return v;
+    };
+    std::vector<uint8_t> zipped = Zip(good);
+    std::vector<uint8_t> badStream = zipped;
+    badStream[badStream.size() / 2] ^= 0xFF;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file; // empty: zip `raw`
+        std::vector<uint8_t> raw;
+        const char* reason;
+    } cases[] = {
+        {"not a zlib stream", {'P', 'K', 3, 4, 0, 0, 0}, {}, "compressed stream"},
+        {"a damaged zlib stream", badStream, {}, "compressed stream"},
+        {"a zlib stream cut short", cut(zipped, zipped.size() - 6), {}, "compressed stream"},
+        {"nothing at all", {}, {}, "no end marker"},
+        {"no end marker", {}, Raw({{"itemTemplate", "<r/>"}}, false), "no end marker"},
+        {"ends inside a name", {}, cut(good, 5), "runs past the end"},
+        {"ends after a name", {}, Raw({{"itemTemplate", ""}}, false), "no end marker"},
+        {"text longer than the rest", {}, cut(good, good.size() - 3), "runs past the end"},
+        {"prefix longer than five bytes", {}, {0x81, 0x80, 0x80, 0x80, 0x80, 0x00, 'a'}, "longer than five bytes"},
+        {"prefix cut at the end", {}, {0x02, 'a', 'b', 0x80}, "runs past the end"},
+        {"a five-byte length past the end", {}, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'a'}, "runs past the end"},
+    };
+    for (const Case& c : cases) {
+        TableArchive archive;
+        std::vector<uint8_t> file = c.file.empty() ? Zip(c.raw) : c.file;
+        TableArchive::Entry e;
+        TableArchive::ReadStatus status = TableArchive::ReadStatus::Error;
+        if (archive.Open(file)) {
+            int guard = 0;
+            while ((status = archive.Next(e)) == TableArchive::ReadStatus::Entry && ++guard < 10) {
+            }
+        }
+        EXPECT_EQ(status, TableArchive::ReadStatus::Error) << c.name;
+        EXPECT_NE(archive.Error().find(c.reason), std::string::npos) << c.name << ": " << archive.Error();
+        EXPECT_EQ(archive.Next(e), TableArchive::ReadStatus::Error) << c.name;
+    }
+}
+
+TEST(TableArchive, EntryNamesDecideWhatIsStored) {
+    struct Case {
+        const char* name;
+        const char* configured;
+        ArchiveEntryAction action;
+        XmlType type;
+    } cases[] = {
+        {"heroBaseTemplate", "language_zh-hk", ArchiveEntryAction::Store, XmlType::heroBaseTemplate},
+        {"NPCTemplate", "language_zh-hk", ArchiveEntryAction::Store, XmlType::NPCTemplate},
+        {"npcTemplate", "language_zh-hk", ArchiveEntryAction::SkipUnknown, XmlType::language},
+        {"heroBaseTemplate.xml", "language_zh-hk", ArchiveEntryAction::SkipUnknown, XmlType::language},
+        {"language_zh-hk", "language_zh-hk", ArchiveEntryAction::Store, XmlType::language},
+        {"language_en-ww", "language_zh-hk", ArchiveEntryAction::SkipLanguage, XmlType::language},
+        {"language", "language_zh-hk", ArchiveEntryAction::SkipLanguage, XmlType::language},
+        {"language", "language", ArchiveEntryAction::Store, XmlType::language},
+        {"mylanguageTemplate", "language", ArchiveEntryAction::SkipLanguage, XmlType::language},
+    };
+    for (const Case& c : cases) {
+        ArchiveEntryRule r = ClassifyArchiveEntry(c.name, c.configured);
+        EXPECT_EQ(r.action, c.action) << c.name;
+        if (r.action == ArchiveEntryAction::Store) {
+            EXPECT_EQ(r.type, c.type) << c.name;
+        }
+    }
+}
+
+// A whole pass, as the client's table load makes it.
+class TableLoadPassTest : public ::testing::Test {
+protected:
+    void SetUp() override { XmlManager::xmlData().Clear(); }
+    void TearDown() override { XmlManager::xmlData().Clear(); }
+};
+
+TEST_F(TableLoadPassTest, ArchivesCountTheirStoredTables) {
+    Entries all = AllKinds();
+    Entries twice = With(all, "itemTemplate", test::OneRowTable("itemTemplate", "again"));
+    struct Case {
+        const char* name;
+        Entries entries;
+        const char* language;
+        int stored;
+        bool complete;
+    } cases[] = {
+        {"all ninety kinds", all, "language_zh-hk", 90, true},
+        {"one kind missing", Without(all, "BattleShow"), "language_zh-hk", 89, false},
+        {"one kind twice", twice, "language_zh-hk", 91, false},
+        {"an unknown entry", With(all, "oldTemplate", "<r/>"), "language_zh-hk", 90, true},
+        {"several languages, the configured one counts", AllKinds({"language_en-ww", "language_zh-hk", "language"}),
+         "language_zh-hk", 90, true},
+        {"a build language without its table", AllKinds({"language_en-ww", "language_zh-hk"}), "language", 89, false},
+        {"a table that is not well-formed", With(Without(all, "gemTemplate"), "gemTemplate", "<r><gemTemplate id='1'>"),
+         "language_zh-hk", 89, false},
+        {"a row whose first attribute is no integer",
+         With(Without(all, "gemTemplate"), "gemTemplate", "<r><gemTemplate id='one'/></r>"), "language_zh-hk", 89,
+         false},
+    };
+    for (const Case& c : cases) {
+        XmlManager::xmlData().Clear();
+        TableLoadPass pass(c.language);
+        ASSERT_TRUE(pass.Open(Zip(Raw(c.entries)))) << c.name;
+        size_t steps = 0;
+        while (pass.Step()) {
+            ++steps;
+        }
+        EXPECT_EQ(steps, c.entries.size()) << c.name;
+        EXPECT_FALSE(pass.Broken()) << c.name;
+        EXPECT_EQ(pass.StoredCount(), c.stored) << c.name;
+        EXPECT_EQ(pass.Complete(), c.complete) << c.name;
+    }
+}
+
+TEST_F(TableLoadPassTest, OnlyTheConfiguredLanguageIsStored) {
+    TableLoadPass pass("language_en-ww");
+    ASSERT_TRUE(pass.Open(Zip(Raw(AllKinds({"language_zh-hk", "language_en-ww", "language_JA-JP"})))));
+    while (pass.Step()) {
+    }
+    ASSERT_TRUE(pass.Complete());
+    EXPECT_EQ(XmlManager::GetValue(XmlType::language, -40700, "name"), "language_en-ww");
+}
+
+TEST_F(TableLoadPassTest, StepsDescribeEachEntry) {
+    Entries e = {{"itemTemplate", "<r><itemTemplate id='1'/><itemTemplate id='2'/></r>"},
+                 {"language_en-ww", "<r/>"},
+                 {"whatever", "<r/>"},
+                 {"gemTemplate", "<r><gemTemplate/></r>"}};
+    TableLoadPass pass("language_zh-hk");
+    ASSERT_TRUE(pass.Open(Zip(Raw(e))));
+    TableLoadStep s;
+    ASSERT_TRUE(pass.Step(&s));
+    EXPECT_EQ(s.name, "itemTemplate");
+    EXPECT_EQ(s.rule.action, ArchiveEntryAction::Store);
+    EXPECT_EQ(s.rows, 2u);
+    ASSERT_TRUE(pass.Step(&s));
+    EXPECT_EQ(s.rule.action, ArchiveEntryAction::SkipLanguage);
+    ASSERT_TRUE(pass.Step(&s));
+    EXPECT_EQ(s.rule.action, ArchiveEntryAction::SkipUnknown);
+    ASSERT_TRUE(pass.Step(&s));
+    EXPECT_TRUE(s.rejected);
+    EXPECT_NE(s.error.find("without attributes"), std::string::npos);
+    EXPECT_FALSE(pass.Step(&s));
+    EXPECT_TRUE(pass.Ended());
+    EXPECT_EQ(pass.StoredCount(), 1);
+}
+
+TEST_F(TableLoadPassTest, ABrokenArchiveIsNeverComplete) {
+    // Every kind is there, but the stream stops before the end marker.
+    TableLoadPass pass("language_zh-hk");
+    ASSERT_TRUE(pass.Open(Zip(Raw(AllKinds(), false))));
+    while (pass.Step()) {
+    }
+    EXPECT_EQ(pass.StoredCount(), 90);
+    EXPECT_TRUE(pass.Broken());
+    EXPECT_FALSE(pass.Complete());
+
+    TableLoadPass bad("language_zh-hk");
+    EXPECT_FALSE(bad.Open(std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(bad.Broken());
+    EXPECT_FALSE(bad.Step());
+}
+
+} // namespace
+} // namespace Devozaz

@@ -1,0 +1,230 @@
+#include "src/config/XmlManager.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Devozaz {
+namespace {
+
+// "id:col=val,col=val;" per row, in the table's own order.
+std::string Dump(const Table& t) {
+    std::string s;
+    for (auto [id, row] : t) {
+        s += std::to_string(id) + ":";
+        bool first = true;
+        for (auto [name, value] : row) {
+            s += (first ? "" : ",") + std::string(name) + "=" + std::string(value);
+            first = false;
+        }
+        s += ";";
+    }
+    return s;
+}
+
+class TableStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { XmlManager::xmlData().Clear(); }
+    void TearDown() override { XmlManager::xmlData().Clear(); }
+};
+
+TEST_F(TableStoreTest, RowsFollowTheRowRules) {
+    struct Case {
+        const char* name;
+        XmlType type;
+        const char* xml;
+        const char* rows;
+    } cases[] = {
+        {"id from the first attribute whatever its name", XmlType::itemTemplate,
+         "<root><itemTemplate key='7' id='9' name='a'/></root>", "7:id=9,name=a;"},
+        {"the root element and other elements add no row", XmlType::itemTemplate,
+         "<itemTemplates><other id='1'/><itemTemplate id='2'/></itemTemplates>", "2:;"},
+        {"nested row elements count", XmlType::itemTemplate,
+         "<root><g><itemTemplate id='1' a='x'><itemTemplate id='2' a='y'/></itemTemplate></g></root>",
+         "1:a=x;2:a=y;"},
+        {"names are matched exactly", XmlType::NPCTemplate, "<root><npcTemplate id='1'/><NPCTemplate id='2'/></root>",
+         "2:;"},
+        {"sign and white space around the id", XmlType::itemTemplate,
+         "<root><itemTemplate id=' +12 '/><itemTemplate id='-5'/><itemTemplate id='\t3\n'/></root>", "12:;-5:;3:;"},
+        {"extreme ids", XmlType::itemTemplate,
+         "<root><itemTemplate id='-2147483648'/><itemTemplate id='2147483647'/></root>", "-2147483648:;2147483647:;"},
+        {"escapes are resolved", XmlType::itemTemplate, "<root><itemTemplate id='1' v='a&amp;b&quot;&lt;'/></root>",
+         "1:v=a&b\"<;"},
+        {"document order, not id order", XmlType::itemTemplate,
+         "<root><itemTemplate id='30' a='3'/><itemTemplate id='10' b='1'/><itemTemplate id='20' a='2'/></root>",
+         "30:a=3;10:b=1;20:a=2;"},
+        {"language rows under the language name", XmlType::language,
+         "<root><language id='-1' name='hi'/><language_zh-hk id='-2' name='x'/></root>", "-1:name=hi;"},
+        {"a table without rows", XmlType::itemTemplate, "<root/>", ""},
+    };
+    for (const Case& c : cases) {
+        TableParseResult r = XmlManager::ParseXml(c.type, c.xml);
+        ASSERT_TRUE(r.ok()) << c.name << ": " << r.error;
+        const Table* t = XmlManager::GetTable(c.type);
+        ASSERT_NE(t, nullptr) << c.name;
+        EXPECT_EQ(Dump(*t), c.rows) << c.name;
+        EXPECT_EQ(r.rows, t->size()) << c.name;
+    }
+}
+
+TEST_F(TableStoreTest, LookupsFindRowsInAnyOrder) {
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::itemTemplate,
+                                     "<r><itemTemplate id='30' a='3'/><itemTemplate id='-10' b='1'/>"
+                                     "<itemTemplate id='20' a='2' c=''/></r>")
+                    .ok());
+    EXPECT_EQ(XmlManager::GetValue(XmlType::itemTemplate, 30, "a"), "3");
+    EXPECT_EQ(XmlManager::GetValue(XmlType::itemTemplate, -10, "b"), "1");
+    EXPECT_EQ(XmlManager::GetValue(XmlType::itemTemplate, 20, "c"), "");
+    EXPECT_FALSE(XmlManager::GetValue(XmlType::itemTemplate, 25, "a", false));
+
+    const Table& t = *XmlManager::GetTable(XmlType::itemTemplate);
+    EXPECT_EQ(t.size(), 3u);
+    EXPECT_TRUE(t.contains(20));
+    EXPECT_EQ(t.count(21), 0u);
+    EXPECT_EQ((*t.find(-10)).first, -10);
+    EXPECT_EQ(t.find(0), t.end());
+    EXPECT_THROW(t.at(0), std::out_of_range);
+
+    Row row = t.at(20);
+    EXPECT_EQ(row.Id(), 20);
+    EXPECT_EQ(row.size(), 2u);
+    EXPECT_TRUE(row.contains("c"));
+    EXPECT_EQ(row.count("b"), 0u);
+    EXPECT_EQ((*row.find("a")).second, "2");
+    EXPECT_EQ(row.find("b"), row.end());
+    EXPECT_THROW(row.at("b"), std::out_of_range);
+    std::string_view v;
+    EXPECT_TRUE(row.TryGetValue("a", v));
+    EXPECT_EQ(v, "2");
+    EXPECT_FALSE(row.TryGetValue("zz", v));
+}
+
+TEST_F(TableStoreTest, MissingKindRowOrColumnLogsOnlyWhenAsked) {
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::heroBaseTemplate, "<r><heroBaseTemplate id='1' name='x'/></r>").ok());
+    struct Case {
+        const char* name;
+        XmlType type;
+        int32_t id;
+        const char* column; // null: GetRow
+        bool found;
+        const char* line;
+        eng::LogLevel level;
+    } cases[] = {
+        {"row found", XmlType::heroBaseTemplate, 1, nullptr, true, nullptr, eng::LogLevel::Error},
+        {"value found", XmlType::heroBaseTemplate, 1, "name", true, nullptr, eng::LogLevel::Error},
+        {"missing row", XmlType::heroBaseTemplate, 7, nullptr, false, "类型:heroBaseTemplate,key:7 is null",
+         eng::LogLevel::Error},
+        {"row of a kind never loaded", XmlType::skillTemplate, -3, nullptr, false,
+         "类型:skillTemplate,key:-3 is null", eng::LogLevel::Error},
+        {"missing column", XmlType::heroBaseTemplate, 1, "nope", false, "no find Value:heroBaseTemplate,1,nope",
+         eng::LogLevel::Warning},
+        {"value of a missing row", XmlType::heroBaseTemplate, 2, "name", false,
+         "no find Value:heroBaseTemplate,2,name", eng::LogLevel::Warning},
+        {"value of a kind never loaded", XmlType::BattleShow, 1, "x", false, "no find Value:BattleShow,1,x",
+         eng::LogLevel::Warning},
+    };
+    for (const Case& c : cases) {
+        for (bool log : {true, false}) {
+            eng::LogCapture capture;
+            bool found = c.column ? XmlManager::GetValue(c.type, c.id, c.column, log).has_value()
+                                  : XmlManager::GetRow(c.type, c.id, log).has_value();
+            EXPECT_EQ(found, c.found) << c.name;
+            if (c.line && log) {
+                ASSERT_EQ(capture.Lines().size(), 1u) << c.name;
+                EXPECT_EQ(capture.Lines()[0].text, c.line) << c.name;
+                EXPECT_EQ(capture.Lines()[0].level, c.level) << c.name;
+            } else {
+                EXPECT_TRUE(capture.Lines().empty()) << c.name << " log " << log;
+            }
+        }
+    }
+    eng::LogCapture capture;
+    EXPECT_EQ(XmlManager::GetTable(XmlType::skillTemplate), nullptr);
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST_F(TableStoreTest, TablesThatBreakTheRulesAreNotStored) {
+    struct Case {
+        const char* name;
+        const char* xml;
+        const char* reason;
+    } cases[] = {
+        {"not well-formed", "<r><itemTemplate id='1'></r>", "not well-formed"},
+        {"unterminated", "<r><itemTemplate id='1'/>", "not well-formed"},
+        {"empty text", "", "no document element"},
+        {"a row without attributes", "<r><itemTemplate/></r>", "without attributes"},
+        {"a word as id", "<r><itemTemplate id='abc'/></r>", "not a 32-bit integer"},
+        {"an empty id", "<r><itemTemplate id=''/></r>", "not a 32-bit integer"},
+        {"a decimal id", "<r><itemTemplate id='1.5'/></r>", "not a 32-bit integer"},
+        {"an id past 32 bits", "<r><itemTemplate id='2147483648'/></r>", "not a 32-bit integer"},
+        {"digits then letters", "<r><itemTemplate id='12x'/></r>", "not a 32-bit integer"},
+        {"an id twice", "<r><itemTemplate id='1'/><itemTemplate id='2'/><itemTemplate id='1'/></r>", "twice"},
+        {"a column twice", "<r><itemTemplate id='1' a='x' b='y' a='z'/></r>", "twice"},
+    };
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::itemTemplate, "<r><itemTemplate id='5' a='old'/></r>").ok());
+    for (const Case& c : cases) {
+        eng::LogCapture capture;
+        TableParseResult r = XmlManager::ParseXml(XmlType::itemTemplate, c.xml);
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.name << ": " << r.error;
+        EXPECT_TRUE(capture.Contains("table itemTemplate not stored")) << c.name;
+        // The table stored before stays as it was.
+        EXPECT_EQ(XmlManager::GetValue(XmlType::itemTemplate, 5, "a"), "old") << c.name;
+    }
+}
+
+TEST_F(TableStoreTest, EqualTextsAreOneObjectAcrossRowsAndTables) {
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::itemTemplate, "<r><itemTemplate id='1' q='same'/><itemTemplate id='2' "
+                                                            "q='same'/></r>")
+                    .ok());
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::gemTemplate, "<r><gemTemplate id='1' q='same'/></r>").ok());
+    auto a = XmlManager::GetValue(XmlType::itemTemplate, 1, "q");
+    auto b = XmlManager::GetValue(XmlType::itemTemplate, 2, "q");
+    auto c = XmlManager::GetValue(XmlType::gemTemplate, 1, "q");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->data(), b->data());
+    EXPECT_EQ(a->data(), c->data());
+    EXPECT_EQ((*(*XmlManager::GetRow(XmlType::itemTemplate, 1)).begin()).first.data(),
+              (*(*XmlManager::GetRow(XmlType::gemTemplate, 1)).begin()).first.data());
+}
+
+TEST_F(TableStoreTest, ReplacingAndDroppingTables) {
+    TableStore& store = XmlManager::xmlData();
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::language, "<r><language id='-1' name='keep'/></r>").ok());
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::itemTemplate, "<r><itemTemplate id='1' a='first'/></r>").ok());
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::itemTemplate, "<r><itemTemplate id='2' a='second'/></r>").ok());
+    EXPECT_FALSE(XmlManager::GetRow(XmlType::itemTemplate, 1, false));
+    EXPECT_EQ(XmlManager::GetValue(XmlType::itemTemplate, 2, "a"), "second");
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::gemTemplate, "<r><gemTemplate id='1'/></r>").ok());
+    EXPECT_EQ(store.Count(), 3);
+
+    size_t before = store.HeapBytes();
+    store.DropAllExcept(XmlType::language);
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_LT(store.HeapBytes(), before);
+    EXPECT_EQ(XmlManager::GetValue(XmlType::language, -1, "name"), "keep");
+    EXPECT_EQ(XmlManager::GetTable(XmlType::itemTemplate), nullptr);
+}
+
+TEST(RowId, ParsesDecimal32BitIntegers) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int32_t id;
+    } cases[] = {{"0", true, 0},          {"-0", true, 0},      {"+7", true, 7},       {" 42 ", true, 42},
+                 {"-2147483648", true, INT32_MIN}, {"2147483647", true, INT32_MAX}, {"2147483648", false, 0},
+                 {"-2147483649", false, 0}, {"99999999999999999999", false, 0}, {"", false, 0}, {" ", false, 0},
+                 {"+", false, 0},        {"1 2", false, 0},    {"0x10", false, 0},    {"--1", false, 0}};
+    for (const Case& c : cases) {
+        int32_t id = 0;
+        EXPECT_EQ(ParseRowId(c.text, id), c.ok) << "'" << c.text << "'";
+        if (c.ok) {
+            EXPECT_EQ(id, c.id) << c.text;
+        }
+    }
+}
+
+} // namespace
+} // namespace Devozaz

@@ -1,0 +1,159 @@
+#pragma once
+// A fresh data model for each test: an empty table store that the test fills row by row, no
+// logged-in player until the test makes one, the data model's outward calls recorded instead of
+// run, and language texts that name their id ("L-40461").
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "src/app/Debuger.h"
+#include "src/app/Services.h"
+#include "src/config/ValueToolAttributes.h"
+#include "src/config/XmlManager.h"
+#include "src/data/DataServices.h"
+#include "src/data/HeroData.h"
+#include "src/data/PlayerData.h"
+#include "src/data/UserDataManager.h"
+#include "src/net/NetData.h"
+#include "src/net/ReceiveParse.h"
+#include "src/net/SendPackage.h"
+
+namespace Devozaz::test {
+
+using Columns = std::vector<std::pair<std::string, std::string>>;
+
+struct TableRow {
+    int32_t id;
+    Columns columns;
+};
+
+inline std::string XmlEscape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// Replaces the table of a kind with these rows, through the store's own XML reader.
+inline void LoadTable(XmlType type, const std::vector<TableRow>& rows) {
+    std::string name(XmlTypeName(type));
+    std::string xml = "<root>";
+    for (const TableRow& r : rows) {
+        xml += "<" + name + " id=\"" + std::to_string(r.id) + "\"";
+        for (const auto& [k, v] : r.columns)
+            xml += " " + k + "=\"" + XmlEscape(v) + "\"";
+        xml += "/>";
+    }
+    xml += "</root>";
+    TableParseResult result = XmlManager::ParseXml(type, xml);
+    ASSERT_TRUE(result.ok()) << name << ": " << result.error;
+}
+
+// A frame as the server sends it, built with the client's own writer, read back by the reader.
+class Body {
+public:
+    explicit Body(int16_t id = 1) : pkg(id) {}
+    Body& Byte(uint8_t v) { pkg.addByte(v); return *this; }
+    Body& Short(int16_t v) { pkg.addShort(v); return *this; }
+    Body& Int(int32_t v) { pkg.addInt(v); return *this; }
+    Body& Long(int64_t v) { pkg.addLong(v); return *this; }
+    Body& Str(const std::string& v) { pkg.addString(v); return *this; }
+    Body& Raw(std::initializer_list<uint8_t> bytes) {
+        pkg.send.insert(pkg.send.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    std::shared_ptr<ReceiveParse> Parse() {
+        std::vector<uint8_t> frame = pkg.ToBytes();
+        return ReceiveParse::FromFrame(frame);
+    }
+
+private:
+    SendPackage pkg;
+};
+
+class DataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedServices = Services();
+        Services() = AppServices{};
+        Services().getLanguage = [](int32_t id, const std::vector<std::string>&) { return "L" + std::to_string(id); };
+        DataHooks() = DataServices{};
+        DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { uiEvents.emplace_back(id, objs); };
+        DataHooks().setQuest = [this](QuestionFinishType t, const eng::Objs& args) {
+            quests.push_back(static_cast<int32_t>(t));
+            questArgs.push_back(args);
+        };
+        XmlManager::xmlData().Clear();
+        HeroBase::mainHero.clear();
+        HeroBase::needPart.clear();
+        HeroBase::suitHeroId.clear();
+        ValueToolAttr::AttrCoefficient.clear();
+        ValueToolAttr::unlockStar.clear();
+        UserDataManager& u = UserDataManager::Instance();
+        u.mSuitDataManager->suitList.clear();
+        u.mBuildDataManager->mBuildPointList.clear();
+        NetData::playerData.reset();
+    }
+
+    void TearDown() override {
+        NetData::playerData.reset();
+        XmlManager::xmlData().Clear();
+        DataHooks() = DataServices{};
+        Services() = savedServices;
+        Debuger::EnableLog = false;
+    }
+
+    std::shared_ptr<PlayerData> NewPlayer() {
+        auto p = std::make_shared<PlayerData>();
+        NetData::playerData = p;
+        return p;
+    }
+
+    // Ids of the window events raised, in order.
+    std::vector<int32_t> EventIds() const {
+        std::vector<int32_t> ids;
+        for (const auto& e : uiEvents)
+            ids.push_back(e.first);
+        return ids;
+    }
+    size_t CountEvent(int32_t id) const {
+        size_t n = 0;
+        for (const auto& e : uiEvents)
+            n += e.first == id ? 1 : 0;
+        return n;
+    }
+    size_t CountQuest(QuestionFinishType t) const {
+        size_t n = 0;
+        for (int32_t q : quests)
+            n += q == static_cast<int32_t>(t) ? 1 : 0;
+        return n;
+    }
+    // The texts of the floating tips shown.
+    std::vector<std::string> Tips() const {
+        std::vector<std::string> out;
+        for (const auto& [id, objs] : uiEvents)
+            if (id == UIEvent::HeadInfo && !objs.empty())
+                out.push_back(std::any_cast<std::string>(objs[0]));
+        return out;
+    }
+
+    AppServices savedServices;
+    std::vector<std::pair<int32_t, eng::Objs>> uiEvents;
+    std::vector<int32_t> quests;
+    std::vector<eng::Objs> questArgs;
+};
+
+} // namespace Devozaz::test

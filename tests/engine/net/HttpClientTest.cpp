@@ -1,0 +1,193 @@
+// The polled HTTP client against an in-process HTTP server on loopback.
+#include "engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace eng::net;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A port that refuses: bound once, then released.
+int RefusingPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    httplib::Server server;
+    std::thread serverThread;
+    int port = 0;
+
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::string postedBody, postedType;
+
+    void SetUp() override {
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(100000, 'b'), "application/octet-stream");
+        });
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no such page", "text/plain");
+        });
+        server.Get("/broken", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("{}", "application/json");
+        });
+        server.Post("/login", [this](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard lock(mutex);
+                postedBody = req.body;
+                postedType = req.get_header_value("Content-Type");
+            }
+            res.set_content("{\"ok\":1}", "application/json");
+        });
+        server.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, 10s, [this] { return release; });
+            res.set_content("late", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        serverThread = std::thread([this] { server.listen_after_bind(); });
+        // stop() before the accept loop runs is lost and the loop never ends: wait for it (bounded).
+        auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        ASSERT_TRUE(server.is_running());
+    }
+
+    void TearDown() override {
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+        server.stop();
+        serverThread.join();
+    }
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+    // Polls as the frame loop would, waiting on the sockets between polls; bounded.
+    static void Finish(HttpClient& client, const std::shared_ptr<HttpRequest>& r) {
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!r->IsDone() && std::chrono::steady_clock::now() < deadline)
+            client.Poll(20ms);
+        ASSERT_TRUE(r->IsDone()) << r->Url();
+    }
+};
+
+} // namespace
+
+TEST_F(HttpClientTest, GetDeliversBodyStatusAndProgress) {
+    HttpClient client;
+    auto r = client.Get(Url("/big"));
+    EXPECT_FALSE(r->IsDone());
+    EXPECT_EQ(r->Progress(), 0.0f);
+    Finish(client, r);
+    EXPECT_TRUE(r->Succeeded()) << r->Error();
+    EXPECT_EQ(r->Status(), 200);
+    EXPECT_TRUE(r->Error().empty());
+    EXPECT_EQ(r->Text().size(), 100000u);
+    EXPECT_EQ(r->BytesReceived(), 100000u);
+    EXPECT_EQ(r->BytesExpected(), 100000u);
+    EXPECT_EQ(r->Progress(), 1.0f);
+    EXPECT_EQ(client.Pending(), 0u);
+}
+
+TEST_F(HttpClientTest, StatusOutsideTwoHundredsIsAFailure) {
+    struct Case {
+        const char* path;
+        long status;
+        const char* body;
+    };
+    const Case cases[] = {{"/missing", 404, "no such page"}, {"/broken", 500, "{}"}};
+    HttpClient client;
+    for (const auto& c : cases) {
+        auto r = client.Get(Url(c.path));
+        Finish(client, r);
+        EXPECT_FALSE(r->Succeeded()) << c.path;
+        EXPECT_EQ(r->Status(), c.status) << c.path;
+        EXPECT_NE(r->Error().find(std::to_string(c.status)), std::string::npos) << r->Error();
+        EXPECT_EQ(r->Text(), c.body) << c.path;
+    }
+}
+
+TEST_F(HttpClientTest, FormPostSendsFieldsInTheirOrderEncoded) {
+    HttpClient client;
+    HttpForm form = {{"zone", "1"}, {"name", "a b&c=d"}, {"pwd", "\xC3\xA9"}, {"empty", ""}};
+    auto r = client.PostForm(Url("/login"), form);
+    Finish(client, r);
+    EXPECT_TRUE(r->Succeeded()) << r->Error();
+    EXPECT_EQ(r->Text(), "{\"ok\":1}");
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(postedBody, "zone=1&name=a%20b%26c%3Dd&pwd=%C3%A9&empty=");
+    EXPECT_EQ(postedType, "application/x-www-form-urlencoded");
+}
+
+TEST_F(HttpClientTest, TransportFailuresAreReportedAsFailures) {
+    HttpOptions small;
+    small.maxBodyBytes = 1000;
+    HttpOptions quick;
+    quick.timeout = 200ms;
+    struct Case {
+        const char* name;
+        std::string url;
+        HttpOptions options;
+    };
+    std::string refused = "http://127.0.0.1:" + std::to_string(RefusingPort()) + "/";
+    const Case cases[] = {
+        {"refused", refused, {}},
+        {"body over the limit", Url("/big"), small},
+        {"timed out", Url("/hold"), quick},
+        {"file scheme", "file:///etc/hostname", {}},
+        {"ftp scheme", "ftp://127.0.0.1:" + std::to_string(port) + "/", {}},
+        {"malformed", "http://", {}},
+    };
+    HttpClient client;
+    for (const auto& c : cases) {
+        auto r = client.Get(c.url, c.options);
+        Finish(client, r);
+        EXPECT_FALSE(r->Succeeded()) << c.name;
+        EXPECT_FALSE(r->Error().empty()) << c.name;
+    }
+}
+
+TEST_F(HttpClientTest, CancelAndDestructionEndUnfinishedRequests) {
+    std::shared_ptr<HttpRequest> kept;
+    {
+        HttpClient client;
+        auto cancelled = client.Get(Url("/hold"));
+        kept = client.Get(Url("/hold"));
+        client.Poll();
+        client.Cancel(cancelled);
+        EXPECT_TRUE(cancelled->IsDone());
+        EXPECT_FALSE(cancelled->Succeeded());
+        EXPECT_EQ(cancelled->Error(), "cancelled");
+        EXPECT_EQ(client.Pending(), 1u);
+    }
+    EXPECT_TRUE(kept->IsDone());
+    EXPECT_EQ(kept->Error(), "cancelled");
+}

@@ -1,0 +1,53 @@
+#include "engine/platform/Files.h"
+
+#include "tests/engine/platform/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using eng::Files;
+using V = std::vector<std::string>;
+
+class FilesHelpers : public TempDirTest {};
+
+TEST_F(FilesHelpers, AtomicWriteReplacesAndLeavesNoTemp) {
+    auto file = dir / "xml.zip";
+    ASSERT_TRUE(Files::WriteAtomic(file, "first"));
+    ASSERT_TRUE(Files::WriteAtomic(file, std::string("sec\0ond", 7)));
+    EXPECT_EQ(Files::ReadText(file), std::string("sec\0ond", 7));
+    EXPECT_EQ(Files::List(dir), V{"xml.zip"});
+    auto bytes = Files::ReadAll(file);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 7u);
+}
+
+TEST_F(FilesHelpers, FailuresAreReportedNotThrown) {
+    std::string error;
+    EXPECT_FALSE(Files::WriteAtomic(dir / "no/such/folder/f", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Files::ReadAll(dir / "missing", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos);
+    EXPECT_FALSE(Files::ReadAll(dir)); // a folder
+    ASSERT_TRUE(Files::WriteAtomic(dir / "big", std::string(1000, 'b')));
+    EXPECT_FALSE(Files::ReadAll(dir / "big", &error, 999));
+    EXPECT_TRUE(Files::ReadAll(dir / "big", nullptr, 1000));
+}
+
+TEST_F(FilesHelpers, FoldersListAndRemove) {
+    ASSERT_TRUE(Files::MakeDirs(dir / "a/b/c"));
+    EXPECT_TRUE(Files::IsDirectory(dir / "a/b/c"));
+    ASSERT_TRUE(Files::WriteAtomic(dir / "a/z", "1"));
+    ASSERT_TRUE(Files::WriteAtomic(dir / "a/m", "1"));
+    EXPECT_EQ(Files::List(dir / "a"), (V{"b", "m", "z"}));
+    EXPECT_EQ(Files::List(dir / "none"), V{});
+    EXPECT_TRUE(Files::Remove(dir / "a/m"));
+    EXPECT_TRUE(Files::Remove(dir / "a/m")); // already gone
+    EXPECT_FALSE(Files::Remove(dir / "a/b")); // never a folder
+    EXPECT_TRUE(Files::Exists(dir / "a/b"));
+    EXPECT_FALSE(Files::IsFile(dir / "a/m"));
+    ASSERT_TRUE(Files::WriteAtomic(dir / "plain", "x"));
+    EXPECT_FALSE(Files::MakeDirs(dir / "plain/sub"));
+}
+
+} // namespace

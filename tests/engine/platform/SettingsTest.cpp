@@ -1,0 +1,180 @@
+#include "engine/platform/Settings.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "tests/engine/platform/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <csignal>
+#include <limits>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using eng::Settings;
+using Kind = Settings::Kind;
+
+class SettingsFile : public TempDirTest {
+protected:
+    std::filesystem::path File() const { return dir / Settings::kFileName; }
+};
+
+TEST(SettingsKinds, EachKeyHoldsOneKindAndOtherKindsReadEmpty) {
+    auto s = Settings::InMemory();
+    s->SetInt("i", 7);
+    s->SetFloat("f", 1.5f);
+    s->SetString("t", "text");
+    struct Row {
+        const char* key;
+        Kind kind;
+        int32_t i;
+        float f;
+        const char* t;
+    } rows[] = {
+        {"i", Kind::Int, 7, 0.0f, ""},
+        {"f", Kind::Float, 0, 1.5f, ""},
+        {"t", Kind::String, 0, 0.0f, "text"},
+        {"missing", Kind::None, 0, 0.0f, ""},
+        {"I", Kind::None, 0, 0.0f, ""}, // keys are exact, case included
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        EXPECT_EQ(s->KindOf(r.key), r.kind);
+        EXPECT_EQ(s->HasKey(r.key), r.kind != Kind::None);
+        EXPECT_EQ(s->GetInt(r.key), r.i);
+        EXPECT_EQ(s->GetFloat(r.key), r.f);
+        EXPECT_EQ(s->GetString(r.key), r.t);
+    }
+}
+
+TEST(SettingsKinds, AWriteReplacesTheKind) {
+    auto s = Settings::InMemory();
+    s->SetInt("type", 3);
+    s->SetString("type", "1.2.3");
+    EXPECT_EQ(s->GetInt("type"), 0);
+    EXPECT_EQ(s->GetString("type"), "1.2.3");
+    EXPECT_TRUE(s->HasKey("type"));
+    s->SetFloat("type", 2.0f);
+    EXPECT_EQ(s->GetString("type"), "");
+    EXPECT_EQ(s->GetFloat("type"), 2.0f);
+}
+
+TEST(SettingsKinds, KeysAreDataNeverSql) {
+    auto s = Settings::InMemory();
+    const std::string hostile = "x'); DELETE FROM settings; --";
+    s->SetInt("keep", 1);
+    s->SetString(hostile, "v");
+    EXPECT_EQ(s->GetString(hostile), "v");
+    EXPECT_EQ(s->GetInt("keep"), 1);
+    s->DeleteKey(hostile);
+    EXPECT_FALSE(s->HasKey(hostile));
+    EXPECT_TRUE(s->HasKey("keep"));
+}
+
+TEST_F(SettingsFile, ValuesSurviveReopening) {
+    const std::string bytes("a\0b\xFF 金", 8);
+    {
+        auto s = Settings::Open(File());
+        ASSERT_TRUE(s->IsPersistent());
+        s->SetInt("min", std::numeric_limits<int32_t>::min());
+        s->SetInt("wrapped", static_cast<int32_t>(4294967295u));
+        s->SetFloat("nan", std::nanf(""));
+        s->SetFloat("negzero", -0.0f);
+        s->SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+        s->SetString("bytes", bytes);
+        s->SetString("empty", "");
+        s->SetInt("gone", 1);
+        s->DeleteKey("gone");
+    }
+    auto s = Settings::Open(File());
+    EXPECT_EQ(s->GetInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(s->GetInt("wrapped"), -1);
+    EXPECT_TRUE(std::isnan(s->GetFloat("nan")));
+    EXPECT_EQ(std::bit_cast<uint32_t>(s->GetFloat("negzero")), 0x80000000u);
+    EXPECT_EQ(s->GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(s->GetString("bytes"), bytes);
+    EXPECT_EQ(s->KindOf("empty"), Kind::String);
+    EXPECT_FALSE(s->HasKey("gone"));
+}
+
+TEST_F(SettingsFile, AKilledProcessLosesNothingItWrote) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Never closed: the store is leaked and the process killed outright.
+        Settings* s = Settings::Open(File()).release();
+        for (int i = 0; i < 20; ++i)
+            s->SetInt("k" + std::to_string(i), i);
+        s->SetString("last", "written");
+        kill(getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto s = Settings::Open(File());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(s->GetInt("k" + std::to_string(i)), i);
+    EXPECT_EQ(s->GetString("last"), "written");
+}
+
+TEST_F(SettingsFile, AnOpenHandleDoesNotHideWrites) {
+    auto writer = Settings::Open(File());
+    writer->SetInt("SaveQuality", 1);
+    auto reader = Settings::Open(File());
+    EXPECT_EQ(reader->GetInt("SaveQuality"), 1);
+}
+
+TEST_F(SettingsFile, DeleteAllEmptiesTheFile) {
+    {
+        auto s = Settings::Open(File());
+        s->SetInt("a", 1);
+        s->SetString("b", "x");
+        s->DeleteAll();
+        s->SetInt("after", 2);
+    }
+    auto s = Settings::Open(File());
+    EXPECT_FALSE(s->HasKey("a"));
+    EXPECT_FALSE(s->HasKey("b"));
+    EXPECT_EQ(s->GetInt("after"), 2);
+}
+
+TEST_F(SettingsFile, ADamagedFileIsMovedAsideAndTheStoreStartsAnew) {
+    ASSERT_TRUE(eng::Files::WriteAtomic(File(), std::string(4096, 'z')));
+    eng::LogCapture log;
+    auto s = Settings::Open(File());
+    EXPECT_TRUE(s->IsPersistent());
+    EXPECT_TRUE(log.Contains("damaged"));
+    EXPECT_TRUE(eng::Files::Exists(dir / "settings.db.broken"));
+    s->SetInt("x", 5);
+    s.reset();
+    EXPECT_EQ(Settings::Open(File())->GetInt("x"), 5);
+}
+
+TEST_F(SettingsFile, AnUnusableFileLeavesAWorkingStoreInMemory) {
+    std::filesystem::create_directories(File()); // a folder where the file should be
+    eng::LogCapture log;
+    auto s = Settings::Open(File());
+    EXPECT_FALSE(s->IsPersistent());
+    EXPECT_TRUE(log.Contains("kept in memory"));
+    s->SetString("k", "v");
+    EXPECT_EQ(s->GetString("k"), "v");
+}
+
+TEST_F(SettingsFile, CurrentStoreIsSwitchedByOpening) {
+    Settings::SetCurrent(nullptr);
+    Settings::Current().SetInt("early", 1);
+    EXPECT_FALSE(Settings::Current().IsPersistent());
+    Settings& opened = Settings::OpenCurrent(File());
+    EXPECT_EQ(&opened, &Settings::Current());
+    EXPECT_TRUE(opened.IsPersistent());
+    EXPECT_FALSE(opened.HasKey("early"));
+    Settings::SetCurrent(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// Cutting frames out of a byte stream however the bytes are chunked.
+#include "src/net/FrameCutter.h"
+#include "src/net/SendPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+using namespace Devozaz;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes MakeFrame(int16_t id, int bodyBytes) {
+    SendPackage p(id);
+    for (int i = 0; i < bodyBytes; ++i)
+        p.addByte(static_cast<uint8_t>(i * 7 + id));
+    return p.ToBytes();
+}
+
+struct Collector {
+    std::vector<std::shared_ptr<ReceiveParse>> frames;
+    FrameCutter cutter{[this](std::shared_ptr<ReceiveParse> f) { frames.push_back(std::move(f)); }};
+
+    // Feeds stream in chunks of the given sizes (the last size repeats), checking after each
+    // chunk how many frames are out.
+    void FeedChunks(const Bytes& stream, const std::vector<size_t>& sizes, std::vector<size_t>* countsAfter = nullptr) {
+        size_t at = 0, k = 0;
+        while (at < stream.size()) {
+            size_t n = std::min(sizes[std::min(k, sizes.size() - 1)], stream.size() - at);
+            ASSERT_TRUE(cutter.Feed(std::span<const uint8_t>(stream.data() + at, n)));
+            at += n;
+            ++k;
+            if (countsAfter)
+                countsAfter->push_back(frames.size());
+        }
+    }
+};
+
+Bytes Concat(const std::vector<Bytes>& parts) {
+    Bytes out;
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The emitted frame equals the original bytes followed by 32 zeros.
+void ExpectFrame(const ReceiveParse& got, const Bytes& original) {
+    Bytes expected = original;
+    expected.resize(original.size() + ReceiveParse::TailSize, 0);
+    EXPECT_EQ(got.receiveSave, expected);
+    EXPECT_EQ(got.length, static_cast<int32_t>(original.size()));
+    EXPECT_EQ(got.point, ReceiveParse::HeaderSize);
+}
+
+} // namespace
+
+TEST(FrameCutterTest, SameFramesWhateverTheChunking) {
+    std::vector<Bytes> frames = {MakeFrame(20001, 0), MakeFrame(20002, 1), MakeFrame(20003, 300),
+                                 MakeFrame(30000, 7), MakeFrame(20005, 32767 - 0), MakeFrame(101, 0)};
+    Bytes stream = Concat(frames);
+    struct Case {
+        const char* name;
+        std::vector<size_t> sizes;
+    };
+    const Case cases[] = {
+        {"all in one read", {stream.size()}},
+        {"one byte at a time", {1}},
+        {"header split 5 + rest", {5, stream.size()}},
+        {"three bytes", {3}},
+        {"seven bytes", {7}},
+        {"one socket read", {131072}},
+        {"uneven", {9, 1, 4000, 2, 33000, 8}},
+    };
+    for (const auto& c : cases) {
+        Collector col;
+        col.FeedChunks(stream, c.sizes);
+        ASSERT_EQ(col.frames.size(), frames.size()) << c.name;
+        for (size_t i = 0; i < frames.size(); ++i)
+            ExpectFrame(*col.frames[i], frames[i]);
+        EXPECT_EQ(col.cutter.Buffered(), 0u) << c.name;
+    }
+}
+
+TEST(FrameCutterTest, FramesAreQueuedAsSoonAsTheirLastByteArrives) {
+    Bytes a = MakeFrame(20001, 4), b = MakeFrame(20002, 4);
+    {
+        // Two frames in one read: both out before the next read.
+        Collector col;
+        col.FeedChunks(Concat({a, b}), {a.size() + b.size()});
+        EXPECT_EQ(col.frames.size(), 2u);
+    }
+    {
+        // A frame over three reads: out once, after the third.
+        Collector col;
+        std::vector<size_t> counts;
+        col.FeedChunks(a, {3, 5, 4}, &counts);
+        EXPECT_EQ(counts, (std::vector<size_t>{0, 0, 1}));
+    }
+    {
+        // A header split after 5 bytes is parsed after the second read.
+        Collector col;
+        col.FeedChunks(a, {5, 7});
+        ASSERT_EQ(col.frames.size(), 1u);
+        EXPECT_EQ(col.frames[0]->protocolID, 20001);
+    }
+}
+
+TEST(FrameCutterTest, NegativeBodyLengthRefusesTheStreamForGood) {
+    Collector col;
+    Bytes good = MakeFrame(20001, 2);
+    Bytes bad = {0x80, 0x00, 0x4E, 0x21, 0, 0, 0, 0};
+    ASSERT_TRUE(col.cutter.Feed(good));
+    EXPECT_FALSE(col.cutter.Feed(bad));
+    EXPECT_TRUE(col.cutter.Failed());
+    EXPECT_NE(col.cutter.Error().find("negative"), std::string::npos);
+    // Nothing after it is trusted.
+    EXPECT_FALSE(col.cutter.Feed(good));
+    EXPECT_EQ(col.frames.size(), 1u);
+}
+
+TEST(FrameCutterTest, UnfinishedFrameIsHeldNotQueued) {
+    Collector col;
+    Bytes f = MakeFrame(20001, 100);
+    ASSERT_TRUE(col.cutter.Feed(std::span<const uint8_t>(f.data(), 20)));
+    EXPECT_TRUE(col.frames.empty());
+    EXPECT_EQ(col.cutter.Buffered(), 20u);
+    EXPECT_EQ(col.cutter.PendingBodyLength(), 100);
+}
+
+// Steady traffic where every read ends inside a frame: the buffer is never fully consumed at the
+// moment of a read, yet it must never run past its end or lose a frame.
+TEST(FrameCutterTest, SteadyTrafficNeverOutgrowsTheBuffer) {
+    std::vector<Bytes> frames;
+    for (int i = 0; i < 12000; ++i)
+        frames.push_back(MakeFrame(static_cast<int16_t>(20000 + i % 500), 1 + (i * 37) % 900));
+    Bytes stream = Concat(frames);
+    ASSERT_GT(stream.size(), 4 * FrameCutter::BUFFER_SIZE_MAX);
+    Collector col;
+    col.FeedChunks(stream, {131071});
+    ASSERT_EQ(col.frames.size(), frames.size());
+    for (size_t i = 0; i < frames.size(); i += 97)
+        ExpectFrame(*col.frames[i], frames[i]);
+}

@@ -1,0 +1,191 @@
+// The receive side of a real connection against the sandbox's game server: frames arrive cut
+// correctly whatever the server's writes look like, and hostile streams end in a defined state.
+#include "engine/net/TcpSocket.h"
+#include "src/net/FrameStream.h"
+#include "src/net/SendPackage.h"
+#include "tools/sandbox/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+using namespace Devozaz;
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+namespace {
+
+constexpr auto Wait = 5s; // bound of every loopback wait
+
+struct Client {
+    std::shared_ptr<eng::net::TcpSocket> socket = std::make_shared<eng::net::TcpSocket>();
+    std::shared_ptr<ReceiveQueue> queue = std::make_shared<ReceiveQueue>();
+    std::unique_ptr<FrameStream> stream;
+
+    explicit Client(sandbox::Sandbox& box) {
+        auto r = socket->Connect("127.0.0.1", box.Game().Port(), 2000ms);
+        EXPECT_TRUE(r) << r.message;
+        stream = std::make_unique<FrameStream>(socket, queue);
+    }
+
+    void Send(SendPackage p) { EXPECT_TRUE(socket->Send(p.ToBytes())); }
+
+    std::vector<std::shared_ptr<ReceiveParse>> Frames() {
+        auto s = queue->Snapshot();
+        return {s.begin(), s.end()};
+    }
+};
+
+std::unique_ptr<sandbox::Sandbox> StartSandbox(const json& scenario) {
+    sandbox::SandboxOptions options;
+    options.scenario = sandbox::Scenario::FromJson(scenario);
+    auto box = std::make_unique<sandbox::Sandbox>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(box->Start(&error)) << error;
+    return box;
+}
+
+json OnConnect(json steps) {
+    json game = json::object();
+    game["onConnect"] = std::move(steps);
+    json root = json::object();
+    root["game"] = std::move(game);
+    return root;
+}
+
+json OnRequest(const char* id, json steps) {
+    json replies = json::object();
+    replies[id] = std::move(steps);
+    json game = json::object();
+    game["replies"] = std::move(replies);
+    json root = json::object();
+    root["game"] = std::move(game);
+    return root;
+}
+
+json Reply(int id, json fields) {
+    json r = json::object();
+    r["id"] = id;
+    r["fields"] = std::move(fields);
+    return r;
+}
+
+template <class T>
+json F(const char* type, T value) {
+    json f = json::object();
+    f[type] = value;
+    return f;
+}
+
+template <class... Rest>
+json Fields(json first, Rest... rest) {
+    json a = json::array({first});
+    (a.push_back(rest), ...);
+    return a;
+}
+
+} // namespace
+
+TEST(FrameStreamTest, FramesCutWhateverTheServerWrites) {
+    json three = json::array({Reply(20001, Fields(F("int", 1))), Reply(20002, Fields(F("string", "\xC3\xA9"))),
+                              Reply(20003, json::array())});
+    struct Case {
+        const char* name;
+        json steps;
+    };
+    json bytewise = json::array(), split = json::array();
+    for (const auto& f : three) {
+        json b = f, s = f;
+        b["bytewise"] = true;
+        s["split"] = {3, 5};
+        bytewise.push_back(b);
+        split.push_back(s);
+    }
+    const Case cases[] = {
+        {"one byte at a time", bytewise},
+        {"split inside the header", split},
+        {"many in one write", json::array({{{"batch", three}}})},
+        {"many in one write, cut across frames", json::array({{{"batch", three}, {"split", {4, 13, 20}}}})},
+    };
+    for (const auto& c : cases) {
+        auto box = StartSandbox(OnRequest("10001", c.steps));
+        Client client(*box);
+        client.Send(SendPackage(10001));
+        ASSERT_TRUE(client.queue->WaitForCount(3, Wait)) << c.name;
+        auto frames = client.Frames();
+        ASSERT_EQ(frames.size(), 3u) << c.name;
+        EXPECT_EQ(frames[0]->protocolID, 20001);
+        EXPECT_EQ(frames[0]->getInt(), 1);
+        EXPECT_EQ(frames[1]->protocolID, 20002);
+        EXPECT_EQ(frames[1]->getString(), "\xC3\xA9");
+        EXPECT_EQ(frames[2]->protocolID, 20003);
+        EXPECT_EQ(frames[2]->length, 8);
+        EXPECT_TRUE(client.socket->Connected()) << c.name;
+    }
+}
+
+TEST(FrameStreamTest, ServerSeesTheExactBytesTheClientSent) {
+    auto box = StartSandbox(json::object());
+    Client client(*box);
+    SendPackage p(10010);
+    p.addByte(3);
+    client.Send(p);
+    client.Send(SendPackage(101));
+    ASSERT_TRUE(box->Game().WaitForReceived(2, Wait));
+    auto got = box->Game().Received();
+    EXPECT_EQ(got[0].bytes, (std::vector<uint8_t>{0x00, 0x01, 0x27, 0x1A, 0x00, 0x00, 0x00, 0x00, 0x03}));
+    EXPECT_EQ(got[1].bytes, (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x65, 0x00, 0x00, 0x00, 0x00}));
+}
+
+TEST(FrameStreamTest, NegativeBodyLengthClosesTheConnection) {
+    auto box = StartSandbox(OnConnect(json::array({Reply(20001, Fields(F("byte", 7))),
+                                                      F("raw", "ffff4e210000000001020304"),
+                                                      Reply(20002, json::array())})));
+    Client client(*box);
+    ASSERT_TRUE(client.stream->WaitEnded(Wait));
+    EXPECT_EQ(client.stream->Ended(), eng::net::ReceiveThread::End::Refused);
+    EXPECT_FALSE(client.socket->Connected());
+    // What came before the bad header was delivered; nothing after it.
+    auto frames = client.Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0]->protocolID, 20001);
+    // The main thread learns of it at its next send.
+    EXPECT_FALSE(client.socket->Send(SendPackage(101).ToBytes()));
+}
+
+TEST(FrameStreamTest, FrameCutShortByACloseIsNeverQueued) {
+    json claimsMore = Reply(20002, Fields(F("int", 1)));
+    claimsMore["bodyLength"] = 100;
+    auto box = StartSandbox(OnConnect(json::array({Reply(20001, Fields(F("int", 5))), claimsMore, F("close", true)})));
+    Client client(*box);
+    ASSERT_TRUE(client.stream->WaitEnded(Wait));
+    EXPECT_EQ(client.stream->Ended(), eng::net::ReceiveThread::End::ClosedByPeer);
+    EXPECT_FALSE(client.socket->Connected());
+    auto frames = client.Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0]->protocolID, 20001);
+}
+
+TEST(FrameStreamTest, ListCountLargerThanTheBodyFailsTheReadNotTheConnection) {
+    auto box = StartSandbox(
+        OnConnect(json::array({Reply(22420, Fields(F("short", 30000), F("int", 1))), Reply(20002, Fields(F("int", 9)))})));
+    Client client(*box);
+    ASSERT_TRUE(client.queue->WaitForCount(2, Wait));
+    auto frames = client.Frames();
+    auto& list = *frames[0];
+    EXPECT_THROW(list.CheckCount(list.getShort(), 4), FrameReadError);
+    EXPECT_EQ(frames[1]->getInt(), 9);
+    EXPECT_TRUE(client.socket->Connected());
+    EXPECT_TRUE(client.stream->Running());
+}
+
+TEST(FrameStreamTest, StoppingWakesTheBlockedReceive) {
+    auto box = StartSandbox(json::object());
+    Client client(*box);
+    ASSERT_TRUE(box->Game().WaitForAccepted(1, Wait));
+    EXPECT_TRUE(client.stream->Running());
+    client.stream->Stop(); // joins: returns only because the blocked read woke
+    EXPECT_EQ(client.stream->Ended(), eng::net::ReceiveThread::End::ClosedLocally);
+    EXPECT_TRUE(box->Game().WaitForEnded(1, Wait));
+}

@@ -1,0 +1,169 @@
+// The sandbox's game server in-process: what it writes when, what it logs, and how it stops.
+#include "engine/net/TcpSocket.h"
+#include "src/net/FrameStream.h"
+#include "src/net/SendPackage.h"
+#include "tools/sandbox/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+namespace {
+
+constexpr auto Wait = 5s; // bound of every loopback wait
+
+struct Client {
+    std::shared_ptr<eng::net::TcpSocket> socket = std::make_shared<eng::net::TcpSocket>();
+    std::shared_ptr<Devozaz::ReceiveQueue> queue = std::make_shared<Devozaz::ReceiveQueue>();
+    std::unique_ptr<Devozaz::FrameStream> stream;
+
+    explicit Client(uint16_t port) {
+        auto r = socket->Connect("127.0.0.1", port, 2000ms);
+        EXPECT_TRUE(r) << r.message;
+        stream = std::make_unique<Devozaz::FrameStream>(socket, queue);
+    }
+    void Send(const std::vector<uint8_t>& bytes) { EXPECT_TRUE(socket->Send(bytes)); }
+    std::vector<int> Ids() const {
+        std::vector<int> ids;
+        for (const auto& f : queue->Snapshot())
+            ids.push_back(f->protocolID);
+        return ids;
+    }
+};
+
+sandbox::SandboxOptions Options(const char* scenario) {
+    sandbox::SandboxOptions o;
+    o.scenario = sandbox::Scenario::FromJson(json::parse(scenario));
+    return o;
+}
+
+std::string TempPath(const char* name) {
+    return ::testing::TempDir() + "/" + name + "-" + std::to_string(::getpid());
+}
+
+} // namespace
+
+TEST(GameServerTest, AnswersRequestsPushesOnConnectAndKeepsOrder) {
+    sandbox::Sandbox box(Options(R"({"game": {
+        "onConnect": [{"id": 30000, "fields": [{"int": 1}]}],
+        "replies": {"10001": [{"delayMs": 30, "id": 20001}, {"id": 30002}],
+                    "10002": [{"id": 20002}]}}})"));
+    ASSERT_TRUE(box.Start());
+    EXPECT_EQ(box.Addresses().at("game"), "127.0.0.1:" + std::to_string(box.Game().Port()));
+    EXPECT_NE(box.Game().Port(), 0);
+
+    Client c(box.Game().Port());
+    ASSERT_TRUE(c.queue->WaitForCount(1, Wait));
+    c.Send(Devozaz::SendPackage(10001).ToBytes());
+    c.Send(Devozaz::SendPackage(10002).ToBytes());
+    c.Send(Devozaz::SendPackage(101).ToBytes()); // no reply configured
+    ASSERT_TRUE(c.queue->WaitForCount(4, Wait));
+    // The delayed reply holds back what was queued behind it on the same connection.
+    EXPECT_EQ(c.Ids(), (std::vector<int>{30000, 20001, 30002, 20002}));
+    ASSERT_TRUE(box.Game().WaitForReceived(3, Wait));
+    auto got = box.Game().Received();
+    EXPECT_EQ(got[0].id, 10001);
+    EXPECT_EQ(got[2].id, 101);
+    EXPECT_EQ(got[2].connection, 1);
+}
+
+TEST(GameServerTest, LogsEveryFrameOfEveryConnectionToTheApiAndTheFile) {
+    auto o = Options(R"({})");
+    o.frameLogFile = TempPath("frames.jsonl");
+    sandbox::Sandbox box(std::move(o));
+    ASSERT_TRUE(box.Start());
+    {
+        Client first(box.Game().Port());
+        Devozaz::SendPackage p(10010);
+        p.addByte(3);
+        first.Send(p.ToBytes());
+        ASSERT_TRUE(box.Game().WaitForReceived(1, Wait));
+    }
+    Client second(box.Game().Port());
+    second.Send(Devozaz::SendPackage(101).ToBytes());
+    ASSERT_TRUE(box.Game().WaitForReceived(2, Wait));
+    auto got = box.Game().Received();
+    EXPECT_EQ(got[0].connection, 1);
+    EXPECT_EQ(got[0].Body(), (std::vector<uint8_t>{3}));
+    EXPECT_EQ(got[1].connection, 2);
+    box.Stop();
+
+    std::ifstream in(TempPath("frames.jsonl"));
+    std::string line1, line2;
+    std::getline(in, line1);
+    std::getline(in, line2);
+    EXPECT_EQ(json::parse(line1), json::parse(R"({"connection":1,"id":10010,"account":0,"hex":"0001271a0000000003"})"));
+    EXPECT_EQ(json::parse(line2)["hex"], "0000006500000000");
+    std::remove(TempPath("frames.jsonl").c_str());
+}
+
+TEST(GameServerTest, CloseStepsPushesAndReplacedReplies) {
+    sandbox::Sandbox box(Options(R"({"game": {"replies": {"10003": [{"id": 20006}, {"close": true}]}}})"));
+    ASSERT_TRUE(box.Start());
+    Client c(box.Game().Port());
+    ASSERT_TRUE(box.Game().WaitForAccepted(1, Wait));
+    box.Game().Push(sandbox::ParseStep(json::parse(R"({"id": 25001})"), "push"));
+    ASSERT_TRUE(c.queue->WaitForCount(1, Wait));
+    box.Game().SetReply(10003, sandbox::ParseSteps(json::parse(R"([{"id": 20007}, {"close": true}])"), "r"));
+    c.Send(Devozaz::SendPackage(10003).ToBytes());
+    ASSERT_TRUE(c.stream->WaitEnded(Wait));
+    EXPECT_EQ(c.stream->Ended(), eng::net::ReceiveThread::End::ClosedByPeer);
+    EXPECT_EQ(c.Ids(), (std::vector<int>{25001, 20007}));
+    EXPECT_TRUE(box.Game().WaitForEnded(1, Wait));
+}
+
+TEST(GameServerTest, ClientFrameWithNegativeLengthEndsThatConnection) {
+    sandbox::Sandbox box(Options(R"({})"));
+    ASSERT_TRUE(box.Start());
+    Client c(box.Game().Port());
+    c.Send({0xFF, 0xFF, 0x27, 0x11, 0, 0, 0, 0});
+    ASSERT_TRUE(c.stream->WaitEnded(Wait));
+    EXPECT_TRUE(box.Game().WaitForEnded(1, Wait));
+    EXPECT_TRUE(box.Game().Received().empty());
+}
+
+TEST(GameServerTest, StopDoesNotWaitForPendingDelays) {
+    sandbox::Sandbox box(Options(R"({"game": {"onConnect": [{"delayMs": 600000, "id": 1}]}})"));
+    ASSERT_TRUE(box.Start());
+    Client c(box.Game().Port());
+    ASSERT_TRUE(box.Game().WaitForAccepted(1, Wait));
+    auto start = std::chrono::steady_clock::now();
+    box.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    ASSERT_TRUE(c.stream->WaitEnded(Wait));
+    EXPECT_TRUE(c.queue->Empty());
+}
+
+TEST(GameServerTest, ChosenPortAndReadyFile) {
+    sandbox::Sandbox probe;
+    ASSERT_TRUE(probe.Start());
+    uint16_t port = probe.Game().Port();
+    probe.Stop();
+
+    auto o = Options(R"({})");
+    o.gamePort = port;
+    sandbox::Sandbox box(std::move(o));
+    std::string error;
+    ASSERT_TRUE(box.Start(&error)) << error;
+    EXPECT_EQ(box.Game().Port(), port);
+
+    // A second server on the same port fails to start and says why.
+    auto again = Options(R"({})");
+    again.gamePort = port;
+    sandbox::Sandbox clash(std::move(again));
+    EXPECT_FALSE(clash.Start(&error));
+    EXPECT_NE(error.find(std::to_string(port)), std::string::npos) << error;
+
+    std::string path = TempPath("ready.json");
+    ASSERT_TRUE(box.WriteReadyFile(path, &error)) << error;
+    std::ifstream in(path);
+    json ready = json::parse(in);
+    EXPECT_EQ(ready, json({{"game", "127.0.0.1:" + std::to_string(port)}}));
+    std::remove(path.c_str());
+}

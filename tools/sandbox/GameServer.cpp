@@ -1,0 +1,325 @@
+#include "tools/sandbox/GameServer.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+struct GameServer::Connection {
+    int id = 0;
+    int fd = -1;
+    std::deque<Step> pending;
+    bool dead = false; // closed by a step, by the client or by a failed write
+    std::condition_variable wake;
+    std::thread reader;
+    std::thread writer;
+};
+
+namespace {
+
+bool RecvExact(int fd, uint8_t* out, size_t n) {
+    size_t done = 0;
+    while (done < n) {
+        ssize_t r = ::recv(fd, out + done, n - done, 0);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        done += static_cast<size_t>(r);
+    }
+    return true;
+}
+
+bool SendAll(int fd, const uint8_t* data, size_t n) {
+    size_t done = 0;
+    while (done < n) {
+        ssize_t w = ::send(fd, data + done, n - done, MSG_NOSIGNAL);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+} // namespace
+
+GameServer::GameServer(GameScenario scenario_, uint16_t port_) : scenario(std::move(scenario_)), requestedPort(port_) {}
+
+GameServer::~GameServer() { Stop(); }
+
+void GameServer::Say(const std::string& text) const {
+    if (verbose)
+        std::fprintf(stderr, "[sandbox game] %s\n", text.c_str());
+}
+
+bool GameServer::Start(std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error)
+            *error = "game server: " + what + ": " + std::strerror(errno);
+        if (listenFd >= 0)
+            ::close(listenFd);
+        listenFd = -1;
+        return false;
+    };
+    if (listenFd >= 0)
+        return true;
+    listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd < 0)
+        return fail("socket");
+    int one = 1;
+    setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(requestedPort);
+    if (::bind(listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        return fail("bind 127.0.0.1:" + std::to_string(requestedPort));
+    if (::listen(listenFd, 16) != 0)
+        return fail("listen");
+    socklen_t len = sizeof addr;
+    getsockname(listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    if (!frameLogPath.empty()) {
+        frameLog.open(frameLogPath, std::ios::out | std::ios::trunc);
+        if (!frameLog) {
+            errno = EIO;
+            return fail("open frame log " + frameLogPath);
+        }
+    }
+    {
+        std::lock_guard lock(mutex);
+        stopping = false;
+    }
+    acceptThread = std::thread([this] { AcceptLoop(); });
+    Say("listening on " + Address());
+    return true;
+}
+
+std::string GameServer::Address() const { return "127.0.0.1:" + std::to_string(port); }
+
+void GameServer::Stop() {
+    std::vector<std::shared_ptr<Connection>> all;
+    {
+        std::lock_guard lock(mutex);
+        if (stopping && listenFd < 0)
+            return;
+        stopping = true;
+        all = connections;
+        for (auto& c : all) {
+            c->dead = true;
+            if (c->fd >= 0)
+                ::shutdown(c->fd, SHUT_RDWR);
+            c->wake.notify_all();
+        }
+    }
+    if (listenFd >= 0)
+        ::shutdown(listenFd, SHUT_RDWR); // wakes the blocked accept
+    if (acceptThread.joinable())
+        acceptThread.join();
+    if (listenFd >= 0)
+        ::close(listenFd);
+    listenFd = -1;
+    {
+        // Connections accepted while the first pass ran.
+        std::lock_guard lock(mutex);
+        all = connections;
+        for (auto& c : all) {
+            c->dead = true;
+            ::shutdown(c->fd, SHUT_RDWR);
+            c->wake.notify_all();
+        }
+    }
+    for (auto& c : all) {
+        if (c->reader.joinable())
+            c->reader.join();
+        if (c->writer.joinable())
+            c->writer.join();
+        ::close(c->fd);
+        c->fd = -1;
+    }
+    {
+        std::lock_guard lock(mutex);
+        connections.clear();
+    }
+    if (frameLog.is_open())
+        frameLog.close();
+    changed.notify_all();
+}
+
+void GameServer::AcceptLoop() {
+    for (;;) {
+        int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // shut down by Stop
+        }
+        int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        auto c = std::make_shared<Connection>();
+        c->fd = fd;
+        {
+            std::lock_guard lock(mutex);
+            if (stopping) {
+                ::close(fd);
+                return;
+            }
+            c->id = ++accepted;
+            connections.push_back(c);
+            Enqueue(*c, scenario.onConnect);
+            c->reader = std::thread([this, c] { ReadLoop(c); });
+            c->writer = std::thread([this, c] { WriteLoop(c); });
+        }
+        changed.notify_all();
+        Say("connection " + std::to_string(c->id) + " accepted");
+    }
+}
+
+void GameServer::ReadLoop(std::shared_ptr<Connection> c) {
+    for (;;) {
+        std::vector<uint8_t> frame(8);
+        if (!RecvExact(c->fd, frame.data(), 8))
+            break;
+        auto bodyLength = static_cast<int16_t>((frame[0] << 8) | frame[1]);
+        ReceivedFrame f;
+        f.connection = c->id;
+        f.id = static_cast<int16_t>((frame[2] << 8) | frame[3]);
+        f.account = static_cast<int32_t>((uint32_t{frame[4]} << 24) | (uint32_t{frame[5]} << 16) |
+                                         (uint32_t{frame[6]} << 8) | uint32_t{frame[7]});
+        if (bodyLength < 0) {
+            Say("connection " + std::to_string(c->id) + ": negative body length, closing");
+            break;
+        }
+        frame.resize(8 + static_cast<size_t>(bodyLength));
+        if (bodyLength > 0 && !RecvExact(c->fd, frame.data() + 8, static_cast<size_t>(bodyLength)))
+            break;
+        f.bytes = std::move(frame);
+        int16_t id = f.id;
+        Say("connection " + std::to_string(c->id) + " received " + std::to_string(id) + " " + ToHex(f.bytes));
+        Record(std::move(f));
+        std::lock_guard lock(mutex);
+        auto it = scenario.replies.find(id);
+        if (it != scenario.replies.end())
+            Enqueue(*c, it->second);
+    }
+    {
+        std::lock_guard lock(mutex);
+        c->dead = true;
+        ::shutdown(c->fd, SHUT_RDWR);
+        ++ended;
+        c->wake.notify_all();
+    }
+    changed.notify_all();
+    Say("connection " + std::to_string(c->id) + " ended");
+}
+
+void GameServer::WriteLoop(std::shared_ptr<Connection> c) {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        c->wake.wait(lock, [&] { return c->dead || !c->pending.empty(); });
+        if (c->dead)
+            return;
+        Step step = std::move(c->pending.front());
+        c->pending.pop_front();
+        if (step.delayMs > 0 &&
+            c->wake.wait_for(lock, std::chrono::milliseconds(step.delayMs), [&] { return c->dead; }))
+            return;
+        if (step.kind == Step::Kind::Pause)
+            continue;
+        if (step.kind == Step::Kind::Close) {
+            c->dead = true;
+            ::shutdown(c->fd, SHUT_RDWR);
+            return;
+        }
+        // Write without the lock: a slow reader on the other side must not stall the log.
+        int fd = c->fd;
+        lock.unlock();
+        bool ok = true;
+        size_t from = 0;
+        for (size_t i = 0; ok && i <= step.cuts.size(); ++i) {
+            size_t to = i < step.cuts.size() ? step.cuts[i] : step.bytes.size();
+            ok = SendAll(fd, step.bytes.data() + from, to - from);
+            from = to;
+        }
+        lock.lock();
+        if (!ok) {
+            c->dead = true;
+            return;
+        }
+    }
+}
+
+void GameServer::Enqueue(Connection& c, const std::vector<Step>& steps) {
+    if (c.dead)
+        return;
+    for (const auto& s : steps)
+        c.pending.push_back(s);
+    c.wake.notify_all();
+}
+
+void GameServer::Record(ReceivedFrame frame) {
+    {
+        std::lock_guard lock(mutex);
+        if (frameLog.is_open()) {
+            nlohmann::json line = {{"connection", frame.connection}, {"id", frame.id},
+                                   {"account", frame.account}, {"hex", ToHex(frame.bytes)}};
+            frameLog << line.dump() << '\n';
+            frameLog.flush();
+        }
+        received.push_back(std::move(frame));
+    }
+    changed.notify_all();
+}
+
+void GameServer::SetReply(int16_t id, std::vector<Step> steps) {
+    std::lock_guard lock(mutex);
+    scenario.replies[id] = std::move(steps);
+}
+
+void GameServer::Push(const std::vector<Step>& steps) {
+    std::lock_guard lock(mutex);
+    for (auto& c : connections)
+        Enqueue(*c, steps);
+}
+
+std::vector<ReceivedFrame> GameServer::Received() const {
+    std::lock_guard lock(mutex);
+    return received;
+}
+
+bool GameServer::WaitForReceived(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, timeout, [&] { return received.size() >= count; });
+}
+
+int GameServer::Accepted() const {
+    std::lock_guard lock(mutex);
+    return accepted;
+}
+
+bool GameServer::WaitForAccepted(int count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, timeout, [&] { return accepted >= count; });
+}
+
+int GameServer::Ended() const {
+    std::lock_guard lock(mutex);
+    return ended;
+}
+
+bool GameServer::WaitForEnded(int count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, timeout, [&] { return ended >= count; });
+}
+
+} // namespace sandbox

@@ -1,0 +1,88 @@
+#pragma once
+// The game server stand-in: a TCP listener on loopback that reads the client's frames, logs every
+// one with its exact bytes, and answers each request id with the steps the scenario gives for it.
+// Each connection has a reader thread (cuts and logs frames, queues replies) and a writer thread
+// (waits the steps' delays and writes), so a delayed reply never stops the log.
+#include "tools/sandbox/Scenario.h"
+#include "tools/sandbox/Service.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sandbox {
+
+struct ReceivedFrame {
+    int connection = 0;        // 1 for the first accepted connection, and so on
+    int16_t id = 0;
+    int32_t account = 0;
+    std::vector<uint8_t> bytes; // the whole frame, header included
+    std::vector<uint8_t> Body() const { return {bytes.begin() + 8, bytes.end()}; }
+};
+
+class GameServer : public Service {
+public:
+    explicit GameServer(GameScenario scenario = {}, uint16_t port = 0);
+    ~GameServer() override;
+
+    std::string Name() const override { return "game"; }
+    bool Start(std::string* error) override;
+    void Stop() override;
+    std::string Address() const override;
+    uint16_t Port() const { return port; }
+
+    // Appends one JSON line per received frame to this file ({"connection","id","account","hex"}).
+    // Call before Start.
+    void SetFrameLog(const std::string& path) { frameLogPath = path; }
+    void SetVerbose(bool on) { verbose = on; }
+    // Replaces the steps that answer one request id (also while running).
+    void SetReply(int16_t id, std::vector<Step> steps);
+
+    std::vector<ReceivedFrame> Received() const;
+    // Blocks until count frames have been received or timeout passes.
+    bool WaitForReceived(size_t count, std::chrono::milliseconds timeout) const;
+    int Accepted() const;
+    bool WaitForAccepted(int count, std::chrono::milliseconds timeout) const;
+    // Connections whose client has closed or that a step closed.
+    int Ended() const;
+    bool WaitForEnded(int count, std::chrono::milliseconds timeout) const;
+
+    // Runs steps on every open connection, after what is already queued there.
+    void Push(const std::vector<Step>& steps);
+    void Push(const Step& step) { Push(std::vector<Step>{step}); }
+
+private:
+    struct Connection;
+    void AcceptLoop();
+    void ReadLoop(std::shared_ptr<Connection> c);
+    void WriteLoop(std::shared_ptr<Connection> c);
+    void Enqueue(Connection& c, const std::vector<Step>& steps);
+    void Record(ReceivedFrame frame);
+    void Say(const std::string& text) const;
+
+    GameScenario scenario;
+    uint16_t requestedPort;
+    uint16_t port = 0;
+    int listenFd = -1;
+    bool verbose = false;
+    std::string frameLogPath;
+    std::ofstream frameLog;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    bool stopping = false;
+    std::vector<std::shared_ptr<Connection>> connections;
+    std::vector<ReceivedFrame> received;
+    int accepted = 0;
+    int ended = 0;
+    std::thread acceptThread;
+};
+
+} // namespace sandbox

@@ -1,0 +1,49 @@
+#pragma once
+// devozaz-sandbox: loopback stand-ins of the servers the client talks to, answering from one
+// scenario. A test starts it in-process on ephemeral ports, reads Addresses(), and stops it; the
+// executable does the same and writes the addresses to its ready file.
+#include "tools/sandbox/GameServer.h"
+#include "tools/sandbox/Scenario.h"
+#include "tools/sandbox/Service.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct SandboxOptions {
+    Scenario scenario;
+    uint16_t gamePort = 0;    // 0: ephemeral
+    std::string frameLogFile; // JSON lines of every frame the game server received; empty: none
+    bool verbose = false;     // a line on stderr per connection and frame
+};
+
+class Sandbox {
+public:
+    explicit Sandbox(SandboxOptions options = {});
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    // Starts every server; on failure stops those already started.
+    bool Start(std::string* error = nullptr);
+    void Stop();
+
+    // Service name -> "127.0.0.1:PORT", e.g. {"game": "127.0.0.1:40123"}.
+    std::map<std::string, std::string> Addresses() const;
+    nlohmann::json ReadyJson() const;
+    // Written whole (through a temporary file and a rename) so a reader never sees half of it.
+    bool WriteReadyFile(const std::string& path, std::string* error = nullptr) const;
+
+    GameServer& Game() { return *game; }
+
+private:
+    GameServer* game = nullptr;
+    std::vector<std::unique_ptr<Service>> services;
+};
+
+} // namespace sandbox

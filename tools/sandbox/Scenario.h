@@ -1,0 +1,74 @@
+#pragma once
+// A scenario tells the sandbox's servers what to answer. It is one JSON object with a section per
+// server; the game server's section is:
+//
+//   "game": {
+//     "onConnect": [ step, ... ],                 written to every new connection
+//     "replies": { "10001": [ step, ... ], ... }  written when that request id arrives
+//   }
+//
+// A step, written in order on the connection's own writer (a delay never holds up reading):
+//   { "id": 20001, "fields": [ field, ... ] }     one frame; optional "account" (header's account
+//                                                 id, default 0), "bodyLength" (header value to
+//                                                 claim instead of the true one), or "raw": "hex"
+//                                                 for the whole frame verbatim
+//   { "batch": [ frame, ... ] }                   several frames in one write
+//   { "close": true }                             close the connection
+//   { "delayMs": 250 }                            a pause (any step may carry delayMs: waited first)
+// and on frame and batch steps "split": [3, 5] (write the bytes cut at these offsets, one write
+// per piece) or "bytewise": true (one write per byte).
+//
+// A field is an object with one key naming its type: {"byte": 3}, {"short": -1}, {"int": 5},
+// {"long": 5}, {"float": 1.0}, {"string": "text"} (16-bit byte count + UTF-8) or {"bytes": "hex"}.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+// What a step does once its delay has passed.
+struct Step {
+    enum class Kind { Write, Close, Pause };
+    Kind kind = Kind::Pause;
+    int delayMs = 0;
+    std::vector<uint8_t> bytes;    // Write: the bytes of one or more frames
+    std::vector<size_t> cuts;      // Write: offsets where a new write starts (sorted, inside bytes)
+};
+
+struct GameScenario {
+    std::vector<Step> onConnect;
+    std::map<int16_t, std::vector<Step>> replies;
+};
+
+struct Scenario {
+    nlohmann::json root = nlohmann::json::object(); // every section, for the servers that read their own
+    GameScenario game;
+
+    // Throws std::runtime_error naming the place of a malformed entry.
+    static Scenario FromJson(const nlohmann::json& root);
+    static Scenario Load(const std::string& path);
+};
+
+// Frame building independent of the client's codec (the sandbox checks the client, so it must not
+// share its faults).
+struct FrameBytes {
+    static void Short(std::vector<uint8_t>& out, int16_t v);
+    static void Int(std::vector<uint8_t>& out, int32_t v);
+    static void Long(std::vector<uint8_t>& out, int64_t v);
+    static void Float(std::vector<uint8_t>& out, float v);
+    static void String(std::vector<uint8_t>& out, const std::string& v);
+    // header (true body length unless claimed is given) + body
+    static std::vector<uint8_t> Frame(int16_t id, const std::vector<uint8_t>& body, int32_t account = 0,
+                                      const int32_t* claimedBodyLength = nullptr);
+};
+
+std::vector<uint8_t> ParseHex(const std::string& text); // whitespace allowed; throws on bad input
+std::string ToHex(const std::vector<uint8_t>& bytes);    // lower case, no separators
+
+Step ParseStep(const nlohmann::json& step, const std::string& where);
+std::vector<Step> ParseSteps(const nlohmann::json& steps, const std::string& where);
+
+} // namespace sandbox
