@@ -12,9 +12,9 @@ int RunVersionBuild(std::span<const std::string> args) { return Devozaz::Version
 
 namespace {
 const VerbRegistrar registrar({"version",
-                               "build SRC OUT --version a.b.c [--base a.b.c] [--platform Android|IOS|PC]\n"
-                               "      [--tables DIR] [--table-version ID] [--overwrite]\n"
-                               "      bundles of SRC's folders, then the version's folders under OUT\n",
+                               "build SRC OUT --version a.b.c [--base a.b.c] [--platform Android|IOS|PC] "
+                               "[--tables DIR] [--table-version ID] [--overwrite]   bundles of SRC's folders, "
+                               "then the version's server folders under OUT\n",
                                &RunVersionBuild});
 } // namespace
 

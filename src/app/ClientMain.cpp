@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/backend/Headless.h"
+#include "engine/backend/UiDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
@@ -16,7 +17,7 @@ namespace Devozaz {
 namespace {
 
 constexpr const char* Usage =
-    "usage: devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE]";
+    "usage: devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]";
 
 // "--opt value" or "--opt=value"; advances i past what it used.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& opt, std::string& value) {
@@ -66,6 +67,12 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (StartsWithOption(a, "--dump-tree")) {
+            if (!TakeValue(args, i, "--dump-tree", value) || value.empty()) {
+                error = "--dump-tree needs a file";
+                return std::nullopt;
+            }
+            o.dumpTree = value;
         } else if (StartsWithOption(a, "--until")) {
             if (!TakeValue(args, i, "--until", value)) {
                 error = "--until needs a game state";
@@ -115,6 +122,8 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     eng::Headless::Options run;
     run.realTime = realTime;
     const int64_t ran = eng::Headless::Run(options->frames, reached, run);
+    if (!options->dumpTree.empty() && !eng::WriteWidgetTreeDump(options->dumpTree))
+        std::fprintf(stderr, "devozaz-client: cannot write the widget tree to %s\n", options->dumpTree.c_str());
 
     if (until && !reached()) {
         std::fprintf(stderr, "devozaz-client: game state %s not reached within %lld frames (state is %d)\n",

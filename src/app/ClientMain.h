@@ -2,11 +2,12 @@
 // The client's run: options, the start scene and the headless frame loop. main() only hands its
 // arguments here, so tests drive the same road.
 //
-//   devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE]
+//   devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]
 //
 // --frames N    stop after N frames (default: no limit)
 // --until STATE exit 0 once the game state reaches STATE (a GameState name or number); when the
 //               frame budget runs out first, exit 1 with a message
+// --dump-tree F write the widget tree (one line per object) to F when the run ends
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct ClientOptions {
     std::vector<std::string> args; // everything, for the engine's folder options
     int64_t frames = 0;            // 0: no limit
     std::optional<GameState> until;
+    std::string dumpTree; // empty: no dump
 };
 
 // The options, or none with the reason in error.

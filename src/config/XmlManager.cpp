@@ -1,13 +1,24 @@
 #include "src/config/XmlManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
 #include "src/app/Debuger.h"
+#include "src/app/Services.h"
 #include "src/config/Config.h"
 #include "src/config/DefaultHandler.h"
+#include "src/config/TableLoadPass.h"
+#include "src/config/ValueToolAttributes.h"
+#include "src/data/HeroData.h"
+#include "src/net/NetData.h"
+#include "src/update/DownloadData.h"
 
 #include <vector>
 
 namespace Devozaz {
+
+// ---- the store ---------------------------------------------------------------------------
 
 TableStore& XmlManager::xmlData() {
     static TableStore store;
@@ -69,6 +80,164 @@ std::optional<std::string_view> XmlManager::GetValue(XmlType type, int32_t id, s
 
 std::string XmlManager::GetLanguageTableName() {
     return std::string(LanguageTableName(Config::Instance().language()));
+}
+
+// ---- the load ----------------------------------------------------------------------------
+
+namespace {
+
+// The version id comes from the server and becomes part of a path on the resource server:
+// everything but unreserved URL characters is escaped, so it can name one file and nothing else.
+std::string EscapeId(std::string_view id) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : id) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::filesystem::path XmlManager::ArchivePath() { return eng::Paths::DataDir() / ArchiveFileName; }
+
+void XmlManager::Init() {
+    loadFinish = false;
+    MaxCount = kXmlTypeCount;
+    // A second press while a load runs starts over instead of running two loads at once.
+    StopRoutine("CheckTable");
+    StopRoutine("DownLoadXml");
+    StartRoutine(CheckTable(), "CheckTable");
+}
+
+eng::Routine XmlManager::Download(std::string id, bool* ok) {
+    *ok = false;
+    std::string url = DownloadData::DownServer + std::string(DownloadData::XMLFloder) + EscapeId(id) + ".zip";
+    std::unique_ptr<XmlDownload> request =
+        downloadFactory ? downloadFactory(url) : StartHttpXmlDownload(url);
+    for (;;) {
+        request->Poll();
+        if (request->IsDone()) {
+            break;
+        }
+        if (loadScreen) {
+            loadScreen->SetPrograss(static_cast<float>(request->BytesReceived()) / 1024.0f,
+                                    static_cast<float>(request->BytesExpected()) / 1024.0f);
+        }
+        co_await eng::NextFrame();
+    }
+    if (!request->Succeeded()) {
+        Debuger::LogError("没有找到版本更新文件！ " + request->Error() + " url: " + url);
+        co_return;
+    }
+    std::string body = request->TakeBody();
+    request.reset();
+    std::string error;
+    if (!eng::Files::WriteAtomic(ArchivePath(), body, &error)) {
+        eng::Log::Error("cannot store the table archive: " + error);
+        co_return;
+    }
+    *ok = true;
+}
+
+eng::Routine XmlManager::CheckTable() {
+    if (loadScreen) {
+        loadScreen->SetBar(0);
+        loadScreen->HideVersion();
+        loadScreen->SetState(5);
+    }
+    std::string id = NetData::table_version_id;
+    if (eng::Settings::Current().GetString(TableVersionKey) == id && eng::Files::IsFile(ArchivePath())) {
+        Debuger::Log("版本为最新版本，无需更新");
+    } else {
+        bool ok = false;
+        for (int attempt = 1;; ++attempt) {
+            co_await Download(id, &ok);
+            if (ok) {
+                break;
+            }
+            if (attempt >= MaxAttempts) {
+                eng::Log::Error("table archive " + id + " could not be fetched in " + std::to_string(attempt) +
+                                " attempts");
+                co_return;
+            }
+            co_await eng::WaitRealtime(RetryDelay);
+        }
+        isLoaded = false;
+        // The old tables go before the new ones come in; only the language table stays.
+        xmlData().DropAllExcept(XmlType::language);
+    }
+    nowCount = 0;
+    if (loadScreen) {
+        loadScreen->SetState(6);
+    }
+    if (isLoaded) {
+        Finished(true, id);
+        co_return;
+    }
+    loadingVersion = id;
+    StartRoutine(DownLoadXml(), "DownLoadXml");
+}
+
+eng::Routine XmlManager::DownLoadXml() {
+    if (loadScreen) {
+        loadScreen->SetAbout(Call::GetLanguage(-40700));
+        loadScreen->SetLabel(std::to_string(nowProportion) + "%");
+        loadScreen->SetBar(static_cast<float>(nowProportion) / 100.0f);
+        loadScreen->SetBar(0);
+    }
+    std::string id = loadingVersion;
+    TableLoadPass pass(GetLanguageTableName());
+    {
+        std::string error;
+        std::optional<std::vector<uint8_t>> file = eng::Files::ReadAll(ArchivePath(), &error);
+        if (!file) {
+            eng::Log::Error("cannot read the table archive: " + error);
+        } else {
+            pass.Open(*file);
+        }
+    }
+    while (pass.Step()) {
+        nowCount = pass.StoredCount();
+        nowProportion = nowCount * 100 / MaxCount;
+        if (loadScreen) {
+            loadScreen->SetPrograss(static_cast<float>(nowCount), static_cast<float>(MaxCount));
+        }
+        co_await eng::NextFrame();
+    }
+    nowCount = pass.StoredCount();
+    if (pass.Broken()) {
+        eng::Log::Error(pass.Error());
+    }
+    Finished(pass.Ended() && !pass.Broken() && nowCount == MaxCount, id);
+}
+
+void XmlManager::Finished(bool complete, const std::string& id) {
+    isLoaded = true;
+    if (complete) {
+        loadFinish = true;
+        // Stored and derived before the event: a listener may read the lists, or press login
+        // again, and must find this load finished.
+        eng::Settings::Current().SetString(TableVersionKey, id);
+        InitValue();
+        DoEvent(EVENT_XML_DONE);
+        return;
+    }
+    eng::Files::Remove(ArchivePath());
+    eng::Log::Error("表格数量不一致");
+    InitValue();
+}
+
+void XmlManager::InitValue() {
+    ValueToolAttr::InitValue();
+    HeroBase::ReadStaticData();
 }
 
 } // namespace Devozaz

@@ -3,11 +3,22 @@
 // tables are class-wide (one store per process); readers get views of the store's own rows,
 // valid until that kind's table is replaced (a new table version), so they keep ids and
 // copies, not views, across frames.
+//
+// As a manager, Init (at each press of the login button) brings the tables to the chosen
+// server's table version: it downloads the packed archive only when that version differs from
+// the last complete load, parses it one entry per frame, and raises EVENT_XML_DONE once every
+// kind is in.
+#include "src/app/ManagerBase.h"
 #include "src/config/Table.h"
 #include "src/config/TableStore.h"
+#include "src/config/XmlDownload.h"
+#include "src/config/XmlLoadScreen.h"
 #include "src/config/XmlType.h"
 
+#include "engine/time/Routine.h"
+
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,11 +32,28 @@ struct TableParseResult {
     bool ok() const { return error.empty(); }
 };
 
-class XmlManager {
+class XmlManager : public ManagerBase<XmlManager> {
 public:
     using XmlType = Devozaz::XmlType;
 
     static constexpr int32_t EVENT_XML_DONE = -80001;
+    // Settings key of the table version id of the last complete load.
+    static constexpr std::string_view TableVersionKey = "tableversion";
+    // The stored archive, in the data folder.
+    static constexpr std::string_view ArchiveFileName = "xml.zip";
+    // Failed downloads are tried again after this many seconds, this many times in all.
+    static constexpr float RetryDelay = 3.0f;
+    static constexpr int MaxAttempts = 3;
+
+    // True once the last load pass completed with every table present; cleared by Init.
+    static inline bool loadFinish = false;
+
+    bool isLoaded = false;
+    int32_t MaxCount = kXmlTypeCount;
+    int32_t nowCount = 0;
+    int32_t nowProportion = 0;
+
+    // ---- the store, class-wide
 
     // Parses one table's XML and stores it under type, replacing the table there. A table that
     // is not well-formed or breaks the row rules is not stored (the previous one stays); the
@@ -48,6 +76,32 @@ public:
 
     // The class-wide store.
     static TableStore& xmlData();
+
+    // ---- the load
+
+    // Clears loadFinish and starts CheckTable (stopping a load still running from an earlier
+    // call). Raises EVENT_XML_DONE before returning when this version is already loaded.
+    void Init() override;
+    // Derives the shared lists of the attribute formulas and the hero records from the tables.
+    static void InitValue();
+
+    static std::filesystem::path ArchivePath();
+
+    // The start screen while it exists (null: the load shows nothing).
+    static void SetLoadScreen(XmlLoadScreen* screen) { loadScreen = screen; }
+    // How archives are fetched (null: over HTTP).
+    static void SetDownloadFactory(XmlDownloadFactory factory) { downloadFactory = std::move(factory); }
+
+private:
+    eng::Routine CheckTable();
+    eng::Routine DownLoadXml();
+    // Fetches the archive into ArchivePath(); false when the attempt failed.
+    eng::Routine Download(std::string id, bool* ok);
+    void Finished(bool complete, const std::string& id);
+
+    static inline XmlLoadScreen* loadScreen = nullptr;
+    static inline XmlDownloadFactory downloadFactory;
+    std::string loadingVersion;
 };
 
 } // namespace Devozaz

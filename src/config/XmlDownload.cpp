@@ -1,0 +1,36 @@
+#include "src/config/XmlDownload.h"
+
+#include "engine/net/HttpClient.h"
+
+namespace Devozaz {
+
+namespace {
+
+class HttpXmlDownload : public XmlDownload {
+public:
+    explicit HttpXmlDownload(const std::string& url) {
+        eng::net::HttpOptions options;
+        // An archive can be large on a slow line: no whole-transfer limit, the stall limit holds.
+        options.timeout = std::chrono::milliseconds{0};
+        request = client.Get(url, options);
+    }
+    void Poll() override { client.Poll(); }
+    bool IsDone() const override { return request->IsDone(); }
+    bool Succeeded() const override { return request->Succeeded(); }
+    uint64_t BytesReceived() const override { return request->BytesReceived(); }
+    uint64_t BytesExpected() const override { return request->BytesExpected(); }
+    std::string Error() const override { return request->Error(); }
+    std::string TakeBody() override { return request->TakeText(); }
+
+private:
+    eng::net::HttpClient client;
+    std::shared_ptr<eng::net::HttpRequest> request;
+};
+
+} // namespace
+
+std::unique_ptr<XmlDownload> StartHttpXmlDownload(const std::string& url) {
+    return std::make_unique<HttpXmlDownload>(url);
+}
+
+} // namespace Devozaz

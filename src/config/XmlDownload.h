@@ -1,0 +1,30 @@
+#pragma once
+// The download of a packed table archive. The table store polls it once a frame; tests put a
+// stand-in in its place (XmlManager::SetDownloadFactory).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Devozaz {
+
+class XmlDownload {
+public:
+    virtual ~XmlDownload() = default;
+
+    // Moves the transfer forward; called once a frame until IsDone.
+    virtual void Poll() = 0;
+    virtual bool IsDone() const = 0;
+    virtual bool Succeeded() const = 0;
+    virtual uint64_t BytesReceived() const = 0;
+    virtual uint64_t BytesExpected() const = 0; // 0 while unknown
+    virtual std::string Error() const = 0;
+    virtual std::string TakeBody() = 0;
+};
+
+using XmlDownloadFactory = std::function<std::unique_ptr<XmlDownload>(const std::string& url)>;
+
+// The real one: an HTTP GET through the engine's client.
+std::unique_ptr<XmlDownload> StartHttpXmlDownload(const std::string& url);
+
+} // namespace Devozaz

@@ -1,0 +1,330 @@
+#include "src/config/XmlManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "src/config/ValueToolAttributes.h"
+#include "src/data/HeroData.h"
+#include "src/update/DownloadData.h"
+#include "tests/app/AppFixture.h"
+#include "tests/config/TableFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace Devozaz::test {
+namespace {
+
+// A download that takes a few frames and then ends as told.
+struct FakeServer {
+    std::vector<std::string> urls;
+    std::string body;
+    bool fail = false;
+    int frames = 2;
+};
+
+class FakeDownload : public XmlDownload {
+public:
+    FakeDownload(FakeServer& s) : server(s) {}
+    void Poll() override { ++polls; }
+    bool IsDone() const override { return polls > server.frames; }
+    bool Succeeded() const override { return IsDone() && !server.fail; }
+    uint64_t BytesReceived() const override { return uint64_t(polls) * 1024; }
+    uint64_t BytesExpected() const override { return uint64_t(server.frames + 1) * 1024; }
+    std::string Error() const override { return server.fail ? "404" : ""; }
+    std::string TakeBody() override { return server.body; }
+
+private:
+    FakeServer& server;
+    int polls = 0;
+};
+
+// The start screen's side of the load, as a trace.
+struct ScreenRecorder : XmlLoadScreen {
+    std::vector<std::string> calls;
+    void SetState(int32_t s) override { calls.push_back("state " + std::to_string(s)); }
+    void SetBar(float f) override { calls.push_back("bar " + std::to_string(int(f * 100))); }
+    void HideVersion() override { calls.push_back("hide version"); }
+    void SetAbout(const std::string& t) override { calls.push_back("about " + t); }
+    void SetLabel(const std::string& t) override { calls.push_back("label " + t); }
+    void SetPrograss(float now, float max) override {
+        calls.push_back("progress " + std::to_string(int(now)) + "/" + std::to_string(int(max)));
+    }
+};
+
+class XmlManagerTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        XmlManager::xmlData().Clear();
+        XmlManager::loadFinish = false;
+        XmlManager::SetLoadScreen(&screen);
+        XmlManager::SetDownloadFactory(
+            [this](const std::string& url) {
+                server.urls.push_back(url);
+                return std::make_unique<FakeDownload>(server);
+            });
+        GameControl* gc = MakeRoot();
+        gc->StopRoutine("StartUp"); // the start-up road is not under test here
+        manager = XmlManager::instance();
+        ASSERT_NE(manager, nullptr);
+        manager->AddEvent(XmlManager::EVENT_XML_DONE, eng::Handler(this, &XmlManagerTest::OnDone));
+        NetData::table_version_id = "7";
+    }
+    void TearDown() override {
+        XmlManager::SetLoadScreen(nullptr);
+        XmlManager::SetDownloadFactory(nullptr);
+        XmlManager::xmlData().Clear();
+        NetData::table_version_id = "0";
+        AppTest::TearDown();
+    }
+
+    void OnDone(const eng::Objs&) { ++done; }
+
+    // Runs the load until nothing is left to do.
+    void RunLoad() {
+        for (int i = 0; i < 400; ++i) {
+            driver.Step();
+        }
+    }
+    bool ArchiveStored() const { return eng::Files::IsFile(XmlManager::ArchivePath()); }
+    std::string StoredVersion() const { return eng::Settings::Current().GetString("tableversion"); }
+
+    FakeServer server;
+    ScreenRecorder screen;
+    XmlManager* manager = nullptr;
+    int done = 0;
+};
+
+TEST_F(XmlManagerTest, ArchivesEndAsTheirContentsSay) {
+    Entries all = AllKinds({"language_zh-hk", "language_en-ww"});
+    std::vector<uint8_t> cutStream = Zip(Raw(all));
+    cutStream.resize(cutStream.size() / 2);
+    std::vector<uint8_t> longPrefix = Raw({{"itemTemplate", "<r/>"}}, false);
+    longPrefix.insert(longPrefix.end(), {0x81, 0x81, 0x81, 0x81, 0x81, 0x01});
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        const char* config; // Config.txt, or null for the default language (3)
+        bool complete;
+        int stored;
+        const char* line;
+    } cases[] = {
+        {"all ninety kinds", Zip(Raw(all)), nullptr, true, 90, nullptr},
+        {"an unknown entry besides", Zip(Raw(With(all, "retiredTemplate", "<r/>"))), nullptr, true, 90, nullptr},
+        {"several languages, English configured", Zip(Raw(all)), "{\"languageEnum\":2}", true, 90, nullptr},
+        {"one kind missing", Zip(Raw(Without(all, "heroShopTemplate"))), nullptr, false, 89, "表格数量不一致"},
+        {"one kind twice", Zip(Raw(With(all, "gemTemplate", OneRowTable("gemTemplate", "x")))), nullptr, false, 91,
+         "表格数量不一致"},
+        {"a build language without its table", Zip(Raw(all)), "{\"languageEnum\":0}", false, 89, "表格数量不一致"},
+        {"a broken zlib stream", cutStream, nullptr, false, 0, "compressed stream"},
+        {"no end marker", Zip(Raw(all, false)), nullptr, false, 90, "no end marker"},
+        {"a length prefix of six bytes", Zip(longPrefix), nullptr, false, 1, "longer than five bytes"},
+        {"a length past the end", Zip({0x05, 'a', 'b'}), nullptr, false, 0, "runs past the end"},
+        {"a table that is not well-formed",
+         Zip(Raw(With(Without(all, "suitTemplate"), "suitTemplate", "<r><suitTemplate id='1'></r>"))), nullptr, false,
+         89, "table suitTemplate not stored"},
+        {"a row id that is no integer",
+         Zip(Raw(With(Without(all, "suitTemplate"), "suitTemplate", "<r><suitTemplate id='x1'/></r>"))), nullptr,
+         false, 89, "table suitTemplate not stored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XmlManager::xmlData().Clear();
+        eng::Settings::Current().SetString("tableversion", "6");
+        std::filesystem::remove(dir / "package" / "Config.txt");
+        if (c.config) {
+            WriteConfig(c.config);
+        }
+        Config::Reset();
+        server.body.assign(c.file.begin(), c.file.end());
+        done = 0;
+        eng::LogCapture log;
+
+        manager->Init();
+        RunLoad();
+
+        EXPECT_EQ(done, c.complete ? 1 : 0);
+        EXPECT_EQ(XmlManager::loadFinish, c.complete);
+        EXPECT_EQ(StoredVersion(), c.complete ? "7" : "6");
+        EXPECT_EQ(ArchiveStored(), c.complete);
+        EXPECT_EQ(manager->nowCount, c.stored);
+        EXPECT_TRUE(manager->isLoaded);
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.line));
+            EXPECT_TRUE(log.Contains("表格数量不一致"));
+        } else {
+            EXPECT_FALSE(log.Contains("表格数量不一致"));
+        }
+    }
+}
+
+TEST_F(XmlManagerTest, OnlyTheConfiguredLanguageIsStored) {
+    WriteConfig("{\"languageEnum\":2}");
+    Config::Reset();
+    std::vector<uint8_t> file = Zip(Raw(AllKinds({"language_zh-hk", "language_en-ww", "language"})));
+    server.body.assign(file.begin(), file.end());
+    manager->Init();
+    RunLoad();
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(XmlManager::GetValue(XmlType::language, -40700, "name"), "language_en-ww");
+}
+
+TEST_F(XmlManagerTest, ALoadedVersionIsReusedWithinInit) {
+    std::vector<uint8_t> file = Zip(Raw(AllKinds()));
+    server.body.assign(file.begin(), file.end());
+    manager->Init();
+    RunLoad();
+    ASSERT_EQ(done, 1);
+    ASSERT_EQ(server.urls.size(), 1u);
+    const Table* before = XmlManager::GetTable(XmlType::itemTemplate);
+
+    manager->Init();
+    EXPECT_EQ(done, 2); // raised before Init returned
+    EXPECT_TRUE(XmlManager::loadFinish);
+    RunLoad();
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(server.urls.size(), 1u);                               // no download
+    EXPECT_EQ(XmlManager::GetTable(XmlType::itemTemplate), before); // no parse
+}
+
+TEST_F(XmlManagerTest, AStoredArchiveOfThisVersionIsParsedWithoutADownload) {
+    std::vector<uint8_t> file = Zip(Raw(AllKinds()));
+    ASSERT_TRUE(eng::Files::WriteAtomic(XmlManager::ArchivePath(), file));
+    eng::Settings::Current().SetString("tableversion", "7");
+    manager->Init();
+    EXPECT_EQ(done, 0);
+    RunLoad();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(server.urls.empty());
+    EXPECT_EQ(XmlManager::xmlData().Count(), 90);
+    EXPECT_EQ(StoredVersion(), "7");
+}
+
+TEST_F(XmlManagerTest, ANewVersionDropsAllButTheLanguageBeforeParsing) {
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::language, "<r><language id='-1' name='old'/></r>").ok());
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::itemTemplate, "<r><itemTemplate id='1'/></r>").ok());
+    eng::Settings::Current().SetString("tableversion", "6");
+    ASSERT_TRUE(eng::Files::WriteAtomic(XmlManager::ArchivePath(), std::string_view("old archive")));
+    Entries e = AllKinds();
+    std::rotate(e.begin(), e.begin() + 5, e.end()); // begin with a kind other than itemTemplate
+    std::vector<uint8_t> file = Zip(Raw(e));
+    server.body.assign(file.begin(), file.end());
+
+    manager->Init();
+    ASSERT_TRUE(driver.StepUntil([&] { return XmlManager::xmlData().Get(XmlType::itemTemplate) == nullptr; }, 10));
+    // The frame that finished the download parsed the first entry only.
+    EXPECT_EQ(XmlManager::xmlData().Count(), 2);
+    EXPECT_EQ(XmlManager::GetValue(XmlType::language, -1, "name"), "old");
+    EXPECT_EQ(eng::Files::ReadAll(XmlManager::ArchivePath()), file);
+    EXPECT_EQ(server.urls.at(0), DownloadData::DownServer + "/XML/7.zip");
+    RunLoad();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(XmlManager::GetValue(XmlType::language, -40700, "name"), "language_zh-hk");
+}
+
+TEST_F(XmlManagerTest, AFailedDownloadIsRetriedAFewTimesAndTouchesNothing) {
+    Debuger::EnableLog = true;
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::itemTemplate, "<r><itemTemplate id='1'/></r>").ok());
+    ASSERT_TRUE(eng::Files::WriteAtomic(XmlManager::ArchivePath(), std::string_view("old archive")));
+    server.fail = true;
+    eng::LogCapture log;
+    manager->Init();
+    driver.Advance(XmlManager::RetryDelay * (XmlManager::MaxAttempts + 2));
+    EXPECT_EQ(server.urls.size(), size_t(XmlManager::MaxAttempts));
+    EXPECT_EQ(log.Count("没有找到版本更新文件！ 404 url: " + DownloadData::DownServer + "/XML/7.zip"),
+              size_t(XmlManager::MaxAttempts));
+    EXPECT_TRUE(log.Contains("could not be fetched"));
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(eng::Files::ReadText(XmlManager::ArchivePath()), "old archive");
+    EXPECT_NE(XmlManager::GetTable(XmlType::itemTemplate), nullptr);
+}
+
+TEST_F(XmlManagerTest, ThePressedIdNamesOneFileOnTheServer) {
+    NetData::table_version_id = "../admin?x=1";
+    server.fail = true;
+    manager->Init();
+    driver.Step(5);
+    ASSERT_FALSE(server.urls.empty());
+    EXPECT_EQ(server.urls[0], DownloadData::DownServer + "/XML/..%2Fadmin%3Fx%3D1.zip");
+}
+
+TEST_F(XmlManagerTest, TheStartScreenFollowsTheLoad) {
+    std::vector<uint8_t> file = Zip(Raw({{"itemTemplate", "<r/>"}, {"other", "<r/>"}, {"gemTemplate", "<r/>"}}));
+    server.body.assign(file.begin(), file.end());
+    server.frames = 1;
+    manager->Init();
+    RunLoad();
+    std::vector<std::string> expected = {
+        "bar 0", "hide version", "state 5", "progress 1/2", "state 6", "about -40700", "label 0%", "bar 0", "bar 0",
+        "progress 1/90", "progress 1/90", "progress 2/90",
+    };
+    EXPECT_EQ(screen.calls, expected);
+}
+
+TEST_F(XmlManagerTest, PressingAgainDuringALoadStartsOver) {
+    std::vector<uint8_t> file = Zip(Raw(AllKinds()));
+    server.body.assign(file.begin(), file.end());
+    manager->Init();
+    driver.Step(20); // part way through the parse
+    manager->Init();
+    RunLoad();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(manager->nowCount, 90);
+    EXPECT_TRUE(XmlManager::loadFinish);
+}
+
+TEST_F(XmlManagerTest, InitValueDerivesTheSharedLists) {
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::constantTemplate,
+                                     "<r><constantTemplate id='14' value='2,3,4'/>"
+                                     "<constantTemplate id='49' value='100,0,500,25'/>"
+                                     "<constantTemplate id='1' value='10001,10003'/>"
+                                     "<constantTemplate id='141' value='10,20,30'/></r>")
+                    .ok());
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::suitTemplate,
+                                     "<r><suitTemplate id='1' heroId='10001@10101'/><suitTemplate id='2' "
+                                     "heroId='10003'/></r>")
+                    .ok());
+    XmlManager::InitValue();
+    EXPECT_EQ(ValueToolAttr::unlockStar, (std::vector<int32_t>{1, 2, 3, 4, 1, 1}));
+    EXPECT_EQ(ValueToolAttr::AttrCoefficient.size(), 4u);
+    EXPECT_EQ(ValueToolAttr::AttrCoefficient.Get(AttributeType::hp), 100 * 0.0001f);
+    EXPECT_EQ(ValueToolAttr::AttrCoefficient.Get(AttributeType::hpRadio), 0.0f);
+    EXPECT_EQ(ValueToolAttr::AttrCoefficient.Get(AttributeType::attack), 500 * 0.0001f);
+    EXPECT_EQ(ValueToolAttr::AttrCoefficient.Get(AttributeType::attackRadio), 25 * 0.0001f);
+    EXPECT_EQ(HeroBase::mainHero, (std::vector<int32_t>{10001, 10003}));
+    EXPECT_EQ(HeroBase::needPart, (std::vector<int32_t>{10, 20, 30}));
+    EXPECT_EQ(HeroBase::suitHeroId, (std::vector<int32_t>{10001, 10003}));
+}
+
+TEST_F(XmlManagerTest, TheShippedSampleIsACompleteArchive) {
+    // Every table under assets/tables, packed the way the tool packs them.
+    Entries e;
+    for (const std::string& name : eng::Files::List(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "assets/tables")) {
+        auto text = eng::Files::ReadText(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "assets/tables" / name);
+        ASSERT_TRUE(text) << name;
+        e.emplace_back(name.substr(0, name.size() - 4), *text);
+    }
+    std::vector<uint8_t> file = Zip(Raw(e));
+    server.body.assign(file.begin(), file.end());
+    manager->Init();
+    RunLoad();
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(ValueToolAttr::unlockStar, (std::vector<int32_t>{1, 2, 3, 4, 1, 1}));
+    EXPECT_EQ(ValueToolAttr::AttrCoefficient.size(), 28u);
+    // Every language id a table names has its text.
+    for (std::string_view kind : kXmlTypeNames) {
+        const Table* t = XmlManager::GetTable(*XmlTypeFromName(kind));
+        ASSERT_NE(t, nullptr) << kind;
+        EXPECT_FALSE(t->empty()) << kind;
+        for (auto [id, row] : *t) {
+            for (auto [column, value] : row) {
+                if (column.ends_with("_i18n")) {
+                    EXPECT_TRUE(XmlManager::GetValue(XmlType::language, std::stoi(std::string(value)), "name", false))
+                        << kind << " " << id << " " << column;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Devozaz::test
