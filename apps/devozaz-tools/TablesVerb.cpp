@@ -3,6 +3,7 @@
 // each entry.
 #include "apps/devozaz-tools/Verbs.h"
 
+#include "engine/core/Log.h"
 #include "src/config/Config.h"
 #include "src/config/TableLoadPass.h"
 #include "src/config/XmlManager.h"
@@ -113,6 +114,8 @@ int List(const std::string& file, int32_t language) {
 }
 
 int Run(std::span<const std::string> args) {
+    // This verb reports in its own words; the engine's console lines would only repeat them.
+    eng::Log::SetConsole(false);
     if (args.size() == 3 && args[0] == "pack") {
         return Pack(args[1], args[2]);
     }

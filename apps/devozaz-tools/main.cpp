@@ -2,8 +2,6 @@
 // its own file (see Verbs.h).
 #include "apps/devozaz-tools/Verbs.h"
 
-#include "engine/core/Log.h"
-
 #include <iostream>
 
 namespace DevozazTools {
@@ -35,8 +33,6 @@ const std::vector<Verb>& Verbs() { return Registry(); }
 
 int main(int argc, char** argv) {
     using namespace DevozazTools;
-    // The tool reports in its own words; the engine's console lines would only repeat them.
-    eng::Log::SetConsole(false);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "-h" || args[0] == "--help" || args[0] == "help") {
         PrintUsage(args.empty() ? std::cerr : std::cout);

@@ -2,22 +2,28 @@
 
 #include <charconv>
 #include <cstdio>
+#include <functional>
 
 #include "engine/backend/Headless.h"
 #include "engine/backend/UiDriver.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "src/app/GameControl.h"
+#include "src/app/LogoScenes.h"
+#include "src/app/Movie.h"
 #include "src/app/GameData.h"
 #include "src/app/UIManager.h"
+#include "src/update/ServerConfig.h"
 
 namespace Devozaz {
 namespace {
 
 constexpr const char* Usage =
-    "usage: devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]";
+    "usage: devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]"
+    " [--backend sdl|headless] [--screenshot FILE]";
 
 // "--opt value" or "--opt=value"; advances i past what it used.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& opt, std::string& value) {
@@ -35,6 +41,51 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
 }
 
 bool StartsWithOption(const std::string& a, const std::string& opt) { return a == opt || a.rfind(opt + "=", 0) == 0; }
+
+// Desktop backend options; false with the reason in error when a is one of them and is wrong.
+bool TakeBackendOption(const std::vector<std::string>& args, size_t& i, ClientOptions& o, bool& taken,
+                       std::string& error) {
+    const std::string& a = args[i];
+    std::string value;
+    taken = true;
+    if (StartsWithOption(a, "--backend")) {
+        if (!TakeValue(args, i, "--backend", value) || (value != "sdl" && value != "headless")) {
+            error = "--backend needs sdl or headless";
+            return false;
+        }
+        o.backend = value;
+    } else if (StartsWithOption(a, "--screenshot")) {
+        if (!TakeValue(args, i, "--screenshot", value) || value.empty()) {
+            error = "--screenshot needs a file";
+            return false;
+        }
+        o.screenshot = value;
+    } else {
+        taken = false;
+    }
+    return true;
+}
+
+// Runs the frames on the backend chosen; false when the screenshot could not be written.
+bool RunFrames(const ClientOptions& o, bool realTime, const std::function<bool()>& stop, int64_t& ran) {
+    const bool window = o.backend ? *o.backend == "sdl" : realTime && eng::sdl::DisplayAvailable();
+    if (!window && o.screenshot.empty()) {
+        eng::Headless::Options run;
+        run.realTime = realTime;
+        ran = eng::Headless::Run(o.frames, stop, run);
+        return true;
+    }
+    eng::sdl::RunOptions run;
+    run.realTime = realTime;
+    run.window = window;
+    run.sound = window;
+    run.screenshot = o.screenshot;
+    eng::sdl::RunResult result = eng::sdl::SdlBackend::Run(o.frames, stop, run);
+    ran = result.frames;
+    if (!result.screenshotWritten)
+        std::fprintf(stderr, "devozaz-client: cannot write the screenshot to %s\n", o.screenshot.c_str());
+    return result.screenshotWritten;
+}
 
 } // namespace
 
@@ -73,6 +124,16 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             o.dumpTree = value;
+        } else if (StartsWithOption(a, "--directory-base")) {
+            if (!TakeValue(args, i, "--directory-base", value) || value.empty()) {
+                error = "--directory-base needs an address";
+                return std::nullopt;
+            }
+            if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
+                error = "--directory-base needs an http or https address, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            o.directoryBase = value;
         } else if (StartsWithOption(a, "--until")) {
             if (!TakeValue(args, i, "--until", value)) {
                 error = "--until needs a game state";
@@ -83,7 +144,9 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 error = "--until: unknown game state \"" + value + "\"";
                 return std::nullopt;
             }
-        } else {
+        } else if (bool taken = false; !TakeBackendOption(args, i, o, taken, error)) {
+            return std::nullopt;
+        } else if (!taken) {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
@@ -91,14 +154,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
     return o;
 }
 
-void RegisterStartScene() {
-    eng::Scenes::Register("Logo", [](eng::Scene&) {
-        eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
-        root->AddComponent<GameControl>();
-        // The start scene's entry; the start gate takes it over when it exists.
-        GameData::gameState = GameState::Logo;
-    });
-}
+void RegisterStartScene() { RegisterRoadScenes(DEVOZAZ_INTRO_SECONDS); }
 
 int ClientMain(const std::vector<std::string>& args, bool realTime) {
     std::string error;
@@ -113,15 +169,15 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     }
     eng::Settings::OpenCurrentInDataFolder();
 
+    ServerConfig::directoryBase = options->directoryBase;
     InstallWindowServices();
     RegisterStartScene();
-    eng::SceneManager::LoadScene("Logo");
+    eng::SceneManager::LoadScene(Movie::SceneName);
 
     const std::optional<GameState> until = options->until;
     auto reached = [until] { return until && GameData::gameState == *until; };
-    eng::Headless::Options run;
-    run.realTime = realTime;
-    const int64_t ran = eng::Headless::Run(options->frames, reached, run);
+    int64_t ran = 0;
+    const bool shot = RunFrames(*options, realTime, reached, ran);
     if (!options->dumpTree.empty() && !eng::WriteWidgetTreeDump(options->dumpTree))
         std::fprintf(stderr, "devozaz-client: cannot write the widget tree to %s\n", options->dumpTree.c_str());
 
@@ -131,6 +187,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
                      static_cast<int>(GameData::gameState));
         return 1;
     }
+    if (!shot) return 2;
     return 0;
 }
 

@@ -3,11 +3,20 @@
 // arguments here, so tests drive the same road.
 //
 //   devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]
+//                  [--directory-base URL]
 //
 // --frames N    stop after N frames (default: no limit)
 // --until STATE exit 0 once the game state reaches STATE (a GameState name or number); when the
 //               frame budget runs out first, exit 1 with a message
 // --dump-tree F write the widget tree (one line per object) to F when the run ends
+// --directory-base URL  the login-server directory's base (scheme, host, first path segment) in
+//               place of the one the build configuration's login-server choice names
+//
+// Desktop backend: [--backend sdl|headless] [--screenshot FILE]
+// --backend B     sdl: a window (offscreen without a display); headless: none. Default: sdl for a
+//                 paced run where a display is present, headless otherwise
+// --screenshot F  write the last frame as PNG to F (painted offscreen under the headless backend);
+//                 exit 2 when it cannot be written
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,12 +31,17 @@ struct ClientOptions {
     int64_t frames = 0;            // 0: no limit
     std::optional<GameState> until;
     std::string dumpTree; // empty: no dump
+    std::string directoryBase; // empty: the build's own
+    // Desktop backend.
+    std::optional<std::string> backend; // "sdl" or "headless"; none: chosen at start
+    std::string screenshot;             // empty: none
 };
 
 // The options, or none with the reason in error.
 std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args, std::string& error);
 
-// Registers the start scene "Logo": the root object with GameControl.
+// Registers the scenes of the start-up road: the intro, the start scene "Logo" (the root object
+// with GameControl, the start gate and the start screen) and the login pair's stand-ins.
 void RegisterStartScene();
 
 // Runs the client. realTime paces frames by the machine's clock (off: as fast as they run).

@@ -1,7 +1,10 @@
 #include "src/app/InstanceManager.h"
 
+#include <algorithm>
+
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/WrapContent.h"
 #include "src/config/XmlManager.h"
 
 namespace Devozaz {
@@ -212,6 +215,33 @@ void InstanceManager::AvatarShow(const Node& model, const std::string& weaponNam
                                  const std::string& wingName) {
     if (!model) return;
     ShowParts(model.Get(), weaponName, clothName, wingName);
+}
+
+// ---- recycling lists of the widget toolkit
+
+void InstanceManager::ShowWrapContentChild(const Node& templateObject, const Node& parent, int limitCount,
+                                           eng::ui::WrapContent* list) {
+    if (!templateObject || !parent) return;
+    int count = list ? std::min(limitCount, list->GetItemCount()) : limitCount;
+    if (parent->ChildCount() < count) {
+        for (int i = 0; i < count; ++i) {
+            Node cell;
+            if (i < parent->ChildCount()) {
+                cell = parent->GetChild(i)->Self();
+            } else {
+                cell = eng::Templates::Instantiate(templateObject->name(), parent);
+                if (!cell) break;
+                cell->transform().SetLocalPosition({});
+                cell->transform().SetLocalScale(eng::Vec3::One());
+                cell->SetName(std::to_string(parent->ChildCount() - 1));
+            }
+            cell->SetActive(true);
+        }
+    } else {
+        if (count == 1 && parent->ChildCount() == 1) parent->GetChild(0)->SetActive(true);
+        while (parent->ChildCount() > std::max(count, 0)) eng::Object::DestroyImmediate(parent->GetChild(0));
+    }
+    if (list) list->ResetScroll();
 }
 
 } // namespace Devozaz

@@ -17,6 +17,10 @@
 #include "engine/time/Routine.h"
 #include "src/app/ManagerBase.h"
 
+namespace eng::ui {
+class WrapContent;
+}
+
 namespace Devozaz {
 
 class InstanceManager : public ManagerBase<InstanceManager> {
@@ -51,6 +55,13 @@ public:
     void Avatar(const Node& model, int32_t weaponID, int32_t bodyID, int32_t wingID);
     void AvatarShow(const Node& model, const std::string& weaponName, const std::string& clothName,
                     const std::string& wingName);
+
+    // ---- recycling lists of the widget toolkit
+    // The parent holds as many cells as the list needs to cover its view, at most limitCount
+    // (copies of the template at zero position and unit scale, named by index; surplus cells are
+    // destroyed from the front), and the list re-collects them from its start.
+    void ShowWrapContentChild(const Node& templateObject, const Node& parent, int limitCount,
+                              eng::ui::WrapContent* list);
 
 protected:
     void Awake() override;

@@ -105,31 +105,20 @@ size_t Table::HeapBytes() const {
 
 // ---- TableBuilder ------------------------------------------------------------------------
 
-namespace {
-
-// The growing vectors of the table being built, kept from table to table so that a load pass
-// grows them once instead of once per table.
-struct BuildVectors {
-    std::vector<Table::RowRecord> rows;
-    std::vector<uint32_t> cells;
-    bool busy = false;
-};
-thread_local BuildVectors tBuild;
-
-} // namespace
+thread_local TableBuilder::Vectors TableBuilder::shared;
 
 TableBuilder::TableBuilder(std::shared_ptr<StringPool> p)
-    : table(new Table(std::move(p))), rows(tBuild.busy ? ownRows : tBuild.rows),
-      cells(tBuild.busy ? ownCells : tBuild.cells), sharesVectors(!tBuild.busy) {
+    : table(new Table(std::move(p))), rows(shared.busy ? ownRows : shared.rows),
+      cells(shared.busy ? ownCells : shared.cells), sharesVectors(!shared.busy) {
     pool = table->pool.get();
-    tBuild.busy = true;
+    shared.busy = true;
     rows.clear();
     cells.clear();
 }
 
 TableBuilder::~TableBuilder() {
     if (sharesVectors) {
-        tBuild.busy = false;
+        shared.busy = false;
         // Keep what a typical table needs, not what the largest one did.
         if (cells.capacity() > (size_t{4} << 20)) {
             std::vector<uint32_t>().swap(cells);

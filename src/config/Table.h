@@ -127,7 +127,6 @@ public:
     std::optional<Row> Get(int32_t id) const;
 
     const StringPool& Pool() const { return *pool; }
-    const std::shared_ptr<StringPool>& SharedPool() const { return pool; }
     // Heap bytes of this table's own storage, without its string pool.
     size_t HeapBytes() const;
 
@@ -135,8 +134,6 @@ private:
     friend class Row;
     friend class TableBuilder;
 
-public:
-    // Storage records; public only so that the builder's reusable vectors can name them.
     struct RowRecord {
         int32_t id;
         uint32_t layout; // index into layouts
@@ -147,7 +144,6 @@ public:
         uint32_t count;
     };
 
-private:
     explicit Table(std::shared_ptr<StringPool> p) : pool(std::move(p)) {}
 
     std::shared_ptr<StringPool> pool;
@@ -179,6 +175,15 @@ public:
     size_t RowCount() const { return rows.size(); }
 
 private:
+    // The growing vectors of the table being built, kept from table to table so that a load
+    // pass grows them once instead of once per table.
+    struct Vectors {
+        std::vector<Table::RowRecord> rows;
+        std::vector<uint32_t> cells;
+        bool busy = false;
+    };
+    static thread_local Vectors shared;
+
     bool NewLayout(eng::XmlAttributes columns, std::string& error);
     void Flush();
 

@@ -122,6 +122,10 @@ eng::Routine XmlManager::Download(std::string id, bool* ok) {
     std::string url = DownloadData::DownServer + std::string(DownloadData::XMLFloder) + EscapeId(id) + ".zip";
     std::unique_ptr<XmlDownload> request =
         downloadFactory ? downloadFactory(url) : StartHttpXmlDownload(url);
+    if (!request) {
+        Debuger::LogError("没有找到版本更新文件！ no request url: " + url);
+        co_return;
+    }
     for (;;) {
         request->Poll();
         if (request->IsDone()) {
@@ -139,6 +143,10 @@ eng::Routine XmlManager::Download(std::string id, bool* ok) {
     }
     std::string body = request->TakeBody();
     request.reset();
+    // From here on the stored version no longer names the file on disk: were the load cut off
+    // before it completes, the next start must fetch again instead of taking this file for the
+    // old version.
+    eng::Settings::Current().DeleteKey(TableVersionKey);
     std::string error;
     if (!eng::Files::WriteAtomic(ArchivePath(), body, &error)) {
         eng::Log::Error("cannot store the table archive: " + error);

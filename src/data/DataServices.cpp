@@ -7,6 +7,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -150,11 +151,20 @@ void SendMsg(const std::string& info) {
 
 int32_t ServerId() { return DataHooks().serverId ? DataHooks().serverId() : 0; }
 
-std::shared_ptr<ReceiveParse> GetReceive() { return DataHooks().getReceive ? DataHooks().getReceive() : nullptr; }
+std::shared_ptr<ReceiveParse> GetReceive() {
+    if (DataHooks().getReceive)
+        return DataHooks().getReceive();
+    NetWorkManager* net = NetWorkManager::existing();
+    return net ? net->GetReceive() : nullptr;
+}
 
 void ClearAllPool(bool runCompletion) {
-    if (DataHooks().clearAllPool)
+    if (DataHooks().clearAllPool) {
         DataHooks().clearAllPool(runCompletion);
+        return;
+    }
+    if (NetWorkManager* net = NetWorkManager::existing())
+        net->ClearAllPool(runCompletion);
 }
 
 } // namespace DataCall

@@ -68,11 +68,10 @@ struct DataServices {
     std::function<void(const std::string& info)> sendMsg;
     // The id of the server chosen at login (SDKManager.saveServer.id). Unset: 0.
     std::function<int32_t()> serverId;
-    // The message at the head of the receive queue (NetWorkManager.GetReceive). Unset: a handler
-    // finds no message and logs it.
+    // The message at the head of the receive queue. Unset: NetWorkManager::GetReceive.
     std::function<std::shared_ptr<ReceiveParse>()> getReceive;
-    // Empties the awaited-reply pool and closes the waiting indicator (NetWorkManager.ClearAllPool);
-    // runCompletion says whether the completion handler stored with the pool runs. Unset: nothing.
+    // Empties the awaited-reply pool and closes the waiting indicator; runCompletion says whether
+    // the success handler stored with the pool may run. Unset: NetWorkManager::ClearAllPool.
     std::function<void(bool runCompletion)> clearAllPool;
 };
 

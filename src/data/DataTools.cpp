@@ -1,8 +1,12 @@
 #include "src/data/DataTools.h"
 
+#include <any>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "src/app/Services.h"
 #include "src/data/DataServices.h"
+#include "src/data/IntMath.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
@@ -52,11 +56,7 @@ std::string DataTools::FloatToString(int32_t point) {
 }
 
 std::string DataTools::GetAttrValue(AttributeType type, float value) {
-    // Truncation toward zero; values beyond the 32-bit range saturate.
-    int32_t v = value != value                ? 0
-                : value >= 2147483648.0f      ? INT32_MAX
-                : value < -2147483648.0f      ? INT32_MIN
-                                              : static_cast<int32_t>(value);
+    const int32_t v = TruncToInt(value);
     if (IsPercentAttribute(type))
         return FloatToString(v) + "%";
     return std::to_string(v);

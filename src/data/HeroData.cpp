@@ -11,7 +11,6 @@
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
 #include "src/net/NetData.h"
-#include "src/net/ReceiveParse.h"
 
 #include <algorithm>
 #include <limits>

@@ -58,21 +58,6 @@ float Float(std::string_view text, std::string_view what) {
     throw TableDataError(std::string(what) + ": \"" + std::string(text) + "\" is not a number");
 }
 
-AttributeType Attr(std::string_view text, std::string_view what) {
-    auto v = eng::ParseInt(text);
-    if (!v || *v < 0 || *v > 255)
-        throw TableDataError(std::string(what) + ": \"" + std::string(text) + "\" is not an attribute kind");
-    return static_cast<AttributeType>(*v);
-}
-
-float FloatAt(std::string_view text, char sep, size_t index, std::string_view what) {
-    auto e = Element(text, sep, index);
-    if (!e)
-        throw TableDataError(std::string(what) + ": no entry " + std::to_string(index) + " in \"" +
-                             std::string(text) + "\"");
-    return Float(*e, what);
-}
-
 Row NeedRow(XmlType type, int32_t id, bool isLogError) {
     auto row = XmlManager::GetRow(type, id, isLogError);
     if (!row)

@@ -40,10 +40,6 @@ std::optional<float> TryFloat(std::string_view text);
 // Strict forms: what names the cell in the error text.
 int32_t Int(std::string_view text, std::string_view what);
 float Float(std::string_view text, std::string_view what);
-// An attribute kind as a table writes it: an unsigned 8-bit number.
-AttributeType Attr(std::string_view text, std::string_view what);
-// Piece index of text, parsed strictly; a missing piece is an error.
-float FloatAt(std::string_view text, char sep, size_t index, std::string_view what);
 
 // A row that must exist (logged by the table store when asked), else TableDataError.
 Row NeedRow(XmlType type, int32_t id, bool isLogError = true);

@@ -1,59 +1,348 @@
 #include "src/net/NetWorkManager.h"
 
+#include <algorithm>
+#include <exception>
 #include <string>
 
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
+#include "src/app/GameData.h"
 #include "src/app/Services.h"
+#include "src/data/DataTools.h"
+#include "src/net/ConnectPanel.h"
+#include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
+#include "src/net/NetServices.h"
+#include "src/net/SendPackage.h"
 
 namespace Devozaz {
 namespace {
 
 int32_t DisConnectText(int32_t type) {
     switch (type) {
-    case NetWorkManager::DisConnectLost: return -20144;
-    case NetWorkManager::DisConnectServerClose: return -20161;
-    case NetWorkManager::DisConnectTimeGap: return -20162;
+    case NetWorkManager::DisConnectLost: return NetWorkManager::TextLost;
+    case NetWorkManager::DisConnectServerClose: return NetWorkManager::TextServerClose;
+    case NetWorkManager::DisConnectTimeGap: return NetWorkManager::TextTimeGap;
     default: return 0;
     }
 }
 
+bool Contains(const EventDispatcher::HandlerList* list, const eng::Handler& h) {
+    return list && std::find(list->begin(), list->end(), h) != list->end();
+}
+
 } // namespace
 
-void NetWorkManager::Init() { AddEvent(SM_SERVER_CLOSE, eng::Handler(this, &NetWorkManager::Net30003_CallBack), true); }
+NetWorkManager::NetWorkManager() : receiveList(std::make_shared<ReceiveQueue>()) {}
 
-bool NetWorkManager::IsConnected() const { return false; }
+NetWorkManager::~NetWorkManager() { CloseSocket(); }
 
-void NetWorkManager::Net30003_CallBack(const eng::Objs&) { DisConnect(DisConnectServerClose); }
+void NetWorkManager::Init() {
+    AddEvent(SM_SERVER_CLOSE, eng::Handler(this, &NetWorkManager::ServerClose), true);
+    InstallNetServices();
+}
+
+void NetWorkManager::ClearEvent() {
+    EventDispatcher::ClearEvent();
+    waiters.Clear();
+}
+
+bool NetWorkManager::IsConnected() const { return client && client->Connected(); }
+
+// ---- connecting
+
+bool NetWorkManager::ConnectSocket(const std::string& host, int32_t port) {
+    if (client)
+        DisConnect(DisConnectSilent);
+    eng::Log::Info("host : " + host + " port : " + std::to_string(port));
+    if (port < 1 || port > 65535) {
+        ConnectFailed("port out of range", host, port);
+        return false;
+    }
+    IPv6SupportMidleware::Result ip = IPv6SupportMidleware::getIPType(host, std::to_string(port));
+    std::string error;
+    std::vector<eng::net::Address> addresses = eng::net::Resolve(ip.newServerIp, static_cast<uint16_t>(port), &error);
+    // A name that does not resolve is a failed connect like any other, not an error for the caller.
+    if (addresses.empty()) {
+        ConnectFailed(error, host, port);
+        return false;
+    }
+    const eng::net::Address& address = addresses.front();
+    eng::Log::Info(std::string("网络环境：") + eng::net::AddressFamilyName(address.family));
+    auto socket = std::make_shared<eng::net::TcpSocket>();
+    client = socket;
+    eng::net::ConnectResult r = socket->Connect(address, connectTimeout);
+    if (!r) {
+        client.reset();
+        ConnectFailed(r.message, host, port);
+        return false;
+    }
+    DoEvent(EVENT_NETCONNECTED);
+    if (client != socket)
+        return false; // a handler of -10001 ended or replaced the connection
+    NetData::Connected = true;
+    if (!IsInvoking("HeartSend"))
+        InvokeRepeating("HeartSend", [this] { HeartSend(); }, HeartInterval, HeartInterval);
+    receiveThread = std::make_unique<FrameStream>(client, receiveList);
+    return true;
+}
+
+void NetWorkManager::ConnectFailed(const std::string& message, const std::string& host, int32_t port) {
+    eng::Log::Error(message + " host : " + host + " port : " + std::to_string(port));
+    eng::Analytics::ReportError("连接游戏服务器错误!", message);
+    client.reset();
+    if (ConnectPanel* panel = ConnectPanel::instance())
+        panel->TimeOut();
+}
+
+// ---- sending
+
+void NetWorkManager::SendSocket(const std::vector<uint8_t>& sp) {
+    if (!IsConnected()) {
+        eng::Log::Error(client ? "send on a socket that is no longer connected" : "send without a socket");
+        DisConnect(DisConnectLost);
+        return;
+    }
+    std::string error;
+    if (!client->Send(sp, &error))
+        eng::Log::Error("send failed, " + std::to_string(sp.size()) + " bytes dropped: " + error);
+}
+
+void NetWorkManager::HeartSend() {
+    if (!client) {
+        CancelInvoke("HeartSend");
+        return;
+    }
+    SendPackage(CM_HEART).Send();
+}
+
+// ---- receiving and dispatch
+
+std::shared_ptr<ReceiveParse> NetWorkManager::GetReceive() {
+    std::shared_ptr<ReceiveParse> head = receiveList->Front();
+    if (head)
+        head->Reset();
+    return head;
+}
+
+void NetWorkManager::Update() {
+    PollHttp();
+    Dispatch();
+    // A stream the receive thread refused (an impossible header) cannot go on: once what came
+    // before it has been handled, the connection is lost.
+    if (receiveThread && receiveThread->Ended() == eng::net::ReceiveThread::End::Refused && receiveList->Empty()) {
+        eng::Log::Error("the game server's stream broke; disconnecting");
+        DisConnect(DisConnectLost);
+    }
+}
+
+void NetWorkManager::Dispatch() {
+    for (int n = 0; n < MaxDispatchPerFrame; ++n) {
+        std::shared_ptr<ReceiveParse> head = receiveList->Front();
+        if (!head)
+            return;
+        const uint64_t before = generation;
+        try {
+            DispatchOne(*head);
+        } catch (const std::exception& e) {
+            // Engine errors stop the handlers of this message, never the queue behind it.
+            eng::Log::Error("message " + std::to_string(head->protocolID) + " stopped: " + e.what());
+        }
+        if (generation != before)
+            return; // a handler disconnected: the queue was emptied
+        receiveList->PopFront(head);
+    }
+}
+
+void NetWorkManager::DispatchOne(ReceiveParse& head) {
+    head.Reset();
+    const int16_t id = head.protocolID;
+    if (id == SM_PROTOCOL) {
+        ErrorReply(head);
+        return;
+    }
+    Debuger::Log("Receive id :" + std::to_string(id));
+    const uint64_t before = generation;
+    // The oldest request of this id takes the reply: it runs once, after the id's listeners.
+    std::optional<eventHandler> answer = waiters.Pop(id);
+    Answering saved = answering;
+    if (answer && answer->IsLive()) {
+        if (!Contains(Handlers(id), *answer))
+            eventPool[id].push_back(*answer);
+        answering = {true, id, *answer};
+    } else {
+        answering = {};
+    }
+    try {
+        DoEvent(id);
+    } catch (const std::exception& e) {
+        // An engine error stops this message's handlers; the reply still counts as arrived.
+        eng::Log::Error("handlers of message " + std::to_string(id) + " stopped: " + e.what());
+    }
+    answering = saved;
+    if (generation == before)
+        ClearPool(id, true);
+}
+
+void NetWorkManager::ErrorReply(ReceiveParse& head) {
+    int16_t errcode = head.getShort();
+    int16_t id = head.getShort();
+    std::string text = DataTools::GetLanguage(errcode);
+    Debuger::LogError("receive err code errcode:" + std::to_string(errcode) + " sm:" + std::to_string(id) +
+                      " msg:" + text);
+    // The failed request's own handler goes; the id's listeners (saved or not) stay.
+    waiters.Pop(id);
+    ClearPool(id, false);
+    DataTools::ShowHead(text, false);
+}
+
+void NetWorkManager::AwaitReply(int16_t id, const eventHandler& right) { waiters.Push(id, right); }
+
+void NetWorkManager::RemoveEvent(int32_t id, const eventHandler& eh) {
+    EventDispatcher::RemoveEvent(id, eh);
+    const bool answeringNow = answering.active && answering.id == id && answering.handler == eh;
+    if (!answeringNow)
+        waiters.Cancel(id, eh);
+}
+
+void NetWorkManager::RemoveEvent(int32_t id) {
+    EventDispatcher::RemoveEvent(id);
+    waiters.CancelAll(id);
+}
+
+bool NetWorkManager::WaitForQueued(size_t count, std::chrono::milliseconds timeout) const {
+    return receiveList->WaitForCount(count, timeout);
+}
+
+bool NetWorkManager::WaitForReceiveEnd(std::chrono::milliseconds timeout) const {
+    return !receiveThread || receiveThread->WaitEnded(timeout);
+}
+
+// ---- the awaited-reply pool
+
+void NetWorkManager::AddPool(const eventHandler& right, const eventHandler& wrong,
+                             const std::vector<int16_t>& requirIDs) {
+    pool.insert(pool.end(), requirIDs.begin(), requirIDs.end());
+    waitRight = right;
+    waitWrong = wrong;
+    DoEvent(EVENT_POOL_HAVE);
+}
+
+void NetWorkManager::ClearPool(int16_t id, bool right) {
+    auto it = std::find(pool.begin(), pool.end(), id);
+    if (it == pool.end())
+        return;
+    pool.erase(it);
+    if (!pool.empty())
+        return;
+    DoEvent(EVENT_POOL_NONE);
+    eventHandler& stored = right ? waitRight : waitWrong;
+    eventHandler run = stored;
+    stored = {};
+    RunPoolHandler(run);
+}
+
+void NetWorkManager::ClearAllPool(bool runRight) {
+    pool.clear();
+    DoEvent(EVENT_POOL_NONE);
+    eventHandler run;
+    if (runRight && waitRight.IsLive()) {
+        run = waitRight;
+        waitRight = {};
+    } else if (waitWrong.IsLive()) {
+        run = waitWrong;
+        waitWrong = {};
+    }
+    RunPoolHandler(run);
+}
+
+void NetWorkManager::RunPoolHandler(const eventHandler& h) {
+    if (!h.IsLive())
+        return;
+    try {
+        h({});
+    } catch (const std::exception& e) {
+        eng::Analytics::ReportError("pool", HandlerFailureReport(std::current_exception(), h));
+        Debuger::LogError(e.what());
+        if (dynamic_cast<const eng::EngineError*>(&e))
+            throw;
+    }
+}
+
+// ---- disconnecting
+
+void NetWorkManager::CloseSocket() {
+    if (client)
+        client->Close();
+    receiveThread.reset(); // the close woke its blocked read; this joins it
+    client.reset();
+}
 
 void NetWorkManager::DisConnect(int32_t type) {
     disConnectLog.push_back(type);
     Debuger::Log("DisConnect " + std::to_string(type));
+    ++generation;
+    pool.clear();
+    CloseSocket();
+    receiveList->Clear();
     ClearEvent();
     NetData::Connected = false;
-    if (Services().closeConnectingViews) Services().closeConnectingViews();
+    if (ConnectPanel* panel = ConnectPanel::instance(); panel && panel->IsShow())
+        panel->ButtonClose();
+    if (Services().closeConnectingViews)
+        Services().closeConnectingViews();
 
+    if (isShowConnectPanel)
+        return;
     const int32_t text = DisConnectText(type);
-    if (text == 0 || isShowDisConnect) return;
-    isShowDisConnect = true;
+    if (text != 0)
+        isShowConnectPanel = true;
+    if (NetHooks().closeAllBoxes)
+        NetHooks().closeAllBoxes();
+    if (text == 0)
+        return;
     eng::Ref<NetWorkManager> self(this);
-    auto confirm = [self, type] {
+    auto action = [self, type] {
         NetWorkManager* net = self.Get();
-        if (net) net->isShowDisConnect = false;
-        if (type == DisConnectLost) {
-            if (Services().reconnect)
-                Services().reconnect();
-            else
-                Debuger::LogError("reconnect is not available");
+        if (!net)
             return;
-        }
-        if (GameControl* gc = GameControl::instance()) gc->LoadScene(GameState::Login);
+        if (type == DisConnectLost)
+            net->AutoConnect();
+        else
+            net->FocusQuit();
     };
     if (Services().showDisconnectBox)
-        Services().showDisconnectBox(text, confirm);
+        Services().showDisconnectBox(text, action);
     else
-        Debuger::Log("disconnect box " + std::to_string(text));
+        eng::Log::Warning("disconnect box " + std::to_string(text) + " has no box host");
 }
+
+void NetWorkManager::ServerClose(const eng::Objs&) { DisConnect(DisConnectServerClose); }
+
+void NetWorkManager::AutoConnect() {
+    isShowConnectPanel = false;
+    if (GameData::gameState == GameState::Login) {
+        if (GameControl* gc = GameControl::instance())
+            gc->LoadScene(GameState::Login);
+        return;
+    }
+    if (Services().reconnect)
+        Services().reconnect();
+    else
+        eng::Log::Error("reconnect is not available");
+}
+
+void NetWorkManager::FocusQuit() {
+    isShowConnectPanel = false;
+    if (GameControl* gc = GameControl::instance())
+        gc->LoadScene(GameState::Login);
+}
+
+void NetWorkManager::OnApplicationQuit() { DisConnect(DisConnectSilent); }
+
+void NetWorkManager::OnDestroy() { CloseSocket(); }
 
 } // namespace Devozaz

@@ -1,6 +1,8 @@
 #include "src/net/SendPackage.h"
 
 #include "engine/core/Log.h"
+#include "src/app/Debuger.h"
+#include "src/net/NetWorkManager.h"
 
 #include <cstring>
 #include <string>
@@ -67,6 +69,49 @@ std::vector<uint8_t> SendPackage::ToBytes() {
     send[0] = static_cast<uint8_t>((body >> 8) & 0xFF);
     send[1] = static_cast<uint8_t>(body & 0xFF);
     return send;
+}
+
+void SendPackage::Send() {
+    std::vector<uint8_t> bytes = ToBytes();
+    if (bytes.empty())
+        return; // refused and logged by ToBytes
+    NetWorkManager* net = NetWorkManager::instance();
+    if (!net) {
+        eng::Log::Error("message " + std::to_string(protocolID) + " dropped: no game connection manager");
+        return;
+    }
+    net->SendSocket(bytes);
+}
+
+void SendPackage::Send(int16_t id, const eng::Handler& right, bool show) {
+    Debuger::Log("send to server id :" + std::to_string(protocolID));
+    if (!Sendable()) {
+        eng::Log::Error("message " + std::to_string(protocolID) + " cannot be sent; nothing awaits " +
+                        std::to_string(id));
+        return;
+    }
+    // Keeps the message remembered so far alive to the end: it may be this one (SendAgain).
+    std::shared_ptr<SendPackage> previous = saveSend;
+    if (save) {
+        saveSend = std::make_shared<SendPackage>(*this);
+        saveID = id;
+        saveEvent = right;
+    }
+    NetWorkManager* net = NetWorkManager::instance();
+    if (net) {
+        net->AwaitReply(id, right);
+        if (show)
+            net->AddPool({}, {}, {id});
+    }
+    Send();
+}
+
+void SendPackage::SendAgain() { Send(saveID, saveEvent, true); }
+
+void SendPackage::SendMsg(const std::string& info) {
+    SendPackage p(CM_CLIENT_TEXT);
+    p.addString(info);
+    p.Send();
 }
 
 } // namespace Devozaz

@@ -1,10 +1,22 @@
 #pragma once
 // One outgoing message: an 8-byte big-endian header (body length, message id, account id) and the
 // fields appended by the typed writers, back to back. ToBytes completes the header and gives the
-// finished frame; handing it to the connection is the caller's step.
+// finished frame; Send hands it to the game connection (NetWorkManager), optionally naming the
+// reply that answers it:
+//
+//   SendPackage p(MessageControl::CM_RESOURCE_BUY);
+//   p.addByte(EnumValue(ResType::Physical));
+//   p.Send(MessageControl::SM_RESOURCE_REPLY, eng::Handler(this, &X::Net20008_CallBack), true);
+//
+// The handler then answers exactly one reply of that id: the one that answers this request (replies
+// of an id come in the order their requests went out).
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Handler.h"
 
 namespace Devozaz {
 
@@ -34,6 +46,25 @@ public:
     // exceeds MaxBodyBytes, or that was refused a field, is not sendable: logged, empty result.
     std::vector<uint8_t> ToBytes();
     bool Sendable() const;
+
+    // Completes the header and writes the frame to the game connection, expecting no reply.
+    void Send();
+    // Sends, naming the reply id that answers this request, the handler that takes that one reply
+    // (may be empty) and whether the waiting indicator shows until it arrives. The handler is
+    // registered before the bytes leave, so the reply can never come first. A message that cannot
+    // be represented registers nothing and is not sent.
+    void Send(int16_t id, const eng::Handler& right, bool show);
+    // Sends this message again, naming the remembered reply id and handler, indicator on.
+    void SendAgain();
+    // Message 105: a diagnostic text of the client, no reply.
+    static void SendMsg(const std::string& info);
+
+    static constexpr int16_t CM_CLIENT_TEXT = 105;
+
+    // The last message sent with save set that named a reply, and what it named.
+    static inline std::shared_ptr<SendPackage> saveSend;
+    static inline int16_t saveID = 0;
+    static inline eng::Handler saveEvent;
 
     std::vector<uint8_t> send; // the frame built so far, header included
     int32_t Length = 0;        // body length written by the last ToBytes

@@ -1,14 +1,16 @@
 #include "src/sdk/SDKManager.h"
 
 #include "engine/platform/Analytics.h"
+#include "engine/platform/NativeBridge.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameData.h"
+#include "src/app/Logo.h"
+#include "src/app/LogoPanel.h"
 #include "src/config/Config.h"
-#include "src/sdk/SdkBridge.h"
 
 namespace Devozaz {
 
-void SDKManager::Init() { SdkBridge::Init(Config::Instance().isTest(), Config::Instance().language()); }
+void SDKManager::Init() { SdkBridge::Init(this, Config::Instance().isTest(), Config::Instance().language()); }
 
 void SDKManager::SetType(std::string_view channel) {
     Debuger::Log("SetType " + std::string(channel));
@@ -16,6 +18,28 @@ void SDKManager::SetType(std::string_view channel) {
     constexpr int DefaultReportMode = 0;
     eng::Analytics::Start(GameData::ANALYTICS_APPID(), channel, UploadInterval, Config::Instance().isTest(),
                           DefaultReportMode);
+}
+
+void SDKManager::OnInitCallBack(const std::string& info) {
+    Debuger::Log("OnInitCallBack " + info);
+    Logo::OnSdkInitFinish();
+    update = SdkBridge::initAnswer;
+    isInit = true;
+}
+
+void SDKManager::ShowUpdate(const std::string& tUpdateUrl, const std::string& tUpdateDesc, bool tIsForceUpdate,
+                            bool tIsNeedUpdate, const std::string& tUpdateTitle) {
+    update = {tUpdateUrl, tUpdateDesc, tIsForceUpdate, tIsNeedUpdate, tUpdateTitle};
+    if (!tIsNeedUpdate) {
+        Logo::isCheckUpdate = true;
+        return;
+    }
+    if (LogoPanel* panel = LogoPanel::instance())
+        panel->OpenUpdateLog(tUpdateUrl, tUpdateDesc, tIsForceUpdate, tUpdateTitle);
+}
+
+void SDKManager::OpenUpdateUrl() {
+    eng::NativeBridge::Current().Call(SdkBridge::ActivityClass, "OpenUrl", {update.tUpdateUrl});
 }
 
 } // namespace Devozaz

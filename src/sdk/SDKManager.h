@@ -1,14 +1,16 @@
 #pragma once
-// SDKManager: the account SDK's game-side manager. For now its start and the analytics set-up;
-// the SDK's callbacks, update prompt and exit road come with the SDK.
+// SDKManager: the account SDK's game-side manager. For now its start, the analytics set-up and
+// what the start gate needs of it: the initialisation callback and the application-update prompt;
+// the SDK's screens, calls and exit road come with the SDK.
 #include <string>
 #include <string_view>
 
 #include "src/app/ManagerBase.h"
+#include "src/sdk/SdkBridge.h"
 
 namespace Devozaz {
 
-class SDKManager : public ManagerBase<SDKManager> {
+class SDKManager : public ManagerBase<SDKManager>, public IQvSDKCallBack {
 public:
     // Starts the SDK with the build's test flag as debug switch and the configured language.
     void Init() override;
@@ -16,6 +18,21 @@ public:
     void SetType(std::string_view channel);
     // Nothing; reaching the manager creates it.
     void AskType() {}
+
+    // The SDK finished its start: the start gate may count it, and its update data is kept.
+    void OnInitCallBack(const std::string& info) override;
+    // An update is needed: the start screen shows the box; otherwise the update check passes.
+    void ShowUpdate(const std::string& tUpdateUrl, const std::string& tUpdateDesc, bool tIsForceUpdate,
+                    bool tIsNeedUpdate, const std::string& tUpdateTitle) override;
+    // Opens the update address of the SDK's answer in the platform's browser.
+    void OpenUpdateUrl();
+
+    bool isInit = false;
+    SdkUpdatePrompt update;
+
+protected:
+    void Update() override { SdkBridge::Poll(); }
+    void OnDestroy() override { SdkBridge::Forget(this); }
 };
 
 } // namespace Devozaz

@@ -1,21 +1,122 @@
 #pragma once
-// VersionManager: runs the client's start-up once, between the root object's creation and the
-// moment the start gate may go on. For now it creates the early managers in the start-up order and
-// sets up analytics; the version check and the resource update come with the update work.
+// VersionManager: runs the client's start-up once, between the creation of the root object and the
+// moment the start gate may go on. It creates the early managers, loads the language table, asks
+// the login-server directory for the login and version server, asks that server for the current
+// resource version, brings the device's bundles and stored tables to that version (the full list
+// of a small package's first start, the patch lists of a newer version in the same line, or the
+// server version's full list across lines), requests the bundle manifest, creates the remaining
+// managers, raises EVENT_VERSIONOK and removes itself.
+//
+// Every request of the road is tried again 3 seconds after it failed; after MaxAttempts failures
+// in a row the start screen shows a connection error and start-up stops (failed()). Bad replies
+// (not JSON, no "url", a list that is not whole records of four, a name that could leave its
+// folder, a bundle that is not the size or checksum its list gives) are failures like any other.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Handler.h"
+#include "engine/net/HttpClient.h"
+#include "engine/time/Routine.h"
 #include "src/app/ManagerBase.h"
+#include "src/update/UpdateList.h"
 
 namespace Devozaz {
+
+class BundleFetch;
 
 class VersionManager : public ManagerBase<VersionManager> {
 public:
     // Settings key of the device's resource version.
     static constexpr std::string_view VN = "type";
     static constexpr int32_t EVENT_VERSIONOK = -70001;
+    static constexpr float RetryDelay = 3.0f;
+    static constexpr int32_t MaxAttempts = 5;
+    // A bundle fetch without progress for longer than this is given up and tried again.
+    static constexpr float StallSeconds = 5.0f;
+    // Shown on the start screen when start-up stops.
+    static constexpr int32_t ConnectErrorText = -20144;
+
+    enum class DataType { None = 0, Add = 1, Correct = 2 };
+    using UpdateData = Devozaz::UpdateData;
+
+    // The version server's reply, by member name.
+    struct VersionData {
+        std::string version;
+        std::string login;
+        std::string notice;
+        std::string pay;
+        std::string url;
+        int32_t server_is_stop = 0;
+        std::string server_stop_desc;
+        int32_t server_announe_is_can_close = 0;
+        std::string table_version_id;
+    };
+
+    VersionManager();
+    ~VersionManager() override;
+
+    std::string newVersion;
+    int32_t newCacheVersion = 0;
+    bool isInit = true;
+    std::vector<UpdateData> needDown;
+    int64_t maxSize = 0;
+    int64_t nowSize = 0;
+    UpdateData nowUd;
+    float downloadTime = 0.0f;
+    float lastProcess = 0.0f;
 
     void Init() override;
+    void LoadVersion();
+    eng::Routine LoadLanguage();
+    eng::Routine GetLoginServerUrl(std::function<void()> callBack);
+    void AskVersion();
+    void VersionReceive(const eng::Objs& obj);
+    void VersionCheck();
+    void UpdateComplete();
+    void SaveVersion(const std::string& version);
+    void CheckComplete();
+    // Megabytes received of the bundle in transfer; 0 when none (or no manager).
+    static float GetSize();
+
+    // ---- the resource update
+    eng::Routine GetVesionLog(int32_t listVersion, bool completeAfter);
+    // Entries of a full list that are not current on the device -> needDown, maxSize.
+    void AnalysisVersionLog(const std::vector<UpdateData>& entries);
+    eng::Routine DownloadVersionData(bool completeAfter);
+    eng::Routine GetUpdateLog(std::vector<int32_t> listVersions);
+    // One patch list merged into needDown: each name once, at its first place, newest entry.
+    void AnalysisUpdateLog(const std::vector<UpdateData>& entries);
+    eng::Routine DownloadUpdate();
+    static std::string GetPath(const std::string& name, int32_t version);
+    // Whether the device holds that entry: in the cache at its version, and recorded as current.
+    static bool IsCurrent(const UpdateData& entry);
+
+    // Start-up stopped after too many failures (the start screen shows the connection error).
+    bool failed() const { return failed_; }
+    const std::string& failure() const { return failure_; }
+    // Requests in flight (tests wait on them with a bounded timeout).
+    void PollNetwork(std::chrono::milliseconds wait);
+
+private:
+    eng::Routine SendHttp(std::string url, eng::net::HttpForm fields);
+    eng::Routine AskVersionLater();
+    // Fetches a text into text, or the failure into error.
+    eng::Routine FetchText(std::string url, std::shared_ptr<std::string> text, std::shared_ptr<std::string> error);
+    // One more failed attempt; false (and start-up stops) once the bound is reached.
+    bool ShouldRetry(const std::string& what);
+    // Fetches nowUd; true when it arrived whole (stall watch on).
+    eng::Routine FetchEntry(std::shared_ptr<bool> ok, bool patchProgress);
+    void ReportProgress();
+
+    eng::net::HttpClient http;
+    std::unique_ptr<BundleFetch> fetch;
+    int32_t attempts = 0;
+    bool failed_ = false;
+    std::string failure_;
 };
 
 } // namespace Devozaz

@@ -36,7 +36,8 @@ TEST_F(ClientMainTest, ReachesTheLogoState) {
 TEST_F(ClientMainTest, StartUpRunsWithinTheBudgetEvenWithoutAVersionName) {
     eng::NativeBridge::Current().SetFailure(std::string(SdkBridge::ActivityClass), "GetVersionName");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(ClientMain(With({"--frames", "5"}), false), 0);
+    // Through the intro (no video on this build) to the start scene and its first step.
+    EXPECT_EQ(ClientMain(With({"--frames", "20"}), false), 0);
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(GameData::VERSION_PACKAGE, "1.9.0");
     EXPECT_EQ(GameData::platformType, 1);

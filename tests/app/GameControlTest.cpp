@@ -104,8 +104,8 @@ TEST_F(GameControlTest, StartUpRunsOneFrameAfterWaking) {
     // The start-up order of the managers that exist so far.
     std::vector<std::string> order;
     for (const auto& r : GameControl::managerList()) order.push_back(r.type->name());
-    const char* expected[] = {"VersionManager", "SDKManager",  "NetWorkManager", "AudioManager",
-                              "TimeManager",    "SaveManager", "InstanceManager"};
+    const char* expected[] = {"VersionManager", "SDKManager",  "NetWorkManager",  "AudioManager",
+                              "TimeManager",    "SaveManager", "InstanceManager", "DownloadManager"};
     ASSERT_EQ(order.size(), std::size(expected));
     for (size_t i = 0; i < order.size(); ++i) EXPECT_NE(order[i].find(expected[i]), std::string::npos) << order[i];
     EXPECT_EQ(eng::NativeBridge::Current().CountCalls("Init"), 1u);

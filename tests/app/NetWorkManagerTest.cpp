@@ -67,7 +67,7 @@ TEST_F(NetWorkManagerTest, DisconnectBoxByType) {
         if (confirm) confirm();
         EXPECT_EQ(reconnects, c.reconnects);
         EXPECT_EQ(GameData::gameNextState == GameState::Login, c.toLogin);
-        EXPECT_FALSE(net->isShowDisConnect);
+        EXPECT_FALSE(net->isShowConnectPanel);
     }
 }
 

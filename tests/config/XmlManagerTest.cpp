@@ -144,7 +144,8 @@ TEST_F(XmlManagerTest, ArchivesEndAsTheirContentsSay) {
 
         EXPECT_EQ(done, c.complete ? 1 : 0);
         EXPECT_EQ(XmlManager::loadFinish, c.complete);
-        EXPECT_EQ(StoredVersion(), c.complete ? "7" : "6");
+        // Never the new id unless complete; the old one went when its file was replaced.
+        EXPECT_EQ(StoredVersion(), c.complete ? "7" : "");
         EXPECT_EQ(ArchiveStored(), c.complete);
         EXPECT_EQ(manager->nowCount, c.stored);
         EXPECT_TRUE(manager->isLoaded);
@@ -216,6 +217,7 @@ TEST_F(XmlManagerTest, ANewVersionDropsAllButTheLanguageBeforeParsing) {
     EXPECT_EQ(XmlManager::GetValue(XmlType::language, -1, "name"), "old");
     EXPECT_EQ(eng::Files::ReadAll(XmlManager::ArchivePath()), file);
     EXPECT_EQ(server.urls.at(0), DownloadData::DownServer + "/XML/7.zip");
+    EXPECT_FALSE(eng::Settings::Current().HasKey("tableversion")); // no longer names the file
     RunLoad();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(XmlManager::GetValue(XmlType::language, -40700, "name"), "language_zh-hk");
@@ -270,6 +272,27 @@ TEST_F(XmlManagerTest, PressingAgainDuringALoadStartsOver) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(manager->nowCount, 90);
     EXPECT_TRUE(XmlManager::loadFinish);
+}
+
+TEST_F(XmlManagerTest, ALoadCutOffAfterTheDownloadIsNotTakenForTheOldVersion) {
+    // Version 6 was loaded completely before; version 7 is downloaded and its parse cut off.
+    eng::Settings::Current().SetString("tableversion", "6");
+    ASSERT_TRUE(eng::Files::WriteAtomic(XmlManager::ArchivePath(), std::string_view("archive of 6")));
+    std::vector<uint8_t> seven = Zip(Raw(AllKinds({"language_zh-hk", "language_en-ww"})));
+    server.body.assign(seven.begin(), seven.end());
+    manager->Init();
+    driver.Step(10);
+    // The player goes back to a server of version 6: its archive must be fetched again.
+    NetData::table_version_id = "6";
+    std::vector<uint8_t> six = Zip(Raw(AllKinds()));
+    server.body.assign(six.begin(), six.end());
+    manager->Init();
+    RunLoad();
+    ASSERT_EQ(server.urls.size(), 2u);
+    EXPECT_EQ(server.urls[1], DownloadData::DownServer + "/XML/6.zip");
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(StoredVersion(), "6");
+    EXPECT_EQ(eng::Files::ReadAll(XmlManager::ArchivePath()), six);
 }
 
 TEST_F(XmlManagerTest, InitValueDerivesTheSharedLists) {

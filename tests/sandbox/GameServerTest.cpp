@@ -164,6 +164,8 @@ TEST(GameServerTest, ChosenPortAndReadyFile) {
     ASSERT_TRUE(box.WriteReadyFile(path, &error)) << error;
     std::ifstream in(path);
     json ready = json::parse(in);
-    EXPECT_EQ(ready, json({{"game", "127.0.0.1:" + std::to_string(port)}}));
+    EXPECT_EQ(ready["game"], "127.0.0.1:" + std::to_string(port));
+    for (const char* http : {"directory", "version", "resources"})
+        EXPECT_EQ(ready[http], box.Addresses()[http]) << http;
     std::remove(path.c_str());
 }

@@ -11,6 +11,22 @@ Sandbox::Sandbox(SandboxOptions options) {
     g->SetVerbose(options.verbose);
     game = g.get();
     services.push_back(std::move(g));
+
+    // The HTTP servers of the start-up road: the directory names the version server, which names
+    // the resource server and its newest version.
+    const nlohmann::json& root = options.scenario.root;
+    auto section = [&root](const char* name) { return root.contains(name) ? root[name] : nlohmann::json::object(); };
+    auto r = std::make_unique<ResourceServer>(options.resourcesDir, section("resources"));
+    auto v = std::make_unique<VersionServer>(section("version"));
+    auto d = std::make_unique<DirectoryServer>(section("directory"));
+    resources = r.get();
+    version = v.get();
+    directory = d.get();
+    version->SetDefaults([this] { return resources->NewestVersion(); }, [this] { return resources->RootUrl(); });
+    directory->SetDefaultUrl([this] { return version->BaseUrl(); });
+    services.push_back(std::move(r));
+    services.push_back(std::move(v));
+    services.push_back(std::move(d));
 }
 
 Sandbox::~Sandbox() { Stop(); }

@@ -2,9 +2,12 @@
 // devozaz-sandbox: loopback stand-ins of the servers the client talks to, answering from one
 // scenario. A test starts it in-process on ephemeral ports, reads Addresses(), and stops it; the
 // executable does the same and writes the addresses to its ready file.
+#include "tools/sandbox/DirectoryServer.h"
 #include "tools/sandbox/GameServer.h"
+#include "tools/sandbox/ResourceServer.h"
 #include "tools/sandbox/Scenario.h"
 #include "tools/sandbox/Service.h"
+#include "tools/sandbox/VersionServer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +23,7 @@ struct SandboxOptions {
     uint16_t gamePort = 0;    // 0: ephemeral
     std::string frameLogFile; // JSON lines of every frame the game server received; empty: none
     bool verbose = false;     // a line on stderr per connection and frame
+    std::string resourcesDir; // the resource server's tree (made by the version builder); empty: none
 };
 
 class Sandbox {
@@ -33,16 +37,23 @@ public:
     bool Start(std::string* error = nullptr);
     void Stop();
 
-    // Service name -> "127.0.0.1:PORT", e.g. {"game": "127.0.0.1:40123"}.
+    // Service name -> "127.0.0.1:PORT", e.g. {"game": "127.0.0.1:40123", "directory": ...,
+    // "version": ..., "resources": ...}.
     std::map<std::string, std::string> Addresses() const;
     nlohmann::json ReadyJson() const;
     // Written whole (through a temporary file and a rename) so a reader never sees half of it.
     bool WriteReadyFile(const std::string& path, std::string* error = nullptr) const;
 
     GameServer& Game() { return *game; }
+    DirectoryServer& Directory() { return *directory; }
+    VersionServer& Version() { return *version; }
+    ResourceServer& Resources() { return *resources; }
 
 private:
     GameServer* game = nullptr;
+    DirectoryServer* directory = nullptr;
+    VersionServer* version = nullptr;
+    ResourceServer* resources = nullptr;
     std::vector<std::unique_ptr<Service>> services;
 };
 

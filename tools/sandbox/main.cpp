@@ -3,6 +3,7 @@
 //   --ready-file FILE   once listening, the served addresses as JSON, e.g. {"game": "127.0.0.1:PORT"}
 //   --frame-log FILE    every frame the game server received, one JSON line each
 //   --game-port N       the game server's port (default 0: ephemeral)
+//   --resources DIR     the resource server's tree, as devozaz-tools version build writes it
 //   --verbose           a line on stderr per connection and frame
 #include "tools/sandbox/Sandbox.h"
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -17,7 +19,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: devozaz-sandbox [--scenario FILE] [--ready-file FILE] [--frame-log FILE]\n"
-                 "                       [--game-port N] [--verbose]\n");
+                 "                       [--game-port N] [--resources DIR] [--verbose]\n");
     return 2;
 }
 
@@ -32,9 +34,12 @@ int main(int argc, char** argv) {
         const char* v = nullptr;
         if (a == "--verbose") {
             options.verbose = true;
-        } else if ((a == "--scenario" || a == "--ready-file" || a == "--frame-log" || a == "--game-port") &&
+        } else if ((a == "--scenario" || a == "--ready-file" || a == "--frame-log" || a == "--game-port" ||
+                    a == "--resources") &&
                    (v = value())) {
-            if (a == "--scenario")
+            if (a == "--resources")
+                options.resourcesDir = v;
+            else if (a == "--scenario")
                 scenarioFile = v;
             else if (a == "--ready-file")
                 readyFile = v;
@@ -66,7 +71,14 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    sandbox::Sandbox box(std::move(options));
+    std::unique_ptr<sandbox::Sandbox> made;
+    try {
+        made = std::make_unique<sandbox::Sandbox>(std::move(options));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "devozaz-sandbox: %s\n", e.what());
+        return 2;
+    }
+    sandbox::Sandbox& box = *made;
     std::string error;
     if (!box.Start(&error)) {
         std::fprintf(stderr, "devozaz-sandbox: %s\n", error.c_str());

@@ -2,6 +2,8 @@
 #include "engine/net/HttpClient.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/LoopbackHttp.h"
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -68,14 +70,8 @@ protected:
             released.wait_for(lock, 10s, [this] { return release; });
             res.set_content("late", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
+        port = testsupport::StartLoopbackHttp(server, serverThread);
         ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        // stop() before the accept loop runs is lost and the loop never ends: wait for it (bounded).
-        auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
-        ASSERT_TRUE(server.is_running());
     }
 
     void TearDown() override {

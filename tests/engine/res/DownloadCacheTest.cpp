@@ -1,6 +1,8 @@
 // The versioned download cache against an in-process HTTP server on loopback and local files:
 // keyed by (address, version), checked before anything is kept, never half-written.
 #include <gtest/gtest.h>
+
+#include "tests/support/LoopbackHttp.h"
 #include <httplib.h>
 
 #include <atomic>
@@ -42,9 +44,8 @@ protected:
             res.status = 404;
             res.set_content("no such file", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
+        port = testsupport::StartLoopbackHttp(server, serverThread);
         ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
     }
     void TearDown() override {
         server.stop();

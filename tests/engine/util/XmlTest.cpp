@@ -41,6 +41,8 @@ TEST(Xml, ReportsDocumentsInOrder) {
         {"<r><a><b><c/></b></a><d/></r>", "<r><a><b><c></c></b></a><d></d></r>"},
         {"<r v='line\nbreak'/>", "<r v=line break></r>"},
         {"<r>\xE4\xBD\xA0\xE5\xA5\xBD</r>", "<r>\"\xE4\xBD\xA0\xE5\xA5\xBD\"</r>"},
+        // Declared entities are never expanded, so a document cannot grow itself.
+        {"<!DOCTYPE r [<!ENTITY e \"xxxxxxxx\">]><r v='&e;'>&e;</r>", "<r v=&e;>\"&e;\"</r>"},
     };
     for (const Case& c : cases) {
         Recorder h;

@@ -1,0 +1,38 @@
+#pragma once
+// Fingers on the screen of the headless backend. Tests put fingers down, move and lift them; what
+// they do between two frames is what the next frame reads (a finger that goes down reads Began in
+// that frame, Moved in a frame it moved in, Stationary otherwise, Ended in the frame after it was
+// lifted and is gone after that).
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{};      // screen pixels from the lower-left corner
+    Vec2 deltaPosition{}; // movement during this frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Touches {
+public:
+    static void Down(int fingerId, Vec2 position);
+    static void MoveTo(int fingerId, Vec2 position);
+    static void Up(int fingerId);
+
+    // The fingers of the current frame, in the order they went down.
+    static std::vector<Touch> All();
+    static int count();
+
+    // Pixels per inch of the screen (gestures report distances in centimetres); 160 by default.
+    static float dpi();
+    static void SetDpi(float dpi);
+
+    static void Reset();
+};
+
+} // namespace eng

@@ -1,0 +1,34 @@
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> known;
+    if (name.empty()) return nullptr;
+    auto it = known.find(name);
+    if (it != known.end()) return it->second;
+    auto s = std::make_shared<Shader>(std::string(name));
+    known.emplace(std::string(name), s);
+    return s;
+}
+
+Vec2 Material::GetTextureOffset(const std::string& property) const {
+    auto it = offsets_.find(property);
+    return it == offsets_.end() ? Vec2{} : it->second;
+}
+
+Vec2 Material::GetTextureScale(const std::string& property) const {
+    auto it = scales_.find(property);
+    return it == scales_.end() ? Vec2{1, 1} : it->second;
+}
+
+Material* Renderer::material() {
+    if (!shared_) return nullptr;
+    if (!own_) {
+        shared_ = std::make_shared<Material>(*shared_);
+        own_ = true;
+    }
+    return shared_.get();
+}
+
+} // namespace eng

@@ -1,0 +1,478 @@
+#include "engine/render/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/Widget.h"
+
+namespace eng {
+
+struct UiPainter::Placement {
+    const ui::Widget* widget;
+    Vec3 position;
+    Vec3 scale;
+    int panelDepth;
+    int depth;
+    size_t order;
+    PixelRect clip;
+    int canvasWidth;
+    int canvasHeight;
+};
+
+namespace {
+
+// Next code point of UTF-8 text; a broken sequence counts as one byte (as the label's layout
+// reads it).
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + n > s.size()) n = 1;
+    uint32_t cp = n == 1 ? c : (c & (0xFF >> (n + 1)));
+    for (int k = 1; k < n; ++k) {
+        auto d = static_cast<unsigned char>(s[i + k]);
+        if ((d & 0xC0) != 0x80) {
+            n = 1;
+            cp = c;
+            break;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    i += n;
+    return cp;
+}
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Color Grey(Color c) {
+    float l = Luminance(c.r, c.g, c.b);
+    return {l, l, l, c.a};
+}
+
+// Canvas point of a world point on the widget plane.
+Vec2 ToCanvas(Vec3 world, int w, int h) {
+    Vec2 s = ui::EventSystem::WorldToScreen(world);
+    float sw = static_cast<float>(std::max(1, Screen::width())), sh = static_cast<float>(std::max(1, Screen::height()));
+    return {s.x * static_cast<float>(w) / sw, static_cast<float>(h) - s.y * static_cast<float>(h) / sh};
+}
+
+Rect WorldToCanvasRect(Rect r, int w, int h) {
+    Vec2 a = ToCanvas({r.x, r.y + r.height, 0}, w, h);
+    Vec2 b = ToCanvas({r.x + r.width, r.y, 0}, w, h);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+PixelRect CoverRect(Rect r) { return PixelRect::Cover(r.x, r.y, r.width, r.height); }
+
+// Canvas pixels per virtual pixel.
+float PixelScale(int canvasHeight) { return static_cast<float>(canvasHeight) / ui::EventSystem::manualHeight(); }
+
+FontStyle StyleOf(const ui::TextRun& run) {
+    if (run.bold && run.italic) return FontStyle::BoldItalic;
+    if (run.bold) return FontStyle::Bold;
+    if (run.italic) return FontStyle::Italic;
+    return FontStyle::Regular;
+}
+
+// The label's layout, cell by cell: the same rules as ui::Label's own (fixed advances, wrapping
+// at the width, clamped line count, alignment by pivot), so the picture matches the hit test.
+struct Cell {
+    uint32_t cp;
+    float x, y, advance; // local lower-left corner and width, spacing included
+    size_t run;
+};
+
+std::vector<Cell> LayOut(const ui::Label& label, const std::vector<ui::TextRun>& runs) {
+    const int fontSize = label.fontSize();
+    const bool wrap = label.overflow() != ui::Overflow::ResizeFreely;
+    const float maxWidth = static_cast<float>(label.width());
+    const float lineHeight = static_cast<float>(fontSize + label.spacingY());
+    struct Pending {
+        uint32_t cp;
+        float x, advance;
+        int line;
+        size_t run;
+    };
+    std::vector<Pending> pend;
+    std::vector<float> lineWidths{0.0f};
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::string& t = runs[r].text;
+        for (size_t i = 0; i < t.size();) {
+            uint32_t cp = NextCodePoint(t, i);
+            if (cp == '\n') {
+                lineWidths.push_back(0.0f);
+                continue;
+            }
+            float adv = (cp < 0x80 ? std::floor(fontSize * 0.5f) : static_cast<float>(fontSize)) +
+                        static_cast<float>(label.spacingX());
+            if (wrap && lineWidths.back() > 0 && lineWidths.back() + adv > maxWidth + 0.5f) lineWidths.push_back(0.0f);
+            pend.push_back({cp, lineWidths.back(), adv, static_cast<int>(lineWidths.size()) - 1, r});
+            lineWidths.back() += adv;
+        }
+    }
+    int lineCount = static_cast<int>(lineWidths.size());
+    if (label.maxLineCount() > 0 && lineCount > label.maxLineCount()) lineCount = label.maxLineCount();
+    if (label.overflow() == ui::Overflow::ClampContent) {
+        int fit = std::max(1, static_cast<int>((static_cast<float>(label.height()) + label.spacingY()) / lineHeight));
+        lineCount = std::min(lineCount, fit);
+    }
+    float widest = 0;
+    for (int k = 0; k < lineCount; ++k) widest = std::max(widest, lineWidths[k]);
+    Rect rect = label.localRect();
+    float boxWidth = label.overflow() == ui::Overflow::ResizeFreely ? widest : rect.width;
+    ui::TextAlignment align = label.alignment();
+    if (align == ui::TextAlignment::Automatic) {
+        float px = ui::PivotOffset(label.pivot()).x;
+        align = px < 0.25f ? ui::TextAlignment::Left : (px > 0.75f ? ui::TextAlignment::Right : ui::TextAlignment::Center);
+    }
+    const float top = rect.y + rect.height;
+    std::vector<Cell> out;
+    out.reserve(pend.size());
+    for (const auto& p : pend) {
+        if (p.line >= lineCount) continue;
+        float lw = lineWidths[p.line];
+        float x0 = rect.x;
+        if (align == ui::TextAlignment::Center) x0 += (boxWidth - lw) / 2;
+        else if (align == ui::TextAlignment::Right) x0 += boxWidth - lw;
+        float y = top - p.line * lineHeight - static_cast<float>(fontSize);
+        out.push_back({p.cp, x0 + p.x, y, p.advance, p.run});
+    }
+    return out;
+}
+
+} // namespace
+
+UiPainter::UiPainter(GlyphSource* glyphs) : glyphs_(glyphs) {}
+UiPainter::~UiPainter() = default;
+
+Rect UiPainter::CanvasRect(const ui::Widget& w, int canvasWidth, int canvasHeight) {
+    return WorldToCanvasRect(w.worldRect(), canvasWidth, canvasHeight);
+}
+
+void UiPainter::Paint(Canvas& canvas) {
+    Color bg = Color::Black();
+    if (const Camera* cam = Camera::main()) bg = cam->backgroundColor;
+    bg.a = 1.0f;
+    canvas.Clear(Rgba::From(bg));
+    PaintWidgets(canvas);
+    PaintOverlay(canvas, OverlayPass::Run());
+}
+
+void UiPainter::PaintWidgets(Canvas& canvas) {
+    const int w = canvas.width(), h = canvas.height();
+    std::vector<Placement> items;
+    size_t order = 0;
+    // Depth first like the hit test; the clip narrows under every soft-clipping panel.
+    struct Walker {
+        std::vector<Placement>& items;
+        size_t& order;
+        int w, h;
+        void Visit(GameObject* o, const ui::Panel* panel, PixelRect clip, Vec3 parentPos, Vec3 parentScale) {
+            if (!o->activeInHierarchy()) return;
+            const Transform& t = o->transform();
+            Vec3 pos = parentPos + Vec3::Scale(t.localPosition(), parentScale);
+            Vec3 scale = Vec3::Scale(parentScale, t.localScale());
+            if (const ui::Panel* own = o->GetComponent<ui::Panel>()) {
+                panel = own;
+                if (own->clipping() == ui::Clipping::SoftClip)
+                    clip = clip.Intersect(CoverRect(WorldToCanvasRect(own->worldClipRect(), w, h)));
+            }
+            if (const ui::Widget* widget = o->GetComponent<ui::Widget>()) {
+                ++order;
+                if (widget->isVisible() && !clip.empty())
+                    items.push_back({widget, pos, scale, panel ? panel->depth() : 0, widget->depth(), order, clip, w, h});
+            }
+            for (int i = 0; i < o->ChildCount(); ++i) Visit(o->GetChild(i), panel, clip, pos, scale);
+        }
+    } walker{items, order, w, h};
+    for (GameObject* root : World::Current().RootObjects())
+        walker.Visit(root, nullptr, {0, 0, w, h}, Vec3{}, Vec3::One());
+    std::stable_sort(items.begin(), items.end(), [](const Placement& a, const Placement& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
+    });
+    for (const Placement& p : items) PaintWidget(canvas, p);
+    canvas.ResetClip();
+}
+
+void UiPainter::PaintWidget(Canvas& canvas, const Placement& p) {
+    canvas.SetClip(p.clip);
+    if (const auto* label = dynamic_cast<const ui::Label*>(p.widget)) PaintLabel(canvas, *label, p);
+    else if (const auto* sprite = dynamic_cast<const ui::Sprite*>(p.widget)) PaintSprite(canvas, *sprite, p);
+    else if (const auto* texture = dynamic_cast<const ui::Texture*>(p.widget)) PaintTexture(canvas, *texture, p);
+    // A plain widget is an invisible area (a touch target or a container).
+}
+
+void UiPainter::DrawGlyphInCell(Canvas& canvas, uint32_t cp, Rect cell, FontStyle style, Color top, Color bottom) {
+    if (cell.height < 1.0f || cell.width < 0.5f) return;
+    GlyphSource* source = glyphs_ ? glyphs_ : &blocks_;
+    const Glyph* g = source->Get(cp, static_cast<int>(std::lround(cell.height)), style);
+    if (!g || g->ink.width <= 0 || g->ink.height <= 0) return;
+    const Mask* ink = &g->ink;
+    const int cellWidth = std::max(1, static_cast<int>(std::floor(cell.width)));
+    if (ink->width > cellWidth) ink = &Squeezed(*g, cellWidth);
+    int x = static_cast<int>(std::lround(cell.x + (cell.width - static_cast<float>(ink->width)) / 2));
+    int y = static_cast<int>(std::lround(cell.y)) + g->inkY;
+    canvas.DrawMask(x, y, *ink, top, bottom, cell.y, cell.y + cell.height);
+}
+
+const Mask& UiPainter::Squeezed(const Glyph& glyph, int width) {
+    auto key = std::make_pair(&glyph, width);
+    auto it = squeezed_.find(key);
+    if (it != squeezed_.end()) return it->second;
+    if (squeezed_.size() > 4096) squeezed_.clear();
+    return squeezed_.emplace(key, glyph.ink.Resized(width, glyph.ink.height)).first->second;
+}
+
+void UiPainter::PaintLabel(Canvas& canvas, const ui::Label& label, const Placement& p) {
+    const std::vector<ui::TextRun> runs = label.Runs();
+    const std::vector<Cell> cells = LayOut(label, runs);
+    if (cells.empty()) return;
+    const float k = PixelScale(p.canvasHeight);
+    const float sx = k * std::fabs(p.scale.x), sy = k * std::fabs(p.scale.y);
+    const Vec2 origin = ToCanvas(p.position, p.canvasWidth, p.canvasHeight);
+    const float finalAlpha = label.finalAlpha();
+    const float ownAlpha = std::max(label.color().a, 1e-6f);
+    const float fontSize = static_cast<float>(label.fontSize());
+    const float spacing = static_cast<float>(std::max(0, label.spacingX()));
+
+    auto cellRect = [&](const Cell& c, Vec2 offset) {
+        float cw = std::max(0.0f, c.advance - spacing);
+        return Rect{origin.x + c.x * sx + offset.x, origin.y - (c.y + fontSize) * sy + offset.y, cw * sx, fontSize * sy};
+    };
+    // Sub- and superscript sit in the lower or upper part of the cell.
+    auto scriptCell = [](Rect r, const ui::TextRun& run) {
+        if (!run.sub && !run.sup) return r;
+        Rect s{r.x + r.width * 0.125f, r.y, r.width * 0.75f, r.height * 0.75f};
+        if (run.sub) s.y += r.height * 0.25f;
+        return s;
+    };
+
+    // Effect copies first, under the text.
+    std::vector<Vec2> offsets;
+    const Vec2 d{label.effectDistance().x * sx, label.effectDistance().y * sy};
+    switch (label.effectStyle()) {
+    case ui::LabelEffect::None: break;
+    case ui::LabelEffect::Shadow: offsets = {{d.x, d.y}}; break;
+    case ui::LabelEffect::Outline: offsets = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}}; break;
+    case ui::LabelEffect::Outline8:
+        offsets = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}, {0, d.y}, {0, -d.y}, {d.x, 0}, {-d.x, 0}};
+        break;
+    }
+    Color effect = label.effectColor();
+    effect.a *= finalAlpha;
+    for (Vec2 off : offsets)
+        for (const Cell& c : cells) {
+            const ui::TextRun& run = runs[c.run];
+            DrawGlyphInCell(canvas, c.cp, scriptCell(cellRect(c, off), run), StyleOf(run), effect, effect);
+        }
+
+    for (const Cell& c : cells) {
+        const ui::TextRun& run = runs[c.run];
+        Color base = run.color;
+        base.a = finalAlpha * std::min(1.0f, run.color.a / ownAlpha);
+        Color top = base, bottom = base;
+        if (label.applyGradient()) {
+            top = Mul(base, label.gradientTop());
+            bottom = Mul(base, label.gradientBottom());
+        }
+        Rect cell = scriptCell(cellRect(c, {}), run);
+        DrawGlyphInCell(canvas, c.cp, cell, StyleOf(run), top, bottom);
+        if (run.underline || run.strike) {
+            Rect full = cellRect(c, {});
+            float thick = std::max(1.0f, full.height / 14.0f);
+            float y = run.underline ? full.y + full.height * 0.9f : full.y + full.height * 0.55f;
+            canvas.FillRect(PixelRect::Cover(full.x, y, c.advance * sx, thick), bottom);
+        }
+    }
+}
+
+void UiPainter::PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Placement& p) {
+    const Rect r = WorldToCanvasRect(sprite.worldRectAt(p.position, p.scale), p.canvasWidth, p.canvasHeight);
+    Color c = sprite.color();
+    c.a = sprite.finalAlpha();
+    if (sprite.grey()) c = Grey(c);
+    const PixelRect box = CoverRect(r);
+    if (box.empty()) return;
+
+    const float fill = sprite.fillAmount();
+    if (sprite.type() == ui::SpriteType::Filled && fill < 1.0f) {
+        if (fill <= 0.0f) return;
+        const bool inv = sprite.invert();
+        switch (sprite.fillDirection()) {
+        case ui::FillDirection::Horizontal: {
+            float fw = r.width * fill;
+            canvas.FillRect(PixelRect::Cover(inv ? r.x + r.width - fw : r.x, r.y, fw, r.height), c);
+            break;
+        }
+        case ui::FillDirection::Vertical: {
+            float fh = r.height * fill;
+            canvas.FillRect(PixelRect::Cover(r.x, inv ? r.y : r.y + r.height - fh, r.width, fh), c);
+            break;
+        }
+        case ui::FillDirection::Radial90:
+        case ui::FillDirection::Radial180:
+        case ui::FillDirection::Radial360: {
+            const ui::FillDirection dir = sprite.fillDirection();
+            canvas.FillRectWhere(box, c, [=](float x, float y) {
+                float t = 0;
+                if (dir == ui::FillDirection::Radial360) {
+                    // Clockwise from twelve o'clock around the centre.
+                    float a = std::atan2(x - (r.x + r.width / 2), (r.y + r.height / 2) - y);
+                    if (a < 0) a += 2 * Mathf::PI;
+                    t = a / (2 * Mathf::PI);
+                } else if (dir == ui::FillDirection::Radial180) {
+                    // Over the top from the left, around the middle of the bottom edge.
+                    float a = std::atan2((r.y + r.height) - y, x - (r.x + r.width / 2));
+                    t = (Mathf::PI - a) / Mathf::PI;
+                } else {
+                    // From the top edge to the bottom one, around the lower-left corner.
+                    float a = std::atan2((r.y + r.height) - y, x - r.x);
+                    t = (Mathf::PI / 2 - a) / (Mathf::PI / 2);
+                }
+                if (inv) t = 1.0f - t;
+                return t <= fill;
+            });
+            break;
+        }
+        }
+    } else {
+        canvas.FillRect(box, c);
+    }
+    canvas.FrameRect(box, {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a});
+
+    // The name in the top-left corner (labels on the sprite usually sit in its middle), in a
+    // colour that reads on the box, when there is room for it.
+    const std::string& name = sprite.spriteName();
+    if (name.empty() || box.width < 16 || box.height < 10) return;
+    const int px = std::clamp(box.height / 3, 8, 12);
+    const PixelRect old = canvas.clip();
+    canvas.SetClip(old.Intersect({box.x + 1, box.y + 1, box.width - 2, box.height - 2}));
+    float ink = Luminance(c.r, c.g, c.b) > 0.5f ? 0.0f : 1.0f;
+    DrawText(canvas, r.x + 3, r.y + 2, name, px, {ink, ink, ink, c.a * 0.8f});
+    canvas.SetClip(old);
+}
+
+void UiPainter::PaintTexture(Canvas& canvas, const ui::Texture& texture, const Placement& p) {
+    const Image* image = ImageOf(texture.mainTexture());
+    if (!image) return;
+    const Rect r = WorldToCanvasRect(texture.worldRectAt(p.position, p.scale), p.canvasWidth, p.canvasHeight);
+    Color tint = texture.color();
+    tint.a = texture.finalAlpha();
+    canvas.DrawImage(CoverRect(r), *image, tint, texture.grey());
+}
+
+const Image* UiPainter::ImageOf(const std::shared_ptr<Texture2D>& texture) {
+    if (!texture) return nullptr;
+    std::erase_if(images_, [](const auto& e) { return e.second.texture.expired(); });
+    CachedImage& entry = images_[texture.get()];
+    if (entry.texture.lock() == texture && entry.applyCount == texture->applyCount()) return &entry.image;
+    // Pixels reach the screen when the texture is applied, as on a real device.
+    entry.texture = texture;
+    entry.applyCount = texture->applyCount();
+    Image& img = entry.image;
+    img.width = texture->width();
+    img.height = texture->height();
+    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            Rgba px = Rgba::From(texture->GetPixel(x, y));
+            uint8_t* d = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+            d[0] = px.r;
+            d[1] = px.g;
+            d[2] = px.b;
+            d[3] = px.a;
+        }
+    return &img;
+}
+
+void UiPainter::PaintOverlay(Canvas& canvas, const OverlayPass& pass) {
+    const float sx = static_cast<float>(canvas.width()) / static_cast<float>(std::max(1, Screen::width()));
+    const float sy = static_cast<float>(canvas.height()) / static_cast<float>(std::max(1, Screen::height()));
+    for (const OverlayCommand& cmd : pass.commands()) {
+        canvas.ResetClip();
+        const Rect r{cmd.rect.x * sx, cmd.rect.y * sy, cmd.rect.width * sx, cmd.rect.height * sy};
+        const PixelRect box = CoverRect(r);
+        switch (cmd.kind) {
+        case OverlayCommand::Kind::Texture:
+            if (const Image* image = ImageOf(cmd.texture)) canvas.DrawImage(box, *image, cmd.color, false);
+            break;
+        case OverlayCommand::Kind::Label:
+            canvas.SetClip(box);
+            DrawText(canvas, r.x, r.y, cmd.text, 14, cmd.color);
+            break;
+        case OverlayCommand::Kind::Window: {
+            canvas.FillRect(box, {0.1f, 0.1f, 0.1f, 0.75f * cmd.color.a});
+            canvas.FrameRect(box, cmd.color);
+            canvas.SetClip(box);
+            // Content centred, line by line.
+            float y = r.y + (r.height - MeasureText(cmd.text, 14).y) / 2;
+            size_t start = 0;
+            while (start <= cmd.text.size()) {
+                size_t end = cmd.text.find('\n', start);
+                if (end == std::string::npos) end = cmd.text.size();
+                std::string_view line(cmd.text.data() + start, end - start);
+                Vec2 s = MeasureText(line, 14);
+                DrawText(canvas, r.x + (r.width - s.x) / 2, y, line, 14, cmd.color);
+                y += 14;
+                start = end + 1;
+            }
+            break;
+        }
+        }
+    }
+    canvas.ResetClip();
+}
+
+Vec2 UiPainter::MeasureText(std::string_view text, int pixelSize, FontStyle style) {
+    GlyphSource* source = glyphs_ ? glyphs_ : &blocks_;
+    const std::string s(text);
+    float widest = 0, line = 0;
+    int lines = 1;
+    for (size_t i = 0; i < s.size();) {
+        uint32_t cp = NextCodePoint(s, i);
+        if (cp == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            ++lines;
+            continue;
+        }
+        line += static_cast<float>(source->Get(cp, pixelSize, style)->advance);
+    }
+    return {std::max(widest, line), static_cast<float>(lines * pixelSize)};
+}
+
+Vec2 UiPainter::DrawText(Canvas& canvas, float x, float y, std::string_view text, int pixelSize, Color color) {
+    GlyphSource* source = glyphs_ ? glyphs_ : &blocks_;
+    const std::string s(text);
+    float penX = x, penY = y, widest = 0;
+    for (size_t i = 0; i < s.size();) {
+        uint32_t cp = NextCodePoint(s, i);
+        if (cp == '\n') {
+            widest = std::max(widest, penX - x);
+            penX = x;
+            penY += static_cast<float>(pixelSize);
+            continue;
+        }
+        const Glyph* g = source->Get(cp, pixelSize, FontStyle::Regular);
+        if (g->ink.width > 0)
+            canvas.DrawMask(static_cast<int>(std::lround(penX)) + g->inkX, static_cast<int>(std::lround(penY)) + g->inkY,
+                            g->ink, color, color, 0, 0);
+        penX += static_cast<float>(g->advance);
+    }
+    widest = std::max(widest, penX - x);
+    return {widest, penY - y + static_cast<float>(pixelSize)};
+}
+
+} // namespace eng

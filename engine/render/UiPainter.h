@@ -1,0 +1,75 @@
+#pragma once
+// UiPainter: draws what the player sees into a Canvas the size of the screen: the widgets of the
+// world in the order the hit test ranks them (panel depth, widget depth, tree order; lowest
+// first, so the topmost lands last), cut to their panels' clip regions and faded by the panels'
+// alpha, then the overlay pass (screen fade, developer displays) above everything.
+//
+// Labels are drawn on the label's own layout (the fixed character cells the hit test and the
+// link lookup use), so text stands exactly where the widget tree says. Sprites have no pixels
+// of their own in the atlas: a sprite is a box of its colour with its name, cut by its fill;
+// textures draw their pixels. Overlay rectangles are screen pixels from the top-left corner.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Glyphs.h"
+#include "engine/render/Overlay.h"
+
+namespace eng {
+
+class Texture2D;
+namespace ui {
+class Widget;
+class Label;
+class Sprite;
+class Texture;
+} // namespace ui
+
+class UiPainter {
+public:
+    // Without a glyph source the painter draws text as blocks.
+    explicit UiPainter(GlyphSource* glyphs = nullptr);
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    // Clears to the background (the main camera's background colour, black without one), draws
+    // the widgets and then the overlay pass it runs now.
+    void Paint(Canvas& canvas);
+    void PaintWidgets(Canvas& canvas);
+    void PaintOverlay(Canvas& canvas, const OverlayPass& pass);
+
+    // A widget's rectangle on a canvas of that size (pixels from the top-left).
+    static Rect CanvasRect(const ui::Widget& w, int canvasWidth, int canvasHeight);
+
+    // Text of a plain style from (x, y) down, lines split at '\n'; returns its size.
+    Vec2 DrawText(Canvas& canvas, float x, float y, std::string_view text, int pixelSize, Color color);
+    Vec2 MeasureText(std::string_view text, int pixelSize, FontStyle style = FontStyle::Regular);
+
+private:
+    struct Placement;
+    void PaintWidget(Canvas& canvas, const Placement& p);
+    void PaintLabel(Canvas& canvas, const ui::Label& label, const Placement& p);
+    void PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Placement& p);
+    void PaintTexture(Canvas& canvas, const ui::Texture& texture, const Placement& p);
+    // One character centred in its cell, squeezed when wider than the cell.
+    void DrawGlyphInCell(Canvas& canvas, uint32_t cp, Rect cell, FontStyle style, Color top, Color bottom);
+    const Image* ImageOf(const std::shared_ptr<Texture2D>& texture);
+    const Mask& Squeezed(const Glyph& glyph, int width);
+
+    GlyphSource* glyphs_;
+    BlockGlyphs blocks_;
+    struct CachedImage {
+        std::weak_ptr<Texture2D> texture;
+        int32_t applyCount = -1;
+        Image image;
+    };
+    std::map<const Texture2D*, CachedImage> images_;
+    std::map<std::pair<const Glyph*, int>, Mask> squeezed_;
+};
+
+} // namespace eng

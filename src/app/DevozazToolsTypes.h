@@ -1,0 +1,82 @@
+#pragma once
+// Records and enumerations that the helper belt's operations take and give, and the calls the
+// belt makes into features that are not part of the shell (battle, quests).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "src/data/FeatureRecords.h"
+#include "src/data/ItemData.h"
+#include "src/net/Enums.h"
+
+namespace Devozaz {
+
+// One entry of a parsed drop bag: an item (template id and count in itemBase) or a resource.
+struct DragItemVO {
+    bool isItem = false;
+    std::shared_ptr<ItemData> itemBase; // set when isItem
+    int32_t type = 0;                   // a ResType number, when not isItem
+    int32_t value = 0;                  // the resource amount
+};
+
+// One row of a star-up or upgrade preview.
+struct StarUpDataBase {
+    AttributeType attributeType = AttributeType::hp;
+    int32_t starLv = 0;
+    std::string name;
+    std::string curValue;
+    std::string nextValue;
+};
+
+// Guild functions and guild posts, as constant row 35 names them.
+class MeetIni {
+public:
+    MeetIni() = delete;
+
+    enum class WatchType : int32_t {
+        Chat = 1,
+        KillMeet = 2,
+        ModShow = 3,
+        ModNotice = 4,
+        CheckApply = 5,
+        LevelUpMeet = 6,
+        CL_Watch = 7,
+        CL_AddFriend = 8,
+        CL_LevelUpJob = 9,
+        CL_SubJog = 10,
+        CL_ConvertBoss = 11,
+    };
+
+    // Higher posts have higher numbers.
+    enum class MeetPlayerType : int32_t {
+        Member = 1,
+        Elites = 2,
+        DeputyBoss = 3,
+        Boss = 4,
+    };
+};
+
+// Calls from the belt into the battle engine and the quest engine. Each owner sets its entry
+// when it starts; an unset entry falls back to what is written beside it.
+struct BeltHooks {
+    // The BattleType number of the current battle (BattleManager.battleData.battleType).
+    // Unset: no battle.
+    std::function<std::optional<int32_t>()> battleType;
+    // A new quest record from its questTemplate row (QuestionData(id)). Unset: id and type from
+    // the row (Main when the row or its "type" is missing), not taken (state -1).
+    std::function<std::shared_ptr<QuestionData>(int32_t id)> newQuestion;
+    // The quests that follow a quest (QuestionData.afterQuestionIDList). Unset: the ids written
+    // in the quest's own "backQuest" cell of questTemplate.
+    std::function<std::vector<int32_t>(int32_t questionId)> afterQuestions;
+    // Reports a quest's start to the analytics service (QuestControl.DCTaskBegin). Unset: nothing.
+    std::function<void(const std::shared_ptr<QuestionData>& quest)> dcTaskBegin;
+    // Re-evaluates a quest's progress from the player's state (QuestControl.FlushQuest).
+    // Unset: nothing.
+    std::function<void(const std::shared_ptr<QuestionData>& quest)> flushQuest;
+};
+BeltHooks& BeltHook();
+
+} // namespace Devozaz

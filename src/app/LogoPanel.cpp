@@ -1,0 +1,202 @@
+#include "src/app/LogoPanel.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Tweener.h"
+#include "src/app/GameData.h"
+#include "src/app/Logo.h"
+#include "src/app/Services.h"
+#include "src/config/XmlManager.h"
+#include "src/sdk/SDKManager.h"
+#include "src/update/DownloadManager.h"
+#include "src/update/VersionManager.h"
+
+namespace Devozaz {
+
+namespace {
+template <class T>
+eng::Ref<T> RefOf(T* p) {
+    return p ? eng::Ref<T>(p) : eng::Ref<T>();
+}
+} // namespace
+
+std::string LogoPanel::Fixed2(float value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+eng::GameObject* LogoPanel::Child(std::string_view path) const {
+    return gameObject() ? gameObject()->FindChild(path) : nullptr;
+}
+
+void LogoPanel::Awake() {
+    if (eng::GameObject* t = Child("Texture")) bgTex = RefOf(t->GetComponent<eng::ui::Texture>());
+    if (eng::GameObject* o = Child("About")) about = RefOf(o->GetComponent<eng::ui::Label>());
+    if (eng::GameObject* o = Child("Update/Percent")) label = RefOf(o->GetComponent<eng::ui::Label>());
+    if (eng::GameObject* o = Child("Version")) version = RefOf(o->GetComponent<eng::ui::Label>());
+    if (eng::GameObject* o = Child("Update/Bar")) bar = RefOf(o->GetComponent<eng::ui::Sprite>());
+    if (eng::GameObject* o = Child("Update/Bar/Effect")) effect = o->Self();
+    UIBase::Awake();
+    XmlManager::SetLoadScreen(this);
+    SetAbout(Call::GetLanguage(-40762));
+    SetLabel("?");
+    SetBar(0.0f);
+    SetVersionLine(GameData::version, "???");
+}
+
+void LogoPanel::OnDestroy() { XmlManager::SetLoadScreen(nullptr); }
+
+void LogoPanel::SetAbout(const std::string& text) {
+    if (about) about->SetText(text);
+}
+
+void LogoPanel::SetLabel(const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void LogoPanel::SetVersion(const std::string& text) {
+    if (version) version->SetText(text);
+}
+
+void LogoPanel::SetVersionLine(const std::string& installed, const std::string& newest) {
+    SetVersion(Call::GetLanguage(-40763, {installed, newest}));
+}
+
+void LogoPanel::SetBar(float fill) {
+    if (bar) bar->SetFillAmount(fill);
+}
+
+float LogoPanel::BarFill() const { return bar ? bar->fillAmount() : 0.0f; }
+
+void LogoPanel::HideVersion() {
+    if (version && version->gameObject()) version->gameObject()->SetActive(false);
+}
+
+void LogoPanel::ButtonOpen() {
+    eng::Ref<LogoPanel> self(this);
+    if (DownloadManager* loader = DownloadManager::instance())
+        loader->AddDown("Icon_l" + std::to_string(tIndex), [self](const std::any& obj) {
+            if (LogoPanel* p = self.Get()) p->ChangeBack(obj);
+        });
+    RootShow(true);
+}
+
+void LogoPanel::ButtonClose() {
+    ClearBack();
+    CancelInvoke("DownBack");
+    RootShow(false);
+}
+
+void LogoPanel::ShowVersion(bool b) {
+    if (eng::GameObject* down = Child("Down")) down->SetActive(false);
+    if (eng::GameObject* update = Child("Update")) update->SetActive(true);
+    if (b) InvokeRepeating("DownBack", [this] { DownBack(); }, 0.0f, BackInterval);
+}
+
+void LogoPanel::SetPrograss(float now, float max) {
+    nowf = now / 1024.0f;
+    maxf = max == 0.0f ? 1.0f : max / 1024.0f;
+}
+
+void LogoPanel::SetProcessOk() {
+    SetAbout("");
+    SetBar(1.0f);
+    SetLabel(Fixed2(BarFill() * 100.0f) + "%");
+    SetMarker(BarFill());
+}
+
+void LogoPanel::OpenUpdateLog(const std::string&, const std::string& tUpdateDesc, bool tIsForceUpdate,
+                              const std::string&) {
+    eng::GameObject* box = Child("NeedDown");
+    if (!box) return;
+    box->SetActive(true);
+    if (eng::GameObject* text = box->FindChild("Scroll/Label"))
+        if (auto* l = text->GetComponent<eng::ui::Label>()) l->SetText(tUpdateDesc);
+    if (eng::GameObject* wait = box->FindChild("Wait")) wait->SetActive(false);
+    if (eng::GameObject* close = box->FindChild("Close")) close->SetActive(!tIsForceUpdate);
+}
+
+void LogoPanel::GoUpdate() {
+    if (SDKManager* sdk = SDKManager::instance()) sdk->OpenUpdateUrl();
+}
+
+void LogoPanel::QuitUpdate() {
+    if (eng::GameObject* box = Child("NeedDown")) box->SetActive(false);
+    Logo::isCheckUpdate = true;
+}
+
+void LogoPanel::DownBack() { StartRoutine(DownBackRoutine(), "DownBack"); }
+
+eng::Routine LogoPanel::DownBackRoutine() {
+    if (bgTex && bgTex->gameObject())
+        if (auto* tween = bgTex->gameObject()->GetComponent<eng::ui::TweenColor>()) tween->PlayForward();
+    co_await eng::WaitSeconds(0.8f);
+    tIndex = tIndex + 1 > 3 ? 1 : tIndex + 1;
+    eng::Ref<LogoPanel> self(this);
+    if (DownloadManager* loader = DownloadManager::instance())
+        loader->AddDown("Icon_l" + std::to_string(tIndex), [self](const std::any& obj) {
+            if (LogoPanel* p = self.Get()) p->ChangeBack(obj);
+        });
+}
+
+void LogoPanel::ChangeBack(const std::any& obj) {
+    const auto* texture = std::any_cast<std::shared_ptr<eng::Texture2D>>(&obj);
+    if (!texture || !*texture) return;
+    ClearBack();
+    if (!bgTex) return;
+    bgTex->SetMainTexture(*texture);
+    if (auto* tween = bgTex->gameObject()->GetComponent<eng::ui::TweenColor>()) tween->PlayReverse();
+}
+
+void LogoPanel::ClearBack() {
+    if (!bgTex || !bgTex->mainTexture()) return;
+    std::string name = bgTex->mainTexture()->name();
+    if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(name, true);
+}
+
+void LogoPanel::SetMarker(float fill) {
+    if (effect) effect->transform().SetLocalPosition(eng::Vec3{fill * 1024.0f - 512.0f, 0.0f, -500.0f});
+}
+
+void LogoPanel::Update() {
+    auto megabytes = [this](float fill, bool unit) {
+        return Fixed2(maxf * fill) + "MB/" + Fixed2(maxf) + (unit ? "MB" : "");
+    };
+    switch (nowState) {
+    case StateFullDownload: {
+        SetBar((nowf + VersionManager::GetSize()) / maxf);
+        float fill = BarFill();
+        SetLabel(Fixed2(fill * 100.0f) + "%");
+        SetAbout(Call::GetLanguage(-41106, {megabytes(fill, false)}));
+        break;
+    }
+    case StatePatchDownload: {
+        float fill = BarFill();
+        SetAbout(Call::GetLanguage(-41106, {megabytes(fill, false)}));
+        SetLabel(Fixed2(fill * 100.0f) + "%");
+        SetBar(nowf / maxf);
+        break;
+    }
+    case StateTableDownload: {
+        float fill = BarFill();
+        SetAbout(Call::GetLanguage(-41283, {megabytes(fill, true)}));
+        SetLabel(Fixed2(fill * 100.0f) + "%");
+        SetBar(nowf / maxf);
+        break;
+    }
+    case StateTableParse: {
+        float fill = BarFill();
+        SetAbout(Call::GetLanguage(-41284, {std::string()}));
+        SetLabel(Fixed2(fill * 100.0f) + "%");
+        SetBar(nowf / maxf);
+        break;
+    }
+    default: return;
+    }
+    SetMarker(BarFill());
+}
+
+} // namespace Devozaz

@@ -1,0 +1,10 @@
+#include "src/app/WidgetServices.h"
+
+namespace Devozaz {
+
+WidgetServices& WidgetHooks() {
+    static WidgetServices s;
+    return s;
+}
+
+} // namespace Devozaz

@@ -1,0 +1,53 @@
+#pragma once
+// The chat store as the shared message handlers fill it: one line per ChatData (its type is a
+// ChatManger::ChatType value), the world, guild and team channels newest first, and the private
+// conversations by partner. The chat windows read it; a new store replaces the old one when the
+// world is entered.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "src/data/FeatureRecords.h"
+
+namespace Devozaz {
+
+class ChatManger {
+public:
+    enum class ChatType : int32_t { System = 0, World = 1, Guild = 2, Team = 3, Oneself = 10 };
+
+    static constexpr size_t MaxChannelLines = 50;
+    static constexpr size_t MaxPrivateLines = 51;
+
+    // The store in use; null until the world is entered.
+    static inline std::shared_ptr<ChatManger> instance;
+
+    ChatType curChatType = ChatType::World;
+    std::string color_world = "[F2B100]";
+    std::string color_guild = "[00FF00]";
+    std::string color_team = "[00FF00]";
+    std::string color_self = "[C806F9]";
+    std::string color_system = "[F0F040]";
+    // Placed before player names in chat and broadcast texts.
+    std::string color_name = "[FF8000]";
+
+    struct Conversation {
+        std::shared_ptr<ChatData> partner;
+        std::deque<std::shared_ptr<ChatData>> lines; // newest first
+        bool unread = true;
+    };
+
+    std::deque<std::shared_ptr<ChatData>> worldList;
+    std::deque<std::shared_ptr<ChatData>> guildList;
+    std::deque<std::shared_ptr<ChatData>> teamList;
+    std::map<int32_t, Conversation> privateList; // by partner id
+
+    // World, Guild, Team: data goes in front of that channel, the oldest beyond 50 drops. Oneself:
+    // data goes in front of the conversation with the other party (targetData when data's sender
+    // is the player, else data's sender), at most 51 lines, the conversation made (unread) when
+    // new. Other types: nothing.
+    void AddHistory(ChatType type, const std::shared_ptr<ChatData>& data, const std::shared_ptr<ChatData>& targetData);
+};
+
+} // namespace Devozaz

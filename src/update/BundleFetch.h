@@ -1,0 +1,49 @@
+#pragma once
+// One fetch of a bundle file by (address, cache version), as the bundle loader and the resource
+// update use it. The real one goes through the engine's versioned download cache; tests put a
+// stand-in in its place (SetBundleFetchFactory) to decide when and how each fetch ends.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/res/DownloadCache.h"
+
+namespace eng::res {
+class Bundle;
+}
+
+namespace Devozaz {
+
+class BundleFetch {
+public:
+    // Dropping a fetch that has not ended cancels it; nothing of it is kept.
+    virtual ~BundleFetch() = default;
+
+    // Moves the transfer on when needed; true once it ended, well or not.
+    virtual bool IsDone() = 0;
+    // 0..1 while running; 1 once it succeeded.
+    virtual float Progress() = 0;
+    // Empty while running and on success.
+    virtual std::string Error() const = 0;
+    // The loaded bundle once it succeeded, else null.
+    virtual std::shared_ptr<eng::res::Bundle> Bundle() const = 0;
+
+    bool Succeeded() { return IsDone() && Error().empty() && Bundle() != nullptr; }
+};
+
+using BundleFetchFactory = std::function<std::unique_ptr<BundleFetch>(
+    const std::string& address, int32_t version, const eng::res::FetchCheck& check)>;
+
+// Starts a fetch through the current factory (the download cache when none is set).
+std::unique_ptr<BundleFetch> StartBundleFetch(const std::string& address, int32_t version,
+                                              const eng::res::FetchCheck& check = {});
+// Whether the download cache keeps that version of the address (a stand-in factory answers for
+// itself through SetCachedQuery).
+bool IsBundleCached(const std::string& address, int32_t version);
+
+// Tests: replace the fetches and the cache query; an empty function restores the cache's own.
+void SetBundleFetchFactory(BundleFetchFactory factory);
+void SetCachedQuery(std::function<bool(const std::string& address, int32_t version)> query);
+
+} // namespace Devozaz

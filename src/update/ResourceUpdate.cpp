@@ -1,0 +1,307 @@
+// The resource update of VersionManager: the full list (a small package's first start, or the
+// server version's full list when it is in another line), and the patch lists from the device's
+// version to the server's, each followed by the fetch of what is not current on the device.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Settings.h"
+#include "engine/res/Bundle.h"
+#include "engine/render/Texture2D.h"
+#include "engine/time/Time.h"
+#include "engine/util/Text.h"
+#include "src/app/Debuger.h"
+#include "src/app/LogoPanel.h"
+#include "src/app/SaveManager.h"
+#include "src/app/Services.h"
+#include "src/update/BundleFetch.h"
+#include "src/update/DownloadData.h"
+#include "src/update/DownloadManager.h"
+#include "src/update/VersionManager.h"
+
+namespace Devozaz {
+
+namespace {
+
+// Lists name every bundle of a version; a few thousand records fit well below this.
+constexpr size_t kMaxListBytes = 16u << 20;
+
+eng::net::HttpOptions ListOptions() {
+    eng::net::HttpOptions o;
+    o.timeout = std::chrono::milliseconds{60000};
+    o.maxBodyBytes = kMaxListBytes;
+    return o;
+}
+
+LogoPanel* Panel() { return LogoPanel::instance(); }
+
+int32_t Percent(size_t k, size_t n) {
+    if (n == 0) return 100;
+    return static_cast<int32_t>(std::clamp<size_t>(k * 100 / n, 0, 100));
+}
+
+int32_t StoredVersion(const std::string& key) {
+    eng::Settings& s = eng::Settings::Current();
+    return s.HasKey(key) ? s.GetInt(key) : -1;
+}
+
+} // namespace
+
+std::string VersionManager::GetPath(const std::string& name, int32_t version) {
+    return DownloadData::GetListedBundlePath(name, version);
+}
+
+bool VersionManager::IsCurrent(const UpdateData& entry) {
+    return IsBundleCached(GetPath(entry.name, entry.version), entry.version) && StoredVersion(entry.name) == entry.version;
+}
+
+void VersionManager::ReportProgress() {
+    if (LogoPanel* p = Panel()) p->SetPrograss(static_cast<float>(nowSize / 1024), static_cast<float>(maxSize / 1024));
+}
+
+eng::Routine VersionManager::FetchText(std::string url, std::shared_ptr<std::string> text,
+                                       std::shared_ptr<std::string> error) {
+    std::shared_ptr<eng::net::HttpRequest> request = http.Get(url, ListOptions());
+    while (!request->IsDone()) {
+        http.Poll();
+        co_await eng::NextFrame();
+    }
+    if (request->Succeeded())
+        *text = request->TakeText();
+    else
+        *error = request->Error().empty() ? "failed" : request->Error();
+}
+
+eng::Routine VersionManager::FetchEntry(std::shared_ptr<bool> ok, bool patchProgress) {
+    const std::string address = GetPath(nowUd.name, nowUd.version);
+    eng::res::FetchCheck check;
+    check.size = nowUd.size;
+    check.crc = nowUd.crc;
+    fetch = StartBundleFetch(address, nowUd.version, check);
+    downloadTime = 0.0f;
+    lastProcess = 0.0f;
+    while (!fetch->IsDone()) {
+        co_await eng::NextFrame();
+        if (fetch->IsDone()) break;
+        if (patchProgress)
+            if (LogoPanel* p = Panel())
+                p->SetPrograss(static_cast<float>((static_cast<double>(nowSize) + fetch->Progress() * nowUd.size) / 1024.0),
+                               static_cast<float>(maxSize / 1024));
+        // Stall watch: time without progress, the progress sampled every 30 frames.
+        downloadTime += eng::Time::unscaledDeltaTime();
+        if (eng::Time::frameCount() % 30 == 0) {
+            float progress = fetch->Progress();
+            if (progress != lastProcess) downloadTime = 0.0f;
+            lastProcess = progress;
+        }
+        if (downloadTime > StallSeconds) {
+            eng::Log::Error("no progress for " + std::to_string(static_cast<int>(StallSeconds)) + " seconds: " + address);
+            fetch.reset(); // cancels; nothing of it is kept
+            *ok = false;
+            co_return;
+        }
+    }
+    *ok = fetch->Succeeded();
+}
+
+// ---- full update -----------------------------------------------------------------------------
+
+eng::Routine VersionManager::GetVesionLog(int32_t listVersion, bool completeAfter) {
+    if (LogoPanel* p = Panel()) {
+        p->nowState = LogoPanel::StateFullList;
+        p->SetAbout(Call::GetLanguage(-41105));
+    }
+    const std::string url = DownloadData::GetVersionLogPath(listVersion);
+    ParsedUpdateList list;
+    while (true) {
+        auto text = std::make_shared<std::string>();
+        auto error = std::make_shared<std::string>();
+        eng::Routine get = FetchText(url, text, error);
+        co_await get;
+        if (error->empty()) {
+            list = ParseUpdateList(*text);
+            if (list.ok()) break;
+            *error = "malformed list: " + list.error;
+        }
+        eng::Log::Error(*error + "  " + url);
+        if (!ShouldRetry("the full list")) co_return;
+        co_await eng::WaitSeconds(RetryDelay);
+    }
+    attempts = 0;
+    AnalysisVersionLog(list.entries);
+    if (LogoPanel* p = Panel()) {
+        p->ShowVersion(true);
+        ReportProgress();
+        p->nowState = LogoPanel::StateFullDownload;
+    }
+    eng::Analytics::CustomEvent("DownloadVersionData", {{"timed", "begin"}});
+    StartRoutine(DownloadVersionData(completeAfter), "Update");
+}
+
+void VersionManager::AnalysisVersionLog(const std::vector<UpdateData>& entries) {
+    needDown.clear();
+    maxSize = 0;
+    nowSize = 0;
+    for (const UpdateData& e : entries) {
+        if (IsCurrent(e)) continue;
+        needDown.push_back(e);
+        maxSize += e.size;
+    }
+}
+
+eng::Routine VersionManager::DownloadVersionData(bool completeAfter) {
+    nowSize = 0;
+    for (size_t i = 0; i < needDown.size(); ++i) {
+        nowUd = needDown[i];
+        if (StoredVersion(nowUd.name + "_SV") == nowUd.version && IsCurrent(nowUd)) {
+            nowSize += nowUd.size;
+            ReportProgress();
+            continue;
+        }
+        const std::string address = GetPath(nowUd.name, nowUd.version);
+        Debuger::Log("DownloadVersionData " + address);
+        if (LogoPanel* p = Panel())
+            if (p->bgTex && p->bgTex->mainTexture() &&
+                eng::ToLower(p->bgTex->mainTexture()->name()) == eng::ToLower(nowUd.name))
+                if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(nowUd.name, false);
+        auto ok = std::make_shared<bool>(false);
+        eng::Routine get = FetchEntry(ok, false);
+        co_await get;
+        if (!*ok) {
+            if (fetch) {
+                std::string error = fetch->Error();
+                eng::Log::Error("DVE: " + (error.empty() ? address : error));
+            }
+            fetch.reset();
+            nowSize = 0;
+            if (!ShouldRetry("the resource download")) co_return;
+            co_await eng::WaitSeconds(RetryDelay);
+            // The pass starts again; entries fetched so far are passed over.
+            StartRoutine(DownloadVersionData(completeAfter), "Update");
+            co_return;
+        }
+        if (std::shared_ptr<eng::res::Bundle> bundle = fetch->Bundle()) bundle->Unload(true);
+        fetch.reset();
+        SaveManager::Save(nowUd.name + "_SV", nowUd.version);
+        SaveManager::Save(nowUd.name, nowUd.version);
+        nowSize += nowUd.size;
+        attempts = 0;
+        ReportProgress();
+    }
+    nowUd = {};
+    if (LogoPanel* p = Panel()) p->ShowVersion(false);
+    isInit = true;
+    SaveManager::Save("isInit", 1);
+    eng::Analytics::CustomEvent("DownloadVersionData", {{"timed", "end"}});
+    if (completeAfter)
+        UpdateComplete();
+    else
+        VersionCheck();
+}
+
+// ---- patch update ----------------------------------------------------------------------------
+
+eng::Routine VersionManager::GetUpdateLog(std::vector<int32_t> listVersions) {
+    if (LogoPanel* p = Panel()) p->nowState = LogoPanel::StatePatchLists;
+    nowSize = 0;
+    maxSize = 0;
+    needDown.clear();
+    if (!listVersions.empty()) {
+        if (LogoPanel* p = Panel()) {
+            p->SetAbout(Call::GetLanguage(-40868));
+            p->SetLabel("0%");
+        }
+        for (size_t k = 0; k < listVersions.size(); ++k) {
+            if (LogoPanel* p = Panel()) p->SetLabel(std::to_string(Percent(k + 1, listVersions.size())) + "%");
+            const std::string url = DownloadData::GetUpdateLogPath(listVersions[k]);
+            auto text = std::make_shared<std::string>();
+            auto error = std::make_shared<std::string>();
+            eng::Routine get = FetchText(url, text, error);
+            co_await get;
+            ParsedUpdateList list;
+            if (error->empty()) {
+                list = ParseUpdateList(*text);
+                if (!list.ok()) *error = "malformed list: " + list.error;
+            }
+            if (!error->empty()) {
+                eng::Log::Error("UDE: " + url + " " + *error);
+                if (!ShouldRetry("the patch lists")) co_return;
+                co_await eng::WaitSeconds(RetryDelay);
+                StartRoutine(GetUpdateLog(listVersions), "Update");
+                co_return;
+            }
+            AnalysisUpdateLog(list.entries);
+        }
+        attempts = 0;
+    }
+    if (LogoPanel* p = Panel()) p->nowState = LogoPanel::StatePatchDownload;
+    eng::Analytics::CustomEvent("DownloadUpdateBegin", {{"timed", "begin"}});
+    StartRoutine(DownloadUpdate(), "Update");
+}
+
+void VersionManager::AnalysisUpdateLog(const std::vector<UpdateData>& entries) {
+    for (const UpdateData& e : entries) {
+        auto it = std::find_if(needDown.begin(), needDown.end(), [&](const UpdateData& d) { return d.name == e.name; });
+        if (it != needDown.end()) maxSize -= it->size;
+        if (IsCurrent(e)) {
+            // A later list supersedes an earlier one: its entry being current also retires the
+            // older entry of that name.
+            if (it != needDown.end()) needDown.erase(it);
+            continue;
+        }
+        maxSize += e.size;
+        if (it != needDown.end())
+            *it = e;
+        else
+            needDown.push_back(e);
+    }
+}
+
+eng::Routine VersionManager::DownloadUpdate() {
+    if (LogoPanel* p = Panel()) p->SetAbout(Call::GetLanguage(-40870));
+    Debuger::Log("更新总大小" + std::to_string(maxSize));
+    nowSize = 0;
+    if (LogoPanel* p = Panel()) p->SetPrograss(0.0f, static_cast<float>(maxSize / 1024));
+    for (size_t i = 0; i < needDown.size();) {
+        nowUd = needDown[i];
+        Debuger::Log("当前下载：" + nowUd.name + " 大小" + std::to_string(nowUd.size));
+        if (LogoPanel* p = Panel()) p->SetLabel(std::to_string(Percent(i + 1, needDown.size())) + "%");
+        if (StoredVersion(nowUd.name) == nowUd.version) {
+            nowSize += nowUd.size;
+            ++i;
+            continue;
+        }
+        auto ok = std::make_shared<bool>(false);
+        eng::Routine get = FetchEntry(ok, true);
+        co_await get;
+        if (!*ok) {
+            eng::Log::Error("UDD: " + (fetch && !fetch->Error().empty() ? fetch->Error() : std::string("stalled")));
+            fetch.reset();
+            if (!ShouldRetry("the patch download")) co_return;
+            co_await eng::WaitSeconds(RetryDelay);
+            continue; // the same entry again
+        }
+        std::shared_ptr<eng::res::Bundle> bundle = fetch->Bundle();
+        if (nowUd.name == "Xml") {
+            // The table bundle: every asset is a table text, kept in the settings.
+            for (const auto& table : bundle->LoadAllTexts()) {
+                SaveManager::Save(table->name + ".xml", table->text());
+                SaveManager::Save(table->name, nowUd.version);
+            }
+        } else {
+            SaveManager::Save(nowUd.name, nowUd.version);
+        }
+        if (LogoPanel* p = Panel())
+            p->SetPrograss(static_cast<float>((nowSize + nowUd.size) / 1024), static_cast<float>(maxSize / 1024));
+        bundle->Unload(true);
+        fetch.reset();
+        nowSize += nowUd.size;
+        attempts = 0;
+        ++i;
+    }
+    nowUd = {};
+    eng::Analytics::CustomEvent("DownloadUpdateBegin", {{"timed", "end"}});
+    UpdateComplete();
+}
+
+} // namespace Devozaz

@@ -1,0 +1,78 @@
+#include "src/config/StringPool.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Devozaz {
+namespace {
+
+// Texts around the short/long boundary (7 and 8 bytes), empty ones, long ones past a chunk's
+// share, and bytes of every value.
+std::vector<std::string> Texts() {
+    std::mt19937 rng(3);
+    std::vector<std::string> t = {"", "a", "abcdefg", "abcdefgh", "abcdefg\x01", std::string(1, '\0'),
+                                  std::string("a\0b", 3), std::string(70000, 'x'), std::string(70000, 'y')};
+    for (int i = 0; i < 60000; ++i) {
+        std::string s;
+        for (size_t n = rng() % 20; n > 0; --n) {
+            s += static_cast<char>(rng() % 6 == 0 ? rng() % 256 : '0' + rng() % 10);
+        }
+        t.push_back(s);
+    }
+    return t;
+}
+
+TEST(StringPool, EqualTextsGetOneIdAndViewsStayPut) {
+    StringPool pool;
+    std::unordered_map<std::string, StringPool::Id> seen;
+    std::vector<std::pair<StringPool::Id, std::string_view>> views;
+    for (const std::string& s : Texts()) {
+        StringPool::Id id = pool.Intern(s);
+        auto [it, added] = seen.try_emplace(s, id);
+        ASSERT_EQ(it->second, id) << "'" << s << "'";
+        views.emplace_back(id, pool.View(id));
+    }
+    EXPECT_EQ(pool.Count(), seen.size());
+    // After all the growing, earlier views still point at the same, unchanged text.
+    for (auto [id, view] : views) {
+        EXPECT_EQ(pool.View(id).data(), view.data());
+    }
+    for (const auto& [s, id] : seen) {
+        ASSERT_EQ(pool.View(id), s);
+        ASSERT_EQ(pool.Find(s), id);
+    }
+    EXPECT_FALSE(pool.Find("not in the pool"));
+    EXPECT_FALSE(pool.Find("zz"));
+}
+
+TEST(StringPool, BatchesAgreeWithSingleLookups) {
+    StringPool single;
+    StringPool batch;
+    std::vector<std::string> texts;
+    for (const std::string& s : Texts()) {
+        if (s.find('\0') == std::string::npos) { // batches take NUL-terminated texts
+            texts.push_back(s);
+        }
+    }
+    std::vector<const char*> ptrs;
+    for (const std::string& s : texts) {
+        ptrs.push_back(s.c_str());
+    }
+    // Uneven batch sizes, so that lookups within a batch also meet texts added by that batch.
+    std::vector<StringPool::Id> ids(ptrs.size());
+    for (size_t at = 0, step = 1; at < ptrs.size(); at += step, step = step % 97 + 13) {
+        size_t n = std::min(step, ptrs.size() - at);
+        batch.Intern(ptrs.data() + at, n, ids.data() + at);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(single.Intern(texts[i]), ids[i]) << "'" << texts[i] << "'";
+        ASSERT_EQ(batch.View(ids[i]), texts[i]);
+    }
+}
+
+} // namespace
+} // namespace Devozaz

@@ -1,0 +1,334 @@
+// The painted frame against the widget tree: text where the labels stand and nowhere else,
+// their colours and effects, clipping, depth order, sprite fills, textures and the overlay pass.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "src/app/DeveloperDisplays.h"
+#include "src/app/ScreenFade.h"
+#include "tests/engine/backend_sdl/PaintFixture.h"
+
+namespace eng::sdl::test {
+namespace {
+
+using ui::Node;
+
+Node Root(const std::string& name, int panelDepth = 0) {
+    Node n(GameObject::Create(name).Get());
+    n.Panel(panelDepth);
+    return n;
+}
+
+ui::Label* LabelOf(GameObject* o) { return o->GetComponent<ui::Label>(); }
+
+bool Reddish(Rgba p) { return p.r > 150 && p.g < 90 && p.b < 90; }
+bool Whitish(Rgba p) { return p.r > 150 && p.g > 150 && p.b > 150; }
+bool Greenish(Rgba p) { return p.g > 120 && p.r < 90 && p.b < 90; }
+
+TEST_F(PaintTest, EveryVisibleLabelShowsItsTextInsideItsBoxAndNothingElseIsDrawn) {
+    Node window = Root("TestWindow");
+    GameObject* title = window.Child("Title").Pos(0, 250).Label("Welcome back", 32).Size(400, 40).go();
+    GameObject* name = window.Child("Name").Pos(-500, 0).Label("Player", 20).Size(200, 24).Pivot(ui::Pivot::Left).go();
+    GameObject* body = window.Child("Body").Pos(300, -100).Label("a long line of text that wraps", 20).Size(160, 80).go();
+    GameObject* wide = window.Child("Wide").Pos(0, -200).Label("\xE5\x90\x8D\xE5\xAD\x97 OK", 24).Size(200, 30).go();
+    GameObject* hidden = window.Child("Hidden").Pos(0, 100).Label("not shown", 20).Size(200, 24).Active(false).go();
+    GameObject* faded = window.Child("Faded").Pos(0, 50).Label("clear", 20).Size(200, 24).Alpha(0).go();
+    LabelOf(body)->SetOverflow(ui::Overflow::ClampContent);
+    driver.Step();
+
+    Canvas frame = CaptureFrame();
+    ASSERT_EQ(frame.width(), 1280);
+    ASSERT_EQ(frame.height(), 720);
+    std::vector<PixelRect> boxes;
+    for (GameObject* o : {title, name, body, wide}) {
+        PixelRect box = BoxOf(o);
+        EXPECT_GT(Ink(frame, box), 40) << o->name() << " shows no text in its box";
+        boxes.push_back(Grow(box, 2)); // outline of the glyph edges
+    }
+    EXPECT_EQ(InkOutside(frame, boxes), 0);
+    EXPECT_EQ(Ink(frame, BoxOf(hidden)), 0);
+    EXPECT_EQ(Ink(frame, BoxOf(faded)), 0);
+
+    // A left-pivoted label starts at its left edge: each of its six 10-pixel cells has ink.
+    PixelRect nb = BoxOf(name);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(Ink(frame, {nb.x + i * 10, nb.y, 10, nb.height}), 0) << "character " << i << " of Player";
+    EXPECT_EQ(Ink(frame, {nb.x + 61, nb.y, nb.width - 61, nb.height}), 0);
+    // The wrapped label fills more than one line, the second below the first.
+    PixelRect bb = BoxOf(body);
+    EXPECT_GT(Ink(frame, {bb.x, bb.y, bb.width, 20}), 0);
+    EXPECT_GT(Ink(frame, {bb.x, bb.y + 20, bb.width, 20}), 0);
+}
+
+TEST_F(PaintTest, ChangingALabelChangesTheNextFrame) {
+    Node window = Root("TestWindow");
+    GameObject* l = window.Child("Count").Label("1", 20).Size(100, 24).Pivot(ui::Pivot::Left).go();
+    driver.Step();
+    PixelRect box = BoxOf(l);
+    const int one = Ink(CaptureFrame(), {box.x + 10, box.y, 30, box.height});
+    LabelOf(l)->SetText("1000");
+    driver.Step();
+    EXPECT_EQ(one, 0);
+    EXPECT_GT(Ink(CaptureFrame(), {box.x + 10, box.y, 30, box.height}), 0);
+}
+
+struct StyleCase {
+    const char* name;
+    std::function<void(ui::Label&)> setUp;
+    std::function<void(const Canvas&, PixelRect)> check;
+};
+
+class LabelStyle : public PaintTest, public ::testing::WithParamInterface<StyleCase> {};
+
+TEST_P(LabelStyle, IsDrawn) {
+    Node window = Root("TestWindow");
+    GameObject* o = window.Child("Text").Label("ABCD", 40).Size(80, 40).Pivot(ui::Pivot::Left).go();
+    GetParam().setUp(*LabelOf(o));
+    driver.Step();
+    GetParam().check(CaptureFrame(), BoxOf(o));
+}
+
+const StyleCase kStyles[] = {
+    {"ColourMarkup", [](ui::Label& l) { l.SetText("[FF0000]AB[-]CD"); },
+     [](const Canvas& c, PixelRect b) {
+         PixelRect left{b.x, b.y, 40, b.height}, right{b.x + 40, b.y, 40, b.height};
+         EXPECT_GT(CountWhere(c, left, Reddish), 20);
+         EXPECT_EQ(CountWhere(c, left, Whitish), 0);
+         EXPECT_GT(CountWhere(c, right, Whitish), 20);
+         EXPECT_EQ(CountWhere(c, right, Reddish), 0);
+     }},
+    {"Gradient",
+     [](ui::Label& l) {
+         l.SetApplyGradient(true);
+         l.SetGradientTop(Color::Red());
+         l.SetGradientBottom(Color::Blue());
+     },
+     [](const Canvas& c, PixelRect b) {
+         auto redder = [](Rgba p) { return p.r > p.b + 40; };
+         auto bluer = [](Rgba p) { return p.b > p.r + 40; };
+         PixelRect top{b.x, b.y, b.width, b.height / 3}, bottom{b.x, b.y + 2 * b.height / 3, b.width, b.height / 3};
+         EXPECT_GT(CountWhere(c, top, redder), CountWhere(c, top, bluer));
+         EXPECT_GT(CountWhere(c, bottom, bluer), CountWhere(c, bottom, redder));
+     }},
+    {"Outline",
+     [](ui::Label& l) {
+         l.SetEffectStyle(ui::LabelEffect::Outline);
+         l.SetEffectColor(Color::Green());
+         l.SetEffectDistance({2, 2});
+     },
+     [](const Canvas& c, PixelRect b) {
+         EXPECT_GT(CountWhere(c, Grow(b, 3), Greenish), 20);
+         EXPECT_GT(CountWhere(c, b, Whitish), 20);
+     }},
+    {"HalfAlpha", [](ui::Label& l) { l.SetAlpha(0.5f); },
+     [](const Canvas& c, PixelRect b) {
+         int brightest = 0;
+         for (int y = b.y; y < b.y + b.height; ++y)
+             for (int x = b.x; x < b.x + b.width; ++x) brightest = std::max<int>(brightest, c.At(x, y).r);
+         EXPECT_NEAR(brightest, 128, 6);
+     }},
+    {"FadedByItsPanel", [](ui::Label& l) { l.gameObject()->parent()->GetComponent<ui::Panel>()->SetAlpha(0.5f); },
+     [](const Canvas& c, PixelRect b) {
+         int brightest = 0;
+         for (int y = b.y; y < b.y + b.height; ++y)
+             for (int x = b.x; x < b.x + b.width; ++x) brightest = std::max<int>(brightest, c.At(x, y).g);
+         EXPECT_NEAR(brightest, 128, 6);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Labels, LabelStyle, ::testing::ValuesIn(kStyles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaintTest, ASoftClippingPanelCutsWhatLiesOutsideItsRegion) {
+    Node list = Root("List");
+    list.Clip({0, 0}, {200, 100});
+    GameObject* l = list.Child("Row").Label(std::string(60, 'W'), 20).Size(600, 24).go();
+    GameObject* sprite = list.Child("Far").Pos(0, 200).Sprite("").Size(50, 50).go();
+    driver.Step();
+    Canvas frame = CaptureFrame();
+    PixelRect clip{640 - 100, 360 - 50, 200, 100};
+    EXPECT_GT(Ink(frame, clip), 100);
+    EXPECT_EQ(InkOutside(frame, {clip}), 0);
+    EXPECT_GT(Ink(frame, BoxOf(l)), 0);
+    EXPECT_EQ(Ink(frame, BoxOf(sprite)), 0);
+}
+
+TEST_F(PaintTest, TheTopmostWidgetIsDrawnLast) {
+    struct Case {
+        int panelRed, depthRed, panelBlue, depthBlue;
+        bool redOnTop;
+    };
+    const Case cases[] = {
+        {0, 2, 0, 1, true},  // widget depth within one panel depth
+        {0, 1, 0, 2, false},
+        {0, 9, 5, 0, false}, // a deeper panel wins whatever the widgets' depths
+        {3, 0, 1, 9, true},
+    };
+    for (const Case& c : cases) {
+        World::Reset();
+        GameObject* red = Root("RedPanel", c.panelRed).Child("Red").Sprite("").Size(200, 200).Depth(c.depthRed)
+                              .Color(Color::Red()).go();
+        GameObject* blue = Root("BluePanel", c.panelBlue).Child("Blue").Pos(50, 0).Sprite("").Size(200, 200)
+                               .Depth(c.depthBlue).Color(Color::Blue()).go();
+        driver.Step();
+        Canvas frame = CaptureFrame();
+        Rgba overlap = frame.At(640 + 25, 360);
+        EXPECT_EQ(Reddish(overlap), c.redOnTop) << c.panelRed << "/" << c.depthRed << " vs " << c.panelBlue << "/" << c.depthBlue;
+        EXPECT_TRUE(Reddish(frame.At(BoxOf(red).x + 10, 360)));
+        EXPECT_GT(frame.At(BoxOf(blue).x + BoxOf(blue).width - 10, 360).b, 150);
+    }
+}
+
+struct FillCase {
+    const char* name;
+    ui::FillDirection direction;
+    float amount;
+    bool invert;
+    // Points as fractions of the box from its top-left corner, and whether each is coloured.
+    std::vector<std::tuple<float, float, bool>> probes;
+};
+
+class SpriteFill : public PaintTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(SpriteFill, ColoursOnlyTheFilledPart) {
+    const FillCase& fc = GetParam();
+    GameObject* o = Root("Bar").Child("Fill").Sprite("").Size(200, 200).Color(Color::Green()).go();
+    auto* s = o->GetComponent<ui::Sprite>();
+    s->SetType(ui::SpriteType::Filled);
+    s->SetFillDirection(fc.direction);
+    s->SetFillAmount(fc.amount);
+    s->SetInvert(fc.invert);
+    driver.Step();
+    Canvas frame = CaptureFrame();
+    PixelRect b = BoxOf(o);
+    for (const auto& [fx, fy, coloured] : fc.probes) {
+        Rgba p = frame.At(b.x + static_cast<int>(fx * b.width), b.y + static_cast<int>(fy * b.height));
+        EXPECT_EQ(Greenish(p), coloured) << fx << "," << fy;
+    }
+}
+
+const FillCase kFills[] = {
+    {"HalfFromTheLeft", ui::FillDirection::Horizontal, 0.5f, false, {{0.25f, 0.5f, true}, {0.75f, 0.5f, false}}},
+    {"HalfFromTheRight", ui::FillDirection::Horizontal, 0.5f, true, {{0.25f, 0.5f, false}, {0.75f, 0.5f, true}}},
+    {"HalfFromTheBottom", ui::FillDirection::Vertical, 0.5f, false, {{0.5f, 0.75f, true}, {0.5f, 0.25f, false}}},
+    {"QuarterClockwise", ui::FillDirection::Radial360, 0.25f, false,
+     {{0.75f, 0.25f, true}, {0.75f, 0.75f, false}, {0.25f, 0.75f, false}, {0.25f, 0.25f, false}}},
+    {"ThreeQuartersClockwise", ui::FillDirection::Radial360, 0.75f, false,
+     {{0.75f, 0.25f, true}, {0.75f, 0.75f, true}, {0.25f, 0.75f, true}, {0.25f, 0.25f, false}}},
+    {"Empty", ui::FillDirection::Horizontal, 0.0f, false, {{0.25f, 0.5f, false}, {0.75f, 0.5f, false}}},
+    {"Full", ui::FillDirection::Radial180, 1.0f, false, {{0.1f, 0.9f, true}, {0.9f, 0.1f, true}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sprites, SpriteFill, ::testing::ValuesIn(kFills),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaintTest, ASpriteWithoutPixelsIsABoxOfItsColourWithItsName) {
+    Node root = Root("Window");
+    GameObject* named = root.Child("Ok").Sprite("btn_ok").Size(200, 60).Color({0.1f, 0.1f, 0.5f, 1}).go();
+    GameObject* grey = root.Child("Locked").Pos(0, 200).Sprite("").Size(100, 100).Color(Color::Red()).go();
+    grey->GetComponent<ui::Sprite>()->SetGrey(true);
+    driver.Step();
+    Canvas frame = CaptureFrame();
+    PixelRect b = BoxOf(named);
+    // Light text on the dark box, in its top-left corner.
+    EXPECT_GT(CountWhere(frame, {b.x, b.y, b.width / 2, b.height / 2}, Whitish), 10);
+    EXPECT_EQ(CountWhere(frame, {b.x, b.y + b.height / 2, b.width, b.height / 2}, Whitish), 0);
+    EXPECT_EQ(frame.At(b.x + b.width - 5, b.y + b.height - 5).b, 128);
+    Rgba g = Centre(frame, BoxOf(grey));
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.g, g.b);
+    EXPECT_GT(g.r, 0);
+}
+
+TEST_F(PaintTest, ATextureShowsItsAppliedPixels) {
+    auto tex = std::make_shared<Texture2D>(2, 2, "portrait");
+    tex->SetPixel(0, 0, Color::Red());
+    tex->SetPixel(1, 0, Color::Green());
+    tex->SetPixel(0, 1, Color::Green());
+    tex->SetPixel(1, 1, Color::Blue());
+    tex->Apply();
+    GameObject* o = Root("Window").Child("Portrait").Texture(100, 100).go();
+    o->GetComponent<ui::Texture>()->SetMainTexture(tex);
+    driver.Step();
+    PixelRect b = BoxOf(o);
+    Canvas frame = CaptureFrame();
+    EXPECT_TRUE(Reddish(frame.At(b.x + 25, b.y + 25)));
+    EXPECT_GT(frame.At(b.x + 75, b.y + 75).b, 200);
+
+    // Pixels set but not applied have not reached the screen yet.
+    tex->SetPixel(0, 0, Color::Blue());
+    EXPECT_TRUE(Reddish(CaptureFrame().At(b.x + 25, b.y + 25)));
+    tex->Apply();
+    EXPECT_GT(CaptureFrame().At(b.x + 25, b.y + 25).b, 200);
+}
+
+TEST_F(PaintTest, TheScreenFadeLiesOverEverythingAndClears) {
+    GameObject* bg = Root("Window", 50).Child("Bg").Sprite("").Size(1280, 720).Depth(100).Color(Color::White()).go();
+    GameObject* host = GameObject::Create("GameControl").Get();
+    Devozaz::ScreenFade::AddFade(host, Devozaz::ScreenFade::FadeType::Out, 0.5f, Color::Black());
+    driver.Step();
+    driver.Step();
+    const Rgba under = CaptureFrame().At(100, 100);
+    // Black at a little under 0.6 over white.
+    EXPECT_LE(under.r, 125);
+    EXPECT_GE(under.r, 95);
+    driver.Advance(1.0f);
+    EXPECT_EQ(CaptureFrame().At(100, 100).r, 255);
+    EXPECT_TRUE(bg->activeInHierarchy());
+}
+
+TEST_F(PaintTest, TheMemoryDisplayIsAWindowWithItsFigures) {
+    GameObject* host = GameObject::Create("Dev").Get();
+    host->AddComponent<Devozaz::ShowMemory>();
+    driver.Step();
+    Canvas frame = CaptureFrame();
+    PixelRect window{10, 10, 250, 100};
+    EXPECT_GT(CountWhere(frame, window, Greenish), 30); // frame and text in the display's colour
+    EXPECT_EQ(InkOutside(frame, {window}), 0);
+}
+
+TEST_F(PaintTest, TheBackgroundIsTheMainCamerasColour) {
+    GameObject* cam = GameObject::Create("Main Camera").Get();
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->backgroundColor = Color(0.2f, 0.4f, 0.6f, 0.0f);
+    driver.Step();
+    EXPECT_EQ(CaptureFrame().At(5, 5), (Rgba{51, 102, 153, 255}));
+}
+
+TEST_F(PaintTest, ScreenshotsAreTheFrameAtTheRenderSize) {
+    Root("Window").Child("Title").Label("Screenshot", 30).Size(300, 40);
+    driver.Step();
+    const auto dir = std::filesystem::temp_directory_path() / ("devozaz_shot_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "frame.png";
+    std::string error;
+    ASSERT_TRUE(SaveScreenshot(file, &error)) << error;
+    Image back = LoadPng(file);
+    Canvas frame = CaptureFrame();
+    ASSERT_EQ(back.width, 1280);
+    ASSERT_EQ(back.height, 720);
+    EXPECT_EQ(back.rgba, frame.pixels());
+
+    // The frame follows the render size the game asks for.
+    Device::SetResolution(900, 720, true);
+    EXPECT_EQ(CaptureFrame().width(), 900);
+    EXPECT_FALSE(SaveScreenshot(dir / "no" / "such" / "folder.png", &error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace eng::sdl::test

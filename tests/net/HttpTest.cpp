@@ -1,0 +1,101 @@
+// The connection's form posts to the login server: the reply text arrives as -10004 with one
+// argument, a failure with none, and secrets never reach the log in the clear.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "src/app/Debuger.h"
+#include "tests/net/NetFixture.h"
+#include "tests/support/LoopbackHttp.h"
+
+namespace Devozaz::test {
+namespace {
+
+int ClosedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+struct HttpReply {
+    std::vector<eng::Objs> got;
+    void On(const eng::Objs& objs) { got.push_back(objs); }
+};
+
+class HttpTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        server.Post("/login", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            posted = req.body;
+            res.set_content("{\"result\":0}", "application/json");
+        });
+        port = testsupport::StartLoopbackHttp(server, thread);
+        ASSERT_GT(port, 0);
+        net->AddEvent(NetWorkManager::EVENT_HTTPRECEIVE, eng::Handler(&reply, &HttpReply::On), false);
+    }
+    void TearDown() override {
+        server.stop();
+        if (thread.joinable())
+            thread.join();
+        NetTest::TearDown();
+    }
+    // Steps frames until a reply arrived, for at most five seconds of the machine's time.
+    bool StepUntilReply() {
+        auto deadline = std::chrono::steady_clock::now() + LoopbackWait;
+        while (reply.got.empty() && std::chrono::steady_clock::now() < deadline) {
+            driver.Step();
+            std::this_thread::yield();
+        }
+        return !reply.got.empty();
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex mutex;
+    std::string posted;
+    HttpReply reply;
+};
+
+TEST_F(HttpTest, ASuccessfulPostDeliversTheReplyTextAsTheOneArgument) {
+    Debuger::EnableLog = true;
+    eng::LogCapture log;
+    net->SendHttp("http://127.0.0.1:" + std::to_string(port) + "/login",
+                  eng::net::HttpForm{{"name", "ann"}, {"pwd", "secret1"}, {"accessToken", "tok"}});
+    ASSERT_TRUE(StepUntilReply());
+    ASSERT_EQ(reply.got.size(), 1u);
+    ASSERT_EQ(reply.got[0].size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(reply.got[0][0]), "{\"result\":0}");
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(posted, "name=ann&pwd=secret1&accessToken=tok");
+    }
+    EXPECT_TRUE(log.Contains("name=ann\r\npwd=*******\r\naccessToken=***\r\n"));
+    EXPECT_FALSE(log.Contains("secret1"));
+}
+
+TEST_F(HttpTest, AFailedPostDeliversNoArgument) {
+    eng::LogCapture log;
+    std::string url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/login";
+    net->SendHttp(url, std::map<std::string, std::string>{{"name", "ann"}});
+    ASSERT_TRUE(StepUntilReply());
+    ASSERT_EQ(reply.got.size(), 1u);
+    EXPECT_TRUE(reply.got[0].empty());
+    EXPECT_TRUE(log.Contains(" url: " + url));
+}
+
+} // namespace
+} // namespace Devozaz::test

@@ -1,0 +1,218 @@
+#pragma once
+// A fresh client with its game connection manager, against the sandbox's game server on loopback:
+// the shell's start-up road is held back, the disconnect box, the reconnect and the window events
+// are recorded, and every wait on the loopback peer is bounded.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/res/Templates.h"
+#include "src/app/UIManager.h"
+#include "src/config/XmlManager.h"
+#include "src/data/DataServices.h"
+#include "src/net/ConnectPanel.h"
+#include "src/net/NetServices.h"
+#include "src/net/NetWorkManager.h"
+#include "src/net/SendPackage.h"
+#include "tests/app/AppFixture.h"
+#include "tools/sandbox/Sandbox.h"
+
+namespace Devozaz::test {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+inline constexpr auto LoopbackWait = 5s; // bound of every wait on the sandbox
+
+// ---- scenario building
+
+inline json Frame(int id, json fields = json::array()) {
+    json r = json::object();
+    r["id"] = id;
+    r["fields"] = std::move(fields);
+    return r;
+}
+
+template <class T>
+json F(const char* type, T value) {
+    json f = json::object();
+    f[type] = value;
+    return f;
+}
+
+inline json Game(json onConnect, json replies = json::object()) {
+    json game = json::object();
+    game["onConnect"] = std::move(onConnect);
+    game["replies"] = std::move(replies);
+    json root = json::object();
+    root["game"] = std::move(game);
+    return root;
+}
+
+// Replaces the table of a kind with these rows.
+inline void LoadTable(XmlType type, const std::vector<std::pair<int32_t, std::vector<std::pair<std::string, std::string>>>>& rows) {
+    std::string name(XmlTypeName(type));
+    std::string xml = "<root>";
+    for (const auto& [id, columns] : rows) {
+        xml += "<" + name + " id=\"" + std::to_string(id) + "\"";
+        for (const auto& [k, v] : columns)
+            xml += " " + k + "=\"" + v + "\"";
+        xml += "/>";
+    }
+    xml += "</root>";
+    TableParseResult result = XmlManager::ParseXml(type, xml);
+    ASSERT_TRUE(result.ok()) << name << ": " << result.error;
+}
+
+// A window event raised through the data model's hook.
+struct WindowEvent {
+    int32_t id;
+    eng::Objs objs;
+};
+
+class NetTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        savedUi = UIHook();
+        savedData = DataHooks();
+        savedNet = NetHooks();
+        savedTimeout = NetWorkManager::connectTimeout;
+        UIHook() = UIHooks{};
+        DataHooks() = DataServices{};
+        NetHooks() = NetServices{};
+        SendPackage::saveSend.reset();
+        SendPackage::saveID = 0;
+        SendPackage::saveEvent = {};
+        NetWorkManager::connectTimeout = 2000ms;
+        XmlManager::xmlData().Clear();
+
+        GameControl* root = MakeRoot();
+        root->StopRoutine("StartUp"); // the start-up road is not under test here
+        net = NetWorkManager::instance();
+        ASSERT_NE(net, nullptr);
+        net->Init();
+
+        Services().showDisconnectBox = [this](int32_t text, std::function<void()> ok) {
+            boxes.push_back(text);
+            confirm = std::move(ok);
+        };
+        Services().reconnect = [this] { ++reconnects; };
+        NetHooks().closeAllBoxes = [this] { ++closeAlls; };
+        DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { events.push_back({id, objs}); };
+    }
+
+    void TearDown() override {
+        if (NetWorkManager* live = NetWorkManager::existing())
+            live->DisConnect(NetWorkManager::DisConnectSilent);
+        if (box)
+            box->Stop();
+        UIHook() = savedUi;
+        DataHooks() = savedData;
+        NetHooks() = savedNet;
+        NetWorkManager::connectTimeout = savedTimeout;
+        SendPackage::saveSend.reset();
+        SendPackage::saveEvent = {};
+        XmlManager::xmlData().Clear();
+        AppTest::TearDown();
+    }
+
+    // Starts the sandbox with a scenario and connects to its game server.
+    void Serve(const json& scenario) {
+        sandbox::SandboxOptions options;
+        options.scenario = sandbox::Scenario::FromJson(scenario);
+        box = std::make_unique<sandbox::Sandbox>(std::move(options));
+        std::string error;
+        ASSERT_TRUE(box->Start(&error)) << error;
+        ASSERT_TRUE(net->ConnectSocket("127.0.0.1", box->Game().Port()));
+        ASSERT_TRUE(box->Game().WaitForAccepted(1, LoopbackWait));
+    }
+
+    sandbox::GameServer& Server() { return box->Game(); }
+
+    // Waits (bounded) until count messages are queued, then runs one frame.
+    void ReceiveAndStep(size_t count) {
+        ASSERT_TRUE(net->WaitForQueued(count, LoopbackWait)) << "queued " << net->Queued() << " of " << count;
+        driver.Step();
+    }
+
+    // Steps frames until cond holds, for at most LoopbackWait of the machine's time (replies that a
+    // handler's request brings back may arrive within the same frame or a later one).
+    bool StepUntil(const std::function<bool()>& cond) {
+        auto deadline = std::chrono::steady_clock::now() + LoopbackWait;
+        while (!cond()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            driver.Step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    // Frames of one id that the server received.
+    std::vector<sandbox::ReceivedFrame> ServerFrames(int16_t id) {
+        std::vector<sandbox::ReceivedFrame> out;
+        for (auto& f : Server().Received())
+            if (f.id == id)
+                out.push_back(f);
+        return out;
+    }
+
+    // Waits until the server has received count frames.
+    void ServerGot(size_t count) { ASSERT_TRUE(Server().WaitForReceived(count, LoopbackWait)); }
+
+    ConnectPanel* MakePanel() {
+        RegisterConnectPanelTemplate();
+        eng::Ref<eng::GameObject> o = eng::Templates::Instantiate(ConnectPanel::TemplateName);
+        return o ? o->GetComponent<ConnectPanel>() : nullptr;
+    }
+
+    size_t EventCount(int32_t id) const {
+        size_t n = 0;
+        for (const auto& e : events)
+            n += e.id == id;
+        return n;
+    }
+
+    NetWorkManager* net = nullptr;
+    std::unique_ptr<sandbox::Sandbox> box;
+    std::vector<int32_t> boxes;
+    std::function<void()> confirm;
+    int reconnects = 0;
+    int closeAlls = 0;
+    std::vector<WindowEvent> events;
+
+private:
+    UIHooks savedUi;
+    DataServices savedData;
+    NetServices savedNet;
+    std::chrono::milliseconds savedTimeout{};
+};
+
+// Records each call of a handler, in order across recorders.
+struct Recorder {
+    explicit Recorder(std::vector<std::string>* log_ = nullptr, std::string name_ = {})
+        : log(log_), name(std::move(name_)) {}
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    int calls = 0;
+    std::function<void(Recorder&)> body;
+
+    void On(const eng::Objs&) {
+        ++calls;
+        if (log)
+            log->push_back(name);
+        if (body)
+            body(*this);
+    }
+    eng::Handler H() { return eng::Handler(this, &Recorder::On); }
+};
+
+} // namespace Devozaz::test

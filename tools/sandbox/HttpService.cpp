@@ -1,0 +1,66 @@
+#include "tools/sandbox/HttpService.h"
+
+#include <httplib.h>
+
+namespace sandbox {
+
+HttpService::HttpService(std::string name, uint16_t port) : name(std::move(name)), requestedPort(port) {}
+
+HttpService::~HttpService() { Stop(); }
+
+bool HttpService::Start(std::string* error) {
+    if (server) return true;
+    stopping = false;
+    server = std::make_unique<httplib::Server>();
+    Routes(*server);
+    int bound = requestedPort == 0 ? server->bind_to_any_port("127.0.0.1")
+                                   : (server->bind_to_port("127.0.0.1", requestedPort) ? requestedPort : -1);
+    if (bound <= 0) {
+        if (error) *error = name + ": cannot listen on 127.0.0.1:" + std::to_string(requestedPort);
+        server.reset();
+        return false;
+    }
+    port = static_cast<uint16_t>(bound);
+    httplib::Server* s = server.get();
+    thread = std::thread([s] { s->listen_after_bind(); });
+    // A stop() that comes before the accept loop runs would be lost.
+    while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void HttpService::Stop() {
+    if (!server) return;
+    stopping = true;
+    server->stop();
+    if (thread.joinable()) thread.join();
+    server.reset();
+}
+
+std::string HttpService::Address() const { return "127.0.0.1:" + std::to_string(port); }
+
+std::string HttpService::BaseUrl() const { return "http://" + Address(); }
+
+std::vector<HttpRequestRecord> HttpService::Requests() const {
+    std::lock_guard lock(mutex);
+    return requests;
+}
+
+bool HttpService::WaitForRequests(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, timeout, [&] { return requests.size() >= count; });
+}
+
+void HttpService::ClearRequests() {
+    std::lock_guard lock(mutex);
+    requests.clear();
+}
+
+void HttpService::Record(HttpRequestRecord record) {
+    {
+        std::lock_guard lock(mutex);
+        requests.push_back(std::move(record));
+    }
+    changed.notify_all();
+}
+
+} // namespace sandbox

@@ -1,0 +1,164 @@
+#include "tools/sandbox/ResourceServer.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/platform/Paths.h"
+
+namespace sandbox {
+
+namespace fs = std::filesystem;
+
+ResourceFault ResourceFault::FromJson(const nlohmann::json& j, const std::string& where) {
+    auto fail = [&](const std::string& why) { throw std::runtime_error(where + ": " + why); };
+    if (!j.is_object()) fail("expected an object");
+    ResourceFault f;
+    if (!j.contains("path") || !j["path"].is_string()) fail("\"path\" must be a text");
+    f.path = j["path"].get<std::string>();
+    std::string kind = j.value("kind", std::string("drop"));
+    if (kind == "drop")
+        f.kind = Kind::Drop;
+    else if (kind == "stall")
+        f.kind = Kind::Stall;
+    else if (kind == "status")
+        f.kind = Kind::Status;
+    else
+        fail("unknown kind \"" + kind + "\"");
+    if (j.contains("afterBytes")) {
+        if (!j["afterBytes"].is_number_unsigned()) fail("\"afterBytes\" must be a byte count");
+        f.afterBytes = j["afterBytes"].get<size_t>();
+    }
+    if (j.contains("stallMs")) {
+        if (!j["stallMs"].is_number_integer()) fail("\"stallMs\" must be a number");
+        f.stallMs = j["stallMs"].get<int>();
+    }
+    if (j.contains("status")) {
+        if (!j["status"].is_number_integer()) fail("\"status\" must be a number");
+        f.status = j["status"].get<int>();
+    }
+    if (j.contains("times")) {
+        if (!j["times"].is_number_integer()) fail("\"times\" must be a number");
+        f.times = j["times"].get<int>();
+    }
+    return f;
+}
+
+ResourceServer::ResourceServer(fs::path root, nlohmann::json section, uint16_t port)
+    : HttpService("resources", port), root(std::move(root)) {
+    if (section.is_object() && section.contains("faults")) {
+        const nlohmann::json& list = section["faults"];
+        if (!list.is_array()) throw std::runtime_error("resources.faults: expected an array");
+        for (size_t i = 0; i < list.size(); ++i)
+            faults.push_back(ResourceFault::FromJson(list[i], "resources.faults[" + std::to_string(i) + "]"));
+    }
+}
+
+void ResourceServer::SetRoot(fs::path r) {
+    std::lock_guard lock(faultMutex);
+    root = std::move(r);
+}
+
+fs::path ResourceServer::Root() const {
+    std::lock_guard lock(faultMutex);
+    return root;
+}
+
+void ResourceServer::AddFault(ResourceFault fault) {
+    std::lock_guard lock(faultMutex);
+    faults.push_back(std::move(fault));
+}
+
+void ResourceServer::ClearFaults() {
+    std::lock_guard lock(faultMutex);
+    faults.clear();
+}
+
+std::string ResourceServer::NewestVersion() const {
+    fs::path r = Root();
+    std::error_code ec;
+    if (r.empty() || !fs::is_directory(r, ec)) return {};
+    long long best = -1;
+    for (const auto& entry : fs::directory_iterator(r, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.empty() || name.size() > 10 || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (!fs::exists(entry.path() / "Android" / "Version", ec)) continue;
+        best = std::max(best, std::stoll(name));
+    }
+    if (best < 0) return {};
+    return std::to_string(best / 1000000) + "." + std::to_string((best / 100000) % 10) + "." +
+           std::to_string(best % 100000);
+}
+
+std::vector<HttpRequestRecord> ResourceServer::RequestsFor(const std::string& suffix) const {
+    std::vector<HttpRequestRecord> out;
+    for (auto& r : Requests())
+        if (r.path.size() >= suffix.size() && r.path.compare(r.path.size() - suffix.size(), suffix.size(), suffix) == 0)
+            out.push_back(r);
+    return out;
+}
+
+std::optional<ResourceFault> ResourceServer::TakeFault(const std::string& path) {
+    std::lock_guard lock(faultMutex);
+    for (ResourceFault& f : faults) {
+        if (f.times == 0) continue;
+        bool match = path.size() >= f.path.size() && path.compare(path.size() - f.path.size(), f.path.size(), f.path) == 0;
+        if (!match) continue;
+        if (f.times > 0) --f.times;
+        return f;
+    }
+    return std::nullopt;
+}
+
+void ResourceServer::Routes(httplib::Server& server) {
+    server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+        HttpRequestRecord record{"GET", req.path, {}, 200, "served"};
+        std::string relative = req.path.size() > 1 ? req.path.substr(1) : std::string();
+        std::optional<fs::path> file = eng::Paths::SafeJoin(Root(), relative);
+        std::error_code ec;
+        if (!file || !fs::is_regular_file(*file, ec)) {
+            record.status = res.status = 404;
+            record.outcome = "missing";
+            Record(std::move(record));
+            return;
+        }
+        auto bytes = std::make_shared<std::string>();
+        {
+            std::ifstream in(*file, std::ios::binary);
+            bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::optional<ResourceFault> fault = TakeFault(relative);
+        if (!fault) {
+            res.set_content(*bytes, "application/octet-stream");
+            Record(std::move(record));
+            return;
+        }
+        if (fault->kind == ResourceFault::Kind::Status) {
+            record.status = res.status = fault->status;
+            record.outcome = "status";
+            res.set_content("fault", "text/plain");
+            Record(std::move(record));
+            return;
+        }
+        const size_t first = std::min(fault->afterBytes.value_or(bytes->size() / 2), bytes->size());
+        const bool stall = fault->kind == ResourceFault::Kind::Stall;
+        const int stallMs = fault->stallMs;
+        record.outcome = stall ? "stalled" : "dropped";
+        res.set_content_provider(bytes->size(), "application/octet-stream",
+                                 [this, bytes, first, stall, stallMs](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset < first && !sink.write(bytes->data() + offset, first - offset))
+                                         return false;
+                                     if (stall) {
+                                         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
+                                         while (std::chrono::steady_clock::now() < until && !Stopping())
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                     }
+                                     return false; // the connection closes before the file is whole
+                                 });
+        Record(std::move(record));
+    });
+}
+
+} // namespace sandbox

@@ -1,0 +1,62 @@
+#pragma once
+// The resource server: GET /PATH serves the file PATH of a folder tree that the developer version
+// builder made (CACHE_VERSION/PLATFORM/Version, .../Update, .../NAME.bundle, XML/ID.zip). Paths
+// that would leave the tree are refused. Faults make chosen files fail the way a network does:
+//
+// Scenario section "resources":
+//   { "faults": [ { "path": "1900001/Android/model_big.bundle",  the file (or any path ending so)
+//                   "kind": "drop" | "stall" | "status",
+//                   "afterBytes": N,   drop and stall: bytes sent first (default: half the file)
+//                   "stallMs": N,      stall: how long nothing is sent before the connection closes
+//                   "status": 500,     status: the status answered
+//                   "times": 1 } ] }   how many requests it hits (-1: every one)
+#include "tools/sandbox/HttpService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+
+namespace sandbox {
+
+struct ResourceFault {
+    enum class Kind { Drop, Stall, Status };
+    std::string path;
+    Kind kind = Kind::Drop;
+    std::optional<size_t> afterBytes;
+    int stallMs = 8000;
+    int status = 500;
+    int times = 1;
+
+    // Throws std::runtime_error naming the place of a malformed entry.
+    static ResourceFault FromJson(const nlohmann::json& j, const std::string& where);
+};
+
+class ResourceServer : public HttpService {
+public:
+    explicit ResourceServer(std::filesystem::path root = {}, nlohmann::json section = nlohmann::json::object(),
+                            uint16_t port = 0);
+
+    void SetRoot(std::filesystem::path root);
+    std::filesystem::path Root() const;
+    void AddFault(ResourceFault fault);
+    void ClearFaults();
+    // "http://127.0.0.1:PORT/": the root the version server names.
+    std::string RootUrl() const { return BaseUrl() + "/"; }
+    // The newest version whose folder holds a full list, as "a.b.c" (none: empty).
+    std::string NewestVersion() const;
+    // Requests of paths ending with suffix, in order.
+    std::vector<HttpRequestRecord> RequestsFor(const std::string& suffix) const;
+
+protected:
+    void Routes(httplib::Server& server) override;
+
+private:
+    std::optional<ResourceFault> TakeFault(const std::string& path);
+
+    mutable std::mutex faultMutex;
+    std::filesystem::path root;
+    std::vector<ResourceFault> faults;
+};
+
+} // namespace sandbox
