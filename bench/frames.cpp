@@ -1,5 +1,7 @@
 // Receiving one million small frames: cut from a byte stream in socket-sized chunks and read field by
-// field, as frames per second and as a ratio to a bare loop that only reads the same fields.
+// field, as frames per second and as a ratio to a bare loop that only reads the same fields. The
+// last stage runs them as the client does: through the received queue and the connection's
+// per-frame dispatch (ten a frame) to a handler of each id that reads its message.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,14 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/TestDriver.h"
+#include "engine/core/GameObject.h"
+#include "src/app/Debuger.h"
+#include "src/app/GameControl.h"
 #include "src/net/FrameCutter.h"
 #include "src/net/FrameStream.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
 
 namespace {
 
 constexpr int Frames = 1000000;
+constexpr int FirstId = 21000; // clear of the error reply 20000
+constexpr int Ids = 100;
 constexpr size_t Chunk = Devozaz::FrameStream::BUFFER_SIZE;
 
 // Each frame: int, short, byte and a short text, like a typical small reply.
@@ -24,7 +33,7 @@ const std::vector<uint8_t>& Stream() {
         std::vector<uint8_t> out;
         out.reserve(static_cast<size_t>(Frames) * 21);
         for (int i = 0; i < Frames; ++i) {
-            Devozaz::SendPackage p(static_cast<int16_t>(20000 + i % 100));
+            Devozaz::SendPackage p(static_cast<int16_t>(FirstId + i % Ids));
             p.addInt(i);
             p.addShort(static_cast<int16_t>(i));
             p.addByte(static_cast<uint8_t>(i));
@@ -89,6 +98,37 @@ int64_t CutQueueAndRead(const std::vector<uint8_t>& s) {
     return sum;
 }
 
+// The client's world with its connection manager, and a handler on every id of the stream.
+struct Client {
+    eng::TestDriver driver;
+    Devozaz::NetWorkManager* net = nullptr;
+    static inline int64_t sum = 0;
+
+    static void Read(const eng::Objs&) { sum += ReadFields(*Devozaz::NetWorkManager::existing()->GetReceive()); }
+
+    Client() {
+        eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
+        root->AddComponent<Devozaz::GameControl>()->StopRoutine("StartUp");
+        Devozaz::Debuger::EnableLog = false; // as in a build without the test flag
+        net = Devozaz::NetWorkManager::instance();
+        for (int id = FirstId; id < FirstId + Ids; ++id)
+            net->AddEvent(id, eng::Handler(&Client::Read), true);
+    }
+};
+
+int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
+    static Client client;
+    Client::sum = 0;
+    auto queue = client.net->ReceiveList();
+    Devozaz::FrameCutter cutter([&queue](std::shared_ptr<Devozaz::ReceiveParse> f) { queue->Push(std::move(f)); });
+    for (size_t at = 0; at < s.size(); at += Chunk) {
+        cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Chunk, s.size() - at)));
+        while (!queue->Empty())
+            client.driver.Step();
+    }
+    return Client::sum;
+}
+
 using Clock = std::chrono::steady_clock;
 
 void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>&)) {
@@ -112,6 +152,7 @@ void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>
 
 void BM_CutAndRead(benchmark::State& state) { Measure(state, &CutAndRead); }
 void BM_CutQueueAndRead(benchmark::State& state) { Measure(state, &CutQueueAndRead); }
+void BM_CutQueueAndDispatch(benchmark::State& state) { Measure(state, &CutQueueAndDispatch); }
 
 void BM_BareRead(benchmark::State& state) {
     const auto& s = Stream();
@@ -124,4 +165,5 @@ void BM_BareRead(benchmark::State& state) {
 
 BENCHMARK(BM_CutAndRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutQueueAndRead)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutQueueAndDispatch)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareRead)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,6 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <cstdio>
 #include <random>
@@ -30,7 +29,6 @@
 namespace {
 
 using namespace Devozaz;
-using Clock = std::chrono::steady_clock;
 
 struct TableSet {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -204,7 +202,6 @@ size_t ReferenceExpat(const TableSet& s) {
 }
 #endif
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -333,6 +330,7 @@ void BM_Teardown(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Teardown)->Unit(benchmark::kMillisecond);
+// Fixed iterations: the timed part is tiny next to the load each iteration needs first.
+BENCHMARK(BM_Teardown)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -75,36 +77,62 @@ Rgba Canvas::At(int x, int y) const {
 }
 
 void Canvas::Clear(Rgba c) {
-    for (size_t i = 0; i < pixels_.size(); i += 4) {
+    // One row by pixel, the others copied from it.
+    const size_t row = static_cast<size_t>(width_) * 4;
+    for (size_t i = 0; i < row; i += 4) {
         pixels_[i] = c.r;
         pixels_[i + 1] = c.g;
         pixels_[i + 2] = c.b;
         pixels_[i + 3] = c.a;
     }
+    for (int y = 1; y < height_; ++y) std::memcpy(&pixels_[static_cast<size_t>(y) * row], pixels_.data(), row);
     ResetClip();
 }
 
 void Canvas::SetClip(PixelRect r) { clip_ = r.Intersect({0, 0, width_, height_}); }
 void Canvas::ResetClip() { clip_ = {0, 0, width_, height_}; }
 
-void Canvas::Blend(int x, int y, float r, float g, float b, float a) {
-    if (a <= 0.0f) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
-    if (a >= 1.0f) {
-        p[0] = ToByte(r);
-        p[1] = ToByte(g);
-        p[2] = ToByte(b);
+namespace {
+
+// A colour in bytes with its alpha as a weight from 0 to 255.
+struct Ink {
+    int r, g, b, a;
+};
+
+Ink InkOf(float r, float g, float b, float a) {
+    auto byte = [](float v) { return static_cast<int>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    return {byte(r), byte(g), byte(b), byte(a)};
+}
+
+// Source over destination; the canvas is normally opaque, which takes the short road.
+inline void BlendPixel(uint8_t* p, const Ink& s, int a) {
+    if (a <= 0) return;
+    if (a >= 255) {
+        p[0] = static_cast<uint8_t>(s.r);
+        p[1] = static_cast<uint8_t>(s.g);
+        p[2] = static_cast<uint8_t>(s.b);
         p[3] = 255;
         return;
     }
-    const float da = p[3] / 255.0f;
-    const float oa = a + da * (1.0f - a);
-    auto mix = [&](uint8_t d, float s) { return ToByte((s * a + (d / 255.0f) * da * (1.0f - a)) / oa); };
-    p[0] = mix(p[0], r);
-    p[1] = mix(p[1], g);
-    p[2] = mix(p[2], b);
-    p[3] = ToByte(oa);
+    const int da = p[3];
+    if (da == 255) {
+        const int na = 255 - a;
+        p[0] = static_cast<uint8_t>((s.r * a + p[0] * na + 127) / 255);
+        p[1] = static_cast<uint8_t>((s.g * a + p[1] * na + 127) / 255);
+        p[2] = static_cast<uint8_t>((s.b * a + p[2] * na + 127) / 255);
+        return;
+    }
+    // A see-through canvas: the general form.
+    const int dw = da * (255 - a) / 255;
+    const int oa = a + dw;
+    if (oa <= 0) return;
+    p[0] = static_cast<uint8_t>((s.r * a + p[0] * dw + oa / 2) / oa);
+    p[1] = static_cast<uint8_t>((s.g * a + p[1] * dw + oa / 2) / oa);
+    p[2] = static_cast<uint8_t>((s.b * a + p[2] * dw + oa / 2) / oa);
+    p[3] = static_cast<uint8_t>(oa);
 }
+
+} // namespace
 
 void Canvas::FillRect(PixelRect r, Color c) { FillRectVertical(r, c, c); }
 
@@ -113,15 +141,19 @@ void Canvas::FillRectVertical(PixelRect r, Color top, Color bottom) {
     for (int y = d.y; y < d.y + d.height; ++y) {
         float t = r.height > 1 ? static_cast<float>(y - r.y) / static_cast<float>(r.height - 1) : 0.0f;
         Color c = Color::Lerp(top, bottom, t);
-        for (int x = d.x; x < d.x + d.width; ++x) Blend(x, y, c.r, c.g, c.b, c.a);
+        const Ink s = InkOf(c.r, c.g, c.b, c.a);
+        uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + d.x) * 4];
+        for (int x = 0; x < d.width; ++x, p += 4) BlendPixel(p, s, s.a);
     }
 }
 
 void Canvas::FillRectWhere(PixelRect r, Color c, const std::function<bool(float, float)>& inside) {
     PixelRect d = r.Intersect(clip_);
+    const Ink s = InkOf(c.r, c.g, c.b, c.a);
     for (int y = d.y; y < d.y + d.height; ++y)
         for (int x = d.x; x < d.x + d.width; ++x)
-            if (inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) Blend(x, y, c.r, c.g, c.b, c.a);
+            if (inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f))
+                BlendPixel(&pixels_[(static_cast<size_t>(y) * width_ + x) * 4], s, s.a);
 }
 
 void Canvas::FrameRect(PixelRect r, Color c, int t) {
@@ -139,24 +171,40 @@ void Canvas::DrawMask(int x, int y, const Mask& m, Color top, Color bottom, floa
     for (int py = d.y; py < d.y + d.height; ++py) {
         float t = span > 0 ? (static_cast<float>(py) + 0.5f - topY) / span : 0.0f;
         Color c = Color::Lerp(top, bottom, t);
-        for (int px = d.x; px < d.x + d.width; ++px) {
-            uint8_t cover = m.At(px - x, py - y);
-            if (cover) Blend(px, py, c.r, c.g, c.b, c.a * (cover / 255.0f));
-        }
+        const Ink s = InkOf(c.r, c.g, c.b, c.a);
+        const uint8_t* cover = &m.alpha[static_cast<size_t>(py - y) * m.width + (d.x - x)];
+        uint8_t* p = &pixels_[(static_cast<size_t>(py) * width_ + d.x) * 4];
+        for (int px = 0; px < d.width; ++px, p += 4)
+            if (cover[px]) BlendPixel(p, s, (s.a * cover[px] + 127) / 255);
     }
 }
 
 void Canvas::DrawImage(PixelRect r, const Image& image, Color tint, bool grey) {
     if (r.empty() || image.width <= 0 || image.height <= 0) return;
     PixelRect d = r.Intersect(clip_);
+    if (d.empty()) return;
+    const Ink t = InkOf(tint.r, tint.g, tint.b, tint.a);
+    // Untinted opaque pixels are copied as they are.
+    const bool plain = !grey && t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255;
+    // Source column of each target column, worked out once.
+    std::vector<int> columns(static_cast<size_t>(d.width));
+    for (int x = 0; x < d.width; ++x)
+        columns[static_cast<size_t>(x)] =
+            std::min(image.width - 1, static_cast<int>((static_cast<int64_t>(d.x + x - r.x) * image.width) / r.width));
     for (int y = d.y; y < d.y + d.height; ++y) {
-        int sy = static_cast<int>((static_cast<int64_t>(y - r.y) * image.height) / r.height);
-        for (int x = d.x; x < d.x + d.width; ++x) {
-            int sx = static_cast<int>((static_cast<int64_t>(x - r.x) * image.width) / r.width);
-            Rgba s = image.At(sx, sy);
-            float cr = s.r / 255.0f, cg = s.g / 255.0f, cb = s.b / 255.0f;
-            if (grey) cr = cg = cb = Luminance(cr, cg, cb);
-            Blend(x, y, cr * tint.r, cg * tint.g, cb * tint.b, (s.a / 255.0f) * tint.a);
+        int sy = std::min(image.height - 1, static_cast<int>((static_cast<int64_t>(y - r.y) * image.height) / r.height));
+        const uint8_t* row = &image.rgba[static_cast<size_t>(sy) * image.width * 4];
+        uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + d.x) * 4];
+        for (int x = 0; x < d.width; ++x, p += 4) {
+            const uint8_t* src = row + static_cast<size_t>(columns[static_cast<size_t>(x)]) * 4;
+            if (plain && src[3] == 255) {
+                std::memcpy(p, src, 4);
+                continue;
+            }
+            int sr = src[0], sg = src[1], sb = src[2];
+            if (grey) sr = sg = sb = (299 * sr + 587 * sg + 114 * sb + 500) / 1000;
+            const Ink s{(sr * t.r + 127) / 255, (sg * t.g + 127) / 255, (sb * t.b + 127) / 255, 0};
+            BlendPixel(p, s, (src[3] * t.a + 127) / 255);
         }
     }
 }

@@ -70,8 +70,6 @@ public:
     void DrawImage(PixelRect r, const Image& image, Color tint, bool grey);
 
 private:
-    void Blend(int x, int y, float r, float g, float b, float a);
-
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;

@@ -216,6 +216,8 @@ void UiPainter::PaintWidget(Canvas& canvas, const Placement& p) {
 
 void UiPainter::DrawGlyphInCell(Canvas& canvas, uint32_t cp, Rect cell, FontStyle style, Color top, Color bottom) {
     if (cell.height < 1.0f || cell.width < 0.5f) return;
+    // Far off the screen or absurdly large (a broken layout): nothing to see, nothing to convert.
+    if (!(std::fabs(cell.x) < 1.0e6f && std::fabs(cell.y) < 1.0e6f && cell.width < 1.0e5f && cell.height < 1.0e5f)) return;
     GlyphSource* source = glyphs_ ? glyphs_ : &blocks_;
     const Glyph* g = source->Get(cp, static_cast<int>(std::lround(cell.height)), style);
     if (!g || g->ink.width <= 0 || g->ink.height <= 0) return;

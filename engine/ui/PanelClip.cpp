@@ -117,6 +117,7 @@ void MovePanelTo(Panel& panel, Vec3 localPosition) {
 
 int ClipMove::Add(Panel* panel, Component* owner, Listener listener) {
     static int next = 0;
+    std::erase_if(Listeners(), [](const Entry& e) { return !e.panel || !e.owner; });
     Entry e{++next, panel ? Ref<Panel>(panel) : Ref<Panel>(), owner ? Ref<Component>(owner) : Ref<Component>(),
             std::move(listener)};
     Listeners().push_back(std::move(e));

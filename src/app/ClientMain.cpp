@@ -11,11 +11,13 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
+#include "src/app/ClientScript.h"
 #include "src/app/GameControl.h"
 #include "src/app/LogoScenes.h"
 #include "src/app/Movie.h"
 #include "src/app/GameData.h"
 #include "src/app/UIManager.h"
+#include "src/login/Login.h"
 #include "src/update/ServerConfig.h"
 
 namespace Devozaz {
@@ -23,7 +25,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]"
-    " [--backend sdl|headless] [--screenshot FILE]";
+    " [--backend sdl|headless] [--screenshot FILE] [--script FILE]";
 
 // "--opt value" or "--opt=value"; advances i past what it used.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& opt, std::string& value) {
@@ -134,6 +136,12 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             o.directoryBase = value;
+        } else if (StartsWithOption(a, "--script")) {
+            if (!TakeValue(args, i, "--script", value) || value.empty()) {
+                error = "--script needs a file";
+                return std::nullopt;
+            }
+            o.script = value;
         } else if (StartsWithOption(a, "--until")) {
             if (!TakeValue(args, i, "--until", value)) {
                 error = "--until needs a game state";
@@ -169,17 +177,38 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     }
     eng::Settings::OpenCurrentInDataFolder();
 
+    std::optional<std::vector<ScriptStep>> script;
+    if (!options->script.empty()) {
+        script = ClientScript::Load(options->script, error);
+        if (!script) {
+            std::fprintf(stderr, "devozaz-client: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     ServerConfig::directoryBase = options->directoryBase;
     InstallWindowServices();
+    RegisterLoginRoad();
     RegisterStartScene();
     eng::SceneManager::LoadScene(Movie::SceneName);
+    eng::Ref<ClientScript> player;
+    if (script) player = eng::Ref<ClientScript>(ClientScript::Start(std::move(*script)));
 
     const std::optional<GameState> until = options->until;
-    auto reached = [until] { return until && GameData::gameState == *until; };
+    auto reached = [until, player] {
+        if (player && player->Failed()) return true;
+        return until && GameData::gameState == *until;
+    };
     int64_t ran = 0;
     const bool shot = RunFrames(*options, realTime, reached, ran);
     if (!options->dumpTree.empty() && !eng::WriteWidgetTreeDump(options->dumpTree))
         std::fprintf(stderr, "devozaz-client: cannot write the widget tree to %s\n", options->dumpTree.c_str());
+    if (player && player->Failed()) {
+        std::fprintf(stderr, "devozaz-client: %s\n", player->Error().c_str());
+        return 3;
+    }
+    if (player && !player->Done() && until && GameData::gameState != *until)
+        std::fprintf(stderr, "devozaz-client: the script was still at %s\n", player->Pending().c_str());
 
     if (until && !reached()) {
         std::fprintf(stderr, "devozaz-client: game state %s not reached within %lld frames (state is %d)\n",

@@ -3,7 +3,7 @@
 // arguments here, so tests drive the same road.
 //
 //   devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]
-//                  [--directory-base URL]
+//                  [--directory-base URL] [--script FILE]
 //
 // --frames N    stop after N frames (default: no limit)
 // --until STATE exit 0 once the game state reaches STATE (a GameState name or number); when the
@@ -11,6 +11,8 @@
 // --dump-tree F write the widget tree (one line per object) to F when the run ends
 // --directory-base URL  the login-server directory's base (scheme, host, first path segment) in
 //               place of the one the build configuration's login-server choice names
+// --script F    plays the input steps of F (see ClientScript.h); a step that cannot be done ends
+//               the run with exit 3 and a message naming the step
 //
 // Desktop backend: [--backend sdl|headless] [--screenshot FILE]
 // --backend B     sdl: a window (offscreen without a display); headless: none. Default: sdl for a
@@ -32,6 +34,7 @@ struct ClientOptions {
     std::optional<GameState> until;
     std::string dumpTree; // empty: no dump
     std::string directoryBase; // empty: the build's own
+    std::string script;        // empty: none
     // Desktop backend.
     std::optional<std::string> backend; // "sdl" or "headless"; none: chosen at start
     std::string screenshot;             // empty: none

@@ -232,7 +232,9 @@ float DevozazToolsUi::GetAngleTwoPoint(float px1, float py1, float px2, float py
     return angle;
 }
 
-std::shared_ptr<eng::ui::Atlas> DevozazToolsUi::GetNewMainAtlas() { return Packaged<eng::ui::Atlas>("Atlas/NewMainAtlas"); }
+std::shared_ptr<eng::ui::Atlas> DevozazToolsUi::GetNewMainAtlas() {
+    return Packaged<eng::ui::Atlas>("Atlas/NewMainAtlas");
+}
 std::shared_ptr<eng::ui::Atlas> DevozazToolsUi::GetFaceAtlas() { return Packaged<eng::ui::Atlas>("Atlas/FaceAtlas"); }
 std::shared_ptr<eng::ui::Font> DevozazToolsUi::GetSystemFont() { return Packaged<eng::ui::Font>("Atlas/Font"); }
 

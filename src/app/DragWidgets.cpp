@@ -125,7 +125,8 @@ void MyFollow::OnEnable() {
         if (eng::Camera* c = eng::Camera::FindCameraForLayer(target->layer())) gameCamera = eng::Ref<eng::Camera>(c);
     }
     if (!uiCamera) {
-        if (eng::Camera* c = eng::Camera::FindCameraForLayer(gameObject()->layer())) uiCamera = eng::Ref<eng::Camera>(c);
+        if (eng::Camera* c = eng::Camera::FindCameraForLayer(gameObject()->layer()))
+            uiCamera = eng::Ref<eng::Camera>(c);
     }
 }
 
@@ -178,7 +179,8 @@ void CheckBoxControl::SetIsCheck(bool on) {
 }
 
 void CheckBoxControl::Start() {
-    eng::ui::EventListener::Get(gameObject())->onClick = [self = eng::Ref<CheckBoxControl>(this)](eng::GameObject* node) {
+    eng::Ref<CheckBoxControl> self(this);
+    eng::ui::EventListener::Get(gameObject())->onClick = [self](eng::GameObject* node) {
         if (self) self->OnClickNode(node);
     };
     SetIsCheck(false);

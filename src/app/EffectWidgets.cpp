@@ -21,7 +21,8 @@ void AutoRotate::Update() {
 void sdk::AutoRotate::Update() {
     if (!trans) return;
     eng::Transform& t = trans->transform();
-    t.SetLocalRotation(t.localRotation() * eng::Quat::AngleAxis(-270.0f * eng::Time::deltaTime(), eng::Vec3::Forward()));
+    float degrees = -270.0f * eng::Time::deltaTime();
+    t.SetLocalRotation(t.localRotation() * eng::Quat::AngleAxis(degrees, eng::Vec3::Forward()));
 }
 
 void RandomPosition::Start() {

@@ -1,14 +1,69 @@
 #pragma once
-// The loading scene's controller. For now only the name of the loading picture's bundle, which the
-// root object chooses and releases; the scene's own road comes with the loading scene.
+// Load: the controller of the loading scene "Load", through which every change of game state
+// after start-up passes. It releases what the previous scene held (sounds, bundles, models),
+// requests the bundles and the music of the target state, waits until they are loaded and the
+// player's data is complete, and hands the target's scene and its additive scenes to the root
+// object's scene load.
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handler.h"
+#include "engine/time/Routine.h"
 
 namespace Devozaz {
 
-class Load {
+// What the loading scene asks of the battle engine (which owns battles). Unset entries fall back
+// to what is written beside them.
+struct LoadHooks {
+    // BattleManager.ClearMod. Unset: nothing.
+    std::function<void()> battleClearMod;
+    // BattleManager.PrepareData: builds the battle and requests its bundles and music. Unset:
+    // nothing.
+    std::function<void()> battlePrepareData;
+    // The battle's level scene and its optional second scene (battleData.levelName, levelName2).
+    // Unset: none, so a battle switch loads nothing.
+    std::function<std::string()> battleLevelName;
+    std::function<std::string()> battleLevelName2;
+};
+LoadHooks& LoadHook();
+
+class Load : public eng::Component {
 public:
+    static constexpr const char* SceneName = "Load";
+    static constexpr const char* MusicMain = "Music_Main";
+    static constexpr const char* MainAdditive = "Main";
+    static constexpr const char* BattleAdditive = "Battle";
+    static constexpr const char* LoginAdditive = "Login";
+    static constexpr float HandOverWait = 0.2f;
+
     // Bundle name of the loading picture ("Icon_l1" to "Icon_l7"); empty before the first change.
     static inline std::string nowBack;
+
+    void MainLoad();
+    void BattleLoad();
+    void BackLogin();
+    void MainLoadComplete(const eng::Objs& objs);
+    void BattleLoadComplete(const eng::Objs& objs);
+    void BackLoginComplete(const eng::Objs& objs);
+    // The hand-over: 0.2 seconds, then frame by frame until the player's data is complete (or
+    // there is none), then the root object loads s1 with s2 added.
+    eng::Routine LoadScene(std::string s1, std::vector<std::string> s2);
+
+    // The bundles MainLoad requests for the current player: the city, the role's model and the
+    // model of every city character that has one (constant row 38 against NPCTemplate).
+    static std::vector<std::string> MainBundles();
+
+protected:
+    void Start() override;
+
+private:
+    void Finish(void (Load::*handler)(const eng::Objs&));
 };
+
+// Registers the scene "Load" and the loading window's template.
+void RegisterLoadScene();
 
 } // namespace Devozaz

@@ -34,12 +34,14 @@ struct AppServices {
     // Black fade out over the given seconds on the root object. Unset: nothing.
     std::function<void(float seconds)> fadeScreen;
 
-    // Disconnect box: closes every message box and shows text textId; confirm runs on "OK".
-    // Unset: logged, and nothing is shown.
+    // Disconnect box: a one-button box with text textId; confirm runs on its button. The open
+    // boxes were already closed (NetHooks().closeAllBoxes). Unset: logged, and nothing is shown.
     std::function<void(int32_t textId, std::function<void()> confirm)> showDisconnectBox;
-    // Closes the connecting window and hides the far-fight auto button. Unset: nothing.
+    // Views that a disconnect resets besides the waiting indicator: the far-fight window's
+    // auto-fight button (GameUIFarFight.showAutoBtn). Unset: nothing.
     std::function<void()> closeConnectingViews;
-    // Reconnects (login and enter-world again). Unset: logged.
+    // The login window's reconnect (GameUILogin.ReConnect): connect to the chosen server and log
+    // in again, or back to the login scene when a reconnect is under way. Unset: logged.
     std::function<void()> reconnect;
 };
 

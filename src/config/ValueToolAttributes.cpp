@@ -15,6 +15,7 @@
 #include "src/net/NetData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Devozaz {
@@ -149,6 +150,64 @@ AttrDic GemAttributes(int32_t templateId) {
         for (const auto& [t, v] : TableRead::Pairs(*cell, XmlType::gemTemplate, templateId, "attribute"))
             ValueToolAttr::AddAttr(&d, t, v);
     return d;
+}
+
+// The floats from x upward that are all multiples of one spacing: [x, top] holds exactly the
+// multiples of `spacing` there, so a sum landing in it rounds to one of them.
+struct EvenStretch {
+    double spacing;
+    double top;
+};
+
+EvenStretch StretchAbove(float x) {
+    const double m = std::fabs(static_cast<double>(x));
+    // Below 2^-125 every float, either side of zero, is a multiple of the smallest spacing.
+    if (m < std::ldexp(1.0, -125))
+        return {std::ldexp(1.0, -149), std::ldexp(1.0, -125)};
+    const int e = std::ilogb(x); // 2^e <= m < 2^(e+1)
+    if (x > 0)
+        return {std::ldexp(1.0, e - 23), std::ldexp(1.0, e + 1)};
+    // Negative: toward zero the spacing stays until -2^e, or halves at once from -2^e itself.
+    if (m == std::ldexp(1.0, e))
+        return {std::ldexp(1.0, e - 24), -std::ldexp(1.0, e - 1)};
+    return {std::ldexp(1.0, e - 23), -std::ldexp(1.0, e)};
+}
+
+// r := r + v, k times, in single precision. Within a stretch of evenly spaced floats every
+// step moves r by the same amount once two steps in a row have (ties to even depend only on
+// the parity of r's last digit, which two steps cover), so such runs are taken in one jump;
+// a sum that stops changing r, or leaves the finite range, ends the run.
+float AddRepeated(float r, float v, int64_t k) {
+    if (k <= 0)
+        return r;
+    if (v == 0)
+        return r + v; // adding a zero again changes nothing
+    if (std::signbit(v)) {
+        // Rounding to nearest is symmetric, except that an exact cancellation gives +0 either way.
+        const float m = -AddRepeated(-r, -v, k);
+        return m == 0 ? 0.0f : m;
+    }
+    while (k > 0) {
+        const float next = r + v;
+        if (next == r || !std::isfinite(next))
+            return next;
+        const EvenStretch s = StretchAbove(r);
+        const double limit = s.top - s.spacing; // sums up to here stay inside the stretch
+        const double step = static_cast<double>(next) - r;
+        if (static_cast<double>(r) + v <= limit && static_cast<double>(next) + v <= limit &&
+            static_cast<double>(next + v) - next == step) {
+            // Steps j = 0, 1, ... keep their sum inside while r + j * step + v <= limit; one
+            // fewer is taken than the bound allows, against rounding in the bound itself.
+            const double bound = std::floor((limit - v - r) / step);
+            const int64_t jump = std::min<int64_t>(k, std::max<int64_t>(2, static_cast<int64_t>(bound)));
+            r = static_cast<float>(static_cast<double>(r) + static_cast<double>(jump) * step);
+            k -= jump;
+            continue;
+        }
+        r = next;
+        --k;
+    }
+    return r;
 }
 
 } // namespace
@@ -598,11 +657,17 @@ float ValueToolAttr::GetSplitSum(int32_t lv, std::string_view sv, int32_t cut) {
         return r;
     if (cut < 1)
         throw TableDataError("growth list \"" + std::string(sv) + "\": step " + std::to_string(cut));
-    for (int32_t i = 0; i < lv; ++i) {
-        const size_t a = static_cast<size_t>(i / cut);
-        r = r + values[a + 1 < n ? a + 1 : n - 1];
+    // Levels 1 to cut add entry 1, the next cut levels entry 2, and so on; the last entry takes
+    // every level after that. A level comes from the server, so each run of equal increments is
+    // added in steps that do not grow with the level (AddRepeated), with the same result as
+    // adding one level at a time.
+    int64_t left = lv;
+    for (size_t e = 1; e + 1 < n && left > 0; ++e) {
+        const int64_t run = std::min<int64_t>(cut, left);
+        r = AddRepeated(r, values[e], run);
+        left -= run;
     }
-    return r;
+    return AddRepeated(r, values[n - 1], left);
 }
 
 } // namespace Devozaz

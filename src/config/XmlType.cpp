@@ -1,7 +1,5 @@
 #include "src/config/XmlType.h"
 
-#include <algorithm>
-
 namespace Devozaz {
 
 std::optional<XmlType> XmlTypeFromName(std::string_view name) {

@@ -164,7 +164,8 @@ void NetWorkManager::DispatchOne(ReceiveParse& head) {
         ErrorReply(head);
         return;
     }
-    Debuger::Log("Receive id :" + std::to_string(id));
+    if (Debuger::EnableLog)
+        Debuger::Log("Receive id :" + std::to_string(id));
     const uint64_t before = generation;
     // The oldest request of this id takes the reply: it runs once, after the id's listeners.
     std::optional<eventHandler> answer = waiters.Pop(id);

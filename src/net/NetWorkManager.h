@@ -128,6 +128,8 @@ public:
     size_t WaitingReplies(int16_t id) const { return waiters.Count(id); }
     size_t WaitingReplies(int16_t id, const eventHandler& h) const { return waiters.Count(id, h); }
     size_t Queued() const { return receiveList->Size(); }
+    // The received queue itself, for tools that feed frames without a socket (benchmarks).
+    const std::shared_ptr<ReceiveQueue>& ReceiveList() const { return receiveList; }
     // Blocks until count messages are queued or timeout passes (loopback tests and tools).
     bool WaitForQueued(size_t count, std::chrono::milliseconds timeout) const;
     // Blocks until the receive thread has ended or timeout passes.

@@ -50,7 +50,6 @@ void DownloadManager::Awake() { InstallServices(); }
 void DownloadManager::OnDestroy() {
     // The shared records belong to the loader; a new run (or a new world in tests) starts clean.
     CustomBundle::UnloadAll(false);
-    Logo::manifestLoadOK = false;
 }
 
 void DownloadManager::Init() {

@@ -80,9 +80,11 @@ eng::Routine VersionManager::FetchEntry(std::shared_ptr<bool> ok, bool patchProg
     fetch = StartBundleFetch(address, nowUd.version, check);
     downloadTime = 0.0f;
     lastProcess = 0.0f;
+    downloadProgress = 0.0f;
     while (!fetch->IsDone()) {
         co_await eng::NextFrame();
         if (fetch->IsDone()) break;
+        downloadProgress = fetch->Progress();
         if (patchProgress)
             if (LogoPanel* p = Panel())
                 p->SetPrograss(static_cast<float>((static_cast<double>(nowSize) + fetch->Progress() * nowUd.size) / 1024.0),
@@ -97,10 +99,12 @@ eng::Routine VersionManager::FetchEntry(std::shared_ptr<bool> ok, bool patchProg
         if (downloadTime > StallSeconds) {
             eng::Log::Error("no progress for " + std::to_string(static_cast<int>(StallSeconds)) + " seconds: " + address);
             fetch.reset(); // cancels; nothing of it is kept
+            downloadProgress = -1.0f;
             *ok = false;
             co_return;
         }
     }
+    downloadProgress = -1.0f;
     *ok = fetch->Succeeded();
 }
 

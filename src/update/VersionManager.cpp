@@ -308,8 +308,8 @@ void VersionManager::CheckComplete() {
 
 float VersionManager::GetSize() {
     VersionManager* vm = existing();
-    if (!vm || !vm->fetch) return 0.0f;
-    return vm->fetch->Progress() * static_cast<float>(vm->nowUd.size) / 1048576.0f;
+    if (!vm || vm->downloadProgress < 0.0f) return 0.0f;
+    return vm->downloadProgress * static_cast<float>(vm->nowUd.size) / 1048576.0f;
 }
 
 bool VersionManager::ShouldRetry(const std::string& what) {

@@ -68,6 +68,8 @@ public:
     UpdateData nowUd;
     float downloadTime = 0.0f;
     float lastProcess = 0.0f;
+    // Progress (0..1) of the bundle in transfer; negative while none is.
+    float downloadProgress = -1.0f;
 
     void Init() override;
     void LoadVersion();

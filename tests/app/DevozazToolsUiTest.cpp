@@ -51,7 +51,9 @@ protected:
         }
         return grid.go();
     }
-    static RecordingCell* Cell(eng::GameObject* grid, int k) { return grid->GetChild(k)->GetComponent<RecordingCell>(); }
+    static RecordingCell* Cell(eng::GameObject* grid, int k) {
+        return grid->GetChild(k)->GetComponent<RecordingCell>();
+    }
 };
 
 struct FillCase {
@@ -280,6 +282,7 @@ TEST_F(ToolsListTest, GridUpgradeToTheRecyclingListTakesTheCellSizeAlongItsAxis)
 
 TEST_F(ToolsListTest, SpringPanelToPosCentresTheTarget) {
     Build(eng::ui::Movement::Vertical);
+    grid->SetEnabled(false); // the rows stay where they are put
     eng::GameObject* target = driver.Find("Scroll/Content/Row5").Get();
     target->transform().SetLocalPosition({60, -500, 0});
     eng::ui::SpringPanel* sp = Tools::SpringPanelToPos(view->panel(), target);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "src/app/UIManager.h"
+#include "src/data/DataServices.h"
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
 
@@ -26,7 +28,17 @@ protected:
             confirm = std::move(ok);
         };
         Services().reconnect = [this] { ++reconnects; };
+        savedUi = UIHook();
+        savedData = DataHooks();
     }
+    void TearDown() override {
+        // Init points the shell's hooks at the connection; later tests start without them.
+        UIHook() = savedUi;
+        DataHooks() = savedData;
+        AppTest::TearDown();
+    }
+    UIHooks savedUi;
+    DataServices savedData;
     NetWorkManager* net = nullptr;
     std::vector<int32_t> boxes;
     std::function<void()> confirm;

@@ -5,8 +5,13 @@
 #include "src/battle/FighterData.h"
 #include "src/config/ValueToolAttributes.h"
 
+#include "engine/util/Text.h"
+
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #ifdef __FAST_MATH__
 #error "the attribute formulas must not be built with fast-math"
@@ -291,6 +296,77 @@ TEST(GetSplitSum, BaseAndIncrementsByLevel) {
     }
     EXPECT_THROW(ValueToolAttr::GetSplitSum(1, "1,x", 2), TableDataError);
     EXPECT_THROW(ValueToolAttr::GetSplitSum(1, "1,2", 0), TableDataError);
+}
+
+// The sum one level at a time, as the server adds it; a run of one increment that no longer
+// moves the sum is left at once (every later addition of it gives the same), so that huge
+// levels stay affordable here.
+float SplitSumByLevel(int64_t lv, const std::vector<float>& v, int64_t cut) {
+    float r = v[0];
+    if (v.size() < 2 || lv < 1)
+        return r;
+    for (int64_t i = 0; i < lv;) {
+        const size_t a = static_cast<size_t>(i / cut);
+        const float inc = v[a + 1 < v.size() ? a + 1 : v.size() - 1];
+        if (r + inc == r) {
+            if (a + 1 >= v.size() - 1)
+                break; // the last increment repeats for every later level
+            i = (static_cast<int64_t>(a) + 1) * cut; // on to the next increment
+            continue;
+        }
+        r = r + inc;
+        ++i;
+    }
+    return r;
+}
+
+std::vector<float> Parse(const std::string& list) {
+    std::vector<float> out;
+    for (const std::string& p : eng::Split(list, ','))
+        out.push_back(*eng::ParseFloat(p));
+    return out;
+}
+
+// Bit-identical results: a float sum depends on the order and the number of its additions.
+void ExpectSameBits(float got, float want, const std::string& what) {
+    uint32_t a = 0, b = 0;
+    std::memcpy(&a, &got, sizeof a);
+    std::memcpy(&b, &want, sizeof b);
+    EXPECT_EQ(a, b) << what << ": " << got << " vs " << want;
+}
+
+TEST(GetSplitSum, EqualsTheSumOneLevelAtATime) {
+    // Increments that round (0.1, 1e-3), that sit at half a spacing or below it, cross zero,
+    // run into subnormals, and sums that reach past 2^24 where the spacing grows.
+    const char* lists[] = {"100,10,20",      "0,0.1",           "1,1e-3,-7.5",        "16777216,1,3",
+                           "-50,0.25,-0.75", "0,1e-45,2e-45",   "-1e-38,3.3e-40",     "123456.7,0.01",
+                           "1e7,0.5,1.5",    "-3,1,-1,2",       "5e37,1e36",          "8388607.5,0.5,0.75"};
+    for (const char* list : lists) {
+        const std::vector<float> v = Parse(list);
+        for (int32_t cut : {1, 7, 10}) {
+            for (int32_t lv : {0, 1, 2, 9, 10, 11, 29, 150, 4097, 65536, 200003}) {
+                ExpectSameBits(ValueToolAttr::GetSplitSum(lv, list, cut), SplitSumByLevel(lv, v, cut),
+                               std::string(list) + " cut " + std::to_string(cut) + " lv " + std::to_string(lv));
+            }
+        }
+    }
+}
+
+TEST(GetSplitSum, AHugeLevelFromTheServerEndsQuickly) {
+    // A level near the 32-bit limit used to add once per level. The sum is still the one the
+    // additions give: it stops growing once the increment is below half a spacing, or
+    // overflows to infinity.
+    constexpr int32_t huge = 2147483647;
+    // Bases near the end of the growth keep the one-level-at-a-time reference short.
+    for (const char* list : {"2.6e8,10", "-6e7,-3.5", "3e7,0.1,2", "1e38,1e37", "-1e38,-3e37", "5,0,0"}) {
+        const std::vector<float> v = Parse(list);
+        for (int32_t cut : {10, huge}) {
+            ExpectSameBits(ValueToolAttr::GetSplitSum(huge, list, cut), SplitSumByLevel(huge, v, cut),
+                           std::string(list) + " cut " + std::to_string(cut));
+        }
+    }
+    EXPECT_EQ(ValueToolAttr::GetSplitSum(huge, "1e38,1e37", 10), INFINITY);
+    EXPECT_EQ(ValueToolAttr::GetSplitSum(huge, "2.6e8,10", 10), 268435456.0f); // 2^28: 10 is below half a spacing
 }
 
 } // namespace

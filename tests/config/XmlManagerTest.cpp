@@ -7,8 +7,13 @@
 #include "src/update/DownloadData.h"
 #include "tests/app/AppFixture.h"
 #include "tests/config/TableFixtures.h"
+#include "tests/support/LoopbackHttp.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 namespace Devozaz::test {
 namespace {
@@ -293,6 +298,44 @@ TEST_F(XmlManagerTest, ALoadCutOffAfterTheDownloadIsNotTakenForTheOldVersion) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(StoredVersion(), "6");
     EXPECT_EQ(eng::Files::ReadAll(XmlManager::ArchivePath()), six);
+}
+
+TEST_F(XmlManagerTest, TheArchiveComesOverHttpFromTheResourceRoot) {
+    std::vector<uint8_t> file = Zip(Raw(AllKinds()));
+    httplib::Server http;
+    std::vector<std::string> paths;
+    std::mutex mutex;
+    http.Get(R"(/+XML/(.+))", [&](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard lock(mutex);
+            paths.push_back(req.path);
+        }
+        if (req.matches[1] == "7.zip") {
+            res.set_content(std::string(file.begin(), file.end()), "application/octet-stream");
+        } else {
+            res.status = 404;
+        }
+    });
+    std::thread thread;
+    int port = testsupport::StartLoopbackHttp(http, thread);
+    ASSERT_GT(port, 0);
+    std::string savedRoot = DownloadData::DownServer;
+    DownloadData::DownServer = "http://127.0.0.1:" + std::to_string(port) + "/";
+    XmlManager::SetDownloadFactory(nullptr);
+
+    manager->Init();
+    // Frames until the load is done, bounded by the clock: the transfer runs on a real socket.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (done == 0 && std::chrono::steady_clock::now() < deadline) {
+        driver.Step();
+    }
+    DownloadData::DownServer = savedRoot;
+    http.stop();
+    thread.join();
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(paths, std::vector<std::string>{"//XML/7.zip"});
+    EXPECT_EQ(eng::Files::ReadAll(XmlManager::ArchivePath()), file);
+    EXPECT_EQ(StoredVersion(), "7");
 }
 
 TEST_F(XmlManagerTest, InitValueDerivesTheSharedLists) {

@@ -8,6 +8,7 @@
 
 #include "engine/net/TcpSocket.h"
 #include "engine/platform/Analytics.h"
+#include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
 #include "tests/net/NetFixture.h"
@@ -296,6 +297,34 @@ TEST_F(ConnectionTest, ConnectsThatCannotSucceedFailWithinTheTimeOutAndLeaveNoth
         EXPECT_FALSE(net->HasEvent(20001));
         EXPECT_EQ(waiting.calls, 0);
     }
+}
+
+TEST_F(ConnectionTest, TheSocketConnectsToTheAddressThePlatformLayerGives) {
+    sandbox::SandboxOptions options;
+    box = std::make_unique<sandbox::Sandbox>(std::move(options));
+    ASSERT_TRUE(box->Start());
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&, const std::string&)> platform;
+        std::string host;
+        bool connects;
+    };
+    const Case cases[] = {
+        {"its answer replaces the host", [](const std::string&, const std::string&) { return "127.0.0.1&&ipv6"; },
+         "game.server..invalid", true},
+        {"an IPv4 answer keeps the host", [](const std::string&, const std::string&) { return "10.0.0.1&&ipv4"; },
+         "127.0.0.1", true},
+        {"a failing platform layer leaves the host",
+         [](const std::string&, const std::string&) -> std::string { throw std::runtime_error("no bridge"); }, "127.0.0.1",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IPv6SupportMidleware::platform = c.platform;
+        EXPECT_EQ(net->ConnectSocket(c.host, Server().Port()), c.connects);
+        EXPECT_EQ(net->IsConnected(), c.connects);
+    }
+    IPv6SupportMidleware::platform = nullptr;
 }
 
 TEST_F(ConnectionTest, ConnectedEventComesBeforeTheReceiveThread) {

@@ -42,6 +42,9 @@ protected:
             posted = req.body;
             res.set_content("{\"result\":0}", "application/json");
         });
+        // The manager's HTTP client keeps connections for reuse; one request per connection lets the
+        // server stop without waiting for it.
+        server.set_keep_alive_max_count(1);
         port = testsupport::StartLoopbackHttp(server, thread);
         ASSERT_GT(port, 0);
         net->AddEvent(NetWorkManager::EVENT_HTTPRECEIVE, eng::Handler(&reply, &HttpReply::On), false);
@@ -52,15 +55,7 @@ protected:
             thread.join();
         NetTest::TearDown();
     }
-    // Steps frames until a reply arrived, for at most five seconds of the machine's time.
-    bool StepUntilReply() {
-        auto deadline = std::chrono::steady_clock::now() + LoopbackWait;
-        while (reply.got.empty() && std::chrono::steady_clock::now() < deadline) {
-            driver.Step();
-            std::this_thread::yield();
-        }
-        return !reply.got.empty();
-    }
+    bool StepUntilReply() { return StepUntil([this] { return !reply.got.empty(); }); }
 
     httplib::Server server;
     std::thread thread;

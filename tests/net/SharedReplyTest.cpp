@@ -111,11 +111,10 @@ TEST_F(SharedReplyTest, AHandlerThatSendsAgainFromInsideItselfGetsTheNextReply) 
             Ask(11011, 20008, self.H());
     };
     Ask(11011, 20008, chain.H());
-    for (size_t i = 1; i <= 3; ++i) {
-        ServerGot(i);
-        ReceiveAndStep(1);
-        EXPECT_EQ(chain.got.size(), i);
-    }
+    // Each reply may come back within the frame that sent its request, or in a later one.
+    ASSERT_TRUE(StepUntil([&] { return chain.got.size() == 3; }));
+    driver.Step();
+    EXPECT_EQ(chain.got.size(), 3u);
     EXPECT_EQ(net->WaitingReplies(20008), 0u);
     EXPECT_EQ(Server().Received().size(), 3u);
     EXPECT_TRUE(net->waitPool().empty());

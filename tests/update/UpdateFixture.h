@@ -219,6 +219,7 @@ protected:
         eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
         auto* gc = root->AddComponent<GameControl>();
         gc->StopAllRoutines();
+        eng::Object::DontDestroyOnLoad(root); // as its own start-up would
         return gc;
     }
 

@@ -12,6 +12,11 @@ bool HttpService::Start(std::string* error) {
     if (server) return true;
     stopping = false;
     server = std::make_unique<httplib::Server>();
+    // An idle kept-alive connection holds a worker; a short wait keeps Stop quick.
+    server->set_keep_alive_timeout(1);
+    // Headers and body go out in separate writes; without this each small reply waits for the
+    // client's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
     Routes(*server);
     int bound = requestedPort == 0 ? server->bind_to_any_port("127.0.0.1")
                                    : (server->bind_to_port("127.0.0.1", requestedPort) ? requestedPort : -1);

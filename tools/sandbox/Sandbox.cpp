@@ -17,7 +17,10 @@ Sandbox::Sandbox(SandboxOptions options) {
     const nlohmann::json& root = options.scenario.root;
     auto section = [&root](const char* name) { return root.contains(name) ? root[name] : nlohmann::json::object(); };
     auto r = std::make_unique<ResourceServer>(options.resourcesDir, section("resources"));
-    auto v = std::make_unique<VersionServer>(section("version"));
+    auto v = std::make_unique<LoginServer>(section("version"), section("login"));
+    login = v.get();
+    login->SetGameAddress([this] { return game->Address(); });
+    if (root.contains("roles")) roles = std::make_unique<RoadRoles>(*game, root["roles"], options.scenario.game);
     auto d = std::make_unique<DirectoryServer>(section("directory"));
     resources = r.get();
     version = v.get();
@@ -27,6 +30,9 @@ Sandbox::Sandbox(SandboxOptions options) {
     services.push_back(std::move(r));
     services.push_back(std::move(v));
     services.push_back(std::move(d));
+    auto k = std::make_unique<SdkServer>(section("sdk")); // the account SDK server
+    sdk = k.get();
+    services.push_back(std::move(k));
 }
 
 Sandbox::~Sandbox() { Stop(); }
@@ -38,10 +44,12 @@ bool Sandbox::Start(std::string* error) {
             return false;
         }
     }
+    if (roles) roles->Start();
     return true;
 }
 
 void Sandbox::Stop() {
+    if (roles) roles->Stop();
     for (auto it = services.rbegin(); it != services.rend(); ++it)
         (*it)->Stop();
 }

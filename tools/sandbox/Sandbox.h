@@ -4,8 +4,11 @@
 // executable does the same and writes the addresses to its ready file.
 #include "tools/sandbox/DirectoryServer.h"
 #include "tools/sandbox/GameServer.h"
+#include "tools/sandbox/LoginServer.h"
+#include "tools/sandbox/RoadRoles.h"
 #include "tools/sandbox/ResourceServer.h"
 #include "tools/sandbox/Scenario.h"
+#include "tools/sandbox/SdkServer.h"
 #include "tools/sandbox/Service.h"
 #include "tools/sandbox/VersionServer.h"
 
@@ -47,13 +50,21 @@ public:
     GameServer& Game() { return *game; }
     DirectoryServer& Directory() { return *directory; }
     VersionServer& Version() { return *version; }
+    // The login server shares the version server's host (one base address names both).
+    LoginServer& Login() { return *login; }
+    // The game server's accounts and roles; null without a "roles" section.
+    RoadRoles* Roles() { return roles.get(); }
     ResourceServer& Resources() { return *resources; }
+    SdkServer& Sdk() { return *sdk; }
 
 private:
     GameServer* game = nullptr;
     DirectoryServer* directory = nullptr;
     VersionServer* version = nullptr;
+    LoginServer* login = nullptr;
+    std::unique_ptr<RoadRoles> roles;
     ResourceServer* resources = nullptr;
+    SdkServer* sdk = nullptr;
     std::vector<std::unique_ptr<Service>> services;
 };
 

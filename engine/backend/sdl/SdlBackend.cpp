@@ -114,13 +114,13 @@ RunResult SdlBackend::Run(int64_t maxFrames, const std::function<bool()>& stop, 
     SdlWindow window;
     SdlInput input;
     if (options.window) {
+        // The desktop is the device's screen: the game computes its render size from it.
+        const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (video) ReportDesktopResolution();
         std::string error;
-        if (window.Open(options.title, Screen::width(), Screen::height(), &error)) {
-            ReportDesktopResolution();
-            result.windowShown = true;
-        } else {
-            Log::Warning("running without a window (" + error + ")");
-        }
+        if (window.Open(options.title, Screen::width(), Screen::height(), &error)) result.windowShown = true;
+        else Log::Warning("running without a window (" + error + ")");
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO); // the window keeps its own start
     }
     std::unique_ptr<MixerSink> sound;
     if (options.sound) sound = std::make_unique<MixerSink>();

@@ -56,7 +56,18 @@ void SdlWindow::Resize(int width, int height) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
     // The renderer letterboxes the picture and maps pointer positions back onto it.
     SDL_RenderSetLogicalSize(renderer_, width, height);
-    if (width != width_ || height != height_) SDL_SetWindowSize(window_, width, height);
+    if (width != width_ || height != height_) {
+        // A picture larger than the desktop shows scaled down, its proportions kept.
+        int w = width, h = height;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0 && usable.w > 0 &&
+            usable.h > 0 && (w > usable.w || h > usable.h)) {
+            const double k = std::min(static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h);
+            w = std::max(1, static_cast<int>(w * k));
+            h = std::max(1, static_cast<int>(h * k));
+        }
+        SDL_SetWindowSize(window_, w, h);
+    }
     width_ = width;
     height_ = height;
 }

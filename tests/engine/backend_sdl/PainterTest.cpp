@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ struct StyleCase {
     std::function<void(const Canvas&, PixelRect)> check;
 };
 
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
+
 class LabelStyle : public PaintTest, public ::testing::WithParamInterface<StyleCase> {};
 
 TEST_P(LabelStyle, IsDrawn) {
@@ -147,9 +150,12 @@ const StyleCase kStyles[] = {
              for (int x = b.x; x < b.x + b.width; ++x) brightest = std::max<int>(brightest, c.At(x, y).g);
          EXPECT_NEAR(brightest, 128, 6);
      }},
+    // Text from outside may be broken UTF-8; it is drawn as the layout reads it.
+    {"BrokenUtf8", [](ui::Label& l) { l.SetText("\xFF\xE4\xB8 \xC3"); },
+     [](const Canvas& c, PixelRect b) { EXPECT_GT(Ink(c, b), 20); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Labels, LabelStyle, ::testing::ValuesIn(kStyles),
+INSTANTIATE_TEST_SUITE_P(Paint, LabelStyle, ::testing::ValuesIn(kStyles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaintTest, ASoftClippingPanelCutsWhatLiesOutsideItsRegion) {
@@ -201,6 +207,8 @@ struct FillCase {
     std::vector<std::tuple<float, float, bool>> probes;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class SpriteFill : public PaintTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(SpriteFill, ColoursOnlyTheFilledPart) {
@@ -232,7 +240,7 @@ const FillCase kFills[] = {
     {"Full", ui::FillDirection::Radial180, 1.0f, false, {{0.1f, 0.9f, true}, {0.9f, 0.1f, true}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sprites, SpriteFill, ::testing::ValuesIn(kFills),
+INSTANTIATE_TEST_SUITE_P(Paint, SpriteFill, ::testing::ValuesIn(kFills),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaintTest, ASpriteWithoutPixelsIsABoxOfItsColourWithItsName) {

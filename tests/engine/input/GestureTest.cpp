@@ -19,7 +19,8 @@ public:
     void OnMessage(std::string_view name, const std::any& arg) override {
         if (auto* p = std::any_cast<PinchGesture>(&arg)) pinches.push_back(*p);
         if (auto* d = std::any_cast<DragGesture>(&arg)) drags.push_back(*d);
-        if (auto* f = std::any_cast<FingerEvent>(&arg)) log.push_back(std::string(name) + ":" + std::to_string(f->fingerId));
+        if (auto* f = std::any_cast<FingerEvent>(&arg))
+            log.push_back(std::string(name) + ":" + std::to_string(f->fingerId));
     }
 };
 

@@ -93,7 +93,8 @@ class ContactListener : public Component {
 public:
     std::vector<std::string> log;
     void OnMessage(std::string_view name, const std::any& arg) override {
-        if (auto* c = std::any_cast<Collider*>(&arg); c && *c) log.push_back(std::string(name) + ":" + (*c)->gameObject()->name());
+        if (auto* c = std::any_cast<Collider*>(&arg); c && *c)
+            log.push_back(std::string(name) + ":" + (*c)->gameObject()->name());
     }
 };
 

@@ -1,0 +1,169 @@
+// The full resource update of 200 small bundles from the loopback sandbox, in bundles per second,
+// and the same files fetched by a plain loop of libcurl requests; BM_FullUpdate's "vs_curl" is its
+// speed as a share of the plain loop's (1 = as fast).
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/backend/TestDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
+#include "engine/res/BundleFile.h"
+#include "engine/res/DownloadCache.h"
+#include "src/app/GameControl.h"
+#include "src/app/Services.h"
+#include "src/config/Config.h"
+#include "src/update/DownloadData.h"
+#include "src/update/DownloadManager.h"
+#include "src/update/VersionManager.h"
+#include "tools/sandbox/Sandbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kBundles = 200;
+constexpr int kFolder = 1900000;
+
+struct Tree {
+    fs::path dir;
+    std::unique_ptr<sandbox::Sandbox> box;
+    std::vector<std::string> urls;
+    double curlSeconds = 0; // one plain pass, the best of a few
+
+    Tree() {
+        eng::Log::SetConsole(false);
+        dir = fs::temp_directory_path() / ("devozaz_bench_update_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::path folder = dir / "tree" / std::to_string(kFolder) / "Android";
+        fs::create_directories(folder);
+        std::mt19937 random(7);
+        std::string list;
+        for (int i = 0; i < kBundles; ++i) {
+            std::string name = std::to_string(i);
+            name.insert(name.begin(), 'b');
+            std::string data(2048, '\0');
+            for (char& c : data) c = static_cast<char>(random());
+            eng::res::BundleContent content;
+            content.name = name;
+            content.assets.push_back({eng::res::AssetKind::Text, name, eng::res::BundleFile::EncodeText(data)});
+            std::vector<uint8_t> bytes = eng::res::BundleFile::Write(content);
+            std::ofstream(folder / (name + ".bundle"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            for (const std::string& field : {name, std::to_string(bytes.size()), std::to_string(kFolder),
+                                             std::to_string(eng::res::Crc32(bytes))}) {
+                if (!list.empty()) list.push_back(',');
+                list.append(field);
+            }
+        }
+        std::ofstream(folder / "Version") << list;
+        sandbox::SandboxOptions options;
+        options.resourcesDir = (dir / "tree").string();
+        box = std::make_unique<sandbox::Sandbox>(std::move(options));
+        std::string error;
+        if (!box->Start(&error)) throw std::runtime_error(error);
+        const std::string folderUrl = box->Resources().RootUrl() + std::to_string(kFolder) + "/Android/";
+        for (int i = 0; i < kBundles; ++i) {
+            std::string url = folderUrl;
+            url.append("b").append(std::to_string(i)).append(".bundle");
+            urls.push_back(std::move(url));
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            double s = CurlPass();
+            if (curlSeconds == 0 || s < curlSeconds) curlSeconds = s;
+        }
+    }
+    ~Tree() {
+        box->Stop();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    static size_t Keep(char* data, size_t size, size_t count, void* user) {
+        static_cast<std::string*>(user)->append(data, size * count);
+        return size * count;
+    }
+    // Every file once, one request after another on one reused handle.
+    double CurlPass() const {
+        CURL* curl = curl_easy_init();
+        std::string body;
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Keep);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+        auto start = std::chrono::steady_clock::now();
+        for (const std::string& url : urls) {
+            body.clear();
+            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+            curl_easy_perform(curl);
+        }
+        auto end = std::chrono::steady_clock::now();
+        curl_easy_cleanup(curl);
+        return std::chrono::duration<double>(end - start).count();
+    }
+};
+
+Tree& Shared() {
+    static Tree tree;
+    return tree;
+}
+
+// One full update from an empty cache: the list, then every bundle through the download cache.
+void RunFullUpdate(Tree& tree, int run) {
+    fs::path data = tree.dir / "data";
+    data += std::to_string(run);
+    eng::Paths::Init(eng::PathSet{data, tree.dir / "package", tree.dir / "temp"});
+    eng::Settings::SetCurrent(eng::Settings::InMemory());
+    eng::res::DownloadCache::SetCurrent(std::make_unique<eng::res::DownloadCache>(data / "BundleCache"));
+    Devozaz::Services() = Devozaz::AppServices{};
+    Devozaz::GameControl::managerList().clear();
+    {
+        eng::TestDriver driver;
+        eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
+        root->AddComponent<Devozaz::GameControl>()->StopAllRoutines();
+        Devozaz::DownloadData::DownServer = tree.box->Resources().RootUrl();
+        Devozaz::VersionManager* vm = Devozaz::VersionManager::instance();
+        Devozaz::DownloadManager::instance()->Init();
+        vm->StartRoutine(vm->GetVesionLog(kFolder, true), "Update");
+        while (Devozaz::VersionManager* live = Devozaz::VersionManager::existing()) {
+            if (live->failed()) throw std::runtime_error(live->failure());
+            live->PollNetwork(std::chrono::milliseconds(1));
+            driver.Step();
+        }
+    }
+    eng::res::DownloadCache::SetCurrent(nullptr);
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+void BM_FullUpdate(benchmark::State& state) {
+    Tree& tree = Shared();
+    int run = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        RunFullUpdate(tree, run++);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["bundles_per_s"] =
+        benchmark::Counter(static_cast<double>(kBundles) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["vs_curl"] = tree.curlSeconds * static_cast<double>(state.iterations()) / seconds;
+}
+BENCHMARK(BM_FullUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainCurlLoop(benchmark::State& state) {
+    Tree& tree = Shared();
+    for (auto _ : state) benchmark::DoNotOptimize(tree.CurlPass());
+    state.counters["bundles_per_s"] =
+        benchmark::Counter(static_cast<double>(kBundles) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlainCurlLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,220 @@
+#include "src/app/ClientScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/util/Text.h"
+#include "src/app/GameData.h"
+#include "src/app/UIManager.h"
+
+namespace Devozaz {
+namespace {
+
+// The next token of line from pos: a double-quoted run or a run without blanks.
+bool NextToken(const std::string& line, size_t& pos, std::string& token, std::string& error) {
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+    if (pos >= line.size()) return false;
+    if (line[pos] == '"') {
+        size_t end = line.find('"', pos + 1);
+        if (end == std::string::npos) {
+            error = "unclosed quote";
+            return false;
+        }
+        token = line.substr(pos + 1, end - pos - 1);
+        pos = end + 1;
+        return true;
+    }
+    size_t end = line.find_first_of(" \t", pos);
+    token = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    pos = end == std::string::npos ? line.size() : end;
+    return true;
+}
+
+// What is left of line from pos, trimmed, without surrounding quotes.
+std::string Rest(const std::string& line, size_t pos) {
+    std::string rest(eng::Trim(std::string_view(line).substr(std::min(pos, line.size()))));
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+    return rest;
+}
+
+eng::GameObject* FromRoots(std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (eng::GameObject* r : eng::World::Current().RootObjects()) {
+        if (r->name() != first) continue;
+        if (eng::GameObject* hit = rest.empty() ? r : r->FindChild(rest)) return hit;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& text, std::string& error) {
+    std::vector<ScriptStep> out;
+    std::istringstream in(text);
+    std::string raw;
+    int32_t number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::string line(eng::Trim(raw));
+        if (line.empty() || line[0] == '#') continue;
+        auto bad = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + " `" + line + "`: " + why;
+            return std::nullopt;
+        };
+        size_t pos = 0;
+        std::string verb, token, tokenError;
+        NextToken(line, pos, verb, tokenError);
+        ScriptStep step;
+        step.line = number;
+        step.source = line;
+        if (verb == "click") {
+            step.kind = ScriptStep::Kind::Click;
+            step.path = Rest(line, pos);
+            if (step.path.empty()) return bad("click needs a path");
+        } else if (verb == "type") {
+            step.kind = ScriptStep::Kind::Type;
+            if (!NextToken(line, pos, step.path, tokenError)) return bad(tokenError.empty() ? "type needs a path and a text" : tokenError);
+            step.text = Rest(line, pos);
+        } else if (verb == "wait-window") {
+            step.kind = ScriptStep::Kind::WaitWindow;
+            step.path = Rest(line, pos);
+            if (step.path.empty()) return bad("wait-window needs a window name");
+        } else if (verb == "wait-state") {
+            step.kind = ScriptStep::Kind::WaitState;
+            std::optional<GameState> s = ParseGameState(Rest(line, pos));
+            if (!s) return bad("unknown game state");
+            step.state = *s;
+        } else if (verb == "frames") {
+            step.kind = ScriptStep::Kind::Frames;
+            std::string n = Rest(line, pos);
+            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), step.frames);
+            if (ec != std::errc() || end != n.data() + n.size() || step.frames < 0) return bad("frames needs a count");
+        } else {
+            return bad("unknown step \"" + verb + "\"");
+        }
+        out.push_back(std::move(step));
+    }
+    return out;
+}
+
+std::optional<std::vector<ScriptStep>> ClientScript::Load(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + file;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<std::vector<ScriptStep>> steps = Parse(text.str(), error);
+    if (!steps) error = file + ": " + error;
+    return steps;
+}
+
+eng::GameObject* ClientScript::Resolve(const std::string& path) {
+    std::string_view p = path;
+    if (!p.empty() && p.front() == '/') p.remove_prefix(1);
+    if (p.empty()) return nullptr;
+    if (eng::GameObject* hit = FromRoots(p)) return hit;
+    size_t slash = p.find('/');
+    const UIEntry* window = UIManager::FindWindow(p.substr(0, slash));
+    if (!window || !window->object) return nullptr;
+    if (slash == std::string_view::npos) return window->object.Get();
+    return window->object->FindChild(p.substr(slash + 1));
+}
+
+ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit) {
+    eng::Ref<eng::GameObject> o = eng::GameObject::Create("ClientScript");
+    eng::Object::DontDestroyOnLoad(o.Get());
+    auto* script = o->AddComponent<ClientScript>();
+    script->steps = std::move(steps);
+    script->waitLimit = waitLimit;
+    return script;
+}
+
+std::string ClientScript::Pending() const {
+    if (next >= steps.size()) return {};
+    return "line " + std::to_string(steps[next].line) + " `" + steps[next].source + "`";
+}
+
+void ClientScript::Fail(const ScriptStep& step, const std::string& reason) {
+    failed = true;
+    error = "script line " + std::to_string(step.line) + " `" + step.source + "`: " + reason;
+    eng::Log::Error(error);
+}
+
+bool ClientScript::Play(ScriptStep& step) {
+    switch (step.kind) {
+    case ScriptStep::Kind::Click: {
+        eng::GameObject* o = Resolve(step.path);
+        if (!o) {
+            Fail(step, "no such object");
+            return false;
+        }
+        if (!o->activeInHierarchy()) {
+            Fail(step, "the object is not shown");
+            return false;
+        }
+        eng::ui::EventSystem::ClickObject(o);
+        return true;
+    }
+    case ScriptStep::Kind::Type: {
+        eng::GameObject* o = Resolve(step.path);
+        auto* field = o ? o->GetComponent<eng::ui::InputField>() : nullptr;
+        if (!field) {
+            Fail(step, o ? "not an input field" : "no such object");
+            return false;
+        }
+        if (!o->activeInHierarchy()) {
+            Fail(step, "the field is not shown");
+            return false;
+        }
+        eng::ui::EventSystem::ClickObject(o);
+        field->SetValue(step.text);
+        return true;
+    }
+    case ScriptStep::Kind::WaitWindow: {
+        if (step.path.find('/') == std::string::npos) {
+            const UIEntry* w = UIManager::FindWindow(step.path);
+            return w && w->object && w->object->activeInHierarchy();
+        }
+        eng::GameObject* part = Resolve(step.path);
+        return part && part->activeInHierarchy();
+    }
+    case ScriptStep::Kind::WaitState: return GameData::gameState == step.state;
+    case ScriptStep::Kind::Frames:
+        if (framesLeft < 0) framesLeft = step.frames;
+        if (framesLeft == 0) {
+            framesLeft = -1;
+            return true;
+        }
+        --framesLeft;
+        return false;
+    }
+    return true;
+}
+
+void ClientScript::Update() {
+    if (failed || next >= steps.size()) return;
+    ScriptStep& step = steps[next];
+    if (waitStarted < 0) waitStarted = eng::Time::realtimeSinceStartup();
+    if (Play(step)) {
+        ++next;
+        waitStarted = -1;
+        return;
+    }
+    if (failed) return;
+    const bool waiting = step.kind == ScriptStep::Kind::WaitWindow || step.kind == ScriptStep::Kind::WaitState;
+    if (waiting && eng::Time::realtimeSinceStartup() - waitStarted > waitLimit)
+        Fail(step, "not reached within " + std::to_string(static_cast<int>(waitLimit)) + " seconds");
+}
+
+} // namespace Devozaz

@@ -1,0 +1,77 @@
+#pragma once
+// ClientScript: input steps played into the running client, one per line of a script file
+// (devozaz-client --script FILE):
+//
+//   click PATH            clicks the object (it must be active)
+//   type PATH TEXT        selects the input field and sets its text
+//   wait-window NAME      waits until the window of that name is shown (NAME may also be a path
+//                         into a window, "LoginPanel/Enter": waits until that part is shown)
+//   wait-state STATE      waits until the game state is STATE (a name or number)
+//   frames N              lets N frames pass
+//
+// PATH is an object path from a root ("UI Root/Camera/LoginPanel/Enter/ButtonEnter") or from a
+// window's name ("LoginPanel/Enter/ButtonEnter"); a PATH or TEXT holding blanks may be written in
+// double quotes. Blank lines and lines starting with '#' are skipped. One step is played per frame;
+// a wait holds for at most waitLimit seconds of real time. A step that cannot be done ends the
+// script with a message naming its line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "src/app/GameState.h"
+
+namespace Devozaz {
+
+struct ScriptStep {
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames };
+    Kind kind = Kind::Frames;
+    std::string path; // click, type: the object; wait-window: the window's name
+    std::string text; // type: the text
+    GameState state = GameState::Logo;
+    int64_t frames = 0;
+    int32_t line = 0;
+    std::string source; // the line as written
+};
+
+class ClientScript : public eng::Component {
+public:
+    static constexpr float DefaultWaitLimit = 120.0f;
+
+    // The steps of a script's text; none with the reason (naming the line) in error.
+    static std::optional<std::vector<ScriptStep>> Parse(const std::string& text, std::string& error);
+    static std::optional<std::vector<ScriptStep>> Load(const std::string& file, std::string& error);
+    // The object a script path names: from a root, else from a registered window's name; null.
+    static eng::GameObject* Resolve(const std::string& path);
+
+    // Makes the player on a persistent object of its own.
+    static ClientScript* Start(std::vector<ScriptStep> steps, float waitLimit = DefaultWaitLimit);
+
+    std::vector<ScriptStep> steps;
+    float waitLimit = DefaultWaitLimit;
+
+    bool Done() const { return next >= steps.size() && !failed; }
+    bool Failed() const { return failed; }
+    const std::string& Error() const { return error; }
+    // The step being played, for a run that ended before the script did.
+    std::string Pending() const;
+
+protected:
+    void Update() override;
+
+private:
+    // True when the step is complete; false to try again next frame.
+    bool Play(ScriptStep& step);
+    void Fail(const ScriptStep& step, const std::string& reason);
+
+    size_t next = 0;
+    bool failed = false;
+    std::string error;
+    double waitStarted = -1;
+    int64_t framesLeft = -1;
+};
+
+} // namespace Devozaz

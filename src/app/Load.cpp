@@ -1,0 +1,124 @@
+#include "src/app/Load.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/util/Text.h"
+#include "src/app/AudioManager.h"
+#include "src/app/GameControl.h"
+#include "src/app/GameData.h"
+#include "src/app/LoadPanel.h"
+#include "src/app/Services.h"
+#include "src/config/XmlManager.h"
+#include "src/net/NetData.h"
+#include "src/update/DownloadManager.h"
+
+namespace Devozaz {
+
+LoadHooks& LoadHook() {
+    static LoadHooks hooks;
+    return hooks;
+}
+
+void Load::Start() {
+    if (AudioManager* audio = AudioManager::instance()) audio->Clear();
+    if (DownloadManager* loader = DownloadManager::instance()) loader->Clear(nullptr, true);
+    if (LoadHook().battleClearMod) LoadHook().battleClearMod();
+    LoadPanel* panel = LoadPanel::instance();
+    if (panel) panel->gameObject()->SetActive(false);
+    switch (GameData::gameNextState) {
+    case GameState::Main: MainLoad(); break;
+    case GameState::Battle: BattleLoad(); break;
+    case GameState::Login: BackLogin(); break;
+    default: break;
+    }
+    GameData::gameState = GameState::Load;
+    if (panel) panel->gameObject()->SetActive(true);
+    if (Services().refreshUI) Services().refreshUI(GameState::Load);
+    if (LoadPanel* p = LoadPanel::instance()) p->BeginProcess();
+}
+
+std::vector<std::string> Load::MainBundles() {
+    std::vector<std::string> out{std::string(GameData::MAP_MAINCITY)};
+    if (PlayerData* player = NetData::playerData.get()) {
+        std::optional<std::string_view> prefab = XmlManager::GetValue(XmlType::heroBaseTemplate, player->rid(), "prefab", true);
+        if (prefab && !prefab->empty()) out.emplace_back(*prefab);
+    }
+    std::optional<std::string_view> npcs = XmlManager::GetValue(XmlType::constantTemplate, 38, "value", true);
+    if (!npcs || npcs->empty()) return out;
+    for (const std::string& entry : eng::Split(*npcs, '|', true)) {
+        std::vector<std::string> fields = eng::Split(entry, '@');
+        std::optional<int32_t> id = fields.empty() ? std::nullopt : eng::ParseInt(eng::Trim(fields[0]));
+        if (!id) continue;
+        std::optional<std::string_view> model = XmlManager::GetValue(XmlType::NPCTemplate, *id, "prefab", false);
+        if (model && !model->empty()) out.emplace_back(*model);
+    }
+    return out;
+}
+
+void Load::MainLoad() {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayMusic(MusicMain);
+    DownloadManager* loader = DownloadManager::instance();
+    if (loader)
+        for (const std::string& name : MainBundles()) loader->AddDown(name);
+    Finish(&Load::MainLoadComplete);
+}
+
+void Load::BattleLoad() {
+    if (LoadHook().battlePrepareData) LoadHook().battlePrepareData();
+    Finish(&Load::BattleLoadComplete);
+}
+
+void Load::BackLogin() {
+    NetData::playerData.reset();
+    if (DownloadManager* loader = DownloadManager::instance()) loader->AddDown(std::string(GameData::MAP_CREATE));
+    Finish(&Load::BackLoginComplete);
+}
+
+void Load::Finish(void (Load::*handler)(const eng::Objs&)) {
+    if (DownloadManager* loader = DownloadManager::instance())
+        loader->AddFinishEvent(eng::Handler(this, handler));
+    else
+        (this->*handler)({});
+}
+
+void Load::MainLoadComplete(const eng::Objs&) {
+    if (DownloadManager* loader = DownloadManager::existing())
+        loader->RemoveEvent(DownloadManager::EVENT_DOWNLOAD_COMPLETE, eng::Handler(this, &Load::MainLoadComplete));
+    StartRoutine(LoadScene(std::string(GameData::MAP_MAINCITY), {MainAdditive}), "LoadScene");
+}
+
+void Load::BattleLoadComplete(const eng::Objs&) {
+    if (DownloadManager* loader = DownloadManager::existing())
+        loader->RemoveEvent(DownloadManager::EVENT_DOWNLOAD_COMPLETE, eng::Handler(this, &Load::BattleLoadComplete));
+    const std::string level = LoadHook().battleLevelName ? LoadHook().battleLevelName() : std::string();
+    const std::string level2 = LoadHook().battleLevelName2 ? LoadHook().battleLevelName2() : std::string();
+    if (level.empty()) {
+        eng::Log::Error("the battle names no level scene to load");
+        return;
+    }
+    StartRoutine(LoadScene(level, {BattleAdditive, level2}), "LoadScene");
+}
+
+void Load::BackLoginComplete(const eng::Objs&) {
+    if (DownloadManager* loader = DownloadManager::existing())
+        loader->RemoveEvent(DownloadManager::EVENT_DOWNLOAD_COMPLETE, eng::Handler(this, &Load::BackLoginComplete));
+    StartRoutine(LoadScene(std::string(GameData::MAP_CREATE), {LoginAdditive}), "LoadScene");
+}
+
+eng::Routine Load::LoadScene(std::string s1, std::vector<std::string> s2) {
+    co_await eng::WaitSeconds(HandOverWait);
+    for (;;) {
+        std::shared_ptr<PlayerData> player = NetData::playerData;
+        if (!player || player->isInit) break;
+        co_await eng::NextFrame();
+    }
+    if (GameControl* gc = GameControl::instance()) gc->LoadScene(s1, s2);
+}
+
+void RegisterLoadScene() {
+    RegisterLoadPanelTemplate();
+    eng::Scenes::Register(Load::SceneName, [](eng::Scene&) { eng::GameObject::Create("Load")->AddComponent<Load>(); });
+}
+
+} // namespace Devozaz

@@ -1,0 +1,77 @@
+#include "src/login/Login.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/res/Templates.h"
+#include "engine/scene/Scenes.h"
+#include "src/app/AudioManager.h"
+#include "src/app/GameData.h"
+#include "src/app/Load.h"
+#include "src/app/LoadPanel.h"
+#include "src/app/MainCity.h"
+#include "src/app/Services.h"
+#include "src/app/UIManager.h"
+#include "src/data/DataServices.h"
+#include "src/login/GameUILogin.h"
+#include "src/login/GameUIRoleList.h"
+#include "src/login/GameUIServerList.h"
+#include "src/login/LoginMessageBox.h"
+#include "src/login/NoticePanel.h"
+#include "src/login/RoleScene.h"
+#include "src/net/NetServices.h"
+
+namespace Devozaz {
+
+const std::vector<std::string>& Login::RoadWindows() {
+    static const std::vector<std::string> names{GameUILogin::TemplateName, GameUIServerList::TemplateName,
+                                                NoticePanel::TemplateName, RunMessage::TemplateName,
+                                                GameUIRoleList::TemplateName, LoadPanel::TemplateName};
+    return names;
+}
+
+void Login::EnsureWindows() {
+    eng::Ref<eng::GameObject> parent = eng::GameObject::Find("UI Root/Camera");
+    for (const std::string& name : RoadWindows()) {
+        if (UIManager::FindWindow(name) || !eng::Templates::Has(name)) continue;
+        eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(name, parent);
+        if (!copy) continue;
+        copy->SetName(name);
+        if (!parent) eng::Object::DontDestroyOnLoad(copy.Get());
+        eng::Log::Info("made the window " + name + " that the start gate did not");
+    }
+}
+
+void Login::Awake() {
+    EnsureWindows();
+    GameData::gameState = GameState::Login;
+    if (Services().refreshUI) Services().refreshUI(GameState::Login);
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayMusic(Music);
+}
+
+void RegisterLoginRoad() {
+    RegisterLoginTemplate();
+    RegisterServerListTemplate();
+    RegisterNoticeTemplates();
+    RegisterRoleListTemplate();
+    LoginMessageBox::Install();
+    RegisterLoadScene();
+    RegisterMainCity();
+
+    eng::Scenes::Register(std::string(GameData::MAP_CREATE), [](eng::Scene&) { BuildRoleScene(); });
+    eng::Scenes::Register(Login::SceneName, [](eng::Scene&) { eng::GameObject::Create("Login")->AddComponent<Login>(); });
+
+    Services().reconnect = [] {
+        if (GameUILogin* login = GameUILogin::instance())
+            login->ReConnect();
+        else
+            eng::Log::Error("no login window to reconnect with");
+    };
+    if (!NetHooks().addNotice)
+        NetHooks().addNotice = [](std::shared_ptr<ChatData> notice) {
+            if (RunMessage* banner = RunMessage::instance()) banner->AddNotice(std::move(notice));
+        };
+    if (!DataHooks().serverId)
+        DataHooks().serverId = [] { return GameUILogin::saveServer ? GameUILogin::saveServer->id : 0; };
+}
+
+} // namespace Devozaz

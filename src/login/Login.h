@@ -1,0 +1,33 @@
+#pragma once
+// Login: the controller of the scene "Login". When it is made it sets the Login state, opens that
+// state's windows (the login window among them, which starts the account login; the start screen
+// closes) and plays the login music. The role scene "Map_Create" under it is the stage of the role
+// window.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace Devozaz {
+
+class Login : public eng::Component {
+public:
+    static constexpr const char* SceneName = "Login";
+    static constexpr const char* Music = "Music_Login";
+
+    // The persistent windows of the login road. The start gate makes them at start-up; those it
+    // did not make are made here once, under the UI camera.
+    static const std::vector<std::string>& RoadWindows();
+    static void EnsureWindows();
+
+protected:
+    void Awake() override;
+};
+
+// Registers the login road with the client: the window templates, the scenes "Map_Create" and
+// "Login", the loading scene and the main-city entry, and the hooks through which the connection
+// reaches the login window (reconnect), the banner and the chosen server. Call once, before the
+// start-up road's scenes are registered.
+void RegisterLoginRoad();
+
+} // namespace Devozaz

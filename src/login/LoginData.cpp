@@ -1,0 +1,110 @@
+#include "src/login/LoginData.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/util/Text.h"
+
+namespace Devozaz {
+namespace {
+
+using nlohmann::json;
+
+const json* Member(const json& o, const char* key) {
+    auto it = o.find(key);
+    if (it == o.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+int64_t Whole(const json& o, const char* key, int64_t low, int64_t high) {
+    const json* v = Member(o, key);
+    if (!v) return 0;
+    if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
+    if (!v->is_number_integer() && !v->is_number_unsigned())
+        throw LoginReplyError(std::string("login reply: ") + key + " is not a whole number");
+    if (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(high))
+        throw LoginReplyError(std::string("login reply: ") + key + " is out of range");
+    int64_t n = v->get<int64_t>();
+    if (n < low || n > high) throw LoginReplyError(std::string("login reply: ") + key + " is out of range");
+    return n;
+}
+
+int32_t Int(const json& o, const char* key) {
+    return static_cast<int32_t>(
+        Whole(o, key, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+uint8_t Byte(const json& o, const char* key) { return static_cast<uint8_t>(Whole(o, key, 0, 255)); }
+
+std::string Text(const json& o, const char* key) {
+    const json* v = Member(o, key);
+    if (!v) return {};
+    if (v->is_string()) return v->get<std::string>();
+    // Ids written as numbers by some servers read as their decimal text.
+    if (v->is_number_integer() || v->is_number_unsigned()) return v->dump();
+    throw LoginReplyError(std::string("login reply: ") + key + " is not a text");
+}
+
+json Object(std::string_view text) {
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) throw LoginReplyError("login reply is not a JSON object");
+    return root;
+}
+
+std::shared_ptr<ServerData> Server(const json& o) {
+    if (!o.is_object()) throw LoginReplyError("login reply: a server entry is not an object");
+    auto s = std::make_shared<ServerData>();
+    s->id = Int(o, "id");
+    s->name = Text(o, "name");
+    s->url = Text(o, "url");
+    s->state = Int(o, "state");
+    s->tableVersionId = Text(o, "tableVersionId");
+    s->tIsStop = Int(o, "tIsStop");
+    s->tStopDesc = Text(o, "tStopDesc");
+    return s;
+}
+
+} // namespace
+
+bool ServerData::SplitUrl(std::string& host, int32_t& port) const {
+    std::vector<std::string> parts = eng::Split(url, ':');
+    if (parts.size() != 2 || parts[0].empty()) return false;
+    std::optional<int32_t> p = eng::ParseInt(parts[1]);
+    if (!p || *p < 1 || *p > 65535) return false;
+    host = parts[0];
+    port = *p;
+    return true;
+}
+
+LoginData LoginData::FromJson(std::string_view text) {
+    json o = Object(text);
+    LoginData d;
+    d.id = Int(o, "id");
+    d.userID = Text(o, "userID");
+    d.check = Byte(o, "check");
+    d.suid = Text(o, "suid");
+    if (const json* list = Member(o, "data")) {
+        if (!list->is_array()) throw LoginReplyError("login reply: data is not a list");
+        d.data.reserve(list->size());
+        for (const json& entry : *list) d.data.push_back(Server(entry));
+    }
+    d.server_stop_desc = Text(o, "server_stop_desc");
+    d.server_is_stop = Int(o, "server_is_stop");
+    d.serverOpenCountDownDesc = Text(o, "serverOpenCountDownDesc");
+    d.isNeedShowOpenTime = Byte(o, "isNeedShowOpenTime");
+    d.serverOpenName = Text(o, "serverOpenName");
+    d.serverOpenTime = Int(o, "serverOpenTime");
+    d.serverTime = Int(o, "serverTime");
+    d.announce = Text(o, "announce");
+    return d;
+}
+
+RegisterData RegisterData::FromJson(std::string_view text) {
+    json o = Object(text);
+    RegisterData d;
+    d.id = Int(o, "id");
+    return d;
+}
+
+} // namespace Devozaz

@@ -1,0 +1,661 @@
+#include "src/sdk/QvAccountManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
+#include "engine/util/Text.h"
+#include "src/app/EffectWidgets.h"
+#include "src/sdk/FBSdkBridge.h"
+#include "src/sdk/QvFBManager.h"
+#include "src/sdk/QvHttpRequest.h"
+#include "src/sdk/QvMutiLanguage.h"
+#include "src/sdk/QvMutiPay.h"
+#include "src/sdk/SDKLog.h"
+#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkJson.h"
+
+namespace Devozaz {
+
+using SdkJson::Value;
+
+namespace {
+
+template <class T>
+eng::Ref<T> Part(const eng::GameObject* base, std::string_view path) {
+    eng::GameObject* o = base ? base->FindChild(path) : nullptr;
+    T* c = o ? o->GetComponent<T>() : nullptr;
+    if (!c) eng::Log::Warning("QvAccountManager: no " + std::string(path));
+    return c ? eng::Ref<T>(c) : eng::Ref<T>();
+}
+
+eng::Ref<eng::GameObject> ChildObject(const eng::GameObject* base, std::string_view path) {
+    eng::GameObject* o = base ? base->FindChild(path) : nullptr;
+    if (!o) eng::Log::Warning("QvAccountManager: no " + std::string(path));
+    return o ? o->Self() : eng::Ref<eng::GameObject>();
+}
+
+void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+template <class T>
+void SetActive(const eng::Ref<T>& c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+bool Shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); }
+
+} // namespace
+
+// ---- history rows -------------------------------------------------------------------------------
+
+void QvAccountElem::Awake() {
+    if (loginBtn) loginBtn->onClick.Add(eng::ui::Callback(this, &QvAccountElem::OnLogin));
+    if (closeBtn) closeBtn->onClick.Add(eng::ui::Callback(this, &QvAccountElem::OnDelete));
+}
+
+void QvAccountElem::Init(std::shared_ptr<AccountInfo> info) {
+    accountInfo = std::move(info);
+    if (text) text->SetText(accountInfo ? accountInfo->accountName : std::string());
+}
+
+void QvAccountElem::OnLogin() {
+    if (accountInfo) QvAccountManager::Instance()->LoginByHistory(accountInfo);
+}
+
+void QvAccountElem::OnDelete() {
+    if (accountInfo) QvAccountManager::Instance()->DeleteHistory(accountInfo);
+}
+
+void QvAccountList::Wire() {
+    if (!layoutGroup) layoutGroup = Part<eng::ui::Widget>(gameObject(), "LayoutGroup");
+    if (!elemList.empty() || !layoutGroup) return;
+    eng::GameObject* layout = layoutGroup->gameObject();
+    for (int i = 0; i < layout->ChildCount(); ++i) {
+        eng::GameObject* row = layout->GetChild(i);
+        auto* elem = row->GetComponent<QvAccountElem>();
+        if (!elem) continue;
+        elem->loginBtn = Part<eng::ui::Button>(row, "LoginBtn");
+        elem->closeBtn = Part<eng::ui::Button>(row, "CloseBtn");
+        elem->text = Part<eng::ui::Label>(row, "Text");
+        elemList.emplace_back(elem);
+    }
+}
+
+void QvAccountList::Init(const std::vector<std::shared_ptr<AccountInfo>>& infoList) {
+    Wire();
+    const size_t n = infoList.size();
+    for (size_t i = 0; i < elemList.size(); ++i) {
+        if (!elemList[i]) continue;
+        elemList[i]->gameObject()->SetActive(i < n);
+        if (i < n) elemList[i]->Init(infoList[i]);
+    }
+    if (layoutGroup) {
+        const int rows = static_cast<int>(n);
+        layoutGroup->SetHeight(RowHeight * rows + RowGap * rows - RowGap);
+    }
+}
+
+// ---- tips window --------------------------------------------------------------------------------
+
+void QvWindowTips::Wire() {
+    if (wired) return;
+    wired = true;
+    ensureBtn = Part<eng::ui::Button>(gameObject(), "EnsureBtn");
+    quitBtn = Part<eng::ui::Button>(gameObject(), "QuitBtn");
+    infoText = Part<eng::ui::Label>(gameObject(), "InfoText");
+    if (ensureBtn) ensureBtn->onClick.Add(eng::ui::Callback(this, &QvWindowTips::OnEnsureClick));
+    if (quitBtn) quitBtn->onClick.Add(eng::ui::Callback(this, &QvWindowTips::OnQuitClick));
+}
+
+void QvWindowTips::Show(const std::string& info, std::function<void()> ensure, std::function<void()> quit) {
+    Wire();
+    if (infoText) infoText->SetText(info);
+    ensureAction = std::move(ensure);
+    quitAction = std::move(quit);
+    gameObject()->SetActive(true);
+}
+
+void QvWindowTips::OnEnsureClick() {
+    std::function<void()> action = ensureAction;
+    if (action) action();
+    Hide();
+}
+
+void QvWindowTips::OnQuitClick() {
+    std::function<void()> action = quitAction;
+    if (action) action();
+    Hide();
+}
+
+void QvWindowTips::Hide() {
+    ensureAction = nullptr;
+    quitAction = nullptr;
+    gameObject()->SetActive(false);
+}
+
+// ---- the manager --------------------------------------------------------------------------------
+
+QvAccountManager* QvAccountManager::Instance() {
+    if (QvAccountManager* live = instance.Get()) return live;
+    RegisterQvAccountTemplate();
+    eng::Ref<eng::GameObject> go = eng::Templates::Instantiate(TemplateName);
+    if (!go) throw std::runtime_error("the SDK screen template could not be made");
+    go->SetName(TemplateName);
+    QvAccountManager* made = go->GetComponent<QvAccountManager>();
+    if (!made) throw std::runtime_error("the SDK screen template has no QvAccountManager");
+    instance = eng::Ref<QvAccountManager>(made);
+    return made;
+}
+
+void QvAccountManager::OnDestroy() {
+    if (instance.Get() == this) instance = {};
+}
+
+void QvAccountManager::Wire() {
+    const eng::GameObject* g = gameObject();
+    root = ChildObject(g, "Root");
+    accountInput = Part<eng::ui::InputField>(g, "Root/AccountInput");
+    pwdInput = Part<eng::ui::InputField>(g, "Root/PwdInput");
+    pwdLock = ChildObject(g, "Root/PwdLock");
+    showPwdToggle = Part<eng::ui::Toggle>(g, "Root/ShowPwdToggle");
+    showAccountListToggle = Part<eng::ui::Toggle>(g, "Root/ShowAccountListToggle");
+    login = ChildObject(g, "Root/Login");
+    firstLoginGroup = ChildObject(g, "Root/Login/FirstLoginGroup");
+    normalGroup = ChildObject(g, "Root/Login/NormalGroup");
+    loginBtn = Part<eng::ui::Button>(g, "Root/Login/FirstLoginGroup/LoginBtn");
+    gotoRegisterBtn = Part<eng::ui::Button>(g, "Root/Login/FirstLoginGroup/GotoRegisterBtn");
+    loginBtn1 = Part<eng::ui::Button>(g, "Root/Login/NormalGroup/LoginBtn1");
+    gotoRegisterBtn1 = Part<eng::ui::Button>(g, "Root/Login/NormalGroup/GotoRegisterBtn1");
+    changePwdBtn = Part<eng::ui::Button>(g, "Root/Login/NormalGroup/ChangePwdBtn");
+    guestBtn = Part<eng::ui::Button>(g, "Root/Login/GuestBtn");
+    fbLoginBtn = Part<eng::ui::Button>(g, "Root/Login/FbLoginBtn");
+    register_ = ChildObject(g, "Root/Register");
+    registerBtn = Part<eng::ui::Button>(g, "Root/Register/RegisterBtn");
+    gotoLoginBtn = Part<eng::ui::Button>(g, "Root/Register/GotoLoginBtn");
+    bind = ChildObject(g, "Root/Bind");
+    bindBtn = Part<eng::ui::Button>(g, "Root/Bind/BindBtn");
+    fbBindBtn = Part<eng::ui::Button>(g, "Root/Bind/FbBindBtn");
+    gotoLoginBtn1 = Part<eng::ui::Button>(g, "Root/Bind/GotoLoginBtn1");
+    changePwd = ChildObject(g, "Root/ChangePwd");
+    newPwdInput = Part<eng::ui::InputField>(g, "Root/ChangePwd/NewPwdInput");
+    ensureChangePwdBtn = Part<eng::ui::Button>(g, "Root/ChangePwd/EnsureChangePwdBtn");
+    cancelChangePwdBtn = Part<eng::ui::Button>(g, "Root/ChangePwd/CancelChangePwdBtn");
+    historyAccountList = Part<QvAccountList>(g, "Root/HistoryList");
+    closeAccountListBtn = Part<eng::ui::Button>(g, "Root/HistoryList/CloseAccountListBtn");
+    loadingCanvas = ChildObject(g, "LoadingCanvas");
+    tipsCanvas = ChildObject(g, "TipsCanvas");
+    errorTips = Part<eng::ui::Label>(g, "TipsCanvas/TipLine/ErrorTips");
+    tipsCanvasPayCall = ChildObject(g, "TipsCanvasPayCall");
+    errorTipsPayCall = Part<eng::ui::Label>(g, "TipsCanvasPayCall/TipLine/ErrorTips");
+    windowsTips = Part<QvWindowTips>(g, "WindowsTips");
+    qvFBManager = Part<QvFBManager>(g, "FBManager");
+    qvMutiPayManager = Part<QvMutiPay>(g, "MutiPay");
+    webViewBg = ChildObject(g, "WebViewBg");
+    webViewCloseBtn = Part<eng::ui::Button>(g, "WebViewBg/WebViewCloseBtn");
+    // The fades sit on the tip labels' parents.
+    if (errorTips && errorTips->gameObject()->parent())
+        if (auto* t = errorTips->gameObject()->parent()->GetComponent<AlphaTween>()) tipsTween = eng::Ref<AlphaTween>(t);
+    if (errorTipsPayCall && errorTipsPayCall->gameObject()->parent())
+        if (auto* t = errorTipsPayCall->gameObject()->parent()->GetComponent<AlphaTween>())
+            tipsTweenPayCall = eng::Ref<AlphaTween>(t);
+    if (historyAccountList) historyAccountList->Wire();
+}
+
+void QvAccountManager::Awake() {
+    instance = eng::Ref<QvAccountManager>(this);
+    Wire();
+    HideLogin();
+    eng::Object::DontDestroyOnLoad(gameObject());
+    BindHandlers();
+}
+
+void QvAccountManager::BindHandlers() {
+    using eng::ui::Callback;
+    auto click = [this](const eng::Ref<eng::ui::Button>& b, void (QvAccountManager::*m)()) {
+        if (b) b->onClick.Add(Callback(this, m));
+    };
+    click(registerBtn, &QvAccountManager::OnRegisterBtn);
+    click(loginBtn, &QvAccountManager::OnLoginBtn);
+    click(loginBtn1, &QvAccountManager::OnLoginBtn);
+    click(gotoLoginBtn, &QvAccountManager::GotoLoginBtn);
+    click(gotoLoginBtn1, &QvAccountManager::GotoLoginBtn);
+    click(gotoRegisterBtn, &QvAccountManager::GotoRegisterBtn);
+    click(gotoRegisterBtn1, &QvAccountManager::GotoRegisterBtn);
+    click(guestBtn, &QvAccountManager::GuestLoginBtn);
+    if (showAccountListToggle)
+        showAccountListToggle->onChange.Add(Callback([this] { OnShowAccountList(showAccountListToggle->value()); }));
+    if (showPwdToggle) showPwdToggle->onChange.Add(Callback([this] { OnShowPwd(showPwdToggle->value()); }));
+    click(fbLoginBtn, &QvAccountManager::OnFbLoginBtn);
+    click(webViewCloseBtn, &QvAccountManager::OnCloseWebViewBtn);
+    if (accountInput) accountInput->onSubmit.Add(Callback([this] { OnInputAccount(AccountText()); }));
+    click(fbBindBtn, &QvAccountManager::OnFBBindBtn);
+    click(bindBtn, &QvAccountManager::OnBindBtn);
+    click(changePwdBtn, &QvAccountManager::OnChangePwdBtn);
+    click(closeAccountListBtn, &QvAccountManager::OnCloseAccountListBtn);
+    click(ensureChangePwdBtn, &QvAccountManager::OnEnsureChangePwdBtn);
+    click(cancelChangePwdBtn, &QvAccountManager::OnCancelChangePwdBtn);
+    if (FBSdkBridge::IsUseFacebook()) {
+        SetActive(fbLoginBtn, true);
+    } else {
+        SetActive(fbLoginBtn, false);
+        if (guestBtn) {
+            eng::Vec3 p = guestBtn->transform().localPosition();
+            guestBtn->transform().SetLocalPosition({0.0f, p.y, p.z});
+        }
+    }
+}
+
+std::string QvAccountManager::AccountText() const { return accountInput ? accountInput->value() : std::string(); }
+std::string QvAccountManager::PwdText() const { return pwdInput ? pwdInput->value() : std::string(); }
+
+std::shared_ptr<AccountInfo> QvAccountManager::FindByName(const std::string& name) const {
+    for (const auto& a : QvSDKData::Instance().mRecentAccountInfoList)
+        if (a->accountName == name) return a;
+    return nullptr;
+}
+
+std::shared_ptr<AccountInfo> QvAccountManager::FindById(const std::string& id) const {
+    for (const auto& a : QvSDKData::Instance().mRecentAccountInfoList)
+        if (a->accountId == id) return a;
+    return nullptr;
+}
+
+void QvAccountManager::Init(ISdkCallBack*) {
+    if (SdkFacade* f = SdkFacade::Instance()) f->gameObject()->SendMessage("OnInitCallBack", std::string("success"));
+}
+
+void QvAccountManager::SendLoginToFacade(const std::string& info) {
+    SdkFacade::Instance()->gameObject()->SendMessage("OnQvSDKLoginCallBack", info);
+}
+
+// ---- states -------------------------------------------------------------------------------------
+
+void QvAccountManager::ChangeState(UIState s) {
+    SetActive(root, true);
+    SetActive(login, false);
+    SetActive(register_, false);
+    SetActive(bind, false);
+    SetActive(changePwd, false);
+    uiState = s;
+    switch (s) {
+    case UIState::Login: SetActive(login, true); break;
+    case UIState::Register: SetActive(register_, true); break;
+    case UIState::Bind: SetActive(bind, true); break;
+    case UIState::ChangePwd: SetActive(changePwd, true); break;
+    case UIState::None: break;
+    }
+}
+
+void QvAccountManager::SetPwdEditable(bool editable) {
+    SetActive(showPwdToggle, editable);
+    SetActive(pwdLock, !editable);
+    if (pwdInput) pwdInput->SetEnabled(editable);
+    SetActive(changePwdBtn, editable);
+}
+
+void QvAccountManager::GotoLoginBtn() {
+    ChangeState(UIState::Login);
+    if (showAccountListToggle) showAccountListToggle->Set(false);
+    SetActive(historyAccountList, false);
+    if (pwdInput) pwdInput->inputType = eng::ui::InputType::Password;
+    const auto& history = QvSDKData::Instance().mRecentAccountInfoList;
+    if (history.empty()) {
+        SetActive(normalGroup, false);
+        SetActive(firstLoginGroup, true);
+        if (accountInput) accountInput->SetValue("");
+        if (pwdInput) pwdInput->SetValue("");
+        SetPwdEditable(true);
+        return;
+    }
+    SetActive(normalGroup, true);
+    SetActive(firstLoginGroup, false);
+    const std::shared_ptr<AccountInfo> r = history.front();
+    if (accountInput) accountInput->SetValue(r->accountName);
+    eng::ui::Label* label = nullptr;
+    if (gotoRegisterBtn1)
+        if (eng::GameObject* l = gotoRegisterBtn1->gameObject()->FindChild("Label")) label = l->GetComponent<eng::ui::Label>();
+    if (r->isBind && !r->isFacebookLogin) {
+        if (pwdInput) pwdInput->SetValue(r->pwd);
+        if (label) label->SetText(QvMutiLanguage::GetLang("Qv_RegisterBtn"));
+        SetPwdEditable(true);
+    } else {
+        if (pwdInput) pwdInput->SetValue(PwdFiller);
+        if (label) label->SetText(QvMutiLanguage::GetLang(r->isBind ? "Qv_RegisterBtn" : "Qv_RegisterBindBtn"));
+        SetPwdEditable(false);
+    }
+}
+
+void QvAccountManager::OnInputAccount(const std::string& text) {
+    std::shared_ptr<AccountInfo> r = FindByName(text);
+    const bool lock = r ? (!r->isBind || r->isFacebookLogin) : eng::StartsWith(text, "GUEST");
+    if (lock && pwdInput) pwdInput->SetValue(PwdFiller);
+    SetPwdEditable(!lock);
+}
+
+void QvAccountManager::GotoRegisterBtn() {
+    if (accountInput) accountInput->SetValue("");
+    if (pwdInput) pwdInput->SetValue("");
+    SetPwdEditable(true);
+    if (showPwdToggle) showPwdToggle->Set(false);
+    const auto& history = QvSDKData::Instance().mRecentAccountInfoList;
+    ChangeState(history.empty() || history.front()->isBind ? UIState::Register : UIState::Bind);
+}
+
+// ---- buttons ------------------------------------------------------------------------------------
+
+void QvAccountManager::OnLoginBtn() {
+    const std::string account = AccountText();
+    const std::string pwd = PwdText();
+    if (std::shared_ptr<AccountInfo> r = FindByName(account)) {
+        if (!r->isBind) {
+            GuestLoginBtn();
+            return;
+        }
+        if (r->isFacebookLogin) {
+            OnFbLoginBtn();
+            return;
+        }
+    }
+    if (account.empty() || pwd.empty()) {
+        ShowTips(QvMutiLanguage::GetLang("Qv_AccountOrPwdEmptyTips"));
+        return;
+    }
+    QvHttpRequest::Instance()->QvSDKLogin(1, account, pwd, std::nullopt, std::nullopt, [](const std::string& s) {
+        QvAccountManager::Instance()->OnLoginSuccess(s);
+    });
+}
+
+void QvAccountManager::OnRegisterBtn() {
+    const std::string account = AccountText();
+    const std::string pwd = PwdText();
+    if (account.empty() || pwd.empty()) {
+        ShowTips(QvMutiLanguage::GetLang("Qv_AccountOrPwdEmptyTips"));
+        return;
+    }
+    QvHttpRequest::Instance()->QvSDKLogin(2, account, pwd, std::nullopt, std::nullopt, [](const std::string& s) {
+        QvAccountManager::Instance()->OnRegisterSuccess(s);
+    });
+}
+
+void QvAccountManager::OnBindBtn() {
+    const std::string account = AccountText();
+    const std::string pwd = PwdText();
+    if (account.empty() || pwd.empty()) {
+        ShowTips(QvMutiLanguage::GetLang("Qv_AccountOrPwdEmptyTips"));
+        return;
+    }
+    QvHttpRequest::Instance()->QvSDKBind(
+        account, pwd, "", [](const std::string& s) { QvAccountManager::Instance()->OnRegisterSuccess(s); }, "", {});
+}
+
+void QvAccountManager::GuestLoginBtn() {
+    QvHttpRequest::Instance()->QvSDKQuickLogin([](const std::string& s) { QvAccountManager::Instance()->OnLoginSuccess(s); },
+                                               {});
+}
+
+void QvAccountManager::OnFbLoginBtn() { FBSdkBridge::Instance()->FBLogin(); }
+
+void QvAccountManager::OnFBBindBtn() {
+    isFbBind = true;
+    FBSdkBridge::Instance()->FBLogin();
+}
+
+void QvAccountManager::OnFBSdkLoginCallBack(const std::string& info) {
+    const bool bindIt = isFbBind;
+    isFbBind = false;
+    if (bindIt) {
+        QvHttpRequest::Instance()->QvSDKBind(
+            "", "", info, [](const std::string& s) { QvAccountManager::Instance()->OnRegisterSuccess(s); }, "", {});
+        return;
+    }
+    try {
+        QvHttpRequest::Instance()->QvSDKLogin(3, info, std::nullopt, std::nullopt, std::nullopt,
+                                              [](const std::string& s) { QvAccountManager::Instance()->OnFBLoginSuccess(s); });
+    } catch (const std::exception& e) {
+        SDKLog::LogError(std::string("Facebook login answer unusable, nothing sent: ") + e.what());
+    }
+}
+
+void QvAccountManager::OnChangePwdBtn() {
+    ChangeState(UIState::ChangePwd);
+    SetActive(changePwdBtn, false);
+    if (newPwdInput) newPwdInput->SetValue("");
+}
+
+void QvAccountManager::OnEnsureChangePwdBtn() {
+    const std::string newPwd = newPwdInput ? newPwdInput->value() : std::string();
+    if (newPwd.empty()) {
+        ShowTips(QvMutiLanguage::GetLang("Qv_AccountOrPwdEmptyTips"));
+        return;
+    }
+    QvHttpRequest::Instance()->QvSDKChangePwd(AccountText(), PwdText(), newPwd, [](const std::string& s) {
+        QvAccountManager::Instance()->OnChangePwdCallBack(s);
+    });
+}
+
+void QvAccountManager::OnShowPwd(bool isShowPwd) {
+    if (!pwdInput) return;
+    pwdInput->inputType = isShowPwd ? eng::ui::InputType::Standard : eng::ui::InputType::Password;
+    const std::string text = pwdInput->value();
+    pwdInput->SetValue("", false);
+    pwdInput->SetValue(text, false);
+}
+
+void QvAccountManager::OnShowAccountList(bool isShow) {
+    SetActive(historyAccountList, isShow);
+    if (!isShow) return;
+    const auto& history = QvSDKData::Instance().mRecentAccountInfoList;
+    if (history.empty()) {
+        if (showAccountListToggle) showAccountListToggle->Set(false);
+        SetActive(historyAccountList, false);
+        return;
+    }
+    if (historyAccountList) historyAccountList->Init(history);
+}
+
+void QvAccountManager::OnCloseAccountListBtn() {
+    if (showAccountListToggle) showAccountListToggle->Set(false);
+}
+
+void QvAccountManager::LoginByHistory(std::shared_ptr<AccountInfo> info) {
+    if (!info) return;
+    if (accountInput) accountInput->SetValue(info->accountName);
+    if (pwdInput) pwdInput->SetValue(info->pwd);
+    if (info->isBind)
+        OnLoginBtn();
+    else
+        GuestLoginBtn();
+}
+
+void QvAccountManager::DeleteHistory(std::shared_ptr<AccountInfo> info) {
+    if (!info) return;
+    QvSDKData& data = QvSDKData::Instance();
+    data.DeleteHistory(*info);
+    if (data.mRecentAccountInfoList.empty()) {
+        if (showAccountListToggle) showAccountListToggle->Set(false);
+        GotoLoginBtn();
+    } else if (historyAccountList) {
+        historyAccountList->Init(data.mRecentAccountInfoList);
+    }
+}
+
+// ---- replies ------------------------------------------------------------------------------------
+
+void QvAccountManager::OnLoginSuccess(const std::string& info) {
+    SDKLog::Log("OnLoginSuccess " + MaskJsonMembers(info));
+    Value v = SdkJson::Parse(info);
+    if (SdkJson::Text(v, "errCode") != "0") {
+        ShowTips(SdkJson::Text(v, "errMsg"));
+        return;
+    }
+    HideLogin();
+    const bool isBind = SdkJson::Text(v, "tIsBind") == "1";
+    const std::string accountId = SdkJson::Text(v, "tAccountId");
+    const std::string fbId = SdkJson::Has(v, "tFacebookId") ? SdkJson::Text(v, "tFacebookId") : std::string();
+    const std::string typed = AccountText();
+    QvSDKData& data = QvSDKData::Instance();
+    data.chanelUserId = isBind ? typed : accountId;
+    data.mQvAccountId = accountId;
+    const std::string name = !fbId.empty() ? "fb" + fbId : isBind ? typed : "GUEST" + accountId;
+    std::shared_ptr<AccountInfo> record = FindById(accountId);
+    if (record) {
+        record->accountId = accountId;
+        record->isBind = isBind;
+        record->accountName = name;
+        record->pwd = PwdText();
+        record->isFacebookLogin = !fbId.empty();
+    } else {
+        record = std::make_shared<AccountInfo>(accountId, name, PwdText(), isBind, !fbId.empty());
+    }
+    data.WriteHistory(record);
+    if (isBind || !record->IsNeedBind()) {
+        SendLoginToFacade(info);
+        return;
+    }
+    if (windowsTips)
+        windowsTips->Show(QvMutiLanguage::GetLang("Qv_GuestBindTips"), [] { QvAccountManager::Instance()->GotoRegisterBtn(); },
+                          [info] { SendLoginToFacade(info); });
+}
+
+void QvAccountManager::OnFBLoginSuccess(const std::string& info) {
+    SDKLog::Log("OnFBLoginSuccess " + MaskJsonMembers(info));
+    Value v = SdkJson::Parse(info);
+    if (SdkJson::Text(v, "errCode") != "0") {
+        ShowTips(SdkJson::Text(v, "errMsg"));
+        return;
+    }
+    HideLogin();
+    const bool isBind = SdkJson::Text(v, "tIsBind") == "1";
+    const std::string accountId = SdkJson::Text(v, "tAccountId");
+    const std::string fbId = SdkJson::Text(v, "tFacebookId");
+    const bool isFacebookLogin = SdkJson::Has(v, "isFacebookLogin") && SdkJson::Text(v, "isFacebookLogin") == "1";
+    QvSDKData& data = QvSDKData::Instance();
+    data.chanelUserId = fbId;
+    data.mQvAccountId = accountId;
+    std::shared_ptr<AccountInfo> record = FindById(accountId);
+    if (record) {
+        record->accountId = accountId;
+        record->isBind = isBind;
+        record->accountName = "fb" + fbId;
+        record->isFacebookLogin = isFacebookLogin;
+    } else {
+        record = std::make_shared<AccountInfo>(accountId, "fb" + fbId, PwdText(), isBind, isFacebookLogin);
+    }
+    data.WriteHistory(record);
+    SendLoginToFacade(info);
+}
+
+void QvAccountManager::OnChangePwdCallBack(const std::string& info) {
+    SDKLog::Log("OnChangePwdCallBack " + MaskJsonMembers(info));
+    Value v = SdkJson::Parse(info);
+    if (SdkJson::Text(v, "errCode") != "0") {
+        ShowTips(SdkJson::Text(v, "errMsg"));
+        return;
+    }
+    ShowTips(QvMutiLanguage::GetLang("Qv_changepwdSuccessTips"));
+    // The new password is the one to remember: the login state then fills it, not the old one.
+    if (newPwdInput) QvSDKData::Instance().UpdatePassword(AccountText(), newPwdInput->value());
+    GotoLoginBtn();
+}
+
+// ---- layers, tips, masks ------------------------------------------------------------------------
+
+void QvAccountManager::Login() {
+    GotoLoginBtn();
+    ShowMask();
+}
+
+bool QvAccountManager::IsCanQuit() const {
+    return !(Shown(loadingCanvas) || Shown(root) || (qvFBManager && qvFBManager->gameObject()->activeSelf()) ||
+             (windowsTips && windowsTips->gameObject()->activeSelf()) ||
+             (qvMutiPayManager && qvMutiPayManager->gameObject()->activeSelf()));
+}
+
+void QvAccountManager::CloseTop() {
+    if (windowsTips && windowsTips->gameObject()->activeSelf()) {
+        windowsTips->OnQuitClick();
+        return;
+    }
+    HideLogin();
+    HideFBShare();
+    HideQvMutiPay();
+    if (Shown(webViewBg)) OnCloseWebViewBtn();
+}
+
+void QvAccountManager::HideLogin() {
+    SetActive(root, false);
+    SetActive(loadingCanvas, false);
+    SetActive(tipsCanvas, false);
+    uiState = UIState::None;
+    HideMask();
+}
+
+void QvAccountManager::ShowMask() { SdkFacade::ShowMask(); }
+
+void QvAccountManager::HideMask() {
+    if (IsCanQuit()) SdkFacade::HideMask();
+}
+
+void QvAccountManager::ShowTips(const std::string& tips) {
+    SetActive(tipsCanvas, true);
+    if (tipsTween) tipsTween->Begin();
+    if (errorTips) errorTips->SetText(tips);
+}
+
+void QvAccountManager::ShowTipPayCallBack(const std::string& tips) {
+    SetActive(tipsCanvasPayCall, true);
+    if (tipsTweenPayCall) tipsTweenPayCall->Begin();
+    if (errorTipsPayCall) errorTipsPayCall->SetText(tips);
+}
+
+void QvAccountManager::ShowLoading() { SetActive(loadingCanvas, true); }
+
+void QvAccountManager::CloseLoading() { SetActive(loadingCanvas, false); }
+
+void QvAccountManager::CloseLogin() {
+    if (!Shown(root)) return;
+    SetActive(root, false);
+    StopAllRoutines();
+}
+
+void QvAccountManager::ShowFBShare() {
+    if (qvFBManager) qvFBManager->Show();
+}
+
+void QvAccountManager::HideFBShare() {
+    if (qvFBManager) qvFBManager->Hide();
+}
+
+void QvAccountManager::ReFreshFB() {
+    if (!qvFBManager || !qvFBManager->gameObject()->activeSelf()) return;
+    qvFBManager->InitRequest();
+    qvFBManager->InitShare();
+}
+
+void QvAccountManager::ShowFBGetRewardTips(const std::string&) {
+    if (windowsTips) windowsTips->Show(QvMutiLanguage::GetLang("Qv_FBShareGetRewardTips"), nullptr, nullptr);
+}
+
+void QvAccountManager::ShowQvMutiPay(int32_t itemId, int32_t amount, const std::string& userid,
+                                     const std::string& userNickName, const std::string& serverId,
+                                     const std::string& userLv, const std::string& callBackInfo,
+                                     const std::string& extraData) {
+    if (qvMutiPayManager)
+        qvMutiPayManager->Show(itemId, amount, userid, userNickName, serverId, userLv, callBackInfo, extraData);
+}
+
+void QvAccountManager::HideQvMutiPay() {
+    if (qvMutiPayManager) qvMutiPayManager->Hide();
+}
+
+void QvAccountManager::OnCloseWebViewBtn() {
+    SetActive(webViewBg, false);
+    SdkFacade::CloseWebView();
+}
+
+} // namespace Devozaz

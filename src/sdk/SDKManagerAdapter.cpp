@@ -1,0 +1,344 @@
+#include "src/sdk/SDKManagerAdapter.h"
+
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Device.h"
+#include "engine/util/Text.h"
+#include "src/app/Debuger.h"
+#include "src/app/DevozazTools.h"
+#include "src/app/GameControl.h"
+#include "src/app/Services.h"
+#include "src/config/Config.h"
+#include "src/config/XmlManager.h"
+#include "src/data/DataServices.h"
+#include "src/login/GameUILogin.h"
+#include "src/login/LoginData.h"
+#include "src/login/WorldRequests.h"
+#include "src/net/ConnectPanel.h"
+#include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
+#include "src/net/SendPackage.h"
+#include "src/sdk/QvNotification.h"
+#include "src/sdk/SDKLog.h"
+#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkJson.h"
+#include "src/sdk/SdkPlatform.h"
+#include "src/sdk/QvSDKData.h"
+#include "src/app/UIManager.h"
+
+namespace Devozaz {
+
+using SdkJson::Value;
+
+SdkGameHooks& SdkHooks() {
+    static SdkGameHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+void LoginReceiveStandIn(const eng::Objs& objs) {
+    eng::Log::Info(objs.empty() ? "login server reply failed (no login window)" : "login server reply (no login window)");
+}
+
+eng::Handler LoginReceive() {
+    if (SdkHooks().loginReceive) return SdkHooks().loginReceive();
+    if (GameUILogin* login = GameUILogin::instance()) return eng::Handler(login, &GameUILogin::LoginReceive);
+    return eng::Handler(&LoginReceiveStandIn);
+}
+
+// A price in the general number format (shortest form that reads back the same).
+std::string GeneralNumber(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+} // namespace
+
+SDKManagerAdapter::~SDKManagerAdapter() {
+    if (current == this) current = nullptr;
+    SdkFacade::Forget(static_cast<ISdkCallBack*>(this));
+    SdkFacade::Forget(static_cast<IQvSDKClickMask*>(this));
+}
+
+std::shared_ptr<ServerData> SDKManagerAdapter::saveServer() { return GameUILogin::saveServer; }
+
+void SDKManagerAdapter::InstallHooks() {
+    current = this;
+    LoginHook().sdkLogin = [] {
+        if (SDKManagerAdapter* a = Current()) a->Login();
+    };
+    LoginHook().sdkLoginAgain = [] {
+        SDKManagerAdapter* a = Current();
+        if (!a || a->saveInfo.empty()) return false;
+        a->OnLoginCallBack(a->saveInfo);
+        return true;
+    };
+    LoginHook().setNotification = [] {
+        if (SDKManagerAdapter* a = Current()) a->SetNotification();
+    };
+    WorldHooks().sdkSendPlayer = [](int32_t kind) {
+        if (SDKManagerAdapter* a = Current()) a->SendPlayer(kind);
+    };
+    UIHook().sdkExit = [] {
+        if (SDKManagerAdapter* a = Current()) a->Exit();
+    };
+    UIHook().forgetExitBox = [] {
+        if (SDKManagerAdapter* a = Current()) a->escBox = {};
+    };
+}
+
+// ---- login ----------------------------------------------------------------------------------------
+
+void SDKManagerAdapter::Login() {
+    eng::Analytics::Event("sdklogin");
+    SdkFacade::Login();
+}
+
+void SDKManagerAdapter::OnLoginCallBack(const std::string& info) {
+    std::string accountId;
+    try {
+        Value v = SdkJson::Parse(info);
+        if (SdkJson::Text(v, "errCode") != "0") return;
+        accountId = SdkJson::Text(v, "tAccountId");
+    } catch (const std::exception& e) {
+        // Nothing is posted; the player stays on the login panel.
+        eng::Log::Error(std::string("sdk login result unusable: ") + e.what());
+        return;
+    }
+    NetWorkManager* net = NetWorkManager::instance();
+    if (!net) {
+        eng::Log::Error("sdk login result: no network manager");
+        return;
+    }
+    net->AddEvent(NetWorkManager::EVENT_HTTPRECEIVE, LoginReceive(), false);
+    if (ConnectPanel* waiting = ConnectPanel::instance()) waiting->ButtonOpen();
+    eng::net::HttpForm form{{"platType", std::to_string(SdkFacade::GetSDKChanel())},
+                            {"platId", accountId},
+                            {"deviceId", eng::Device::DeviceId()},
+                            {"versionName", SdkFacade::GetVersionName().value_or("")},
+                            {"subChannel", QvSDKData::Instance().subChannelId},
+                            {"language", std::to_string(static_cast<int32_t>(Config::Instance().language()))}};
+    net->SendHttp(NetData::basicUrl + std::string(NetData::PLATLOGIN), form);
+    saveInfo = info;
+    eng::Log::Info("LoginSuccess:" + MaskJsonMembers(info));
+    eng::Analytics::Event("sdkloginsuccess");
+}
+
+void SDKManagerAdapter::LoginSuccess(const std::string& info) {
+    NetWorkManager* net = NetWorkManager::instance();
+    if (!net) return;
+    net->AddEvent(NetWorkManager::EVENT_HTTPRECEIVE, LoginReceive(), false);
+    if (ConnectPanel* waiting = ConnectPanel::instance()) waiting->ButtonOpen();
+    saveInfo = info;
+    eng::net::HttpForm form{{"accessToken", info},
+                            {"device", eng::Device::DeviceId()},
+                            {"check", eng::Device::PlatformName() + "_12"}};
+    net->SendHttp(NetData::basicUrl + std::string(NetData::TAKENHOST), form);
+    // The access token is a secret: only its length reaches the log.
+    Debuger::Log("LoginSuccess:" + MaskSecret(info));
+}
+
+void SDKManagerAdapter::LogOff(const std::string&) {
+    const bool showing = SdkHooks().isLoginShowing && SdkHooks().isLoginShowing();
+    eng::Log::Info(std::string("SDK LogOff ") + (showing ? "True" : "False"));
+    if (showing) return;
+    if (NetWorkManager* net = NetWorkManager::instance()) net->DisConnect(NetWorkManager::DisConnectSilent);
+    if (GameControl* gc = GameControl::instance()) gc->LoadScene(GameState::Login);
+}
+
+void SDKManagerAdapter::ShowLog(const std::string& message) { eng::Log::Info(message); }
+
+// ---- role reports -----------------------------------------------------------------------------------
+
+void SDKManagerAdapter::SendPlayer(int32_t state) {
+    std::shared_ptr<PlayerData> p = NetData::playerData;
+    std::shared_ptr<ServerData> server = saveServer();
+    if (!p || !server) {
+        eng::Log::Error("sdk SendPlayer " + std::to_string(state) + ": no player or no chosen server, nothing reported");
+        return;
+    }
+    const std::string guild = p->meetData && p->meetData->name ? *p->meetData->name : std::string();
+    const int32_t money = DevozazTools::GetRes(static_cast<ResType>(MoneyType));
+    Debuger::Log(std::to_string(p->id) + "," + p->name + "," + std::to_string(server->id) + "," + server->name +
+                 "," + std::to_string(p->level) + "," + std::to_string(money) + "," + std::to_string(p->vip) + "," +
+                 std::to_string(p->createTime / 1000) + "," + guild + "," + std::to_string(state) + "," +
+                 "sdk SendPlayer state = " + std::to_string(state));
+    const std::string extraData =
+        SdkFacade::GetSDKChanel() == 2 ? guild + "," + std::to_string(money) + "," : std::string();
+    const std::string userid = std::to_string(p->id);
+    const std::string userLv = std::to_string(p->level);
+    const std::string vipLv = std::to_string(p->vip);
+    const std::string serverId = std::to_string(server->id);
+    const std::string& serverName = server->name;
+    auto fiveStar = [](bool show) {
+        if (SdkHooks().setFiveStarState) SdkHooks().setFiveStarState(show);
+    };
+    switch (state) {
+    case 0:
+        SdkFacade::CreateRole(userid, p->name, userLv, serverId, serverName, extraData);
+        fiveStar(false);
+        SdkFacade::SetRoleData(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
+        break;
+    case 1:
+        fiveStar(false);
+        SdkFacade::SetRoleData(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
+        break;
+    case 2:
+        SdkFacade::UserLvUp(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- purchases and extra data -------------------------------------------------------------------------
+
+void SDKManagerAdapter::PayPrepare(int32_t bid, float price, const std::string& iname, int32_t balance) {
+    std::optional<std::string_view> column = XmlManager::GetValue(XmlType::vipShopTemplate, bid, "ProductID", true);
+    std::optional<int32_t> productId = column ? eng::ParseInt(*column) : std::nullopt;
+    if (!productId) {
+        eng::Log::Error("PayPrepare: row " + std::to_string(bid) + " has no usable ProductID, nothing sent");
+        return;
+    }
+    std::shared_ptr<PlayerData> p = NetData::playerData;
+    std::shared_ptr<ServerData> server = saveServer();
+    if (!p || !server) {
+        eng::Log::Error("PayPrepare: no player or no chosen server, nothing sent");
+        return;
+    }
+    const std::string callBackInfo = std::to_string(server->id) + "t" + std::to_string(p->id) + "t" + std::to_string(bid);
+    SdkFacade::Pay(*productId, 1, std::to_string(p->id), p->name, std::to_string(p->serverID), std::to_string(p->level),
+                   callBackInfo, "");
+    SetExtraData(2, {{"balance", std::to_string(balance)}});
+    eng::Analytics::CustomEvent("paySDKOpen",
+                                {{"rechargeid", std::to_string(bid)}, {"price", GeneralNumber(price)}, {"itemName", iname}});
+}
+
+void SDKManagerAdapter::PaySuccessLog(int32_t id, float price, const std::string& currency) {
+    SdkFacade::PaySuccessLog(price, currency);
+    eng::Analytics::CustomEvent("paysuccess", {{"rechargeid", std::to_string(id)}, {"price", GeneralNumber(price)}});
+}
+
+void SDKManagerAdapter::ChangeNickName(const std::string& nickName) { SetExtraData(1, {{"nickName", nickName}}); }
+
+void SDKManagerAdapter::SetExtraData(int32_t type, const std::vector<std::pair<std::string, std::string>>& param) {
+    Value v = Value::object();
+    v["type"] = type;
+    for (const auto& [key, value] : param) v[key] = value;
+    const std::string text = SdkJson::Dump(v);
+    Debuger::LogError("data = " + text);
+    SdkFacade::SetExtraData(text);
+}
+
+// ---- notifications ------------------------------------------------------------------------------------
+
+void SDKManagerAdapter::SetNotification() {
+    QvNotification* n = QvNotification::Instance();
+    n->RemoveLocalNotifications();
+    const Table* table = XmlManager::GetTable(XmlType::notificationTemplate);
+    if (!table) return;
+    for (const auto& [id, row] : *table) {
+        auto number = [&row, id](std::string_view column) {
+            std::optional<std::string_view> v = row.Get(column);
+            std::optional<int32_t> n = v ? eng::ParseInt(*v) : std::nullopt;
+            if (!n)
+                throw SdkJson::Error("notification row " + std::to_string(id) + ": \"" + std::string(column) +
+                                     "\" is not a number");
+            return *n;
+        };
+        try {
+            const int32_t repeatType = number("type");
+            const int32_t dayOrWeek = number("dayOrWeek");
+            const std::string time(row.Get("pushTime").value_or(""));
+            const std::string title = DevozazTools::GetLanguage(number("title_i18n"));
+            const std::string content = DevozazTools::GetLanguage(number("content_i18n"));
+            n->AddLocalNotification(id, title, content, time, static_cast<NotificationRepeatType>(repeatType), dayOrWeek);
+        } catch (const SdkJson::Error& e) {
+            // The rows before stay scheduled.
+            eng::Log::Error(e.what());
+            return;
+        }
+    }
+}
+
+// ---- exit and log-out ---------------------------------------------------------------------------------
+
+void SDKManagerAdapter::Exit() { SdkFacade::Exit(); }
+
+void SDKManagerAdapter::OnExitCallBack(const std::string&) {
+    // A box that is open, or being answered (its yes answer runs Exit once more).
+    if (escBox) {
+        if (SdkHooks().boxButtonNo) SdkHooks().boxButtonNo(escBox);
+        return;
+    }
+    if (!SdkHooks().showYesNoBox) {
+        eng::Log::Warning("exit asked, but there is no box host to ask the player");
+        return;
+    }
+    escBox = SdkHooks().showYesNoBox(DevozazTools::GetLanguage(ExitTitle), DevozazTools::GetLanguage(ExitText),
+                                     [](bool yes) {
+                                         SDKManagerAdapter* a = Current();
+                                         if (yes) {
+                                             if (a) a->Exit();
+                                             if (NetWorkManager* net = NetWorkManager::instance())
+                                                 net->DisConnect(NetWorkManager::DisConnectSilent);
+                                             SdkPlatform::Quit();
+                                         }
+                                         if (a) a->escBox = {};
+                                     });
+}
+
+void SDKManagerAdapter::LogOut() { SdkFacade::Logout(); }
+
+void SDKManagerAdapter::OnLogoutCallBack(const std::string&) {
+    if (SdkHooks().logoutCallBack) {
+        SdkHooks().logoutCallBack();
+        return;
+    }
+    SendPackage(CM_LEAVE_WORLD).Send();
+    if (NetWorkManager* net = NetWorkManager::instance()) net->DisConnect(NetWorkManager::DisConnectSilent);
+    if (GameControl* gc = GameControl::instance()) gc->LoadScene(GameState::Login);
+}
+
+// ---- Facebook, rating, mask, pages ----------------------------------------------------------------------
+
+void SDKManagerAdapter::OnFBShareInfoChangedCallBack(const std::string& info) {
+    eng::Log::Info(info);
+    Value v = SdkJson::Parse(info);
+    const bool show = SdkJson::Text(v, "isNeedShow") == "1";
+    const int32_t tips = SdkJson::Int(v, "tipsNum");
+    isNeedShowFb = show;
+    fbTipsCount = tips;
+    if (SdkHooks().refreshFBState) SdkHooks().refreshFBState();
+}
+
+void SDKManagerAdapter::OnFiveStarInfoChangedCallBack(const std::string& info) {
+    Value v = SdkJson::Parse(info);
+    const bool show = SdkJson::Text(v, "isNeedShow") == "1";
+    SdkJson::Int(v, "status"); // carried; must be an integer
+    if (SdkHooks().setFiveStarState) SdkHooks().setFiveStarState(show);
+}
+
+void SDKManagerAdapter::ShowClickMask() {
+    if (SDKMaskManager* m = SDKMaskManager::instance()) m->SdkShow();
+}
+
+void SDKManagerAdapter::HideClickMask() {
+    if (SDKMaskManager* m = SDKMaskManager::instance()) m->SdkHide();
+}
+
+void SDKManagerAdapter::BugReport() {
+    std::shared_ptr<PlayerData> p = NetData::playerData;
+    if (!p) return;
+    SdkFacade::QvSDKBugReport(std::to_string(p->id), std::to_string(p->serverID), p->name);
+}
+
+void SDKManagerAdapter::ShowFB() { SdkFacade::ShowFB(); }
+
+void SDKManagerAdapter::OpenFiveStar() { SdkFacade::OpenFiveStar(); }
+
+} // namespace Devozaz

@@ -1,0 +1,129 @@
+#pragma once
+// SDKManagerAdapter: the game's side of the account SDK beyond its start: the SDK login turned into
+// the login server's "/LoginByTypeWithLanguage", the role reports, purchases and their logs, the
+// native extra data, the local notifications from the notification table, the exit box, log-out,
+// the Facebook and rating state of the main screen and the click mask. SDKManager derives from it
+// and adds the start (its Init, OnInitCallBack and ShowUpdate).
+//
+// Calls into windows of other folders go through SdkHooks(); an unset entry falls back to what is
+// written beside it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handler.h"
+#include "engine/core/Ref.h"
+#include "src/sdk/SdkTypes.h"
+
+namespace Devozaz {
+
+struct ServerData;
+
+struct SdkGameHooks {
+    // The login server's reply handler. Unset: the login window's (GameUILogin.LoginReceive), or,
+    // without a login window, a handler that logs the reply's arrival.
+    std::function<eng::Handler()> loginReceive;
+    // Whether the account-login view is showing (GameUILogin.IsLogin). Unset: false.
+    std::function<bool()> isLoginShowing;
+    // Leave the world and go back to login (SetPanel.LogoutCallBack). Unset: message 103, a silent
+    // disconnect and the Login state.
+    std::function<void()> logoutCallBack;
+    // The main screen's Facebook button and badge (GameUIMain.RefreshFBState). Unset: nothing.
+    std::function<void()> refreshFBState;
+    // The main screen's rating button (GameUIMain.SetFiveStarState). Unset: nothing.
+    std::function<void(bool show)> setFiveStarState;
+    // A yes/no box (GameUIMessageBox.ShowYesNoBox) returning the box object; its no button
+    // (One_YesNoBox.ButtonNo) and whether a box is open. Unset: no box is shown (logged).
+    std::function<eng::Ref<eng::GameObject>(const std::string& title, const std::string& text,
+                                            std::function<void(bool yes)> callBack)>
+        showYesNoBox;
+    std::function<void(const eng::Ref<eng::GameObject>& box)> boxButtonNo;
+};
+SdkGameHooks& SdkHooks();
+
+// The click-blocking mask the SDK raises while its own screens are up: a full-screen blocker of the
+// game's windows.
+class SDKMaskManager : public eng::Component {
+public:
+    static SDKMaskManager* instance() { return _instance.Get(); }
+    void SdkShow() { gameObject()->SetActive(true); }
+    void SdkHide() { gameObject()->SetActive(false); }
+
+protected:
+    void Awake() override { _instance = eng::Ref<SDKMaskManager>(this); }
+    void OnDestroy() override {
+        if (_instance.Get() == this) _instance = {};
+    }
+
+private:
+    static inline eng::Ref<SDKMaskManager> _instance;
+};
+
+class SDKManagerAdapter : public ISdkCallBack, public IQvSDKClickMask {
+public:
+    // Language texts of the exit box.
+    static constexpr int32_t ExitTitle = -20129;
+    static constexpr int32_t ExitText = -20149;
+    static constexpr int32_t MoneyType = 2;
+    static constexpr int16_t CM_LEAVE_WORLD = 103;
+
+    bool isNeedShowFb = false;
+    int32_t fbTipsCount = 0;
+    eng::Ref<eng::GameObject> escBox;
+    std::string saveInfo;
+    // The game server the player chose; the login window keeps it (GameUILogin::saveServer) for the
+    // login request, the enter-world step and the role reports.
+    static std::shared_ptr<ServerData> saveServer();
+    std::map<std::string, std::string> savePayData;
+
+    struct PayData {
+        int32_t Flag = 0;
+        std::string TCIOrderId, guid, Ext1, Ext2;
+    };
+
+    void Login();
+    void OnLoginCallBack(const std::string& info) override;
+    // 0 role created, 1 role entered, 2 level up; any other value only logs.
+    void SendPlayer(int32_t state);
+    void PayPrepare(int32_t bid, float price, const std::string& iname, int32_t balance);
+    void PaySuccessLog(int32_t id, float price, const std::string& currency);
+    void ChangeNickName(const std::string& nickName);
+    // Replaces every scheduled notification with one per notification table row.
+    void SetNotification();
+    void Exit();
+    void OnExitCallBack(const std::string& info) override;
+    void LogOut();
+    void OnLogoutCallBack(const std::string& info) override;
+    void OnFBShareInfoChangedCallBack(const std::string& info) override;
+    void OnFiveStarInfoChangedCallBack(const std::string& info) override;
+    void ShowClickMask() override;
+    void HideClickMask() override;
+    void BugReport();
+    void ShowFB();
+    void OpenFiveStar();
+    void LogOff(const std::string& info);
+    void LoginSuccess(const std::string& info);
+    void ShowLog(const std::string& message);
+    bool IsNeedUpdate() const { return false; }
+
+    // Points the login road's hooks at this adapter (the SDK login and its repeat, the role reports,
+    // the notifications, the back key's exit). Called by the manager when it starts.
+    void InstallHooks();
+    // The adapter the hooks reach; null before InstallHooks and after it is gone.
+    static SDKManagerAdapter* Current() { return current; }
+
+    ~SDKManagerAdapter() override;
+
+private:
+    static inline SDKManagerAdapter* current = nullptr;
+    void SetExtraData(int32_t type, const std::vector<std::pair<std::string, std::string>>& param);
+};
+
+} // namespace Devozaz

@@ -1,0 +1,159 @@
+#pragma once
+// The start-up road in this process against the sandbox on loopback: bundle sources written by
+// the test, resource versions published with the developer version builder into the resource
+// server's tree, an application package holding the base's packaged bundles, and the start scene
+// (root object, start gate, start screen) run frame by frame under the test driver.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/scene/Scenes.h"
+#include "src/app/LogoPanel.h"
+#include "src/app/LogoScenes.h"
+#include "src/app/UIManager.h"
+#include "engine/core/World.h"
+#include "src/devtools/VersionBuild.h"
+#include "src/update/DownloadManager.h"
+#include "src/update/VersionManager.h"
+#include "tests/update/UpdateFixture.h"
+#include "tools/sandbox/Sandbox.h"
+
+namespace Devozaz::test {
+
+class StartUpTest : public ClientState {
+protected:
+    void SetUp() override {
+        ClientState::SetUp();
+        WriteConfig(true);
+        PackageLanguage();
+        std::filesystem::create_directories(dir / "sources");
+        sandbox::SandboxOptions options;
+        options.resourcesDir = (dir / "tree").string();
+        box = std::make_unique<sandbox::Sandbox>(std::move(options));
+        std::string error;
+        ASSERT_TRUE(box->Start(&error)) << error;
+        ServerConfig::directoryBase = box->Directory().BaseUrl();
+        RegisterRoadScenes(0.0f);
+    }
+    void TearDown() override {
+        // The client (and its open connections) goes before the servers and the folders.
+        eng::World::Reset();
+        eng::res::DownloadCache::SetCurrent(nullptr);
+        if (box) box->Stop();
+        ClientState::TearDown();
+    }
+
+    // A bundle source folder: a text asset of `bytes` random bytes (at least 256000 is not
+    // packaged by the builder), or a small one.
+    void Source(const std::string& name, size_t bytes = 0, const std::string& salt = "") {
+        std::filesystem::path folder = dir / "sources" / name;
+        std::filesystem::create_directories(folder);
+        std::string data = salt;
+        std::mt19937 random(static_cast<uint32_t>(std::hash<std::string>{}(name + salt)));
+        while (data.size() < bytes) data.push_back(static_cast<char>(random()));
+        std::ofstream(folder / (name + ".bytes"), std::ios::binary) << data;
+    }
+    void Remove(const std::string& name) { std::filesystem::remove_all(dir / "sources" / name); }
+
+    // Publishes the sources as a version (on base when given).
+    void Publish(const std::string& version, std::optional<std::string> base = std::nullopt) {
+        VersionBuildOptions o;
+        o.sources = dir / "sources";
+        o.out = dir / "tree";
+        o.version = version;
+        o.base = std::move(base);
+        o.overwrite = true;
+        VersionBuildResult r = BuildVersion(o);
+        ASSERT_TRUE(r.ok) << r.error;
+    }
+    // The application package: the base's packaged bundles.
+    void Package(int32_t baseFolder) {
+        std::filesystem::path from = dir / "tree" / std::to_string(baseFolder) / "Android" / "Package";
+        for (const auto& e : std::filesystem::directory_iterator(from))
+            if (e.path().extension() == ".bundle")
+                std::filesystem::copy_file(e.path(), dir / "package" / "Android" / e.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+    }
+    void WriteTree(const std::string& relative, const std::string& text) {
+        std::filesystem::path p = dir / "tree" / relative;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    std::string ReadTree(const std::string& relative) {
+        std::ifstream in(dir / "tree" / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // A start of the client: a fresh world with the start scene.
+    void Boot() {
+        restart.reset();
+        restart = std::make_unique<eng::TestDriver>();
+        GameControl::managerList().clear();
+        Logo::sdkInitOK = Logo::manifestLoadOK = Logo::isCheckUpdate = false;
+        GameData::gameState = GameData::gameNextState = static_cast<GameState>(0);
+        Services() = AppServices{};
+        InstanceManager::modelSource = nullptr;
+        CustomBundle::UnloadAll(false);
+        InstallWindowServices();
+        eng::SceneManager::LoadScene("Logo");
+        versionManagerSeen = false;
+    }
+    eng::TestDriver& Driver() { return restart ? *restart : driver; }
+
+    // Steps frames, letting network replies in between, until done holds; false after limit of
+    // real time.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            if (VersionManager* vm = VersionManager::existing()) {
+                versionManagerSeen = true;
+                vm->PollNetwork(std::chrono::milliseconds(1));
+            } else if (eng::res::DownloadCache::Current().Pending() > 0) {
+                eng::res::DownloadCache::Current().Poll(std::chrono::milliseconds(1));
+            }
+            Driver().Step();
+        }
+        return true;
+    }
+    // Until the version check ended: version OK raised (the manager removed itself) or stopped.
+    bool RunVersionCheck() {
+        return RunUntil([this] {
+            VersionManager* vm = VersionManager::existing();
+            if (vm) versionManagerSeen = true;
+            return (versionManagerSeen && !vm) || (vm && vm->failed());
+        });
+    }
+    bool RunToLogin() { return RunUntil([] { return GameData::gameState == GameState::Login; }); }
+
+    // Paths the resource server was asked for, relative to its root, in order.
+    std::vector<std::string> ResourcePaths() const {
+        std::vector<std::string> out;
+        for (const auto& r : box->Resources().Requests()) out.push_back(r.path.substr(1));
+        return out;
+    }
+    std::vector<std::string> ListPaths() const {
+        std::vector<std::string> out;
+        for (const std::string& p : ResourcePaths())
+            if (eng::EndsWith(p, "/Version") || eng::EndsWith(p, "/Update")) out.push_back(p);
+        return out;
+    }
+    std::vector<std::string> BundlePaths() const {
+        std::vector<std::string> out;
+        for (const std::string& p : ResourcePaths())
+            if (eng::EndsWith(p, ".bundle")) out.push_back(p);
+        return out;
+    }
+
+    std::unique_ptr<sandbox::Sandbox> box;
+    std::unique_ptr<eng::TestDriver> restart;
+    bool versionManagerSeen = false;
+};
+
+} // namespace Devozaz::test

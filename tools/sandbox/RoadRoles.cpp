@@ -1,0 +1,230 @@
+#include "tools/sandbox/RoadRoles.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace sandbox {
+namespace {
+
+// A bounds-checked reader of a client frame's body (the sandbox does not share the client's).
+class BodyReader {
+public:
+    explicit BodyReader(std::vector<uint8_t> b) : body(std::move(b)) {}
+    uint8_t Byte() {
+        Need(1);
+        return body[at++];
+    }
+    int32_t Int() {
+        Need(4);
+        uint32_t v = (uint32_t(body[at]) << 24) | (uint32_t(body[at + 1]) << 16) | (uint32_t(body[at + 2]) << 8) |
+                     uint32_t(body[at + 3]);
+        at += 4;
+        return static_cast<int32_t>(v);
+    }
+    std::string String() {
+        Need(2);
+        size_t n = (size_t(body[at]) << 8) | size_t(body[at + 1]);
+        at += 2;
+        Need(n);
+        std::string s(body.begin() + static_cast<std::ptrdiff_t>(at), body.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        return s;
+    }
+
+private:
+    void Need(size_t n) const {
+        if (at + n > body.size()) throw std::runtime_error("frame body too short");
+    }
+    std::vector<uint8_t> body;
+    size_t at = 0;
+};
+
+int32_t IntOf(const nlohmann::json& o, const char* key, int32_t fallback) {
+    return o.contains(key) && o[key].is_number_integer() ? o[key].get<int32_t>() : fallback;
+}
+
+std::string TextOf(const nlohmann::json& o, const char* key, const std::string& fallback) {
+    return o.contains(key) && o[key].is_string() ? o[key].get<std::string>() : fallback;
+}
+
+Step WriteStep(int16_t id, const std::vector<uint8_t>& body) {
+    Step s;
+    s.kind = Step::Kind::Write;
+    s.bytes = FrameBytes::Frame(id, body);
+    return s;
+}
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario& scenario)
+    : game(g), section(s.is_object() ? s : nlohmann::json::object()) {
+    // What the scenario answers itself stays the scenario's.
+    answerLogin = !scenario.replies.contains(10001);
+    answerCreate = !scenario.replies.contains(10003);
+    answerEnter = !scenario.replies.contains(10002);
+    answerName = !scenario.replies.contains(10004);
+    if (section.contains("accounts") && section["accounts"].is_object()) {
+        for (const auto& [user, list] : section["accounts"].items()) {
+            if (!list.is_array()) continue;
+            for (const auto& r : list) {
+                if (!r.is_object()) continue;
+                RoadRole role;
+                role.name = TextOf(r, "name", "Role");
+                role.level = static_cast<uint8_t>(IntOf(r, "level", 1));
+                role.id = IntOf(r, "id", nextId++);
+                role.rid = IntOf(r, "rid", 0);
+                role.country = static_cast<uint8_t>(IntOf(r, "country", 2));
+                if (r.contains("looks") && r["looks"].is_array())
+                    for (const auto& l : r["looks"])
+                        if (l.is_number_integer()) role.looks.push_back(l.get<int32_t>());
+                accounts[user].push_back(std::move(role));
+            }
+        }
+    }
+}
+
+RoadRoles::~RoadRoles() { Stop(); }
+
+void RoadRoles::Start() {
+    if (watcher.joinable()) return;
+    stopping = false;
+    watcher = std::thread([this] { Watch(); });
+}
+
+void RoadRoles::Stop() {
+    stopping = true;
+    if (watcher.joinable()) watcher.join();
+}
+
+std::vector<RoadRole> RoadRoles::Roles(const std::string& user) const {
+    std::lock_guard lock(mutex);
+    auto it = accounts.find(user);
+    return it == accounts.end() ? std::vector<RoadRole>{} : it->second;
+}
+
+std::vector<uint8_t> RoadRoles::RoleListBody(const std::string& user) const {
+    std::vector<RoadRole> roles = Roles(user);
+    std::vector<uint8_t> b;
+    b.push_back(static_cast<uint8_t>(roles.size()));
+    for (const RoadRole& r : roles) {
+        FrameBytes::String(b, r.name);
+        b.push_back(r.level);
+        FrameBytes::Int(b, r.id);
+        FrameBytes::Int(b, r.rid);
+        b.push_back(static_cast<uint8_t>(r.looks.size()));
+        for (int32_t l : r.looks) FrameBytes::Int(b, l);
+        b.push_back(r.country);
+    }
+    b.push_back(static_cast<uint8_t>(IntOf(section, "country", 2)));
+    FrameBytes::String(b, TextOf(section, "nickName", "Wanderer"));
+    return b;
+}
+
+std::vector<uint8_t> RoadRoles::PlayerBody(const RoadRole& role) const {
+    const nlohmann::json player = section.contains("player") && section["player"].is_object() ? section["player"]
+                                                                                            : nlohmann::json::object();
+    std::vector<uint8_t> b;
+    FrameBytes::Int(b, role.id);
+    FrameBytes::String(b, role.name);
+    b.push_back(static_cast<uint8_t>(IntOf(player, "level", role.level)));
+    FrameBytes::Int(b, IntOf(player, "teamExp", 0));
+    FrameBytes::Int(b, role.rid);
+    FrameBytes::Int(b, IntOf(player, "meetId", 0));
+    b.push_back(0);                 // team reward count
+    FrameBytes::Long(b, NowMs());   // server clock
+    b.push_back(0);                 // no active rewards taken
+    FrameBytes::String(b, "");      // account id
+    for (int i = 0; i < 3; ++i) FrameBytes::Int(b, i < static_cast<int>(role.looks.size()) ? role.looks[static_cast<size_t>(i)] : 0);
+    FrameBytes::Int(b, 0);          // title
+    FrameBytes::String(b, "c" + std::to_string(role.id)); // connect id
+    FrameBytes::Long(b, NowMs());   // created
+    b.push_back(role.country);
+    return b;
+}
+
+void RoadRoles::Watch() {
+    size_t seen = 0;
+    while (!stopping) {
+        if (!game.WaitForReceived(seen + 1, std::chrono::milliseconds(50))) continue;
+        std::vector<ReceivedFrame> frames = game.Received();
+        for (size_t i = seen; i < frames.size(); ++i) {
+            try {
+                Handle(frames[i]);
+            } catch (const std::exception&) {
+                // A frame the client sent short: nothing to answer.
+            }
+        }
+        seen = frames.size();
+    }
+}
+
+void RoadRoles::Handle(const ReceivedFrame& frame) {
+    BodyReader in(frame.Body());
+    switch (frame.id) {
+    case 10001: {
+        const std::string user = in.String();
+        {
+            std::lock_guard lock(mutex);
+            userOf[frame.connection] = user;
+        }
+        if (answerLogin) game.Push(WriteStep(20001, RoleListBody(user)));
+        break;
+    }
+    case 10003: {
+        if (!answerCreate) break;
+        if (int32_t error = IntOf(section, "createError", 0); error != 0) {
+            std::vector<uint8_t> b;
+            FrameBytes::Short(b, static_cast<int16_t>(error));
+            FrameBytes::Short(b, 20001);
+            game.Push(WriteStep(20000, b));
+            break;
+        }
+        RoadRole role;
+        role.name = in.String();
+        role.rid = in.Int();
+        role.country = static_cast<uint8_t>(in.Int());
+        role.looks = {0, 0, 0};
+        std::string user;
+        {
+            std::lock_guard lock(mutex);
+            user = userOf[frame.connection];
+            role.id = nextId++;
+            accounts[user].push_back(role);
+        }
+        game.Push(WriteStep(20001, RoleListBody(user)));
+        break;
+    }
+    case 10002: {
+        if (!answerEnter) break;
+        const int32_t id = in.Int();
+        std::vector<RoadRole> roles;
+        {
+            std::lock_guard lock(mutex);
+            roles = accounts[userOf[frame.connection]];
+        }
+        RoadRole chosen;
+        chosen.name = "Role";
+        chosen.id = id;
+        for (const RoadRole& r : roles)
+            if (r.id == id) chosen = r;
+        if (chosen.rid == 0 && !roles.empty()) chosen = roles.front();
+        game.Push(WriteStep(20002, PlayerBody(chosen)));
+        break;
+    }
+    case 10004: {
+        if (!answerName) break;
+        std::vector<uint8_t> b;
+        FrameBytes::String(b, TextOf(section, "nickName", "Wanderer"));
+        game.Push(WriteStep(20006, b));
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace sandbox

@@ -1,0 +1,75 @@
+#pragma once
+// The game server's accounts and roles for the login road, kept in memory for as long as the
+// sandbox runs, so that a role created by one client run is in the role list of the next.
+// Active when the scenario has a "roles" section; it then answers, on every connection:
+//   10001 (login)        20001: the roles of the account (the login's user name), the
+//                        recommended country and the suggested name
+//   10003 (create role)  20001 with the new role last (name, hero and country as sent), or, with
+//                        "createError": N, the error reply 20000 (text N, failed reply 20001)
+//   10002 (enter world)  20002: the record of the role whose id the request names (the
+//                        account's first role when none matches)
+//   10004 (random name)  20006: the suggested name
+// Scenario section "roles":
+//   { "country": 2, "nickName": "Wanderer", "createError": 0,
+//     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
+//                              "looks": [0, 0, 0]}, ... ] },
+//     "player": { "meetId": 0, "level": 1, "teamExp": 0 } }       fields of every 20002
+// The replies the scenario names for these ids are used instead where it names them.
+#include "tools/sandbox/GameServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sandbox {
+
+struct RoadRole {
+    std::string name;
+    uint8_t level = 1;
+    int32_t id = 0;
+    int32_t rid = 0;
+    uint8_t country = 0;
+    std::vector<int32_t> looks;
+};
+
+class RoadRoles {
+public:
+    RoadRoles(GameServer& game, const nlohmann::json& section, const GameScenario& scenario);
+    ~RoadRoles();
+    RoadRoles(const RoadRoles&) = delete;
+    RoadRoles& operator=(const RoadRoles&) = delete;
+
+    // Starts watching the game server's frames; safe more than once.
+    void Start();
+    void Stop();
+
+    std::vector<RoadRole> Roles(const std::string& user) const;
+
+    // The bodies of the replies (tests build the same).
+    std::vector<uint8_t> RoleListBody(const std::string& user) const;
+    std::vector<uint8_t> PlayerBody(const RoadRole& role) const;
+
+private:
+    void Watch();
+    void Handle(const ReceivedFrame& frame);
+
+    GameServer& game;
+    nlohmann::json section;
+    bool answerLogin = true, answerCreate = true, answerEnter = true, answerName = true;
+
+    mutable std::mutex mutex;
+    std::map<int, std::string> userOf; // connection -> user name of its last 10001
+    std::map<std::string, std::vector<RoadRole>> accounts;
+    int32_t nextId = 100001;
+
+    std::atomic<bool> stopping{false};
+    std::thread watcher;
+};
+
+} // namespace sandbox
