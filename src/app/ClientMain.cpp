@@ -16,6 +16,7 @@
 #include "src/app/LogoScenes.h"
 #include "src/app/Movie.h"
 #include "src/app/GameData.h"
+#include "src/app/StartupServices.h"
 #include "src/app/UIManager.h"
 #include "src/login/Login.h"
 #include "src/update/ServerConfig.h"
@@ -187,7 +188,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     }
 
     ServerConfig::directoryBase = options->directoryBase;
-    InstallWindowServices();
+    InstallGameServices();
     RegisterLoginRoad();
     RegisterStartScene();
     eng::SceneManager::LoadScene(Movie::SceneName);

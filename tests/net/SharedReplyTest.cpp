@@ -1,6 +1,7 @@
 // Replies of an id that several requests await reach the request that asked for them: the first
 // reply goes to the oldest waiting request, the next to the next, each handler once. Listeners of
 // the id still see every message.
+#include <algorithm>
 #include "src/net/ReceiveParse.h"
 #include "tests/net/NetFixture.h"
 
@@ -116,7 +117,9 @@ TEST_F(SharedReplyTest, AHandlerThatSendsAgainFromInsideItselfGetsTheNextReply) 
     driver.Step();
     EXPECT_EQ(chain.got.size(), 3u);
     EXPECT_EQ(net->WaitingReplies(20008), 0u);
-    EXPECT_EQ(Server().Received().size(), 3u);
+    // Stepping in a tight loop runs game time fast, so heartbeats may go out too: count the requests.
+    const auto& got = Server().Received();
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const auto& f) { return f.id == 11011; }), 3);
     EXPECT_TRUE(net->waitPool().empty());
 }
 

@@ -82,7 +82,7 @@ TEST_F(TablesToolTest, PacksTheSampleTablesIntoACompleteArchive) {
     ASSERT_EQ(list.code, 0) << list.err;
     auto lines = Lines(list.out);
     EXPECT_EQ(lines.size(), 91u);
-    EXPECT_EQ(Line(lines, "constantTemplate"), "constantTemplate\tstore\t12\tconstantTemplate");
+    EXPECT_EQ(Line(lines, "constantTemplate"), "constantTemplate\tstore\t22\tconstantTemplate");
     EXPECT_EQ(Line(lines, "language_zh-hk").substr(0, 21), "language_zh-hk\tstore\t");
     EXPECT_EQ(Line(lines, "language_en-ww"), "language_en-ww\tskip\t-\tanother language");
     EXPECT_NE(list.err.find("90 of 90 tables stored for language table \"language_zh-hk\": complete"),

@@ -1,0 +1,125 @@
+#pragma once
+// InputControl: the main-city movement controller on the avatar's root (which carries the
+// navigation agent, a collider with a contact reporter and the gesture recognizer). It walks the
+// avatar by taps and held touches over the walkable ground, walks it to a city character or a
+// map point when a feature asks, reports each arrival through the window event FindWayOver,
+// turns the avatar and a reached character towards each other, opens another player's info
+// when their avatar is tapped, and keeps the avatar's position per role across visits.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handler.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Animator;
+class Collider;
+class NavAgent;
+struct FingerEvent;
+struct PinchGesture;
+} // namespace eng
+
+namespace Devozaz {
+
+// What the controller asks of features that are not the shell's. Unset entries fall back to
+// what is written beside them.
+struct InputControlHooks {
+    // Whether the formation window is shown. Unset: false.
+    std::function<bool()> formationShown;
+    // GameUIMain.ButtonSecondClose. Unset: nothing.
+    std::function<void()> buttonSecondClose;
+    // GameUIMain.ShowPicture. Unset: nothing.
+    std::function<void()> showPicture;
+    // GuideManager.GuideCheck(type, value, newGuide). Unset: nothing.
+    std::function<void(int32_t type, int32_t value, bool newGuide)> guideCheck;
+    // GuideManager.isGuide. Unset: false.
+    std::function<bool()> isGuide;
+    // PlayerManager.BuildPet for the player's own pet, following the avatar root. Unset: nothing.
+    std::function<void(eng::GameObject* owner)> buildPet;
+    // PlayerManager.wayPoint. Unset: read from constant row 34 ("x,y,z|x,y,z...").
+    std::function<std::vector<eng::Vec3>()> wayPoint;
+    // Whether the model of a name can be made now. Unset: the object pool decides.
+    std::function<eng::Ref<eng::GameObject>(const std::string& name)> createModel;
+};
+InputControlHooks& InputControlHook();
+
+class InputControl : public eng::Component {
+public:
+    static constexpr float ClickGap = 0.2f;
+    static constexpr float PickLength = 1000.0f;
+    static constexpr float UiPickLength = 100000.0f;
+    static constexpr float MinMove = 1.0f;
+    static constexpr float HoldTime = 0.2f;
+    static constexpr float MarkerHeight = 0.1f;
+    static constexpr float MarkerLife = 1.1f;
+    static constexpr int32_t StuckFrames = 120;
+    static constexpr float SpeedFactor = 3.0f;
+    static constexpr float PointReach = 0.3f;
+    static constexpr float StartYaw = 225.0f;
+    static constexpr float ContactDelay = 1.0f;
+    static constexpr int32_t WalkSpeedRow = 32;
+    static constexpr int32_t WayPointRow = 34;
+    static constexpr int32_t GuideSpeciel = 3;
+    static constexpr int32_t GuideCityStart = 1002;
+    static constexpr const char* SiteNode = "Site";
+    static constexpr const char* NpcNode = "Npc";
+    static constexpr const char* MapPointKey = "MapPoint";
+
+    static inline InputControl* instance = nullptr;
+
+    eng::Ref<eng::NavAgent> agent;
+    eng::Ref<eng::GameObject> tapMarker;  // template of the tap marker
+    eng::Ref<eng::GameObject> holdMarker; // shown while a touch is held
+    eng::Ref<eng::Animator> directionAni;
+    eng::Ref<eng::Animator> ani;
+    eng::Vec3 endPosition{};
+    float TriggleTime = 0;
+    float lastRemainingDistance = 0;
+    bool Pinching = false;
+    bool downInUI = false;
+    float saveSeek = 0.5f;
+    float lastClickTime = -1000.0f;
+    float stayTime = 0;
+    eng::Ref<eng::GameObject> FocusNpc;
+    bool isNpc = false;
+    eng::Objs objs;
+    bool isFindPoint = false;
+    eng::Vec3 findPoint{};
+
+    void FindNpc(int32_t id, const eng::Objs& args = {});
+    void FindMapPoint(int32_t itemId);
+    void CreatePlayer();
+    void ShowName();
+    void ChangeSpeed(float speed);
+
+    // The settings key of the role's city position; empty without a player.
+    static std::string PositionKey();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnMessage(std::string_view name, const std::any& arg) override;
+
+private:
+    void OnFingerDown(const eng::FingerEvent& e);
+    void OnFingerUp(const eng::FingerEvent& e);
+    void OnPinch(const eng::PinchGesture& g);
+    void OnContact(eng::Collider* other);
+    void Move(const eng::FingerEvent& e);
+    void MoveFinish();
+    void CreateTouch(eng::Vec3 point);
+    void RestorePosition();
+    void RaiseFindWayOver(eng::Ref<eng::GameObject> npc, bool flag);
+    void OnDownloadSuccess(const std::string& name, bool ok);
+    static void Rotate(eng::GameObject& node, eng::Vec3 from, eng::Vec3 to);
+    std::vector<eng::Vec3> WayPoints() const;
+};
+
+} // namespace Devozaz

@@ -1,0 +1,281 @@
+// The main-city movement controller in a small city: a walkable ground seen by a main camera from
+// above, a character root "Npc", the start node "Site", and the avatar root carrying the agent,
+// its collider, the gesture recognizer and the controller.
+#include "tests/app/UiFixture.h"
+
+#include <any>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Touches.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contacts.h"
+#include "engine/physics/Navigation.h"
+#include "engine/render/Camera.h"
+#include "src/app/InputControl.h"
+#include "src/app/SaveManager.h"
+#include "src/app/UIManager.h"
+
+namespace Devozaz::test {
+namespace {
+
+struct Arrival {
+    bool empty = true;
+    std::string npc;
+    bool flag = false;
+    eng::Objs args;
+};
+
+struct ArrivalLog {
+    std::vector<Arrival> seen;
+    void On(const eng::Objs& objs) {
+        Arrival a;
+        a.empty = objs.empty();
+        if (objs.size() == 3) {
+            auto node = std::any_cast<eng::Ref<eng::GameObject>>(objs[0]);
+            a.npc = node ? node->name() : "";
+            a.flag = std::any_cast<bool>(objs[1]);
+            a.args = std::any_cast<eng::Objs>(objs[2]);
+        }
+        seen.push_back(a);
+    }
+};
+
+constexpr int32_t kRoleId = 4321;
+const eng::Vec3 kSite{1, 0, 1};
+
+class InputControlTest : public UiAppTest {
+protected:
+    void SetUp() override {
+        UiAppTest::SetUp();
+        eng::Touches::Reset();
+        InputControlHook() = InputControlHooks{};
+        InputControlHook().createModel = [](const std::string&) { return eng::Ref<eng::GameObject>(); };
+        Services().addDown = [](const std::string&, std::function<void(std::any)> done) { done(std::any()); };
+        auto player = std::make_shared<PlayerData>();
+        player->id = kRoleId;
+        player->radius = 0.5f;
+        NetData::playerData = player;
+        manager->AddEvent(UIManager::MessageInfo::FindWayOver, eng::Handler(&arrivals, &ArrivalLog::On));
+        BuildCity();
+    }
+    void TearDown() override {
+        eng::Touches::Reset();
+        InputControlHook() = InputControlHooks{};
+        UiAppTest::TearDown();
+    }
+
+    void BuildCity() {
+        auto camObj = eng::GameObject::Create("Main Camera");
+        camObj->SetTag("MainCamera");
+        camObj->transform().SetPosition({0, 10, -10});
+        cam = camObj->AddComponent<eng::Camera>();
+
+        auto ground = eng::GameObject::Create("Ground");
+        ground->SetLayer(13);
+        auto* box = ground->AddComponent<eng::BoxCollider>();
+        box->center = {0, -0.5f, 0};
+        box->size = {100, 1, 100};
+        ground->AddComponent<eng::NavArea>()->size = {100, 100};
+
+        eng::GameObject::Create("Site")->transform().SetPosition(kSite);
+        auto npcRoot = eng::GameObject::Create("Npc");
+        AddNpc(npcRoot, "1001", {0, 0, 12});
+        AddNpc(npcRoot, "2006", {2, 0, 1});
+    }
+
+    static void AddNpc(eng::Ref<eng::GameObject> root, const std::string& id, eng::Vec3 at) {
+        auto npc = eng::GameObject::Create(id, root);
+        npc->SetTag("Npc");
+        npc->SetLayer(9);
+        npc->transform().SetPosition(at);
+        auto* box = npc->AddComponent<eng::BoxCollider>();
+        box->center = {0, 1, 0};
+        auto shadow = eng::GameObject::Create("Shadow", npc);
+        shadow->transform().SetLocalScale({2.5f, 1, 2.5f}); // reach = radius 0.5 + 1
+    }
+
+    InputControl* MakeAvatar() {
+        avatar = eng::GameObject::Create("Me");
+        avatar->AddComponent<eng::SphereCollider>();
+        avatar->AddComponent<eng::ContactReporter>();
+        avatar->AddComponent<eng::NavAgent>()->speed = 4;
+        avatar->AddComponent<eng::GestureRecognizer>();
+        return avatar->AddComponent<InputControl>();
+    }
+
+    eng::Vec2 ScreenOf(eng::Vec3 world) const {
+        eng::Vec3 s = cam->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    void Tap(eng::Vec3 world) {
+        eng::Touches::Down(0, ScreenOf(world));
+        driver.Step();
+        eng::Touches::Up(0);
+        driver.Step();
+    }
+
+    eng::Camera* cam = nullptr;
+    eng::Ref<eng::GameObject> avatar;
+    ArrivalLog arrivals;
+};
+
+TEST_F(InputControlTest, WalkingToCharacterReportsArrivalOnceThenFacesIt) {
+    InputControl* ic = MakeAvatar();
+    driver.Step(3);
+    ic->FindNpc(1001, {std::string("pass")});
+    ASSERT_TRUE(driver.StepUntil([&] { return !arrivals.seen.empty(); }, 600));
+    driver.Step(120);
+
+    ASSERT_EQ(arrivals.seen.size(), 1u);
+    EXPECT_EQ(arrivals.seen[0].npc, "1001");
+    EXPECT_FALSE(arrivals.seen[0].flag);
+    ASSERT_EQ(arrivals.seen[0].args.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(arrivals.seen[0].args[0]), "pass");
+    // Stopped at reach, not on top of the character.
+    const eng::Vec3 me = avatar->transform().position();
+    const float gap = eng::Vec3::Distance(me, {0, 0, 12});
+    EXPECT_LE(gap, 1.5f + 0.1f);
+    EXPECT_GT(gap, 1.0f);
+    // The character is straight ahead along +z: the avatar has turned from its start yaw to face it.
+    const float yaw = avatar->transform().eulerAngles().y;
+    EXPECT_NEAR(std::cos(yaw * 3.14159265f / 180.0f), 1.0f, 0.02f);
+}
+
+TEST_F(InputControlTest, GateInReachReportsAtOnceWithFlagTrue) {
+    InputControl* ic = MakeAvatar();
+    driver.Step(3);
+    ic->FindNpc(2006);
+    ASSERT_EQ(arrivals.seen.size(), 1u);
+    EXPECT_EQ(arrivals.seen[0].npc, "2006");
+    EXPECT_TRUE(arrivals.seen[0].flag);
+    // An id without a character clears the focus and reports nothing.
+    ic->FindNpc(1777);
+    EXPECT_FALSE(ic->FocusNpc);
+    EXPECT_EQ(arrivals.seen.size(), 1u);
+}
+
+TEST_F(InputControlTest, GroundTapsFasterThanThrottleOrTooCloseMoveNothing) {
+    InputControl* ic = MakeAvatar();
+    driver.Step(3);
+    struct Case {
+        const char* what;
+        float waitBefore;
+        eng::Vec3 point;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"first tap", 0.5f, {-4, 0, 4}, true},
+        {"0.1 s later", 0.1f, {4, 0, 4}, false},
+        {"after the gap", 0.3f, {4, 0, 4}, true},
+        {"within 1.0 of the target", 0.3f, {4.5f, 0, 4.3f}, false},
+        {"off the walkable ground", 0.3f, {4, 0, 60}, false},
+        {"far enough again", 0.3f, {-3, 0, 6}, true},
+    };
+    eng::Vec3 target = ic->endPosition;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        driver.Advance(c.waitBefore);
+        Tap(c.point);
+        if (c.accepted) target = c.point;
+        EXPECT_NEAR(ic->endPosition.x, target.x, 0.05f);
+        EXPECT_NEAR(ic->endPosition.z, target.z, 0.05f);
+        EXPECT_NEAR(avatar->GetComponent<eng::NavAgent>()->destination().x, target.x, 0.05f);
+    }
+    EXPECT_TRUE(arrivals.seen.empty());
+}
+
+TEST_F(InputControlTest, CityPositionSurvivesRestart) {
+    const auto file = dir / "data" / "city.db";
+    eng::Settings::OpenCurrent(file);
+    MakeAvatar();
+    driver.Step(2);
+    EXPECT_NEAR(avatar->transform().position().x, kSite.x, 1e-4f);
+    avatar->GetComponent<eng::NavAgent>()->Warp({2.5f, 0, -3.25f});
+    eng::Object::DestroyImmediate(avatar.Get());
+    EXPECT_EQ(SaveManager::LoadString(std::to_string(kRoleId)), "2.50,0.00,-3.25");
+
+    // A new run opens the same store.
+    eng::Settings::SetCurrent(eng::Settings::InMemory());
+    eng::Settings::OpenCurrent(file);
+    InputControl* ic = MakeAvatar();
+    const eng::Vec3 p = avatar->transform().position();
+    EXPECT_NEAR(p.x, 2.5f, 1e-4f);
+    EXPECT_NEAR(p.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(p.z, -3.25f, 1e-4f);
+    EXPECT_NEAR(ic->endPosition.z, -3.25f, 1e-4f);
+    eng::Object::DestroyImmediate(avatar.Get());
+    eng::Settings::SetCurrent(eng::Settings::InMemory());
+}
+
+TEST_F(InputControlTest, MissingOrBadStoredPositionStartsAtSite) {
+    const char* stored[] = {"", "abc", "1,2", "1,2,3,4", "1,x,3", "nan,0,0", "1,-0.50,3", ",,"};
+    for (const char* value : stored) {
+        SCOPED_TRACE(value);
+        SaveManager::Save(std::to_string(kRoleId), std::string(value));
+        InputControl* ic = MakeAvatar();
+        const eng::Vec3 p = avatar->transform().position();
+        EXPECT_NEAR(p.x, kSite.x, 1e-4f);
+        EXPECT_NEAR(p.y, kSite.y, 1e-4f);
+        EXPECT_NEAR(p.z, kSite.z, 1e-4f);
+        EXPECT_NEAR(ic->endPosition.x, kSite.x, 1e-4f);
+        eng::Object::DestroyImmediate(avatar.Get());
+    }
+}
+
+TEST_F(InputControlTest, GateFromAfarReportsThroughContactOnce) {
+    InputControl* ic = MakeAvatar();
+    ic->GetComponent<eng::NavAgent>()->Warp({-6, 0, 1});
+    driver.Step(3);
+    ic->FindNpc(2006, {int32_t{7}});
+    EXPECT_TRUE(arrivals.seen.empty());
+    ASSERT_TRUE(driver.StepUntil([&] { return !arrivals.seen.empty(); }, 600));
+    driver.Step(120);
+    ASSERT_EQ(arrivals.seen.size(), 1u);
+    EXPECT_EQ(arrivals.seen[0].npc, "2006");
+    EXPECT_TRUE(arrivals.seen[0].flag); // a target is set
+    ASSERT_EQ(arrivals.seen[0].args.size(), 1u);
+    EXPECT_EQ(std::any_cast<int32_t>(arrivals.seen[0].args[0]), 7);
+}
+
+TEST_F(InputControlTest, TreasureMapWalksToItsKeptWayPoint) {
+    const std::vector<eng::Vec3> points{{-5, 0, 5}, {5, 0, 5}, {0, 0, -5}};
+    InputControlHook().wayPoint = [points] { return points; };
+    InputControl* ic = MakeAvatar();
+    driver.Step(3);
+    SaveManager::Save("MapPoint77", int32_t{1});
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        arrivals.seen.clear();
+        ic->FindMapPoint(77);
+        ASSERT_TRUE(driver.StepUntil([&] { return !arrivals.seen.empty(); }, 900));
+        driver.Step(30);
+        ASSERT_EQ(arrivals.seen.size(), 1u);
+        EXPECT_TRUE(arrivals.seen[0].empty);
+        EXPECT_NEAR(avatar->transform().position().x, 5.0f, 0.31f);
+        EXPECT_NEAR(avatar->transform().position().z, 5.0f, 0.31f);
+        ic->GetComponent<eng::NavAgent>()->Warp(kSite);
+    }
+    EXPECT_EQ(SaveManager::LoadInt("MapPoint77"), 1);
+    // An index past the list draws a new one in range and keeps it.
+    SaveManager::Save("MapPoint78", int32_t{9});
+    ic->FindMapPoint(78);
+    const int32_t drawn = SaveManager::LoadInt("MapPoint78");
+    EXPECT_GE(drawn, 0);
+    EXPECT_LT(drawn, 3);
+}
+
+TEST_F(InputControlTest, MissingModelIsLoggedAndLeavesAvatarWithoutOne) {
+    eng::LogCapture log;
+    MakeAvatar();
+    EXPECT_TRUE(log.Contains(" create mod error ! "));
+    EXPECT_FALSE(NetData::playerData->mod);
+}
+
+} // namespace
+} // namespace Devozaz::test

@@ -1,0 +1,49 @@
+#pragma once
+// A fresh world, data and package folders, an empty settings store and a chosen build
+// configuration for the in-client developer tools.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "engine/backend/UiDriver.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
+#include "src/app/GameData.h"
+#include "src/config/Config.h"
+
+namespace devtest {
+
+class DevWorldTest : public testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("devozaz_devworld_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "package");
+        ASSERT_TRUE(eng::Paths::Init(eng::PathSet{root / "data", root / "package", root / "temp"}));
+        eng::Settings::SetCurrent(eng::Settings::InMemory());
+        Devozaz::GameData::VERSION_PACKAGE = Devozaz::GameData::version = DEVOZAZ_VERSION_PACKAGE;
+        SetTestBuild(true);
+    }
+    void TearDown() override {
+        Devozaz::GameData::VERSION_PACKAGE = Devozaz::GameData::version = DEVOZAZ_VERSION_PACKAGE;
+        Devozaz::Config::Reset();
+        eng::Paths::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    void SetTestBuild(bool on) {
+        std::ofstream(root / "package" / "Config.txt", std::ios::binary)
+            << (on ? R"({"isTest": true})" : R"({"isTest": false})");
+        Devozaz::Config::Reset();
+    }
+
+    std::filesystem::path root;
+    eng::UiDriver driver;
+};
+
+} // namespace devtest

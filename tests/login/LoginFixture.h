@@ -1,0 +1,363 @@
+#pragma once
+// The login road in this process: a fresh client (root object, connection manager, window
+// registry and the road's persistent windows under a UI root), the sample tables packed into the
+// data folder's archive as the chosen server's table version, and the sandbox's login and game
+// servers on loopback answering the road scenario. Tests click and type through the UI driver and
+// read what the servers received. Every wait on the loopback peers is bounded.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/backend/UiDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Credentials.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
+#include "engine/res/Templates.h"
+#include "engine/scene/Scenes.h"
+#include "src/app/Debuger.h"
+#include "src/app/GameControl.h"
+#include "src/app/GameData.h"
+#include "src/app/Load.h"
+#include "src/app/LogoScenes.h"
+#include "src/app/MainCity.h"
+#include "src/app/Services.h"
+#include "src/app/TimeManager.h"
+#include "src/app/UIManager.h"
+#include "src/config/Config.h"
+#include "src/config/TableArchive.h"
+#include "src/config/XmlManager.h"
+#include "src/data/DataServices.h"
+#include "src/data/UserDataManager.h"
+#include "src/login/GameUILogin.h"
+#include "src/login/GameUIRoleList.h"
+#include "src/login/Login.h"
+#include "src/login/LoginHttp.h"
+#include "src/login/RoleListManager.h"
+#include "src/login/WorldRequests.h"
+#include "src/net/ConnectPanel.h"
+#include "src/net/NetData.h"
+#include "src/net/NetServices.h"
+#include "src/net/NetWorkManager.h"
+#include "src/net/SendPackage.h"
+#include "tools/sandbox/Sandbox.h"
+
+namespace Devozaz::test {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+inline constexpr auto LoopbackWait = 8s;
+inline constexpr const char* TableVersion = "1";
+
+inline json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return json::parse(in);
+}
+
+// The road's scenario as the sandbox ships it.
+inline json RoadScenario() {
+    return ReadJson(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "tools/sandbox/scenarios/road.json");
+}
+
+// The sample tables as one archive; replace swaps the XML of the kinds it names.
+inline std::vector<uint8_t> PackTables(const std::map<std::string, std::string>& replace) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "assets/tables")) {
+        if (e.path().extension() != ".xml") continue;
+        const std::string name = e.path().stem().string();
+        auto it = replace.find(name);
+        if (it != replace.end()) {
+            entries.emplace_back(name, it->second);
+            continue;
+        }
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        entries.emplace_back(name, text.str());
+    }
+    return TableArchive::Pack(entries);
+}
+
+// Rows of one table as XML.
+inline std::string TableXml(const std::string& name,
+                            const std::vector<std::pair<int, std::vector<std::pair<std::string, std::string>>>>& rows) {
+    std::string xml = "<root>";
+    for (const auto& [id, columns] : rows) {
+        xml += "<" + name + " id=\"" + std::to_string(id) + "\"";
+        for (const auto& [k, v] : columns) xml += " " + k + "=\"" + v + "\"";
+        xml += "/>";
+    }
+    return xml + "</root>";
+}
+
+// A window event the data model or the window layer raised (floating tips among them).
+struct RaisedEvent {
+    int32_t id;
+    eng::Objs objs;
+};
+
+class LoginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("devozaz_login_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "package");
+        ASSERT_TRUE(eng::Paths::Init(eng::PathSet{dir / "data", dir / "package", dir / "temp"}));
+        Config::Reset();
+        eng::Settings::SetCurrent(eng::Settings::InMemory());
+        eng::CredentialStore::SetCurrent(std::make_unique<eng::MemoryCredentialStore>());
+        eng::NativeBridge::Current().Reset();
+        eng::Analytics::Clear();
+        eng::Device::Reset();
+        eng::Device::SetDeviceId("device-under-test");
+        GameControl::managerList().clear();
+        GameData::VERSION_PACKAGE = GameData::version = DEVOZAZ_VERSION_PACKAGE;
+        GameData::platformType = 1;
+        GameData::gameState = GameData::gameNextState = GameData::gameLastState = GameState::Logo;
+        Load::nowBack.clear();
+        NetData::Connected = false;
+        NetData::playerData.reset();
+        NetData::username.clear();
+        NetData::password.clear();
+        NetData::table_version_id = "0";
+        TimeManager::gapTimeWithServer = TimeManager::gapTimeWithServerNowJump = 0;
+        savedServices = Services();
+        savedUi = UIHook();
+        savedData = DataHooks();
+        savedNet = NetHooks();
+        savedWorld = WorldHooks();
+        savedLogin = LoginHook();
+        Services() = AppServices{};
+        InstallWindowServices();
+        UIHook() = UIHooks{};
+        DataHooks() = DataServices{};
+        NetHooks() = NetServices{};
+        WorldHooks() = WorldRequestHooks{};
+        LoginHook() = LoginHooks{};
+        LoginHttp::Reset();
+        SendPackage::saveSend.reset();
+        SendPackage::saveEvent = {};
+        GameUILogin::saveServer.reset();
+        RoleListManager::Instance() = RoleListManager{};
+        XmlManager::xmlData().Clear();
+        NetWorkManager::connectTimeout = 2000ms;
+        UserDataManager::Instance().mPlayerDataManager->isCreateRole = false;
+
+        Services().showHead = [this](int32_t id, bool) { tips.push_back(id); };
+        Services().getLanguage = [](int32_t id, const std::vector<std::string>& args) {
+            std::string s = std::to_string(id);
+            for (const auto& a : args) s += "|" + a;
+            return s;
+        };
+        DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { raised.push_back({id, objs}); };
+
+        GameControl* root = GameControl::instance() ? GameControl::instance() : MakeRoot();
+        root->StopRoutine("StartUp"); // the start-up road is not under test here
+        eng::Object::DontDestroyOnLoad(root->gameObject());
+        net = NetWorkManager::instance();
+        ASSERT_NE(net, nullptr);
+        net->Init();
+        ASSERT_NE(UIManager::instance(), nullptr);
+        RegisterConnectPanelTemplate();
+        RegisterLoginRoad();
+        WriteTables({});
+        MakeWindows();
+        driver.Step(2); // the windows start
+    }
+
+    void TearDown() override {
+        if (NetWorkManager* live = NetWorkManager::existing()) live->DisConnect(NetWorkManager::DisConnectSilent);
+        eng::World::Reset();
+        if (box) box->Stop();
+        Services() = savedServices;
+        UIHook() = savedUi;
+        DataHooks() = savedData;
+        NetHooks() = savedNet;
+        WorldHooks() = savedWorld;
+        LoginHook() = savedLogin;
+        LoginHttp::Reset();
+        NetData::Connected = false;
+        NetData::playerData.reset();
+        NetData::basicUrl.clear();
+        GameUILogin::saveServer.reset();
+        XmlManager::xmlData().Clear();
+        Debuger::EnableLog = false;
+        Config::Reset();
+        eng::Paths::Reset();
+        eng::Settings::SetCurrent(eng::Settings::InMemory());
+        eng::CredentialStore::SetCurrent(std::make_unique<eng::MemoryCredentialStore>());
+        std::filesystem::remove_all(dir);
+    }
+
+    GameControl* MakeRoot() {
+        eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
+        return root->AddComponent<GameControl>();
+    }
+
+    // The archive of the chosen server's table version, already in the data folder.
+    void WriteTables(const std::map<std::string, std::string>& replace) {
+        std::filesystem::create_directories(dir / "data");
+        std::vector<uint8_t> bytes = PackTables(replace);
+        std::ofstream(XmlManager::ArchivePath(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        eng::Settings::Current().SetString(XmlManager::TableVersionKey, TableVersion);
+    }
+
+    void MakeWindows() {
+        eng::Ref<eng::GameObject> ui = eng::GameObject::Create("UI Root");
+        eng::Object::DontDestroyOnLoad(ui.Get());
+        camera = eng::GameObject::Create("Camera", ui);
+        BuildLogoPanel(camera);
+        for (const char* name : {ConnectPanel::TemplateName, "LoginPanel", "ServerListPanel", "NoticePanel", "MessageRun",
+                                 "RoleListPanel", "LoadPanel", "LoginMessageBox"}) {
+            eng::Ref<eng::GameObject> w = eng::Templates::Instantiate(name, camera);
+            ASSERT_TRUE(w) << name;
+            w->SetName(name);
+        }
+    }
+
+    // Starts the sandbox; the login server becomes the client's base address.
+    void Serve(json scenario) {
+        if (!scenario.contains("version")) scenario["version"] = json::object();
+        scenario["version"]["table_version_id"] = TableVersion;
+        sandbox::SandboxOptions options;
+        options.scenario = sandbox::Scenario::FromJson(scenario);
+        box = std::make_unique<sandbox::Sandbox>(std::move(options));
+        std::string error;
+        ASSERT_TRUE(box->Start(&error)) << error;
+        NetData::basicUrl = box->Login().BaseUrl();
+    }
+
+    // The login scene pair, as the start gate loads it.
+    void OpenLoginScene() {
+        GameControl::instance()->LoadScene(std::string(GameData::MAP_CREATE), {"Login"});
+        ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Login; }));
+        driver.Step(2);
+    }
+
+    // Steps frames until cond holds, for at most `wait` of the machine's time.
+    bool StepUntil(const std::function<bool()>& cond, std::chrono::milliseconds wait = LoopbackWait) {
+        auto deadline = std::chrono::steady_clock::now() + wait;
+        while (!cond()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            driver.Step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    bool Shown(const std::string& path) { return driver.IsActiveInHierarchy("UI Root/Camera/" + path); }
+    bool Click(const std::string& path) { return driver.Click("UI Root/Camera/" + path); }
+    bool WaitShown(const std::string& path) { return StepUntil([&] { return Shown(path); }); }
+
+    // Visitor login through the tip box (answered No) up to the server-choice view.
+    void VisitorLogin() {
+        ASSERT_TRUE(Shown("LoginPanel"));
+        ASSERT_TRUE(Click("LoginPanel/LoginSDK/Login/ButtonVisitor"));
+        if (Shown("LoginMessageBox/YesNo")) {
+            ASSERT_TRUE(Click("LoginMessageBox/YesNo/ButtonNo"));
+        }
+        ASSERT_TRUE(WaitShown("LoginPanel/Enter"));
+    }
+
+    // Enters the chosen server: tables, connection, 10001 and the role window.
+    void EnterServer() {
+        ASSERT_TRUE(Click("LoginPanel/Enter/ButtonEnter"));
+        ASSERT_TRUE(WaitShown("RoleListPanel"));
+    }
+
+    // Creates a role with the suggested name once the create view is ready.
+    void CreateRole() {
+        ASSERT_TRUE(WaitShown("RoleListPanel/Creat/RootButtonCreat"));
+        ASSERT_TRUE(Click("RoleListPanel/Creat/RootButtonCreat/ButtonCreat"));
+    }
+
+    bool InMainCity() { return StepUntil([] { return GameData::gameState == GameState::Main; }); }
+
+    // The request ids the game server received, without heartbeats and window reports.
+    std::vector<int16_t> SentIds() const {
+        std::vector<int16_t> out;
+        for (const auto& f : box->Game().Received()) {
+            if (f.id != NetWorkManager::CM_HEART && f.id != UIManager::CM_PLAYER_OPEN_PANNEL) out.push_back(f.id);
+        }
+        return out;
+    }
+    std::vector<sandbox::ReceivedFrame> Frames(int16_t id) const {
+        std::vector<sandbox::ReceivedFrame> out;
+        for (const auto& f : box->Game().Received()) {
+            if (f.id == id) out.push_back(f);
+        }
+        return out;
+    }
+    size_t Count(int16_t id) const { return Frames(id).size(); }
+    bool Tipped(int32_t id) const { return std::find(tips.begin(), tips.end(), id) != tips.end(); }
+
+    std::filesystem::path dir;
+    eng::UiDriver driver;
+    NetWorkManager* net = nullptr;
+    eng::Ref<eng::GameObject> camera;
+    std::unique_ptr<sandbox::Sandbox> box;
+    std::vector<int32_t> tips;
+    std::vector<RaisedEvent> raised;
+
+private:
+    AppServices savedServices;
+    UIHooks savedUi;
+    DataServices savedData;
+    NetServices savedNet;
+    WorldRequestHooks savedWorld;
+    LoginHooks savedLogin;
+};
+
+// Reads a client frame's body fields in order (bounds-checked: a short body fails the test).
+class BodyReader {
+public:
+    explicit BodyReader(const sandbox::ReceivedFrame& f) : body(f.Body()) {}
+    uint8_t Byte() { return Need(1) ? body[at++] : 0; }
+    int32_t Int() {
+        if (!Need(4)) return 0;
+        uint32_t v = (uint32_t(body[at]) << 24) | (uint32_t(body[at + 1]) << 16) | (uint32_t(body[at + 2]) << 8) |
+                     uint32_t(body[at + 3]);
+        at += 4;
+        return static_cast<int32_t>(v);
+    }
+    std::string String() {
+        if (!Need(2)) return {};
+        size_t n = (size_t(body[at]) << 8) | body[at + 1];
+        at += 2;
+        if (!Need(n)) return {};
+        std::string s(body.begin() + static_cast<long>(at), body.begin() + static_cast<long>(at + n));
+        at += n;
+        return s;
+    }
+    bool AtEnd() const { return at == body.size(); }
+
+private:
+    bool Need(size_t n) {
+        EXPECT_LE(at + n, body.size()) << "frame body too short";
+        return at + n <= body.size();
+    }
+    std::vector<uint8_t> body;
+    size_t at = 0;
+};
+
+} // namespace Devozaz::test

@@ -1,0 +1,109 @@
+// The sandbox's HTTP servers of the start-up road, as the client sees them: the directory names
+// the version server, the version server names the resource server and its newest version, the
+// resource server serves its tree and nothing outside it, and scenario faults hit as told.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "tools/sandbox/Sandbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SandboxHttpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("devozaz_sandbox_http_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "tree" / "1900000" / "Android");
+        fs::create_directories(dir / "tree" / "1900003" / "Android");
+        std::ofstream(dir / "tree" / "1900000" / "Android" / "Version") << "a,3,1900000,0";
+        std::ofstream(dir / "tree" / "1900003" / "Android" / "Version") << "";
+        std::ofstream(dir / "tree" / "1900000" / "Android" / "a.bundle") << "abcdefgh";
+        std::ofstream(dir / "secret.txt") << "outside";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::unique_ptr<sandbox::Sandbox> Start(const std::string& scenario) {
+        sandbox::SandboxOptions o;
+        o.scenario = sandbox::Scenario::FromJson(nlohmann::json::parse(scenario));
+        o.resourcesDir = (dir / "tree").string();
+        auto box = std::make_unique<sandbox::Sandbox>(std::move(o));
+        std::string error;
+        EXPECT_TRUE(box->Start(&error)) << error;
+        return box;
+    }
+    static httplib::Client Client(sandbox::HttpService& s) { return httplib::Client("127.0.0.1", s.Port()); }
+
+    fs::path dir;
+};
+
+TEST_F(SandboxHttpTest, EachServerNamesTheNext) {
+    auto box = Start("{}");
+    auto directory = Client(box->Directory());
+    auto reply = directory.Get("/qoro/plat/platSelfControl/GetLoginServer.php?ForceLoginServerEnum=1&platEnum=1&MyRunTime=2&versionCode=0");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(nlohmann::json::parse(reply->body), (nlohmann::json{{"url", box->Version().BaseUrl()}}));
+    EXPECT_EQ(box->Directory().Requests().at(0).params.at("MyRunTime"), "2");
+
+    auto version = Client(box->Version());
+    auto answer = version.Post("/nextVersionNew", httplib::Params{{"type", "1"}, {"version", "1.9.0"}, {"packageName", "p"}});
+    ASSERT_TRUE(answer);
+    nlohmann::json v = nlohmann::json::parse(answer->body);
+    EXPECT_EQ(v["version"], "1.9.3") << "the newest folder with a full list";
+    EXPECT_EQ(v["url"], box->Resources().RootUrl());
+    EXPECT_EQ(box->Version().Requests().at(0).params.at("version"), "1.9.0");
+    nlohmann::json ready = box->ReadyJson();
+    for (const char* name : {"directory", "version", "resources"}) EXPECT_TRUE(ready.contains(name)) << name;
+}
+
+TEST_F(SandboxHttpTest, TheResourceServerServesOnlyItsTree) {
+    auto box = Start("{}");
+    auto res = Client(box->Resources());
+    auto ok = res.Get("/1900000/Android/a.bundle");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->status, 200);
+    EXPECT_EQ(ok->body, "abcdefgh");
+    for (const char* path : {"/../secret.txt", "/1900000/../../secret.txt", "/%2e%2e/secret.txt", "/missing"}) {
+        auto refused = res.Get(path);
+        ASSERT_TRUE(refused) << path;
+        EXPECT_EQ(refused->status, 404) << path;
+    }
+}
+
+TEST_F(SandboxHttpTest, FaultsHitAsManyRequestsAsTold) {
+    auto box = Start(R"({"resources": {"faults": [{"path": "a.bundle", "kind": "status", "status": 503, "times": 2}]},
+                         "version": {"version": "2.0.0", "table_version_id": 12}})");
+    auto res = Client(box->Resources());
+    EXPECT_EQ(res.Get("/1900000/Android/a.bundle")->status, 503);
+    EXPECT_EQ(res.Get("/1900000/Android/a.bundle")->status, 503);
+    EXPECT_EQ(res.Get("/1900000/Android/a.bundle")->status, 200);
+    nlohmann::json v = nlohmann::json::parse(Client(box->Version()).Post("/nextVersionNew", "", "text/plain")->body);
+    EXPECT_EQ(v["version"], "2.0.0");
+    EXPECT_EQ(v["table_version_id"], 12);
+
+    // A dropped transfer ends short of its announced length.
+    sandbox::ResourceFault drop;
+    drop.path = "a.bundle";
+    drop.afterBytes = 3;
+    box->Resources().AddFault(drop);
+    auto cut = res.Get("/1900000/Android/a.bundle");
+    EXPECT_TRUE(!cut || cut->body.size() < 8u);
+    EXPECT_EQ(box->Resources().Requests().back().outcome, "dropped");
+}
+
+TEST_F(SandboxHttpTest, AMalformedFaultIsRefusedWhereItStands) {
+    for (const char* scenario : {R"({"resources": {"faults": [{"kind": "drop"}]}})",
+                                 R"({"resources": {"faults": [{"path": "a", "kind": "melt"}]}})",
+                                 R"({"resources": {"faults": {"path": "a"}}})"}) {
+        sandbox::SandboxOptions o;
+        o.scenario = sandbox::Scenario::FromJson(nlohmann::json::parse(scenario));
+        EXPECT_THROW(sandbox::Sandbox box(std::move(o)), std::runtime_error) << scenario;
+    }
+}
+
+} // namespace

@@ -1,0 +1,353 @@
+// The game's side of the SDK: the SDK account posted to the login server, the role reports,
+// purchases, extra data, notifications from the table, the exit box and the main screen's state.
+#include "tests/sdk/SdkFixture.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/ui/InputField.h"
+#include "src/app/Debuger.h"
+#include "src/app/GameControl.h"
+#include "src/app/UIManager.h"
+#include "src/config/XmlManager.h"
+#include "src/login/GameUILogin.h"
+#include "src/login/LoginData.h"
+#include "src/login/WorldRequests.h"
+#include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
+#include "src/sdk/SDKManagerAdapter.h"
+#include "tests/support/LoopbackHttp.h"
+
+namespace Devozaz::test {
+namespace {
+
+// The game's SDK manager as far as these tests need: the adapter on a component of its own.
+class TestManager : public eng::Component, public SDKManagerAdapter {
+public:
+    int inits = 0;
+    void OnInitCallBack(const std::string&) override { ++inits; }
+    void ShowUpdate(const std::string&, const std::string&, bool, bool, const std::string&) override {}
+};
+
+std::vector<eng::Objs>& Received() {
+    static std::vector<eng::Objs> r;
+    return r;
+}
+void Receive(const eng::Objs& objs) { Received().push_back(objs); }
+
+class AdapterTest : public SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        GameControl::managerList().clear();
+        eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
+        root->AddComponent<GameControl>()->StopAllRoutines();
+        manager = eng::GameObject::Create("SDK")->AddComponent<TestManager>();
+        manager->InstallHooks();
+        SdkHooks() = SdkGameHooks{};
+        SdkHooks().loginReceive = [] { return eng::Handler(&Receive); };
+        Received().clear();
+        XmlManager::xmlData().Clear();
+        player = std::make_shared<PlayerData>();
+        player->id = 1005;
+        player->name = "Nick";
+        player->level = 20;
+        player->vip = 3;
+        player->serverID = 9;
+        player->resNum[static_cast<ResType>(2)] = 500;
+        NetData::playerData = player;
+        auto server = std::make_shared<ServerData>();
+        server->id = 3;
+        server->name = "S3";
+        GameUILogin::saveServer = server;
+    }
+    void TearDown() override {
+        NetData::playerData.reset();
+        NetData::basicUrl.clear();
+        GameUILogin::saveServer.reset();
+        SdkHooks() = SdkGameHooks{};
+        XmlManager::xmlData().Clear();
+        SdkTest::TearDown();
+    }
+    TestManager* manager = nullptr;
+    std::shared_ptr<PlayerData> player;
+};
+
+TEST_F(AdapterTest, SdkAccountIsPostedToTheLoginServer) {
+    httplib::Server login;
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::mutex m;
+    login.Post("/LoginByTypeWithLanguage", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(m);
+        fields = sandbox::SdkServer::DecodeForm(req.body);
+        res.set_content(R"({"id":0,"data":[]})", "application/json");
+    });
+    login.set_keep_alive_max_count(1); // so that stop() does not wait for an idle connection
+    std::thread thread;
+    const int port = testsupport::StartLoopbackHttp(login, thread);
+    ASSERT_GT(port, 0);
+    NetData::basicUrl = "http://127.0.0.1:" + std::to_string(port);
+    QvSDKData::Instance().subChannelId = "0";
+
+    manager->OnLoginCallBack(R"({"errCode":1,"errMsg":"refused"})");
+    manager->OnLoginCallBack("not json");
+    EXPECT_FALSE(NetWorkManager::instance()->HasEvent(NetWorkManager::EVENT_HTTPRECEIVE));
+
+    const std::string reply = R"({"errCode":"0","tAccountId":"20001","tIsBind":"1"})";
+    manager->OnLoginCallBack(reply);
+    EXPECT_TRUE(NetWorkManager::instance()->HasEvent(NetWorkManager::EVENT_HTTPRECEIVE));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Received().empty() && std::chrono::steady_clock::now() < end) {
+        driver.Step();
+        std::this_thread::yield();
+    }
+    login.stop();
+    thread.join();
+    ASSERT_EQ(Received().size(), 1u);
+    ASSERT_EQ(Received()[0].size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(Received()[0][0]), R"({"id":0,"data":[]})");
+    std::vector<std::string> names;
+    for (const auto& [k, v] : fields) names.push_back(k);
+    EXPECT_EQ(names, (std::vector<std::string>{"platType", "platId", "deviceId", "versionName", "subChannel", "language"}));
+    EXPECT_EQ(fields[0].second, "1");
+    EXPECT_EQ(fields[1].second, "20001");
+    EXPECT_EQ(fields[2].second, "device-1");
+    EXPECT_EQ(fields[4].second, "0");
+    EXPECT_EQ(fields[5].second, std::to_string(static_cast<int32_t>(Config::Instance().language())));
+    EXPECT_EQ(manager->saveInfo, reply);
+    EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::Event, "sdkloginsuccess"), 1u);
+}
+
+TEST_F(AdapterTest, RoleReports) {
+    struct Case {
+        int32_t state;
+        const char* channel;
+        std::vector<std::string> calls; // the activity's role calls in order
+        const char* extraData;
+        int fiveStarHides;
+    };
+    const Case cases[] = {
+        {0, "", {"CreateRole", "SetRoleData"}, "", 1},
+        {1, "", {"SetRoleData"}, "", 1},
+        {2, "", {"UserLvUp"}, "", 0},
+        {2, "2", {"UserLvUp"}, ",500,", 0},
+        {3, "", {}, "", 0},
+    };
+    int hides = 0;
+    SdkHooks().setFiveStarState = [&hides](bool show) { hides += show ? 0 : 1; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        eng::NativeBridge::Current().ClearCalls();
+        eng::NativeBridge::Current().SetResult("", "getMetaData", c.channel);
+        hides = 0;
+        WorldHooks().sdkSendPlayer(c.state); // as entering the world reports it
+        std::vector<std::string> calls;
+        for (const auto& call : eng::NativeBridge::Current().Calls())
+            if (call.method == "CreateRole" || call.method == "SetRoleData" || call.method == "UserLvUp") {
+                calls.push_back(call.method);
+                EXPECT_EQ(call.args.back(), c.extraData);
+                EXPECT_EQ(call.args.at(0), "1005");
+                EXPECT_EQ(call.args.at(1), "Nick");
+            }
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(hides, c.fiveStarHides);
+    }
+    eng::NativeBridge::Current().SetResult("", "getMetaData", "");
+    manager->SendPlayer(1);
+    const eng::NativeCall* set = LastNative("SetRoleData");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->args, (std::vector<std::string>{"1005", "Nick", "20", "3", "3", "S3", ""}));
+    // Without a chosen server nothing is reported.
+    GameUILogin::saveServer.reset();
+    eng::NativeBridge::Current().ClearCalls();
+    manager->SendPlayer(1);
+    EXPECT_EQ(eng::NativeBridge::Current().CountCalls("SetRoleData"), 0u);
+}
+
+TEST_F(AdapterTest, PayPrepareSendsTheCallbackText) {
+    Server();
+    SdkFacade::Init(manager, true, 1, manager);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::vipShopTemplate,
+                                     R"(<root><vipShopTemplate id="12" ProductID="1203"/><vipShopTemplate id="13" ProductID="x"/></root>)")
+                    .ok());
+    manager->PayPrepare(12, 6.5f, "Gems", 500);
+    ASSERT_TRUE(Settle());
+    auto orders = server->SdkRequests("PayReq.php");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].Field("tStageId"), "1203");
+    EXPECT_EQ(orders[0].Field("tExtra1"), "3t1005t12");
+    EXPECT_EQ(orders[0].Field("tServerId"), "9"); // the player's own server
+    EXPECT_EQ(orders[0].Field("tLv"), "20");
+    EXPECT_EQ(LastNative("SetExtraData")->args, std::vector<std::string>{R"({"type":2,"balance":"500"})"});
+    EXPECT_EQ(LastNative("Pay")->args.at(4), "3t1005t12");
+    const eng::AnalyticsRecord* open = eng::Analytics::Last(eng::AnalyticsRecord::Kind::CustomEvent, "paySDKOpen");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->Param("rechargeid"), "12");
+    EXPECT_EQ(open->Param("price"), "6.5");
+    EXPECT_EQ(open->Param("itemName"), "Gems");
+
+    for (int32_t bad : {13, 14}) manager->PayPrepare(bad, 1, "x", 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server->Count("PayReq.php"), 1u);
+
+    manager->PaySuccessLog(12, 6.5f, "USD");
+    EXPECT_EQ(eng::Analytics::Last(eng::AnalyticsRecord::Kind::CustomEvent, "paysuccess")->Param("rechargeid"), "12");
+    EXPECT_EQ(Attribution::Count("af_purchase"), 1u);
+    manager->ChangeNickName("New \"Nick\"");
+    EXPECT_EQ(LastNative("SetExtraData")->args, std::vector<std::string>{R"({"type":1,"nickName":"New \"Nick\""})"});
+}
+
+TEST_F(AdapterTest, NotificationsFromTheTableReplaceTheSchedule) {
+    eng::WallClock::Set(At(2021, 3, 10, 21, 0, 0));
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::language,
+                                     R"(<root><language id="-1" name="Title"/><language id="-2" name="Body"/></root>)")
+                    .ok());
+    ASSERT_TRUE(XmlManager::ParseXml(
+                    XmlType::notificationTemplate,
+                    R"(<root>
+      <notificationTemplate id="1" type="4" dayOrWeek="0" pushTime="2018/1/1 20:00:00" title_i18n="-1" content_i18n="-2"/>
+      <notificationTemplate id="2" type="6" dayOrWeek="1" pushTime="08:00:00" title_i18n="-1" content_i18n="-2"/>
+      <notificationTemplate id="3" type="x" dayOrWeek="0" pushTime="08:00:00" title_i18n="-1" content_i18n="-2"/>
+      <notificationTemplate id="4" type="4" dayOrWeek="0" pushTime="09:00:00" title_i18n="-1" content_i18n="-2"/>
+    </root>)")
+                    .ok());
+    LoginHook().setNotification(); // as the login window calls it once the tables are in
+    std::vector<std::string> calls;
+    for (const auto& c : eng::NativeBridge::Current().Calls())
+        if (c.className == "com.varnok.Sdk.Notification.LocalNotification")
+            calls.push_back(c.method + (c.args.empty() ? "" : " " + c.args[0] + " " + c.args[3]));
+    // The bad row stops the scheduling; the rows before it stay.
+    EXPECT_EQ(calls, (std::vector<std::string>{"removeLocalNotifications",
+                                               "addLocalNotification 1 2021/03/11 20:00:00",
+                                               "addLocalNotification 2 2021/03/15 08:00:00"}));
+    EXPECT_EQ(LastNative("addLocalNotification")->args.at(1), "Title");
+}
+
+TEST_F(AdapterTest, ExitBoxAsksOnceAndASecondBackKeyClosesIt) {
+    Server();
+    SdkFacade::Init(manager, true, 1, manager);
+    ASSERT_TRUE(Settle());
+    std::function<void(bool)> answer;
+    int boxes = 0, noPresses = 0;
+    SdkHooks().showYesNoBox = [&](const std::string&, const std::string&, std::function<void(bool)> cb) {
+        ++boxes;
+        answer = std::move(cb);
+        return eng::GameObject::Create("Box");
+    };
+    SdkHooks().boxButtonNo = [&](const eng::Ref<eng::GameObject>&) {
+        ++noPresses;
+        if (answer) std::exchange(answer, nullptr)(false);
+    };
+    UIHook().sdkExit(); // the back key
+    EXPECT_EQ(boxes, 1);
+    UIHook().sdkExit();
+    EXPECT_EQ(noPresses, 1);
+    EXPECT_FALSE(manager->escBox);
+    EXPECT_EQ(SdkPlatform::quitRequests, 0);
+    UIHook().sdkExit();
+    EXPECT_EQ(boxes, 2);
+    std::exchange(answer, nullptr)(true);
+    EXPECT_EQ(SdkPlatform::quitRequests, 1);
+    EXPECT_FALSE(manager->escBox);
+}
+
+TEST_F(AdapterTest, FacebookAndRatingStateForTheMainScreen) {
+    int refreshes = 0;
+    std::vector<bool> stars;
+    SdkHooks().refreshFBState = [&] { ++refreshes; };
+    SdkHooks().setFiveStarState = [&](bool b) { stars.push_back(b); };
+    manager->OnFBShareInfoChangedCallBack(R"({"isNeedShow":1,"tipsNum":2})");
+    EXPECT_TRUE(manager->isNeedShowFb);
+    EXPECT_EQ(manager->fbTipsCount, 2);
+    EXPECT_THROW(manager->OnFBShareInfoChangedCallBack(R"({"isNeedShow":0})"), std::exception);
+    EXPECT_TRUE(manager->isNeedShowFb); // the last state stays
+    manager->OnFiveStarInfoChangedCallBack(R"({"errCode":"0","isNeedShow":"1","status":0})");
+    EXPECT_THROW(manager->OnFiveStarInfoChangedCallBack(R"({"errCode":"0","isNeedShow":"0"})"), std::exception);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(stars, std::vector<bool>{true});
+}
+
+TEST_F(AdapterTest, LogoutGoesBackThroughTheSettingsRoad) {
+    Server();
+    SdkFacade::Init(manager, true, 1, manager);
+    int logouts = 0;
+    SdkHooks().logoutCallBack = [&] { ++logouts; };
+    manager->LogOut();
+    EXPECT_EQ(logouts, 1);
+}
+
+TEST_F(AdapterTest, ClickMaskFollowsTheSdkScreens) {
+    eng::Ref<eng::GameObject> maskObject = eng::GameObject::Create("Mask");
+    maskObject->AddComponent<SDKMaskManager>();
+    maskObject->SetActive(false);
+    Server();
+    SdkFacade::Init(manager, true, 1, manager);
+    ASSERT_TRUE(Settle());
+    SdkFacade::Login();
+    EXPECT_TRUE(maskObject->activeSelf());
+    SdkFacade::Exit();
+    EXPECT_FALSE(maskObject->activeSelf());
+}
+
+} // namespace
+} // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+TEST_F(AdapterTest, NoSecretInALogLineOrAPlainSetting) {
+    const std::string secrets[] = {"AFSECRETKEY", "S3cretPass!", "N3wPass!", "NATIVE-SESSION-XYZ", "FBTOKEN-ABC",
+                                   "ACCESS-TOKEN-123", DEVOZAZ_SDK_KEY};
+    Debuger::EnableLog = true;
+    eng::LogCapture log;
+    nlohmann::json init = {{"errCode", 0},
+                           {"appFlyer", {{"tAppFlyerKey", "AFSECRETKEY"}, {"tAppFlyerId", "af"}}},
+                           {"bugReportUrl", ""},
+                           {"tUpdateUrl", ""},
+                           {"tIsForceUpdate", "0"},
+                           {"tIsNeedUpdate", "0"},
+                           {"tUpdateTitle", ""},
+                           {"tUpdateDesc", ""}};
+    Server({{"Init.php", init}, {"accounts", {{{"name", "alice"}, {"pwd", "S3cretPass!"}, {"accountId", "1001"}}}}});
+    eng::NativeBridge::Current().SetResult("", "getMetaData", "fb-app");
+    eng::NativeBridge::Current().AnswerAfter(
+        "", "FBLogin", {"SdkBridge", "FBLoginSuccessCallBack", R"({"id":"99","token":"FBTOKEN-ABC"})"});
+    SdkFacade::Init(manager, true, 1, manager);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(QvSDKData::Instance().attributionKey, "AFSECRETKEY");
+    // Account login, password change, Facebook login.
+    QvAccountManager* screens = QvAccountManager::Instance();
+    SdkFacade::Login();
+    screens->accountInput->SetValue("alice");
+    screens->pwdInput->SetValue("S3cretPass!");
+    screens->OnLoginBtn();
+    ASSERT_TRUE(Settle());
+    SdkFacade::Login();
+    screens->OnChangePwdBtn();
+    screens->newPwdInput->SetValue("N3wPass!");
+    screens->OnEnsureChangePwdBtn();
+    ASSERT_TRUE(Settle());
+    screens->OnFbLoginBtn();
+    driver.Step();
+    ASSERT_TRUE(Settle());
+    // A publisher's login with a session, and a token login.
+    SdkFacade::Instance()->OnLoginCallBack(R"({"loginstate":2,"userId":"p1","session":"NATIVE-SESSION-XYZ"})");
+    SdkFacade::Instance()->OnLoginCallBack(R"({"loginstate":"bad","session":"NATIVE-SESSION-XYZ"})");
+    ASSERT_TRUE(Settle());
+    manager->LoginSuccess("ACCESS-TOKEN-123");
+    driver.Step(3);
+    Debuger::EnableLog = false;
+
+    ASSERT_GT(log.Lines().size(), 20u);
+    for (const auto& line : log.Lines())
+        for (const std::string& s : secrets) EXPECT_EQ(line.text.find(s), std::string::npos) << line.text;
+    const std::string history = QvPlayerPref::GetAccountInfo();
+    EXPECT_NE(history.find("alice"), std::string::npos);
+    for (const std::string& s : secrets) EXPECT_EQ(history.find(s), std::string::npos) << s;
+    EXPECT_EQ(eng::CredentialStore::Current().Load(QvPlayerPref::CREDENTIAL_SERVICE, "1001"), "N3wPass!");
+}
+
+} // namespace
+} // namespace Devozaz::test
