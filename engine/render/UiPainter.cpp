@@ -14,6 +14,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/Utf8.h"
 #include "engine/ui/Widget.h"
 
 namespace eng {
@@ -31,26 +32,6 @@ struct UiPainter::Placement {
 };
 
 namespace {
-
-// Next code point of UTF-8 text; a broken sequence counts as one byte (as the label's layout
-// reads it).
-uint32_t NextCodePoint(const std::string& s, size_t& i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (i + n > s.size()) n = 1;
-    uint32_t cp = n == 1 ? c : (c & (0xFF >> (n + 1)));
-    for (int k = 1; k < n; ++k) {
-        auto d = static_cast<unsigned char>(s[i + k]);
-        if ((d & 0xC0) != 0x80) {
-            n = 1;
-            cp = c;
-            break;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    i += n;
-    return cp;
-}
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -84,71 +65,8 @@ FontStyle StyleOf(const ui::TextRun& run) {
     return FontStyle::Regular;
 }
 
-// The label's layout, cell by cell: the same rules as ui::Label's own (fixed advances, wrapping
-// at the width, clamped line count, alignment by pivot), so the picture matches the hit test.
-struct Cell {
-    uint32_t cp;
-    float x, y, advance; // local lower-left corner and width, spacing included
-    size_t run;
-};
-
-std::vector<Cell> LayOut(const ui::Label& label, const std::vector<ui::TextRun>& runs) {
-    const int fontSize = label.fontSize();
-    const bool wrap = label.overflow() != ui::Overflow::ResizeFreely;
-    const float maxWidth = static_cast<float>(label.width());
-    const float lineHeight = static_cast<float>(fontSize + label.spacingY());
-    struct Pending {
-        uint32_t cp;
-        float x, advance;
-        int line;
-        size_t run;
-    };
-    std::vector<Pending> pend;
-    std::vector<float> lineWidths{0.0f};
-    for (size_t r = 0; r < runs.size(); ++r) {
-        const std::string& t = runs[r].text;
-        for (size_t i = 0; i < t.size();) {
-            uint32_t cp = NextCodePoint(t, i);
-            if (cp == '\n') {
-                lineWidths.push_back(0.0f);
-                continue;
-            }
-            float adv = (cp < 0x80 ? std::floor(fontSize * 0.5f) : static_cast<float>(fontSize)) +
-                        static_cast<float>(label.spacingX());
-            if (wrap && lineWidths.back() > 0 && lineWidths.back() + adv > maxWidth + 0.5f) lineWidths.push_back(0.0f);
-            pend.push_back({cp, lineWidths.back(), adv, static_cast<int>(lineWidths.size()) - 1, r});
-            lineWidths.back() += adv;
-        }
-    }
-    int lineCount = static_cast<int>(lineWidths.size());
-    if (label.maxLineCount() > 0 && lineCount > label.maxLineCount()) lineCount = label.maxLineCount();
-    if (label.overflow() == ui::Overflow::ClampContent) {
-        int fit = std::max(1, static_cast<int>((static_cast<float>(label.height()) + label.spacingY()) / lineHeight));
-        lineCount = std::min(lineCount, fit);
-    }
-    float widest = 0;
-    for (int k = 0; k < lineCount; ++k) widest = std::max(widest, lineWidths[k]);
-    Rect rect = label.localRect();
-    float boxWidth = label.overflow() == ui::Overflow::ResizeFreely ? widest : rect.width;
-    ui::TextAlignment align = label.alignment();
-    if (align == ui::TextAlignment::Automatic) {
-        float px = ui::PivotOffset(label.pivot()).x;
-        align = px < 0.25f ? ui::TextAlignment::Left : (px > 0.75f ? ui::TextAlignment::Right : ui::TextAlignment::Center);
-    }
-    const float top = rect.y + rect.height;
-    std::vector<Cell> out;
-    out.reserve(pend.size());
-    for (const auto& p : pend) {
-        if (p.line >= lineCount) continue;
-        float lw = lineWidths[p.line];
-        float x0 = rect.x;
-        if (align == ui::TextAlignment::Center) x0 += (boxWidth - lw) / 2;
-        else if (align == ui::TextAlignment::Right) x0 += boxWidth - lw;
-        float y = top - p.line * lineHeight - static_cast<float>(fontSize);
-        out.push_back({p.cp, x0 + p.x, y, p.advance, p.run});
-    }
-    return out;
-}
+// One laid-out character of a label, as the label itself places it.
+using Cell = ui::Label::Glyph;
 
 } // namespace
 
@@ -239,7 +157,8 @@ const Mask& UiPainter::Squeezed(const Glyph& glyph, int width) {
 
 void UiPainter::PaintLabel(Canvas& canvas, const ui::Label& label, const Placement& p) {
     const std::vector<ui::TextRun> runs = label.Runs();
-    const std::vector<Cell> cells = LayOut(label, runs);
+    const ui::Label::Layout layout = label.BuildLayout();
+    const std::vector<Cell>& cells = layout.glyphs;
     if (cells.empty()) return;
     const float k = PixelScale(p.canvasHeight);
     const float sx = k * std::fabs(p.scale.x), sy = k * std::fabs(p.scale.y);
@@ -443,7 +362,7 @@ Vec2 UiPainter::MeasureText(std::string_view text, int pixelSize, FontStyle styl
     float widest = 0, line = 0;
     int lines = 1;
     for (size_t i = 0; i < s.size();) {
-        uint32_t cp = NextCodePoint(s, i);
+        uint32_t cp = ui::NextCodePoint(s, i);
         if (cp == '\n') {
             widest = std::max(widest, line);
             line = 0;
@@ -460,7 +379,7 @@ Vec2 UiPainter::DrawText(Canvas& canvas, float x, float y, std::string_view text
     const std::string s(text);
     float penX = x, penY = y, widest = 0;
     for (size_t i = 0; i < s.size();) {
-        uint32_t cp = NextCodePoint(s, i);
+        uint32_t cp = ui::NextCodePoint(s, i);
         if (cp == '\n') {
             widest = std::max(widest, penX - x);
             penX = x;

@@ -217,6 +217,30 @@ std::unique_ptr<TweenData> Make(TweenKind k, TweenTarget t, float time) {
     return d;
 }
 
+// What the vector handed to a transform tween stands for.
+enum class TweenArg { To, From, By, Amount };
+
+// The move, scale, rotate, punch and shake forms differ only in kind, target, which field the
+// vector fills and whether they work in local space.
+TweenHandle StartTransform(GameObject* go, TweenKind k, TweenTarget t, TweenArg arg, Vec3 v, float time,
+                           bool local = false) {
+    auto d = Make(k, t, time);
+    switch (arg) {
+    case TweenArg::To: d->to = v; break;
+    case TweenArg::From:
+        d->from = v;
+        d->fromGiven = true;
+        break;
+    case TweenArg::By:
+        d->amount = v;
+        d->relative = true;
+        break;
+    case TweenArg::Amount: d->amount = v; break;
+    }
+    d->local = local;
+    return Start(go, std::move(d));
+}
+
 } // namespace
 
 TweenData* TweenHandle::Data() const {
@@ -264,49 +288,28 @@ void TweenHandle::Stop() {
 }
 
 TweenHandle Tween::MoveTo(GameObject* go, Vec3 to, float time) {
-    auto d = Make(TweenKind::Move, TweenTarget::Position, time);
-    d->to = to;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Move, TweenTarget::Position, TweenArg::To, to, time);
 }
 TweenHandle Tween::MoveFrom(GameObject* go, Vec3 from, float time) {
-    auto d = Make(TweenKind::Move, TweenTarget::Position, time);
-    d->from = from;
-    d->fromGiven = true;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Move, TweenTarget::Position, TweenArg::From, from, time);
 }
 TweenHandle Tween::MoveBy(GameObject* go, Vec3 amount, float time) {
-    auto d = Make(TweenKind::Move, TweenTarget::Position, time);
-    d->amount = amount;
-    d->relative = true;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Move, TweenTarget::Position, TweenArg::By, amount, time);
 }
 TweenHandle Tween::ScaleTo(GameObject* go, Vec3 to, float time) {
-    auto d = Make(TweenKind::Scale, TweenTarget::Scale, time);
-    d->to = to;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Scale, TweenTarget::Scale, TweenArg::To, to, time);
 }
 TweenHandle Tween::ScaleFrom(GameObject* go, Vec3 from, float time) {
-    auto d = Make(TweenKind::Scale, TweenTarget::Scale, time);
-    d->from = from;
-    d->fromGiven = true;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Scale, TweenTarget::Scale, TweenArg::From, from, time);
 }
 TweenHandle Tween::ScaleBy(GameObject* go, Vec3 factor, float time) {
-    auto d = Make(TweenKind::Scale, TweenTarget::Scale, time);
-    d->amount = factor;
-    d->relative = true;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Scale, TweenTarget::Scale, TweenArg::By, factor, time);
 }
 TweenHandle Tween::RotateTo(GameObject* go, Vec3 to, float time) {
-    auto d = Make(TweenKind::Rotate, TweenTarget::Rotation, time);
-    d->to = to;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Rotate, TweenTarget::Rotation, TweenArg::To, to, time);
 }
 TweenHandle Tween::RotateBy(GameObject* go, Vec3 amount, float time) {
-    auto d = Make(TweenKind::Rotate, TweenTarget::Rotation, time);
-    d->amount = amount;
-    d->relative = true;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Rotate, TweenTarget::Rotation, TweenArg::By, amount, time);
 }
 TweenHandle Tween::ValueTo(GameObject* owner, float from, float to, float time, std::function<void(float)> onValue) {
     auto d = Make(TweenKind::Value, TweenTarget::Position, time);
@@ -330,37 +333,22 @@ TweenHandle Tween::ValueTo(GameObject* owner, Color from, Color to, float time, 
     return Start(owner, std::move(d));
 }
 TweenHandle Tween::PunchPosition(GameObject* go, Vec3 amount, float time) {
-    auto d = Make(TweenKind::Punch, TweenTarget::Position, time);
-    d->amount = amount;
-    d->local = true;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Punch, TweenTarget::Position, TweenArg::Amount, amount, time, true);
 }
 TweenHandle Tween::PunchScale(GameObject* go, Vec3 amount, float time) {
-    auto d = Make(TweenKind::Punch, TweenTarget::Scale, time);
-    d->amount = amount;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Punch, TweenTarget::Scale, TweenArg::Amount, amount, time);
 }
 TweenHandle Tween::PunchRotation(GameObject* go, Vec3 amount, float time) {
-    auto d = Make(TweenKind::Punch, TweenTarget::Rotation, time);
-    d->amount = amount;
-    d->local = true;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Punch, TweenTarget::Rotation, TweenArg::Amount, amount, time, true);
 }
 TweenHandle Tween::ShakePosition(GameObject* go, Vec3 amount, float time) {
-    auto d = Make(TweenKind::Shake, TweenTarget::Position, time);
-    d->amount = amount;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Shake, TweenTarget::Position, TweenArg::Amount, amount, time);
 }
 TweenHandle Tween::ShakeScale(GameObject* go, Vec3 amount, float time) {
-    auto d = Make(TweenKind::Shake, TweenTarget::Scale, time);
-    d->amount = amount;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Shake, TweenTarget::Scale, TweenArg::Amount, amount, time);
 }
 TweenHandle Tween::ShakeRotation(GameObject* go, Vec3 amount, float time) {
-    auto d = Make(TweenKind::Shake, TweenTarget::Rotation, time);
-    d->amount = amount;
-    d->local = true;
-    return Start(go, std::move(d));
+    return StartTransform(go, TweenKind::Shake, TweenTarget::Rotation, TweenArg::Amount, amount, time, true);
 }
 TweenHandle Tween::Wait(GameObject* owner, float time) {
     return Start(owner, Make(TweenKind::Wait, TweenTarget::Position, time));

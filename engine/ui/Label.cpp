@@ -5,31 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Utf8.h"
 
 namespace eng::ui {
-namespace {
-
-// Next code point of UTF-8 text; a broken sequence counts as one byte.
-uint32_t NextCodePoint(const std::string& s, size_t& i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (i + n > s.size()) n = 1;
-    uint32_t cp = n == 1 ? c : (c & (0xFF >> (n + 1)));
-    for (int k = 1; k < n; ++k) {
-        auto d = static_cast<unsigned char>(s[i + k]);
-        if ((d & 0xC0) != 0x80) {
-            n = 1;
-            cp = c;
-            break;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    i += n;
-    return cp;
-}
-
-} // namespace
-
 void Label::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -91,6 +69,7 @@ Label::Layout Label::BuildLayout() const {
     const float maxWidth = static_cast<float>(width_);
     const float lineHeight = static_cast<float>(fontSize_ + spacingY_);
     struct Pending {
+        uint32_t cp;
         float x;
         float advance;
         int line;
@@ -115,7 +94,7 @@ Label::Layout Label::BuildLayout() const {
             float adv = Advance(cp);
             if (wrap && lineWidths.back() > 0 && lineWidths.back() + adv > maxWidth + 0.5f) newLine();
             int line = static_cast<int>(lineWidths.size()) - 1;
-            pend.push_back({lineWidths.back(), adv, line, r});
+            pend.push_back({cp, lineWidths.back(), adv, line, r});
             lineWidths.back() += adv;
             out.lines.back().append(t, start, i - start);
         }
@@ -148,7 +127,7 @@ Label::Layout Label::BuildLayout() const {
         if (align == TextAlignment::Center) x0 += (boxWidth - lw) / 2;
         else if (align == TextAlignment::Right) x0 += boxWidth - lw;
         float y = top - p.line * lineHeight - static_cast<float>(fontSize_);
-        out.glyphs.push_back({x0 + p.x, y, p.advance, p.line, p.run});
+        out.glyphs.push_back({p.cp, x0 + p.x, y, p.advance, p.line, p.run});
     }
     return out;
 }

@@ -2,6 +2,8 @@
 // Label: a line or block of text with inline colour markup (see Markup.h). The headless layout
 // gives every character a fixed advance (half the font size for ASCII, the full size for
 // everything else) so that sizes, wrapping and the link under a point are exact and repeatable.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,11 +72,14 @@ public:
     std::string describe() const override { return text_; }
     void MakePixelPerfect() override;
 
-private:
+    // The laid-out text: one glyph per shown character (in code-point order of the plain text,
+    // lines past the limit left out), the printed lines and the size they take. The painter
+    // draws from this too, so the picture matches the hit test.
     struct Glyph {
-        float x, y, advance; // local lower-left and width
+        uint32_t cp;
+        float x, y, advance; // local lower-left and width, spacing included
         int line;
-        size_t run;
+        size_t run;          // index into Runs()
     };
     struct Layout {
         std::vector<Glyph> glyphs;
@@ -82,6 +87,8 @@ private:
         float width = 0, height = 0;
     };
     Layout BuildLayout() const;
+
+private:
     float Advance(uint32_t codePoint) const;
     void Fit();
 

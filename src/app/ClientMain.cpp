@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SecretCredentialStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "src/app/ClientScript.h"
@@ -177,6 +178,8 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
         return 2;
     }
     eng::Settings::OpenCurrentInDataFolder();
+    // Remembered passwords go to the desktop's protected store where there is one.
+    if (auto secrets = eng::SecretCredentialStore::OpenIfAvailable()) eng::CredentialStore::SetCurrent(std::move(secrets));
 
     std::optional<std::vector<ScriptStep>> script;
     if (!options->script.empty()) {

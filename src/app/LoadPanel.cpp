@@ -20,7 +20,10 @@ namespace Devozaz {
 
 void LoadPanel::Awake() { UIBase::Awake(); }
 
-void LoadPanel::Start() { ButtonClose(); }
+void LoadPanel::Start() {
+    // A window that opened before its first frame stays open.
+    if (!opened) ButtonClose();
+}
 
 float LoadPanel::Fill() const { return process ? process->fillAmount() : 0.0f; }
 
@@ -33,6 +36,7 @@ void LoadPanel::Show(float fill) {
 void LoadPanel::ResetBar() { Show(0.0f); }
 
 void LoadPanel::ButtonOpen() {
+    opened = true;
     RootShow(true);
     ResetBar();
     isBeginPlay = false;

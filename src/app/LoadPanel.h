@@ -53,6 +53,7 @@ protected:
 private:
     void ResetBar();
     void Show(float fill);
+    bool opened = false;
 };
 
 // Registers the template "LoadPanel" and hands the loading picture's hook to it.

@@ -2,7 +2,9 @@
 
 #include "src/app/DevozazTools.h"
 #include "src/app/GameControl.h"
+#include "src/app/InputControl.h"
 #include "src/app/UIManager.h"
+#include "src/data/DataServices.h"
 #include "src/data/UserDataManager.h"
 #include "src/net/MessageControl.h"
 
@@ -15,6 +17,10 @@ void InstallGameServices() {
         if (GameControl* root = GameControl::instance(); root && !MessageControl::instance())
             MessageControl::Create(*root->gameObject());
         UserDataManager::Instance().InitNetwork();
+    };
+    DataHooks().hasInputControl = [] { return InputControl::instance != nullptr; };
+    DataHooks().createPlayer = [] {
+        if (InputControl::instance) InputControl::instance->CreatePlayer();
     };
 }
 

@@ -160,6 +160,8 @@ bool VersionView::Load() {
 bool VersionView::GetNewInfo() {
     if (!DeveloperToolsOn("VersionView"))
         return false;
+    // The save offer belongs to the scan that found something; a new scan withdraws it first.
+    Add = false;
     newHash.clear();
     newInfo.clear();
     if (!GetVersionInfo(PlatformFolder()) || !CompareData())

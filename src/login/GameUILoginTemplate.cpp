@@ -29,7 +29,7 @@ void Button(eng::ui::Node parent, const std::string& name, float x, float y, con
 }
 
 void Input(eng::ui::Node parent, const std::string& name, float y, bool password) {
-    parent.Child(name).Pos(0, y).Sprite("input_back").Size(420, 56).Label("", 22).Input("", 32).With([password](eng::ui::Node& n) {
+    parent.Child(name).Pos(0, y).Sprite("input_back").Size(420, 56).Label("", 22).Input("", 0).With([password](eng::ui::Node& n) {
         if (password) n.Get<eng::ui::InputField>()->inputType = eng::ui::InputType::Password;
     });
 }

@@ -52,20 +52,16 @@ eng::GameObject* Pedestal(const Animal_RoleList* stage, int32_t i) {
 
 // ---- start and tables
 
-void GameUIRoleList::Awake() { UIBase::Awake(); }
-
-void GameUIRoleList::Start() {
+void GameUIRoleList::Awake() {
+    UIBase::Awake();
+    // Asked for at once: a window made late (by the login scene) must still see the tables load.
     if (XmlManager* xml = XmlManager::instance())
         xml->AddEvent(XmlManager::EVENT_XML_DONE, eng::Handler(this, &GameUIRoleList::InitBase), false);
-    ButtonClose();
-    for (auto& t : countryToggle)
-        if (t) t->onChange.Add(eng::ui::Callback(this, &GameUIRoleList::OnSelectCountry));
-    if (suitLeftBtn)
-        if (auto* b = suitLeftBtn->GetComponent<eng::ui::Button>())
-            b->onClick.Add(eng::ui::Callback(this, &GameUIRoleList::OnSuitLeftBtn));
-    if (suitRightBtn)
-        if (auto* b = suitRightBtn->GetComponent<eng::ui::Button>())
-            b->onClick.Add(eng::ui::Callback(this, &GameUIRoleList::OnSuitRightBtn));
+}
+
+void GameUIRoleList::Start() {
+    // A window that opened before its first frame stays open.
+    if (!opened) ButtonClose();
 }
 
 std::vector<int32_t> GameUIRoleList::HeroIds() const { return TableRead::ConstantList(1); }
@@ -149,6 +145,7 @@ int32_t GameUIRoleList::RoleCount() const { return static_cast<int32_t>(RoleList
 // ---- opening and closing
 
 void GameUIRoleList::ButtonOpen() {
+    opened = true;
     if (eng::Camera* camera = eng::Camera::main()) {
         eng::Resolution r = eng::Device::CurrentResolution();
         const float aspect = r.height > 0 ? static_cast<float>(r.width) / static_cast<float>(r.height) : 16.0f / 9.0f;

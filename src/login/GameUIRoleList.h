@@ -142,6 +142,7 @@ private:
     int32_t RoleCount() const;
     int32_t FilledSlots() const;
     std::vector<int32_t> HeroIds() const;
+    bool opened = false;
 };
 
 void RegisterRoleListTemplate();

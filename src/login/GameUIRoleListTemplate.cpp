@@ -155,6 +155,10 @@ void GameUIRoleList::Build(eng::GameObject& root) {
     Bind(root, "Creat/ButtonBack", eng::ui::Callback(w, &GameUIRoleList::ButtonCreatExit));
     Bind(root, "Creat/ButtonCreatLeft", eng::ui::Callback(w, &GameUIRoleList::ButtonCreatLeft));
     Bind(root, "Creat/ButtonCreatRight", eng::ui::Callback(w, &GameUIRoleList::ButtonCreatRight));
+    Bind(root, "Creat/Suit/SuitLeft", eng::ui::Callback(w, &GameUIRoleList::OnSuitLeftBtn));
+    Bind(root, "Creat/Suit/SuitRight", eng::ui::Callback(w, &GameUIRoleList::OnSuitRightBtn));
+    for (auto& t : w->countryToggle)
+        if (t) t->onChange.Add(eng::ui::Callback(w, &GameUIRoleList::OnSelectCountry));
     // The window hides itself when it starts (after it has asked for the tables-loaded event).
 }
 

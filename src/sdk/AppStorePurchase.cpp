@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/NativeBridge.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 
 namespace Devozaz {
 
@@ -28,7 +28,7 @@ void AppStorePurchase::Purchase(const std::string& sku, const std::string& order
     purchaseInfo = AppPurchaseInfo{};
     purchaseInfo.orderStr = orderStr;
     purchaseInfo.productId = sku;
-    purchaseInfo.platId = SdkFacade::SDKUserID();
+    purchaseInfo.platId = SdkBridge::SDKUserID();
     purchaseInfo.orderPrice = eng::NativeArg(price);
     purchaseInfo.payUrl = payUrl;
     payCallURL = payUrl;

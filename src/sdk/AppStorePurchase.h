@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
 
-// Host of the maker's development pages (receipt check).
-#ifndef DEVOZAZ_SDK_HOST
-#define DEVOZAZ_SDK_HOST "http://127.0.0.1:8090"
+// Host of the maker's development pages (the receipt check), chosen when the application is packaged.
+#ifndef DEVOZAZ_SDK_DEV_HOST
+#define DEVOZAZ_SDK_DEV_HOST "http://127.0.0.1:8090"
 #endif
 
 namespace eng::net {
@@ -38,7 +38,7 @@ public:
     std::string productId;
     std::string mOrderPrice;
     AppPurchaseInfo purchaseInfo;
-    std::string payCallURL = DEVOZAZ_SDK_HOST "/php-sdk/doc/example.php?receipt={0}&orderstr={1}";
+    std::string payCallURL = DEVOZAZ_SDK_DEV_HOST "/php-sdk/doc/example.php?receipt={0}&orderstr={1}";
 
     void Init() {}
     void Purchase(const std::string& sku, const std::string& orderStr, float price, const std::string& payUrl);

@@ -8,13 +8,13 @@
 #include "src/sdk/QvHttpRequest.h"
 #include "src/sdk/QvSDKData.h"
 #include "src/sdk/SDKLog.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 
 namespace Devozaz {
 
 FBSdkBridge* FBSdkBridge::Instance() {
     if (FBSdkBridge* live = instance.Get()) return live;
-    FBSdkBridge* made = SdkFacade::Instance()->gameObject()->AddComponent<FBSdkBridge>();
+    FBSdkBridge* made = SdkBridge::Instance()->gameObject()->AddComponent<FBSdkBridge>();
     instance = eng::Ref<FBSdkBridge>(made);
     return made;
 }
@@ -22,7 +22,7 @@ FBSdkBridge* FBSdkBridge::Instance() {
 void FBSdkBridge::OnDestroy() { instance = {}; }
 
 bool FBSdkBridge::IsUseFacebook() {
-    std::optional<std::string> id = SdkFacade::GetMetaData(AppIdMetaData);
+    std::optional<std::string> id = SdkBridge::GetMetaData(AppIdMetaData);
     return id && !id->empty();
 }
 
@@ -91,7 +91,7 @@ void AfterReport(const char* kind) {
         QvAccountManager::Instance()->ShowFBGetRewardTips(kind);
         data.isNeedTipsGetReward = false;
     }
-    SdkFacade::OnFBShareInfoChanged();
+    SdkBridge::OnFBShareInfoChanged();
 }
 } // namespace
 

@@ -15,7 +15,7 @@
 #include "src/sdk/QvMutiLanguage.h"
 #include "src/sdk/QvMutiPay.h"
 #include "src/sdk/SDKLog.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 #include "src/sdk/SdkJson.h"
 
 namespace Devozaz {
@@ -265,12 +265,12 @@ std::shared_ptr<AccountInfo> QvAccountManager::FindById(const std::string& id) c
     return nullptr;
 }
 
-void QvAccountManager::Init(ISdkCallBack*) {
-    if (SdkFacade* f = SdkFacade::Instance()) f->gameObject()->SendMessage("OnInitCallBack", std::string("success"));
+void QvAccountManager::Init(IQvSDKCallBack*) {
+    if (SdkBridge* f = SdkBridge::Instance()) f->gameObject()->SendMessage("OnInitCallBack", std::string("success"));
 }
 
 void QvAccountManager::SendLoginToFacade(const std::string& info) {
-    SdkFacade::Instance()->gameObject()->SendMessage("OnQvSDKLoginCallBack", info);
+    SdkBridge::Instance()->gameObject()->SendMessage("OnQvSDKLoginCallBack", info);
 }
 
 // ---- states -------------------------------------------------------------------------------------
@@ -595,10 +595,10 @@ void QvAccountManager::HideLogin() {
     HideMask();
 }
 
-void QvAccountManager::ShowMask() { SdkFacade::ShowMask(); }
+void QvAccountManager::ShowMask() { SdkBridge::ShowMask(); }
 
 void QvAccountManager::HideMask() {
-    if (IsCanQuit()) SdkFacade::HideMask();
+    if (IsCanQuit()) SdkBridge::HideMask();
 }
 
 void QvAccountManager::ShowTips(const std::string& tips) {
@@ -655,7 +655,7 @@ void QvAccountManager::HideQvMutiPay() {
 
 void QvAccountManager::OnCloseWebViewBtn() {
     SetActive(webViewBg, false);
-    SdkFacade::CloseWebView();
+    SdkBridge::CloseWebView();
 }
 
 } // namespace Devozaz

@@ -120,7 +120,7 @@ public:
     bool isFbBind = false;
 
     // Answers the facade's start at once with "success" (by name on the facade object).
-    void Init(ISdkCallBack* callback);
+    void Init(IQvSDKCallBack* callback);
     void Login();
     bool IsCanQuit() const;
     void CloseTop();

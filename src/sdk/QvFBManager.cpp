@@ -13,7 +13,7 @@
 #include "src/sdk/FBSdkBridge.h"
 #include "src/sdk/QvAccountManager.h"
 #include "src/sdk/QvMutiLanguage.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 
 namespace Devozaz {
 
@@ -177,7 +177,7 @@ void QvFBManager::InitRequest() {
 }
 
 void QvFBManager::OnShareBtnClick() {
-    FBSdkBridge::Instance()->FBShare(Data().fbShowData.tShareUrl + "?lang=" + std::to_string(SdkFacade::GetLanguage()), "");
+    FBSdkBridge::Instance()->FBShare(Data().fbShowData.tShareUrl + "?lang=" + std::to_string(SdkBridge::GetLanguage()), "");
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "src/sdk/QvAccountManager.h"
 #include "src/sdk/QvSDKData.h"
 #include "src/sdk/SDKLog.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 #include "src/sdk/SdkJson.h"
 #include "src/sdk/SdkPlatform.h"
 
@@ -19,7 +19,7 @@ using eng::net::HttpForm;
 
 QvHttpRequest* QvHttpRequest::Instance() {
     if (QvHttpRequest* live = instance.Get()) return live;
-    SdkFacade* facade = SdkFacade::Instance();
+    SdkBridge* facade = SdkBridge::Instance();
     QvHttpRequest* made = facade->gameObject()->AddComponent<QvHttpRequest>();
     instance = eng::Ref<QvHttpRequest>(made);
     return made;
@@ -38,14 +38,14 @@ void QvHttpRequest::PollNetwork(std::chrono::milliseconds wait) {
 }
 
 void QvHttpRequest::AddCommonInfo(HttpForm& form) {
-    SdkFacade* f = SdkFacade::Instance();
+    SdkBridge* f = SdkBridge::Instance();
     form.emplace_back("tKey", f->GetSDKKey());
     form.emplace_back("tLanguageEnum", std::to_string(f->GetLanguage()));
     form.emplace_back("tChannel", std::to_string(f->GetSDKChanel()));
-    form.emplace_back("tDeviceId", SdkFacade::GetDeviceUniqueIdentifier());
-    form.emplace_back("tVersionId", SdkFacade::GetVersionName().value_or(""));
+    form.emplace_back("tDeviceId", SdkBridge::GetDeviceUniqueIdentifier());
+    form.emplace_back("tVersionId", SdkBridge::GetVersionName().value_or(""));
     form.emplace_back("tPacketName", f->GetPackageName());
-    form.emplace_back("tSystemPlat", std::to_string(SdkFacade::RuntimePlatform));
+    form.emplace_back("tSystemPlat", std::to_string(SdkBridge::RuntimePlatform));
     form.emplace_back("tDeviceMode", SdkPlatform::deviceModel);
     form.emplace_back("tOperatingSystem", SdkPlatform::OperatingSystem());
     form.emplace_back("tGraphicsDeviceName", SdkPlatform::graphicsDeviceName);

@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "src/config/GetStreamingAssets.h"
 #include "src/sdk/QvStringReader.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 
 namespace Devozaz {
 
@@ -12,7 +12,7 @@ void QvMutiLanguage::LoadLanguage() {
     std::optional<std::vector<uint8_t>> bytes = GetStreamingAssets::GetAsset(AssetName);
     std::optional<std::string> text;
     if (bytes) text = std::string(bytes->begin(), bytes->end());
-    LoadLanguageText(text, SdkFacade::Instance()->GetLanguage());
+    LoadLanguageText(text, SdkBridge::Instance()->GetLanguage());
 }
 
 void QvMutiLanguage::LoadLanguageText(const std::optional<std::string>& text, int32_t lang) {

@@ -5,7 +5,7 @@
 #include "src/sdk/QvAccountManager.h"
 #include "src/sdk/QvHttpRequest.h"
 #include "src/sdk/QvSDKData.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 
 namespace Devozaz {
 
@@ -71,12 +71,12 @@ void QvMutiPay::Order(int32_t channel) {
 }
 
 void QvMutiPay::OnQvAliPayReqCallBack(const std::string& obj) {
-    SdkFacade::Instance()->OnQvPayReqCallBack(obj, "6");
+    SdkBridge::Instance()->OnQvPayReqCallBack(obj, "6");
     Hide();
 }
 
 void QvMutiPay::OnQvWeChatPayReqCallBack(const std::string& obj) {
-    SdkFacade::Instance()->OnQvPayReqCallBack(obj, "7");
+    SdkBridge::Instance()->OnQvPayReqCallBack(obj, "7");
     Hide();
 }
 

@@ -8,14 +8,14 @@
 #include "engine/util/Text.h"
 #include "src/sdk/AndroidSdkBridge.h"
 #include "src/sdk/SDKLog.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 #include "src/sdk/SdkPlatform.h"
 
 namespace Devozaz {
 
 QvNotification* QvNotification::Instance() {
     if (QvNotification* live = instance.Get()) return live;
-    QvNotification* made = SdkFacade::Instance()->gameObject()->AddComponent<QvNotification>();
+    QvNotification* made = SdkBridge::Instance()->gameObject()->AddComponent<QvNotification>();
     instance = eng::Ref<QvNotification>(made);
     return made;
 }

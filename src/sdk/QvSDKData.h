@@ -19,9 +19,10 @@
 #ifndef DEVOZAZ_SDK_KEY
 #define DEVOZAZ_SDK_KEY "3f6c1e0a9b7d4c2e8a5f0b1d2c3e4f5a"
 #endif
-// Host of the maker's SDK server (its base-address service).
+// Host of the maker's SDK server (its base-address service), chosen when the application is
+// packaged; empty for a build without an SDK server.
 #ifndef DEVOZAZ_SDK_HOST
-#define DEVOZAZ_SDK_HOST "http://127.0.0.1:8090"
+#define DEVOZAZ_SDK_HOST ""
 #endif
 
 namespace Devozaz {
@@ -29,7 +30,10 @@ namespace Devozaz {
 // The packaged configuration asset "sdkConfig" (sdkConfig.json in the package). The key is never
 // in the asset: it is the build's setting.
 struct SDKConfig {
-    std::string sdkBaseUrl = DEVOZAZ_SDK_HOST "/sdkServer/src/GetSdkBaseUrl.php";
+    static constexpr std::string_view BaseUrlPath = "/sdkServer/src/GetSdkBaseUrl.php";
+    // Empty when the build names no SDK host (the SDK then answers its own start).
+    std::string sdkBaseUrl = std::string_view(DEVOZAZ_SDK_HOST).empty() ? std::string()
+                                                                         : DEVOZAZ_SDK_HOST + std::string(BaseUrlPath);
     MyRuntimePlatform testRuntimePlatform = MyRuntimePlatform::Base;
     SDKChanelEnum sdkChanel = SDKChanelEnum::QvSDK;
     PaySDKChanelEnum paySDKChanelEnum = PaySDKChanelEnum::Default;

@@ -13,7 +13,7 @@
 #include "src/sdk/QvHttpRequest.h"
 #include "src/sdk/QvNotification.h"
 #include "src/sdk/QvSDKData.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 #include "src/sdk/SdkJson.h"
 #include "src/sdk/SdkPlatform.h"
 
@@ -113,10 +113,10 @@ void SDKDemo::Start() {
 }
 
 void SDKDemo::Update() {
-    if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) SdkFacade::Exit();
+    if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) SdkBridge::Exit();
 }
 
-void SDKDemo::OnDestroy() { SdkFacade::Forget(static_cast<ISdkCallBack*>(this)); }
+void SDKDemo::OnDestroy() { SdkBridge::Forget(static_cast<IQvSDKCallBack*>(this)); }
 
 void SDKDemo::SetResolution() {
     const eng::Resolution r = eng::Device::CurrentResolution();
@@ -131,36 +131,36 @@ void SDKDemo::Append(const std::string& line) {
 
 std::string SDKDemo::Field(const eng::Ref<eng::ui::InputField>& f) const { return f ? f->value() : std::string(); }
 
-void SDKDemo::OnInit() { SdkFacade::Init(this, true, languageDrop ? languageDrop->value : 1, nullptr); }
+void SDKDemo::OnInit() { SdkBridge::Init(this, true, languageDrop ? languageDrop->value : 1, nullptr); }
 void SDKDemo::OnLogin() {
     Append("\n点击登录按钮");
-    SdkFacade::Login();
+    SdkBridge::Login();
 }
 void SDKDemo::OnLogout() {
     Append("\n点击登出按钮");
-    SdkFacade::Logout();
+    SdkBridge::Logout();
 }
 void SDKDemo::OnQuit() {
     Append("\n点击退出按钮");
-    SdkFacade::Exit();
+    SdkBridge::Exit();
 }
 void SDKDemo::OnFiveStar() {
     Append("\n点击五星评价！");
-    SdkFacade::OpenFiveStar();
+    SdkBridge::OpenFiveStar();
 }
 void SDKDemo::OnClear() {
     if (text) text->SetText("");
 }
 void SDKDemo::OnSetRole() {
-    SdkFacade::SetRoleData(Field(userIdInput), "QvSDKTest", "1", "1", Field(serverIdInput), "QvSDK1", "");
+    SdkBridge::SetRoleData(Field(userIdInput), "QvSDKTest", "1", "1", Field(serverIdInput), "QvSDK1", "");
 }
 void SDKDemo::OnRecharge() {
     const int32_t item = SdkJson::ParseDecimal(Field(rechargeId), "recharge id");
-    SdkFacade::Pay(item, 6, Field(userIdInput), "QvSDKDemo", Field(serverIdInput), "10",
+    SdkBridge::Pay(item, 6, Field(userIdInput), "QvSDKDemo", Field(serverIdInput), "10",
                    Field(serverIdInput) + "t" + Field(userIdInput) + "t" + Field(rechargeId), "");
 }
-void SDKDemo::OnBugReport() { SdkFacade::QvSDKBugReport(Field(userIdInput), Field(serverIdInput), "QvSDKDemo"); }
-void SDKDemo::OnOpenFb() { SdkFacade::ShowFB(); }
+void SDKDemo::OnBugReport() { SdkBridge::QvSDKBugReport(Field(userIdInput), Field(serverIdInput), "QvSDKDemo"); }
+void SDKDemo::OnOpenFb() { SdkBridge::ShowFB(); }
 
 void SDKDemo::OnTestRequest() {
     SdkJson::Value list = SdkJson::Value::array();
@@ -198,7 +198,7 @@ void SDKDemo::OnExitCallBack(const std::string&) {
 }
 void SDKDemo::OnInitErrorCallBack(const std::string& info) {
     Append("\n初始化失败 ：" + info);
-    SdkFacade::Init(this, true, static_cast<int32_t>(SDKLanguageEnum::SystemDefault), nullptr);
+    SdkBridge::Init(this, true, static_cast<int32_t>(SDKLanguageEnum::SystemDefault), nullptr);
 }
 void SDKDemo::OnLoginErrorCallBack(const std::string& info) { Append("\n 登录失败" + info); }
 

@@ -27,7 +27,7 @@ public:
     void OnMessage(std::string_view name, const std::any& arg) override;
 };
 
-class SDKDemo : public eng::Component, public ISdkCallBack {
+class SDKDemo : public eng::Component, public IQvSDKCallBack {
 public:
     static constexpr const char* SceneName = "SDKDemo";
 
@@ -43,7 +43,7 @@ public:
     int screenWidth = 0;
     int screenHeight = 0;
 
-    // ISdkCallBack
+    // IQvSDKCallBack
     void OnInitCallBack(const std::string& info) override;
     void OnLoginCallBack(const std::string& info) override;
     void OnLogoutCallBack(const std::string& info) override;

@@ -7,10 +7,14 @@
 #include "src/app/Logo.h"
 #include "src/app/LogoPanel.h"
 #include "src/config/Config.h"
+#include "src/sdk/SDKLog.h"
 
 namespace Devozaz {
 
-void SDKManager::Init() { SdkBridge::Init(this, Config::Instance().isTest(), Config::Instance().language()); }
+void SDKManager::Init() {
+    SdkBridge::Init(this, Config::Instance().isTest(), Config::Instance().language(), this);
+    InstallHooks();
+}
 
 void SDKManager::SetType(std::string_view channel) {
     Debuger::Log("SetType " + std::string(channel));
@@ -21,9 +25,9 @@ void SDKManager::SetType(std::string_view channel) {
 }
 
 void SDKManager::OnInitCallBack(const std::string& info) {
-    Debuger::Log("OnInitCallBack " + info);
+    Debuger::Log("OnInitCallBack " + MaskJsonMembers(info)); // the reply carries the attribution key
     Logo::OnSdkInitFinish();
-    update = SdkBridge::initAnswer;
+    update = SdkBridge::UpdatePrompt();
     isInit = true;
 }
 

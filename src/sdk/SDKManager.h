@@ -1,18 +1,21 @@
 #pragma once
-// SDKManager: the account SDK's game-side manager. For now its start, the analytics set-up and
-// what the start gate needs of it: the initialisation callback and the application-update prompt;
-// the SDK's screens, calls and exit road come with the SDK.
+// SDKManager: the account SDK's game-side manager: its start, the analytics set-up and what the
+// start gate needs of it (the initialisation callback and the application-update prompt). The rest
+// of the game's side of the SDK (login, role reports, purchases, notifications, exit, the main
+// screen's state, the click mask) is SDKManagerAdapter's.
 #include <string>
 #include <string_view>
 
 #include "src/app/ManagerBase.h"
+#include "src/sdk/SDKManagerAdapter.h"
 #include "src/sdk/SdkBridge.h"
 
 namespace Devozaz {
 
-class SDKManager : public ManagerBase<SDKManager>, public IQvSDKCallBack {
+class SDKManager : public ManagerBase<SDKManager>, public SDKManagerAdapter {
 public:
-    // Starts the SDK with the build's test flag as debug switch and the configured language.
+    // Starts the SDK with the build's test flag as debug switch, the configured language and this
+    // manager as the click mask, and points the login road's hooks at the adapter.
     void Init() override;
     // Logs "SetType " + channel and starts the game-analytics service on that channel.
     void SetType(std::string_view channel);

@@ -22,7 +22,7 @@
 #include "src/net/SendPackage.h"
 #include "src/sdk/QvNotification.h"
 #include "src/sdk/SDKLog.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 #include "src/sdk/SdkJson.h"
 #include "src/sdk/SdkPlatform.h"
 #include "src/sdk/QvSDKData.h"
@@ -60,42 +60,49 @@ std::string GeneralNumber(float value) {
 
 SDKManagerAdapter::~SDKManagerAdapter() {
     if (current == this) current = nullptr;
-    SdkFacade::Forget(static_cast<ISdkCallBack*>(this));
-    SdkFacade::Forget(static_cast<IQvSDKClickMask*>(this));
+    SdkBridge::Forget(static_cast<IQvSDKCallBack*>(this));
+    SdkBridge::Forget(static_cast<IQvSDKClickMask*>(this));
 }
 
 std::shared_ptr<ServerData> SDKManagerAdapter::saveServer() { return GameUILogin::saveServer; }
 
 void SDKManagerAdapter::InstallHooks() {
     current = this;
-    LoginHook().sdkLogin = [] {
-        if (SDKManagerAdapter* a = Current()) a->Login();
-    };
-    LoginHook().sdkLoginAgain = [] {
-        SDKManagerAdapter* a = Current();
-        if (!a || a->saveInfo.empty()) return false;
-        a->OnLoginCallBack(a->saveInfo);
-        return true;
-    };
-    LoginHook().setNotification = [] {
-        if (SDKManagerAdapter* a = Current()) a->SetNotification();
-    };
-    WorldHooks().sdkSendPlayer = [](int32_t kind) {
-        if (SDKManagerAdapter* a = Current()) a->SendPlayer(kind);
-    };
-    UIHook().sdkExit = [] {
-        if (SDKManagerAdapter* a = Current()) a->Exit();
-    };
-    UIHook().forgetExitBox = [] {
-        if (SDKManagerAdapter* a = Current()) a->escBox = {};
-    };
+    // Entries another owner (or a test) set already stay; these reach whichever adapter is current.
+    if (!LoginHook().sdkLogin)
+        LoginHook().sdkLogin = [] {
+            if (SDKManagerAdapter* a = Current()) a->Login();
+        };
+    if (!LoginHook().sdkLoginAgain)
+        LoginHook().sdkLoginAgain = [] {
+            SDKManagerAdapter* a = Current();
+            if (!a || a->saveInfo.empty()) return false;
+            a->OnLoginCallBack(a->saveInfo);
+            return true;
+        };
+    if (!LoginHook().setNotification)
+        LoginHook().setNotification = [] {
+            if (SDKManagerAdapter* a = Current()) a->SetNotification();
+        };
+    if (!WorldHooks().sdkSendPlayer)
+        WorldHooks().sdkSendPlayer = [](int32_t kind) {
+            if (SDKManagerAdapter* a = Current()) a->SendPlayer(kind);
+        };
+    if (!UIHook().sdkExit)
+        UIHook().sdkExit = [] {
+            if (SDKManagerAdapter* a = Current()) a->Exit();
+        };
+    if (!UIHook().forgetExitBox)
+        UIHook().forgetExitBox = [] {
+            if (SDKManagerAdapter* a = Current()) a->escBox = {};
+        };
 }
 
 // ---- login ----------------------------------------------------------------------------------------
 
 void SDKManagerAdapter::Login() {
     eng::Analytics::Event("sdklogin");
-    SdkFacade::Login();
+    SdkBridge::Login();
 }
 
 void SDKManagerAdapter::OnLoginCallBack(const std::string& info) {
@@ -116,10 +123,10 @@ void SDKManagerAdapter::OnLoginCallBack(const std::string& info) {
     }
     net->AddEvent(NetWorkManager::EVENT_HTTPRECEIVE, LoginReceive(), false);
     if (ConnectPanel* waiting = ConnectPanel::instance()) waiting->ButtonOpen();
-    eng::net::HttpForm form{{"platType", std::to_string(SdkFacade::GetSDKChanel())},
+    eng::net::HttpForm form{{"platType", std::to_string(SdkBridge::GetSDKChanel())},
                             {"platId", accountId},
                             {"deviceId", eng::Device::DeviceId()},
-                            {"versionName", SdkFacade::GetVersionName().value_or("")},
+                            {"versionName", SdkBridge::GetVersionName().value_or("")},
                             {"subChannel", QvSDKData::Instance().subChannelId},
                             {"language", std::to_string(static_cast<int32_t>(Config::Instance().language()))}};
     net->SendHttp(NetData::basicUrl + std::string(NetData::PLATLOGIN), form);
@@ -168,7 +175,7 @@ void SDKManagerAdapter::SendPlayer(int32_t state) {
                  std::to_string(p->createTime / 1000) + "," + guild + "," + std::to_string(state) + "," +
                  "sdk SendPlayer state = " + std::to_string(state));
     const std::string extraData =
-        SdkFacade::GetSDKChanel() == 2 ? guild + "," + std::to_string(money) + "," : std::string();
+        SdkBridge::GetSDKChanel() == 2 ? guild + "," + std::to_string(money) + "," : std::string();
     const std::string userid = std::to_string(p->id);
     const std::string userLv = std::to_string(p->level);
     const std::string vipLv = std::to_string(p->vip);
@@ -179,16 +186,16 @@ void SDKManagerAdapter::SendPlayer(int32_t state) {
     };
     switch (state) {
     case 0:
-        SdkFacade::CreateRole(userid, p->name, userLv, serverId, serverName, extraData);
+        SdkBridge::CreateRole(userid, p->name, userLv, serverId, serverName, extraData);
         fiveStar(false);
-        SdkFacade::SetRoleData(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
+        SdkBridge::SetRoleData(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
         break;
     case 1:
         fiveStar(false);
-        SdkFacade::SetRoleData(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
+        SdkBridge::SetRoleData(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
         break;
     case 2:
-        SdkFacade::UserLvUp(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
+        SdkBridge::UserLvUp(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
         break;
     default:
         break;
@@ -211,7 +218,7 @@ void SDKManagerAdapter::PayPrepare(int32_t bid, float price, const std::string& 
         return;
     }
     const std::string callBackInfo = std::to_string(server->id) + "t" + std::to_string(p->id) + "t" + std::to_string(bid);
-    SdkFacade::Pay(*productId, 1, std::to_string(p->id), p->name, std::to_string(p->serverID), std::to_string(p->level),
+    SdkBridge::Pay(*productId, 1, std::to_string(p->id), p->name, std::to_string(p->serverID), std::to_string(p->level),
                    callBackInfo, "");
     SetExtraData(2, {{"balance", std::to_string(balance)}});
     eng::Analytics::CustomEvent("paySDKOpen",
@@ -219,7 +226,7 @@ void SDKManagerAdapter::PayPrepare(int32_t bid, float price, const std::string& 
 }
 
 void SDKManagerAdapter::PaySuccessLog(int32_t id, float price, const std::string& currency) {
-    SdkFacade::PaySuccessLog(price, currency);
+    SdkBridge::PaySuccessLog(price, currency);
     eng::Analytics::CustomEvent("paysuccess", {{"rechargeid", std::to_string(id)}, {"price", GeneralNumber(price)}});
 }
 
@@ -231,7 +238,7 @@ void SDKManagerAdapter::SetExtraData(int32_t type, const std::vector<std::pair<s
     for (const auto& [key, value] : param) v[key] = value;
     const std::string text = SdkJson::Dump(v);
     Debuger::LogError("data = " + text);
-    SdkFacade::SetExtraData(text);
+    SdkBridge::SetExtraData(text);
 }
 
 // ---- notifications ------------------------------------------------------------------------------------
@@ -267,7 +274,7 @@ void SDKManagerAdapter::SetNotification() {
 
 // ---- exit and log-out ---------------------------------------------------------------------------------
 
-void SDKManagerAdapter::Exit() { SdkFacade::Exit(); }
+void SDKManagerAdapter::Exit() { SdkBridge::Exit(); }
 
 void SDKManagerAdapter::OnExitCallBack(const std::string&) {
     // A box that is open, or being answered (its yes answer runs Exit once more).
@@ -292,7 +299,7 @@ void SDKManagerAdapter::OnExitCallBack(const std::string&) {
                                      });
 }
 
-void SDKManagerAdapter::LogOut() { SdkFacade::Logout(); }
+void SDKManagerAdapter::LogOut() { SdkBridge::Logout(); }
 
 void SDKManagerAdapter::OnLogoutCallBack(const std::string&) {
     if (SdkHooks().logoutCallBack) {
@@ -334,11 +341,11 @@ void SDKManagerAdapter::HideClickMask() {
 void SDKManagerAdapter::BugReport() {
     std::shared_ptr<PlayerData> p = NetData::playerData;
     if (!p) return;
-    SdkFacade::QvSDKBugReport(std::to_string(p->id), std::to_string(p->serverID), p->name);
+    SdkBridge::QvSDKBugReport(std::to_string(p->id), std::to_string(p->serverID), p->name);
 }
 
-void SDKManagerAdapter::ShowFB() { SdkFacade::ShowFB(); }
+void SDKManagerAdapter::ShowFB() { SdkBridge::ShowFB(); }
 
-void SDKManagerAdapter::OpenFiveStar() { SdkFacade::OpenFiveStar(); }
+void SDKManagerAdapter::OpenFiveStar() { SdkBridge::OpenFiveStar(); }
 
 } // namespace Devozaz

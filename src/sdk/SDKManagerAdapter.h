@@ -66,7 +66,7 @@ private:
     static inline eng::Ref<SDKMaskManager> _instance;
 };
 
-class SDKManagerAdapter : public ISdkCallBack, public IQvSDKClickMask {
+class SDKManagerAdapter : public IQvSDKCallBack, public IQvSDKClickMask {
 public:
     // Language texts of the exit box.
     static constexpr int32_t ExitTitle = -20129;

@@ -40,10 +40,19 @@ enum class SDKLanguageEnum : int32_t {
 // The member name of a language ("English"); the number as text for values outside the list.
 std::string SDKLanguageName(int32_t language);
 
+// The update prompt of the SDK's initialisation reply.
+struct SdkUpdatePrompt {
+    std::string tUpdateUrl;
+    std::string tUpdateDesc;
+    bool tIsForceUpdate = false;
+    bool tIsNeedUpdate = false;
+    std::string tUpdateTitle;
+};
+
 // The game's side of the SDK.
-class ISdkCallBack {
+class IQvSDKCallBack {
 public:
-    virtual ~ISdkCallBack() = default;
+    virtual ~IQvSDKCallBack() = default;
     // The SDK server's initialisation reply, whatever its "errCode".
     virtual void OnInitCallBack(const std::string& info) = 0;
     // The SDK server's login reply, or a failure text with "errCode" 1.

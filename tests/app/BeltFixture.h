@@ -16,44 +16,14 @@
 #include "src/config/XmlManager.h"
 #include "src/data/DataServices.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/TableWorld.h"
 
 namespace Devozaz::test {
 
-using Columns = std::vector<std::pair<std::string, std::string>>;
+// The belt's tests name the shared table helpers in their own words.
+using BeltRow = TableRow;
 
-struct BeltRow {
-    int32_t id;
-    Columns columns;
-};
-
-inline std::string BeltXmlEscape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// Replaces the table of a kind with these rows, through the store's own reader.
-inline void SetTable(XmlType type, const std::vector<BeltRow>& rows) {
-    std::string name(XmlTypeName(type));
-    std::string xml = "<root>";
-    for (const BeltRow& r : rows) {
-        xml += "<" + name + " id=\"" + std::to_string(r.id) + "\"";
-        for (const auto& [k, v] : r.columns)
-            xml += " " + k + "=\"" + BeltXmlEscape(v) + "\"";
-        xml += "/>";
-    }
-    xml += "</root>";
-    TableParseResult result = XmlManager::ParseXml(type, xml);
-    ASSERT_TRUE(result.ok()) << name << ": " << result.error;
-}
+inline void SetTable(XmlType type, const std::vector<BeltRow>& rows) { LoadTable(type, rows); }
 
 // Milliseconds since 1970 of a date at hh:mm:ss (no time zone).
 inline int64_t Ms(std::chrono::year_month_day day, int h, int m, int s = 0) {

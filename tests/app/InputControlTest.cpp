@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Touches.h"
@@ -268,6 +269,80 @@ TEST_F(InputControlTest, TreasureMapWalksToItsKeptWayPoint) {
     const int32_t drawn = SaveManager::LoadInt("MapPoint78");
     EXPECT_GE(drawn, 0);
     EXPECT_LT(drawn, 3);
+}
+
+struct InfoLog {
+    int count = 0;
+    int32_t id = 0;
+    void On(const eng::Objs& objs) {
+        ++count;
+        if (objs.size() == 1) id = std::any_cast<std::shared_ptr<ShowData>>(objs[0])->id;
+    }
+};
+
+TEST_F(InputControlTest, TouchOnFormationOrOtherPlayerMovesNothing) {
+    InputControl* ic = MakeAvatar();
+    auto other = std::make_shared<ShowData>(55, 0, 1, uint8_t{0}, "other", uint8_t{0}, uint8_t{0}, nullptr);
+    NetData::playerData->showPlayer[55] = other;
+    auto otherRoot = eng::GameObject::Create("55");
+    otherRoot->SetTag("Player");
+    otherRoot->SetLayer(9);
+    otherRoot->transform().SetPosition({-4, 0, 4});
+    otherRoot->AddComponent<eng::BoxCollider>()->center = {0, 0.5f, 0};
+    InfoLog info;
+    manager->AddEvent(UIManager::MessageInfo::PlayerInfo, eng::Handler(&info, &InfoLog::On));
+    driver.Step(3);
+    const eng::Vec3 start = ic->endPosition;
+
+    bool formation = true;
+    InputControlHook().formationShown = [&formation] { return formation; };
+    Tap({4, 0, 4});
+    EXPECT_NEAR(ic->endPosition.x, start.x, 1e-4f);
+
+    formation = false;
+    driver.Advance(0.3f);
+    Tap({-4, 0, 4.2f}); // the other player's avatar stands in front of the ground there
+    EXPECT_EQ(info.count, 1);
+    EXPECT_EQ(info.id, 55);
+    EXPECT_NEAR(ic->endPosition.x, start.x, 1e-4f);
+
+    driver.Advance(0.3f);
+    Tap({4, 0, 4});
+    EXPECT_NEAR(ic->endPosition.x, 4.0f, 0.05f);
+    EXPECT_EQ(info.count, 1);
+}
+
+TEST_F(InputControlTest, HeldTouchFollowsTheFingerAndShowsTheHoldMarker) {
+    auto marker = eng::GameObject::Create("Hold");
+    auto* markerAni = marker->AddComponent<eng::Animator>();
+    marker->SetActive(false);
+    avatar = eng::GameObject::Create("Me");
+    avatar->SetActive(false);
+    avatar->AddComponent<eng::NavAgent>()->speed = 0.5f;
+    avatar->AddComponent<eng::GestureRecognizer>();
+    auto* ic = avatar->AddComponent<InputControl>();
+    ic->holdMarker = marker;
+    avatar->SetActive(true);
+    driver.Step(3);
+
+    std::vector<float> targets;
+    eng::Touches::Down(0, ScreenOf({-4, 0, 4}));
+    driver.Step();
+    for (int i = 1; i <= 60; ++i) {
+        eng::Touches::MoveTo(0, ScreenOf({-4.0f + 8.0f * static_cast<float>(i) / 60.0f, 0, 4}));
+        driver.Step();
+        if (targets.empty() || targets.back() != ic->endPosition.x) targets.push_back(ic->endPosition.x);
+    }
+    // At most one new target per 0.2 s over the second of sliding.
+    EXPECT_GE(targets.size(), 3u);
+    EXPECT_LE(targets.size(), 6u);
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_GE(markerAni->PlayCount("Open"), 1);
+    EXPECT_EQ(markerAni->PlayCount("Close"), 0);
+    eng::Touches::Up(0);
+    driver.Step(2);
+    EXPECT_EQ(markerAni->PlayCount("Close"), 1);
+    EXPECT_NEAR(ic->endPosition.x, 4.0f, 1.5f);
 }
 
 TEST_F(InputControlTest, MissingModelIsLoggedAndLeavesAvatarWithoutOne) {

@@ -23,44 +23,9 @@
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
+#include "tests/support/TableWorld.h"
 
 namespace Devozaz::test {
-
-using Columns = std::vector<std::pair<std::string, std::string>>;
-
-struct TableRow {
-    int32_t id;
-    Columns columns;
-};
-
-inline std::string XmlEscape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// Replaces the table of a kind with these rows, through the store's own XML reader.
-inline void LoadTable(XmlType type, const std::vector<TableRow>& rows) {
-    std::string name(XmlTypeName(type));
-    std::string xml = "<root>";
-    for (const TableRow& r : rows) {
-        xml += "<" + name + " id=\"" + std::to_string(r.id) + "\"";
-        for (const auto& [k, v] : r.columns)
-            xml += " " + k + "=\"" + XmlEscape(v) + "\"";
-        xml += "/>";
-    }
-    xml += "</root>";
-    TableParseResult result = XmlManager::ParseXml(type, xml);
-    ASSERT_TRUE(result.ok()) << name << ": " << result.error;
-}
 
 // A frame as the server sends it, built with the client's own writer, read back by the reader.
 class Body {

@@ -167,7 +167,7 @@ TEST_F(AdapterTest, RoleReports) {
 
 TEST_F(AdapterTest, PayPrepareSendsTheCallbackText) {
     Server();
-    SdkFacade::Init(manager, true, 1, manager);
+    SdkBridge::Init(manager, true, 1, manager);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(XmlManager::ParseXml(XmlType::vipShopTemplate,
                                      R"(<root><vipShopTemplate id="12" ProductID="1203"/><vipShopTemplate id="13" ProductID="x"/></root>)")
@@ -227,7 +227,7 @@ TEST_F(AdapterTest, NotificationsFromTheTableReplaceTheSchedule) {
 
 TEST_F(AdapterTest, ExitBoxAsksOnceAndASecondBackKeyClosesIt) {
     Server();
-    SdkFacade::Init(manager, true, 1, manager);
+    SdkBridge::Init(manager, true, 1, manager);
     ASSERT_TRUE(Settle());
     std::function<void(bool)> answer;
     int boxes = 0, noPresses = 0;
@@ -271,7 +271,7 @@ TEST_F(AdapterTest, FacebookAndRatingStateForTheMainScreen) {
 
 TEST_F(AdapterTest, LogoutGoesBackThroughTheSettingsRoad) {
     Server();
-    SdkFacade::Init(manager, true, 1, manager);
+    SdkBridge::Init(manager, true, 1, manager);
     int logouts = 0;
     SdkHooks().logoutCallBack = [&] { ++logouts; };
     manager->LogOut();
@@ -283,11 +283,11 @@ TEST_F(AdapterTest, ClickMaskFollowsTheSdkScreens) {
     maskObject->AddComponent<SDKMaskManager>();
     maskObject->SetActive(false);
     Server();
-    SdkFacade::Init(manager, true, 1, manager);
+    SdkBridge::Init(manager, true, 1, manager);
     ASSERT_TRUE(Settle());
-    SdkFacade::Login();
+    SdkBridge::Login();
     EXPECT_TRUE(maskObject->activeSelf());
-    SdkFacade::Exit();
+    SdkBridge::Exit();
     EXPECT_FALSE(maskObject->activeSelf());
 }
 
@@ -314,17 +314,17 @@ TEST_F(AdapterTest, NoSecretInALogLineOrAPlainSetting) {
     eng::NativeBridge::Current().SetResult("", "getMetaData", "fb-app");
     eng::NativeBridge::Current().AnswerAfter(
         "", "FBLogin", {"SdkBridge", "FBLoginSuccessCallBack", R"({"id":"99","token":"FBTOKEN-ABC"})"});
-    SdkFacade::Init(manager, true, 1, manager);
+    SdkBridge::Init(manager, true, 1, manager);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(QvSDKData::Instance().attributionKey, "AFSECRETKEY");
     // Account login, password change, Facebook login.
     QvAccountManager* screens = QvAccountManager::Instance();
-    SdkFacade::Login();
+    SdkBridge::Login();
     screens->accountInput->SetValue("alice");
     screens->pwdInput->SetValue("S3cretPass!");
     screens->OnLoginBtn();
     ASSERT_TRUE(Settle());
-    SdkFacade::Login();
+    SdkBridge::Login();
     screens->OnChangePwdBtn();
     screens->newPwdInput->SetValue("N3wPass!");
     screens->OnEnsureChangePwdBtn();
@@ -333,8 +333,8 @@ TEST_F(AdapterTest, NoSecretInALogLineOrAPlainSetting) {
     driver.Step();
     ASSERT_TRUE(Settle());
     // A publisher's login with a session, and a token login.
-    SdkFacade::Instance()->OnLoginCallBack(R"({"loginstate":2,"userId":"p1","session":"NATIVE-SESSION-XYZ"})");
-    SdkFacade::Instance()->OnLoginCallBack(R"({"loginstate":"bad","session":"NATIVE-SESSION-XYZ"})");
+    SdkBridge::Instance()->OnLoginCallBack(R"({"loginstate":2,"userId":"p1","session":"NATIVE-SESSION-XYZ"})");
+    SdkBridge::Instance()->OnLoginCallBack(R"({"loginstate":"bad","session":"NATIVE-SESSION-XYZ"})");
     ASSERT_TRUE(Settle());
     manager->LoginSuccess("ACCESS-TOKEN-123");
     driver.Step(3);

@@ -17,41 +17,41 @@ protected:
 
 TEST_F(FacadeTest, ChannelOneUsesTheOwnScreensAndExitsThroughTheGame) {
     Channel("");
-    EXPECT_EQ(SdkFacade::GetSDKChanel(), 1);
-    SdkFacade::Init(&game, true, 1, nullptr);
-    SdkFacade::Login();
+    EXPECT_EQ(SdkBridge::GetSDKChanel(), 1);
+    SdkBridge::Init(&game, true, 1, nullptr);
+    SdkBridge::Login();
     EXPECT_EQ(eng::NativeBridge::Current().CountCalls("Login"), 0u);
     EXPECT_EQ(QvAccountManager::Instance()->state(), QvAccountManager::UIState::Login);
     QvAccountManager::Instance()->CloseTop();
-    SdkFacade::Exit();
+    SdkBridge::Exit();
     EXPECT_EQ(game.exits, std::vector<std::string>{""});
-    SdkFacade::Logout();
+    SdkBridge::Logout();
     EXPECT_EQ(game.logouts, std::vector<std::string>{""});
     EXPECT_EQ(eng::NativeBridge::Current().CountCalls("Logout"), 0u);
 }
 
 TEST_F(FacadeTest, ChannelTwoGoesToTheActivity) {
     Channel("2");
-    SdkFacade::Init(&game, true, 1, nullptr);
+    SdkBridge::Init(&game, true, 1, nullptr);
     EXPECT_EQ(LastNative("Init")->args, std::vector<std::string>{""});
-    SdkFacade::Login();
-    SdkFacade::Logout();
-    SdkFacade::Exit();
+    SdkBridge::Login();
+    SdkBridge::Logout();
+    SdkBridge::Exit();
     for (const char* m : {"Login", "Logout", "Exit"}) {
         const eng::NativeCall* c = LastNative(m);
         ASSERT_NE(c, nullptr) << m;
-        EXPECT_EQ(c->className, std::string(SdkFacade::ActivityClass));
+        EXPECT_EQ(c->className, std::string(SdkBridge::ActivityClass));
         EXPECT_FALSE(c->isStatic);
     }
     // The activity's answers arrive by name.
-    SdkFacade::Instance()->OnLoginCallBack(R"({"loginstate":0,"userId":"pub1","platformId":"77"})");
+    SdkBridge::Instance()->OnLoginCallBack(R"({"loginstate":0,"userId":"pub1","platformId":"77"})");
     EXPECT_EQ(QvSDKData::Instance().subChannelId, "77");
     eng::NativeBridge::Current().PostAnswer({"SdkBridge", "OnLogoutCallBack", "bye"});
     eng::NativeBridge::Current().PostAnswer({"SdkBridge", "OnExitCallBack", "ask"});
     driver.Step();
     EXPECT_EQ(game.logouts, std::vector<std::string>{"bye"});
     EXPECT_EQ(game.exits, std::vector<std::string>{"ask"});
-    EXPECT_FALSE(SdkFacade::IsLogin());
+    EXPECT_FALSE(SdkBridge::IsLogin());
     eng::NativeBridge::Current().PostAnswer({"SdkBridge", "OnExitCallBack", "success"});
     driver.Step();
     EXPECT_EQ(SdkPlatform::quitRequests, 1);
@@ -61,14 +61,14 @@ TEST_F(FacadeTest, ChannelTwoGoesToTheActivity) {
 TEST_F(FacadeTest, BadChannelMetaDataFallsBackToTheConfiguration) {
     Channel("two");
     eng::LogCapture log;
-    EXPECT_EQ(SdkFacade::GetSDKChanel(), 1);
+    EXPECT_EQ(SdkBridge::GetSDKChanel(), 1);
     EXPECT_TRUE(log.Contains("QvSdkChanel meta-data is not a number"));
 }
 
 TEST_F(FacadeTest, MissingActivityMethodFailsForTheCaller) {
     Channel("2");
     eng::NativeBridge::Current().SetFailure("", "Login");
-    EXPECT_THROW(SdkFacade::Login(), NativeCallError);
+    EXPECT_THROW(SdkBridge::Login(), NativeCallError);
 }
 
 TEST_F(FacadeTest, Language) {
@@ -83,14 +83,14 @@ TEST_F(FacadeTest, Language) {
         SCOPED_TRACE(c.system);
         SdkPlatform::systemLanguageOverride = c.system;
         QvSDKData::Instance().tLanguageEnum = static_cast<SDKLanguageEnum>(c.setting);
-        EXPECT_EQ(SdkFacade::GetLanguage(), c.expected);
+        EXPECT_EQ(SdkBridge::GetLanguage(), c.expected);
     }
 }
 
 TEST_F(FacadeTest, DeviceIdentifierIsTheFirstOneSeen) {
-    EXPECT_EQ(SdkFacade::GetDeviceUniqueIdentifier(), "device-1");
+    EXPECT_EQ(SdkBridge::GetDeviceUniqueIdentifier(), "device-1");
     eng::Device::SetDeviceId("device-2");
-    EXPECT_EQ(SdkFacade::GetDeviceUniqueIdentifier(), "device-1");
+    EXPECT_EQ(SdkBridge::GetDeviceUniqueIdentifier(), "device-1");
     EXPECT_EQ(eng::Settings::Current().GetString("DeviceUniqueIdentifier"), "device-1");
 }
 
@@ -101,7 +101,7 @@ TEST_F(FacadeTest, LevelUpEventsOnlyEveryTenLevels) {
     for (const char* lv : {"20", "21", "abc"}) {
         eng::NativeBridge::Current().ClearCalls();
         Attribution::Clear();
-        SdkFacade::UserLvUp("1005", "Nick", lv, "1", "3", "S3", "");
+        SdkBridge::UserLvUp("1005", "Nick", lv, "1", "3", "S3", "");
         const bool tenth = std::string(lv) == "20";
         EXPECT_EQ(eng::NativeBridge::Current().CountCalls("FBLogLevelUp"), tenth ? 1u : 0u) << lv;
         EXPECT_EQ(Attribution::Count("af_level_achieved"), tenth ? 1u : 0u) << lv;
@@ -113,12 +113,12 @@ TEST_F(FacadeTest, LevelUpEventsOnlyEveryTenLevels) {
 
 TEST_F(FacadeTest, RoleDataReportsInOrder) {
     Server();
-    SdkFacade::Init(&game, true, 1, nullptr);
+    SdkBridge::Init(&game, true, 1, nullptr);
     ASSERT_TRUE(Settle());
     QvSDKData::Instance().mQvAccountId = "A1";
     QvSDKData::Instance().attributionKey = "AF";
     server->ClearSdkRequests();
-    SdkFacade::SetRoleData("1005", "Nick", "20", "3", "7", "S7", "x");
+    SdkBridge::SetRoleData("1005", "Nick", "20", "3", "7", "S7", "x");
     ASSERT_TRUE(Settle());
     std::vector<std::string> endpoints;
     for (const auto& r : server->SdkRequests()) endpoints.push_back(r.endpoint);
@@ -134,20 +134,20 @@ TEST_F(FacadeTest, RoleDataReportsInOrder) {
 TEST_F(FacadeTest, BugReportAddressEscapesItsValues) {
     QvSDKData::Instance().bugReportUrl = "http://bug/report";
     QvSDKData::Instance().mQvAccountId = "A 1";
-    const std::string url = SdkFacade::BugReportAddress("1005", "3", "Nick&Co=ü");
+    const std::string url = SdkBridge::BugReportAddress("1005", "3", "Nick&Co=ü");
     EXPECT_EQ(url.rfind("http://bug/report?tAccountId=A%201&tUserId=1005&tServerId=3&tNickName=Nick%26Co%3D%C3%BC&tKey=", 0),
               0u)
         << url;
-    SdkFacade::QvSDKBugReport("1005", "3", "Nick");
+    SdkBridge::QvSDKBugReport("1005", "3", "Nick");
     EXPECT_EQ(LastNative("OpenURL")->args.at(0).rfind("http://bug/report?", 0), 0u);
 }
 
 TEST_F(FacadeTest, WebViewActionRunsOnceWhenClosed) {
     int closed = 0;
-    SdkFacade::ShowWebView("http://x", 1, 2, 3, 4, [&] { ++closed; });
+    SdkBridge::ShowWebView("http://x", 1, 2, 3, 4, [&] { ++closed; });
     EXPECT_EQ(LastNative("ShowWebView")->args, (std::vector<std::string>{"http://x", "1", "2", "3", "4"}));
-    SdkFacade::Instance()->OnWebViewClosed("");
-    SdkFacade::Instance()->OnWebViewClosed("");
+    SdkBridge::Instance()->OnWebViewClosed("");
+    SdkBridge::Instance()->OnWebViewClosed("");
     EXPECT_EQ(closed, 1);
 }
 
@@ -159,23 +159,23 @@ TEST_F(FacadeTest, DesktopNativeAnswersAsTheActivityWould) {
     auto side = std::make_unique<eng::DesktopNative>(o);
     eng::DesktopNative* native = side.get();
     eng::NativeSide::SetCurrent(std::move(side));
-    EXPECT_EQ(SdkFacade::GetSDKChanel(), 2);
-    EXPECT_EQ(SdkFacade::GetSDKKey(), "desktopkey"); // meta-data answers by name
-    EXPECT_EQ(SdkFacade::GetVersionName(), "3.0.1");
-    EXPECT_EQ(SdkFacade::GetVersionCode(), "19");
-    EXPECT_EQ(SdkFacade::GetPackageName(), "com.varnok.qoro");
+    EXPECT_EQ(SdkBridge::GetSDKChanel(), 2);
+    EXPECT_EQ(SdkBridge::GetSDKKey(), "desktopkey"); // meta-data answers by name
+    EXPECT_EQ(SdkBridge::GetVersionName(), "3.0.1");
+    EXPECT_EQ(SdkBridge::GetVersionCode(), "19");
+    EXPECT_EQ(SdkBridge::GetPackageName(), "com.varnok.qoro");
     Server();
-    SdkFacade::Init(&game, true, 1, nullptr);
+    SdkBridge::Init(&game, true, 1, nullptr);
     ASSERT_TRUE(Settle()); // "Init" answered by name, then the base address and initialisation
     EXPECT_EQ(game.inits.size(), 1u);
-    SdkFacade::Login();
+    SdkBridge::Login();
     driver.Step();
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(SdkFacade::IsLogin());
+    EXPECT_TRUE(SdkBridge::IsLogin());
     EXPECT_EQ(QvSDKData::Instance().chanelUserId, "pc-user");
     ASSERT_EQ(game.logins.size(), 1u);
     EXPECT_EQ(server->SdkRequests("Login.php").at(0).Field("tChannelId"), "pc-user");
-    SdkFacade::Exit();
+    SdkBridge::Exit();
     driver.Step();
     EXPECT_EQ(game.exits, std::vector<std::string>{"exit"});
     // Every call is recorded; one the activity does not have fails.

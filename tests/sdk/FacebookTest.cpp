@@ -52,7 +52,7 @@ TEST_F(FacebookTest, ForwardsOnlyOnceInitialisedAndInUse) {
 }
 
 TEST_F(FacebookTest, FirstRefusedOrIncompleteInformationReadsNothing) {
-    SdkFacade::Init(&game, true, 1, nullptr);
+    SdkBridge::Init(&game, true, 1, nullptr);
     const char* replies[] = {
         R"({"errCode":"1","errMsg":"no"})",
         R"({"errCode":"0","tIsNeedShow":1})",                                   // no invitation data
@@ -62,10 +62,10 @@ TEST_F(FacebookTest, FirstRefusedOrIncompleteInformationReadsNothing) {
     for (const char* r : replies) {
         SCOPED_TRACE(r);
         game.fbShares.clear();
-        SdkFacade::Instance()->gameObject()->SendMessage("OnCommonCallBack", std::string());
+        SdkBridge::Instance()->gameObject()->SendMessage("OnCommonCallBack", std::string());
         // As the request routine runs the handler: a failure is caught there.
         try {
-            SdkFacade::Instance()->OnQvFBInitCallBack(r);
+            SdkBridge::Instance()->OnQvFBInitCallBack(r);
         } catch (const std::exception&) {
         }
         EXPECT_FALSE(QvSDKData::Instance().mQvFBData);
@@ -77,13 +77,13 @@ TEST_F(FacebookTest, FirstRefusedOrIncompleteInformationReadsNothing) {
     EXPECT_FALSE(QvSDKData::Instance().mQvFBData);
     EXPECT_EQ(game.fbShares.back(), R"({"isNeedShow":0,"tipsNum":0})");
     // The panel opens on empty data.
-    SdkFacade::ShowFB();
+    SdkBridge::ShowFB();
     EXPECT_TRUE(QvAccountManager::Instance()->qvFBManager->gameObject()->activeSelf());
 }
 
 TEST_F(FacebookTest, InformationFillsTheDataInReplyOrder) {
-    SdkFacade::Init(&game, true, 1, nullptr);
-    SdkFacade::Instance()->OnQvFBInitCallBack(kInfo);
+    SdkBridge::Init(&game, true, 1, nullptr);
+    SdkBridge::Instance()->OnQvFBInitCallBack(kInfo);
     std::shared_ptr<QvFBData> d = QvSDKData::Instance().mQvFBData;
     ASSERT_TRUE(d);
     EXPECT_EQ(d->tInviteMsg, "join me");
@@ -95,16 +95,16 @@ TEST_F(FacebookTest, InformationFillsTheDataInReplyOrder) {
     EXPECT_EQ(d->GetTipsNum(), 3); // the share reward and two tiers
     EXPECT_EQ(game.fbShares.back(), R"({"isNeedShow":1,"tipsNum":3})");
     // A later incomplete reply keeps the data as it was.
-    EXPECT_THROW(SdkFacade::Instance()->OnQvFBInitCallBack(R"({"errCode":"0"})"), std::exception);
+    EXPECT_THROW(SdkBridge::Instance()->OnQvFBInitCallBack(R"({"errCode":"0"})"), std::exception);
     EXPECT_EQ(QvSDKData::Instance().mQvFBData, d);
 }
 
 TEST_F(FacebookTest, ShareAndInviteReportsAndTheRewardReminder) {
     Server();
     UseFacebook(true);
-    SdkFacade::Init(&game, true, 1, nullptr);
+    SdkBridge::Init(&game, true, 1, nullptr);
     ASSERT_TRUE(Settle());
-    SdkFacade::Instance()->OnQvFBInitCallBack(kInfo);
+    SdkBridge::Instance()->OnQvFBInitCallBack(kInfo);
     QvAccountManager* screens = QvAccountManager::Instance();
     for (const char* answer : {"", "anything"}) {
         eng::NativeBridge::Current().PostAnswer({"SdkBridge", "FBShareSuccessCallBack", answer});
@@ -146,10 +146,10 @@ TEST_F(FacebookTest, InviteReplyWithRefusalStillCountsInvitations) {
 
 TEST_F(FacebookTest, PanelRowsLabelsAndShare) {
     UseFacebook(true);
-    SdkFacade::Init(&game, true, 2, nullptr); // English texts
+    SdkBridge::Init(&game, true, 2, nullptr); // English texts
     FBSdkBridge::Instance()->isInit = true;
     QvSDKData::Instance().LoadFBData(kInfo);
-    SdkFacade::ShowFB();
+    SdkBridge::ShowFB();
     QvFBManager* panel = QvAccountManager::Instance()->qvFBManager.Get();
     ASSERT_EQ(panel->cachedRequestList.size(), 3u);
     EXPECT_EQ(panel->scrollViewTrans->height(), 141 * 3 + 2 * 3 - 2);

@@ -12,7 +12,7 @@ class PayTest : public SdkTest {
 protected:
     void Start(nlohmann::json config = nlohmann::json::object()) {
         Server(nlohmann::json::object(), std::move(config));
-        SdkFacade::Init(&game, false, 1, &mask);
+        SdkBridge::Init(&game, false, 1, &mask);
         ASSERT_TRUE(Settle());
         QvSDKData::Instance().mQvAccountId = "20001";
         eng::NativeBridge::Current().ClearCalls();
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(PayTest, OrderThenPlatformPaymentWithTheCallbackText) {
     Start();
-    SdkFacade::Pay(1203, 1, "1005", "Nick", "3", "20", "3t1005t12", "");
+    SdkBridge::Pay(1203, 1, "1005", "Nick", "3", "20", "3t1005t12", "");
     ASSERT_TRUE(Settle());
     auto orders = server->SdkRequests("PayReq.php");
     ASSERT_EQ(orders.size(), 1u);
@@ -50,25 +50,25 @@ TEST_F(PayTest, PayChannelFromTheSetting) {
         QvSDKData::Reset();
         QvSDKData::Instance().config.paySDKChanelEnum = static_cast<PaySDKChanelEnum>(c.setting);
         eng::NativeBridge::Current().SetResult("", "getMetaData", c.meta);
-        EXPECT_EQ(SdkFacade::GetPaySDKChanel(), c.payChannel);
+        EXPECT_EQ(SdkBridge::GetPaySDKChanel(), c.payChannel);
     }
 }
 
 TEST_F(PayTest, ChooserPlacesTheOrderWithTheChosenChannel) {
     Start({{"paySDKChanelEnum", 999}});
-    SdkFacade::Pay(1203, 6, "1005", "Nick", "3", "20", "3t1005t12", "extra");
+    SdkBridge::Pay(1203, 6, "1005", "Nick", "3", "20", "3t1005t12", "extra");
     EXPECT_EQ(server->Count("PayReq.php"), 0u);
     QvMutiPay* chooser = QvAccountManager::Instance()->qvMutiPayManager.Get();
     ASSERT_TRUE(chooser->gameObject()->activeSelf());
     EXPECT_TRUE(mask.up);
     // The back key first closes the chooser, dropping the purchase.
-    SdkFacade::Exit();
+    SdkBridge::Exit();
     EXPECT_FALSE(chooser->gameObject()->activeSelf());
     EXPECT_TRUE(game.exits.empty());
     ASSERT_TRUE(Settle());
     EXPECT_EQ(server->Count("PayReq.php"), 0u);
 
-    SdkFacade::Pay(1203, 6, "1005", "Nick", "3", "20", "3t1005t12", "extra");
+    SdkBridge::Pay(1203, 6, "1005", "Nick", "3", "20", "3t1005t12", "extra");
     ASSERT_TRUE(driver.Click("QvAccountManager/MutiPay/WeChatPayBtn"));
     EXPECT_FALSE(chooser->gameObject()->activeSelf());
     ASSERT_TRUE(Settle());
@@ -82,7 +82,7 @@ TEST_F(PayTest, ChooserPlacesTheOrderWithTheChosenChannel) {
     EXPECT_FALSE(mask.up);
 
     // The backdrop closes without an order.
-    SdkFacade::Pay(1, 6, "1005", "Nick", "3", "20", "x", "");
+    SdkBridge::Pay(1, 6, "1005", "Nick", "3", "20", "x", "");
     ASSERT_TRUE(driver.Click("QvAccountManager/MutiPay"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(server->Count("PayReq.php"), 1u);
@@ -92,7 +92,7 @@ TEST_F(PayTest, SuccessLogReachesFacebookAndAttribution) {
     Start();
     eng::NativeBridge::Current().SetResult("", "getMetaData", "fb-app");
     FBSdkBridge::Instance()->isInit = true;
-    SdkFacade::PaySuccessLog(6.5f, "USD");
+    SdkBridge::PaySuccessLog(6.5f, "USD");
     const eng::NativeCall* fb = LastNative("FBLogPurchases");
     ASSERT_NE(fb, nullptr);
     EXPECT_EQ(fb->args, (std::vector<std::string>{"6.5", "USD"}));

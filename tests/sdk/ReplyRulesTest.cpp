@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         SdkTest::SetUp();
         Server();
-        SdkFacade::Init(&game, true, 1, nullptr);
+        SdkBridge::Init(&game, true, 1, nullptr);
         ASSERT_TRUE(Settle());
         eng::NativeBridge::Current().ClearCalls();
     }
@@ -46,7 +46,7 @@ TEST_F(ReplyRulesTest, BaseAddressReply) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         QvSDKData::SetLoginUrl("");
-        SdkFacade* f = SdkFacade::Instance();
+        SdkBridge* f = SdkBridge::Instance();
         f->CancelInvoke();
         QvAccountManager::Instance()->tipsCanvas->SetActive(false);
         f->GetLoginURLCallBack(c.reply);
@@ -110,7 +110,7 @@ TEST_F(ReplyRulesTest, PayReplyStartsThePaymentOnlyForAnIntegerZero) {
         SCOPED_TRACE(c.reply);
         eng::NativeBridge::Current().ClearCalls();
         QvAccountManager::Instance()->tipsCanvasPayCall->SetActive(false);
-        SdkFacade::Instance()->OnQvPayReqCallBack(c.reply, "x");
+        SdkBridge::Instance()->OnQvPayReqCallBack(c.reply, "x");
         const eng::NativeCall* pay = LastNative("Pay");
         ASSERT_EQ(pay != nullptr, c.pays);
         if (pay) {
@@ -123,15 +123,15 @@ TEST_F(ReplyRulesTest, PayReplyStartsThePaymentOnlyForAnIntegerZero) {
 TEST_F(ReplyRulesTest, RatingReplyReachesTheGameOnlyForCodeZero) {
     const char* passes[] = {R"({"errCode":"0","isNeedShow":"1","status":0})", R"({"errCode":0,"isNeedShow":"0","status":1})"};
     const char* refused[] = {R"({"errCode":"1"})", "{}", "nope", ""};
-    for (const char* r : passes) SdkFacade::Instance()->OnQvFiveStarInfoInitCallBack(r);
+    for (const char* r : passes) SdkBridge::Instance()->OnQvFiveStarInfoInitCallBack(r);
     eng::LogCapture log;
-    for (const char* r : refused) SdkFacade::Instance()->OnQvFiveStarInfoInitCallBack(r);
+    for (const char* r : refused) SdkBridge::Instance()->OnQvFiveStarInfoInitCallBack(r);
     EXPECT_EQ(game.fiveStars, std::vector<std::string>(std::begin(passes), std::end(passes)));
     EXPECT_EQ(log.Count("OnFiveStarInfoChanged error"), 4u);
 }
 
 TEST_F(ReplyRulesTest, SdkLoginReplyGoesToTheGameAsItIs) {
-    SdkFacade* f = SdkFacade::Instance();
+    SdkBridge* f = SdkBridge::Instance();
     f->OnQvSDKLoginCallBack(R"({"errCode":"0","tAccountId":"A9","tIsBind":"1"})");
     EXPECT_EQ(QvSDKData::Instance().mQvAccountId, "A9");
     f->OnQvSDKLoginCallBack(R"({"errCode":3,"errMsg":"no"})");
@@ -163,7 +163,7 @@ TEST_F(ReplyRulesTest, NativeLoginResults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
-        SdkFacade* f = SdkFacade::Instance();
+        SdkBridge* f = SdkBridge::Instance();
         f->isLogin = false;
         f->state = LoginStat::Success;
         QvSDKData::Instance().chanelUserId = "keep";
@@ -189,7 +189,7 @@ TEST_F(ReplyRulesTest, NativeLoginResults) {
 }
 
 TEST_F(ReplyRulesTest, SameNativeUserTwiceOnlyNotifiesAgain) {
-    SdkFacade* f = SdkFacade::Instance();
+    SdkBridge* f = SdkBridge::Instance();
     f->OnLoginCallBack(R"({"loginstate":0,"userId":"u1"})");
     ASSERT_TRUE(f->isLogin);
     QvSDKData::Instance().subChannelId = "mine";

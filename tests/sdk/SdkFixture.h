@@ -35,14 +35,14 @@
 #include "src/sdk/QvSDKData.h"
 #include "src/sdk/SDKLog.h"
 #include "src/sdk/SdkJson.h"
-#include "src/sdk/SdkFacade.h"
+#include "src/sdk/SdkBridge.h"
 #include "src/sdk/SdkPlatform.h"
 #include "tools/sandbox/SdkServer.h"
 
 namespace Devozaz::test {
 
 // Records every answer of the SDK to the game.
-class RecordingCallBack : public ISdkCallBack {
+class RecordingCallBack : public IQvSDKCallBack {
 public:
     struct Update {
         std::string url, desc, title;
@@ -149,7 +149,7 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
-            if (SdkFacade::Existing())
+            if (SdkBridge::Existing())
                 if (QvHttpRequest* http = QvHttpRequest::Instance()) http->PollNetwork(std::chrono::milliseconds(2));
             driver.Step();
         }

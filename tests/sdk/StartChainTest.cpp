@@ -87,7 +87,7 @@ TEST_F(StartChainTest, BaseAddressRetriesUntilAnsweredThenInitialisesAndLogsIn) 
                     {{"raw", "<html>gateway</html>"}},
                     {{"errCode", 0}, {"url", s.BaseUrl() + sandbox::SdkServer::Folder}}}}}}});
     QvSDKData::SetLoginUrl("");
-    SdkFacade::Init(manager, false, 2, manager);
+    SdkBridge::Init(manager, false, 2, manager);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(s.Count("GetSdkBaseUrl.php"), 1u);
     EXPECT_EQ(QvAccountManager::Instance()->errorTips->text(), "busy");
@@ -105,7 +105,7 @@ TEST_F(StartChainTest, BaseAddressRetriesUntilAnsweredThenInitialisesAndLogsIn) 
     ASSERT_EQ(manager->inits.size(), 1u);
     ASSERT_EQ(manager->updates.size(), 1u);
     EXPECT_FALSE(manager->updates[0].need);
-    EXPECT_FALSE(SdkFacade::Instance()->IsInvoking("WaitGetLoginUrl"));
+    EXPECT_FALSE(SdkBridge::Instance()->IsInvoking("WaitGetLoginUrl"));
 
     // The SDK account login.
     manager->Login();
@@ -143,7 +143,7 @@ TEST_F(StartChainTest, UpdatePrompt) {
                                {"tUpdateDesc", std::string("what is new: ") + c.what}};
         server->SetReply({{"Init.php", init}});
         manager->updates.clear();
-        SdkFacade::Init(manager, false, 2, manager);
+        SdkBridge::Init(manager, false, 2, manager);
         ASSERT_TRUE(Settle());
         ASSERT_EQ(manager->updates.size(), 1u);
         const RecordingCallBack::Update& u = manager->updates[0];
@@ -153,19 +153,19 @@ TEST_F(StartChainTest, UpdatePrompt) {
         EXPECT_EQ(u.desc, std::string("what is new: ") + c.what);
     }
     // The update button opens the store address.
-    SdkFacade::OpenUpdateUrl();
+    SdkBridge::OpenUpdateUrl();
     EXPECT_EQ(LastNative("OpenURL")->args, std::vector<std::string>{"http://store/app"});
 }
 
 TEST_F(StartChainTest, InitialisationFailureShowsItsMessageAndWaits) {
     Server({{"Init.php", {{"status", 503}}}});
-    SdkFacade::Init(manager, false, 2, manager);
+    SdkBridge::Init(manager, false, 2, manager);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(manager->inits.empty()); // the game stays waiting for its init callback
     EXPECT_EQ(server->Count("Init.php"), 1u);
     // An initialisation reply with another code still reaches the game, without a prompt to show.
     server->SetReply({{"Init.php", {{"errCode", 4}, {"errMsg", "maintenance"}}}});
-    SdkFacade::Instance()->WaitGetLoginUrl();
+    SdkBridge::Instance()->WaitGetLoginUrl();
     ASSERT_TRUE(Settle());
     ASSERT_EQ(manager->inits.size(), 1u);
     ASSERT_EQ(manager->updates.size(), 1u);

@@ -1,0 +1,188 @@
+// From the login window to the main city against the sandbox: the frames the game server
+// receives, their fields, the finishing step and the hand-over of the loading scene.
+#include "tests/login/LoginFixture.h"
+
+#include "src/app/LoadPanel.h"
+#include "src/data/PlayerData.h"
+
+namespace Devozaz::test {
+namespace {
+
+// The burst as it goes out for a role in no guild, the chained hero list included.
+const std::vector<int16_t> Burst{11000, 10103, 10300, 13200, 12000, 12030, 14500, 14500, 12010, 12400,
+                                 10008, 13100, 17200, 16020, 16000, 16010, 16700, 14003, 14100};
+
+std::vector<int16_t> Without(std::vector<int16_t> ids, int16_t id) {
+    std::erase(ids, id);
+    return ids;
+}
+
+class EnterWorldTest : public LoginTest {};
+
+TEST_F(EnterWorldTest, FirstVisitorCreatesARoleAndEntersTheMainCity) {
+    Serve(RoadScenario());
+    OpenLoginScene();
+    VisitorLogin();
+    EnterServer();
+    CreateRole();
+    ASSERT_TRUE(InMainCity());
+    ASSERT_TRUE(StepUntil([&] { return Count(105) == 1 && Count(18600) == 1; }));
+
+    std::vector<int16_t> sent = SentIds();
+    // The hero list follows the bag's reply; it is not part of the order of the burst itself.
+    std::vector<int16_t> expected{10001, 10003, 10002};
+    expected.insert(expected.end(), Burst.begin(), Burst.end());
+    std::vector<int16_t> head(sent.begin(), sent.begin() + static_cast<long>(std::min(sent.size(), expected.size() + 1)));
+    EXPECT_EQ(Without(head, 10006), expected);
+    EXPECT_EQ(Count(10006), 1u);
+    EXPECT_EQ(Count(11001), 0u) << "no item is pending details";
+    EXPECT_EQ(Count(14020), 0u) << "a role in no guild asks for no guild pet";
+    EXPECT_EQ(Count(14009), 0u);
+    // 18600 goes out as the finishing step releases the loading screen, 105 once the city is up.
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(std::vector<int16_t>(sent.end() - 2, sent.end()), (std::vector<int16_t>{18600, 105}));
+
+    ASSERT_TRUE(NetData::playerData);
+    EXPECT_TRUE(NetData::playerData->isInit);
+    EXPECT_EQ(eng::Settings::Current().GetString("lastServer"), "1");
+    EXPECT_NE(RoleListManager::LastPerson(), 0);
+}
+
+TEST_F(EnterWorldTest, LoginAndEnterRequestsCarryTheirFields) {
+    Serve(RoadScenario());
+    OpenLoginScene();
+    VisitorLogin();
+    EnterServer();
+    CreateRole();
+    ASSERT_TRUE(InMainCity());
+
+    BodyReader login(Frames(10001).at(0));
+    EXPECT_EQ(login.String(), "device-under-test");
+    EXPECT_EQ(login.String(), GameUILogin::VisitorPassword());
+    EXPECT_EQ(login.Byte(), 1);
+    EXPECT_EQ(login.Int(), 1);
+    EXPECT_EQ(login.Int(), static_cast<int32_t>(Config::Instance().language()));
+    EXPECT_TRUE(login.AtEnd());
+
+    BodyReader create(Frames(10003).at(0));
+    EXPECT_EQ(create.String(), "Wanderer");
+    create.Int(); // the hero of the first create slot
+    EXPECT_EQ(create.Int(), 2) << "the recommended country starts chosen";
+    EXPECT_EQ(create.Int(), 1) << "and is flagged as the recommended one";
+    EXPECT_EQ(create.Int(), static_cast<int32_t>(Config::Instance().language()));
+    EXPECT_TRUE(create.AtEnd());
+
+    BodyReader enter(Frames(10002).at(0));
+    EXPECT_EQ(enter.Int(), RoleListManager::LastPerson());
+    EXPECT_EQ(enter.String(), "device-under-test");
+    enter.Int();    // SDK channel
+    EXPECT_EQ(enter.String(), "") << "the role list names no account";
+    enter.String(); // device model
+    enter.String(); // operating system
+    enter.String(); // graphics
+    EXPECT_EQ(enter.Byte(), 2);
+    EXPECT_EQ(enter.String(), "0");
+    EXPECT_EQ(enter.String(), "0");
+    EXPECT_EQ(enter.String(), GameData::VERSION_PACKAGE);
+    enter.String(); // package name
+    EXPECT_EQ(enter.String(), std::to_string(static_cast<int32_t>(Config::Instance().language())));
+    EXPECT_EQ(enter.String(), "");
+    EXPECT_EQ(enter.String(), "");
+    EXPECT_TRUE(enter.AtEnd()) << "fifteen fields";
+}
+
+TEST_F(EnterWorldTest, TheStoredRoleIsEnteredOnTheNextLogin) {
+    Serve(RoadScenario());
+    OpenLoginScene();
+    VisitorLogin();
+    EnterServer();
+    CreateRole();
+    ASSERT_TRUE(InMainCity());
+    const int32_t created = RoleListManager::LastPerson();
+
+    // Back to login (as the settings window's log-off does) and in again.
+    net->DisConnect(NetWorkManager::DisConnectSilent);
+    GameControl::instance()->LoadScene(GameState::Login);
+    ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Login; }));
+    driver.Step(2);
+    EXPECT_FALSE(NetData::playerData) << "the loading scene drops the record on the way to login";
+    box->Game().SetReply(10003, {}); // no role may be created this time
+    VisitorLogin();
+    EnterServer();
+    ASSERT_TRUE(WaitShown("RoleListPanel/Select/ButtonEnter"));
+    ASSERT_TRUE(Click("RoleListPanel/Select/ButtonEnter"));
+    ASSERT_TRUE(InMainCity());
+
+    EXPECT_EQ(Count(10003), 1u);
+    std::vector<sandbox::ReceivedFrame> enters = Frames(10002);
+    ASSERT_EQ(enters.size(), 2u);
+    EXPECT_EQ(BodyReader(enters[1]).Int(), created);
+}
+
+TEST_F(EnterWorldTest, TheLoadingBarNeverMovesBackAndMixesDownloadAndScene) {
+    Serve(RoadScenario());
+    OpenLoginScene();
+    VisitorLogin();
+    EnterServer();
+    CreateRole();
+    LoadPanel* panel = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        panel = LoadPanel::instance();
+        return panel && panel->isBeginPlay;
+    }));
+    float last = 0;
+    bool sawScene = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (LoadPanel* p = LoadPanel::instance(); p && p->IsShow()) {
+            EXPECT_GE(p->Fill(), last);
+            last = p->Fill();
+            sawScene = sawScene || last > 0.8f;
+        }
+        return GameData::gameState == GameState::Main;
+    }));
+    EXPECT_TRUE(sawScene) << "the scene's share fills the bar beyond the download share";
+}
+
+struct BarCase {
+    float start;  // the fill before the step
+    float target; // 0.8 x downloads + 0.2 x scene
+};
+
+class LoadingBarTest : public LoginTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(LoadingBarTest, MovesAFifthOfTheWayAndNeverBack) {
+    LoadPanel* panel = LoadPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonOpen();
+    while (panel->Fill() < GetParam().start) panel->Advance(1.0f);
+    const float before = panel->Fill();
+    panel->Advance(GetParam().target);
+    const float expected = GetParam().target <= before ? before : before + (GetParam().target - before) * 0.2f;
+    EXPECT_NEAR(panel->Fill(), expected, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LoadingBarTest,
+                         ::testing::Values(BarCase{0.0f, 1.0f}, BarCase{0.0f, 0.8f}, BarCase{0.5f, 0.2f},
+                                           BarCase{0.9f, 1.0f}));
+
+TEST_F(LoginTest, WithNothingToDownloadAndNoSceneLoadTheBarStopsAtTheDownloadShare) {
+    LoadPanel* panel = LoadPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonOpen();
+    panel->BeginProcess();
+    driver.Step(300);
+    EXPECT_NEAR(panel->Fill(), 0.8f, 1e-3f);
+    EXPECT_LE(panel->Fill(), 0.8f + 1e-6f);
+}
+
+TEST_F(LoginTest, ThePercentageIsTruncated) {
+    LoadPanel* panel = LoadPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonOpen();
+    while (panel->Fill() < 0.999f) panel->Advance(0.9999f);
+    EXPECT_LT(panel->Fill(), 1.0f);
+    EXPECT_EQ(driver.LabelText("UI Root/Camera/LoadPanel/PLabel"), "99%");
+}
+
+} // namespace
+} // namespace Devozaz::test
