@@ -1,3 +1,10 @@
+#include <memory>
+
+#include "engine/platform/DesktopNative.h"
 #include "src/app/ClientMain.h"
 
-int main(int argc, char** argv) { return Devozaz::ClientMain(argc, argv); }
+int main(int argc, char** argv) {
+    // On the desktop the platform's native side is answered by our stand-in.
+    eng::NativeSide::SetCurrent(std::make_unique<eng::DesktopNative>());
+    return Devozaz::ClientMain(argc, argv);
+}

@@ -218,7 +218,9 @@ void QvFBManager::StopDownload() {
 
 eng::Routine QvFBManager::DownloadPicture(std::string url) {
     if (!http) http = std::make_unique<eng::net::HttpClient>();
-    picture = http->Get(url);
+    eng::net::HttpOptions options;
+    options.maxBodyBytes = size_t{16} << 20; // a share picture, not a download
+    picture = http->Get(url, options);
     eng::net::HttpRequest* r = picture.get();
     co_await eng::WaitUntil([r] { return r->IsDone(); });
     if (shareBackImage) {

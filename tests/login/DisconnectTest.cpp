@@ -10,7 +10,7 @@ const std::vector<int32_t> RoadIds{NetWorkManager::EVENT_NETCONNECTED, NetWorkMa
                                    NetWorkManager::EVENT_POOL_HAVE,    NetWorkManager::EVENT_POOL_NONE,
                                    20001, 20002, 20006, 21000, 20003, 24003, 27200, 28600, 30003};
 
-class DisconnectTest : public LoginTest {
+class DisconnectTest : public LoginRoad {
 protected:
     std::map<int32_t, size_t> HandlerCounts() const {
         std::map<int32_t, size_t> out;

@@ -17,7 +17,7 @@ std::vector<int16_t> Without(std::vector<int16_t> ids, int16_t id) {
     return ids;
 }
 
-class EnterWorldTest : public LoginTest {};
+class EnterWorldTest : public LoginRoad {};
 
 TEST_F(EnterWorldTest, FirstVisitorCreatesARoleAndEntersTheMainCity) {
     Serve(RoadScenario());
@@ -148,7 +148,7 @@ struct BarCase {
     float target; // 0.8 x downloads + 0.2 x scene
 };
 
-class LoadingBarTest : public LoginTest, public ::testing::WithParamInterface<BarCase> {};
+class LoadingBarTest : public LoginRoad, public ::testing::WithParamInterface<BarCase> {};
 
 TEST_P(LoadingBarTest, MovesAFifthOfTheWayAndNeverBack) {
     LoadPanel* panel = LoadPanel::instance();
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, LoadingBarTest,
                          ::testing::Values(BarCase{0.0f, 1.0f}, BarCase{0.0f, 0.8f}, BarCase{0.5f, 0.2f},
                                            BarCase{0.9f, 1.0f}));
 
-TEST_F(LoginTest, WithNothingToDownloadAndNoSceneLoadTheBarStopsAtTheDownloadShare) {
+TEST_F(LoginRoad, WithNothingToDownloadAndNoSceneLoadTheBarStopsAtTheDownloadShare) {
     LoadPanel* panel = LoadPanel::instance();
     ASSERT_NE(panel, nullptr);
     panel->ButtonOpen();
@@ -175,7 +175,7 @@ TEST_F(LoginTest, WithNothingToDownloadAndNoSceneLoadTheBarStopsAtTheDownloadSha
     EXPECT_LE(panel->Fill(), 0.8f + 1e-6f);
 }
 
-TEST_F(LoginTest, ThePercentageIsTruncated) {
+TEST_F(LoginRoad, ThePercentageIsTruncated) {
     LoadPanel* panel = LoadPanel::instance();
     ASSERT_NE(panel, nullptr);
     panel->ButtonOpen();

@@ -113,7 +113,7 @@ struct RaisedEvent {
     eng::Objs objs;
 };
 
-class LoginTest : public ::testing::Test {
+class LoginRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /

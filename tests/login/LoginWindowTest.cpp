@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* Secret = "Sekr1tPass";
 
-class LoginWindowTest : public LoginTest {
+class LoginWindowTest : public LoginRoad {
 protected:
     // The SDK's login as its adapter posts it: the account id to the login server, the reply to
     // the login window.

@@ -8,7 +8,7 @@
 namespace Devozaz::test {
 namespace {
 
-class RefusalTest : public LoginTest {
+class RefusalTest : public LoginRoad {
 protected:
     // The text of the last floating tip given as text (the error reply's).
     std::string LastTextTip() const {
