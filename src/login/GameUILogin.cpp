@@ -225,6 +225,9 @@ void GameUILogin::Regist(const std::string& name) {
 }
 
 void GameUILogin::RegistReceive(const eng::Objs& obj) {
+    // A caller that registered the handler on -10004 itself has it answered once.
+    if (NetWorkManager* net = NetWorkManager::existing())
+        net->RemoveEvent(NetWorkManager::EVENT_HTTPRECEIVE, eng::Handler(this, &GameUILogin::RegistReceive));
     CloseWaiting();
     const std::string* text = obj.empty() ? nullptr : std::any_cast<std::string>(&obj[0]);
     if (!text) return;
@@ -261,6 +264,9 @@ void GameUILogin::CloseRegist() {
 // ---- the login reply
 
 void GameUILogin::LoginReceive(const eng::Objs& obj) {
+    // A caller that registered the handler on -10004 itself (the SDK adapter) has it answered once.
+    if (NetWorkManager* net = NetWorkManager::existing())
+        net->RemoveEvent(NetWorkManager::EVENT_HTTPRECEIVE, eng::Handler(this, &GameUILogin::LoginReceive));
     CloseWaiting();
     const std::string* text = obj.empty() ? nullptr : std::any_cast<std::string>(&obj[0]);
     if (text) {

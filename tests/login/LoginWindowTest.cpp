@@ -322,6 +322,15 @@ TEST_F(LoginWindowTest, TheServerUsedLastIsPreselectedWhileItIsListed) {
     EXPECT_EQ(driver.LabelText("UI Root/Camera/LoginPanel/Enter/Server/Name"), "S3") << "not listed: the newest";
 }
 
+TEST_F(LoginWindowTest, AReplyHandlerRegisteredDirectlyAnswersOneReply) {
+    // The SDK adapter puts the login window's handler on -10004 itself before its post.
+    GameUILogin* w = GameUILogin::instance();
+    net->AddEvent(NetWorkManager::EVENT_HTTPRECEIVE, eng::Handler(w, &GameUILogin::LoginReceive), false);
+    net->DoEvent(NetWorkManager::EVENT_HTTPRECEIVE, {std::any(std::string(R"({"id":0,"userID":"first"})"))});
+    net->DoEvent(NetWorkManager::EVENT_HTTPRECEIVE, {std::any(std::string(R"({"id":0,"userID":"second"})"))});
+    EXPECT_EQ(NetData::username, "first") << "a later reply is some other request's";
+}
+
 TEST_F(LoginWindowTest, PressingLoginTwiceWithinASecondStartsOneSdkLogin) {
     int logins = 0;
     LoginHook().sdkLogin = [&] { ++logins; };
