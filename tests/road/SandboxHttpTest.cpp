@@ -68,6 +68,9 @@ TEST_F(SandboxHttpTest, TheResourceServerServesOnlyItsTree) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->status, 200);
     EXPECT_EQ(ok->body, "abcdefgh");
+    auto doubled = res.Get("//1900000/Android/a.bundle");
+    ASSERT_TRUE(doubled);
+    EXPECT_EQ(doubled->status, 200) << "a root joined with \"/...\" names the same file";
     for (const char* path : {"/../secret.txt", "/1900000/../../secret.txt", "/%2e%2e/secret.txt", "/missing"}) {
         auto refused = res.Get(path);
         ASSERT_TRUE(refused) << path;

@@ -115,7 +115,10 @@ std::optional<ResourceFault> ResourceServer::TakeFault(const std::string& path) 
 void ResourceServer::Routes(httplib::Server& server) {
     server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         HttpRequestRecord record{"GET", req.path, {}, 200, "served"};
-        std::string relative = req.path.size() > 1 ? req.path.substr(1) : std::string();
+        // The client joins its server root (which ends in "/") and "/XML/…" as they are, so a
+        // path may start with several slashes: they all name the tree's root.
+        const size_t start = req.path.find_first_not_of('/');
+        std::string relative = start == std::string::npos ? std::string() : req.path.substr(start);
         std::optional<fs::path> file = eng::Paths::SafeJoin(Root(), relative);
         std::error_code ec;
         if (!file || !fs::is_regular_file(*file, ec)) {
