@@ -198,8 +198,19 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     eng::Ref<ClientScript> player;
     if (script) player = eng::Ref<ClientScript>(ClientScript::Start(std::move(*script)));
 
+    // The run's scene loads and game-state changes go to standard output, one line each.
+    eng::SceneManager::sceneLoaded.AddListener([](const eng::Scene& scene, eng::LoadMode mode) {
+        std::printf("devozaz-client: scene %s%s\n", scene.name().c_str(), mode == eng::LoadMode::Additive ? " (additive)" : "");
+        std::fflush(stdout);
+    });
     const std::optional<GameState> until = options->until;
-    auto reached = [until, player] {
+    std::optional<GameState> lastState = GameData::gameState;
+    auto reached = [until, player, &lastState] {
+        if (lastState != GameData::gameState) {
+            lastState = GameData::gameState;
+            std::printf("devozaz-client: state %s\n", std::string(GameStateName(GameData::gameState)).c_str());
+            std::fflush(stdout);
+        }
         if (player && player->Failed()) return true;
         return until && GameData::gameState == *until;
     };

@@ -19,8 +19,9 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-const Names kSampleBundles = {"android", "atlas_common", "atlas_login", "icon_l1", "icon_l2", "icon_l3",
-                              "icon_l4", "icon_l5", "icon_l6", "icon_l7", "map_create"};
+const Names kSampleBundles = {"android",   "atlas_common", "atlas_login",  "audio_skill_10001-2", "hero10001", "icon_l1",
+                              "icon_l2",   "icon_l3",      "icon_l4",      "icon_l5",             "icon_l6",   "icon_l7",
+                              "map_create", "map_maincity", "music_login", "music_main",          "npc1001",   "npc1002"};
 
 // The records of a list file, as the client splits it: at every "," in groups of four.
 std::vector<HashData> ReadList(const fs::path& file) {
@@ -215,7 +216,7 @@ TEST_F(VersionBuilderTest, TheCommandLineReportsUsageAndResults) {
     std::vector<std::string> good{"build", (devtest::SourceDir() / "assets/bundles").string(), Out().string(),
                                   "--version", "1.9.0", "--platform", "PC"};
     ASSERT_EQ(VersionCommand(good, out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("11 packaged, 0 downloaded"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(std::to_string(kSampleBundles.size()) + " packaged, 0 downloaded"), std::string::npos) << out.str();
     EXPECT_TRUE(eng::Files::IsFile(Out() / "1900000" / "PC" / "Package" / "Version"));
 
     const std::vector<std::vector<std::string>> usage = {
