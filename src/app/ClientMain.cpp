@@ -19,6 +19,7 @@
 #include "src/app/GameData.h"
 #include "src/app/StartupServices.h"
 #include "src/app/UIManager.h"
+#include "src/devtools/VersionViewScreen.h"
 #include "src/login/Login.h"
 #include "src/update/ServerConfig.h"
 
@@ -194,6 +195,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     InstallGameServices();
     RegisterLoginRoad();
     RegisterStartScene();
+    RegisterVersionViewScene(); // developer builds only
     eng::SceneManager::LoadScene(Movie::SceneName);
     eng::Ref<ClientScript> player;
     if (script) player = eng::Ref<ClientScript>(ClientScript::Start(std::move(*script)));

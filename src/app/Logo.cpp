@@ -11,11 +11,14 @@
 namespace Devozaz {
 
 std::vector<std::string> Logo::DefaultWindows() {
-    // The windows the states open and the shared boxes. The start screen is part of the start
-    // scene itself, so it exists before the version manager first opens it.
-    return {"LoginPanel",  "MessageJump",        "LoadPanel",   "MainPanel",    "MainChatPanel",
-            "MainNamePanel", "MessageRun",       "BattlePopInfoPanel", "BattlePanel", "BossPanel",
-            "MessageBox",  "ConnectPanel",       "PublicDontClickPanel"};
+    // The windows the states open, the windows the login road opens through their instances
+    // (server list, notice, roles) and the shared boxes: every window exists before the login
+    // scene, so the registry is complete from then on. The start screen is part of the start scene
+    // itself, so it exists before the version manager first opens it.
+    return {"LoginPanel",    "ServerListPanel", "NoticePanel",        "RoleListPanel", "MessageJump",
+            "LoadPanel",     "MainPanel",       "MainChatPanel",      "MainNamePanel", "MessageRun",
+            "BattlePopInfoPanel", "BattlePanel", "BossPanel",         "MessageBox",    "ConnectPanel",
+            "PublicDontClickPanel"};
 }
 
 void Logo::Awake() {

@@ -31,6 +31,8 @@ public:
 
     // Values the client keeps on the server under its own keys.
     OrderedMap<std::string, int32_t> clientSaveInfo;
+    // The role about to enter the world was just created: set when the server accepts a create,
+    // cleared before each login request and when the entry has been reported.
     bool isCreateRole = false;
     int32_t luckyBoxZhaoHuanLingNum = 0;
     int32_t luckyBoxRmbNum = 0;

@@ -178,7 +178,7 @@ void GameUILogin::LoginAutoJudge(bool b) {
         return;
     }
     const std::string device = eng::Device::DeviceId();
-    std::map<std::string, std::string> form{
+    const eng::net::HttpForm form{
         {"usr", device},
         {"pwd", VisitorPassword()},
         {"visitor", "1"},
@@ -214,10 +214,10 @@ void GameUILogin::Regist(const std::string& name) {
         Call::ShowHead(-41133, false);
         return;
     }
-    std::map<std::string, std::string> form{{"usr", user}, {"pwd", pwd}};
+    eng::net::HttpForm form{{"usr", user}, {"pwd", pwd}};
     std::string path(NetData::REGISTERHOST);
     if (name == "Bind") {
-        form["uniqueId"] = eng::Device::DeviceId();
+        form.emplace_back("uniqueId", eng::Device::DeviceId());
         path = std::string(NetData::BIND);
     }
     if (!LoginHttp::Post(NetData::basicUrl + path, form, eng::Handler(this, &GameUILogin::RegistReceive))) return;

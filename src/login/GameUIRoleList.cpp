@@ -541,7 +541,6 @@ void GameUIRoleList::ButtonCreat() {
         Call::ShowHead(-20105, false);
         return;
     }
-    UserDataManager::Instance().mPlayerDataManager->isCreateRole = true;
     const CountryType country = GetSelectedCountry();
     const int32_t hero = targetCreatSelect >= 0 && static_cast<size_t>(targetCreatSelect) < creatTempID.size()
                              ? creatTempID[static_cast<size_t>(targetCreatSelect)]
@@ -552,8 +551,18 @@ void GameUIRoleList::ButtonCreat() {
     p.addInt(static_cast<int32_t>(country));
     p.addInt(country == RoleListManager::Instance().country ? 1 : 0);
     p.addInt(static_cast<int32_t>(Config::Instance().language()));
-    p.Send(SM_ROLE_LIST, eng::Handler(this, &GameUIRoleList::Net20001_CallBack), true);
+    p.Send(SM_ROLE_LIST, eng::Handler(this, &GameUIRoleList::CreatAccepted), true);
     eng::Analytics::Event("clientCreatPlayer");
+}
+
+// The role list answering a create: the server made the role. Only then does the next entry count
+// as a created role's; a refused create (the error reply naming 20001) never reaches here, so it
+// is not reported to the account SDK as created.
+void GameUIRoleList::CreatAccepted(const eng::Objs& objs) {
+    if (NetWorkManager* net = NetWorkManager::existing())
+        net->RemoveEvent(SM_ROLE_LIST, eng::Handler(this, &GameUIRoleList::CreatAccepted));
+    UserDataManager::Instance().mPlayerDataManager->isCreateRole = true;
+    Net20001_CallBack(objs);
 }
 
 void GameUIRoleList::ButtonCreatExit() {

@@ -98,6 +98,8 @@ public:
 
     // ---- handlers
     void Net20001_CallBack(const eng::Objs& objs);
+    // The role list that answers the create request: marks the role as created, then as above.
+    void CreatAccepted(const eng::Objs& objs);
     void InitCreatBack(const eng::Objs& obj);
     void InitBase(const eng::Objs& objs);
 

@@ -1,6 +1,7 @@
 #include "src/login/LoginHttp.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "src/net/NetWorkManager.h"
 
 namespace Devozaz {
@@ -9,6 +10,8 @@ namespace {
 struct Outstanding {
     bool busy = false;
     eng::Handler handler;
+    // The manager the post went out on: its reply can only come from there.
+    eng::Ref<NetWorkManager> owner;
 };
 
 Outstanding& State() {
@@ -16,10 +19,16 @@ Outstanding& State() {
     return s;
 }
 
+// A post whose connection manager is gone (or replaced) will never be answered.
+void ForgetOrphan() {
+    Outstanding& s = State();
+    if (s.busy && (!s.owner || s.owner.Get() != NetWorkManager::existing())) s = Outstanding{};
+}
+
 } // namespace
 
-bool LoginHttp::Post(const std::string& url, const std::map<std::string, std::string>& fields,
-                     const eng::Handler& handler) {
+bool LoginHttp::Post(const std::string& url, const eng::net::HttpForm& fields, const eng::Handler& handler) {
+    ForgetOrphan();
     Outstanding& s = State();
     if (s.busy) {
         eng::Log::Warning("a login-server request is still outstanding; " + url + " is not sent");
@@ -33,11 +42,15 @@ bool LoginHttp::Post(const std::string& url, const std::map<std::string, std::st
     net->AddEvent(NetWorkManager::EVENT_HTTPRECEIVE, eng::Handler(&LoginHttp::OnReply), true);
     s.busy = true;
     s.handler = handler;
+    s.owner = eng::Ref<NetWorkManager>(net);
     net->SendHttp(url, fields);
     return true;
 }
 
-bool LoginHttp::Busy() { return State().busy; }
+bool LoginHttp::Busy() {
+    ForgetOrphan();
+    return State().busy;
+}
 
 void LoginHttp::Reset() { State() = Outstanding{}; }
 

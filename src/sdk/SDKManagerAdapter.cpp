@@ -15,6 +15,7 @@
 #include "src/data/DataServices.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
+#include "src/login/LoginHttp.h"
 #include "src/login/WorldRequests.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
@@ -116,35 +117,34 @@ void SDKManagerAdapter::OnLoginCallBack(const std::string& info) {
         eng::Log::Error(std::string("sdk login result unusable: ") + e.what());
         return;
     }
-    NetWorkManager* net = NetWorkManager::instance();
-    if (!net) {
-        eng::Log::Error("sdk login result: no network manager");
+    const eng::net::HttpForm form{{"platType", std::to_string(SdkBridge::GetSDKChanel())},
+                                  {"platId", accountId},
+                                  {"deviceId", eng::Device::DeviceId()},
+                                  {"versionName", SdkBridge::GetVersionName().value_or("")},
+                                  {"subChannel", QvSDKData::Instance().subChannelId},
+                                  {"language", std::to_string(static_cast<int32_t>(Config::Instance().language()))}};
+    // One login-server post at a time: while another is out, its reply is the one that comes, so
+    // this result is not posted (the outstanding post's handler answers it).
+    if (!LoginHttp::Post(NetData::basicUrl + std::string(NetData::PLATLOGIN), form, LoginReceive())) {
+        eng::Log::Warning("sdk login result not posted: another login-server request is outstanding");
         return;
     }
-    net->AddEvent(NetWorkManager::EVENT_HTTPRECEIVE, LoginReceive(), false);
     if (ConnectPanel* waiting = ConnectPanel::instance()) waiting->ButtonOpen();
-    eng::net::HttpForm form{{"platType", std::to_string(SdkBridge::GetSDKChanel())},
-                            {"platId", accountId},
-                            {"deviceId", eng::Device::DeviceId()},
-                            {"versionName", SdkBridge::GetVersionName().value_or("")},
-                            {"subChannel", QvSDKData::Instance().subChannelId},
-                            {"language", std::to_string(static_cast<int32_t>(Config::Instance().language()))}};
-    net->SendHttp(NetData::basicUrl + std::string(NetData::PLATLOGIN), form);
     saveInfo = info;
     eng::Log::Info("LoginSuccess:" + MaskJsonMembers(info));
     eng::Analytics::Event("sdkloginsuccess");
 }
 
 void SDKManagerAdapter::LoginSuccess(const std::string& info) {
-    NetWorkManager* net = NetWorkManager::instance();
-    if (!net) return;
-    net->AddEvent(NetWorkManager::EVENT_HTTPRECEIVE, LoginReceive(), false);
+    const eng::net::HttpForm form{{"accessToken", info},
+                                  {"device", eng::Device::DeviceId()},
+                                  {"check", eng::Device::PlatformName() + "_12"}};
+    if (!LoginHttp::Post(NetData::basicUrl + std::string(NetData::TAKENHOST), form, LoginReceive())) {
+        eng::Log::Warning("token login not posted: another login-server request is outstanding");
+        return;
+    }
     if (ConnectPanel* waiting = ConnectPanel::instance()) waiting->ButtonOpen();
     saveInfo = info;
-    eng::net::HttpForm form{{"accessToken", info},
-                            {"device", eng::Device::DeviceId()},
-                            {"check", eng::Device::PlatformName() + "_12"}};
-    net->SendHttp(NetData::basicUrl + std::string(NetData::TAKENHOST), form);
     // The access token is a secret: only its length reaches the log.
     Debuger::Log("LoginSuccess:" + MaskSecret(info));
 }

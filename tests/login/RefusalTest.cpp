@@ -238,10 +238,53 @@ TEST_F(CreateRefusalTest, AnErrorReplyToTheCreationShowsTheServersTextAndKeepsTh
     EXPECT_TRUE(Shown("RoleListPanel/Creat"));
     EXPECT_EQ(Name(), "Hero");
     EXPECT_EQ(Count(10002), 0u) << "nothing is entered";
-    EXPECT_TRUE(UserDataManager::Instance().mPlayerDataManager->isCreateRole)
-        << "until the next login the next entry reports a created role";
+    EXPECT_FALSE(UserDataManager::Instance().mPlayerDataManager->isCreateRole)
+        << "a refused create leaves no created role for the next entry to report";
     EXPECT_FALSE(Shown(ConnectPanel::TemplateName));
 }
+
+// What the next entry tells the account SDK after a create: a created role only when the server
+// made one.
+struct CreateReportCase {
+    const char* name;
+    bool refused;    // the server answers the create with an error reply
+    int32_t report;  // the entry's role report: 0 created, 1 entered
+};
+
+class CreateReportTest : public CreateRefusalTest, public ::testing::WithParamInterface<CreateReportCase> {};
+
+TEST_P(CreateReportTest, TheEntryReportsACreatedRoleOnlyWhenTheServerMadeIt) {
+    const CreateReportCase& c = GetParam();
+    std::vector<int32_t> reports;
+    WorldHooks().sdkSendPlayer = [&reports](int32_t kind) { reports.push_back(kind); };
+    json scenario = RoadScenario();
+    scenario["roles"]["accounts"] = json{{"device-under-test", json::array({json{{"name", "Old"}, {"id", 42}, {"rid", 10001}}})}};
+    if (c.refused) scenario["roles"]["createError"] = 20110;
+    Serve(scenario);
+    OpenLoginScene();
+    VisitorLogin();
+    EnterServer();
+    ASSERT_TRUE(WaitShown("RoleListPanel/Select/ButtonCreate"));
+    ASSERT_TRUE(Click("RoleListPanel/Select/ButtonCreate"));
+    ASSERT_TRUE(WaitShown("RoleListPanel/Creat/RootButtonCreat"));
+    TypeName("Hero");
+    ASSERT_TRUE(Click("RoleListPanel/Creat/RootButtonCreat/ButtonCreat"));
+    if (c.refused) {
+        ASSERT_TRUE(StepUntil([&] { return LastTextTip().find("20110") != std::string::npos; }));
+        // Back to the roles, and in with the one the account already had.
+        ASSERT_TRUE(Click("RoleListPanel/Creat/ButtonBack"));
+        ASSERT_TRUE(WaitShown("RoleListPanel/Select/ButtonEnter"));
+        ASSERT_TRUE(Click("RoleListPanel/Select/ButtonEnter"));
+    }
+    ASSERT_TRUE(StepUntil([] { return NetData::playerData && NetData::playerData->isInit; }));
+    EXPECT_EQ(reports, std::vector<int32_t>{c.report});
+    EXPECT_EQ(Count(10002), 1u);
+    EXPECT_FALSE(UserDataManager::Instance().mPlayerDataManager->isCreateRole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, CreateReportTest,
+                         ::testing::Values(CreateReportCase{"Created", false, 0}, CreateReportCase{"Refused", true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CreateRefusalTest, AnErrorReplyToTheEnterRequestLeavesTheRoleWindow) {
     json scenario = RoadScenario();

@@ -20,8 +20,6 @@
 #include <thread>
 #include <vector>
 
-#include <httplib.h>
-
 #include "engine/platform/Settings.h"
 #include "src/config/XmlManager.h"
 
@@ -132,26 +130,10 @@ protected:
             std::this_thread::sleep_for(20ms);
         ASSERT_TRUE(fs::exists(work / "ready.json")) << sandbox->Errors();
         std::ifstream(work / "ready.json") >> ready;
-        SeedTablesWhereTheResourceServerCannotServeThem();
     }
     void TearDown() override {
         if (sandbox) sandbox->Kill();
         fs::remove_all(work);
-    }
-
-    // The table archive is fetched at DownServer + "/XML/ID.zip", DownServer ending in "/": a
-    // resource server that does not take the doubled slash cannot serve it. Until it does, the
-    // data folder starts with the archive of that version already in place.
-    void SeedTablesWhereTheResourceServerCannotServeThem() {
-        std::string resources = ready["resources"];
-        httplib::Client client("http://" + resources);
-        auto res = client.Get("//XML/1.zip");
-        if (res && res->status == 200) return;
-        std::fprintf(stderr, "note: the resource server does not serve //XML/1.zip; the data folder gets the archive\n");
-        fs::create_directories(work / "data");
-        fs::copy_file(work / "resources" / "XML" / "1.zip", work / "data" / std::string(Devozaz::XmlManager::ArchiveFileName));
-        auto settings = eng::Settings::Open(work / "data" / eng::Settings::kFileName);
-        settings->SetString(Devozaz::XmlManager::TableVersionKey, "1");
     }
 
     int Client(const std::string& script, const std::string& errName) {
@@ -199,6 +181,11 @@ const std::vector<int> Burst{11000, 10103, 10300, 13200, 12000, 12030, 14500, 14
 
 TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     ASSERT_EQ(Client("road-first.txt", "first.err"), 0) << client->Errors();
+    // The data folder started empty: the chosen server's tables came from the resource server.
+    EXPECT_TRUE(fs::exists(work / "data" / std::string(Devozaz::XmlManager::ArchiveFileName)));
+    EXPECT_EQ(eng::Settings::Open(work / "data" / eng::Settings::kFileName)
+                  ->GetString(Devozaz::XmlManager::TableVersionKey),
+              "1");
     std::vector<int> first = Ids(Frames());
     std::vector<int> expected{10001, 10004, 10003, 10002};
     expected.insert(expected.end(), Burst.begin(), Burst.end());

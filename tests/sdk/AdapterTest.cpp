@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "engine/ui/InputField.h"
@@ -13,6 +15,7 @@
 #include "src/config/XmlManager.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
+#include "src/login/LoginHttp.h"
 #include "src/login/WorldRequests.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -48,6 +51,7 @@ protected:
         SdkHooks() = SdkGameHooks{};
         SdkHooks().loginReceive = [] { return eng::Handler(&Receive); };
         Received().clear();
+        LoginHttp::Reset();
         XmlManager::xmlData().Clear();
         player = std::make_shared<PlayerData>();
         player->id = 1005;
@@ -67,6 +71,7 @@ protected:
         NetData::basicUrl.clear();
         GameUILogin::saveServer.reset();
         SdkHooks() = SdkGameHooks{};
+        LoginHttp::Reset();
         XmlManager::xmlData().Clear();
         SdkTest::TearDown();
     }
@@ -117,6 +122,63 @@ TEST_F(AdapterTest, SdkAccountIsPostedToTheLoginServer) {
     EXPECT_EQ(fields[5].second, std::to_string(static_cast<int32_t>(Config::Instance().language())));
     EXPECT_EQ(manager->saveInfo, reply);
     EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::Event, "sdkloginsuccess"), 1u);
+}
+
+std::vector<eng::Objs>& VisitorReplies() {
+    static std::vector<eng::Objs> r;
+    return r;
+}
+void VisitorReceive(const eng::Objs& objs) { VisitorReplies().push_back(objs); }
+
+// The login server answers every post on one client event: the SDK account's post waits its turn
+// behind another login-road post, so neither handler takes the other's reply.
+TEST_F(AdapterTest, TheSdkAccountIsNotPostedWhileAnotherLoginPostIsOut) {
+    httplib::Server login;
+    std::mutex m;
+    int sdkPosts = 0;
+    login.Post("/login", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"id":1})", "application/json");
+    });
+    login.Post("/LoginByTypeWithLanguage", [&](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(m);
+        ++sdkPosts;
+        res.set_content(R"({"id":0,"data":[]})", "application/json");
+    });
+    login.set_keep_alive_max_count(1);
+    std::thread thread;
+    const int port = testsupport::StartLoopbackHttp(login, thread);
+    ASSERT_GT(port, 0);
+    NetData::basicUrl = "http://127.0.0.1:" + std::to_string(port);
+    VisitorReplies().clear();
+    auto stepUntil = [this](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            driver.Step();
+            std::this_thread::yield();
+        }
+        return done();
+    };
+    const std::string result = R"({"errCode":"0","tAccountId":"20001"})";
+
+    ASSERT_TRUE(LoginHttp::Post(NetData::basicUrl + "/login", {{"usr", "visitor"}}, eng::Handler(&VisitorReceive)));
+    manager->OnLoginCallBack(result);
+    EXPECT_TRUE(manager->saveInfo.empty()) << "the result was not posted";
+    EXPECT_TRUE(stepUntil([] { return !VisitorReplies().empty(); }));
+    driver.Step(3);
+    ASSERT_EQ(VisitorReplies().size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(VisitorReplies()[0][0]), R"({"id":1})");
+    EXPECT_TRUE(Received().empty()) << "the visitor's reply reached the SDK login's handler";
+
+    // Once the road is free the SDK account goes out and its own reply comes back to it.
+    manager->OnLoginCallBack(result);
+    EXPECT_EQ(manager->saveInfo, result);
+    EXPECT_TRUE(stepUntil([] { return !Received().empty(); }));
+    login.stop();
+    thread.join();
+    ASSERT_EQ(Received().size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(Received()[0][0]), R"({"id":0,"data":[]})");
+    EXPECT_EQ(VisitorReplies().size(), 1u);
+    EXPECT_EQ(sdkPosts, 1);
 }
 
 TEST_F(AdapterTest, RoleReports) {
