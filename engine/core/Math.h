@@ -139,6 +139,74 @@ struct Quat {
     }
     Vec3 operator*(Vec3 v) const;
     static float Angle(const Quat& a, const Quat& b);
+
+    static Quat Euler(float x, float y, float z) { return FromEuler({x, y, z}); }
+    static float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    Quat Normalized() const {
+        float l = std::sqrt(x * x + y * y + z * z + w * w);
+        return l > 1e-6f ? Quat{x / l, y / l, z / l, w / l} : Identity();
+    }
+    // The rotation whose forward (+z) is `forward` and whose up is as close to `up` as a right
+    // angle with forward allows. A zero forward gives the identity; an up along forward is
+    // replaced by any perpendicular one.
+    static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
+    // Along the shorter arc; t is clamped to 0..1.
+    static Quat Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Quat SlerpUnclamped(const Quat& a, const Quat& b, float t);
 };
+
+inline Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
+    const Vec3 f = forward.Normalized();
+    if (f.SqrLength() < 0.5f) return Identity();
+    Vec3 r = Vec3::Cross(up, f);
+    if (r.SqrLength() < 1e-10f) {
+        const Vec3 other = std::fabs(f.x) < 0.9f ? Vec3::Right() : Vec3::Up();
+        r = Vec3::Cross(Vec3::Cross(f, other), f);
+    }
+    r = r.Normalized();
+    const Vec3 u = Vec3::Cross(f, r);
+    // Columns of the rotation matrix are r, u and f.
+    const float m00 = r.x, m01 = u.x, m02 = f.x;
+    const float m10 = r.y, m11 = u.y, m12 = f.y;
+    const float m20 = r.z, m21 = u.z, m22 = f.z;
+    const float trace = m00 + m11 + m22;
+    Quat q;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return q.Normalized();
+}
+
+inline Quat Quat::SlerpUnclamped(const Quat& a, const Quat& target, float t) {
+    Quat b = target;
+    float d = Dot(a, b);
+    // q and -q are the same rotation: take the shorter way round.
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    float wa, wb;
+    if (d > 0.9995f) {
+        // Nearly the same rotation: a normalised straight blend is exact enough and stable.
+        wa = 1.0f - t;
+        wb = t;
+    } else {
+        const float theta = std::acos(Mathf::Clamp(d, -1.0f, 1.0f));
+        const float s = std::sin(theta);
+        wa = std::sin((1.0f - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
+}
 
 } // namespace eng

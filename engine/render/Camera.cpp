@@ -42,10 +42,15 @@ Camera* Camera::FindCameraForLayer(int32_t layer) {
     return best;
 }
 
-// Projection ignores the camera's rotation: it looks along +z from its position.
+namespace {
+float Aspect() { return static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height())); }
+} // namespace
+
+// The camera looks along its own forward (+z turned by its world rotation); viewport x runs along
+// its right and y along its up. Scale does not take part, as with any camera.
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    Vec3 rel = world - transform().position();
-    float aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
+    const Vec3 rel = transform().rotation().Normalized().Inverse() * (world - transform().position());
+    const float aspect = Aspect();
     if (orthographic) {
         float h = orthographicSize * 2.0f, w = h * aspect;
         return {rel.x / w + 0.5f, rel.y / h + 0.5f, rel.z};
@@ -57,16 +62,20 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
-    float aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
-    Vec3 p = transform().position();
+    const float aspect = Aspect();
+    Vec3 local;
     if (orthographic) {
         float h = orthographicSize * 2.0f, w = h * aspect;
-        return {p.x + (v.x - 0.5f) * w, p.y + (v.y - 0.5f) * h, p.z + v.z};
+        local = {(v.x - 0.5f) * w, (v.y - 0.5f) * h, v.z};
+    } else {
+        float halfH = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * v.z;
+        float halfW = halfH * aspect;
+        local = {(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z};
     }
-    float halfH = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * v.z;
-    float halfW = halfH * aspect;
-    return {p.x + (v.x - 0.5f) * 2 * halfW, p.y + (v.y - 0.5f) * 2 * halfH, p.z + v.z};
+    return transform().position() + transform().rotation().Normalized() * local;
 }
+
+Vec3 Camera::forward() const { return transform().rotation().Normalized() * Vec3::Forward(); }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     Vec3 v = WorldToViewportPoint(world);

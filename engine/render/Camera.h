@@ -1,7 +1,7 @@
 #pragma once
 // Camera stand-in: keeps what the game sets (culling mask, enabled, field of view, depth,
 // orthographic size) and answers the lookups the game makes (the main camera, the camera that
-// draws a layer) and simple projections. Nothing is drawn headless.
+// draws a layer) and projections. Nothing is drawn headless.
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +31,11 @@ public:
     // The enabled camera whose culling mask includes the layer (the deepest one first); nullptr.
     static Camera* FindCameraForLayer(int32_t layer);
 
+    // The direction the camera looks along in world space.
+    Vec3 forward() const;
     // Viewport point (x, y from 0 to 1 across the screen, z the depth in front of the camera).
+    // Projections follow the camera's world position, rotation and field of view (or
+    // orthographic size) and the screen's aspect.
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;

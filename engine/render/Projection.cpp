@@ -11,7 +11,7 @@ namespace eng {
 Ray ViewportPointToRay(const Camera& camera, Vec2 v) {
     if (camera.orthographic) {
         Vec3 origin = camera.ViewportToWorldPoint({v.x, v.y, camera.nearClipPlane});
-        return Ray(origin, Vec3::Forward());
+        return Ray(origin, camera.forward());
     }
     Vec3 eye = camera.transform().position();
     Vec3 far = camera.ViewportToWorldPoint({v.x, v.y, 1.0f});

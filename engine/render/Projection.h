@@ -1,7 +1,7 @@
 #pragma once
 // Rays from a camera through a point of the screen, for picking. They agree with the camera's
-// own projections (Camera::WorldToViewportPoint and its inverse): the camera looks along +z from
-// its position.
+// own projections (Camera::WorldToViewportPoint and its inverse), so they follow the camera's
+// position, rotation and field of view.
 #include "engine/core/Math.h"
 #include "engine/physics/Ray.h"
 

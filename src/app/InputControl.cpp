@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Gestures.h"
@@ -33,12 +34,12 @@ namespace Devozaz {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 void RaiseUi(UIManager::MessageInfo id, const eng::Objs& payload) { UIManager::instance()->DoEvent(id, payload); }
 
-// Horizontal yaw in degrees of a direction (0 along +z, 90 along +x).
-float YawOf(eng::Vec3 dir) { return std::atan2(dir.x, dir.z) * 180.0f / kPi; }
+eng::Quat MainCameraRotation(eng::Quat fallback) {
+    eng::Camera* cam = eng::Camera::main();
+    return cam ? cam->transform().rotation() : fallback;
+}
 
 } // namespace
 
@@ -56,13 +57,17 @@ void InputControl::Awake() {
     instance = this;
     if (holdMarker) directionAni = eng::Ref<eng::Animator>(holdMarker->GetComponent<eng::Animator>());
     if (!agent) agent = eng::Ref<eng::NavAgent>(gameObject()->GetComponent<eng::NavAgent>());
+    if (!cameraAni)
+        if (eng::Ref<eng::GameObject> path = eng::GameObject::Find(CameraPathNode))
+            cameraAni = eng::Ref<eng::CameraPathAnimator>(path->GetComponent<eng::CameraPathAnimator>());
     CreatePlayer();
     if (HideManager* hide = HideManager::existing()) hide->AddCheck(gameObject());
     RestorePosition();
     if (auto speed = XmlManager::GetValue(XmlType::constantTemplate, WalkSpeedRow, "value", false))
         if (auto v = eng::ParseFloat(*speed)) ChangeSpeed(*v);
     TriggleTime = eng::Time::realtimeSinceStartup() + ContactDelay;
-    saveSeek = 0.5f;
+    saveRotate = MainCameraRotation(eng::Quat::Identity());
+    saveSeek = StartSeek;
     if (InputControlHook().buildPet) InputControlHook().buildPet(gameObject());
 }
 
@@ -233,8 +238,108 @@ void InputControl::OnFingerUp(const eng::FingerEvent& e) {
 }
 
 void InputControl::OnPinch(const eng::PinchGesture& g) {
-    // The camera path is not driven here; the flag keeps a pinch from moving the avatar.
-    if (g.phase == eng::GesturePhase::Started) Pinching = true;
+    // The flag also keeps a pinch from moving the avatar; it is cleared once no finger is left.
+    if (g.phase == eng::GesturePhase::Started) {
+        Pinching = true;
+        return;
+    }
+    if (g.phase != eng::GesturePhase::Updated || !Pinching || !cameraAni) return;
+    cameraAni->Seek(cameraAni->pathPosition() + eng::Time::deltaTime() * g.delta * PinchRate);
+    saveRotate = MainCameraRotation(saveRotate);
+    saveSeek = cameraAni->pathPosition();
+}
+
+// ---- close-up and far view
+
+void InputControl::SeekPath(float position) {
+    if (cameraAni) cameraAni->Seek(position);
+}
+
+void InputControl::ZoomIn() {
+    if (zoom || !FocusNpc) return;
+    zoom = true;
+    eng::Quat target = saveRotate;
+    if (eng::Camera* cam = eng::Camera::main()) {
+        const eng::Vec3 mid = (FocusNpc->transform().position() + transform().position()) * 0.5f +
+                              eng::Vec3::Up() * CloseLift;
+        const eng::Transform& ct = cam->transform();
+        target = eng::Quat::LookRotation(mid - ct.position(), ct.rotation() * eng::Vec3::Up());
+    }
+    StartRoutine(ZoomInMove(target), "ZoomIn");
+}
+
+void InputControl::ZoomOut() {
+    if (!zoom) return;
+    zoom = false;
+    StartRoutine(ZoomOutMove(MainCameraRotation(saveRotate)), "ZoomOut");
+}
+
+void InputControl::FarIn() {
+    if (far || !FocusNpc) return;
+    far = true;
+    StartRoutine(FarInMove(FocusNpc), "FarIn");
+}
+
+void InputControl::FarOut() {
+    if (!far) return;
+    far = false;
+    StartRoutine(FarOutMove(MainCameraRotation(saveRotate)), "FarOut");
+}
+
+// Each move advances on every frame from the one it starts in and ends on the first frame that
+// finds it complete; moves running at once each write, so the latest started wins.
+eng::Routine InputControl::ZoomInMove(eng::Quat target) {
+    float t = 0;
+    while (t < 1.0f) {
+        t += CameraMoveRate * eng::Time::deltaTime();
+        SeekPath(eng::Mathf::Lerp(saveSeek, CloseSeek, t));
+        if (eng::Camera* cam = eng::Camera::main())
+            cam->transform().SetRotation(eng::Quat::Slerp(saveRotate, target, t));
+        co_await eng::NextFrame();
+    }
+}
+
+eng::Routine InputControl::ZoomOutMove(eng::Quat from) {
+    float t = 0;
+    while (t < 1.0f) {
+        t += CameraMoveRate * eng::Time::deltaTime();
+        SeekPath(eng::Mathf::Lerp(CloseSeek, saveSeek, t));
+        if (eng::Camera* cam = eng::Camera::main())
+            cam->transform().SetRotation(eng::Quat::Slerp(from, saveRotate, t));
+        co_await eng::NextFrame();
+    }
+}
+
+eng::Routine InputControl::FarInMove(eng::Ref<eng::GameObject> npc) {
+    float t = 0;
+    eng::Quat target = saveRotate;
+    while (t < 1.0f) {
+        t += CameraMoveRate * eng::Time::deltaTime();
+        eng::Camera* cam = eng::Camera::main();
+        // The character may go while the camera moves: keep aiming where it was last seen.
+        if (cam && npc)
+            target = eng::Quat::LookRotation(npc->transform().position() + eng::Vec3::Up() * FarLift -
+                                             cam->transform().position());
+        SeekPath(eng::Mathf::Lerp(saveSeek, FarSeek, t));
+        if (cam) {
+            cam->transform().SetRotation(eng::Quat::Slerp(saveRotate, target, t));
+            cam->fieldOfView = eng::Mathf::Lerp(NormalFov, FarFov, t);
+        }
+        co_await eng::NextFrame();
+    }
+}
+
+eng::Routine InputControl::FarOutMove(eng::Quat from) {
+    float t = 0;
+    while (t < 1.0f) {
+        t += CameraMoveRate * eng::Time::deltaTime();
+        SeekPath(eng::Mathf::Lerp(FarSeek, saveSeek, t));
+        if (eng::Camera* cam = eng::Camera::main()) {
+            cam->transform().SetRotation(eng::Quat::Slerp(from, saveRotate, t));
+            cam->fieldOfView = eng::Mathf::Lerp(FarFov, NormalFov, t);
+        }
+        co_await eng::NextFrame();
+    }
 }
 
 void InputControl::Move(const eng::FingerEvent& e) {
@@ -377,7 +482,10 @@ void InputControl::MoveFinish() {
     lastRemainingDistance = remaining;
     if (ani) ani->SetFloat("speed", remaining * SpeedFactor);
     if (FocusNpc && remaining != 0) {
-        if (eng::Vec3::Distance(transform().position(), FocusNpc->transform().position()) <= a.stoppingDistance) {
+        // The agent halts right at its stopping distance; the slack keeps float rounding of that
+        // stop from hiding the arrival for good (a stop at 0 stays exact).
+        if (eng::Vec3::Distance(transform().position(), FocusNpc->transform().position()) <=
+            a.stoppingDistance * ReachSlack) {
             RaiseFindWayOver(FocusNpc, false);
             a.stoppingDistance = 0;
             a.SetDestination(transform().position());
@@ -395,17 +503,15 @@ void InputControl::MoveFinish() {
     }
 }
 
-// Turns a node towards a point a step per frame, about the vertical only.
+// Turns a node towards a point a step per frame; only the yaw is kept, so it stays upright.
 void InputControl::Rotate(eng::GameObject& node, eng::Vec3 from, eng::Vec3 to) {
-    eng::Vec3 dir = to - from;
-    dir.y = 0;
-    if (dir.Length() < 1e-5f) return;
-    const float t = std::clamp(eng::Time::deltaTime() * GameData::ROTATE_SPEED, 0.0f, 1.0f);
-    const float current = node.transform().eulerAngles().y;
-    float delta = std::fmod(YawOf(dir) - current, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
-    if (delta < -180.0f) delta += 360.0f;
-    node.transform().SetLocalEulerAngles({0, current + delta * t, 0});
+    const eng::Vec3 dir = to - from;
+    if (dir.SqrLength() < 1e-10f) return;
+    eng::Transform& tr = node.transform();
+    const eng::Quat target = eng::Quat::LookRotation(dir, tr.rotation() * eng::Vec3::Up());
+    tr.SetRotation(eng::Quat::Slerp(tr.rotation(), target, eng::Time::deltaTime() * GameData::ROTATE_SPEED));
+    const eng::Vec3 e = tr.localEulerAngles();
+    tr.SetLocalEulerAngles({0, e.y, 0});
 }
 
 } // namespace Devozaz

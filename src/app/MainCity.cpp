@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
+#include "engine/render/Camera.h"
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 #include "engine/util/Text.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
+#include "src/app/InputControl.h"
 #include "src/app/MainCityCapsule.h"
 #include "src/app/Services.h"
 #include "src/app/UIManager.h"
@@ -23,6 +26,22 @@ constexpr float Shadow = 2.5f;
 float Number(std::string_view text, float fallback) {
     std::optional<float> v = eng::ParseFloat(eng::Trim(text));
     return v ? *v : fallback;
+}
+
+// The city camera and the path it rides, from close over the square (0) to high above it (1);
+// the movement controller seeks along it for pinches, the close-up and the far view.
+void BuildCityCamera(eng::Ref<eng::GameObject> city) {
+    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Main Camera", city);
+    camera->SetTag("MainCamera");
+    camera->transform().SetLocalEulerAngles({40, 0, 0});
+    camera->AddComponent<eng::Camera>()->fieldOfView = InputControl::NormalFov;
+    eng::Ref<eng::GameObject> path = eng::GameObject::Create(InputControl::CameraPathNode, city);
+    path->SetActive(false);
+    auto* ani = path->AddComponent<eng::CameraPathAnimator>();
+    ani->points = {{0, 6, -7}, {0, 10, -12}, {0, 16, -19}};
+    ani->animationObject = camera;
+    ani->Seek(InputControl::StartSeek);
+    path->SetActive(true);
 }
 
 } // namespace
@@ -132,7 +151,7 @@ void RegisterMainCity() {
         eng::Ref<eng::GameObject> others = eng::GameObject::Create("Others");
         eng::GameObject::Create("Players", others);
         eng::GameObject::Create("Pets", others);
-        (void)city;
+        BuildCityCamera(city);
     });
     eng::Scenes::Register(Main::SceneName, [](eng::Scene&) {
         eng::Ref<eng::GameObject> o = eng::GameObject::Create("Main");

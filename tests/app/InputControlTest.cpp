@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Touches.h"
@@ -345,11 +346,232 @@ TEST_F(InputControlTest, HeldTouchFollowsTheFingerAndShowsTheHoldMarker) {
     EXPECT_NEAR(ic->endPosition.x, 4.0f, 1.5f);
 }
 
+// The avatar faces a character standing higher than itself and stays upright; the character
+// turns to face it too.
+TEST_F(InputControlTest, FacingAfterArrivalKeepsOnlyTheYaw) {
+    eng::Ref<eng::GameObject> npcRoot = eng::GameObject::Find("Npc");
+    eng::GameObject* npc = npcRoot->FindChild("1001");
+    npc->transform().SetPosition({6, 0, 6});
+    npc->transform().SetEulerAngles({0, 90, 0});
+    InputControl* ic = MakeAvatar();
+    driver.Step(3);
+    ic->FindNpc(1001);
+    // The agent halts right at reach on the diagonal: the arrival is still seen.
+    ASSERT_TRUE(driver.StepUntil([&] { return !arrivals.seen.empty(); }, 600));
+    // It stands on a step: the two look up and down at each other.
+    npc->transform().SetPosition({6, 2, 6});
+    driver.Step(120);
+    const eng::Vec3 me = avatar->transform().eulerAngles();
+    const eng::Vec3 it = npc->transform().eulerAngles();
+    // The character is up and to the right along the diagonal from the avatar (yaw 45).
+    EXPECT_NEAR(me.y, 45.0f, 1.0f);
+    EXPECT_NEAR(std::fmod(me.x + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
+    EXPECT_NEAR(std::fmod(me.z + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
+    EXPECT_NEAR(it.y, 225.0f, 1.0f);
+    EXPECT_NEAR(std::fmod(it.x + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
+    EXPECT_NEAR(std::fmod(it.z + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
+}
+
 TEST_F(InputControlTest, MissingModelIsLoggedAndLeavesAvatarWithoutOne) {
     eng::LogCapture log;
     MakeAvatar();
     EXPECT_TRUE(log.Contains(" create mod error ! "));
     EXPECT_FALSE(NetData::playerData->mod);
+}
+
+// ---- the city camera
+
+// Degrees between two rotations, precise also for tiny angles.
+float TurnBetween(const eng::Quat& a, const eng::Quat& b) {
+    const eng::Quat d = a.Inverse() * b;
+    const float v = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.0f * std::atan2(v, std::fabs(d.w)) * eng::Mathf::Rad2Deg;
+}
+
+class InputControlCameraTest : public InputControlTest {
+protected:
+    void SetUp() override {
+        InputControlTest::SetUp();
+        cam->transform().SetEulerAngles(kCameraTurn);
+        cam->fieldOfView = InputControl::NormalFov;
+        eng::Ref<eng::GameObject> path = eng::GameObject::Create(InputControl::CameraPathNode);
+        pathAni = path->AddComponent<eng::CameraPathAnimator>();
+        pathAni->points = {{0, 4, -4}, {0, 14, -14}};
+        pathAni->animationObject = cam->gameObject()->Self();
+        pathAni->Seek(InputControl::StartSeek);
+        ic = MakeAvatar();
+        driver.Step(3);
+    }
+
+    // Both fingers go down in one frame, so no single-finger move comes first.
+    void PinchStart(float gap) {
+        gap_ = gap;
+        eng::Touches::Down(0, {640 - gap / 2, 360});
+        eng::Touches::Down(1, {640 + gap / 2, 360});
+        driver.Step();
+    }
+    void PinchTo(float gap) {
+        gap_ = gap;
+        eng::Touches::MoveTo(0, {640 - gap / 2, 360});
+        eng::Touches::MoveTo(1, {640 + gap / 2, 360});
+        driver.Step();
+    }
+    void PinchEnd() {
+        eng::Touches::Up(0);
+        eng::Touches::Up(1);
+        driver.Step(2);
+    }
+
+    static eng::Quat Turn() { return eng::Quat::FromEuler(kCameraTurn); }
+    float Seek() const { return pathAni->pathPosition(); }
+    void FocusGate() {
+        ic->FindNpc(2006); // in reach: the avatar stands and the gate stays focused
+        ASSERT_TRUE(ic->FocusNpc);
+    }
+    // Runs one close-up or far move to its end: 30 frames at 1/60 s, plus the frame that ends it.
+    void RunMove() { driver.Step(31); }
+
+    static constexpr eng::Vec3 kCameraTurn{40, 10, 0};
+    eng::CameraPathAnimator* pathAni = nullptr;
+    InputControl* ic = nullptr;
+    float gap_ = 0;
+};
+
+TEST_F(InputControlCameraTest, PinchMovesThePathAndKeepsWhereItWent) {
+    EXPECT_FLOAT_EQ(ic->saveSeek, 0.5f);
+    EXPECT_LT(TurnBetween(ic->saveRotate, Turn()), 0.01f);
+    EXPECT_EQ(ic->cameraAni.Get(), pathAni);
+
+    const float dt = driver.frameDelta();
+    const float cmPerPixel = 2.54f / eng::Touches::dpi();
+    PinchStart(200);
+    EXPECT_TRUE(ic->Pinching);
+    EXPECT_FLOAT_EQ(Seek(), 0.5f); // the start moves nothing
+    struct Case {
+        const char* what;
+        float gap;
+        float turnYaw; // the camera is turned by something else meanwhile
+    };
+    const Case cases[] = {
+        {"spread: closer", 360, 20},
+        {"spread past the near end", 700, 30},
+        {"pinch: farther", 380, 40},
+        {"pinch past the far end", 40, 50},
+        {"resting fingers", 40, 60},
+    };
+    float expected = 0.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float before = gap_;
+        cam->transform().SetEulerAngles({40, c.turnYaw, 0});
+        PinchTo(c.gap);
+        expected = eng::Mathf::Clamp01(expected + dt * ((c.gap - before) * cmPerPixel) * InputControl::PinchRate);
+        EXPECT_NEAR(Seek(), expected, 1e-4f);
+        EXPECT_FLOAT_EQ(ic->saveSeek, Seek());
+        EXPECT_LT(TurnBetween(ic->saveRotate, eng::Quat::Euler(40, c.turnYaw, 0)), 0.01f);
+        // The camera rides the path.
+        const eng::Vec3 p = cam->transform().position();
+        EXPECT_NEAR(p.y, 4 + 10 * Seek(), 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(Seek(), 1.0f);
+    const eng::Vec3 target = ic->endPosition;
+    PinchEnd();
+    EXPECT_FALSE(ic->Pinching);
+    // The pinch moved the camera, never the avatar.
+    EXPECT_EQ(ic->endPosition, target);
+}
+
+TEST_F(InputControlCameraTest, CloseUpGoesToItsSeekAndBackToThePinchedOne) {
+    // A pinch first, so the way back is to where the player left the camera.
+    PinchStart(200);
+    PinchTo(300);
+    PinchEnd();
+    const float pinched = ic->saveSeek;
+    ASSERT_LT(pinched, 0.5f);
+    ASSERT_GT(pinched, 0.1f);
+    const eng::Quat saved = ic->saveRotate;
+
+    // Without a focused character nothing happens.
+    ic->ZoomIn();
+    driver.Step(5);
+    EXPECT_FALSE(ic->zoom);
+    EXPECT_FLOAT_EQ(Seek(), pinched);
+
+    FocusGate();
+    // The aim is fixed when the move starts: from the camera to the middle of the two, raised by 1.
+    const eng::Vec3 mid = (ic->FocusNpc->transform().position() + avatar->transform().position()) * 0.5f +
+                          eng::Vec3{0, 1, 0};
+    const eng::Quat aim = eng::Quat::LookRotation(mid - cam->transform().position(),
+                                                  cam->transform().rotation() * eng::Vec3::Up());
+    ic->ZoomIn();
+    EXPECT_TRUE(ic->zoom);
+    driver.Step(14); // 15 frames of progress: half way
+    EXPECT_NEAR(Seek(), (pinched + 0.1f) / 2, 1e-3f);
+    EXPECT_LT(TurnBetween(cam->transform().rotation(), eng::Quat::Slerp(saved, aim, 0.5f)), 0.01f);
+    ic->ZoomIn(); // already zoomed: no second move
+    driver.Step(15);
+    EXPECT_NEAR(Seek(), 0.1f, 1e-5f);
+    EXPECT_LT(TurnBetween(cam->transform().rotation(), aim), 0.01f);
+    // The move has ended: it writes no more.
+    driver.Step();
+    pathAni->Seek(0.7f);
+    driver.Step(3);
+    EXPECT_FLOAT_EQ(Seek(), 0.7f);
+    pathAni->Seek(0.1f);
+
+    ic->ZoomOut();
+    EXPECT_FALSE(ic->zoom);
+    RunMove();
+    EXPECT_NEAR(Seek(), pinched, 1e-5f);
+    EXPECT_LT(TurnBetween(cam->transform().rotation(), saved), 0.01f);
+    // Out again while not zoomed does nothing.
+    pathAni->Seek(0.9f);
+    ic->ZoomOut();
+    driver.Step(3);
+    EXPECT_FLOAT_EQ(Seek(), 0.9f);
+}
+
+TEST_F(InputControlCameraTest, FarViewNarrowsTheViewAtThePathEndAndComesBack) {
+    ic->FarIn();
+    driver.Step(3);
+    EXPECT_FALSE(ic->far); // no focused character
+    EXPECT_FLOAT_EQ(cam->fieldOfView, 30.0f);
+
+    FocusGate();
+    ic->FarIn();
+    EXPECT_TRUE(ic->far);
+    driver.Step(14);
+    EXPECT_NEAR(cam->fieldOfView, 25.0f, 1e-2f);
+    EXPECT_NEAR(Seek(), 0.75f, 1e-3f);
+    driver.Step(16);
+    EXPECT_NEAR(cam->fieldOfView, 20.0f, 1e-5f);
+    EXPECT_NEAR(Seek(), 1.0f, 1e-5f);
+    // Aimed at the character raised by 2 (recomputed as the camera rode the path).
+    const eng::Vec3 look =
+        (ic->FocusNpc->transform().position() + eng::Vec3{0, 2, 0} - cam->transform().position()).Normalized();
+    EXPECT_GT(eng::Vec3::Dot(cam->forward(), look), 0.9999f);
+
+    // Back out even when the focus has gone meanwhile.
+    ic->FocusNpc = {};
+    ic->FarOut();
+    EXPECT_FALSE(ic->far);
+    RunMove();
+    EXPECT_NEAR(cam->fieldOfView, 30.0f, 1e-5f);
+    EXPECT_NEAR(Seek(), 0.5f, 1e-5f);
+    EXPECT_LT(TurnBetween(cam->transform().rotation(), Turn()), 0.01f);
+}
+
+TEST_F(InputControlCameraTest, MovesRunningTogetherLeaveTheLastStartedOnesWrite) {
+    FocusGate();
+    ic->FarIn();
+    ic->ZoomIn();
+    RunMove();
+    // Both moved the path each frame; the close-up started later and wrote last. Only the far
+    // view changes the field of view.
+    EXPECT_NEAR(Seek(), 0.1f, 1e-5f);
+    EXPECT_NEAR(cam->fieldOfView, 20.0f, 1e-5f);
+    EXPECT_TRUE(ic->zoom);
+    EXPECT_TRUE(ic->far);
 }
 
 } // namespace
