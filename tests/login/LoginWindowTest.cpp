@@ -132,6 +132,8 @@ TEST_F(LoginWindowTest, TheVisitorTipShowsOncePerDayOfTheMonth) {
     EXPECT_FALSE(Shown("LoginMessageBox/YesNo")) << "shown once today";
     ASSERT_TRUE(AwaitReply());
     EXPECT_EQ(Posted(), std::vector<std::string>{"/login"});
+    EXPECT_EQ(box->Login().Requests()[0].fieldOrder,
+              (std::vector<std::string>{"usr", "pwd", "visitor", "device", "versionName", "check"}));
 }
 
 struct RegisterCase {
@@ -164,6 +166,9 @@ TEST_P(RegisterFormTest, ChecksItsFieldsBeforePosting) {
     EXPECT_EQ(posts[0].path, c.path);
     EXPECT_EQ(posts[0].params["usr"], c.user);
     EXPECT_EQ(posts[0].params.contains("uniqueId"), c.bind);
+    const std::vector<std::string> order =
+        c.bind ? std::vector<std::string>{"usr", "pwd", "uniqueId"} : std::vector<std::string>{"usr", "pwd"};
+    EXPECT_EQ(posts[0].fieldOrder, order);
     EXPECT_TRUE(Tipped(-41127));
     EXPECT_EQ(Field("LoginSDK/Login/LUN")->value(), c.user) << "the new account fills the login form";
     EXPECT_TRUE(Shown("LoginPanel/LoginSDK/Login"));

@@ -27,6 +27,7 @@ struct HttpRequestRecord {
     std::map<std::string, std::string> params; // query and form fields
     int status = 0;
     std::string outcome; // "served", or what a fault did ("dropped", "stalled", "status", "missing")
+    std::vector<std::string> fieldOrder; // names of a posted form's fields in the order sent
 };
 
 class HttpService : public Service {

@@ -21,6 +21,16 @@ HttpRequestRecord RecordOf(const httplib::Request& req) {
     HttpRequestRecord record{"POST", req.path, {}, 200, "served"};
     for (const auto& [k, v] : req.params)
         record.params[k] = (k == "pwd" || k == "accessToken") ? std::string(v.size(), '*') : v;
+    // The parsed fields come sorted by name; the body keeps the order the client wrote them in.
+    size_t at = 0;
+    while (at < req.body.size()) {
+        size_t end = req.body.find('&', at);
+        if (end == std::string::npos) end = req.body.size();
+        std::string pair = req.body.substr(at, end - at);
+        std::string name = pair.substr(0, pair.find('='));
+        if (!name.empty()) record.fieldOrder.push_back(httplib::detail::decode_url(name, true));
+        at = end + 1;
+    }
     return record;
 }
 
