@@ -12,34 +12,25 @@ std::vector<Ref<Component>>& Drawers() {
 }
 } // namespace
 
-void OverlayPass::DrawTexture(Rect r, std::shared_ptr<Texture2D> texture) {
+void OverlayPass::Add(OverlayCommand::Kind kind, Rect r, std::shared_ptr<Texture2D> texture, std::string text) {
     OverlayCommand c;
-    c.kind = OverlayCommand::Kind::Texture;
+    c.kind = kind;
     c.rect = r;
     c.color = color_;
     c.texture = std::move(texture);
-    c.source = current_;
-    commands_.push_back(std::move(c));
-}
-
-void OverlayPass::Label(Rect r, std::string text) {
-    OverlayCommand c;
-    c.kind = OverlayCommand::Kind::Label;
-    c.rect = r;
-    c.color = color_;
     c.text = std::move(text);
     c.source = current_;
     commands_.push_back(std::move(c));
 }
 
+void OverlayPass::DrawTexture(Rect r, std::shared_ptr<Texture2D> texture) {
+    Add(OverlayCommand::Kind::Texture, r, std::move(texture), {});
+}
+
+void OverlayPass::Label(Rect r, std::string text) { Add(OverlayCommand::Kind::Label, r, nullptr, std::move(text)); }
+
 Rect OverlayPass::Window(Rect r, std::string content) {
-    OverlayCommand c;
-    c.kind = OverlayCommand::Kind::Window;
-    c.rect = r;
-    c.color = color_;
-    c.text = std::move(content);
-    c.source = current_;
-    commands_.push_back(std::move(c));
+    Add(OverlayCommand::Kind::Window, r, nullptr, std::move(content));
     return r;
 }
 

@@ -39,6 +39,8 @@ public:
 
 private:
     friend class OverlayDrawer;
+    // One command in the pass's current colour, from the drawer being run.
+    void Add(OverlayCommand::Kind kind, Rect r, std::shared_ptr<Texture2D> texture, std::string text);
     Color color_ = Color::White();
     const Component* current_ = nullptr;
     std::vector<OverlayCommand> commands_;

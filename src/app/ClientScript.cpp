@@ -131,6 +131,17 @@ eng::GameObject* ClientScript::Resolve(const std::string& path) {
     return window->object->FindChild(p.substr(slash + 1));
 }
 
+namespace {
+
+// True when object is outer itself or lies somewhere under it.
+bool IsWithin(const eng::GameObject* object, const eng::GameObject* outer) {
+    for (const eng::GameObject* o = object; o; o = o->parent())
+        if (o == outer) return true;
+    return false;
+}
+
+} // namespace
+
 ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit) {
     eng::Ref<eng::GameObject> o = eng::GameObject::Create("ClientScript");
     eng::Object::DontDestroyOnLoad(o.Get());
@@ -163,7 +174,18 @@ bool ClientScript::Play(ScriptStep& step) {
             Fail(step, "the object is not shown");
             return false;
         }
-        eng::ui::EventSystem::ClickObject(o);
+        // A person's click lands on whatever is on top at the object's middle.
+        const eng::Vec2 point = eng::ui::EventSystem::ScreenPointOf(*o);
+        eng::GameObject* hit = eng::ui::EventSystem::Raycast(point);
+        if (!hit) {
+            Fail(step, "nothing takes touches there");
+            return false;
+        }
+        if (!IsWithin(hit, o) && !IsWithin(o, hit)) {
+            Fail(step, std::string("covered by ").append(hit->name()));
+            return false;
+        }
+        eng::ui::EventSystem::Click(point);
         return true;
     }
     case ScriptStep::Kind::Type: {

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace Devozaz {
@@ -27,7 +29,9 @@ using Column = ValueToolAttr::Column;
 // Ten-thousandths are multiplied by this single-precision constant, never divided by 10000.
 constexpr float kTenThousandth = 0.0001f;
 
-constexpr std::array<Column, 23> kAttributeColumns = {{
+// The fourteen columns that hero, equipment-star, homeland-building and monster rows share, in
+// table order.
+constexpr std::array<Column, 14> kBasicColumns = {{
     {"hp", A::hp},
     {"attack", A::attack},
     {"phyDefense", A::phyDefense},
@@ -42,55 +46,54 @@ constexpr std::array<Column, 23> kAttributeColumns = {{
     {"ignoreDefense", A::ignoreDefense},
     {"luck", A::luck},
     {"power", A::power},
-    {"speed", A::speed},
-    {"damageup", A::hurtAdd},
-    {"damagedown", A::reduceHurt},
-    {"phyresist", A::phyWithstand},
-    {"magicresist", A::magicWithstand},
-    {"hpPercent", A::hpRadio},
-    {"attackPercent", A::attackRadio},
-    {"phyDefensePercent", A::phyDefenseRadio},
-    {"magicDefensePercent", A::magicDefenseRadio},
 }};
 
-constexpr std::array<Column, 14> kGrowthColumns = {{
-    {"hpGrow", A::hp},
-    {"attackGrow", A::attack},
-    {"phyDefenseGrow", A::phyDefense},
-    {"magicDefenseGrow", A::magicDefense},
-    {"hitGrow", A::hit},
-    {"dodgeGrow", A::dodge},
-    {"critGrow", A::crit},
-    {"critHurtGrow", A::critHurt},
-    {"offsetCritGrow", A::offsetCrit},
-    {"offsetCritHurtGrow", A::offsetCritHurt},
-    {"withstandGrow", A::withstand},
-    {"ignoreDefenseGrow", A::ignoreDefense},
-    {"luckGrow", A::luck},
-    {"powerGrow", A::power},
-}};
+template <size_t N, size_t M>
+constexpr std::array<Column, N + M> Concat(const std::array<Column, N>& a, const std::array<Column, M>& b) {
+    std::array<Column, N + M> out{};
+    for (size_t i = 0; i < N; ++i)
+        out[i] = a[i];
+    for (size_t i = 0; i < M; ++i)
+        out[N + i] = b[i];
+    return out;
+}
+
+constexpr std::array<Column, 23> kAttributeColumns = Concat(kBasicColumns, std::array<Column, 9>{{
+                                                                               {"speed", A::speed},
+                                                                               {"damageup", A::hurtAdd},
+                                                                               {"damagedown", A::reduceHurt},
+                                                                               {"phyresist", A::phyWithstand},
+                                                                               {"magicresist", A::magicWithstand},
+                                                                               {"hpPercent", A::hpRadio},
+                                                                               {"attackPercent", A::attackRadio},
+                                                                               {"phyDefensePercent", A::phyDefenseRadio},
+                                                                               {"magicDefensePercent", A::magicDefenseRadio},
+                                                                           }});
 
 // Monster rows name the resistances "phyWithstand" and "magicWithstand" and carry no
 // percentage or damage column.
-constexpr std::array<Column, 17> kMonsterColumns = {{
-    {"hp", A::hp},
-    {"attack", A::attack},
-    {"phyDefense", A::phyDefense},
-    {"magicDefense", A::magicDefense},
-    {"hit", A::hit},
-    {"dodge", A::dodge},
-    {"crit", A::crit},
-    {"critHurt", A::critHurt},
-    {"offsetCrit", A::offsetCrit},
-    {"offsetCritHurt", A::offsetCritHurt},
-    {"withstand", A::withstand},
-    {"ignoreDefense", A::ignoreDefense},
-    {"luck", A::luck},
-    {"power", A::power},
-    {"phyWithstand", A::phyWithstand},
-    {"magicWithstand", A::magicWithstand},
-    {"speed", A::speed},
-}};
+constexpr std::array<Column, 17> kMonsterColumns = Concat(kBasicColumns, std::array<Column, 3>{{
+                                                                             {"phyWithstand", A::phyWithstand},
+                                                                             {"magicWithstand", A::magicWithstand},
+                                                                             {"speed", A::speed},
+                                                                         }});
+
+// The growth tables name each basic column with "Grow" after it ("hpGrow", "attackGrow", ...).
+const std::array<Column, 14>& GrowthColumns() {
+    static const std::array<std::string, 14> names = [] {
+        std::array<std::string, 14> n;
+        for (size_t i = 0; i < n.size(); ++i)
+            n[i] = std::string(kBasicColumns[i].name) + "Grow";
+        return n;
+    }();
+    static const std::array<Column, 14> columns = [] {
+        std::array<Column, 14> c{};
+        for (size_t i = 0; i < c.size(); ++i)
+            c[i] = {names[i], kBasicColumns[i].type};
+        return c;
+    }();
+    return columns;
+}
 
 PlayerData* Player() { return NetData::playerData.get(); }
 
@@ -109,17 +112,24 @@ float Weight(A k) {
     return *w;
 }
 
-// The twenty weighted attribute terms of a hero's power, summed left to right.
-float AttributePart(const AttrDic& attr) {
+// The weighted terms of the four main attributes (with their additions and percentages), then
+// those of the stored attributes first to last, summed left to right.
+float WeightedSum(const AttrDic& attr, int32_t first, int32_t last, float p) {
+    for (int32_t k = first; k <= last; ++k)
+        p = p + attr.Get(static_cast<A>(k)) * Weight(static_cast<A>(k));
+    return p;
+}
+
+float MainAttributesPart(const AttrDic& attr) {
     float p = ValueToolAttr::GetTrueAttrValue(A::hp, attr) * Weight(A::hp);
     p = p + ValueToolAttr::GetTrueAttrValue(A::attack, attr) * Weight(A::attack);
     p = p + ValueToolAttr::GetTrueAttrValue(A::phyDefense, attr) * Weight(A::phyDefense);
-    p = p + ValueToolAttr::GetTrueAttrValue(A::magicDefense, attr) * Weight(A::magicDefense);
-    for (int32_t k = 9; k <= 21; ++k)
-        p = p + attr.Get(static_cast<A>(k)) * Weight(static_cast<A>(k));
-    for (int32_t k = 26; k <= 28; ++k)
-        p = p + attr.Get(static_cast<A>(k)) * Weight(static_cast<A>(k));
-    return p;
+    return p + ValueToolAttr::GetTrueAttrValue(A::magicDefense, attr) * Weight(A::magicDefense);
+}
+
+// The twenty weighted attribute terms of a hero's power, summed left to right.
+float AttributePart(const AttrDic& attr) {
+    return WeightedSum(attr, 26, 28, WeightedSum(attr, 9, 21, MainAttributesPart(attr)));
 }
 
 float PowerIn(XmlType type, int32_t skillId) {
@@ -150,6 +160,27 @@ AttrDic GemAttributes(int32_t templateId) {
         for (const auto& [t, v] : TableRead::Pairs(*cell, XmlType::gemTemplate, templateId, "attribute"))
             ValueToolAttr::AddAttr(&d, t, v);
     return d;
+}
+
+// Entry `index` of each column of row id of a table that must have them all, times `factor`
+// when there is one, added under the column's attribute.
+void AddColumnsAt(AttrDic& d, XmlType type, int32_t id, std::span<const Column> columns, size_t index,
+                  std::optional<float> factor) {
+    Row row = TableRead::NeedRow(type, id);
+    for (const Column& c : columns) {
+        const float v = TableRead::FloatAt(TableRead::NeedCell(row, c.name, type), index, type, id, c.name);
+        ValueToolAttr::AddAttr(&d, c.type, factor ? *factor * v : v);
+    }
+}
+
+// An item's own extra attributes, then those of the runes set in it that the player holds.
+void AddItemExtras(const ItemData& item, AttrDic& sum) {
+    for (size_t i = 0; i < item.attributeAddList.size() && i < item.attributeAddValueList.size(); ++i)
+        ValueToolAttr::AddAttr(&sum, item.attributeAddList[i], item.attributeAddValueList[i]);
+    PlayerData* p = Player();
+    for (int32_t runeId : item.attributeRuneList)
+        if (std::shared_ptr<ItemData> rune = p ? p->GetItemByFid(runeId) : nullptr)
+            ValueToolAttr::AttrCombine(sum, rune->attributeRunesExList, false);
 }
 
 // The floats from x upward that are all multiples of one spacing: [x, top] holds exactly the
@@ -304,17 +335,9 @@ AttrDic ValueToolAttr::GetAttributeFromDic(const Row& baseAttr, int32_t starInde
 AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t starIndex, int32_t wakeCount) {
     AttrDic d;
     size_t star = Index(starIndex, "hero star");
-    Row base = TableRead::NeedRow(XmlType::heroAttributeTemplate, id);
-    for (const Column& c : kAttributeColumns)
-        AddAttr(&d, c.type,
-                TableRead::FloatAt(TableRead::NeedCell(base, c.name, XmlType::heroAttributeTemplate), star,
-                                   XmlType::heroAttributeTemplate, id, c.name));
-    Row grow = TableRead::NeedRow(XmlType::heroAttributeGrowTemplate, id);
+    AddColumnsAt(d, XmlType::heroAttributeTemplate, id, kAttributeColumns, star, std::nullopt);
     const float l = static_cast<float>(lv);
-    for (const Column& c : kGrowthColumns)
-        AddAttr(&d, c.type,
-                l * TableRead::FloatAt(TableRead::NeedCell(grow, c.name, XmlType::heroAttributeGrowTemplate), star,
-                                       XmlType::heroAttributeGrowTemplate, id, c.name));
+    AddColumnsAt(d, XmlType::heroAttributeGrowTemplate, id, GrowthColumns(), star, l);
     if (wakeCount == 0)
         return d;
     Debuger::LogError("id = " + std::to_string(id));
@@ -327,12 +350,7 @@ AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t sta
         for (const auto& [t, v] : pairs)
             AddAttr(&d, t, v);
     size_t wakeIndex = Index(wakeCount - 1, "wake level");
-    for (size_t i = 0; i < 4; ++i) {
-        const Column& c = kGrowthColumns[i];
-        AddAttr(&d, c.type,
-                l * TableRead::FloatAt(TableRead::NeedCell(wake, c.name, XmlType::heroWakeGrowTemplate), wakeIndex,
-                                       XmlType::heroWakeGrowTemplate, id, c.name));
-    }
+    AddColumnsAt(d, XmlType::heroWakeGrowTemplate, id, std::span(GrowthColumns()).first(4), wakeIndex, l);
     return d;
 }
 
@@ -358,7 +376,6 @@ AttrDic ValueToolAttr::GetEquipAttr(const ItemData& item, int32_t strengthLv) {
 }
 
 void ValueToolAttr::GetAllEquipAttr(const HeroData& hd, AttrDic& sum) {
-    PlayerData* p = Player();
     for (const auto& [part, item] : hd.equipList) {
         if (!item)
             continue;
@@ -369,11 +386,7 @@ void ValueToolAttr::GetAllEquipAttr(const HeroData& hd, AttrDic& sum) {
         if (starId != 0)
             AttrCombine(sum, GetAttributeFromDic(TableRead::NeedRow(XmlType::equipstarBaseTemplate, starId), item->star),
                         false);
-        for (size_t i = 0; i < item->attributeAddList.size() && i < item->attributeAddValueList.size(); ++i)
-            AddAttr(&sum, item->attributeAddList[i], item->attributeAddValueList[i]);
-        for (int32_t runeId : item->attributeRuneList)
-            if (std::shared_ptr<ItemData> rune = p ? p->GetItemByFid(runeId) : nullptr)
-                AttrCombine(sum, rune->attributeRunesExList, false);
+        AddItemExtras(*item, sum);
     }
 }
 
@@ -585,24 +598,11 @@ void ValueToolAttr::GetPower(HeroData& hd) {
     hd.fightNum = TruncToInt(p);
 }
 
-int32_t ValueToolAttr::GetPower(const AttrDic& attr) {
-    float p = GetTrueAttrValue(A::hp, attr) * Weight(A::hp);
-    p = p + GetTrueAttrValue(A::attack, attr) * Weight(A::attack);
-    p = p + GetTrueAttrValue(A::phyDefense, attr) * Weight(A::phyDefense);
-    p = p + GetTrueAttrValue(A::magicDefense, attr) * Weight(A::magicDefense);
-    for (int32_t k = 9; k <= 16; ++k)
-        p = p + attr.Get(static_cast<A>(k)) * Weight(static_cast<A>(k));
-    return TruncToInt(p);
-}
+int32_t ValueToolAttr::GetPower(const AttrDic& attr) { return TruncToInt(WeightedSum(attr, 9, 16, MainAttributesPart(attr))); }
 
 int32_t ValueToolAttr::GetEquipPower(ItemData& item) {
     AttrDic d = GetEquipAttr(item, -1);
-    for (size_t i = 0; i < item.attributeAddList.size() && i < item.attributeAddValueList.size(); ++i)
-        AddAttr(&d, item.attributeAddList[i], item.attributeAddValueList[i]);
-    PlayerData* p = Player();
-    for (int32_t runeId : item.attributeRuneList)
-        if (std::shared_ptr<ItemData> rune = p ? p->GetItemByFid(runeId) : nullptr)
-            AttrCombine(d, rune->attributeRunesExList, false);
+    AddItemExtras(item, d);
     const int32_t power = GetPower(d);
     item.gs = power;
     return power;

@@ -18,6 +18,8 @@
 #include "src/sdk/SdkBridge.h"
 #include "src/sdk/SdkJson.h"
 
+#include <optional>
+
 namespace Devozaz {
 
 using SdkJson::Value;
@@ -48,6 +50,51 @@ void SetActive(const eng::Ref<T>& c, bool on) {
 }
 
 bool Shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); }
+
+// A tip line: its canvas shown, its fade restarted, the text set.
+void ShowTipLine(const eng::Ref<eng::GameObject>& canvas, const eng::Ref<AlphaTween>& tween,
+                 const eng::Ref<eng::ui::Label>& label, const std::string& tips) {
+    SetActive(canvas, true);
+    if (tween) tween->Begin();
+    if (label) label->SetText(tips);
+}
+
+// Both typed; otherwise the screen's tip says one is empty.
+bool BothTyped(QvAccountManager& screen, const std::string& account, const std::string& pwd) {
+    if (!account.empty() && !pwd.empty()) return true;
+    screen.ShowTips(QvMutiLanguage::GetLang("Qv_AccountOrPwdEmptyTips"));
+    return false;
+}
+
+// An account service reply, logged without its secrets; when it reports an error the screen's tip
+// shows the message and there is nothing more to do.
+std::optional<Value> Accepted(QvAccountManager& screen, const char* what, const std::string& info) {
+    SDKLog::Log(std::string(what) + " " + MaskJsonMembers(info));
+    Value v = SdkJson::Parse(info);
+    if (SdkJson::Text(v, "errCode") != "0") {
+        screen.ShowTips(SdkJson::Text(v, "errMsg"));
+        return std::nullopt;
+    }
+    return v;
+}
+
+// The history record of a login brought up to date (a new one when there is none) and stored.
+// pwd is the typed password: a new record takes it, an existing one only when replacePwd.
+std::shared_ptr<AccountInfo> Remember(std::shared_ptr<AccountInfo> record, const std::string& accountId,
+                                      const std::string& name, const std::string& pwd, bool replacePwd, bool isBind,
+                                      bool isFacebookLogin) {
+    if (record) {
+        record->accountId = accountId;
+        record->isBind = isBind;
+        record->accountName = name;
+        if (replacePwd) record->pwd = pwd;
+        record->isFacebookLogin = isFacebookLogin;
+    } else {
+        record = std::make_shared<AccountInfo>(accountId, name, pwd, isBind, isFacebookLogin);
+    }
+    QvSDKData::Instance().WriteHistory(record);
+    return record;
+}
 
 } // namespace
 
@@ -274,10 +321,7 @@ void QvAccountManager::OnLoginBtn() {
             return;
         }
     }
-    if (account.empty() || pwd.empty()) {
-        ShowTips(QvMutiLanguage::GetLang("Qv_AccountOrPwdEmptyTips"));
-        return;
-    }
+    if (!BothTyped(*this, account, pwd)) return;
     QvHttpRequest::Instance()->QvSDKLogin(1, account, pwd, std::nullopt, std::nullopt, [](const std::string& s) {
         QvAccountManager::Instance()->OnLoginSuccess(s);
     });
@@ -286,10 +330,7 @@ void QvAccountManager::OnLoginBtn() {
 void QvAccountManager::OnRegisterBtn() {
     const std::string account = AccountText();
     const std::string pwd = PwdText();
-    if (account.empty() || pwd.empty()) {
-        ShowTips(QvMutiLanguage::GetLang("Qv_AccountOrPwdEmptyTips"));
-        return;
-    }
+    if (!BothTyped(*this, account, pwd)) return;
     QvHttpRequest::Instance()->QvSDKLogin(2, account, pwd, std::nullopt, std::nullopt, [](const std::string& s) {
         QvAccountManager::Instance()->OnRegisterSuccess(s);
     });
@@ -298,10 +339,7 @@ void QvAccountManager::OnRegisterBtn() {
 void QvAccountManager::OnBindBtn() {
     const std::string account = AccountText();
     const std::string pwd = PwdText();
-    if (account.empty() || pwd.empty()) {
-        ShowTips(QvMutiLanguage::GetLang("Qv_AccountOrPwdEmptyTips"));
-        return;
-    }
+    if (!BothTyped(*this, account, pwd)) return;
     QvHttpRequest::Instance()->QvSDKBind(
         account, pwd, "", [](const std::string& s) { QvAccountManager::Instance()->OnRegisterSuccess(s); }, "", {});
 }
@@ -400,12 +438,9 @@ void QvAccountManager::DeleteHistory(std::shared_ptr<AccountInfo> info) {
 // ---- replies ------------------------------------------------------------------------------------
 
 void QvAccountManager::OnLoginSuccess(const std::string& info) {
-    SDKLog::Log("OnLoginSuccess " + MaskJsonMembers(info));
-    Value v = SdkJson::Parse(info);
-    if (SdkJson::Text(v, "errCode") != "0") {
-        ShowTips(SdkJson::Text(v, "errMsg"));
-        return;
-    }
+    const std::optional<Value> reply = Accepted(*this, "OnLoginSuccess", info);
+    if (!reply) return;
+    const Value& v = *reply;
     HideLogin();
     const bool isBind = SdkJson::Text(v, "tIsBind") == "1";
     const std::string accountId = SdkJson::Text(v, "tAccountId");
@@ -415,17 +450,8 @@ void QvAccountManager::OnLoginSuccess(const std::string& info) {
     data.chanelUserId = isBind ? typed : accountId;
     data.mQvAccountId = accountId;
     const std::string name = !fbId.empty() ? "fb" + fbId : isBind ? typed : "GUEST" + accountId;
-    std::shared_ptr<AccountInfo> record = FindById(accountId);
-    if (record) {
-        record->accountId = accountId;
-        record->isBind = isBind;
-        record->accountName = name;
-        record->pwd = PwdText();
-        record->isFacebookLogin = !fbId.empty();
-    } else {
-        record = std::make_shared<AccountInfo>(accountId, name, PwdText(), isBind, !fbId.empty());
-    }
-    data.WriteHistory(record);
+    std::shared_ptr<AccountInfo> record =
+        Remember(FindById(accountId), accountId, name, PwdText(), true, isBind, !fbId.empty());
     if (isBind || !record->IsNeedBind()) {
         SendLoginToFacade(info);
         return;
@@ -436,12 +462,9 @@ void QvAccountManager::OnLoginSuccess(const std::string& info) {
 }
 
 void QvAccountManager::OnFBLoginSuccess(const std::string& info) {
-    SDKLog::Log("OnFBLoginSuccess " + MaskJsonMembers(info));
-    Value v = SdkJson::Parse(info);
-    if (SdkJson::Text(v, "errCode") != "0") {
-        ShowTips(SdkJson::Text(v, "errMsg"));
-        return;
-    }
+    const std::optional<Value> reply = Accepted(*this, "OnFBLoginSuccess", info);
+    if (!reply) return;
+    const Value& v = *reply;
     HideLogin();
     const bool isBind = SdkJson::Text(v, "tIsBind") == "1";
     const std::string accountId = SdkJson::Text(v, "tAccountId");
@@ -450,26 +473,13 @@ void QvAccountManager::OnFBLoginSuccess(const std::string& info) {
     QvSDKData& data = QvSDKData::Instance();
     data.chanelUserId = fbId;
     data.mQvAccountId = accountId;
-    std::shared_ptr<AccountInfo> record = FindById(accountId);
-    if (record) {
-        record->accountId = accountId;
-        record->isBind = isBind;
-        record->accountName = "fb" + fbId;
-        record->isFacebookLogin = isFacebookLogin;
-    } else {
-        record = std::make_shared<AccountInfo>(accountId, "fb" + fbId, PwdText(), isBind, isFacebookLogin);
-    }
-    data.WriteHistory(record);
+    // An existing record keeps its password: a Facebook login types none.
+    Remember(FindById(accountId), accountId, "fb" + fbId, PwdText(), false, isBind, isFacebookLogin);
     SendLoginToFacade(info);
 }
 
 void QvAccountManager::OnChangePwdCallBack(const std::string& info) {
-    SDKLog::Log("OnChangePwdCallBack " + MaskJsonMembers(info));
-    Value v = SdkJson::Parse(info);
-    if (SdkJson::Text(v, "errCode") != "0") {
-        ShowTips(SdkJson::Text(v, "errMsg"));
-        return;
-    }
+    if (!Accepted(*this, "OnChangePwdCallBack", info)) return;
     ShowTips(QvMutiLanguage::GetLang("Qv_changepwdSuccessTips"));
     // The new password is the one to remember: the login state then fills it, not the old one.
     if (newPwdInput) QvSDKData::Instance().UpdatePassword(AccountText(), newPwdInput->value());
@@ -514,16 +524,10 @@ void QvAccountManager::HideMask() {
     if (IsCanQuit()) SdkBridge::HideMask();
 }
 
-void QvAccountManager::ShowTips(const std::string& tips) {
-    SetActive(tipsCanvas, true);
-    if (tipsTween) tipsTween->Begin();
-    if (errorTips) errorTips->SetText(tips);
-}
+void QvAccountManager::ShowTips(const std::string& tips) { ShowTipLine(tipsCanvas, tipsTween, errorTips, tips); }
 
 void QvAccountManager::ShowTipPayCallBack(const std::string& tips) {
-    SetActive(tipsCanvasPayCall, true);
-    if (tipsTweenPayCall) tipsTweenPayCall->Begin();
-    if (errorTipsPayCall) errorTipsPayCall->SetText(tips);
+    ShowTipLine(tipsCanvasPayCall, tipsTweenPayCall, errorTipsPayCall, tips);
 }
 
 void QvAccountManager::ShowLoading() { SetActive(loadingCanvas, true); }

@@ -8,6 +8,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/config/TableFixtures.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tests/support/LoopbackWait.h"
 
 #include <gtest/gtest.h>
 
@@ -325,10 +326,7 @@ TEST_F(XmlManagerTest, TheArchiveComesOverHttpFromTheResourceRoot) {
 
     manager->Init();
     // Frames until the load is done, bounded by the clock: the transfer runs on a real socket.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (done == 0 && std::chrono::steady_clock::now() < deadline) {
-        driver.Step();
-    }
+    testsupport::StepUntilLoopback(driver, [&] { return done != 0; }, std::chrono::seconds(10));
     DownloadData::DownServer = savedRoot;
     http.stop();
     thread.join();

@@ -29,6 +29,7 @@
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
+#include "engine/res/DownloadCache.h"
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 #include "src/app/Debuger.h"
@@ -56,6 +57,7 @@
 #include "src/net/NetServices.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
+#include "tests/support/LoopbackWait.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace Devozaz::test {
@@ -254,15 +256,13 @@ protected:
         driver.Step(2);
     }
 
-    // Steps frames until cond holds, for at most `wait` of the machine's time.
+    // Steps frames until cond holds, for at most `wait` of the machine's time. While a reply or a
+    // download is awaited the game clock is held to real time, so the road's time-outs only fire
+    // when the servers really are late; in between (scene loads, heartbeats) it runs freely.
     bool StepUntil(const std::function<bool()>& cond, std::chrono::milliseconds wait = LoopbackWait) {
-        auto deadline = std::chrono::steady_clock::now() + wait;
-        while (!cond()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.Step();
-            std::this_thread::yield();
-        }
-        return true;
+        testsupport::LoopbackPace pace;
+        pace.inFlight = [] { return testsupport::ClientAwaitsReply() || eng::res::DownloadCache::Current().Pending() > 0; };
+        return testsupport::StepUntilLoopback(driver, cond, wait, pace);
     }
 
     bool Shown(const std::string& path) { return driver.IsActiveInHierarchy("UI Root/Camera/" + path); }

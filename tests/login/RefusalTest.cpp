@@ -171,8 +171,9 @@ class RoleNameTest : public CreateRefusalTest, public ::testing::WithParamInterf
 
 TEST_P(RoleNameTest, IsCheckedBeforeAnythingIsSent) {
     const NameCase& c = GetParam();
-    ToCreateView(RoadScenario());
-    box->Game().SetReply(10003, {}); // a sent request stays unanswered
+    json scenario = RoadScenario();
+    scenario["game"]["replies"]["10003"] = json::array(); // a sent create stays unanswered
+    ToCreateView(std::move(scenario));
     TypeName(c.typed);
     ASSERT_TRUE(Click("RoleListPanel/Creat/RootButtonCreat/ButtonCreat"));
     driver.Step();

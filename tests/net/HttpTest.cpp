@@ -55,7 +55,10 @@ protected:
             thread.join();
         NetTest::TearDown();
     }
-    bool StepUntilReply() { return StepUntil([this] { return !reply.got.empty(); }); }
+    // The manager's own posts are not in the await pool: the clock is held to real time throughout.
+    bool StepUntilReply() {
+        return testsupport::StepUntilLoopback(driver, [this] { return !reply.got.empty(); }, LoopbackWait);
+    }
 
     httplib::Server server;
     std::thread thread;

@@ -22,6 +22,7 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/LoopbackWait.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace Devozaz::test {
@@ -144,16 +145,13 @@ protected:
     }
 
     // Steps frames until cond holds, for at most LoopbackWait of the machine's time (replies that a
-    // handler's request brings back may arrive within the same frame or a later one).
+    // handler's request brings back may arrive within the same frame or a later one). While a
+    // reply is awaited the game clock is held to real time, so the client's own time-outs fire
+    // only when the server really is late.
     bool StepUntil(const std::function<bool()>& cond) {
-        auto deadline = std::chrono::steady_clock::now() + LoopbackWait;
-        while (!cond()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            driver.Step();
-            std::this_thread::yield();
-        }
-        return true;
+        testsupport::LoopbackPace pace;
+        pace.inFlight = testsupport::ClientAwaitsReply;
+        return testsupport::StepUntilLoopback(driver, cond, LoopbackWait, pace);
     }
 
     // Frames of one id that the server received.

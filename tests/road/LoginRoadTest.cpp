@@ -22,6 +22,7 @@
 
 #include "engine/platform/Settings.h"
 #include "src/config/XmlManager.h"
+#include "tools/sandbox/SdkServer.h"
 
 extern char** environ;
 
@@ -130,6 +131,12 @@ protected:
             std::this_thread::sleep_for(20ms);
         ASSERT_TRUE(fs::exists(work / "ready.json")) << sandbox->Errors();
         std::ifstream(work / "ready.json") >> ready;
+        // The account SDK signs in through the sandbox's SDK server.
+        fs::copy_file(Source("assets/QvLanguage.txt"), work / "package" / "QvLanguage.txt");
+        json sdk;
+        std::ifstream(Source("assets/sdkConfig.json")) >> sdk;
+        sdk["sdkBaseUrl"] = "http://" + ready["sdk"].get<std::string>() + sandbox::SdkServer::Folder + "GetSdkBaseUrl.php";
+        std::ofstream(work / "package" / "sdkConfig.json") << sdk.dump(4);
     }
     void TearDown() override {
         if (sandbox) sandbox->Kill();
@@ -215,18 +222,29 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
 }
 
 TEST_F(LoginRoadProgramTest, AScriptStepThatCannotBeDoneEndsTheRunNamingIt) {
-    std::ofstream(work / "broken.txt") << "wait-window LoginPanel\nclick LoginPanel/NoSuchButton\n";
+    struct Case {
+        const char* step;
+        const char* reason;
+    };
+    // The account screen stands in front of the login window's own buttons.
+    const Case cases[] = {
+        {"click LoginPanel/NoSuchButton", "no such object"},
+        {"click LoginPanel/LoginSDK/Login/ButtonVisitor", "covered by "},
+    };
     std::string directory = ready["directory"];
-    client = std::make_unique<Program>(
-        Binary("apps/devozaz-client"),
-        std::vector<std::string>{"--data-dir", (work / "data").string(), "--package-dir", (work / "package").string(),
-                                 "--temp-dir", (work / "temp").string(), "--backend", "headless", "--directory-base",
-                                 "http://" + directory + "/qoro", "--frames", "5400", "--until", "Main", "--script",
-                                 (work / "broken.txt").string()},
-        work / "broken.err");
-    EXPECT_EQ(client->Wait(90s), 3);
-    EXPECT_NE(client->Errors().find("script line 2 `click LoginPanel/NoSuchButton`: no such object"), std::string::npos)
-        << client->Errors();
+    for (const Case& c : cases) {
+        std::ofstream(work / "broken.txt") << "wait-window QvAccountManager/Root/Login/GuestBtn\n" << c.step << "\n";
+        client = std::make_unique<Program>(
+            Binary("apps/devozaz-client"),
+            std::vector<std::string>{"--data-dir", (work / "data").string(), "--package-dir", (work / "package").string(),
+                                     "--temp-dir", (work / "temp").string(), "--backend", "headless", "--directory-base",
+                                     "http://" + directory + "/qoro", "--frames", "5400", "--until", "Main", "--script",
+                                     (work / "broken.txt").string()},
+            work / "broken.err");
+        EXPECT_EQ(client->Wait(90s), 3) << c.step;
+        EXPECT_NE(client->Errors().find(std::string("script line 2 `") + c.step + "`: " + c.reason), std::string::npos)
+            << client->Errors();
+    }
 }
 
 } // namespace

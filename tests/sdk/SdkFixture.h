@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/backend/UiDriver.h"
@@ -37,6 +38,7 @@
 #include "src/sdk/SdkJson.h"
 #include "src/sdk/SdkBridge.h"
 #include "src/sdk/SdkPlatform.h"
+#include "tests/support/LoopbackWait.h"
 #include "tools/sandbox/SdkServer.h"
 
 namespace Devozaz::test {
@@ -144,17 +146,23 @@ protected:
         return *server;
     }
 
-    // Steps frames, letting the SDK's HTTP exchanges in, until done holds (false after 10 s).
+    // Steps frames, letting the SDK's HTTP exchanges in, until done holds (false after 10 s). The
+    // game clock is held to real time while an SDK exchange or a login-server post is out, so a
+    // retry timer only fires when the server really is late; between exchanges it runs freely.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            if (SdkBridge::Existing())
-                if (QvHttpRequest* http = QvHttpRequest::Instance()) http->PollNetwork(std::chrono::milliseconds(2));
-            driver.Step();
-        }
-        return true;
+        testsupport::LoopbackPace pace;
+        pace.idle = [](std::chrono::microseconds left) {
+            const auto start = std::chrono::steady_clock::now();
+            if (QvHttpRequest* http = SdkExchange()) http->PollNetwork(std::chrono::duration_cast<std::chrono::milliseconds>(left));
+            std::this_thread::sleep_until(start + left);
+        };
+        pace.inFlight = [] {
+            QvHttpRequest* http = SdkExchange();
+            return (http && http->Pending() > 0) || testsupport::ClientAwaitsReply();
+        };
+        return testsupport::StepUntilLoopback(driver, done, std::chrono::seconds(10), pace);
     }
+    static QvHttpRequest* SdkExchange() { return SdkBridge::Existing() ? QvHttpRequest::Instance() : nullptr; }
     // Runs until no SDK exchange is in flight, also none started by a reply's handler.
     bool Settle() {
         for (int round = 0; round < 20; ++round) {

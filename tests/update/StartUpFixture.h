@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/scene/Scenes.h"
 #include "src/app/LogoPanel.h"
@@ -21,6 +22,7 @@
 #include "src/devtools/VersionBuild.h"
 #include "src/update/DownloadManager.h"
 #include "src/update/VersionManager.h"
+#include "tests/support/LoopbackWait.h"
 #include "tests/update/UpdateFixture.h"
 #include "tools/sandbox/Sandbox.h"
 
@@ -107,20 +109,24 @@ protected:
     eng::TestDriver& Driver() { return restart ? *restart : driver; }
 
     // Steps frames, letting network replies in between, until done holds; false after limit of
-    // real time.
+    // real time. Between frames it waits on the version check's or the cache's transfers; the
+    // game clock is held to real time while a download is out (its stall watch counts game time)
+    // and runs freely in between (retry delays).
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+        testsupport::LoopbackPace pace;
+        pace.idle = [this](std::chrono::microseconds left) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(left);
             if (VersionManager* vm = VersionManager::existing()) {
                 versionManagerSeen = true;
-                vm->PollNetwork(std::chrono::milliseconds(1));
+                vm->PollNetwork(wait);
             } else if (eng::res::DownloadCache::Current().Pending() > 0) {
-                eng::res::DownloadCache::Current().Poll(std::chrono::milliseconds(1));
+                eng::res::DownloadCache::Current().Poll(wait);
             }
-            Driver().Step();
-        }
-        return true;
+            std::this_thread::sleep_until(start + left);
+        };
+        pace.inFlight = [] { return eng::res::DownloadCache::Current().Pending() > 0; };
+        return testsupport::StepUntilLoopback(Driver(), done, limit, pace);
     }
     // Until the version check ended: version OK raised (the manager removed itself) or stopped.
     bool RunVersionCheck() {

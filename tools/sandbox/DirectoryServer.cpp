@@ -16,7 +16,7 @@ void DirectoryServer::Routes(httplib::Server& server) {
     // Any first path segment (the edition's code) may stand before the path.
     server.Get(R"(/(.*/)?plat/platSelfControl/GetLoginServer\.php)",
                [this](const httplib::Request& req, httplib::Response& res) {
-                   HttpRequestRecord record{"GET", req.path, {}, 200, "served"};
+                   HttpRequestRecord record{"GET", req.path, {}, 200, "served", {}};
                    for (const auto& [k, v] : req.params) record.params[k] = v;
                    nlohmann::json s;
                    {

@@ -18,7 +18,7 @@ std::string Param(const httplib::Request& req, const char* key) {
 
 // Posted secrets stay out of the request log that tests and the verbose output read.
 HttpRequestRecord RecordOf(const httplib::Request& req) {
-    HttpRequestRecord record{"POST", req.path, {}, 200, "served"};
+    HttpRequestRecord record{"POST", req.path, {}, 200, "served", {}};
     for (const auto& [k, v] : req.params)
         record.params[k] = (k == "pwd" || k == "accessToken") ? std::string(v.size(), '*') : v;
     // The parsed fields come sorted by name; the body keeps the order the client wrote them in.

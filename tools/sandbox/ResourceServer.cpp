@@ -114,7 +114,7 @@ std::optional<ResourceFault> ResourceServer::TakeFault(const std::string& path) 
 
 void ResourceServer::Routes(httplib::Server& server) {
     server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-        HttpRequestRecord record{"GET", req.path, {}, 200, "served"};
+        HttpRequestRecord record{"GET", req.path, {}, 200, "served", {}};
         // The client joins its server root (which ends in "/") and "/XML/…" as they are, so a
         // path may start with several slashes: they all name the tree's root.
         const size_t start = req.path.find_first_not_of('/');

@@ -245,7 +245,7 @@ json SdkServer::Answer(const std::string& endpoint, const SdkRequestRecord& r) {
 void SdkServer::Routes(httplib::Server& server) {
     server.Post(R"(/sdkServer/src/([A-Za-z]+\.php))", [this](const httplib::Request& req, httplib::Response& res) {
         SdkRequestRecord record{req.matches[1].str(), DecodeForm(req.body)};
-        HttpRequestRecord http{"POST", req.path, {}, 200, "served"};
+        HttpRequestRecord http{"POST", req.path, {}, 200, "served", {}};
         for (const auto& [k, v] : record.fields) http.params[k] = v;
         std::string body;
         {

@@ -43,7 +43,7 @@ std::string VersionServer::ReplyText() const {
 
 void VersionServer::Routes(httplib::Server& server) {
     server.Post(Path, [this](const httplib::Request& req, httplib::Response& res) {
-        HttpRequestRecord record{"POST", req.path, {}, 200, "served"};
+        HttpRequestRecord record{"POST", req.path, {}, 200, "served", {}};
         for (const auto& [k, v] : req.params) record.params[k] = v;
         {
             std::lock_guard lock(replyMutex);

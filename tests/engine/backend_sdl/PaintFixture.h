@@ -1,19 +1,25 @@
 #pragma once
 // A 1280 x 720 screen (what the game renders at on a 1920 x 1080 display) with a fresh world,
 // and readers of the painted frame: where a widget stands on it (through the event system's
-// mapping, the one the hit test uses) and how many of its pixels differ from the background.
+// mapping, the one the hit test uses), how many of its pixels differ from the background, and
+// where each label of a whole screen left its text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/backend/UiDriver.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
 namespace eng::sdl::test {
@@ -55,6 +61,70 @@ inline int InkOutside(const Canvas& c, const std::vector<PixelRect>& boxes) {
     return n;
 }
 inline Rgba Centre(const Canvas& c, PixelRect r) { return c.At(r.x + r.width / 2, r.y + r.height / 2); }
+
+// The object's path from its root, as the tree dump and the UI driver spell it.
+inline std::string PathOf(const GameObject* o) {
+    std::string path = o->name();
+    for (const GameObject* p = o->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+// What one label's painting left on a frame: the pixels that change when the label is left out,
+// inside its box and anywhere farther than the margin from it.
+struct LabelInk {
+    std::string path;
+    std::string text;
+    PixelRect box;
+    int inside = 0;
+    int outside = 0;
+};
+
+// Every label that shows text on screen, under one object (null: the whole world; a screen
+// with another in front of it is checked by the one in front), each painted once with and once
+// without it, so whatever lies under a label does not matter. The margin leaves room for
+// outlines, shadows and glyphs that overhang their cell by a pixel.
+inline std::vector<LabelInk> PaintedLabels(GameObject* under = nullptr, int margin = 3) {
+    const Canvas frame = CaptureFrame();
+    const PixelRect screen{0, 0, frame.width(), frame.height()};
+    std::vector<GameObject*> roots = under ? std::vector<GameObject*>{under} : World::Current().RootObjects();
+    std::vector<LabelInk> out;
+    for (GameObject* root : roots)
+        for (ui::Label* label : root->GetComponentsInChildren<ui::Label>(false)) {
+            if (!label->isVisible() || label->PlainText().find_first_not_of(" \n") == std::string::npos) continue;
+            LabelInk ink{PathOf(label->gameObject()), label->PlainText(), BoxOf(label->gameObject()).Intersect(screen)};
+            if (ink.box.empty()) continue;
+            const int reach = margin + static_cast<int>(std::ceil(std::max(std::abs(label->effectDistance().x),
+                                                                            std::abs(label->effectDistance().y))));
+            const PixelRect near = Grow(ink.box, label->effectStyle() == ui::LabelEffect::None ? margin : reach);
+            label->SetEnabled(false);
+            const Canvas without = CaptureFrame();
+            label->SetEnabled(true);
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x) {
+                    if (frame.At(x, y) == without.At(x, y)) continue;
+                    const auto in = [x, y](PixelRect r) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; };
+                    if (in(ink.box)) ++ink.inside;
+                    else if (!in(near)) ++ink.outside;
+                }
+            out.push_back(std::move(ink));
+        }
+    return out;
+}
+
+// Each label's text lies in its box: some of it inside, none of it astray.
+inline void ExpectTextInItsBox(const std::vector<LabelInk>& labels) {
+    for (const LabelInk& l : labels) {
+        EXPECT_GT(l.inside, 0) << l.path << " \"" << l.text << "\" left nothing in its box";
+        EXPECT_EQ(l.outside, 0) << l.path << " \"" << l.text << "\" drew outside its box";
+    }
+}
+
+// The label at a path among those painted; null when it showed nothing.
+inline const LabelInk* FindLabel(const std::vector<LabelInk>& labels, const std::string& path) {
+    for (const LabelInk& l : labels)
+        if (l.path == path) return &l;
+    return nullptr;
+}
 
 class PaintTest : public ::testing::Test {
 protected:

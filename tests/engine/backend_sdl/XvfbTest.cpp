@@ -11,14 +11,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "src/sdk/QvAccountManager.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tools/sandbox/Sandbox.h"
 
 namespace eng::sdl::test {
 namespace {
@@ -50,6 +57,39 @@ int WaitFor(pid_t pid, std::chrono::seconds limit) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
     return -1;
+}
+
+// Starts a program with its standard output in a file (and its errors in another).
+pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& out, const std::filesystem::path& err) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        std::FILE* o = std::freopen(out.c_str(), "w", stdout);
+        std::FILE* e = std::freopen(err.c_str(), "w", stderr);
+        if (!o || !e) ::_exit(126);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Polls until cond holds, for at most the given time of the machine's clock.
+bool WaitUntil(const std::function<bool()>& cond, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 // An X server on a display number it picks itself.
@@ -168,6 +208,151 @@ TEST_F(XvfbTest, TheClientShowsItsWindowAtTheRenderSize) {
     Image image = LoadPng(shot);
     EXPECT_EQ(image.width, 1280);
     EXPECT_EQ(image.height, 720);
+}
+
+// The login road as a person plays it: the client in its window against the sandbox shows the start
+// screen, then the login window, where the account screen stands in front. A real click on its
+// guest-login button (made by the X server at the button's place) signs in; the script then only
+// plays the steps after it (server choice, role creation) and the client reaches the main city.
+class XvfbRoadTest : public XvfbTest {
+protected:
+    static std::filesystem::path Source() { return DEVOZAZ_SOURCE_DIR; }
+    static std::filesystem::path Binary() { return DEVOZAZ_BINARY_DIR; }
+
+    // The resource versions and the application package, as the run script makes them.
+    void MakeResources() {
+        const std::filesystem::path tools = Binary() / "apps" / "devozaz-tools";
+        ASSERT_TRUE(std::filesystem::exists(tools)) << "build devozaz-tools first";
+        std::string output;
+        ASSERT_EQ(Shell("'" + tools.string() + "' version build '" + (Source() / "assets/bundles").string() + "' '" +
+                            (dir / "resources").string() + "' --version 1.9.0 --tables '" +
+                            (Source() / "assets/tables").string() + "' --table-version 1 2>&1",
+                        &output),
+                  0)
+            << output;
+        const std::filesystem::path package = dir / "package";
+        std::filesystem::create_directories(package / "XML");
+        std::filesystem::create_directories(package / "Android");
+        for (const char* file : {"Config.txt", "QvLanguage.txt"})
+            std::filesystem::copy_file(Source() / "assets" / file, package / file);
+        for (const auto& e : std::filesystem::directory_iterator(Source() / "assets/tables"))
+            if (e.path().extension() == ".xml") std::filesystem::copy_file(e.path(), package / "XML" / e.path().filename());
+        for (const auto& e : std::filesystem::directory_iterator(dir / "resources/1900000/Android/Package"))
+            if (e.path().extension() == ".bundle") std::filesystem::copy_file(e.path(), package / "Android" / e.path().filename());
+    }
+
+    void Serve() {
+        std::ifstream in(Source() / "tools/sandbox/scenarios/road.json");
+        sandbox::SandboxOptions options;
+        options.scenario = sandbox::Scenario::FromJson(nlohmann::json::parse(in));
+        options.resourcesDir = (dir / "resources").string();
+        box = std::make_unique<sandbox::Sandbox>(std::move(options));
+        std::string error;
+        ASSERT_TRUE(box->Start(&error)) << error;
+        // The account SDK's configuration points at the sandbox's SDK server.
+        std::ifstream sdkIn(Source() / "assets/sdkConfig.json");
+        nlohmann::json sdk = nlohmann::json::parse(sdkIn);
+        sdk["sdkBaseUrl"] = box->Sdk().BaseServiceUrl();
+        std::ofstream(dir / "package/sdkConfig.json") << sdk.dump(4);
+    }
+
+    // The guest-login button's middle in window pixels (top-left origin), from the account
+    // screen the client builds, laid out at the window's render size.
+    Vec2 GuestButton() {
+        Devozaz::QvAccountManager* screen = Devozaz::QvAccountManager::Instance();
+        GameObject* button = screen->gameObject()->FindChild("Root/Login/GuestBtn");
+        EXPECT_NE(button, nullptr);
+        if (!button) return {};
+        const PixelRect rect = BoxOf(button);
+        Object::DestroyImmediate(screen->gameObject());
+        return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    }
+
+    static size_t LoginsSeen(sandbox::Sandbox& s) {
+        size_t n = 0;
+        for (const auto& r : s.Login().Requests()) n += r.path == sandbox::LoginServer::SdkPath ? 1 : 0;
+        return n;
+    }
+
+    void TearDown() override {
+        if (box) box->Stop();
+        XvfbTest::TearDown();
+    }
+
+    std::unique_ptr<sandbox::Sandbox> box;
+};
+
+TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    const Vec2 guest = GuestButton();
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    // Everything after the sign-in; the sign-in itself is the click below.
+    std::ofstream(dir / "after-login.txt") << "wait-window LoginPanel/Enter\n"
+                                              "click LoginPanel/Enter/ButtonEnter\n"
+                                              "wait-window RoleListPanel/Creat/RootButtonRandom\n"
+                                              "click RoleListPanel/Creat/RootButtonRandom/ButtonRandom\n"
+                                              "wait-window RoleListPanel/Creat/RootButtonCreat\n"
+                                              "frames 30\n"
+                                              "click RoleListPanel/Creat/RootButtonCreat/ButtonCreat\n"
+                                              "wait-state Main\n";
+    const std::string directory = box->Addresses().at("directory");
+    const std::filesystem::path out = dir / "client.out";
+    // A minute of frames at most: the road takes a few seconds.
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "3600", "--until", "Main", "--script",
+                             (dir / "after-login.txt").string(), "--directory-base", "http://" + directory + "/qoro",
+                             "--data-dir", (dir / "data").string(), "--package-dir", (dir / "package").string(),
+                             "--temp-dir", (dir / "temp").string()},
+                            out, dir / "client.err");
+    ASSERT_GT(pid, 0);
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            if (pid > 0) WaitFor(pid, std::chrono::seconds(0)); // kills what is still running
+        }
+    } reaper{pid};
+
+    std::string window;
+    ASSERT_EQ(Shell("timeout 30 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << "no client window";
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty()) << "no client window";
+    ASSERT_TRUE(WaitUntil([&] { return ReadFile(out).find("devozaz-client: state Login") != std::string::npos; },
+                          std::chrono::seconds(60)))
+        << ReadFile(out) << ReadFile(dir / "client.err");
+    // The account screen opens once the SDK has started.
+    ASSERT_TRUE(WaitUntil([&] { return box->Sdk().Count("Init.php") > 0; }, std::chrono::seconds(30)));
+    EXPECT_EQ(box->Sdk().Count("QuickLogin.php"), 0u);
+    EXPECT_EQ(LoginsSeen(*box), 0u) << "signed in before the click";
+
+    // A click that comes before the screen takes input is lost; then it is made again.
+    const std::string click = "xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(guest.x)) +
+                              " " + std::to_string(static_cast<int>(guest.y)) + " click 1";
+    bool signedIn = false;
+    for (int attempt = 0; attempt < 5 && !signedIn; ++attempt) {
+        std::string toolOutput;
+        ASSERT_EQ(Shell(click + " 2>&1", &toolOutput), 0) << toolOutput;
+        signedIn = WaitUntil([&] { return box->Sdk().Count("QuickLogin.php") > 0; }, std::chrono::seconds(5));
+    }
+    ASSERT_TRUE(signedIn) << "the click did not reach the guest-login button";
+
+    const int exit = WaitFor(pid, std::chrono::seconds(90));
+    reaper.pid = -1;
+    const std::string printed = ReadFile(out);
+    EXPECT_EQ(exit, 0) << printed << ReadFile(dir / "client.err");
+    EXPECT_EQ(box->Sdk().Count("QuickLogin.php"), 1u);
+    EXPECT_EQ(LoginsSeen(*box), 1u);
+    // The start screen, then the login window, then the road on to the main city.
+    const size_t start = printed.find("devozaz-client: scene Logo");
+    const size_t login = printed.find("devozaz-client: state Login");
+    const size_t main = printed.find("devozaz-client: state Main");
+    ASSERT_NE(start, std::string::npos) << printed;
+    ASSERT_NE(login, std::string::npos) << printed;
+    ASSERT_NE(main, std::string::npos) << printed;
+    EXPECT_LT(start, login);
+    EXPECT_LT(login, main);
 }
 
 } // namespace
