@@ -109,15 +109,22 @@ void InputControl::Start() {
 }
 
 void InputControl::OnDestroy() {
-    const std::string key = PositionKey();
-    if (!key.empty()) {
-        eng::Vec3 p = transform().position();
-        char text[96];
-        std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", static_cast<double>(p.x), static_cast<double>(p.y),
-                      static_cast<double>(p.z));
-        SaveManager::Save(key, std::string(text));
-    }
+    SavePosition();
     if (instance == this) instance = nullptr;
+}
+
+// Quitting from the city keeps the position too: the run may end without the scene being
+// destroyed first.
+void InputControl::OnApplicationQuit() { SavePosition(); }
+
+void InputControl::SavePosition() {
+    const std::string key = PositionKey();
+    if (key.empty()) return;
+    eng::Vec3 p = transform().position();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z));
+    SaveManager::Save(key, std::string(text));
 }
 
 void InputControl::ChangeSpeed(float speed) {
@@ -126,7 +133,9 @@ void InputControl::ChangeSpeed(float speed) {
 
 // ---- avatar
 
-void InputControl::CreatePlayer() {
+void InputControl::CreatePlayer() { MakeModel(false); }
+
+void InputControl::MakeModel(bool afterDownload) {
     auto player = NetData::playerData;
     if (!player) return;
     const std::string name = player->prefab;
@@ -136,6 +145,12 @@ void InputControl::CreatePlayer() {
     else
         copy = InstanceManager::instance()->Create(name);
     if (!copy) {
+        // A bundle that arrived without the model ends here: asking again would fetch the same
+        // bundle for ever.
+        if (afterDownload) {
+            eng::Log::Error(" create mod error ! " + name);
+            return;
+        }
         eng::Ref<InputControl> self(this);
         if (Services().addDown) {
             Services().addDown(name, [self, name](std::any asset) {
@@ -163,7 +178,7 @@ void InputControl::CreatePlayer() {
 
 void InputControl::OnDownloadSuccess(const std::string& name, bool ok) {
     if (ok)
-        CreatePlayer();
+        MakeModel(true);
     else
         eng::Log::Error(" create mod error ! " + name);
 }
@@ -482,10 +497,12 @@ void InputControl::MoveFinish() {
     lastRemainingDistance = remaining;
     if (ani) ani->SetFloat("speed", remaining * SpeedFactor);
     if (FocusNpc && remaining != 0) {
-        // The agent halts right at its stopping distance; the slack keeps float rounding of that
-        // stop from hiding the arrival for good (a stop at 0 stays exact).
-        if (eng::Vec3::Distance(transform().position(), FocusNpc->transform().position()) <=
-            a.stoppingDistance * ReachSlack) {
+        // The agent halts right at its stopping distance over the ground, while the city's
+        // characters stand a little above it: measured straight, a halted avatar would stay just
+        // out of reach for good. So the reach is measured at the avatar's own height, and the
+        // slack keeps float rounding of the stop from hiding the arrival (a stop at 0 stays exact).
+        const eng::Vec3 me = transform().position(), npc = FocusNpc->transform().position();
+        if (eng::Vec3::Distance(me, {npc.x, me.y, npc.z}) <= a.stoppingDistance * ReachSlack) {
             RaiseFindWayOver(FocusNpc, false);
             a.stoppingDistance = 0;
             a.SetDestination(transform().position());

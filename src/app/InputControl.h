@@ -135,6 +135,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
     void OnMessage(std::string_view name, const std::any& arg) override;
 
 private:
@@ -146,6 +147,8 @@ private:
     void MoveFinish();
     void CreateTouch(eng::Vec3 point);
     void RestorePosition();
+    void SavePosition();
+    void MakeModel(bool afterDownload);
     void RaiseFindWayOver(eng::Ref<eng::GameObject> npc, bool flag);
     void OnDownloadSuccess(const std::string& name, bool ok);
     eng::Routine ZoomInMove(eng::Quat target);

@@ -2,16 +2,14 @@
 
 #include <vector>
 
-#include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
-#include "engine/render/Camera.h"
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 #include "engine/util/Text.h"
+#include "src/app/CityScene.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
-#include "src/app/InputControl.h"
 #include "src/app/MainCityCapsule.h"
 #include "src/app/Services.h"
 #include "src/app/UIManager.h"
@@ -26,22 +24,6 @@ constexpr float Shadow = 2.5f;
 float Number(std::string_view text, float fallback) {
     std::optional<float> v = eng::ParseFloat(eng::Trim(text));
     return v ? *v : fallback;
-}
-
-// The city camera and the path it rides, from close over the square (0) to high above it (1);
-// the movement controller seeks along it for pinches, the close-up and the far view.
-void BuildCityCamera(eng::Ref<eng::GameObject> city) {
-    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Main Camera", city);
-    camera->SetTag("MainCamera");
-    camera->transform().SetLocalEulerAngles({40, 0, 0});
-    camera->AddComponent<eng::Camera>()->fieldOfView = InputControl::NormalFov;
-    eng::Ref<eng::GameObject> path = eng::GameObject::Create(InputControl::CameraPathNode, city);
-    path->SetActive(false);
-    auto* ani = path->AddComponent<eng::CameraPathAnimator>();
-    ani->points = {{0, 6, -7}, {0, 10, -12}, {0, 16, -19}};
-    ani->animationObject = camera;
-    ani->Seek(InputControl::StartSeek);
-    path->SetActive(true);
 }
 
 } // namespace
@@ -146,22 +128,17 @@ void Main::CreateNpcMod(eng::GameObject* tf, const std::string& modelName) {
 }
 
 void RegisterMainCity() {
+    CityScene::RegisterTapMarker();
     eng::Scenes::Register(std::string(GameData::MAP_MAINCITY), [](eng::Scene&) {
         eng::Ref<eng::GameObject> city = eng::GameObject::Create(std::string(GameData::MAP_MAINCITY));
         eng::Ref<eng::GameObject> others = eng::GameObject::Create("Others");
         eng::GameObject::Create("Players", others);
         eng::GameObject::Create("Pets", others);
-        BuildCityCamera(city);
+        CityScene::BuildCityMap(city);
     });
     eng::Scenes::Register(Main::SceneName, [](eng::Scene&) {
         eng::Ref<eng::GameObject> o = eng::GameObject::Create("Main");
-        eng::Ref<eng::GameObject> root = eng::GameObject::Create("Npc", o);
-        for (int32_t i = 0; i < Main::Placeholders; ++i) {
-            eng::Ref<eng::GameObject> p = eng::GameObject::Create("npc" + std::to_string(i), root);
-            p->AddComponent<CapsuleCollider>();
-            eng::GameObject::Create("Shadow", p);
-            p->SetActive(false);
-        }
+        eng::Ref<eng::GameObject> root = CityScene::BuildNpcRoot(o, Main::Placeholders);
         // Fields before waking.
         o->SetActive(false);
         auto* main = o->AddComponent<Main>();

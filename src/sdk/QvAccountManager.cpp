@@ -12,6 +12,7 @@
 #include "src/sdk/FBSdkBridge.h"
 #include "src/sdk/QvFBManager.h"
 #include "src/sdk/QvHttpRequest.h"
+#include "src/sdk/QvAccountPart.h"
 #include "src/sdk/QvMutiLanguage.h"
 #include "src/sdk/QvMutiPay.h"
 #include "src/sdk/SDKLog.h"
@@ -26,13 +27,7 @@ using SdkJson::Value;
 
 namespace {
 
-template <class T>
-eng::Ref<T> Part(const eng::GameObject* base, std::string_view path) {
-    eng::GameObject* o = base ? base->FindChild(path) : nullptr;
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (!c) eng::Log::Warning("QvAccountManager: no " + std::string(path));
-    return c ? eng::Ref<T>(c) : eng::Ref<T>();
-}
+using qvaccount::Part;
 
 eng::Ref<eng::GameObject> ChildObject(const eng::GameObject* base, std::string_view path) {
     eng::GameObject* o = base ? base->FindChild(path) : nullptr;

@@ -1,5 +1,6 @@
 // The history list's rows and the two-button tips window of the account screens.
 #include "src/sdk/QvAccountManager.h"
+#include "src/sdk/QvAccountPart.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -8,17 +9,7 @@
 
 namespace Devozaz {
 
-namespace {
-
-template <class T>
-eng::Ref<T> Part(const eng::GameObject* base, std::string_view path) {
-    eng::GameObject* o = base ? base->FindChild(path) : nullptr;
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (!c) eng::Log::Warning("QvAccountManager: no " + std::string(path));
-    return c ? eng::Ref<T>(c) : eng::Ref<T>();
-}
-
-} // namespace
+using qvaccount::Part;
 
 // ---- history rows -------------------------------------------------------------------------------
 

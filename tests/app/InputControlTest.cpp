@@ -18,7 +18,9 @@
 #include "engine/physics/Contacts.h"
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
+#include "src/app/CityScene.h"
 #include "src/app/InputControl.h"
+#include "src/app/MainCityCapsule.h"
 #include "src/app/SaveManager.h"
 #include "src/app/UIManager.h"
 
@@ -77,37 +79,28 @@ protected:
         camObj->transform().SetPosition({0, 10, -10});
         cam = camObj->AddComponent<eng::Camera>();
 
-        auto ground = eng::GameObject::Create("Ground");
-        ground->SetLayer(13);
-        auto* box = ground->AddComponent<eng::BoxCollider>();
-        box->center = {0, -0.5f, 0};
-        box->size = {100, 1, 100};
-        ground->AddComponent<eng::NavArea>()->size = {100, 100};
-
-        eng::GameObject::Create("Site")->transform().SetPosition(kSite);
-        auto npcRoot = eng::GameObject::Create("Npc");
+        CityScene::BuildGround({}, {0, 0, 0}, {100, 100});
+        CityScene::BuildSite({}, kSite);
+        auto npcRoot = CityScene::BuildNpcRoot({}, 0);
         AddNpc(npcRoot, "1001", {0, 0, 12});
         AddNpc(npcRoot, "2006", {2, 0, 1});
     }
 
     static void AddNpc(eng::Ref<eng::GameObject> root, const std::string& id, eng::Vec3 at) {
-        auto npc = eng::GameObject::Create(id, root);
-        npc->SetTag("Npc");
-        npc->SetLayer(9);
+        auto npc = CityScene::BuildNpcNode(root, id);
         npc->transform().SetPosition(at);
-        auto* box = npc->AddComponent<eng::BoxCollider>();
-        box->center = {0, 1, 0};
-        auto shadow = eng::GameObject::Create("Shadow", npc);
-        shadow->transform().SetLocalScale({2.5f, 1, 2.5f}); // reach = radius 0.5 + 1
+        // A small body half a unit above the ground, so only walking into it touches it.
+        auto* body = npc->GetComponent<CapsuleCollider>();
+        body->center = {0, 1, 0};
+        body->height = 1;
+        npc->FindChild("Shadow")->transform().SetLocalScale({2.5f, 1, 2.5f}); // reach = radius 0.5 + 1
     }
 
     InputControl* MakeAvatar() {
-        avatar = eng::GameObject::Create("Me");
-        avatar->AddComponent<eng::SphereCollider>();
-        avatar->AddComponent<eng::ContactReporter>();
-        avatar->AddComponent<eng::NavAgent>()->speed = 4;
-        avatar->AddComponent<eng::GestureRecognizer>();
-        return avatar->AddComponent<InputControl>();
+        InputControl* ic = CityScene::BuildAvatar({}, "Me", {});
+        avatar = ic->gameObject()->Self();
+        ic->agent->speed = 4;
+        return ic;
     }
 
     eng::Vec2 ScreenOf(eng::Vec3 world) const {
@@ -147,6 +140,20 @@ TEST_F(InputControlTest, WalkingToCharacterReportsArrivalOnceThenFacesIt) {
     // The character is straight ahead along +z: the avatar has turned from its start yaw to face it.
     const float yaw = avatar->transform().eulerAngles().y;
     EXPECT_NEAR(std::cos(yaw * 3.14159265f / 180.0f), 1.0f, 0.02f);
+}
+
+// The city entry lifts its characters a little above the ground; the avatar walks on it.
+TEST_F(InputControlTest, CharacterStandingAboveTheGroundIsReached) {
+    eng::GameObject* npc = eng::GameObject::Find("Npc")->FindChild("1001");
+    npc->transform().SetPosition({0, 0.05f, 12});
+    InputControl* ic = MakeAvatar();
+    driver.Step(3);
+    ic->FindNpc(1001);
+    ASSERT_TRUE(driver.StepUntil([&] { return !arrivals.seen.empty(); }, 600));
+    driver.Step(60);
+    ASSERT_EQ(arrivals.seen.size(), 1u);
+    EXPECT_EQ(arrivals.seen[0].npc, "1001");
+    EXPECT_FALSE(arrivals.seen[0].flag);
 }
 
 TEST_F(InputControlTest, GateInReachReportsAtOnceWithFlagTrue) {
@@ -314,16 +321,12 @@ TEST_F(InputControlTest, TouchOnFormationOrOtherPlayerMovesNothing) {
 }
 
 TEST_F(InputControlTest, HeldTouchFollowsTheFingerAndShowsTheHoldMarker) {
-    auto marker = eng::GameObject::Create("Hold");
-    auto* markerAni = marker->AddComponent<eng::Animator>();
-    marker->SetActive(false);
-    avatar = eng::GameObject::Create("Me");
-    avatar->SetActive(false);
-    avatar->AddComponent<eng::NavAgent>()->speed = 0.5f;
-    avatar->AddComponent<eng::GestureRecognizer>();
-    auto* ic = avatar->AddComponent<InputControl>();
-    ic->holdMarker = marker;
-    avatar->SetActive(true);
+    InputControl* ic = MakeAvatar();
+    ic->agent->speed = 0.5f;
+    eng::GameObject* marker = avatar->FindChild(CityScene::HoldMarkerNode);
+    ASSERT_NE(marker, nullptr);
+    ASSERT_EQ(ic->holdMarker.Get(), marker);
+    auto* markerAni = marker->GetComponent<eng::Animator>();
     driver.Step(3);
 
     std::vector<float> targets;
@@ -373,10 +376,22 @@ TEST_F(InputControlTest, FacingAfterArrivalKeepsOnlyTheYaw) {
 }
 
 TEST_F(InputControlTest, MissingModelIsLoggedAndLeavesAvatarWithoutOne) {
-    eng::LogCapture log;
-    MakeAvatar();
-    EXPECT_TRUE(log.Contains(" create mod error ! "));
-    EXPECT_FALSE(NetData::playerData->mod);
+    // The bundle fails, or it arrives without the model (a stand-in bundle): either way one
+    // request, one error, and the avatar goes on without a model.
+    for (bool arrives : {false, true}) {
+        SCOPED_TRACE(arrives);
+        int requests = 0;
+        Services().addDown = [&requests, arrives](const std::string&, std::function<void(std::any)> done) {
+            ++requests;
+            done(arrives ? std::any(std::string("bundle")) : std::any());
+        };
+        eng::LogCapture log;
+        MakeAvatar();
+        EXPECT_EQ(requests, 1);
+        EXPECT_EQ(log.Count(" create mod error ! "), 1u);
+        EXPECT_FALSE(NetData::playerData->mod);
+        eng::Object::DestroyImmediate(avatar.Get());
+    }
 }
 
 // ---- the city camera

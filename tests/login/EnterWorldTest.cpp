@@ -20,12 +20,7 @@ std::vector<int16_t> Without(std::vector<int16_t> ids, int16_t id) {
 class EnterWorldTest : public LoginRoad {};
 
 TEST_F(EnterWorldTest, FirstVisitorCreatesARoleAndEntersTheMainCity) {
-    Serve(RoadScenario());
-    OpenLoginScene();
-    VisitorLogin();
-    EnterServer();
-    CreateRole();
-    ASSERT_TRUE(InMainCity());
+    NewRoleIntoTheCity();
     ASSERT_TRUE(StepUntil([&] { return Count(105) == 1 && Count(18600) == 1; }));
 
     std::vector<int16_t> sent = SentIds();
@@ -49,12 +44,7 @@ TEST_F(EnterWorldTest, FirstVisitorCreatesARoleAndEntersTheMainCity) {
 }
 
 TEST_F(EnterWorldTest, LoginAndEnterRequestsCarryTheirFields) {
-    Serve(RoadScenario());
-    OpenLoginScene();
-    VisitorLogin();
-    EnterServer();
-    CreateRole();
-    ASSERT_TRUE(InMainCity());
+    NewRoleIntoTheCity();
 
     BodyReader login(Frames(10001).at(0));
     EXPECT_EQ(login.String(), "device-under-test");
@@ -92,12 +82,7 @@ TEST_F(EnterWorldTest, LoginAndEnterRequestsCarryTheirFields) {
 }
 
 TEST_F(EnterWorldTest, TheStoredRoleIsEnteredOnTheNextLogin) {
-    Serve(RoadScenario());
-    OpenLoginScene();
-    VisitorLogin();
-    EnterServer();
-    CreateRole();
-    ASSERT_TRUE(InMainCity());
+    NewRoleIntoTheCity();
     const int32_t created = RoleListManager::LastPerson();
 
     // Back to login (as the settings window's log-off does) and in again.

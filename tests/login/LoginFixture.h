@@ -293,6 +293,16 @@ protected:
 
     bool InMainCity() { return StepUntil([] { return GameData::gameState == GameState::Main; }); }
 
+    // A fresh visitor on the scenario's servers creates a role and enters the main city.
+    void NewRoleIntoTheCity(json scenario = RoadScenario()) {
+        Serve(std::move(scenario));
+        OpenLoginScene();
+        VisitorLogin();
+        EnterServer();
+        CreateRole();
+        ASSERT_TRUE(InMainCity());
+    }
+
     // The request ids the game server received, without heartbeats and window reports.
     std::vector<int16_t> SentIds() const {
         std::vector<int16_t> out;

@@ -21,6 +21,7 @@
 #include "src/net/NetWorkManager.h"
 #include "src/sdk/SDKManagerAdapter.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tests/support/LoopbackWait.h"
 
 namespace Devozaz::test {
 namespace {
@@ -102,11 +103,7 @@ TEST_F(AdapterTest, SdkAccountIsPostedToTheLoginServer) {
     const std::string reply = R"({"errCode":"0","tAccountId":"20001","tIsBind":"1"})";
     manager->OnLoginCallBack(reply);
     EXPECT_TRUE(NetWorkManager::instance()->HasEvent(NetWorkManager::EVENT_HTTPRECEIVE));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Received().empty() && std::chrono::steady_clock::now() < end) {
-        driver.Step();
-        std::this_thread::yield();
-    }
+    testsupport::StepUntilLoopback(driver, [this] { return !Received().empty(); }, std::chrono::seconds(10));
     login.stop();
     thread.join();
     ASSERT_EQ(Received().size(), 1u);
@@ -151,12 +148,7 @@ TEST_F(AdapterTest, TheSdkAccountIsNotPostedWhileAnotherLoginPostIsOut) {
     NetData::basicUrl = "http://127.0.0.1:" + std::to_string(port);
     VisitorReplies().clear();
     auto stepUntil = [this](const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            driver.Step();
-            std::this_thread::yield();
-        }
-        return done();
+        return testsupport::StepUntilLoopback(driver, done, std::chrono::seconds(10));
     };
     const std::string result = R"({"errCode":"0","tAccountId":"20001"})";
 

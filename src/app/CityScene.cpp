@@ -1,0 +1,117 @@
+#include "src/app/CityScene.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/CameraPathAnimator.h"
+#include "engine/input/Gestures.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contacts.h"
+#include "engine/physics/Navigation.h"
+#include "engine/render/Camera.h"
+#include "engine/res/Templates.h"
+#include "src/app/DragWidgets.h"
+#include "src/app/InputControl.h"
+#include "src/app/MainCityCapsule.h"
+
+namespace Devozaz::CityScene {
+
+eng::Ref<eng::GameObject> BuildGround(const eng::Ref<eng::GameObject>& parent, eng::Vec3 centre, eng::Vec2 size) {
+    eng::Ref<eng::GameObject> ground = eng::GameObject::Create(GroundNode, parent);
+    ground->SetLayer(WalkLayer);
+    ground->transform().SetPosition(centre);
+    auto* box = ground->AddComponent<eng::BoxCollider>();
+    box->center = {0, -0.5f, 0};
+    box->size = {size.x, 1, size.y};
+    ground->AddComponent<eng::NavArea>()->size = size;
+    return ground;
+}
+
+eng::Ref<eng::GameObject> BuildSite(const eng::Ref<eng::GameObject>& parent, eng::Vec3 position) {
+    eng::Ref<eng::GameObject> site = eng::GameObject::Create(InputControl::SiteNode, parent);
+    site->transform().SetPosition(position);
+    return site;
+}
+
+eng::Ref<eng::GameObject> BuildNpcNode(const eng::Ref<eng::GameObject>& parent, const std::string& name) {
+    eng::Ref<eng::GameObject> npc = eng::GameObject::Create(name, parent);
+    npc->SetTag(std::string(GameData::TAG_NPC));
+    npc->SetLayer(PlayerLayer);
+    npc->AddComponent<CapsuleCollider>();
+    eng::GameObject::Create("Shadow", npc);
+    return npc;
+}
+
+eng::Ref<eng::GameObject> BuildNpcRoot(const eng::Ref<eng::GameObject>& parent, int32_t count) {
+    eng::Ref<eng::GameObject> root = eng::GameObject::Create(InputControl::NpcNode, parent);
+    for (int32_t i = 0; i < count; ++i) BuildNpcNode(root, "npc" + std::to_string(i))->SetActive(false);
+    return root;
+}
+
+void RegisterTapMarker() {
+    // The marker's look is art; the pool only needs something to copy, place and park.
+    eng::Templates::Register(TapMarkerTemplate, [](eng::GameObject&) {});
+}
+
+eng::Ref<eng::GameObject> BuildTapMarker(const eng::Ref<eng::GameObject>& parent) {
+    if (!eng::Templates::Has(TapMarkerTemplate)) RegisterTapMarker();
+    eng::Ref<eng::GameObject> marker = eng::Templates::Instantiate(TapMarkerTemplate, parent);
+    if (marker) marker->SetActive(false);
+    return marker;
+}
+
+InputControl* BuildAvatar(const eng::Ref<eng::GameObject>& parent, const std::string& name,
+                          const eng::Ref<eng::GameObject>& tapMarker) {
+    eng::Ref<eng::GameObject> avatar = eng::GameObject::Create(name, parent);
+    // Everything the controller reads when it wakes is in place first.
+    avatar->SetActive(false);
+    avatar->AddComponent<eng::SphereCollider>()->radius = AvatarRadius;
+    avatar->AddComponent<eng::ContactReporter>();
+    auto* agent = avatar->AddComponent<eng::NavAgent>();
+    avatar->AddComponent<eng::GestureRecognizer>();
+    eng::GameObject::Create(LifeNode, avatar)->transform().SetLocalPosition({0, LifeHeight, 0});
+    eng::Ref<eng::GameObject> hold = eng::GameObject::Create(HoldMarkerNode, avatar);
+    hold->AddComponent<eng::Animator>();
+    hold->SetActive(false);
+    auto* control = avatar->AddComponent<InputControl>();
+    control->agent = eng::Ref<eng::NavAgent>(agent);
+    control->tapMarker = tapMarker;
+    control->holdMarker = hold;
+    avatar->SetActive(true);
+    return control;
+}
+
+eng::Ref<eng::GameObject> BuildCityCamera(const eng::Ref<eng::GameObject>& parent) {
+    eng::Ref<eng::GameObject> rig = eng::GameObject::Create(CameraRigNode, parent);
+    eng::Ref<eng::GameObject> path = eng::GameObject::Create(InputControl::CameraPathNode, rig);
+    // The camera rides under the path, so it moves along when the rig follows the avatar.
+    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Main Camera", path);
+    camera->SetTag("MainCamera");
+    camera->transform().SetLocalEulerAngles({40, 0, 0});
+    camera->AddComponent<eng::Camera>()->fieldOfView = InputControl::NormalFov;
+    path->SetActive(false);
+    auto* ani = path->AddComponent<eng::CameraPathAnimator>();
+    ani->points = {{0, 6, -7}, {0, 10, -12}, {0, 16, -19}};
+    ani->animationObject = camera;
+    ani->Seek(InputControl::StartSeek);
+    path->SetActive(true);
+    return rig;
+}
+
+void TrailTarget(const eng::Ref<eng::GameObject>& rig, const eng::Ref<eng::GameObject>& target) {
+    if (!rig || !target) return;
+    rig->transform().SetPosition(target->transform().position());
+    auto* follow = rig->AddComponent<CameraControl>();
+    follow->player = target;
+    follow->smooth = CameraFollow;
+}
+
+void BuildCityMap(const eng::Ref<eng::GameObject>& parent) {
+    BuildGround(parent, GroundCentre, GroundSize);
+    BuildSite(parent, SitePosition);
+    eng::Ref<eng::GameObject> marker = BuildTapMarker(parent);
+    // The camera comes first: the controller takes the camera's rotation and path when it wakes.
+    eng::Ref<eng::GameObject> rig = BuildCityCamera(parent);
+    InputControl* control = BuildAvatar(parent, AvatarNode, marker);
+    TrailTarget(rig, control->gameObject()->Self());
+}
+
+} // namespace Devozaz::CityScene
