@@ -73,6 +73,13 @@ Node& Node::Label(std::string text, int fontSize) {
     l->SetText(std::move(text));
     return *this;
 }
+Node& Node::Outline(eng::Color c) {
+    if (auto* l = go_->GetComponent<ui::Label>()) {
+        l->SetEffectStyle(LabelEffect::Outline);
+        l->SetEffectColor(c);
+    }
+    return *this;
+}
 Node& Node::Sprite(std::string spriteName, std::shared_ptr<Atlas> atlas) {
     auto* s = go_->AddComponent<ui::Sprite>();
     s->SetAtlas(std::move(atlas));

@@ -51,6 +51,8 @@ public:
     Node& Panel(int depth, int startingRenderQueue = 3000);
     Node& Clip(Vec2 center, Vec2 size);
     Node& Label(std::string text, int fontSize = 20);
+    // An outline round the label of this node, so its text reads on any background.
+    Node& Outline(eng::Color c = eng::Color::Black());
     Node& Sprite(std::string spriteName, std::shared_ptr<Atlas> atlas = nullptr);
     Node& Texture(int w, int h);
 

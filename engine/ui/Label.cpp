@@ -119,7 +119,11 @@ Label::Layout Label::BuildLayout() const {
         float px = PivotOffset(pivot_).x;
         align = px < 0.25f ? TextAlignment::Left : (px > 0.75f ? TextAlignment::Right : TextAlignment::Center);
     }
-    float top = rect.y + rect.height;
+    // The block stands in the box by the vertical pivot: hung from the top edge, centred, or on
+    // the bottom edge. A box taller than its text (a button's label keeps its default size) would
+    // otherwise show the text off the middle. Whole pixels keep the glyphs crisp.
+    const float spare = rect.height - out.height;
+    float top = rect.y + rect.height - std::round(spare * (1.0f - PivotOffset(pivot_).y));
     for (const auto& p : pend) {
         if (p.line >= lineCount) continue;
         float lw = lineWidths[p.line];

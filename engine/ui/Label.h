@@ -73,8 +73,10 @@ public:
     void MakePixelPerfect() override;
 
     // The laid-out text: one glyph per shown character (in code-point order of the plain text,
-    // lines past the limit left out), the printed lines and the size they take. The painter
-    // draws from this too, so the picture matches the hit test.
+    // lines past the limit left out), the printed lines and the size they take. Lines are placed
+    // across by the alignment (by default the pivot's side) and the block of lines up and down by
+    // the pivot (top, middle or bottom of the box). The painter draws from this too, so the
+    // picture matches the hit test.
     struct Glyph {
         uint32_t cp;
         float x, y, advance; // local lower-left and width, spacing included

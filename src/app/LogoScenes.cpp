@@ -41,8 +41,8 @@ eng::Ref<eng::GameObject> BuildLogoPanel(const eng::Ref<eng::GameObject>& parent
     root.Child("NeedDown").Active(false).Panel(50).Widget(640, 420).With([](eng::ui::Node& box) {
         box.Child("Scroll").Clip({0, 20}, {560, 260}).Child("Label").Label("", 20).Size(540, 240);
         box.Child("Wait").Sprite("logo_wait").Size(48, 48);
-        box.Child("Go").Pos(-120, -170).Sprite("btn").Size(180, 64).Button().Child("Label").Label("OK");
-        box.Child("Close").Pos(120, -170).Sprite("btn").Size(180, 64).Button().Child("Label").Label("X");
+        box.Child("Go").Pos(-120, -170).Sprite("btn").Size(180, 64).Button().Child("Label").Label("OK").Outline();
+        box.Child("Close").Pos(120, -170).Sprite("btn").Size(180, 64).Button().Child("Label").Label("X").Outline();
     });
     auto* panel = root.Add<LogoPanel>();
     if (auto* go = object->FindChild("NeedDown/Go")->GetComponent<eng::ui::Button>())

@@ -25,11 +25,11 @@ eng::Ref<eng::ui::InputField> Field(eng::GameObject& root, const std::string& pa
 }
 
 void Button(eng::ui::Node parent, const std::string& name, float x, float y, const std::string& text) {
-    parent.Child(name).Pos(x, y).Sprite("btn").Size(200, 64).Button().Child("Label").Label(text, 22);
+    parent.Child(name).Pos(x, y).Sprite("btn").Size(200, 64).Button().Child("Label").Label(text, 22).Outline();
 }
 
 void Input(eng::ui::Node parent, const std::string& name, float y, bool password) {
-    parent.Child(name).Pos(0, y).Sprite("input_back").Size(420, 56).Label("", 22).Input("", 0).With([password](eng::ui::Node& n) {
+    parent.Child(name).Pos(0, y).Sprite("input_back").Size(420, 56).Label("", 22).Outline().Input("", 0).With([password](eng::ui::Node& n) {
         if (password) n.Get<eng::ui::InputField>()->inputType = eng::ui::InputType::Password;
     });
 }

@@ -93,7 +93,7 @@ void GameUIRoleList::Build(eng::GameObject& root) {
     }
     creat.Child("RewardTips").Pos(420, -140).Label("", 18);
     eng::ui::Node nameRoot = creat.Child("RootName").Pos(0, -250);
-    nameRoot.Child("Name").Sprite("name_back").Size(320, 56).Label("", 24).Input("", 0);
+    nameRoot.Child("Name").Sprite("name_back").Size(320, 56).Label("", 24).Outline().Input("", 0);
     eng::ui::Node random = creat.Child("RootButtonRandom").Pos(200, -250);
     Button(random, "ButtonRandom", 0, 0, "?");
     eng::ui::Node create = creat.Child("RootButtonCreat").Pos(480, -300);

@@ -112,12 +112,12 @@ void LoginMessageBox::Build(eng::GameObject& root) {
     r.Panel(80).Widget(1280, 720);
     eng::ui::Node message = r.Child("Message").Active(false).Sprite("box_back").Size(560, 320);
     message.Child("Text").Pos(0, 40).Label("", 22).Size(500, 180);
-    message.Child("ButtonOK").Pos(0, -110).Sprite("btn").Size(180, 64).Button().Child("Label").Label("OK");
+    message.Child("ButtonOK").Pos(0, -110).Sprite("btn").Size(180, 64).Button().Child("Label").Label("OK").Outline();
     eng::ui::Node yesNo = r.Child("YesNo").Active(false).Sprite("box_back").Size(560, 320);
     yesNo.Child("Title").Pos(0, 120).Label("", 24);
     yesNo.Child("Text").Pos(0, 30).Label("", 22).Size(500, 160);
-    yesNo.Child("ButtonYes").Pos(-120, -110).Sprite("btn").Size(180, 64).Button().Child("Label").Label("Yes");
-    yesNo.Child("ButtonNo").Pos(120, -110).Sprite("btn").Size(180, 64).Button().Child("Label").Label("No");
+    yesNo.Child("ButtonYes").Pos(-120, -110).Sprite("btn").Size(180, 64).Button().Child("Label").Label("Yes").Outline();
+    yesNo.Child("ButtonNo").Pos(120, -110).Sprite("btn").Size(180, 64).Button().Child("Label").Label("No").Outline();
     auto* box = r.Add<LoginMessageBox>();
     box->hasUIBlack(true);
     root.FindChild("Message/ButtonOK")->GetComponent<eng::ui::Button>()->onClick.Add(

@@ -65,7 +65,7 @@ void NoticePanel::Build(eng::GameObject& root) {
     r.Panel(40).Widget(900, 560);
     r.Child("Wait").Sprite("logo_wait").Size(48, 48);
     r.Child("Scroll").Clip({0, 20}, {840, 460}).Child("Label").Label("", 20).Size(820, 440);
-    r.Child("Get").Pos(0, -240).Sprite("btn").Size(180, 64).Button().Child("Label").Label("OK");
+    r.Child("Get").Pos(0, -240).Sprite("btn").Size(180, 64).Button().Child("Label").Label("OK").Outline();
     auto* w = r.Add<NoticePanel>();
     root.FindChild("Get")->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(w, &NoticePanel::ButtonClose));
     root.SetActive(false);

@@ -21,7 +21,7 @@ Node ButtonWithText(Node parent, const char* name, const char* key, float x, flo
     Node b = parent.Child(name);
     b.Pos(x, y).Sprite("qv_btn").Size(220, 64).Button();
     Node label = b.Child("Label");
-    label.Label(key, 22).Active(false); // the key is set before the text component first wakes
+    label.Label(key, 22).Outline().Active(false); // the key is set before the text component first wakes
     label.Add<QvMutiLanguage>()->languageKey = key;
     label.Active(true);
     return b;
@@ -30,7 +30,7 @@ Node ButtonWithText(Node parent, const char* name, const char* key, float x, flo
 void Input(Node parent, const char* name, float y, bool password) {
     Node in = parent.Child(name);
     in.Pos(0, y).Sprite("qv_input").Size(420, 60);
-    in.Child("Label").Label("", 22).Size(400, 50);
+    in.Child("Label").Label("", 22).Outline().Size(400, 50);
     in.Input("");
     if (password) in.Get<eng::ui::InputField>()->inputType = eng::ui::InputType::Password;
 }

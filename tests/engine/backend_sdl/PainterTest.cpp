@@ -68,10 +68,13 @@ TEST_F(PaintTest, EveryVisibleLabelShowsItsTextInsideItsBoxAndNothingElseIsDrawn
     for (int i = 0; i < 6; ++i)
         EXPECT_GT(Ink(frame, {nb.x + i * 10, nb.y, 10, nb.height}), 0) << "character " << i << " of Player";
     EXPECT_EQ(Ink(frame, {nb.x + 61, nb.y, nb.width - 61, nb.height}), 0);
-    // The wrapped label fills more than one line, the second below the first.
+    // The wrapped label fills more than one line, the second below the first: two 20-pixel
+    // lines in the middle of the 80-pixel box.
     PixelRect bb = BoxOf(body);
-    EXPECT_GT(Ink(frame, {bb.x, bb.y, bb.width, 20}), 0);
+    EXPECT_EQ(Ink(frame, {bb.x, bb.y, bb.width, 18}), 0);
     EXPECT_GT(Ink(frame, {bb.x, bb.y + 20, bb.width, 20}), 0);
+    EXPECT_GT(Ink(frame, {bb.x, bb.y + 40, bb.width, 20}), 0);
+    EXPECT_EQ(Ink(frame, {bb.x, bb.y + 62, bb.width, 18}), 0);
 }
 
 TEST_F(PaintTest, ChangingALabelChangesTheNextFrame) {
