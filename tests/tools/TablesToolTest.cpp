@@ -82,7 +82,13 @@ TEST_F(TablesToolTest, PacksTheSampleTablesIntoACompleteArchive) {
     ASSERT_EQ(list.code, 0) << list.err;
     auto lines = Lines(list.out);
     EXPECT_EQ(lines.size(), 91u);
-    EXPECT_EQ(Line(lines, "constantTemplate"), "constantTemplate\tstore\t22\tconstantTemplate");
+    // The row count is the sample table's own.
+    std::ifstream constants(std::string(DEVOZAZ_SOURCE_DIR) + "/assets/tables/constantTemplate.xml");
+    std::string text((std::istreambuf_iterator<char>(constants)), std::istreambuf_iterator<char>());
+    size_t rows = 0;
+    for (size_t at = text.find("<constantTemplate "); at != std::string::npos; at = text.find("<constantTemplate ", at + 1))
+        ++rows;
+    EXPECT_EQ(Line(lines, "constantTemplate"), "constantTemplate\tstore\t" + std::to_string(rows) + "\tconstantTemplate");
     EXPECT_EQ(Line(lines, "language_zh-hk").substr(0, 21), "language_zh-hk\tstore\t");
     EXPECT_EQ(Line(lines, "language_en-ww"), "language_en-ww\tskip\t-\tanother language");
     EXPECT_NE(list.err.find("90 of 90 tables stored for language table \"language_zh-hk\": complete"),

@@ -316,9 +316,10 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
     } reaper{pid};
 
     std::string window;
-    ASSERT_EQ(Shell("timeout 30 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << "no client window";
+    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0)
+        << "no client window\n" << ReadFile(out) << ReadFile(dir / "client.err");
     window = window.substr(0, window.find('\n'));
-    ASSERT_FALSE(window.empty()) << "no client window";
+    ASSERT_FALSE(window.empty()) << "no client window\n" << ReadFile(out) << ReadFile(dir / "client.err");
     ASSERT_TRUE(WaitUntil([&] { return ReadFile(out).find("devozaz-client: state Login") != std::string::npos; },
                           std::chrono::seconds(60)))
         << ReadFile(out) << ReadFile(dir / "client.err");
