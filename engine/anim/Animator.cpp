@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
+
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -42,6 +44,22 @@ bool Animator::IsTriggerSet(const std::string& name) const {
     auto it = triggers_.find(name);
     return it != triggers_.end() && it->second;
 }
+void Animator::SetLayerCount(int count) {
+    // There is always the base layer; a count from model data is kept within reason.
+    const int n = std::clamp(count, 1, kMaxLayers);
+    layerWeights_.resize(static_cast<size_t>(n), 0.0f);
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer < 0 || layer >= layerCount()) return;
+    layerWeights_[static_cast<size_t>(layer)] = weight;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0.0f;
+    return layerWeights_[static_cast<size_t>(layer)];
+}
+
 void Animator::ClearLog() {
     played_.clear();
     triggerLog_.clear();

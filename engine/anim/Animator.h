@@ -40,6 +40,14 @@ public:
 
     float speed = 1.0f;
 
+    // Layers: 1 unless the model sets more. Layer 0 has weight 1, the others 0 until set; an
+    // index outside the layers is ignored and reads as weight 0.
+    static constexpr int kMaxLayers = 64;
+    int layerCount() const { return static_cast<int>(layerWeights_.size()); }
+    void SetLayerCount(int count);
+    void SetLayerWeight(int layer, float weight);
+    float GetLayerWeight(int layer) const;
+
     void ClearLog();
 
 private:
@@ -50,6 +58,7 @@ private:
     std::map<std::string, int> ints_;
     std::map<std::string, bool> triggers_;
     std::vector<std::string> triggerLog_;
+    std::vector<float> layerWeights_{1.0f};
 };
 
 } // namespace eng

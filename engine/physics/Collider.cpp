@@ -14,13 +14,12 @@ std::vector<Ref<Collider>>& Registry() {
     return r;
 }
 
-// The box of a sphere is exact enough for contacts between boxes; sphere pairs are checked
-// by their centres.
-float SqrDistanceToBox(Vec3 p, const Bounds& b) {
-    float dx = std::max({b.min.x - p.x, 0.0f, p.x - b.max.x});
-    float dy = std::max({b.min.y - p.y, 0.0f, p.y - b.max.y});
-    float dz = std::max({b.min.z - p.z, 0.0f, p.z - b.max.z});
-    return dx * dx + dy * dy + dz * dz;
+// A sphere touches a collider when the collider's nearest point to its centre lies within
+// its radius.
+bool SphereTouches(const SphereCollider& s, const Collider& other) {
+    const Vec3 c = s.worldCenter();
+    const float r = s.worldRadius();
+    return (other.ClosestPoint(c) - c).SqrLength() <= r * r;
 }
 
 } // namespace
@@ -48,10 +47,14 @@ bool Collider::Overlaps(const Collider& other) const {
         float r = a->worldRadius() + b->worldRadius();
         return (a->worldCenter() - b->worldCenter()).SqrLength() <= r * r;
     }
-    if (a) return SqrDistanceToBox(a->worldCenter(), other.bounds()) <= a->worldRadius() * a->worldRadius();
-    if (b) return SqrDistanceToBox(b->worldCenter(), bounds()) <= b->worldRadius() * b->worldRadius();
+    if (a) return SphereTouches(*a, other);
+    if (b) return SphereTouches(*b, *this);
     return bounds().Intersects(other.bounds());
 }
+
+Vec3 Collider::ClosestPoint(Vec3 p) const { return bounds().ClosestPoint(p); }
+
+Vec3 BoxCollider::ClosestPoint(Vec3 p) const { return bounds().ClosestPoint(p); }
 
 Bounds BoxCollider::bounds() const {
     const Transform& t = transform();
@@ -113,6 +116,15 @@ Bounds SphereCollider::bounds() const {
 bool SphereCollider::Contains(Vec3 p) const {
     float r = worldRadius();
     return (p - worldCenter()).SqrLength() < r * r;
+}
+
+Vec3 SphereCollider::ClosestPoint(Vec3 p) const {
+    const Vec3 c = worldCenter();
+    const float r = worldRadius();
+    const Vec3 d = p - c;
+    const float len = d.Length();
+    if (len <= r) return p;
+    return c + d * (r / len);
 }
 
 bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {

@@ -43,11 +43,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, int32_t
     std::vector<Collider*> out;
     for (Collider* c : Collider::All()) {
         if (!InMask(c->gameObject()->layer(), layerMask)) continue;
-        Bounds b = c->bounds();
-        float dx = std::max({b.min.x - center.x, 0.0f, center.x - b.max.x});
-        float dy = std::max({b.min.y - center.y, 0.0f, center.y - b.max.y});
-        float dz = std::max({b.min.z - center.z, 0.0f, center.z - b.max.z});
-        if (dx * dx + dy * dy + dz * dz <= radius * radius) out.push_back(c);
+        if ((c->ClosestPoint(center) - center).SqrLength() <= radius * radius) out.push_back(c);
     }
     return out;
 }

@@ -10,7 +10,7 @@
 #include "engine/res/Templates.h"
 #include "src/app/DragWidgets.h"
 #include "src/app/InputControl.h"
-#include "src/app/MainCityCapsule.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace Devozaz::CityScene {
 
@@ -35,7 +35,7 @@ eng::Ref<eng::GameObject> BuildNpcNode(const eng::Ref<eng::GameObject>& parent, 
     eng::Ref<eng::GameObject> npc = eng::GameObject::Create(name, parent);
     npc->SetTag(std::string(GameData::TAG_NPC));
     npc->SetLayer(PlayerLayer);
-    npc->AddComponent<CapsuleCollider>();
+    npc->AddComponent<eng::CapsuleCollider>();
     eng::GameObject::Create("Shadow", npc);
     return npc;
 }

@@ -169,6 +169,8 @@ void InputControl::MakeModel(bool afterDownload) {
     eng::Animator* a = copy->GetComponent<eng::Animator>();
     if (!a) a = copy->GetComponentInChildren<eng::Animator>(false);
     ani = eng::Ref<eng::Animator>(a);
+    // A model with a second layer plays it at full weight over the base.
+    if (a && a->layerCount() >= 2) a->SetLayerWeight(1, 1.0f);
     if (eng::GameObject* life = gameObject()->FindChild("life"))
         if (eng::GameObject* modelLife = DevozazToolsUi::GetChild(copy.Get(), "life"))
             life->transform().SetPosition(modelLife->transform().position());

@@ -10,7 +10,7 @@
 #include "src/app/CityScene.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
-#include "src/app/MainCityCapsule.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "src/app/Services.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
@@ -77,7 +77,7 @@ void Main::CreateNpc() {
             p->SetActive(true);
             p->transform().SetLocalEulerAngles(eng::Vec3{0, rotY, 0});
             const float radius = row ? Number(row->Get("radius").value_or("0"), 0) : 0.0f;
-            auto* capsule = p->GetComponent<CapsuleCollider>();
+            auto* capsule = p->GetComponent<eng::CapsuleCollider>();
             if (capsule) capsule->radius = radius;
             eng::GameObject* shadow = p->FindChild("Shadow");
             if (shadow) shadow->transform().SetLocalScale(eng::Vec3::One() * (radius * Shadow));

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Text.h"
 #include "src/app/AniManager.h"
-#include "src/app/MainCityCapsule.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "src/app/Services.h"
 #include "src/config/XmlManager.h"
 #include "src/data/TableRead.h"
@@ -232,7 +232,7 @@ void One_RoleList::CallBack_Down(const std::any&) {
     model->transform().SetLocalScale(eng::Vec3::One() * (data->volume * ModelScale));
     data->mod = model;
     data->Avatar();
-    auto* capsule = model->AddComponent<CapsuleCollider>();
+    auto* capsule = model->AddComponent<eng::CapsuleCollider>();
     capsule->height = 3.0f;
     capsule->center = eng::Vec3{0, 1, 0};
     capsule->radius = 1.0f;

@@ -14,13 +14,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Touches.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contacts.h"
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
 #include "src/app/CityScene.h"
 #include "src/app/InputControl.h"
-#include "src/app/MainCityCapsule.h"
 #include "src/app/SaveManager.h"
 #include "src/app/UIManager.h"
 
@@ -90,7 +90,7 @@ protected:
         auto npc = CityScene::BuildNpcNode(root, id);
         npc->transform().SetPosition(at);
         // A small body half a unit above the ground, so only walking into it touches it.
-        auto* body = npc->GetComponent<CapsuleCollider>();
+        auto* body = npc->GetComponent<eng::CapsuleCollider>();
         body->center = {0, 1, 0};
         body->height = 1;
         npc->FindChild("Shadow")->transform().SetLocalScale({2.5f, 1, 2.5f}); // reach = radius 0.5 + 1
@@ -373,6 +373,53 @@ TEST_F(InputControlTest, FacingAfterArrivalKeepsOnlyTheYaw) {
     EXPECT_NEAR(it.y, 225.0f, 1.0f);
     EXPECT_NEAR(std::fmod(it.x + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
     EXPECT_NEAR(std::fmod(it.z + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
+}
+
+// A wide body reached along the diagonal: the avatar stops at reach, short of the body itself
+// but inside the corner of the body's box. Only the stop reports; touching the box corner must
+// not report a second time.
+TEST_F(InputControlTest, DiagonalApproachToWideCharacterReportsOnce) {
+    eng::Ref<eng::GameObject> npc = eng::GameObject::Create("1005", eng::GameObject::Find("Npc")->Self());
+    npc->SetTag(std::string(GameData::TAG_NPC));
+    npc->SetLayer(CityScene::PlayerLayer);
+    npc->transform().SetPosition({-10, 0, 12});
+    auto* body = npc->AddComponent<eng::CapsuleCollider>();
+    body->center = {0, 1, 0};
+    body->height = 4;
+    body->radius = 1;
+    // Reach 0.5 + 3 / 2.5 = 1.7: beyond the body (0.5 + 1), within its box corner (0.5 + 1.41).
+    eng::GameObject::Create("Shadow", npc)->transform().SetLocalScale({3, 1, 3});
+    InputControl* ic = MakeAvatar();
+    ic->GetComponent<eng::NavAgent>()->Warp({-16, 0, 6});
+    driver.Step(3);
+    ic->FindNpc(1005);
+    ASSERT_TRUE(driver.StepUntil([&] { return !arrivals.seen.empty(); }, 600));
+    driver.Step(120);
+    ASSERT_EQ(arrivals.seen.size(), 1u);
+    EXPECT_EQ(arrivals.seen[0].npc, "1005");
+    EXPECT_FALSE(arrivals.seen[0].flag);
+    const eng::Vec3 me = avatar->transform().position();
+    EXPECT_NEAR(me.x - -10.0f, me.z - 12.0f, 0.05f) << "came along the diagonal";
+    EXPECT_LE(eng::Vec3::Distance(me, {-10, 0, 12}), 1.7f + 0.1f);
+    EXPECT_GT(eng::Vec3::Distance(me, {-10, 0, 12}), 1.5f);
+}
+
+// A model with a second animation layer plays it at full weight; a one-layer model has none.
+TEST_F(InputControlTest, ModelsSecondAnimationLayerGetsFullWeight) {
+    for (int layers : {1, 2}) {
+        SCOPED_TRACE(layers);
+        InputControlHook().createModel = [layers](const std::string&) {
+            eng::Ref<eng::GameObject> model = eng::GameObject::Create("model");
+            model->AddComponent<eng::Animator>()->SetLayerCount(layers);
+            return model;
+        };
+        InputControl* ic = MakeAvatar();
+        ASSERT_TRUE(ic->ani);
+        EXPECT_EQ(ic->ani->layerCount(), layers);
+        EXPECT_FLOAT_EQ(ic->ani->GetLayerWeight(0), 1.0f);
+        EXPECT_FLOAT_EQ(ic->ani->GetLayerWeight(1), layers >= 2 ? 1.0f : 0.0f);
+        eng::Object::DestroyImmediate(avatar.Get());
+    }
 }
 
 TEST_F(InputControlTest, MissingModelIsLoggedAndLeavesAvatarWithoutOne) {

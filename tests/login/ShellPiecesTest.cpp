@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweener.h"
 #include "src/app/ClientScript.h"
-#include "src/app/MainCityCapsule.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "src/data/FeatureRecords.h"
 #include "src/login/NoticePanel.h"
 
@@ -143,7 +143,7 @@ TEST_F(MainCityTest, PlacesEachListedCharacterOnItsPlaceholder) {
     EXPECT_NEAR(npc->FindChild("name")->transform().localPosition().y, 2.0f, 1e-5f) << "three fields: 2 above";
     EXPECT_TRUE(npc->FindChild("Shadow")->activeSelf());
     EXPECT_NEAR(npc->FindChild("Shadow")->transform().localScale().x, 1.5f * 2.5f, 1e-4f);
-    auto* capsule = npc->GetComponent<CapsuleCollider>();
+    auto* capsule = npc->GetComponent<eng::CapsuleCollider>();
     EXPECT_FALSE(capsule->isTrigger);
     EXPECT_NEAR(capsule->height, 2.0f, 1e-5f);
 
@@ -151,10 +151,10 @@ TEST_F(MainCityTest, PlacesEachListedCharacterOnItsPlaceholder) {
     ASSERT_NE(statue, nullptr);
     EXPECT_NEAR(statue->FindChild("name")->transform().localPosition().y, 3.5f, 1e-5f);
     EXPECT_FALSE(statue->FindChild("Shadow")->activeSelf()) << "a gate has no shadow";
-    EXPECT_TRUE(statue->GetComponent<CapsuleCollider>()->isTrigger);
+    EXPECT_TRUE(statue->GetComponent<eng::CapsuleCollider>()->isTrigger);
     EXPECT_EQ(statue->layer(), 2);
-    EXPECT_TRUE(Npc("2999")->GetComponent<CapsuleCollider>()->isTrigger) << "2999 is a gate";
-    EXPECT_FALSE(Npc("3001")->GetComponent<CapsuleCollider>()->isTrigger) << "3001 is not";
+    EXPECT_TRUE(Npc("2999")->GetComponent<eng::CapsuleCollider>()->isTrigger) << "2999 is a gate";
+    EXPECT_FALSE(Npc("3001")->GetComponent<eng::CapsuleCollider>()->isTrigger) << "3001 is not";
     ASSERT_NE(Npc("3000"), nullptr);
     EXPECT_FALSE(Npc("3000")->activeSelf()) << "the world boss waits hidden";
 
