@@ -162,6 +162,22 @@ void ClientScript::Fail(const ScriptStep& step, const std::string& reason) {
     eng::Log::Error(error);
 }
 
+bool ClientScript::ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o) {
+    // A person's click lands on whatever is on top at the object's middle.
+    const eng::Vec2 point = eng::ui::EventSystem::ScreenPointOf(*o);
+    eng::GameObject* hit = eng::ui::EventSystem::Raycast(point);
+    if (!hit) {
+        Fail(step, "nothing takes touches there");
+        return false;
+    }
+    if (!IsWithin(hit, o) && !IsWithin(o, hit)) {
+        Fail(step, std::string("covered by ").append(hit->name()));
+        return false;
+    }
+    eng::ui::EventSystem::Click(point);
+    return true;
+}
+
 bool ClientScript::Play(ScriptStep& step) {
     switch (step.kind) {
     case ScriptStep::Kind::Click: {
@@ -174,19 +190,7 @@ bool ClientScript::Play(ScriptStep& step) {
             Fail(step, "the object is not shown");
             return false;
         }
-        // A person's click lands on whatever is on top at the object's middle.
-        const eng::Vec2 point = eng::ui::EventSystem::ScreenPointOf(*o);
-        eng::GameObject* hit = eng::ui::EventSystem::Raycast(point);
-        if (!hit) {
-            Fail(step, "nothing takes touches there");
-            return false;
-        }
-        if (!IsWithin(hit, o) && !IsWithin(o, hit)) {
-            Fail(step, std::string("covered by ").append(hit->name()));
-            return false;
-        }
-        eng::ui::EventSystem::Click(point);
-        return true;
+        return ClickLikeAPerson(step, o);
     }
     case ScriptStep::Kind::Type: {
         eng::GameObject* o = Resolve(step.path);
@@ -199,7 +203,7 @@ bool ClientScript::Play(ScriptStep& step) {
             Fail(step, "the field is not shown");
             return false;
         }
-        eng::ui::EventSystem::ClickObject(o);
+        if (!ClickLikeAPerson(step, o)) return false;
         field->SetValue(step.text);
         return true;
     }

@@ -66,6 +66,9 @@ private:
     // True when the step is complete; false to try again next frame.
     bool Play(ScriptStep& step);
     void Fail(const ScriptStep& step, const std::string& reason);
+    // Clicks at the object's middle through the hit test; fails the step when something else is on
+    // top there or nothing takes the touch.
+    bool ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o);
 
     size_t next = 0;
     bool failed = false;
