@@ -121,8 +121,10 @@ Label::Layout Label::BuildLayout() const {
     }
     // The block stands in the box by the vertical pivot: hung from the top edge, centred, or on
     // the bottom edge. A box taller than its text (a button's label keeps its default size) would
-    // otherwise show the text off the middle. Whole pixels keep the glyphs crisp.
-    const float spare = rect.height - out.height;
+    // otherwise show the text off the middle. Text taller than its box hangs from the top edge, so
+    // its first lines stay where a clip or a scroll view shows them. Whole pixels keep the glyphs
+    // crisp.
+    const float spare = std::max(0.0f, rect.height - out.height);
     float top = rect.y + rect.height - std::round(spare * (1.0f - PivotOffset(pivot_).y));
     for (const auto& p : pend) {
         if (p.line >= lineCount) continue;

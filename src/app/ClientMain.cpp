@@ -201,7 +201,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     if (script) player = eng::Ref<ClientScript>(ClientScript::Start(std::move(*script)));
 
     // The run's scene loads and game-state changes go to standard output, one line each.
-    eng::SceneManager::sceneLoaded.AddListener([](const eng::Scene& scene, eng::LoadMode mode) {
+    const int sceneLines = eng::SceneManager::sceneLoaded.AddListener([](const eng::Scene& scene, eng::LoadMode mode) {
         std::printf("devozaz-client: scene %s%s\n", scene.name().c_str(), mode == eng::LoadMode::Additive ? " (additive)" : "");
         std::fflush(stdout);
     });
@@ -218,6 +218,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     };
     int64_t ran = 0;
     const bool shot = RunFrames(*options, realTime, reached, ran);
+    eng::SceneManager::sceneLoaded.RemoveListener(sceneLines);
     if (!options->dumpTree.empty() && !eng::WriteWidgetTreeDump(options->dumpTree))
         std::fprintf(stderr, "devozaz-client: cannot write the widget tree to %s\n", options->dumpTree.c_str());
     if (player && player->Failed()) {

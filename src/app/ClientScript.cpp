@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Widget.h"
 #include "engine/util/Text.h"
 #include "src/app/GameData.h"
 #include "src/app/UIManager.h"
@@ -140,6 +141,15 @@ bool IsWithin(const eng::GameObject* object, const eng::GameObject* outer) {
     return false;
 }
 
+// The object itself or the nearest object above it whose widget takes touches.
+const eng::GameObject* NearestTouchTaker(const eng::GameObject* object) {
+    for (const eng::GameObject* o = object; o; o = o->parent()) {
+        const auto* w = o->GetComponent<eng::ui::Widget>();
+        if (w && w->raycastTarget() && w->enabled()) return o;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit) {
@@ -170,7 +180,9 @@ bool ClientScript::ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o) 
         Fail(step, "nothing takes touches there");
         return false;
     }
-    if (!IsWithin(hit, o) && !IsWithin(o, hit)) {
+    // The touch may go to the object, to something inside it, or (for a caption, say) to the
+    // nearest object above it that takes touches; anything else on top covers it.
+    if (!IsWithin(hit, o) && !(IsWithin(o, hit) && NearestTouchTaker(o) == hit)) {
         Fail(step, std::string("covered by ").append(hit->name()));
         return false;
     }

@@ -126,7 +126,7 @@ void SDKManagerAdapter::OnLoginCallBack(const std::string& info) {
     // One login-server post at a time: while another is out, its reply is the one that comes, so
     // this result is not posted (the outstanding post's handler answers it).
     if (!LoginHttp::Post(NetData::basicUrl + std::string(NetData::PLATLOGIN), form, LoginReceive())) {
-        eng::Log::Warning("sdk login result not posted: another login-server request is outstanding");
+        eng::Log::Warning("sdk login result not posted");
         return;
     }
     if (ConnectPanel* waiting = ConnectPanel::instance()) waiting->ButtonOpen();
@@ -140,7 +140,7 @@ void SDKManagerAdapter::LoginSuccess(const std::string& info) {
                                   {"device", eng::Device::DeviceId()},
                                   {"check", eng::Device::PlatformName() + "_12"}};
     if (!LoginHttp::Post(NetData::basicUrl + std::string(NetData::TAKENHOST), form, LoginReceive())) {
-        eng::Log::Warning("token login not posted: another login-server request is outstanding");
+        eng::Log::Warning("token login not posted");
         return;
     }
     if (ConnectPanel* waiting = ConnectPanel::instance()) waiting->ButtonOpen();

@@ -86,8 +86,10 @@ const PlacementCase kPlacements[] = {
     // A box that grows to its text leaves no gap.
     {"ResizeHeightBottom", Pivot::Bottom, "a\nb\nc", 20, 0, Overflow::ResizeHeight, 100, 0},
     {"ResizeFreelyCentre", Pivot::Center, "Play", 20, 0, Overflow::ResizeFreely, 100, 0},
-    // Text taller than its box stands out of it evenly above and below.
-    {"TallerThanTheBoxCentre", Pivot::Center, "a\nb\nc\nd\ne", 20, 0, Overflow::ShrinkContent, 40, -30},
+    // Text taller than its box hangs from its top edge whatever the pivot, so a clip that shows
+    // the box shows the text's start.
+    {"TallerThanTheBoxCentre", Pivot::Center, "a\nb\nc\nd\ne", 20, 0, Overflow::ShrinkContent, 40, 0},
+    {"TallerThanTheBoxBottom", Pivot::Bottom, "a\nb\nc\nd\ne", 20, 0, Overflow::ShrinkContent, 40, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Label, LabelPlacement, ::testing::ValuesIn(kPlacements),
