@@ -10,6 +10,7 @@
 #include "src/app/CityScene.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "src/app/Services.h"
 #include "src/app/UIManager.h"
@@ -125,6 +126,8 @@ void Main::CreateNpcMod(eng::GameObject* tf, const std::string& modelName) {
     if (MainCityHook().npcInit) MainCityHook().npcInit(tf, model.Get());
     model->transform().SetLocalPosition(eng::Vec3{});
     model->transform().SetLocalEulerAngles(eng::Vec3{});
+    // The second layer (when the model has one) plays at full weight.
+    if (auto* animator = model->GetComponentInChildren<eng::Animator>(false)) animator->SetLayerWeight(1, 1.0f);
 }
 
 void RegisterMainCity() {

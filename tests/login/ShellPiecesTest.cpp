@@ -11,6 +11,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweener.h"
+#include "engine/anim/Animator.h"
+#include "engine/res/Templates.h"
 #include "src/app/ClientScript.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "src/data/FeatureRecords.h"
@@ -134,9 +136,17 @@ protected:
 };
 
 TEST_F(MainCityTest, PlacesEachListedCharacterOnItsPlaceholder) {
+    // A loaded model whose animator has a second layer.
+    eng::Templates::Register("npc1001", [](eng::GameObject& root) {
+        root.AddComponent<eng::Animator>()->SetLayerCount(2);
+    });
     Enter("1001@10,0,5@180|2010@-4,0,2@90@3.5|2999@1,0,1@0|3000@0,0,9@0|3001@2,0,2@45");
+    eng::Templates::Unregister("npc1001");
     eng::GameObject* npc = Npc("1001");
     ASSERT_NE(npc, nullptr);
+    eng::GameObject* model = npc->FindChild("npc1001");
+    ASSERT_NE(model, nullptr) << "the model stands on its placeholder";
+    EXPECT_EQ(model->GetComponent<eng::Animator>()->GetLayerWeight(1), 1.0f);
     EXPECT_TRUE(npc->activeSelf());
     EXPECT_NEAR(npc->transform().position().y, 0.05f, 1e-5f);
     EXPECT_NEAR(npc->transform().localEulerAngles().y, 180.0f, 1e-3f);
