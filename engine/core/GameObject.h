@@ -151,6 +151,18 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Handles to parts of a built object tree, looked up by child path; null when base, the child or
+// its component is missing. Window code wires its fields with these.
+template <class T>
+Ref<T> ComponentAt(const GameObject* base, std::string_view path) {
+    GameObject* o = base ? base->FindChild(path) : nullptr;
+    return Ref<T>(o ? o->GetComponent<T>() : nullptr);
+}
+
+inline Ref<GameObject> ChildAt(const GameObject* base, std::string_view path) {
+    return Ref<GameObject>(base ? base->FindChild(path) : nullptr);
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return owner_ ? owner_->GetComponent<T>() : nullptr;

@@ -15,13 +15,6 @@
 
 namespace Devozaz {
 
-namespace {
-template <class T>
-eng::Ref<T> RefOf(T* p) {
-    return p ? eng::Ref<T>(p) : eng::Ref<T>();
-}
-} // namespace
-
 std::string LogoPanel::Fixed2(float value) {
     char text[48];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
@@ -33,11 +26,11 @@ eng::GameObject* LogoPanel::Child(std::string_view path) const {
 }
 
 void LogoPanel::Awake() {
-    if (eng::GameObject* t = Child("Texture")) bgTex = RefOf(t->GetComponent<eng::ui::Texture>());
-    if (eng::GameObject* o = Child("About")) about = RefOf(o->GetComponent<eng::ui::Label>());
-    if (eng::GameObject* o = Child("Update/Percent")) label = RefOf(o->GetComponent<eng::ui::Label>());
-    if (eng::GameObject* o = Child("Version")) version = RefOf(o->GetComponent<eng::ui::Label>());
-    if (eng::GameObject* o = Child("Update/Bar")) bar = RefOf(o->GetComponent<eng::ui::Sprite>());
+    if (eng::GameObject* t = Child("Texture")) bgTex = t->GetComponent<eng::ui::Texture>();
+    if (eng::GameObject* o = Child("About")) about = o->GetComponent<eng::ui::Label>();
+    if (eng::GameObject* o = Child("Update/Percent")) label = o->GetComponent<eng::ui::Label>();
+    if (eng::GameObject* o = Child("Version")) version = o->GetComponent<eng::ui::Label>();
+    if (eng::GameObject* o = Child("Update/Bar")) bar = o->GetComponent<eng::ui::Sprite>();
     if (eng::GameObject* o = Child("Update/Bar/Effect")) effect = o->Self();
     UIBase::Awake();
     XmlManager::SetLoadScreen(this);

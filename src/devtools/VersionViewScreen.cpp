@@ -19,13 +19,6 @@ namespace {
 // No member of GameState: the registry closes every open window for it.
 constexpr GameState kNoGameState = static_cast<GameState>(0);
 
-template <class T>
-eng::Ref<T> Part(eng::GameObject& root, std::string_view path) {
-    eng::GameObject* o = root.FindChild(path);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    return c ? eng::Ref<T>(c) : eng::Ref<T>();
-}
-
 void AddButton(eng::ui::Node& root, std::string name, float x, float y, std::string text) {
     root.Child(std::move(name)).Pos(x, y).Sprite("btn").Size(130, 44).Button().Child("Label").Label(std::move(text), 20);
 }
@@ -87,10 +80,10 @@ void VersionViewScreen::Start() {
         return;
     }
     eng::GameObject& root = *gameObject();
-    Info = Part<eng::ui::Label>(root, "Info");
-    nowText = Part<eng::ui::Label>(root, "nowText");
-    newText = Part<eng::ui::Label>(root, "newText");
-    SearchPath = Part<eng::ui::InputField>(root, "SearchPath");
+    Info = eng::ComponentAt<eng::ui::Label>(&root, "Info");
+    nowText = eng::ComponentAt<eng::ui::Label>(&root, "nowText");
+    newText = eng::ComponentAt<eng::ui::Label>(&root, "newText");
+    SearchPath = eng::ComponentAt<eng::ui::InputField>(&root, "SearchPath");
     if (eng::GameObject* add = root.FindChild("Add"))
         Add = add->Self();
     if (!Info || !nowText || !newText || !SearchPath || !Add) {
@@ -101,7 +94,7 @@ void VersionViewScreen::Start() {
     SearchPath->onChange.Add(eng::ui::Callback(this, &VersionViewScreen::OnSearchPathChanged));
 
     auto bind = [&root](std::string_view path, eng::ui::Callback action) {
-        if (auto button = Part<eng::ui::Button>(root, path))
+        if (auto button = eng::ComponentAt<eng::ui::Button>(&root, path))
             button->onClick.Set(std::move(action));
         else
             eng::Log::Error("VersionView: no button " + std::string(path));

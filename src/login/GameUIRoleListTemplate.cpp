@@ -16,18 +16,6 @@
 namespace Devozaz {
 namespace {
 
-template <class T>
-eng::Ref<T> RefAt(eng::GameObject& root, const std::string& path) {
-    eng::GameObject* o = root.FindChild(path);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    return c ? eng::Ref<T>(c) : eng::Ref<T>();
-}
-
-eng::Ref<eng::GameObject> ObjectAt(eng::GameObject& root, const std::string& path) {
-    eng::GameObject* o = root.FindChild(path);
-    return o ? o->Self() : eng::Ref<eng::GameObject>();
-}
-
 void Bind(eng::GameObject& root, const std::string& path, eng::ui::Callback cb) {
     if (eng::GameObject* o = root.FindChild(path))
         if (auto* b = o->GetComponent<eng::ui::Button>()) b->onClick.Add(std::move(cb));
@@ -113,33 +101,33 @@ void GameUIRoleList::Build(eng::GameObject& root) {
     Button(creat, "ButtonCreatRight", 160, 0, ">");
 
     auto* w = r.Add<GameUIRoleList>();
-    w->grid = ObjectAt(root, "Grid");
-    w->creatAvataGrid = ObjectAt(root, "CreatAvataGrid");
-    w->rootSelect = ObjectAt(root, "Select");
-    w->rootCreat = ObjectAt(root, "Creat");
-    w->rootSelectRight = ObjectAt(root, "Select/Right");
-    w->creatGrid = ObjectAt(root, "Creat/GridRoot/CreatGrid");
-    for (const char* n : names) w->countryToggle.push_back(RefAt<eng::ui::Toggle>(root, std::string("Creat/Country/") + n));
-    w->tipParent = ObjectAt(root, "Creat/Tips");
-    w->rewardTipsLabel = RefAt<eng::ui::Label>(root, "Creat/RewardTips");
-    w->nameLabel = RefAt<eng::ui::InputField>(root, "Creat/RootName/Name");
-    w->ocNameLabel = RefAt<eng::ui::Label>(root, "Creat/InfoRoot/RootInfo/OcName");
-    w->ocInfo = RefAt<eng::ui::Label>(root, "Creat/InfoRoot/RootInfo/OcInfo");
-    w->ocSprite = RefAt<eng::ui::Sprite>(root, "Creat/InfoRoot/RootInfo/OcSprite");
-    w->ocStarSprite = RefAt<eng::ui::Sprite>(root, "Creat/InfoRoot/RootInfo/OcStarSprite");
-    w->suitNameLabel = RefAt<eng::ui::Label>(root, "Creat/Suit/SuitName");
-    w->suitLeftBtn = ObjectAt(root, "Creat/Suit/SuitLeft");
-    w->suitRightBtn = ObjectAt(root, "Creat/Suit/SuitRight");
-    w->suitCtrlRoot = ObjectAt(root, "Creat/Suit");
-    w->RootName = ObjectAt(root, "Creat/RootName");
-    w->RootButtonRandom = ObjectAt(root, "Creat/RootButtonRandom");
-    w->RootButtonCreat = ObjectAt(root, "Creat/RootButtonCreat");
-    w->RootInfo = ObjectAt(root, "Creat/InfoRoot/RootInfo");
-    w->RootCreatGrid = ObjectAt(root, "Creat/GridRoot/CreatGrid");
-    w->RootLine = ObjectAt(root, "Creat/RootLine");
+    w->grid = eng::ChildAt(&root, "Grid");
+    w->creatAvataGrid = eng::ChildAt(&root, "CreatAvataGrid");
+    w->rootSelect = eng::ChildAt(&root, "Select");
+    w->rootCreat = eng::ChildAt(&root, "Creat");
+    w->rootSelectRight = eng::ChildAt(&root, "Select/Right");
+    w->creatGrid = eng::ChildAt(&root, "Creat/GridRoot/CreatGrid");
+    for (const char* n : names) w->countryToggle.push_back(eng::ComponentAt<eng::ui::Toggle>(&root, std::string("Creat/Country/") + n));
+    w->tipParent = eng::ChildAt(&root, "Creat/Tips");
+    w->rewardTipsLabel = eng::ComponentAt<eng::ui::Label>(&root, "Creat/RewardTips");
+    w->nameLabel = eng::ComponentAt<eng::ui::InputField>(&root, "Creat/RootName/Name");
+    w->ocNameLabel = eng::ComponentAt<eng::ui::Label>(&root, "Creat/InfoRoot/RootInfo/OcName");
+    w->ocInfo = eng::ComponentAt<eng::ui::Label>(&root, "Creat/InfoRoot/RootInfo/OcInfo");
+    w->ocSprite = eng::ComponentAt<eng::ui::Sprite>(&root, "Creat/InfoRoot/RootInfo/OcSprite");
+    w->ocStarSprite = eng::ComponentAt<eng::ui::Sprite>(&root, "Creat/InfoRoot/RootInfo/OcStarSprite");
+    w->suitNameLabel = eng::ComponentAt<eng::ui::Label>(&root, "Creat/Suit/SuitName");
+    w->suitLeftBtn = eng::ChildAt(&root, "Creat/Suit/SuitLeft");
+    w->suitRightBtn = eng::ChildAt(&root, "Creat/Suit/SuitRight");
+    w->suitCtrlRoot = eng::ChildAt(&root, "Creat/Suit");
+    w->RootName = eng::ChildAt(&root, "Creat/RootName");
+    w->RootButtonRandom = eng::ChildAt(&root, "Creat/RootButtonRandom");
+    w->RootButtonCreat = eng::ChildAt(&root, "Creat/RootButtonCreat");
+    w->RootInfo = eng::ChildAt(&root, "Creat/InfoRoot/RootInfo");
+    w->RootCreatGrid = eng::ChildAt(&root, "Creat/GridRoot/CreatGrid");
+    w->RootLine = eng::ChildAt(&root, "Creat/RootLine");
     for (int i = 0; i < MaxRoles; ++i)
-        if (auto slot = RefAt<One_RoleList>(root, "Grid/" + std::to_string(i)))
-            slot->nameLabel = RefAt<eng::ui::Label>(root, "Grid/" + std::to_string(i) + "/Name");
+        if (auto slot = eng::ComponentAt<One_RoleList>(&root, "Grid/" + std::to_string(i)))
+            slot->nameLabel = eng::ComponentAt<eng::ui::Label>(&root, "Grid/" + std::to_string(i) + "/Name");
 
     Bind(root, "Select/ButtonEnter", eng::ui::Callback(w, &GameUIRoleList::ButtonSelect));
     Bind(root, "Select/ButtonExit", eng::ui::Callback(w, &GameUIRoleList::ButtonSelectExit));

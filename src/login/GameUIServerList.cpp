@@ -25,21 +25,15 @@ void Show(eng::GameObject* parent, const char* child, bool on) {
     if (eng::GameObject* o = parent->FindChild(child)) o->SetActive(on);
 }
 
-template <class T>
-eng::Ref<T> RefOf(eng::GameObject* o) {
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    return c ? eng::Ref<T>(c) : eng::Ref<T>();
-}
-
 } // namespace
 
 // ---- One_ServerList
 
 void One_ServerList::Awake() {
     eng::GameObject* o = gameObject();
-    if (!nameLabel) nameLabel = RefOf<eng::ui::Label>(o->FindChild("Name"));
-    if (!state) state = RefOf<eng::ui::Sprite>(o->FindChild("State"));
-    if (!stateLabel) stateLabel = RefOf<eng::ui::Label>(o->FindChild("StateLabel"));
+    if (!nameLabel) nameLabel = eng::ComponentAt<eng::ui::Label>(o, "Name");
+    if (!state) state = eng::ComponentAt<eng::ui::Sprite>(o, "State");
+    if (!stateLabel) stateLabel = eng::ComponentAt<eng::ui::Label>(o, "StateLabel");
 }
 
 void One_ServerList::Init(int32_t i, std::shared_ptr<ServerData> d) {
@@ -241,15 +235,15 @@ void GameUIServerList::Build(eng::GameObject& root) {
     r.Child("ButtonClose").Pos(560, 320).Sprite("btn_close").Size(64, 64).Button();
 
     auto* w = r.Add<GameUIServerList>();
-    w->serverOpenTimeDesc = RefOf<eng::ui::Label>(root.FindChild("ServerOpenTime"));
-    w->grid = RefOf<eng::ui::Grid>(root.FindChild("Pages"));
+    w->serverOpenTimeDesc = eng::ComponentAt<eng::ui::Label>(&root, "ServerOpenTime");
+    w->grid = eng::ComponentAt<eng::ui::Grid>(&root, "Pages");
     for (int i = 0; i < PageSize; ++i) {
         eng::GameObject* cell = root.FindChild("Servers/" + std::to_string(i));
-        w->rightList.push_back(RefOf<One_ServerList>(cell));
+        w->rightList.push_back(eng::Ref<One_ServerList>(cell->GetComponent<One_ServerList>()));
         cell->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(w, &GameUIServerList::OnServerCell));
     }
-    w->left = RefOf<One_ServerList>(root.FindChild("Left"));
-    w->right = RefOf<One_ServerList>(root.FindChild("Right"));
+    w->left = eng::ComponentAt<One_ServerList>(&root, "Left");
+    w->right = eng::ComponentAt<One_ServerList>(&root, "Right");
     for (const char* c : {"Left", "Right"})
         root.FindChild(c)->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(w, &GameUIServerList::OnServerCell));
     root.FindChild("ButtonClose")->GetComponent<eng::ui::Button>()->onClick.Add(

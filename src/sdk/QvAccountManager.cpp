@@ -29,11 +29,7 @@ namespace {
 
 using qvaccount::Part;
 
-eng::Ref<eng::GameObject> ChildObject(const eng::GameObject* base, std::string_view path) {
-    eng::GameObject* o = base ? base->FindChild(path) : nullptr;
-    if (!o) eng::Log::Warning("QvAccountManager: no " + std::string(path));
-    return o ? o->Self() : eng::Ref<eng::GameObject>();
-}
+using qvaccount::ChildObject;
 
 void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);

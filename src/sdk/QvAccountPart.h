@@ -12,10 +12,15 @@ namespace Devozaz::qvaccount {
 
 template <class T>
 eng::Ref<T> Part(const eng::GameObject* base, std::string_view path) {
-    eng::GameObject* o = base ? base->FindChild(path) : nullptr;
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (!c) eng::Log::Warning("QvAccountManager: no " + std::string(path));
-    return c ? eng::Ref<T>(c) : eng::Ref<T>();
+    eng::Ref<T> part = eng::ComponentAt<T>(base, path);
+    if (!part) eng::Log::Warning("QvAccountManager: no " + std::string(path));
+    return part;
+}
+
+inline eng::Ref<eng::GameObject> ChildObject(const eng::GameObject* base, std::string_view path) {
+    eng::Ref<eng::GameObject> child = eng::ChildAt(base, path);
+    if (!child) eng::Log::Warning("QvAccountManager: no " + std::string(path));
+    return child;
 }
 
 } // namespace Devozaz::qvaccount

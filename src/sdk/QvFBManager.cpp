@@ -17,31 +17,15 @@
 
 namespace Devozaz {
 
-namespace {
-
-template <class T>
-eng::Ref<T> Part(const eng::GameObject* base, std::string_view path) {
-    eng::GameObject* o = base ? base->FindChild(path) : nullptr;
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    return c ? eng::Ref<T>(c) : eng::Ref<T>();
-}
-
-eng::Ref<eng::GameObject> ChildObject(const eng::GameObject* base, std::string_view path) {
-    eng::GameObject* o = base ? base->FindChild(path) : nullptr;
-    return o ? o->Self() : eng::Ref<eng::GameObject>();
-}
-
-} // namespace
-
 // ---- one invite row -----------------------------------------------------------------------------
 
 void QvFBReguestElem::Wire() {
     if (wired) return;
     wired = true;
-    titleText = Part<eng::ui::Label>(gameObject(), "TitleText");
-    descText = Part<eng::ui::Label>(gameObject(), "DescText");
-    btnText = Part<eng::ui::Label>(gameObject(), "Require/BtnText");
-    require = Part<eng::ui::Button>(gameObject(), "Require");
+    titleText = eng::ComponentAt<eng::ui::Label>(gameObject(), "TitleText");
+    descText = eng::ComponentAt<eng::ui::Label>(gameObject(), "DescText");
+    btnText = eng::ComponentAt<eng::ui::Label>(gameObject(), "Require/BtnText");
+    require = eng::ComponentAt<eng::ui::Button>(gameObject(), "Require");
 }
 
 void QvFBReguestElem::Awake() {
@@ -69,18 +53,18 @@ void QvFBManager::Wire() {
     if (wired) return;
     wired = true;
     const eng::GameObject* g = gameObject();
-    shareToggle = Part<eng::ui::Toggle>(g, "ShareToggle");
-    requestToggle = Part<eng::ui::Toggle>(g, "RequestToggle");
-    shareObjs = ChildObject(g, "ShareObjs");
-    requestObjs = ChildObject(g, "RequestObjs");
-    shareTips = ChildObject(g, "ShareTips");
-    requestTips = ChildObject(g, "RequestTips");
-    shareBackImage = Part<eng::ui::Texture>(g, "ShareObjs/ShareBackImage");
-    shareBtn = Part<eng::ui::Button>(g, "ShareObjs/ShareBtn");
-    shareBtnText = Part<eng::ui::Label>(g, "ShareObjs/ShareBtn/Label");
-    scrollViewTrans = Part<eng::ui::Widget>(g, "RequestObjs/ScrollView/Content");
-    requestCountText = Part<eng::ui::Label>(g, "RequestObjs/RequestCountText");
-    requestSlider = ChildObject(g, "RequestObjs/RequestSlider");
+    shareToggle = eng::ComponentAt<eng::ui::Toggle>(g, "ShareToggle");
+    requestToggle = eng::ComponentAt<eng::ui::Toggle>(g, "RequestToggle");
+    shareObjs = eng::ChildAt(g, "ShareObjs");
+    requestObjs = eng::ChildAt(g, "RequestObjs");
+    shareTips = eng::ChildAt(g, "ShareTips");
+    requestTips = eng::ChildAt(g, "RequestTips");
+    shareBackImage = eng::ComponentAt<eng::ui::Texture>(g, "ShareObjs/ShareBackImage");
+    shareBtn = eng::ComponentAt<eng::ui::Button>(g, "ShareObjs/ShareBtn");
+    shareBtnText = eng::ComponentAt<eng::ui::Label>(g, "ShareObjs/ShareBtn/Label");
+    scrollViewTrans = eng::ComponentAt<eng::ui::Widget>(g, "RequestObjs/ScrollView/Content");
+    requestCountText = eng::ComponentAt<eng::ui::Label>(g, "RequestObjs/RequestCountText");
+    requestSlider = eng::ChildAt(g, "RequestObjs/RequestSlider");
 }
 
 void QvFBManager::Awake() {

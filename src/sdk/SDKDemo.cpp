@@ -31,13 +31,6 @@ void DemoDropdown::OnMessage(std::string_view name, const std::any&) {
 
 namespace {
 
-template <class T>
-eng::Ref<T> Part(eng::GameObject* base, std::string_view path) {
-    eng::GameObject* o = base ? base->FindChild(path) : nullptr;
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    return c ? eng::Ref<T>(c) : eng::Ref<T>();
-}
-
 const char* const kButtons[] = {"LoginBtn",     "LogoutBtn",         "QuitBtn",         "ClearBtn",
                                 "InitBtn",      "SetRoleBtn",        "OpenFbBtn",       "ResetUserTimestap",
                                 "RechargeBtn",  "TestRequestButton", "BugReportBtn",    "AddNotification",
@@ -88,7 +81,7 @@ void SDKDemo::Start() {
                                     &SDKDemo::OnBugReport, &SDKDemo::OnAddNotification,
                                     &SDKDemo::OnRemoveAllNotification, &SDKDemo::OnFiveStar};
     for (size_t i = 0; i < std::size(kButtons); ++i) {
-        if (!*buttons[i]) *buttons[i] = Part<eng::ui::Button>(g, kButtons[i]);
+        if (!*buttons[i]) *buttons[i] = eng::ComponentAt<eng::ui::Button>(g, kButtons[i]);
         if (*buttons[i]) (*buttons[i])->onClick.Add(eng::ui::Callback(this, actions[i]));
     }
     eng::Ref<eng::ui::InputField>* inputs[] = {&requestInput,       &serverIdInput,       &userIdInput,
@@ -96,10 +89,10 @@ void SDKDemo::Start() {
                                                &notificationTime,   &notificationDay,     &notificationType,
                                                &notificationId};
     for (size_t i = 0; i < std::size(kInputs); ++i)
-        if (!*inputs[i]) *inputs[i] = Part<eng::ui::InputField>(g, kInputs[i]);
-    if (!languageDrop) languageDrop = Part<DemoDropdown>(g, "LanguageDrop");
+        if (!*inputs[i]) *inputs[i] = eng::ComponentAt<eng::ui::InputField>(g, kInputs[i]);
+    if (!languageDrop) languageDrop = eng::ComponentAt<DemoDropdown>(g, "LanguageDrop");
     if (eng::GameObject* tips = g->FindChild("FbTips"); tips && !fbTips) fbTips = tips->Self();
-    if (!text) text = Part<eng::ui::Label>(g, "Text");
+    if (!text) text = eng::ComponentAt<eng::ui::Label>(g, "Text");
     if (languageDrop) {
         languageDrop->options.clear();
         for (int32_t l = 0; l <= static_cast<int32_t>(SDKLanguageEnum::Max); ++l) languageDrop->options.push_back(SDKLanguageName(l));

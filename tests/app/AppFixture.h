@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFolders.h"
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Analytics.h"
@@ -31,13 +32,7 @@ namespace Devozaz::test {
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("devozaz_app_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "package");
-        eng::PathSet set{dir / "data", dir / "package", dir / "temp"};
-        ASSERT_TRUE(eng::Paths::Init(set));
+        ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_app_", dir));
         Config::Reset();
         eng::Settings::SetCurrent(eng::Settings::InMemory());
         eng::NativeBridge::Current().Reset();

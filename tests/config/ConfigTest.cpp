@@ -1,3 +1,4 @@
+#include "tests/support/TestFolders.h"
 #include "src/config/Config.h"
 
 #include <gtest/gtest.h>
@@ -103,16 +104,7 @@ TEST(ConfigText, ReadsEveryMemberAndIgnoresUnknownOnes) {
 class ConfigFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("devozaz_config_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "package");
-        eng::PathSet set;
-        set.dataDir = dir / "data";
-        set.packageDir = dir / "package";
-        set.tempDir = dir / "temp";
-        ASSERT_TRUE(eng::Paths::Init(set));
+        ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_config_", dir));
         Config::Reset();
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/support/TestFolders.h"
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,13 +25,7 @@ namespace {
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("devozaz_language_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "package");
-        eng::PathSet set{dir / "data", dir / "package", dir / "temp"};
-        ASSERT_TRUE(eng::Paths::Init(set));
+        ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_language_", dir));
         Config::Reset();
         XmlManager::xmlData().Clear();
         savedState = GameData::gameState;

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/support/TestFolders.h"
 #include "engine/backend/UiDriver.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
@@ -19,12 +20,7 @@ namespace devtest {
 class DevWorldTest : public testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("devozaz_devworld_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "package");
-        ASSERT_TRUE(eng::Paths::Init(eng::PathSet{root / "data", root / "package", root / "temp"}));
+        ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_devworld_", root));
         eng::Settings::SetCurrent(eng::Settings::InMemory());
         Devozaz::GameData::VERSION_PACKAGE = Devozaz::GameData::version = DEVOZAZ_VERSION_PACKAGE;
         SetTestBuild(true);

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TestFolders.h"
 #include "engine/backend/UiDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -118,12 +119,7 @@ struct RaisedEvent {
 class LoginRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("devozaz_login_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "package");
-        ASSERT_TRUE(eng::Paths::Init(eng::PathSet{dir / "data", dir / "package", dir / "temp"}));
+        ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_login_", dir));
         Config::Reset();
         eng::Settings::SetCurrent(eng::Settings::InMemory());
         eng::CredentialStore::SetCurrent(std::make_unique<eng::MemoryCredentialStore>());

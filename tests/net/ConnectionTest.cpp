@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tests/support/LoopbackPorts.h"
 #include "engine/net/TcpSocket.h"
 #include "engine/platform/Analytics.h"
 #include "src/net/IPv6SupportMidleware.h"
@@ -240,18 +241,6 @@ struct BlackHole {
     ~BlackHole() { ::close(fd); }
 };
 
-uint16_t RefusingPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
 TEST_F(ConnectionTest, ConnectsThatCannotSucceedFailWithinTheTimeOutAndLeaveNothingBehind) {
     NetWorkManager::connectTimeout = 300ms;
     BlackHole hole;
@@ -262,8 +251,8 @@ TEST_F(ConnectionTest, ConnectsThatCannotSucceedFailWithinTheTimeOutAndLeaveNoth
         bool indicatorShown;
     };
     const Case cases[] = {
-        {"refused, indicator hidden", "127.0.0.1", RefusingPort(), false},
-        {"refused, indicator shown", "127.0.0.1", RefusingPort(), true},
+        {"refused, indicator hidden", "127.0.0.1", testsupport::RefusingPort(), false},
+        {"refused, indicator shown", "127.0.0.1", testsupport::RefusingPort(), true},
         {"black-holed, indicator shown", "127.0.0.1", hole.port, true},
         {"unresolvable host, indicator shown", "host..invalid", 4000, true},
         {"port out of range, indicator hidden", "127.0.0.1", 70000, false},

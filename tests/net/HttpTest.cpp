@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "tests/support/LoopbackPorts.h"
 #include "engine/core/Log.h"
 #include "src/app/Debuger.h"
 #include "tests/net/NetFixture.h"
@@ -15,18 +16,6 @@
 
 namespace Devozaz::test {
 namespace {
-
-int ClosedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 struct HttpReply {
     std::vector<eng::Objs> got;
@@ -87,7 +76,7 @@ TEST_F(HttpTest, ASuccessfulPostDeliversTheReplyTextAsTheOneArgument) {
 
 TEST_F(HttpTest, AFailedPostDeliversNoArgument) {
     eng::LogCapture log;
-    std::string url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/login";
+    std::string url = "http://127.0.0.1:" + std::to_string(testsupport::RefusingPort()) + "/login";
     net->SendHttp(url, std::map<std::string, std::string>{{"name", "ann"}});
     ASSERT_TRUE(StepUntilReply());
     ASSERT_EQ(reply.got.size(), 1u);

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TestFolders.h"
 #include "engine/backend/UiDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -97,12 +98,7 @@ protected:
         eng::Log::SetConsole(false);
         setenv("TZ", "UTC", 1);
         tzset();
-        dir = std::filesystem::temp_directory_path() /
-              ("devozaz_sdk_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "package");
-        ASSERT_TRUE(eng::Paths::Init(eng::PathSet{dir / "data", dir / "package", dir / "temp"}));
+        ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_sdk_", dir));
         std::filesystem::copy_file(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "assets" / "QvLanguage.txt",
                                    dir / "package" / "QvLanguage.txt");
         Config::Reset();

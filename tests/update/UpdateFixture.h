@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/TestFolders.h"
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Analytics.h"
@@ -157,13 +158,9 @@ private:
 class ClientState : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("devozaz_update_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_update_", dir));
         std::filesystem::create_directories(dir / "package" / "XML");
         std::filesystem::create_directories(dir / "package" / "Android");
-        ASSERT_TRUE(eng::Paths::Init(eng::PathSet{dir / "data", dir / "package", dir / "temp"}));
         eng::res::DownloadCache::SetCurrent(std::make_unique<eng::res::DownloadCache>(dir / "data" / "BundleCache"));
         Config::Reset();
         eng::Settings::SetCurrent(eng::Settings::InMemory());

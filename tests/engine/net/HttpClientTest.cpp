@@ -1,4 +1,5 @@
 // The polled HTTP client against an in-process HTTP server on loopback.
+#include "tests/support/LoopbackPorts.h"
 #include "engine/net/HttpClient.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,6 @@ using namespace eng::net;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A port that refuses: bound once, then released.
-int RefusingPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 class HttpClientTest : public ::testing::Test {
 protected:
@@ -153,7 +141,7 @@ TEST_F(HttpClientTest, TransportFailuresAreReportedAsFailures) {
         std::string url;
         HttpOptions options;
     };
-    std::string refused = "http://127.0.0.1:" + std::to_string(RefusingPort()) + "/";
+    std::string refused = "http://127.0.0.1:" + std::to_string(testsupport::RefusingPort()) + "/";
     const Case cases[] = {
         {"refused", refused, {}},
         {"body over the limit", Url("/big"), small},
