@@ -1,6 +1,7 @@
 // The object tree: finding, ordering, reparenting, transforms, components and messages.
 #include <gtest/gtest.h>
 
+#include "tests/support/ExpectNear.h"
 #include "engine/backend/TestDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -9,11 +10,7 @@
 namespace eng::test {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testsupport::ExpectNear;
 
 std::vector<std::string> ChildNames(const GameObject& o) {
     std::vector<std::string> out;

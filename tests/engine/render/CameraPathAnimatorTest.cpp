@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "tests/support/ExpectNear.h"
 #include "engine/anim/CameraPathAnimator.h"
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
@@ -10,11 +11,7 @@
 namespace eng {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testsupport::ExpectNear;
 
 class CameraPathAnimatorTest : public ::testing::Test {
 protected:

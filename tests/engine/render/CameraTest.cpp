@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "tests/support/ExpectNear.h"
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -15,11 +16,7 @@
 namespace eng {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testsupport::ExpectNear;
 
 // The same rotation whatever the sign of the quaternion.
 void ExpectSameRotation(const Quat& a, const Quat& b, float degrees = 0.05f) {
