@@ -17,6 +17,7 @@
 #include "src/app/LogoScenes.h"
 #include "src/app/Movie.h"
 #include "src/app/GameData.h"
+#include "src/app/NotBuilt.h"
 #include "src/app/StartupServices.h"
 #include "src/app/UIManager.h"
 #include "src/devtools/VersionViewScreen.h"
@@ -219,6 +220,13 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     int64_t ran = 0;
     const bool shot = RunFrames(*options, realTime, reached, ran);
     eng::SceneManager::sceneLoaded.RemoveListener(sceneLines);
+    // Which parts of the client still answered with a stand-in on this run.
+    if (!NotBuiltMet().empty()) {
+        std::string met;
+        for (const std::string& operation : NotBuiltMet()) met += (met.empty() ? "" : ", ") + operation;
+        std::printf("devozaz-client: stand-ins met: %s\n", met.c_str());
+        std::fflush(stdout);
+    }
     if (!options->dumpTree.empty() && !eng::WriteWidgetTreeDump(options->dumpTree))
         std::fprintf(stderr, "devozaz-client: cannot write the widget tree to %s\n", options->dumpTree.c_str());
     if (player && player->Failed()) {
