@@ -2,9 +2,14 @@
 # linked into one static library per layer (engine, game), so that code inside a layer may call
 # across folders freely while layers still depend in one direction only (engine -> game -> apps).
 
-# devozaz_folder(NAME DIR LAYER) : object library NAME from DIR/*.cpp (recursively)
+# devozaz_folder(NAME DIR LAYER [EXCLUDE SUBDIR...]) : object library NAME from DIR/*.cpp
+# (recursively), leaving out the subfolders that are object libraries of their own
 function(devozaz_folder name dir layer)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "EXCLUDE")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  foreach(sub IN LISTS arg_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${sub}/")
+  endforeach()
   if(NOT srcs)
     return()
   endif()
