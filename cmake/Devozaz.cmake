@@ -48,13 +48,18 @@ function(devozaz_tests root)
     string(REPLACE "/" "_" name "test_${rel}")
     file(GLOB srcs CONFIGURE_DEPENDS "${d}/*.cpp")
     add_executable(${name} ${srcs})
-    target_link_libraries(${name} PRIVATE test_support GTest::gtest GTest::gmock GTest::gtest_main)
-    # Tests may run the executables (client, tools, sandbox): build them first.
-    foreach(exe devozaz-client devozaz-tools devozaz-sandbox)
-      if(TARGET ${exe})
-        add_dependencies(${name} ${exe})
-      endif()
-    endforeach()
+    if(rel STREQUAL "engine" OR rel MATCHES "^engine/")
+      # Engine tests link the engine alone, so a game edit relinks none of them.
+      target_link_libraries(${name} PRIVATE engine_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    else()
+      target_link_libraries(${name} PRIVATE test_support GTest::gtest GTest::gmock GTest::gtest_main)
+      # Game tests may run the executables (client, tools, sandbox): build them first.
+      foreach(exe devozaz-client devozaz-tools devozaz-sandbox)
+        if(TARGET ${exe})
+          add_dependencies(${name} ${exe})
+        endif()
+      endforeach()
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "DEVOZAZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEVOZAZ_BINARY_DIR=${PROJECT_BINARY_DIR}")
