@@ -155,8 +155,12 @@ void ResourceServer::Routes(httplib::Server& server) {
                                          return false;
                                      if (stall) {
                                          auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
-                                         while (std::chrono::steady_clock::now() < until && !Stopping())
+                                         const uint64_t released = releases.load();
+                                         stalling.fetch_add(1);
+                                         while (std::chrono::steady_clock::now() < until && !Stopping() &&
+                                                releases.load() == released)
                                              std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                         stalling.fetch_sub(1);
                                      }
                                      return false; // the connection closes before the file is whole
                                  });

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 
@@ -47,6 +48,10 @@ public:
     std::string NewestVersion() const;
     // Requests of paths ending with suffix, in order.
     std::vector<HttpRequestRecord> RequestsFor(const std::string& suffix) const;
+    // Responses a stall fault holds right now. ReleaseStalls ends those at once (the connection
+    // closes as at the end of stallMs), so a test need not wait out a stall in real time.
+    int Stalling() const { return stalling.load(); }
+    void ReleaseStalls() { releases.fetch_add(1); }
 
 protected:
     void Routes(httplib::Server& server) override;
@@ -57,6 +62,8 @@ private:
     mutable std::mutex faultMutex;
     std::filesystem::path root;
     std::vector<ResourceFault> faults;
+    std::atomic<int> stalling{0};
+    std::atomic<uint64_t> releases{0};
 };
 
 } // namespace sandbox
