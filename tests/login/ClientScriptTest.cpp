@@ -2,7 +2,7 @@
 #include "tests/login/LoginFixture.h"
 
 #include "engine/ui/InputField.h"
-#include "src/app/ClientScript.h"
+#include "src/app/top/ClientScript.h"
 
 namespace Devozaz::test {
 namespace {

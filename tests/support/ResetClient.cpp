@@ -50,7 +50,7 @@
 #include "src/update/CustomBundle.h"
 #include "src/update/DownloadData.h"
 #include "src/update/ServerConfig.h"
-#include "tests/support/ResetEngine.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace testsupport {
 namespace {

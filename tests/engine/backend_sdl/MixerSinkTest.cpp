@@ -9,7 +9,7 @@
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "tests/support/ResetEngine.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng {
 namespace {

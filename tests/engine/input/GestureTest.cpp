@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Touches.h"
-#include "tests/support/ResetEngine.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Projection.h"
-#include "tests/support/ResetEngine.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WrapContent.h"
-#include "tests/support/ResetEngine.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/ResetEngine.h"
+#include "tests/support/engine/ResetEngine.h"
 
 #include <memory>
 
