@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 namespace sandbox {
@@ -49,21 +49,27 @@ public:
     // Requests of paths ending with suffix, in order.
     std::vector<HttpRequestRecord> RequestsFor(const std::string& suffix) const;
     // Responses a stall fault holds right now. ReleaseStalls ends those at once (the connection
-    // closes as at the end of stallMs), so a test need not wait out a stall in real time.
-    int Stalling() const { return stalling.load(); }
-    void ReleaseStalls() { releases.fetch_add(1); }
+    // closes as at the end of stallMs; from then on they no longer count), so a test need not
+    // wait out a stall in real time.
+    int Stalling() const;
+    void ReleaseStalls();
 
 protected:
     void Routes(httplib::Server& server) override;
 
 private:
     std::optional<ResourceFault> TakeFault(const std::string& path);
+    // A stall's start returns the release count it began under; it ends once that moved on.
+    uint64_t BeginStall();
+    bool Released(uint64_t mark) const;
+    void EndStall(uint64_t mark);
 
     mutable std::mutex faultMutex;
     std::filesystem::path root;
     std::vector<ResourceFault> faults;
-    std::atomic<int> stalling{0};
-    std::atomic<uint64_t> releases{0};
+    mutable std::mutex stallMutex;
+    int stalling = 0;
+    uint64_t releases = 0;
 };
 
 } // namespace sandbox
