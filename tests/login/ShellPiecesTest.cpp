@@ -16,6 +16,7 @@
 #include "src/app/ClientScript.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "src/data/FeatureRecords.h"
+#include "src/data/UserDataManager.h"
 #include "src/login/NoticePanel.h"
 
 namespace Devozaz::test {
@@ -114,11 +115,7 @@ protected:
         XmlManager::instance()->Init();
         ASSERT_TRUE(StepUntil([] { return XmlManager::loadFinish; }));
         if (celebrity)
-            MainCityHook().firstCelebrity = [](std::string& name, int32_t& server) {
-                name = "Hero";
-                server = 7;
-                return true;
-            };
+            UserDataManager::Instance().mCelebrithDataManager->mCelebrithList = {{"Hero", 7}};
         plates = eng::GameObject::Create("Plates")->AddComponent<PlateRecorder>();
         eng::Object::DontDestroyOnLoad(plates->gameObject());
         UIManager::instance()->AddEvent(UIManager::MessageInfo::ShowName, eng::Handler(plates, &PlateRecorder::On));
@@ -128,7 +125,7 @@ protected:
         driver.Step(2);
     }
     void TearDown() override {
-        MainCityHook() = MainCityHooks{};
+        UserDataManager::Instance().mCelebrithDataManager->mCelebrithList.clear();
         LoginRoad::TearDown();
     }
     eng::GameObject* Npc(const std::string& name) { return Main::Npc ? Main::Npc->FindChild(name) : nullptr; }
