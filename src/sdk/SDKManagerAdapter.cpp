@@ -67,21 +67,6 @@ std::shared_ptr<ServerData> SDKManagerAdapter::saveServer() { return GameUILogin
 void SDKManagerAdapter::InstallHooks() {
     current = this;
     // Entries another owner (or a test) set already stay; these reach whichever adapter is current.
-    if (!LoginHook().sdkLogin)
-        LoginHook().sdkLogin = [] {
-            if (SDKManagerAdapter* a = Current()) a->Login();
-        };
-    if (!LoginHook().sdkLoginAgain)
-        LoginHook().sdkLoginAgain = [] {
-            SDKManagerAdapter* a = Current();
-            if (!a || a->saveInfo.empty()) return false;
-            a->OnLoginCallBack(a->saveInfo);
-            return true;
-        };
-    if (!LoginHook().setNotification)
-        LoginHook().setNotification = [] {
-            if (SDKManagerAdapter* a = Current()) a->SetNotification();
-        };
     if (!WorldHooks().sdkSendPlayer)
         WorldHooks().sdkSendPlayer = [](int32_t kind) {
             if (SDKManagerAdapter* a = Current()) a->SendPlayer(kind);

@@ -143,14 +143,12 @@ protected:
         savedData = DataHooks();
         savedNet = NetHooks();
         savedWorld = WorldHooks();
-        savedLogin = LoginHook();
         Services() = AppServices{};
         InstallWindowServices();
         UIHook() = UIHooks{};
         DataHooks() = DataServices{};
         NetHooks() = NetServices{};
         WorldHooks() = WorldRequestHooks{};
-        LoginHook() = LoginHooks{};
         LoginHttp::Reset();
         SendPackage::saveSend.reset();
         SendPackage::saveEvent = {};
@@ -191,7 +189,6 @@ protected:
         DataHooks() = savedData;
         NetHooks() = savedNet;
         WorldHooks() = savedWorld;
-        LoginHook() = savedLogin;
         LoginHttp::Reset();
         NetData::Connected = false;
         NetData::playerData.reset();
@@ -331,7 +328,6 @@ private:
     DataServices savedData;
     NetServices savedNet;
     WorldRequestHooks savedWorld;
-    LoginHooks savedLogin;
 };
 
 // Reads a client frame's body fields in order (bounds-checked: a short body fails the test).

@@ -260,7 +260,7 @@ TEST_F(AdapterTest, NotificationsFromTheTableReplaceTheSchedule) {
       <notificationTemplate id="4" type="4" dayOrWeek="0" pushTime="09:00:00" title_i18n="-1" content_i18n="-2"/>
     </root>)")
                     .ok());
-    LoginHook().setNotification(); // as the login window calls it once the tables are in
+    manager->SetNotification(); // as the login window asks once the tables are in
     std::vector<std::string> calls;
     for (const auto& c : eng::NativeBridge::Current().Calls())
         if (c.className == "com.varnok.Sdk.Notification.LocalNotification")

@@ -28,9 +28,7 @@ protected:
         StartUpTest::SetUp();
         RegisterLoginRoad();
         eng::CredentialStore::SetCurrent(std::make_unique<eng::MemoryCredentialStore>());
-        savedLogin = LoginHook();
         savedWorld = WorldHooks();
-        LoginHook() = LoginHooks{};
         WorldHooks() = WorldRequestHooks{};
         UIHook() = UIHooks{};
         GameUILogin::saveServer.reset();
@@ -47,7 +45,6 @@ protected:
     }
     void TearDown() override {
         eng::World::Reset();
-        LoginHook() = savedLogin;
         WorldHooks() = savedWorld;
         UIHook() = UIHooks{};
         GameUILogin::saveServer.reset();
@@ -73,7 +70,6 @@ protected:
                 {"tUpdateTitle", "Update"},
                 {"tUpdateDesc", "A new version"}};
     }
-    LoginHooks savedLogin;
     WorldRequestHooks savedWorld;
 };
 
