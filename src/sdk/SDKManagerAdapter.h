@@ -86,10 +86,10 @@ public:
     void ShowLog(const std::string& message);
     bool IsNeedUpdate() const { return false; }
 
-    // Points the login road's hooks at this adapter (the SDK login and its repeat, the role reports,
-    // the notifications, the back key's exit). Called by the manager when it starts.
+    // Makes this the adapter the login window reaches and points the role reports and the back key's
+    // exit at it. Called by the manager when it starts.
     void InstallHooks();
-    // The adapter the hooks reach; null before InstallHooks and after it is gone.
+    // The live adapter; null before InstallHooks and after it is gone.
     static SDKManagerAdapter* Current() { return current; }
 
     ~SDKManagerAdapter() override;

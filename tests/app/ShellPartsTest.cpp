@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Overlay.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "src/app/AniManager.h"
@@ -311,8 +312,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenCheckTest,
 // --- Small panels ------------------------------------------------------------------------------
 
 TEST_F(UiAppTest, LabelClickOpensOnlyTheLinkUnderTheTouch) {
-    std::vector<std::string> opened;
-    UIHook().openUrl = [&](const std::string& l) { opened.push_back(l); };
+    // Links open in the platform's browser.
+    auto opened = [] {
+        std::vector<std::string> out;
+        for (const auto& call : eng::NativeBridge::Current().Calls())
+            if (call.method == "OpenURL") out.push_back(call.args.at(0));
+        return out;
+    };
     eng::Ref<eng::GameObject> o = eng::GameObject::Create("Link");
     auto* label = o->AddComponent<eng::ui::Label>();
     label->SetPivot(eng::ui::Pivot::Left);
@@ -324,7 +330,7 @@ TEST_F(UiAppTest, LabelClickOpensOnlyTheLinkUnderTheTouch) {
     // "see " is 4 × 10 pixels; "here" follows.
     eng::ui::EventSystem::Click(eng::ui::EventSystem::WorldToScreen({55, 0, 0}));
     eng::ui::EventSystem::Click(eng::ui::EventSystem::WorldToScreen({15, 0, 0}));
-    EXPECT_EQ(opened, std::vector<std::string>{"http://x.example"});
+    EXPECT_EQ(opened(), std::vector<std::string>{"http://x.example"});
 }
 
 TEST_F(UiAppTest, UIUtilsResetsChildrenOnceAndGoes) {

@@ -281,7 +281,7 @@ TEST_F(AdapterTest, ExitWithoutABoxHostShowsNoBoxAndQuitsNothing) {
     ResetNotBuilt();
     for (int press = 0; press < 2; ++press) {
         SCOPED_TRACE(press);
-        UIHook().sdkExit(); // the back key
+        manager->Exit(); // as the back key asks
         EXPECT_FALSE(manager->escBox);
         EXPECT_EQ(SdkPlatform::quitRequests, 0);
     }
