@@ -27,7 +27,11 @@
 #include "src/app/SaveManager.h"
 #include "src/app/Services.h"
 #include "src/app/UIManager.h"
+#include "src/battle_view/GameUIFightChange.h"
+#include "src/campaign/GuideManager.h"
 #include "src/config/XmlManager.h"
+#include "src/main/GameUIMain.h"
+#include "src/main/PlayerManager.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {
@@ -42,11 +46,6 @@ eng::Quat MainCameraRotation(eng::Quat fallback) {
 }
 
 } // namespace
-
-InputControlHooks& InputControlHook() {
-    static InputControlHooks hooks;
-    return hooks;
-}
 
 std::string InputControl::PositionKey() {
     if (!NetData::playerData) return {};
@@ -68,7 +67,8 @@ void InputControl::Awake() {
     TriggleTime = eng::Time::realtimeSinceStartup() + ContactDelay;
     saveRotate = MainCameraRotation(eng::Quat::Identity());
     saveSeek = StartSeek;
-    if (InputControlHook().buildPet) InputControlHook().buildPet(gameObject());
+    if (PlayerData* player = NetData::playerData.get())
+        PlayerManager::BuildPet(player->GetPet(player->unitPetNormal), gameObject(), true);
 }
 
 void InputControl::RestorePosition() {
@@ -103,9 +103,9 @@ void InputControl::RestorePosition() {
 void InputControl::Start() {
     if (agent) agent->SetEnabled(true);
     auto& player = NetData::playerData;
-    if (player && player->level == 1 && DevozazTools::GetRes(ResType::TeamExp) == 0 && InputControlHook().guideCheck)
-        InputControlHook().guideCheck(GuideSpeciel, GuideCityStart, true);
-    if (InputControlHook().showPicture) InputControlHook().showPicture();
+    if (player && player->level == 1 && DevozazTools::GetRes(ResType::TeamExp) == 0)
+        GuideManager::GuideCheck(GuideSpeciel, GuideCityStart, true);
+    GameUIMain::ShowPicture();
 }
 
 void InputControl::OnDestroy() {
@@ -139,11 +139,7 @@ void InputControl::MakeModel(bool afterDownload) {
     auto player = NetData::playerData;
     if (!player) return;
     const std::string name = player->prefab;
-    eng::Ref<eng::GameObject> copy;
-    if (InputControlHook().createModel)
-        copy = InputControlHook().createModel(name);
-    else
-        copy = InstanceManager::instance()->Create(name);
+    eng::Ref<eng::GameObject> copy = InstanceManager::instance()->Create(name);
     if (!copy) {
         // A bundle that arrived without the model ends here: asking again would fetch the same
         // bundle for ever.
@@ -216,13 +212,13 @@ void InputControl::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 void InputControl::OnFingerDown(const eng::FingerEvent& e) {
-    if (InputControlHook().formationShown && InputControlHook().formationShown())
+    if (GameUIFightChange::IsShow())
         downInUI = true;
     else if (eng::ui::EventSystem::Raycast(e.position) != nullptr)
         downInUI = true;
     else {
         downInUI = false;
-        if (InputControlHook().buttonSecondClose) InputControlHook().buttonSecondClose();
+        GameUIMain::ButtonSecondClose();
     }
     eng::Camera* cam = eng::Camera::main();
     if (downInUI || !cam) return;
@@ -403,7 +399,7 @@ void InputControl::FindNpc(int32_t id, const eng::Objs& args) {
     if (eng::GameObject* shadow = npc->FindChild("Shadow")) reach += shadow->transform().localScale().x / GameData::SHADOW;
     const eng::Vec3 target = npc->transform().position();
     if (id >= GameData::NPC_GATE && id < GameData::NPC_GATE + 1000) {
-        if (InputControlHook().isGuide && InputControlHook().isGuide()) {
+        if (GuideManager::isGuide) {
             RaiseFindWayOver(FocusNpc, true);
             return;
         }
@@ -427,22 +423,8 @@ void InputControl::FindNpc(int32_t id, const eng::Objs& args) {
     CreateTouch(target);
 }
 
-std::vector<eng::Vec3> InputControl::WayPoints() const {
-    if (InputControlHook().wayPoint) return InputControlHook().wayPoint();
-    std::vector<eng::Vec3> points;
-    auto value = XmlManager::GetValue(XmlType::constantTemplate, WayPointRow, "value", true);
-    if (!value) return points;
-    for (const std::string& group : eng::Split(*value, '|', true)) {
-        std::vector<std::string> n = eng::Split(group, ',');
-        if (n.size() != 3) continue;
-        auto x = eng::ParseFloat(n[0]), y = eng::ParseFloat(n[1]), z = eng::ParseFloat(n[2]);
-        if (x && y && z) points.push_back({*x, *y, *z});
-    }
-    return points;
-}
-
 void InputControl::FindMapPoint(int32_t itemId) {
-    std::vector<eng::Vec3> points = WayPoints();
+    std::vector<eng::Vec3> points = PlayerManager::wayPoint();
     if (points.empty()) {
         eng::Log::Warning("no city way points for map " + std::to_string(itemId));
         return;

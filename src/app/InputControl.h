@@ -7,7 +7,6 @@
 // when their avatar is tapped, drives the city camera along its camera path (pinch, close-up and
 // far view) and keeps the avatar's position per role across visits.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,28 +28,6 @@ struct PinchGesture;
 
 namespace Devozaz {
 
-// What the controller asks of features that are not the shell's. Unset entries fall back to
-// what is written beside them.
-struct InputControlHooks {
-    // Whether the formation window is shown. Unset: false.
-    std::function<bool()> formationShown;
-    // GameUIMain.ButtonSecondClose. Unset: nothing.
-    std::function<void()> buttonSecondClose;
-    // GameUIMain.ShowPicture. Unset: nothing.
-    std::function<void()> showPicture;
-    // GuideManager.GuideCheck(type, value, newGuide). Unset: nothing.
-    std::function<void(int32_t type, int32_t value, bool newGuide)> guideCheck;
-    // GuideManager.isGuide. Unset: false.
-    std::function<bool()> isGuide;
-    // PlayerManager.BuildPet for the player's own pet, following the avatar root. Unset: nothing.
-    std::function<void(eng::GameObject* owner)> buildPet;
-    // PlayerManager.wayPoint. Unset: read from constant row 34 ("x,y,z|x,y,z...").
-    std::function<std::vector<eng::Vec3>()> wayPoint;
-    // Whether the model of a name can be made now. Unset: the object pool decides.
-    std::function<eng::Ref<eng::GameObject>(const std::string& name)> createModel;
-};
-InputControlHooks& InputControlHook();
-
 class InputControl : public eng::Component {
 public:
     static constexpr float ClickGap = 0.2f;
@@ -68,7 +45,6 @@ public:
     static constexpr float StartYaw = 225.0f;
     static constexpr float ContactDelay = 1.0f;
     static constexpr int32_t WalkSpeedRow = 32;
-    static constexpr int32_t WayPointRow = 34;
     static constexpr int32_t GuideSpeciel = 3;
     static constexpr int32_t GuideCityStart = 1002;
     static constexpr const char* SiteNode = "Site";
@@ -157,7 +133,6 @@ private:
     eng::Routine FarOutMove(eng::Quat from);
     void SeekPath(float position);
     static void Rotate(eng::GameObject& node, eng::Vec3 from, eng::Vec3 to);
-    std::vector<eng::Vec3> WayPoints() const;
 };
 
 } // namespace Devozaz

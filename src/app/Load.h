@@ -7,7 +7,6 @@
 // Declared here for every caller; the bodies are in src/app/top/Load.cpp, since they drive the
 // resource update's download manager.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,21 +15,6 @@
 #include "engine/time/Routine.h"
 
 namespace Devozaz {
-
-// What the loading scene asks of the battle engine (which owns battles). Unset entries fall back
-// to what is written beside them.
-struct LoadHooks {
-    // BattleManager.ClearMod. Unset: nothing.
-    std::function<void()> battleClearMod;
-    // BattleManager.PrepareData: builds the battle and requests its bundles and music. Unset:
-    // nothing.
-    std::function<void()> battlePrepareData;
-    // The battle's level scene and its optional second scene (battleData.levelName, levelName2).
-    // Unset: none, so a battle switch loads nothing.
-    std::function<std::string()> battleLevelName;
-    std::function<std::string()> battleLevelName2;
-};
-LoadHooks& LoadHook();
 
 class Load : public eng::Component {
 public:

@@ -14,7 +14,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "src/app/Services.h"
 #include "src/app/UIManager.h"
+#include "src/arena/BossPanel.h"
 #include "src/config/XmlManager.h"
+#include "src/data/UserDataManager.h"
+#include "src/main/FunctionPanel.h"
+#include "src/main/NpcAI.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -29,11 +33,6 @@ float Number(std::string_view text, float fallback) {
 
 } // namespace
 
-MainCityHooks& MainCityHook() {
-    static MainCityHooks hooks;
-    return hooks;
-}
-
 void Main::Awake() {
     GameData::gameState = GameState::Main;
     if (Services().refreshUI) Services().refreshUI(GameState::Main);
@@ -44,7 +43,7 @@ void Main::Awake() {
 void Main::Start() {
     eng::Analytics::Event("entryGame");
     CreateNpc();
-    if (MainCityHook().showHideFunction) MainCityHook().showHideFunction();
+    FunctionPanel::ShowHideFunction();
     SendPackage::SendMsg(EntryText);
 }
 
@@ -103,11 +102,9 @@ void Main::CreateNpc() {
             }
 
             std::string text;
-            std::string celebrity;
-            int32_t server = 0;
-            if (id == GameData::NPC_DIAOXIANG && MainCityHook().firstCelebrity &&
-                MainCityHook().firstCelebrity(celebrity, server))
-                text = Call::GetLanguage(-41580, {celebrity, std::to_string(server)});
+            const std::vector<Celebrith>& celebrities = UserDataManager::Instance().mCelebrithDataManager->mCelebrithList;
+            if (id == GameData::NPC_DIAOXIANG && !celebrities.empty())
+                text = Call::GetLanguage(-41580, {celebrities.front().name, std::to_string(celebrities.front().serverId)});
             else
                 text = Call::GetLanguage(row ? eng::ParseInt(row->Get("name_i18n").value_or("0")).value_or(0) : 0);
             const std::string icon = row ? std::string(row->Get("icon").value_or("")) : std::string();
@@ -116,14 +113,14 @@ void Main::CreateNpc() {
                             {std::any(anchor), std::any(text), std::any(int32_t{1}), std::any(icon)});
         }
     }
-    if (MainCityHook().bossCheckInit) MainCityHook().bossCheckInit();
+    BossPanel::BossCheckInit();
 }
 
 void Main::CreateNpcMod(eng::GameObject* tf, const std::string& modelName) {
     if (!tf || modelName.empty() || !eng::Templates::Has(modelName)) return;
     eng::Ref<eng::GameObject> model = eng::Templates::Instantiate(modelName, tf->Self());
     if (!model) return;
-    if (MainCityHook().npcInit) MainCityHook().npcInit(tf, model.Get());
+    if (auto* ai = tf->GetComponent<NpcAI>()) ai->Init(model.Get());
     model->transform().SetLocalPosition(eng::Vec3{});
     model->transform().SetLocalEulerAngles(eng::Vec3{});
     // The second layer (when the model has one) plays at full weight.

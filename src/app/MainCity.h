@@ -5,7 +5,6 @@
 // from the city character list (constant row 38) and NPCTemplate; then it reports the entry to
 // the server ("Entry Main Scene").
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,21 +12,6 @@
 #include "engine/core/Ref.h"
 
 namespace Devozaz {
-
-// What the city entry asks of features that are not the shell's. Unset entries fall back to
-// what is written beside them.
-struct MainCityHooks {
-    // FunctionPanel.ShowHideFunction. Unset: nothing.
-    std::function<void()> showHideFunction;
-    // BossPanel.BossCheckInit. Unset: nothing (the boss's placeholder stays hidden).
-    std::function<void()> bossCheckInit;
-    // The first entry of the worship list (name, server id); false when the list is empty.
-    // Unset: empty.
-    std::function<bool(std::string& name, int32_t& serverId)> firstCelebrity;
-    // NpcAI.Init on a character's model. Unset: nothing.
-    std::function<void(eng::GameObject* placeholder, eng::GameObject* model)> npcInit;
-};
-MainCityHooks& MainCityHook();
 
 class Main : public eng::Component {
 public:

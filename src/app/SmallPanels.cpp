@@ -1,6 +1,8 @@
 #include "src/app/SmallPanels.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/DesktopNative.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -17,8 +19,7 @@ void LabelClick::OnClick() {
     if (!label) return;
     std::string link = label->GetUrlAtPosition(eng::ui::EventSystem::lastWorldPosition());
     if (link.empty()) return;
-    if (UIHook().openUrl) UIHook().openUrl(link);
-    else eng::Log::Info("open link " + link);
+    eng::NativeBridge::Current().CallStatic(eng::DesktopNative::ApplicationClass, "OpenURL", {link});
 }
 
 void SpecAnim::Play(CallBack callBack) {

@@ -5,10 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/GameUIDontClick.h"
 #include "src/app/ScreenFade.h"
 #include "src/app/Services.h"
+#include "src/data/UserDataManager.h"
+#include "src/net/MessageControl.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 
@@ -84,7 +87,9 @@ void UIManager::Send(SendPackage& package) {
 
 void UIManager::Awake() {
     // The shared controllers and the feature data managers' handlers come with the registry.
-    if (UIHook().createControllers) UIHook().createControllers();
+    if (GameControl* root = GameControl::instance(); root && !MessageControl::instance())
+        MessageControl::Create(*root->gameObject());
+    UserDataManager::Instance().InitNetwork();
 }
 
 void UIManager::RefreshUI(GameState state) {

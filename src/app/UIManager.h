@@ -21,10 +21,6 @@ class SendPackage;
 // Calls from the window layer into other parts of the client. Each owner sets its entry when it
 // starts; an unset entry falls back to what is written beside it.
 struct UIHooks {
-    // Creates QuestControl, ItemControl, MessageControl, TeamControl and FriendControl into
-    // UIManager's static fields, in this order, then UserDataManager::Instance().InitNetwork().
-    // Unset: nothing (the feature data managers are not part of the shell).
-    std::function<void()> createControllers;
     // Whether the game connection is up. Unset: NetWorkManager::IsConnected.
     std::function<bool()> isConnected;
     // Hands a finished request to the game connection. Unset: logged and kept in sentLog.
@@ -33,8 +29,6 @@ struct UIHooks {
     // Unset: nothing.
     std::function<void()> sdkExit;
     std::function<void()> forgetExitBox;
-    // Opens a link from a label in the platform's browser. Unset: logged.
-    std::function<void(const std::string& link)> openUrl;
 };
 UIHooks& UIHook();
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Devozaz {
@@ -75,8 +76,16 @@ public:
     void InitNetWork() override {}
 };
 
+// One player of the worship hall.
+struct Celebrith {
+    std::string name;
+    int32_t serverId = 0;
+};
+
 class CelebrithDataManager : public DataManagerInterface {
 public:
+    // The worship hall's players; the first is shown on the city statue.
+    std::vector<Celebrith> mCelebrithList;
     void InitNetWork() override {}
 };
 

@@ -31,6 +31,7 @@
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
+#include "src/sdk/SDKManagerAdapter.h"
 #include "src/sdk/SdkBridge.h"
 #include "src/update/DownloadManager.h"
 
@@ -82,11 +83,6 @@ bool MailAddress(std::string_view s) {
 }
 
 } // namespace
-
-LoginHooks& LoginHook() {
-    static LoginHooks hooks;
-    return hooks;
-}
 
 std::string GameUILogin::VisitorPassword() { return DEVOZAZ_VISITOR_PASSWORD; }
 
@@ -149,8 +145,8 @@ void GameUILogin::Login() {
 }
 
 void GameUILogin::AutoLogin() {
-    if (LoginHook().sdkLogin)
-        LoginHook().sdkLogin();
+    if (SDKManagerAdapter* sdk = SDKManagerAdapter::Current())
+        sdk->Login();
     else
         eng::Log::Info("the account SDK's login is not available; the visitor login is");
 }
@@ -366,7 +362,12 @@ eng::Routine GameUILogin::TimeCountDown() {
     }
     co_await eng::WaitSeconds(1.0f);
     isLoginFromTimeDown = true;
-    if (!(LoginHook().sdkLoginAgain && LoginHook().sdkLoginAgain())) isLoginFromTimeDown = false;
+    // The kept SDK login is posted again; without one the countdown's login is over.
+    SDKManagerAdapter* sdk = SDKManagerAdapter::Current();
+    if (sdk && !sdk->saveInfo.empty())
+        sdk->OnLoginCallBack(sdk->saveInfo);
+    else
+        isLoginFromTimeDown = false;
 }
 
 // ---- entering the chosen server
@@ -402,7 +403,7 @@ void GameUILogin::OnLoadXMLSuccess(const eng::Objs&) {
         xml->RemoveEvent(XmlManager::EVENT_XML_DONE, eng::Handler(this, &GameUILogin::OnLoadXMLSuccess));
     if (LogoPanel* logo = LogoPanel::instance()) logo->ButtonClose();
     ConnectServer();
-    if (LoginHook().setNotification) LoginHook().setNotification();
+    if (SDKManagerAdapter* sdk = SDKManagerAdapter::Current()) sdk->SetNotification();
 }
 
 void GameUILogin::ConnectServer() {

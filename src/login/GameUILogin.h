@@ -34,20 +34,6 @@ namespace Devozaz {
 
 class One_ServerList;
 
-// Calls from the login window into parts that are not the login road's own. Unset entries fall
-// back to what is written beside them.
-struct LoginHooks {
-    // The account SDK's login (SDKManager.Login). Unset: logged; only the visitor login works.
-    std::function<void()> sdkLogin;
-    // Posts the kept SDK login again (SDKManager.OnLoginCallBack(saveInfo)); false when no SDK
-    // login succeeded in this run. Unset: false.
-    std::function<bool()> sdkLoginAgain;
-    // Schedules the local notifications from the loaded tables (SDKManager.SetNotification).
-    // Unset: nothing.
-    std::function<void()> setNotification;
-};
-LoginHooks& LoginHook();
-
 class GameUILogin : public UIBase<GameUILogin> {
 public:
     static constexpr const char* TemplateName = "LoginPanel";

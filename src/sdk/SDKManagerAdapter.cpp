@@ -17,6 +17,9 @@
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
 #include "src/login/WorldRequests.h"
+#include "src/main/GameUIMain.h"
+#include "src/main/GameUIMessageBox.h"
+#include "src/main/SetPanel.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -33,11 +36,6 @@ namespace Devozaz {
 
 using SdkJson::Value;
 
-SdkGameHooks& SdkHooks() {
-    static SdkGameHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 void LoginReceiveStandIn(const eng::Objs& objs) {
@@ -45,7 +43,6 @@ void LoginReceiveStandIn(const eng::Objs& objs) {
 }
 
 eng::Handler LoginReceive() {
-    if (SdkHooks().loginReceive) return SdkHooks().loginReceive();
     if (GameUILogin* login = GameUILogin::instance()) return eng::Handler(login, &GameUILogin::LoginReceive);
     return eng::Handler(&LoginReceiveStandIn);
 }
@@ -70,21 +67,6 @@ std::shared_ptr<ServerData> SDKManagerAdapter::saveServer() { return GameUILogin
 void SDKManagerAdapter::InstallHooks() {
     current = this;
     // Entries another owner (or a test) set already stay; these reach whichever adapter is current.
-    if (!LoginHook().sdkLogin)
-        LoginHook().sdkLogin = [] {
-            if (SDKManagerAdapter* a = Current()) a->Login();
-        };
-    if (!LoginHook().sdkLoginAgain)
-        LoginHook().sdkLoginAgain = [] {
-            SDKManagerAdapter* a = Current();
-            if (!a || a->saveInfo.empty()) return false;
-            a->OnLoginCallBack(a->saveInfo);
-            return true;
-        };
-    if (!LoginHook().setNotification)
-        LoginHook().setNotification = [] {
-            if (SDKManagerAdapter* a = Current()) a->SetNotification();
-        };
     if (!WorldHooks().sdkSendPlayer)
         WorldHooks().sdkSendPlayer = [](int32_t kind) {
             if (SDKManagerAdapter* a = Current()) a->SendPlayer(kind);
@@ -150,9 +132,8 @@ void SDKManagerAdapter::LoginSuccess(const std::string& info) {
 }
 
 void SDKManagerAdapter::LogOff(const std::string&) {
-    const bool showing = SdkHooks().isLoginShowing && SdkHooks().isLoginShowing();
-    eng::Log::Info(std::string("SDK LogOff ") + (showing ? "True" : "False"));
-    if (showing) return;
+    // The account-login view is not asked: a log-off always leaves the world.
+    eng::Log::Info("SDK LogOff False");
     if (NetWorkManager* net = NetWorkManager::instance()) net->DisConnect(NetWorkManager::DisConnectSilent);
     if (GameControl* gc = GameControl::instance()) gc->LoadScene(GameState::Login);
 }
@@ -181,9 +162,7 @@ void SDKManagerAdapter::SendPlayer(int32_t state) {
     const std::string vipLv = std::to_string(p->vip);
     const std::string serverId = std::to_string(server->id);
     const std::string& serverName = server->name;
-    auto fiveStar = [](bool show) {
-        if (SdkHooks().setFiveStarState) SdkHooks().setFiveStarState(show);
-    };
+    auto fiveStar = [](bool show) { GameUIMain::SetFiveStarState(show); };
     switch (state) {
     case 0:
         SdkBridge::CreateRole(userid, p->name, userLv, serverId, serverName, extraData);
@@ -279,36 +258,25 @@ void SDKManagerAdapter::Exit() { SdkBridge::Exit(); }
 void SDKManagerAdapter::OnExitCallBack(const std::string&) {
     // A box that is open, or being answered (its yes answer runs Exit once more).
     if (escBox) {
-        if (SdkHooks().boxButtonNo) SdkHooks().boxButtonNo(escBox);
+        if (auto* box = escBox->GetComponent<One_YesNoBox>()) box->ButtonNo();
         return;
     }
-    if (!SdkHooks().showYesNoBox) {
-        eng::Log::Warning("exit asked, but there is no box host to ask the player");
-        return;
-    }
-    escBox = SdkHooks().showYesNoBox(DevozazTools::GetLanguage(ExitTitle), DevozazTools::GetLanguage(ExitText),
-                                     [](bool yes) {
-                                         SDKManagerAdapter* a = Current();
-                                         if (yes) {
-                                             if (a) a->Exit();
-                                             if (NetWorkManager* net = NetWorkManager::instance())
-                                                 net->DisConnect(NetWorkManager::DisConnectSilent);
-                                             SdkPlatform::Quit();
-                                         }
-                                         if (a) a->escBox = {};
-                                     });
+    escBox = GameUIMessageBox::ShowYesNoBox(
+        DevozazTools::GetLanguage(ExitTitle), DevozazTools::GetLanguage(ExitText), [](bool yes) {
+            SDKManagerAdapter* a = Current();
+            if (yes) {
+                if (a) a->Exit();
+                if (NetWorkManager* net = NetWorkManager::instance()) net->DisConnect(NetWorkManager::DisConnectSilent);
+                SdkPlatform::Quit();
+            }
+            if (a) a->escBox = {};
+        });
 }
 
 void SDKManagerAdapter::LogOut() { SdkBridge::Logout(); }
 
 void SDKManagerAdapter::OnLogoutCallBack(const std::string&) {
-    if (SdkHooks().logoutCallBack) {
-        SdkHooks().logoutCallBack();
-        return;
-    }
-    SendPackage(CM_LEAVE_WORLD).Send();
-    if (NetWorkManager* net = NetWorkManager::instance()) net->DisConnect(NetWorkManager::DisConnectSilent);
-    if (GameControl* gc = GameControl::instance()) gc->LoadScene(GameState::Login);
+    SetPanel::LogoutCallBack();
 }
 
 // ---- Facebook, rating, mask, pages ----------------------------------------------------------------------
@@ -320,14 +288,14 @@ void SDKManagerAdapter::OnFBShareInfoChangedCallBack(const std::string& info) {
     const int32_t tips = SdkJson::Int(v, "tipsNum");
     isNeedShowFb = show;
     fbTipsCount = tips;
-    if (SdkHooks().refreshFBState) SdkHooks().refreshFBState();
+    GameUIMain::RefreshFBState();
 }
 
 void SDKManagerAdapter::OnFiveStarInfoChangedCallBack(const std::string& info) {
     Value v = SdkJson::Parse(info);
     const bool show = SdkJson::Text(v, "isNeedShow") == "1";
     SdkJson::Int(v, "status"); // carried; must be an integer
-    if (SdkHooks().setFiveStarState) SdkHooks().setFiveStarState(show);
+    GameUIMain::SetFiveStarState(show);
 }
 
 void SDKManagerAdapter::ShowClickMask() {

@@ -4,11 +4,7 @@
 // native extra data, the local notifications from the notification table, the exit box, log-out,
 // the Facebook and rating state of the main screen and the click mask. SDKManager derives from it
 // and adds the start (its Init, OnInitCallBack and ShowUpdate).
-//
-// Calls into windows of other folders go through SdkHooks(); an unset entry falls back to what is
-// written beside it.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,28 +21,6 @@
 namespace Devozaz {
 
 struct ServerData;
-
-struct SdkGameHooks {
-    // The login server's reply handler. Unset: the login window's (GameUILogin.LoginReceive), or,
-    // without a login window, a handler that logs the reply's arrival.
-    std::function<eng::Handler()> loginReceive;
-    // Whether the account-login view is showing (GameUILogin.IsLogin). Unset: false.
-    std::function<bool()> isLoginShowing;
-    // Leave the world and go back to login (SetPanel.LogoutCallBack). Unset: message 103, a silent
-    // disconnect and the Login state.
-    std::function<void()> logoutCallBack;
-    // The main screen's Facebook button and badge (GameUIMain.RefreshFBState). Unset: nothing.
-    std::function<void()> refreshFBState;
-    // The main screen's rating button (GameUIMain.SetFiveStarState). Unset: nothing.
-    std::function<void(bool show)> setFiveStarState;
-    // A yes/no box (GameUIMessageBox.ShowYesNoBox) returning the box object; its no button
-    // (One_YesNoBox.ButtonNo) and whether a box is open. Unset: no box is shown (logged).
-    std::function<eng::Ref<eng::GameObject>(const std::string& title, const std::string& text,
-                                            std::function<void(bool yes)> callBack)>
-        showYesNoBox;
-    std::function<void(const eng::Ref<eng::GameObject>& box)> boxButtonNo;
-};
-SdkGameHooks& SdkHooks();
 
 // The click-blocking mask the SDK raises while its own screens are up: a full-screen blocker of the
 // game's windows.
@@ -72,7 +46,6 @@ public:
     static constexpr int32_t ExitTitle = -20129;
     static constexpr int32_t ExitText = -20149;
     static constexpr int32_t MoneyType = 2;
-    static constexpr int16_t CM_LEAVE_WORLD = 103;
 
     bool isNeedShowFb = false;
     int32_t fbTipsCount = 0;
@@ -113,10 +86,10 @@ public:
     void ShowLog(const std::string& message);
     bool IsNeedUpdate() const { return false; }
 
-    // Points the login road's hooks at this adapter (the SDK login and its repeat, the role reports,
-    // the notifications, the back key's exit). Called by the manager when it starts.
+    // Makes this the adapter the login window reaches and points the role reports and the back key's
+    // exit at it. Called by the manager when it starts.
     void InstallHooks();
-    // The adapter the hooks reach; null before InstallHooks and after it is gone.
+    // The live adapter; null before InstallHooks and after it is gone.
     static SDKManagerAdapter* Current() { return current; }
 
     ~SDKManagerAdapter() override;

@@ -19,10 +19,12 @@
 #include "engine/physics/Contacts.h"
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/res/Templates.h"
 #include "src/app/CityScene.h"
 #include "src/app/InputControl.h"
 #include "src/app/SaveManager.h"
 #include "src/app/UIManager.h"
+#include "tests/support/TableWorld.h"
 
 namespace Devozaz::test {
 namespace {
@@ -56,7 +58,6 @@ class InputControlTest : public UiAppTest {
 protected:
     void SetUp() override {
         UiAppTest::SetUp();
-        InputControlHook().createModel = [](const std::string&) { return eng::Ref<eng::GameObject>(); };
         Services().addDown = [](const std::string&, std::function<void(std::any)> done) { done(std::any()); };
         auto player = std::make_shared<PlayerData>();
         player->id = kRoleId;
@@ -246,8 +247,7 @@ TEST_F(InputControlTest, GateFromAfarReportsThroughContactOnce) {
 }
 
 TEST_F(InputControlTest, TreasureMapWalksToItsKeptWayPoint) {
-    const std::vector<eng::Vec3> points{{-5, 0, 5}, {5, 0, 5}, {0, 0, -5}};
-    InputControlHook().wayPoint = [points] { return points; };
+    LoadTable(XmlType::constantTemplate, {{34, {{"value", "-5,0,5|5,0,5|0,0,-5"}}}});
     InputControl* ic = MakeAvatar();
     driver.Step(3);
     SaveManager::Save("MapPoint77", int32_t{1});
@@ -270,6 +270,7 @@ TEST_F(InputControlTest, TreasureMapWalksToItsKeptWayPoint) {
     const int32_t drawn = SaveManager::LoadInt("MapPoint78");
     EXPECT_GE(drawn, 0);
     EXPECT_LT(drawn, 3);
+    LoadTable(XmlType::constantTemplate, {});
 }
 
 struct InfoLog {
@@ -281,7 +282,7 @@ struct InfoLog {
     }
 };
 
-TEST_F(InputControlTest, TouchOnFormationOrOtherPlayerMovesNothing) {
+TEST_F(InputControlTest, TouchOnOtherPlayerMovesNothing) {
     InputControl* ic = MakeAvatar();
     auto other = std::make_shared<ShowData>(55, 0, 1, uint8_t{0}, "other", uint8_t{0}, uint8_t{0}, nullptr);
     NetData::playerData->showPlayer[55] = other;
@@ -295,13 +296,6 @@ TEST_F(InputControlTest, TouchOnFormationOrOtherPlayerMovesNothing) {
     driver.Step(3);
     const eng::Vec3 start = ic->endPosition;
 
-    bool formation = true;
-    InputControlHook().formationShown = [&formation] { return formation; };
-    Tap({4, 0, 4});
-    EXPECT_NEAR(ic->endPosition.x, start.x, 1e-4f);
-
-    formation = false;
-    driver.Advance(0.3f);
     Tap({-4, 0, 4.2f}); // the other player's avatar stands in front of the ground there
     EXPECT_EQ(info.count, 1);
     EXPECT_EQ(info.id, 55);
@@ -401,12 +395,13 @@ TEST_F(InputControlTest, DiagonalApproachToWideCharacterReportsOnce) {
 TEST_F(InputControlTest, ModelsSecondAnimationLayerGetsFullWeight) {
     for (int layers : {1, 2}) {
         SCOPED_TRACE(layers);
-        InputControlHook().createModel = [layers](const std::string&) {
-            eng::Ref<eng::GameObject> model = eng::GameObject::Create("model");
-            model->AddComponent<eng::Animator>()->SetLayerCount(layers);
-            return model;
-        };
+        const std::string model = "layered" + std::to_string(layers);
+        eng::Templates::Register(model, [layers](eng::GameObject& root) {
+            root.AddComponent<eng::Animator>()->SetLayerCount(layers);
+        });
+        NetData::playerData->prefab = model;
         InputControl* ic = MakeAvatar();
+        eng::Templates::Unregister(model);
         ASSERT_TRUE(ic->ani);
         EXPECT_EQ(ic->ani->layerCount(), layers);
         EXPECT_FLOAT_EQ(ic->ani->GetLayerWeight(0), 1.0f);

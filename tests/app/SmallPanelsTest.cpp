@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/NativeBridge.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
@@ -14,8 +15,13 @@ namespace Devozaz::test {
 namespace {
 
 TEST_F(UiAppTest, LabelClickOpensOnlyTheLinkUnderTheTouch) {
-    std::vector<std::string> opened;
-    UIHook().openUrl = [&](const std::string& l) { opened.push_back(l); };
+    // Links open in the platform's browser.
+    auto opened = [] {
+        std::vector<std::string> out;
+        for (const auto& call : eng::NativeBridge::Current().Calls())
+            if (call.method == "OpenURL") out.push_back(call.args.at(0));
+        return out;
+    };
     eng::Ref<eng::GameObject> o = eng::GameObject::Create("Link");
     auto* label = o->AddComponent<eng::ui::Label>();
     label->SetPivot(eng::ui::Pivot::Left);
@@ -27,7 +33,7 @@ TEST_F(UiAppTest, LabelClickOpensOnlyTheLinkUnderTheTouch) {
     // "see " is 4 × 10 pixels; "here" follows.
     eng::ui::EventSystem::Click(eng::ui::EventSystem::WorldToScreen({55, 0, 0}));
     eng::ui::EventSystem::Click(eng::ui::EventSystem::WorldToScreen({15, 0, 0}));
-    EXPECT_EQ(opened, std::vector<std::string>{"http://x.example"});
+    EXPECT_EQ(opened(), std::vector<std::string>{"http://x.example"});
 }
 
 TEST_F(UiAppTest, UIUtilsResetsChildrenOnceAndGoes) {

@@ -9,8 +9,10 @@
 #include <httplib.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/ui/InputField.h"
 #include "src/login/GameUIServerList.h"
+#include "src/sdk/SDKManagerAdapter.h"
 #include "tests/support/LoopbackHttp.h"
 
 namespace Devozaz::test {
@@ -18,17 +20,39 @@ namespace {
 
 constexpr const char* Secret = "Sekr1tPass";
 
+// The account SDK's game side as the login window meets it, on the platform's SDK (channel 2).
+class SdkAdapter : public SDKManagerAdapter {
+public:
+    void OnInitCallBack(const std::string&) override {}
+    void ShowUpdate(const std::string&, const std::string&, bool, bool, const std::string&) override {}
+};
+
 class LoginWindowTest : public LoginRoad {
 protected:
-    // The SDK's login as its adapter posts it: the account id to the login server, the reply to
-    // the login window.
-    void UseSdkLogin(const std::string& account) {
-        LoginHook().sdkLogin = [account] {
-            GameUILogin* w = GameUILogin::instance();
-            LoginHttp::Post(NetData::basicUrl + std::string(NetData::PLATLOGIN), {{"tUserId", account}},
-                            eng::Handler(w, &GameUILogin::LoginReceive));
-        };
+    void TearDown() override {
+        sdk.reset();
+        LoginRoad::TearDown();
     }
+    // The window reaches the SDK adapter, which asks the platform's SDK to log in.
+    void UseSdk() {
+        eng::NativeBridge::Current().SetResult("", "getMetaData", "2");
+        sdk = std::make_unique<SdkAdapter>();
+        sdk->InstallHooks();
+    }
+    // The platform's SDK answers each login it was asked for with this account: the account id to
+    // the login server, the reply to the login window.
+    void UseSdkLogin(const std::string& account) {
+        UseSdk();
+        sdkAccount = account;
+    }
+    void AnswerSdkLogins() {
+        for (size_t asked = eng::NativeBridge::Current().CountCalls("Login"); answered < asked; ++answered)
+            LoginHttp::Post(NetData::basicUrl + std::string(NetData::PLATLOGIN), {{"tUserId", sdkAccount}},
+                            eng::Handler(GameUILogin::instance(), &GameUILogin::LoginReceive));
+    }
+    std::unique_ptr<SdkAdapter> sdk;
+    std::string sdkAccount;
+    size_t answered = 0;
     eng::ui::InputField* Field(const std::string& path) {
         eng::Ref<eng::GameObject> o = driver.Find("UI Root/Camera/LoginPanel/" + path);
         return o ? o->GetComponent<eng::ui::InputField>() : nullptr;
@@ -62,6 +86,7 @@ TEST_F(LoginWindowTest, NoPasswordReachesThePlainSettingsOrTheLog) {
     NetData::password = Secret;
     UseSdkLogin("acct-7");
     OpenLoginScene();
+    AnswerSdkLogins();
     ASSERT_TRUE(AwaitReply());
     ASSERT_TRUE(Shown("LoginPanel/Enter"));
     // A registration posts a typed password too.
@@ -72,6 +97,7 @@ TEST_F(LoginWindowTest, NoPasswordReachesThePlainSettingsOrTheLog) {
     Fill("LoginSDK/Register/RPWS", Secret);
     ASSERT_TRUE(Click("LoginPanel/LoginSDK/Register/Reg/ButtonReg"));
     ASSERT_TRUE(AwaitReply());
+    AnswerSdkLogins();
     ASSERT_TRUE(AwaitReply()); // the login that a successful registration starts
     EnterServer();
     ASSERT_EQ(Count(10001), 1u);
@@ -93,6 +119,7 @@ TEST_F(LoginWindowTest, TheAccountNowLoggedInIsTheOneRemembered) {
     NetData::password = Secret;
     UseSdkLogin("now-logged-in");
     OpenLoginScene();
+    AnswerSdkLogins();
     ASSERT_TRUE(AwaitReply());
     EXPECT_EQ(eng::Settings::Current().GetString("username"), "now-logged-in");
     EXPECT_EQ(NetData::username, "now-logged-in");
@@ -337,16 +364,17 @@ TEST_F(LoginWindowTest, AReplyHandlerRegisteredDirectlyAnswersOneReply) {
 }
 
 TEST_F(LoginWindowTest, PressingLoginTwiceWithinASecondStartsOneSdkLogin) {
-    int logins = 0;
-    LoginHook().sdkLogin = [&] { ++logins; };
+    UseSdk();
+    eng::NativeBridge::Current().ClearCalls();
+    auto logins = [] { return eng::NativeBridge::Current().CountCalls("Login"); };
     GameUILogin* w = GameUILogin::instance();
     w->saveTime = 0;
     w->Login();
     w->Login();
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins(), 1u);
     w->ButtonBack();
     w->Login();
-    EXPECT_EQ(logins, 2) << "back lifts the limit at once";
+    EXPECT_EQ(logins(), 2u) << "back lifts the limit at once";
 }
 
 } // namespace

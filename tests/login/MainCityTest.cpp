@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/res/Templates.h"
+#include "src/data/UserDataManager.h"
 
 namespace Devozaz::test {
 namespace {
@@ -31,11 +32,7 @@ protected:
         XmlManager::instance()->Init();
         ASSERT_TRUE(StepUntil([] { return XmlManager::loadFinish; }));
         if (celebrity)
-            MainCityHook().firstCelebrity = [](std::string& name, int32_t& server) {
-                name = "Hero";
-                server = 7;
-                return true;
-            };
+            UserDataManager::Instance().mCelebrithDataManager->mCelebrithList = {{"Hero", 7}};
         plates = eng::GameObject::Create("Plates")->AddComponent<PlateRecorder>();
         eng::Object::DontDestroyOnLoad(plates->gameObject());
         UIManager::instance()->AddEvent(UIManager::MessageInfo::ShowName, eng::Handler(plates, &PlateRecorder::On));
@@ -43,10 +40,6 @@ protected:
         GameControl::instance()->LoadScene(std::string(GameData::MAP_MAINCITY), {"Main"});
         ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Main; }));
         driver.Step(2);
-    }
-    void TearDown() override {
-        MainCityHook() = MainCityHooks{};
-        LoginRoad::TearDown();
     }
     eng::GameObject* Npc(const std::string& name) { return Main::Npc ? Main::Npc->FindChild(name) : nullptr; }
     PlateRecorder* plates = nullptr;

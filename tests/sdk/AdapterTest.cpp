@@ -11,6 +11,8 @@
 #include "engine/ui/InputField.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
+#include "src/app/GameData.h"
+#include "src/app/NotBuilt.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
 #include "src/login/GameUILogin.h"
@@ -34,12 +36,6 @@ public:
     void ShowUpdate(const std::string&, const std::string&, bool, bool, const std::string&) override {}
 };
 
-std::vector<eng::Objs>& Received() {
-    static std::vector<eng::Objs> r;
-    return r;
-}
-void Receive(const eng::Objs& objs) { Received().push_back(objs); }
-
 class AdapterTest : public SdkTest {
 protected:
     void SetUp() override {
@@ -48,9 +44,6 @@ protected:
         root->AddComponent<GameControl>()->StopAllRoutines();
         manager = eng::GameObject::Create("SDK")->AddComponent<TestManager>();
         manager->InstallHooks();
-        SdkHooks() = SdkGameHooks{};
-        SdkHooks().loginReceive = [] { return eng::Handler(&Receive); };
-        Received().clear();
         player = std::make_shared<PlayerData>();
         player->id = 1005;
         player->name = "Nick";
@@ -64,6 +57,9 @@ protected:
         server->name = "S3";
         GameUILogin::saveServer = server;
     }
+    // Login-server replies that reached the SDK login's handler: without a login window it logs each.
+    size_t SdkReplies() const { return log.Count("login server reply (no login window)"); }
+    eng::LogCapture log;
     TestManager* manager = nullptr;
     std::shared_ptr<PlayerData> player;
 };
@@ -91,12 +87,10 @@ TEST_F(AdapterTest, SdkAccountIsPostedToTheLoginServer) {
     const std::string reply = R"({"errCode":"0","tAccountId":"20001","tIsBind":"1"})";
     manager->OnLoginCallBack(reply);
     EXPECT_TRUE(NetWorkManager::instance()->HasEvent(NetWorkManager::EVENT_HTTPRECEIVE));
-    testsupport::StepUntilLoopback(driver, [this] { return !Received().empty(); }, std::chrono::seconds(10));
+    testsupport::StepUntilLoopback(driver, [this] { return SdkReplies() > 0; }, std::chrono::seconds(10));
     login.stop();
     thread.join();
-    ASSERT_EQ(Received().size(), 1u);
-    ASSERT_EQ(Received()[0].size(), 1u);
-    EXPECT_EQ(std::any_cast<std::string>(Received()[0][0]), R"({"id":0,"data":[]})");
+    EXPECT_EQ(SdkReplies(), 1u);
     std::vector<std::string> names;
     for (const auto& [k, v] : fields) names.push_back(k);
     EXPECT_EQ(names, (std::vector<std::string>{"platType", "platId", "deviceId", "versionName", "subChannel", "language"}));
@@ -147,16 +141,15 @@ TEST_F(AdapterTest, TheSdkAccountIsNotPostedWhileAnotherLoginPostIsOut) {
     driver.Step(3);
     ASSERT_EQ(VisitorReplies().size(), 1u);
     EXPECT_EQ(std::any_cast<std::string>(VisitorReplies()[0][0]), R"({"id":1})");
-    EXPECT_TRUE(Received().empty()) << "the visitor's reply reached the SDK login's handler";
+    EXPECT_EQ(SdkReplies(), 0u) << "the visitor's reply reached the SDK login's handler";
 
     // Once the road is free the SDK account goes out and its own reply comes back to it.
     manager->OnLoginCallBack(result);
     EXPECT_EQ(manager->saveInfo, result);
-    EXPECT_TRUE(stepUntil([] { return !Received().empty(); }));
+    EXPECT_TRUE(stepUntil([this] { return SdkReplies() > 0; }));
     login.stop();
     thread.join();
-    ASSERT_EQ(Received().size(), 1u);
-    EXPECT_EQ(std::any_cast<std::string>(Received()[0][0]), R"({"id":0,"data":[]})");
+    EXPECT_EQ(SdkReplies(), 1u);
     EXPECT_EQ(VisitorReplies().size(), 1u);
     EXPECT_EQ(sdkPosts, 1);
 }
@@ -176,13 +169,12 @@ TEST_F(AdapterTest, RoleReports) {
         {2, "2", {"UserLvUp"}, ",500,", 0},
         {3, "", {}, "", 0},
     };
-    int hides = 0;
-    SdkHooks().setFiveStarState = [&hides](bool show) { hides += show ? 0 : 1; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         eng::NativeBridge::Current().ClearCalls();
         eng::NativeBridge::Current().SetResult("", "getMetaData", c.channel);
-        hides = 0;
+        ResetNotBuilt();
+        eng::LogCapture caseLog;
         WorldHooks().sdkSendPlayer(c.state); // as entering the world reports it
         std::vector<std::string> calls;
         for (const auto& call : eng::NativeBridge::Current().Calls())
@@ -193,7 +185,8 @@ TEST_F(AdapterTest, RoleReports) {
                 EXPECT_EQ(call.args.at(1), "Nick");
             }
         EXPECT_EQ(calls, c.calls);
-        EXPECT_EQ(hides, c.fiveStarHides);
+        // The main screen is not built: its rating button's hiding shows as the stand-in's line.
+        EXPECT_EQ(static_cast<int>(caseLog.Count("not built: GameUIMain.SetFiveStarState")), c.fiveStarHides);
     }
     eng::NativeBridge::Current().SetResult("", "getMetaData", "");
     manager->SendPlayer(1);
@@ -255,7 +248,7 @@ TEST_F(AdapterTest, NotificationsFromTheTableReplaceTheSchedule) {
       <notificationTemplate id="4" type="4" dayOrWeek="0" pushTime="09:00:00" title_i18n="-1" content_i18n="-2"/>
     </root>)")
                     .ok());
-    LoginHook().setNotification(); // as the login window calls it once the tables are in
+    manager->SetNotification(); // as the login window asks once the tables are in
     std::vector<std::string> calls;
     for (const auto& c : eng::NativeBridge::Current().Calls())
         if (c.className == "com.varnok.Sdk.Notification.LocalNotification")
@@ -267,57 +260,45 @@ TEST_F(AdapterTest, NotificationsFromTheTableReplaceTheSchedule) {
     EXPECT_EQ(LastNative("addLocalNotification")->args.at(1), "Title");
 }
 
-TEST_F(AdapterTest, ExitBoxAsksOnceAndASecondBackKeyClosesIt) {
+// Without the box host the exit road asks nothing and quits nothing, however often the back key
+// is pressed.
+TEST_F(AdapterTest, ExitWithoutABoxHostShowsNoBoxAndQuitsNothing) {
     Server();
     SdkBridge::Init(manager, true, 1, manager);
     ASSERT_TRUE(Settle());
-    std::function<void(bool)> answer;
-    int boxes = 0, noPresses = 0;
-    SdkHooks().showYesNoBox = [&](const std::string&, const std::string&, std::function<void(bool)> cb) {
-        ++boxes;
-        answer = std::move(cb);
-        return eng::GameObject::Create("Box");
-    };
-    SdkHooks().boxButtonNo = [&](const eng::Ref<eng::GameObject>&) {
-        ++noPresses;
-        if (answer) std::exchange(answer, nullptr)(false);
-    };
-    UIHook().sdkExit(); // the back key
-    EXPECT_EQ(boxes, 1);
-    UIHook().sdkExit();
-    EXPECT_EQ(noPresses, 1);
-    EXPECT_FALSE(manager->escBox);
-    EXPECT_EQ(SdkPlatform::quitRequests, 0);
-    UIHook().sdkExit();
-    EXPECT_EQ(boxes, 2);
-    std::exchange(answer, nullptr)(true);
-    EXPECT_EQ(SdkPlatform::quitRequests, 1);
-    EXPECT_FALSE(manager->escBox);
+    ResetNotBuilt();
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        manager->Exit(); // as the back key asks
+        EXPECT_FALSE(manager->escBox);
+        EXPECT_EQ(SdkPlatform::quitRequests, 0);
+    }
+    EXPECT_EQ(log.Count("not built: GameUIMessageBox.ShowYesNoBox"), 1u);
 }
 
 TEST_F(AdapterTest, FacebookAndRatingStateForTheMainScreen) {
-    int refreshes = 0;
-    std::vector<bool> stars;
-    SdkHooks().refreshFBState = [&] { ++refreshes; };
-    SdkHooks().setFiveStarState = [&](bool b) { stars.push_back(b); };
+    ResetNotBuilt();
     manager->OnFBShareInfoChangedCallBack(R"({"isNeedShow":1,"tipsNum":2})");
     EXPECT_TRUE(manager->isNeedShowFb);
     EXPECT_EQ(manager->fbTipsCount, 2);
     EXPECT_THROW(manager->OnFBShareInfoChangedCallBack(R"({"isNeedShow":0})"), std::exception);
     EXPECT_TRUE(manager->isNeedShowFb); // the last state stays
+    EXPECT_EQ(log.Count("not built: GameUIMain.SetFiveStarState"), 0u);
     manager->OnFiveStarInfoChangedCallBack(R"({"errCode":"0","isNeedShow":"1","status":0})");
     EXPECT_THROW(manager->OnFiveStarInfoChangedCallBack(R"({"errCode":"0","isNeedShow":"0"})"), std::exception);
-    EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(stars, std::vector<bool>{true});
+    // The main screen is not built: the refresh and the rating state reach its stand-in.
+    EXPECT_EQ(log.Count("not built: GameUIMain.RefreshFBState"), 1u);
+    EXPECT_EQ(log.Count("not built: GameUIMain.SetFiveStarState"), 1u);
 }
 
 TEST_F(AdapterTest, LogoutGoesBackThroughTheSettingsRoad) {
     Server();
     SdkBridge::Init(manager, true, 1, manager);
-    int logouts = 0;
-    SdkHooks().logoutCallBack = [&] { ++logouts; };
     manager->LogOut();
-    EXPECT_EQ(logouts, 1);
+    ASSERT_NE(NetWorkManager::existing(), nullptr);
+    ASSERT_FALSE(NetWorkManager::existing()->DisConnectLog().empty());
+    EXPECT_EQ(NetWorkManager::existing()->DisConnectLog().back(), NetWorkManager::DisConnectSilent);
+    EXPECT_EQ(GameData::gameNextState, GameState::Login);
 }
 
 TEST_F(AdapterTest, ClickMaskFollowsTheSdkScreens) {

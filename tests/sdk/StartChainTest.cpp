@@ -30,14 +30,6 @@ public:
     }
 };
 
-std::vector<std::string>& Replies() {
-    static std::vector<std::string> r;
-    return r;
-}
-void LoginReceive(const eng::Objs& objs) {
-    Replies().push_back(objs.empty() ? std::string("<failed>") : std::any_cast<std::string>(objs[0]));
-}
-
 class StartChainTest : public SdkTest {
 protected:
     void SetUp() override {
@@ -45,9 +37,6 @@ protected:
         eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopAllRoutines();
         manager = eng::GameObject::Create("SDKManager")->AddComponent<ChainManager>();
         manager->InstallHooks();
-        SdkHooks() = SdkGameHooks{};
-        SdkHooks().loginReceive = [] { return eng::Handler(&LoginReceive); };
-        Replies().clear();
 
         login.set_keep_alive_max_count(1);
         login.Post("/LoginByTypeWithLanguage", [this](const httplib::Request& req, httplib::Response& res) {
@@ -105,13 +94,14 @@ TEST_F(StartChainTest, BaseAddressRetriesUntilAnsweredThenInitialisesAndLogsIn) 
     EXPECT_FALSE(SdkBridge::Instance()->IsInvoking("WaitGetLoginUrl"));
 
     // The SDK account login.
+    eng::LogCapture replies;
     manager->Login();
     QvAccountManager* screens = QvAccountManager::Instance();
     screens->accountInput->SetValue("alice");
     screens->pwdInput->SetValue("pw");
     ASSERT_TRUE(driver.Click("QvAccountManager/Root/Login/FirstLoginGroup/LoginBtn"));
-    ASSERT_TRUE(Until([] { return !Replies().empty(); }));
-    EXPECT_EQ(Replies()[0].find("\"S3\"") != std::string::npos, true);
+    // Without a login window the reply's arrival is logged.
+    ASSERT_TRUE(Until([&] { return replies.Count("login server reply (no login window)") > 0; }));
     std::lock_guard lock(mutex);
     ASSERT_EQ(loginFields.size(), 6u);
     EXPECT_EQ(loginFields[0], (std::pair<std::string, std::string>{"platType", "1"}));

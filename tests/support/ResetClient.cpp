@@ -62,15 +62,10 @@ void ResetHookTables() {
     Services() = AppServices{};
     UIHook() = UIHooks{};
     WidgetHooks() = WidgetServices{};
-    InputControlHook() = InputControlHooks{};
-    LoadHook() = LoadHooks{};
-    MainCityHook() = MainCityHooks{};
     BeltHook() = BeltHooks{};
     DataHooks() = DataServices{};
     NetHooks() = NetServices{};
     WorldHooks() = WorldRequestHooks{};
-    LoginHook() = LoginHooks{};
-    SdkHooks() = SdkGameHooks{};
     // The bundle-fetch seam stays: a test's own fetch stand-in holds it for its lifetime, from
     // before the fixture is set up until after it is torn down.
     SetCachedQuery({});
@@ -140,6 +135,7 @@ void ResetNetAndData() {
     u.mSuitDataManager->suitList.clear();
     u.mBuildDataManager->mBuildPointList.clear();
     u.mPlayerDataManager->isCreateRole = false;
+    u.mCelebrithDataManager->mCelebrithList.clear();
 }
 
 void ResetLoginAndUpdate() {

@@ -9,21 +9,18 @@
 #include "src/app/GameData.h"
 #include "src/app/LoadPanel.h"
 #include "src/app/Services.h"
+#include "src/battle/BattleData.h"
+#include "src/battle/BattleManager.h"
 #include "src/config/XmlManager.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz {
 
-LoadHooks& LoadHook() {
-    static LoadHooks hooks;
-    return hooks;
-}
-
 void Load::Start() {
     if (AudioManager* audio = AudioManager::instance()) audio->Clear();
     if (DownloadManager* loader = DownloadManager::instance()) loader->Clear(nullptr, true);
-    if (LoadHook().battleClearMod) LoadHook().battleClearMod();
+    BattleManager::ClearMod();
     LoadPanel* panel = LoadPanel::instance();
     if (panel) panel->gameObject()->SetActive(false);
     switch (GameData::gameNextState) {
@@ -65,7 +62,7 @@ void Load::MainLoad() {
 }
 
 void Load::BattleLoad() {
-    if (LoadHook().battlePrepareData) LoadHook().battlePrepareData();
+    BattleManager::PrepareData();
     Finish(&Load::BattleLoadComplete);
 }
 
@@ -91,8 +88,9 @@ void Load::MainLoadComplete(const eng::Objs&) {
 void Load::BattleLoadComplete(const eng::Objs&) {
     if (DownloadManager* loader = DownloadManager::existing())
         loader->RemoveEvent(DownloadManager::EVENT_DOWNLOAD_COMPLETE, eng::Handler(this, &Load::BattleLoadComplete));
-    const std::string level = LoadHook().battleLevelName ? LoadHook().battleLevelName() : std::string();
-    const std::string level2 = LoadHook().battleLevelName2 ? LoadHook().battleLevelName2() : std::string();
+    const BattleData* battle = BattleManager::battleData.get();
+    const std::string level = battle ? battle->levelName : std::string();
+    const std::string level2 = battle ? battle->levelName2 : std::string();
     if (level.empty()) {
         eng::Log::Error("the battle names no level scene to load");
         return;
