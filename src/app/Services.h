@@ -1,7 +1,7 @@
 #pragma once
 // Calls from the shell into services that other parts of the client provide: the helper belt's
 // texts and floating tips, the window registry, the bundle loader, the loading window, the screen
-// fade, and the message boxes. Each owner sets its entry when it starts;
+// fade. Each owner sets its entry when it starts;
 // an entry that is not set yet falls back to the plain behaviour written beside it, so the shell
 // runs on its own (headless start, tests).
 #include <any>
@@ -33,16 +33,6 @@ struct AppServices {
     std::function<void(std::any texture)> loadPanelChangeBack;
     // Black fade out over the given seconds on the root object. Unset: nothing.
     std::function<void(float seconds)> fadeScreen;
-
-    // Disconnect box: a one-button box with text textId; confirm runs on its button. The open
-    // boxes were already closed (NetHooks().closeAllBoxes). Unset: logged, and nothing is shown.
-    std::function<void(int32_t textId, std::function<void()> confirm)> showDisconnectBox;
-    // Views that a disconnect resets besides the waiting indicator: the far-fight window's
-    // auto-fight button (GameUIFarFight.showAutoBtn). Unset: nothing.
-    std::function<void()> closeConnectingViews;
-    // The login window's reconnect (GameUILogin.ReConnect): connect to the chosen server and log
-    // in again, or back to the login scene when a reconnect is under way. Unset: logged.
-    std::function<void()> reconnect;
 };
 
 AppServices& Services();

@@ -60,12 +60,6 @@ void RegisterLoginRoad() {
     eng::Scenes::Register(std::string(GameData::MAP_CREATE), [](eng::Scene&) { BuildRoleScene(); });
     eng::Scenes::Register(Login::SceneName, [](eng::Scene&) { eng::GameObject::Create("Login")->AddComponent<Login>(); });
 
-    Services().reconnect = [] {
-        if (GameUILogin* login = GameUILogin::instance())
-            login->ReConnect();
-        else
-            eng::Log::Error("no login window to reconnect with");
-    };
     if (!NetHooks().addNotice)
         NetHooks().addNotice = [](std::shared_ptr<ChatData> notice) {
             if (RunMessage* banner = RunMessage::instance()) banner->AddNotice(std::move(notice));

@@ -131,10 +131,6 @@ void LoginMessageBox::Build(eng::GameObject& root) {
 
 void LoginMessageBox::Install() {
     eng::Templates::Register(TemplateName, &LoginMessageBox::Build);
-    if (!Services().showDisconnectBox)
-        Services().showDisconnectBox = [](int32_t textId, std::function<void()> confirm) {
-            ShowMessageBox(Call::GetLanguage(textId), std::move(confirm));
-        };
     if (!NetHooks().closeAllBoxes) NetHooks().closeAllBoxes = [] { CloseAll(); };
 }
 

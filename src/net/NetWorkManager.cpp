@@ -11,7 +11,10 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/Services.h"
+#include "src/campaign/GameUIFarFight.h"
 #include "src/data/DataTools.h"
+#include "src/login/GameUILogin.h"
+#include "src/login/LoginMessageBox.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
@@ -293,8 +296,8 @@ void NetWorkManager::DisConnect(int32_t type) {
     NetData::Connected = false;
     if (ConnectPanel* panel = ConnectPanel::instance(); panel && panel->IsShow())
         panel->ButtonClose();
-    if (Services().closeConnectingViews)
-        Services().closeConnectingViews();
+    if (GameUIFarFight* farFight = GameUIFarFight::instance())
+        farFight->showAutoBtn = false;
 
     if (isShowConnectPanel)
         return;
@@ -315,10 +318,8 @@ void NetWorkManager::DisConnect(int32_t type) {
         else
             net->FocusQuit();
     };
-    if (Services().showDisconnectBox)
-        Services().showDisconnectBox(text, action);
-    else
-        eng::Log::Warning("disconnect box " + std::to_string(text) + " has no box host");
+    // Until the main screen's box host is built, the login road's box is the one there is.
+    LoginMessageBox::ShowMessageBox(Call::GetLanguage(text), action);
 }
 
 void NetWorkManager::ServerClose(const eng::Objs&) { DisConnect(DisConnectServerClose); }
@@ -330,10 +331,10 @@ void NetWorkManager::AutoConnect() {
             gc->LoadScene(GameState::Login);
         return;
     }
-    if (Services().reconnect)
-        Services().reconnect();
+    if (GameUILogin* login = GameUILogin::instance())
+        login->ReConnect();
     else
-        eng::Log::Error("reconnect is not available");
+        eng::Log::Error("no login window to reconnect with");
 }
 
 void NetWorkManager::FocusQuit() {

@@ -3,10 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "src/app/UIManager.h"
 #include "src/data/DataServices.h"
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/DisconnectBox.h"
 
 namespace Devozaz::test {
 namespace {
@@ -23,11 +25,7 @@ protected:
         MakeRoot();
         net = NetWorkManager::instance();
         ASSERT_NE(net, nullptr);
-        Services().showDisconnectBox = [this](int32_t text, std::function<void()> ok) {
-            boxes.push_back(text);
-            confirm = std::move(ok);
-        };
-        Services().reconnect = [this] { ++reconnects; };
+        testsupport::InstallDisconnectBox();
         savedUi = UIHook();
         savedData = DataHooks();
     }
@@ -40,9 +38,11 @@ protected:
     UIHooks savedUi;
     DataServices savedData;
     NetWorkManager* net = nullptr;
-    std::vector<int32_t> boxes;
-    std::function<void()> confirm;
-    int reconnects = 0;
+    // The disconnect box that is up, by its text id.
+    static std::vector<int32_t> Boxes() { return testsupport::DisconnectBoxIds(); }
+    // Reconnects started by the box's button: without a login window each is logged.
+    int Reconnects() const { return static_cast<int>(reconnectLog.Count("no login window to reconnect with")); }
+    eng::LogCapture reconnectLog;
 };
 
 TEST_F(NetWorkManagerTest, ServerCloseHandlerSurvivesTheReset) {
@@ -55,7 +55,7 @@ TEST_F(NetWorkManagerTest, ServerCloseHandlerSurvivesTheReset) {
     EXPECT_FALSE(NetData::Connected);
     EXPECT_FALSE(net->HasEvent(20002));
     EXPECT_TRUE(net->HasEvent(NetWorkManager::SM_SERVER_CLOSE));
-    EXPECT_EQ(boxes, (std::vector<int32_t>{-20161}));
+    EXPECT_EQ(Boxes(), (std::vector<int32_t>{-20161}));
 }
 
 struct BoxCase {
@@ -70,14 +70,13 @@ TEST_F(NetWorkManagerTest, DisconnectBoxByType) {
         {0, {}, 0, false}, {1, {-20144}, 1, false}, {2, {-20161}, 0, true}, {3, {-20162}, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        boxes.clear();
-        confirm = nullptr;
-        reconnects = 0;
+        testsupport::ForgetDisconnectBox();
+        reconnectLog.Clear();
         GameData::gameNextState = static_cast<GameState>(0);
         net->DisConnect(c.type);
-        EXPECT_EQ(boxes, c.boxes);
-        if (confirm) confirm();
-        EXPECT_EQ(reconnects, c.reconnects);
+        EXPECT_EQ(Boxes(), c.boxes);
+        testsupport::ConfirmDisconnectBox();
+        EXPECT_EQ(Reconnects(), c.reconnects);
         EXPECT_EQ(GameData::gameNextState == GameState::Login, c.toLogin);
         EXPECT_FALSE(net->isShowConnectPanel);
     }
@@ -86,11 +85,11 @@ TEST_F(NetWorkManagerTest, DisconnectBoxByType) {
 TEST_F(NetWorkManagerTest, OneDisconnectBoxAtATime) {
     net->DisConnect(1);
     net->DisConnect(3);
-    EXPECT_EQ(boxes, (std::vector<int32_t>{-20144}));
+    EXPECT_EQ(Boxes(), (std::vector<int32_t>{-20144}));
     EXPECT_EQ(net->DisConnectLog(), (std::vector<int32_t>{1, 3}));
-    confirm();
+    ASSERT_TRUE(testsupport::ConfirmDisconnectBox());
     net->DisConnect(3);
-    EXPECT_EQ(boxes, (std::vector<int32_t>{-20144, -20162}));
+    EXPECT_EQ(Boxes(), (std::vector<int32_t>{-20162}));
 }
 
 TEST_F(NetWorkManagerTest, NoSocketMeansNotConnected) { EXPECT_FALSE(net->IsConnected()); }

@@ -9,6 +9,7 @@
 #include "src/app/TimeManager.h"
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/DisconnectBox.h"
 
 namespace Devozaz::test {
 namespace {
@@ -149,18 +150,12 @@ TEST_F(TimeManagerTest, AStallOfMoreThanThreeHundredSecondsDisconnects) {
 }
 
 TEST_F(TimeManagerTest, TimeGapDisconnectShowsTheBoxThatReturnsToLogin) {
-    std::vector<int32_t> boxes;
-    std::function<void()> confirm;
-    Services().showDisconnectBox = [&](int32_t text, std::function<void()> ok) {
-        boxes.push_back(text);
-        confirm = std::move(ok);
-    };
+    testsupport::InstallDisconnectBox();
     EnterWorld(1000);
     driver.SetRealTimeGap(400);
     driver.Step();
-    ASSERT_EQ(boxes, (std::vector<int32_t>{-20162}));
-    ASSERT_TRUE(confirm);
-    confirm();
+    ASSERT_EQ(testsupport::DisconnectBoxIds(), (std::vector<int32_t>{-20162}));
+    ASSERT_TRUE(testsupport::ConfirmDisconnectBox());
     EXPECT_EQ(GameData::gameNextState, GameState::Login);
 }
 

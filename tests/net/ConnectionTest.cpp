@@ -75,7 +75,7 @@ TEST_F(ConnectionTest, FramesReachTheirHandlersWhateverTheServerWrites) {
         ReceiveAndStep(3);
         EXPECT_EQ(reader.seen, (std::vector<std::string>{"20001:1", "20002:\xC3\xA9", "20003:0"}));
         EXPECT_TRUE(net->IsConnected());
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(Boxes().empty());
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(ConnectionTest, HeartbeatEveryThirtySecondsAndOneTimerAcrossReconnects) {
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[1].connection, 2);
     EXPECT_EQ(got[2].connection, 2);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(net->DisConnectLog(), (std::vector<int32_t>{0}));
 }
 
@@ -132,10 +132,9 @@ TEST_F(ConnectionTest, SendWithoutAConnectionIsALostConnection) {
     p.addByte(3);
     p.Send();
     EXPECT_EQ(net->DisConnectLog(), (std::vector<int32_t>{1}));
-    EXPECT_EQ(boxes, (std::vector<int32_t>{NetWorkManager::TextLost}));
-    ASSERT_TRUE(confirm);
-    confirm();
-    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextLost}));
+    ASSERT_TRUE(testsupport::ConfirmDisconnectBox());
+    EXPECT_EQ(Reconnects(), 1);
     EXPECT_FALSE(net->isShowConnectPanel);
 }
 
@@ -184,7 +183,7 @@ TEST_F(ConnectionTest, HostileInputEndsInADefinedState) {
             box->Stop();
         net->DisConnect(NetWorkManager::DisConnectSilent);
         net->isShowConnectPanel = false; // the last case's box was answered
-        boxes.clear();
+        testsupport::ForgetDisconnectBox();
         Serve(Game(c.onConnect));
         Reader reader;
         reader.Listen(net, {20001, 20002, 20003, 22420});
@@ -196,16 +195,16 @@ TEST_F(ConnectionTest, HostileInputEndsInADefinedState) {
         EXPECT_EQ(reader.seen, c.seen);
         EXPECT_EQ(net->Queued(), 0u);
         if (c.lostAtOnce) {
-            EXPECT_EQ(boxes, (std::vector<int32_t>{NetWorkManager::TextLost}));
+            EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextLost}));
             EXPECT_FALSE(net->HasSocket());
             continue;
         }
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(Boxes().empty());
         if (c.streamEnds) {
             // The client learns of it at its next send.
             EXPECT_FALSE(net->IsConnected());
             SendPackage(101).Send();
-            EXPECT_EQ(boxes, (std::vector<int32_t>{NetWorkManager::TextLost}));
+            EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextLost}));
         } else {
             EXPECT_TRUE(net->IsConnected());
         }
@@ -261,7 +260,7 @@ TEST_F(ConnectionTest, ConnectsThatCannotSucceedFailWithinTheTimeOutAndLeaveNoth
     ASSERT_NE(panel, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        boxes.clear();
+        testsupport::ForgetDisconnectBox();
         net->isShowConnectPanel = false;
         eng::Analytics::Clear();
         Recorder waiting;
@@ -274,13 +273,13 @@ TEST_F(ConnectionTest, ConnectsThatCannotSucceedFailWithinTheTimeOutAndLeaveNoth
         EXPECT_FALSE(NetData::Connected);
         EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::Error, "连接游戏服务器错误!"), 1u);
         if (c.indicatorShown) {
-            EXPECT_EQ(boxes, (std::vector<int32_t>{NetWorkManager::TextLost}));
+            EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextLost}));
             EXPECT_FALSE(panel->IsShow());
         } else {
-            EXPECT_TRUE(boxes.empty());
+            EXPECT_TRUE(Boxes().empty());
             // The request that follows finds no connection: the lost-connection road.
             SendPackage(10001).Send();
-            EXPECT_EQ(boxes, (std::vector<int32_t>{NetWorkManager::TextLost}));
+            EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextLost}));
         }
         EXPECT_EQ(net->WaitingReplies(20001), 0u);
         EXPECT_FALSE(net->HasEvent(20001));

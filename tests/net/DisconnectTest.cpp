@@ -37,9 +37,8 @@ TEST_F(DisconnectTest, EachKindShowsItsOneBoxAndKeepsOnlyTheSavedHandlers) {
         SCOPED_TRACE(c.name);
         if (box)
             box->Stop();
-        boxes.clear();
-        confirm = nullptr;
-        reconnects = 0;
+        testsupport::ForgetDisconnectBox();
+        reconnectLog.Clear();
         closeAlls = 0;
         GameData::gameState = GameState::Main;
         GameData::gameNextState = static_cast<GameState>(0);
@@ -73,7 +72,7 @@ TEST_F(DisconnectTest, EachKindShowsItsOneBoxAndKeepsOnlyTheSavedHandlers) {
         }
         ASSERT_EQ(net->DisConnectLog().size(), before + 1);
         EXPECT_EQ(net->DisConnectLog().back(), c.kind);
-        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(Boxes(), c.boxes);
         EXPECT_EQ(closeAlls, 1);
         // The connection is reset: no socket, nothing queued or awaited, the indicator hidden.
         EXPECT_FALSE(net->HasSocket());
@@ -89,10 +88,9 @@ TEST_F(DisconnectTest, EachKindShowsItsOneBoxAndKeepsOnlyTheSavedHandlers) {
         EXPECT_TRUE(net->HasEvent(NetWorkManager::SM_SERVER_CLOSE));
         EXPECT_TRUE(net->HasEvent(NetWorkManager::EVENT_POOL_HAVE));
 
-        if (confirm)
-            confirm();
+        testsupport::ConfirmDisconnectBox();
         GameControl::instance()->StopRoutine("LoadAfterFade"); // the scene change is not under test
-        EXPECT_EQ(reconnects, c.reconnects ? 1 : 0);
+        EXPECT_EQ(Reconnects(), c.reconnects ? 1 : 0);
         EXPECT_EQ(GameData::gameNextState == GameState::Login, c.toLogin);
         EXPECT_FALSE(net->isShowConnectPanel);
         NetData::playerData.reset();
@@ -102,24 +100,23 @@ TEST_F(DisconnectTest, EachKindShowsItsOneBoxAndKeepsOnlyTheSavedHandlers) {
 TEST_F(DisconnectTest, OnlyOneBoxUntilThePlayerAnswersIt) {
     Serve(Game(json::array({Frame(30003)})));
     ReceiveAndStep(1);
-    EXPECT_EQ(boxes, (std::vector<int32_t>{NetWorkManager::TextServerClose}));
+    EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextServerClose}));
     closeAlls = 0;
     net->DisConnect(NetWorkManager::DisConnectLost);
     net->DisConnect(NetWorkManager::DisConnectTimeGap);
     net->DisConnect(NetWorkManager::DisConnectSilent);
-    EXPECT_EQ(boxes, (std::vector<int32_t>{NetWorkManager::TextServerClose}));
+    EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextServerClose}));
     EXPECT_EQ(closeAlls, 0); // the pending box stays
-    confirm();
+    ASSERT_TRUE(testsupport::ConfirmDisconnectBox());
     net->DisConnect(NetWorkManager::DisConnectLost);
-    EXPECT_EQ(boxes, (std::vector<int32_t>{NetWorkManager::TextServerClose, NetWorkManager::TextLost}));
+    EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextLost}));
 }
 
 TEST_F(DisconnectTest, TheLostConnectionBoxInTheLoginStateReloadsTheLoginScene) {
     GameData::gameState = GameState::Login;
     net->DisConnect(NetWorkManager::DisConnectLost);
-    ASSERT_TRUE(confirm);
-    confirm();
-    EXPECT_EQ(reconnects, 0);
+    ASSERT_TRUE(testsupport::ConfirmDisconnectBox());
+    EXPECT_EQ(Reconnects(), 0);
     EXPECT_EQ(GameData::gameNextState, GameState::Login);
 }
 

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/res/Templates.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
@@ -22,6 +23,7 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/DisconnectBox.h"
 #include "tests/support/LoopbackWait.h"
 #include "tools/sandbox/Sandbox.h"
 
@@ -90,11 +92,7 @@ protected:
         ASSERT_NE(net, nullptr);
         net->Init();
 
-        Services().showDisconnectBox = [this](int32_t text, std::function<void()> ok) {
-            boxes.push_back(text);
-            confirm = std::move(ok);
-        };
-        Services().reconnect = [this] { ++reconnects; };
+        testsupport::InstallDisconnectBox();
         NetHooks().closeAllBoxes = [this] { ++closeAlls; };
         DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { events.push_back({id, objs}); };
     }
@@ -163,9 +161,11 @@ protected:
 
     NetWorkManager* net = nullptr;
     std::unique_ptr<sandbox::Sandbox> box;
-    std::vector<int32_t> boxes;
-    std::function<void()> confirm;
-    int reconnects = 0;
+    // The disconnect box that is up, by its text id.
+    static std::vector<int32_t> Boxes() { return testsupport::DisconnectBoxIds(); }
+    // Reconnects started by the box's button: without a login window each is logged.
+    int Reconnects() const { return static_cast<int>(reconnectLog.Count("no login window to reconnect with")); }
+    eng::LogCapture reconnectLog;
     int closeAlls = 0;
     std::vector<WindowEvent> events;
 };

@@ -62,7 +62,7 @@ TEST_F(SendTest, AMessageTooLargeToRepresentRegistersNothingAndIsNotSent) {
     SendPackage(101).Send(); // a marker behind it
     ServerGot(1);
     EXPECT_EQ(Server().Received()[0].id, 101);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(WaitPoolTest, AWaitOfThirtySecondsEndsInTheLostConnectionBox) {
         SCOPED_TRACE(c.name);
         if (box)
             box->Stop();
-        boxes.clear();
+        testsupport::ForgetDisconnectBox();
         net->isShowConnectPanel = false;
         Serve(Game(json::array()));
         eng::Time::SetTimeScale(c.timeScale);
@@ -104,10 +104,10 @@ TEST_F(WaitPoolTest, AWaitOfThirtySecondsEndsInTheLostConnectionBox) {
             Ask(10006, 20003, {});
         }
         driver.Advance(c.quietUntil - now);
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(Boxes().empty());
         EXPECT_TRUE(panel->IsShow());
         driver.Advance(c.boxBy - c.quietUntil);
-        EXPECT_EQ(boxes, (std::vector<int32_t>{NetWorkManager::TextLost}));
+        EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextLost}));
         EXPECT_FALSE(panel->IsShow());
         EXPECT_EQ(net->DisConnectLog().back(), NetWorkManager::DisConnectLost);
         EXPECT_FALSE(net->HasSocket());
@@ -123,7 +123,7 @@ TEST_F(WaitPoolTest, ATimeOutThatFindsTheIndicatorHiddenDoesNothing) {
     panel->ButtonOpen();
     panel->ButtonClose();
     driver.Advance(31.0f);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(net->IsConnected());
 }
 
