@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
@@ -179,15 +178,6 @@ void UIManager::CameraToggle(const std::string& name, bool b) {
     } else {
         camera->cullingMask = ~GameData::LAYERMASK_UI;
         camera->gameObject()->SendMessage("SetBloom", !GameData::saveQuility);
-    }
-}
-
-void UIManager::LateUpdate() {
-    if (!eng::Input::GetKeyDown(eng::KeyCode::Escape)) return;
-    if (FindWindow(MESSAGE_BOX) && InState({GameState::Login, GameState::Main, GameState::Battle})) {
-        if (UIHook().sdkExit) UIHook().sdkExit();
-    } else if (UIHook().forgetExitBox) {
-        UIHook().forgetExitBox();
     }
 }
 

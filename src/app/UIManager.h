@@ -25,10 +25,6 @@ struct UIHooks {
     std::function<bool()> isConnected;
     // Hands a finished request to the game connection. Unset: logged and kept in sentLog.
     std::function<void(SendPackage& package)> send;
-    // The SDK's exit road (SDKManager::Exit) and forgetting its exit box (SDKManager::escBox).
-    // Unset: nothing.
-    std::function<void()> sdkExit;
-    std::function<void()> forgetExitBox;
 };
 UIHooks& UIHook();
 
@@ -126,6 +122,7 @@ public:
 
 protected:
     void Awake() override;
+    // The back key: the account SDK's exit question; written with the client's top (top/UIManagerBackKey.cpp).
     void LateUpdate() override;
 };
 

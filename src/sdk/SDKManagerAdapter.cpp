@@ -30,7 +30,6 @@
 #include "src/sdk/SdkJson.h"
 #include "src/sdk/SdkPlatform.h"
 #include "src/sdk/QvSDKData.h"
-#include "src/app/UIManager.h"
 
 namespace Devozaz {
 
@@ -70,14 +69,6 @@ void SDKManagerAdapter::InstallHooks() {
     if (!WorldHooks().sdkSendPlayer)
         WorldHooks().sdkSendPlayer = [](int32_t kind) {
             if (SDKManagerAdapter* a = Current()) a->SendPlayer(kind);
-        };
-    if (!UIHook().sdkExit)
-        UIHook().sdkExit = [] {
-            if (SDKManagerAdapter* a = Current()) a->Exit();
-        };
-    if (!UIHook().forgetExitBox)
-        UIHook().forgetExitBox = [] {
-            if (SDKManagerAdapter* a = Current()) a->escBox = {};
         };
 }
 

@@ -86,8 +86,8 @@ public:
     void ShowLog(const std::string& message);
     bool IsNeedUpdate() const { return false; }
 
-    // Makes this the adapter the login window reaches and points the role reports and the back key's
-    // exit at it. Called by the manager when it starts.
+    // Makes this the adapter the login window and the back key reach and points the role reports
+    // at it. Called by the manager when it starts.
     void InstallHooks();
     // The live adapter; null before InstallHooks and after it is gone.
     static SDKManagerAdapter* Current() { return current; }

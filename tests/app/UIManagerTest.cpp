@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 
+#include "engine/core/Log.h"
 #include "src/app/GameUIDontClick.h"
+#include "src/sdk/SDKManagerAdapter.h"
 #include "tests/app/UiFixture.h"
 
 namespace Devozaz::test {
@@ -241,15 +243,18 @@ TEST_P(BackKeyTest, ExitsOnlyWithTheMessageBoxInAPlayState) {
     const BackKeyCase& c = GetParam();
     GameData::gameState = c.state;
     if (c.messageBox) Window("MessageBox", false);
-    int exits = 0, forgets = 0;
-    UIHook().sdkExit = [&] { ++exits; };
-    UIHook().forgetExitBox = [&] { ++forgets; };
+    driver.Step(); // the start road makes the client's SDK manager
+    SDKManagerAdapter* sdk = SDKManagerAdapter::Current();
+    ASSERT_NE(sdk, nullptr);
+    sdk->escBox = eng::GameObject::Create("ExitBox");
+    eng::LogCapture log;
     eng::Input::PressKey(eng::KeyCode::Escape);
     driver.Step();
-    EXPECT_EQ(exits, c.exits ? 1 : 0);
-    EXPECT_EQ(forgets, c.exits ? 0 : 1);
+    // The exit road starts at the SDK; otherwise the SDK forgets its exit box.
+    EXPECT_EQ(log.Count("QvSDK Call Exit!"), c.exits ? 1u : 0u);
+    EXPECT_EQ(static_cast<bool>(sdk->escBox), c.exits);
     driver.Step(); // the key is down in one frame only
-    EXPECT_EQ(exits + forgets, 1);
+    EXPECT_EQ(log.Count("QvSDK Call Exit!"), c.exits ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackKeyTest,
