@@ -35,7 +35,7 @@ float Number(std::string_view text, float fallback) {
 
 void Main::Awake() {
     GameData::gameState = GameState::Main;
-    if (Services().refreshUI) Services().refreshUI(GameState::Main);
+    if (UIManager* ui = UIManager::instance()) ui->RefreshUI(GameState::Main);
     Npc = npcRoot;
     if (GameControl* gc = GameControl::instance()) gc->SetPlayer();
 }

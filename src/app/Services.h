@@ -20,8 +20,6 @@ struct AppServices {
     // Floating tip from a language id (the helper belt's ShowHead(id, same)). Unset: logged.
     std::function<void(int32_t languageId, bool same)> showHead;
 
-    // Opens the default windows of a state and closes the others. Unset: nothing.
-    std::function<void(GameState state)> refreshUI;
     // Asks the bundle loader for a bundle; done (may be empty: no handler) gets the loaded object,
     // an empty any on failure. Unset: done runs at once with nothing.
     std::function<void(const std::string& name, std::function<void(std::any)> done)> addDown;
@@ -29,10 +27,6 @@ struct AppServices {
     std::function<void(const std::string& name, bool deep)> clearBundle;
     // Runs done once every pending download has finished. Unset: done runs at once.
     std::function<void(std::function<void()> done)> addFinishEvent;
-    // Hands the loading picture to the loading window. Unset: nothing.
-    std::function<void(std::any texture)> loadPanelChangeBack;
-    // Black fade out over the given seconds on the root object. Unset: nothing.
-    std::function<void(float seconds)> fadeScreen;
 };
 
 AppServices& Services();

@@ -7,8 +7,6 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/GameUIDontClick.h"
-#include "src/app/ScreenFade.h"
-#include "src/app/Services.h"
 #include "src/data/UserDataManager.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetWorkManager.h"
@@ -251,15 +249,5 @@ void Xuhua(bool b) {
 }
 
 } // namespace window
-
-void InstallWindowServices() {
-    Services().refreshUI = [](GameState state) {
-        if (UIManager* m = UIManager::instance()) m->RefreshUI(state);
-    };
-    Services().fadeScreen = [](float seconds) {
-        if (GameControl* root = GameControl::instance())
-            ScreenFade::AddFade(root->gameObject(), ScreenFade::FadeType::Out, seconds, eng::Color::Black());
-    };
-}
 
 } // namespace Devozaz

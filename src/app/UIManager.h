@@ -126,8 +126,4 @@ protected:
     void LateUpdate() override;
 };
 
-// Sets the shell's service entries that the window layer provides (Services().refreshUI and
-// Services().fadeScreen). Call once at start-up.
-void InstallWindowServices();
-
 } // namespace Devozaz

@@ -9,7 +9,6 @@
 #include "src/app/Load.h"
 #include "src/app/LoadPanel.h"
 #include "src/app/MainCity.h"
-#include "src/app/Services.h"
 #include "src/app/UIManager.h"
 #include "src/data/DataServices.h"
 #include "src/login/GameUILogin.h"
@@ -44,7 +43,7 @@ void Login::EnsureWindows() {
 void Login::Awake() {
     EnsureWindows();
     GameData::gameState = GameState::Login;
-    if (Services().refreshUI) Services().refreshUI(GameState::Login);
+    if (UIManager* ui = UIManager::instance()) ui->RefreshUI(GameState::Login);
     if (AudioManager* audio = AudioManager::instance()) audio->PlayMusic(Music);
 }
 

@@ -5,8 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Texture2D.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "src/app/LoadPanel.h"
 #include "src/app/SaveManager.h"
+#include "src/app/ScreenFade.h"
 #include "src/sdk/SdkBridge.h"
 #include "tests/app/AppFixture.h"
 
@@ -164,18 +170,24 @@ public:
 TEST_F(GameControlTest, LoadStateGoesThroughTheLoadingScene) {
     SceneRecorder scenes;
     std::vector<std::string> calls;
+    const auto picture = std::make_shared<eng::Texture2D>(2, 2, "picture");
     Services().addDown = [&](const std::string& name, std::function<void(std::any)> done) {
         calls.push_back("addDown " + name);
-        done(std::any(std::string("texture")));
+        done(std::any(picture));
     };
-    Services().loadPanelChangeBack = [&](std::any t) { calls.push_back("back " + std::any_cast<std::string>(t)); };
     Services().clearBundle = [&](const std::string& name, bool deep) {
         calls.push_back("clear " + name + (deep ? " deep" : ""));
     };
-    Services().refreshUI = [&](GameState s) { calls.push_back("refresh " + std::string(GameStateName(s))); };
-    Services().fadeScreen = [&](float s) { calls.push_back("fade " + std::to_string(s).substr(0, 3)); };
 
     GameControl* gc = MakeRoot();
+    // The loading window, closed until the loading state opens it.
+    RegisterLoadPanelTemplate();
+    eng::Ref<eng::GameObject> panelObject = eng::Templates::Instantiate(LoadPanel::TemplateName, gc->gameObject()->Self());
+    ASSERT_TRUE(panelObject);
+    panelObject->SetName(LoadPanel::TemplateName);
+    LoadPanel* panel = LoadPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonClose();
     GameData::gameLastState = GameState::Login;
     gc->LoadScene(GameState::Battle);
     EXPECT_EQ(GameData::gameNextState, GameState::Battle);
@@ -184,8 +196,13 @@ TEST_F(GameControlTest, LoadStateGoesThroughTheLoadingScene) {
     const int n = std::stoi(Load::nowBack.substr(6));
     EXPECT_GE(n, 1);
     EXPECT_LE(n, 7);
-    EXPECT_EQ(calls, (std::vector<std::string>{"addDown " + Load::nowBack, "back texture", "clear " + Load::nowBack,
-                                               "refresh Load", "fade 0.5"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"addDown " + Load::nowBack, "clear " + Load::nowBack}));
+    // The loading window shows the picture and is open; the screen fades out to black in half a second.
+    ASSERT_TRUE(panel->back);
+    EXPECT_EQ(panel->back->mainTexture(), picture);
+    EXPECT_TRUE(panel->IsShow());
+    EXPECT_EQ(ScreenFade::fadeType, ScreenFade::FadeType::Out);
+    EXPECT_FLOAT_EQ(ScreenFade::fadeTime1, 0.5f);
     driver.Advance(0.4f);
     EXPECT_TRUE(scenes.built.empty());
     driver.Advance(0.2f);
@@ -199,13 +216,19 @@ TEST_F(GameControlTest, LoadStateGoesThroughTheLoadingScene) {
 
 TEST_F(GameControlTest, LoadStateWithoutALoadingPictureStillLoads) {
     SceneRecorder scenes;
-    std::vector<std::string> calls;
     Services().addDown = [&](const std::string&, std::function<void(std::any)> done) { done(std::any()); };
-    Services().loadPanelChangeBack = [&](std::any t) { calls.push_back(t.has_value() ? "texture" : "none"); };
     GameControl* gc = MakeRoot();
+    RegisterLoadPanelTemplate();
+    ASSERT_TRUE(eng::Templates::Instantiate(LoadPanel::TemplateName, gc->gameObject()->Self()));
+    LoadPanel* panel = LoadPanel::instance();
+    ASSERT_NE(panel, nullptr);
     gc->LoadScene(GameState::Login);
     driver.Advance(1.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"none"}));
+    // Without a picture the window shows none, and a loading tip.
+    ASSERT_TRUE(panel->back);
+    EXPECT_EQ(panel->back->mainTexture(), nullptr);
+    ASSERT_TRUE(panel->label);
+    EXPECT_EQ(panel->label->text().rfind("-200", 0), 0u);
     EXPECT_EQ(scenes.built, (std::vector<std::string>{"Load"}));
 }
 

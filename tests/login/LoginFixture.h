@@ -125,7 +125,6 @@ protected:
         eng::Device::SetDeviceId("device-under-test");
         GameData::platformType = 1;
         GameData::gameState = GameData::gameNextState = GameData::gameLastState = GameState::Logo;
-        InstallWindowServices();
         NetWorkManager::connectTimeout = 2000ms;
 
         Services().showHead = [this](int32_t id, bool) { tips.push_back(id); };

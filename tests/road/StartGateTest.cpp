@@ -59,7 +59,6 @@ protected:
         QuietRoot();
         loader = DownloadManager::instance();
         loader->Init();
-        InstallWindowServices();
         eng::Ref<eng::GameObject> uiRoot = eng::GameObject::Create("UI Root");
         camera = eng::GameObject::Create("Camera", uiRoot);
         BuildLogoPanel(camera);

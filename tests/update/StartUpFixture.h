@@ -102,7 +102,6 @@ protected:
         Services() = AppServices{};
         InstanceManager::modelSource = nullptr;
         CustomBundle::UnloadAll(false);
-        InstallWindowServices();
         eng::SceneManager::LoadScene("Logo");
         versionManagerSeen = false;
     }

@@ -10,8 +10,11 @@
 #include "src/app/Debuger.h"
 #include "src/app/GameData.h"
 #include "src/app/Load.h"
+#include "src/app/LoadPanel.h"
 #include "src/app/SaveManager.h"
+#include "src/app/ScreenFade.h"
 #include "src/app/Services.h"
+#include "src/app/UIManager.h"
 #include "src/config/Config.h"
 #include "src/sdk/SDKManager.h"
 #include "src/update/VersionManager.h"
@@ -104,9 +107,9 @@ void GameControl::LoadScene(GameState state) {
 }
 
 void GameControl::ChangeBack(const std::string& name, const std::any& texture) {
-    if (Services().loadPanelChangeBack) Services().loadPanelChangeBack(texture);
+    if (LoadPanel* panel = LoadPanel::instance()) panel->ChangeBack(texture);
     if (Services().clearBundle) Services().clearBundle(name, false);
-    if (Services().refreshUI) Services().refreshUI(GameState::Load);
+    if (UIManager* ui = UIManager::instance()) ui->RefreshUI(GameState::Load);
     FadeScreen();
     StartRoutine(LoadAfterFade(), "LoadAfterFade");
 }
@@ -137,7 +140,8 @@ eng::Routine GameControl::WatchSceneLoad(std::vector<std::string> asn) {
 float GameControl::GetScenePencent() const { return ao ? ao->progress() + 0.2f : 0.0f; }
 
 void GameControl::FadeScreen() {
-    if (Services().fadeScreen) Services().fadeScreen(0.5f);
+    if (GameControl* root = GameControl::instance())
+        ScreenFade::AddFade(root->gameObject(), ScreenFade::FadeType::Out, 0.5f, eng::Color::Black());
 }
 
 void GameControl::BackToLogin() {

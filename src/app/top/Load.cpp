@@ -8,7 +8,7 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/LoadPanel.h"
-#include "src/app/Services.h"
+#include "src/app/UIManager.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/config/XmlManager.h"
@@ -31,7 +31,7 @@ void Load::Start() {
     }
     GameData::gameState = GameState::Load;
     if (panel) panel->gameObject()->SetActive(true);
-    if (Services().refreshUI) Services().refreshUI(GameState::Load);
+    if (UIManager* ui = UIManager::instance()) ui->RefreshUI(GameState::Load);
     if (LoadPanel* p = LoadPanel::instance()) p->BeginProcess();
 }
 

@@ -93,9 +93,6 @@ void LoadPanel::Build(eng::GameObject& root) {
 
 void RegisterLoadPanelTemplate() {
     eng::Templates::Register(LoadPanel::TemplateName, &LoadPanel::Build);
-    Services().loadPanelChangeBack = [](std::any texture) {
-        if (LoadPanel* panel = LoadPanel::instance()) panel->ChangeBack(texture);
-    };
 }
 
 } // namespace Devozaz

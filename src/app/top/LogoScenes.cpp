@@ -11,7 +11,7 @@
 #include "src/app/Logo.h"
 #include "src/app/LogoPanel.h"
 #include "src/app/Movie.h"
-#include "src/app/Services.h"
+#include "src/app/UIManager.h"
 
 namespace Devozaz {
 
@@ -75,7 +75,7 @@ void BuildStartScene() {
 
 void LoginSceneEntry::Awake() {
     GameData::gameState = GameState::Login;
-    if (Services().refreshUI) Services().refreshUI(GameState::Login);
+    if (UIManager* ui = UIManager::instance()) ui->RefreshUI(GameState::Login);
 }
 
 void RegisterRoadScenes(float videoSeconds) {

@@ -8,7 +8,6 @@
 namespace Devozaz {
 
 void InstallGameServices() {
-    InstallWindowServices();
     InstallBeltServices();
     DataHooks().hasInputControl = [] { return InputControl::instance != nullptr; };
     DataHooks().createPlayer = [] {

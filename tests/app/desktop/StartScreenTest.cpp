@@ -20,7 +20,6 @@ class StartScreenTest : public AppTest {};
 
 TEST_F(StartScreenTest, EveryLabelOfTheStartScreenIsDrawnInItsBox) {
     eng::ui::EventSystem::Reset();
-    InstallWindowServices();
     RegisterStartScene();
     eng::SceneManager::LoadScene("Logo");
     driver.Step(60);
