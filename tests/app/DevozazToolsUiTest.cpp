@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/WrapContent.h"
 #include "src/app/DevozazToolsUi.h"
+#include "src/app/GameControl.h"
 #include "src/app/GridItem.h"
 #include "src/app/InstanceManager.h"
 #include "src/data/HeroData.h"
+#include "src/update/DownloadManager.h"
 #include "tests/app/WidgetFixture.h"
 
 namespace Devozaz::test {
@@ -213,24 +216,30 @@ TEST_F(ToolsUiTest, SetRenderQChangesOwnMaterialsOnly) {
 }
 
 TEST_F(ToolsUiTest, ClearModReleasesAndDestroysTheModels) {
-    std::vector<std::string> released;
-    WidgetHooks().removeModelRef = [&](const std::string& n) { released.push_back(n); };
+    GameControl* root = eng::GameObject::Create("GameControl")->AddComponent<GameControl>();
+    root->StopRoutine("StartUp"); // only the bundle loader is wanted here
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->modRefCachedCount = {{"role_1001", 2}, {"role_1002", 1}};
     eng::ui::Node holder = Root("Holder");
     holder.Child("role_1001");
     holder.Child("role_1002");
     HeroBase hero;
     hero.mod = holder.go()->GetChild(0)->Self();
     Tools::ClearMod(holder.go(), &hero);
-    EXPECT_EQ(released, (std::vector<std::string>{"role_1001", "role_1002"}));
+    EXPECT_EQ(loader->modRefCachedCount, (std::map<std::string, int32_t>{{"role_1001", 1}, {"role_1002", 0}}));
+    EXPECT_EQ(loader->modNeedUnLoad, std::vector<std::string>{"role_1002"}); // its last user is gone
     EXPECT_FALSE(hero.mod);
     driver.Step();
     EXPECT_EQ(holder.go()->ChildCount(), 0);
+    eng::Object::DestroyImmediate(root->gameObject());
+    GameControl::managerList().clear();
 }
 
 TEST_F(ToolsUiTest, PackagedResourcesOfTheRightKindOnly) {
     EXPECT_EQ(Tools::GetNewMainAtlas(), nullptr);
     auto atlas = std::make_shared<eng::ui::Atlas>("NewMainAtlas");
-    WidgetHooks().loadPackaged = [&](const std::string& path) -> std::any {
+    Tools::loadPackaged = [&](const std::string& path) -> std::any {
         if (path == "Atlas/NewMainAtlas") return atlas;
         if (path == "Atlas/Font") return std::make_shared<eng::ui::Font>("Font");
         if (path == "Atlas/FaceAtlas") return std::string("not an atlas");
