@@ -18,11 +18,6 @@
 
 namespace Devozaz {
 
-BeltHooks& BeltHook() {
-    static BeltHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 // Language texts write a line break as the two characters backslash and n.

@@ -52,9 +52,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         savedData = DataHooks();
-        savedBelt = BeltHook();
         DataHooks() = DataServices{};
-        BeltHook() = BeltHooks{};
         Services() = AppServices{};
         InstallBeltServices();
         XmlManager::xmlData().Clear();
@@ -68,7 +66,6 @@ protected:
     void TearDown() override {
         XmlManager::xmlData().Clear();
         DataHooks() = savedData;
-        BeltHook() = savedBelt;
         AppTest::TearDown();
     }
 
@@ -90,7 +87,6 @@ protected:
     UIManager* ui = nullptr;
     WindowEvents events;
     DataServices savedData;
-    BeltHooks savedBelt;
 };
 
 } // namespace Devozaz::test

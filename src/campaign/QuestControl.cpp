@@ -1,0 +1,19 @@
+#include "src/campaign/QuestControl.h"
+
+#include <string>
+
+#include "engine/platform/Analytics.h"
+#include "src/app/NotBuilt.h"
+#include "src/data/FeatureRecords.h"
+
+namespace Devozaz {
+
+void QuestControl::DCTaskBegin(const std::shared_ptr<QuestionData>& data) {
+    NotBuilt("QuestControl.DCTaskBegin");
+    // Every quest counts as a task of kind 3 until the quest types are told apart.
+    if (data) eng::Analytics::TaskBegin(std::to_string(data->id), 3);
+}
+
+void QuestControl::FlushQuest(const std::shared_ptr<QuestionData>&) { NotBuilt("QuestControl.FlushQuest"); }
+
+} // namespace Devozaz
