@@ -18,7 +18,6 @@
 #include "src/login/LoginMessageBox.h"
 #include "src/login/NoticePanel.h"
 #include "src/login/RoleScene.h"
-#include "src/net/NetServices.h"
 
 namespace Devozaz {
 
@@ -66,10 +65,6 @@ void RegisterLoginRoad() {
         else
             eng::Log::Error("no login window to reconnect with");
     };
-    if (!NetHooks().addNotice)
-        NetHooks().addNotice = [](std::shared_ptr<ChatData> notice) {
-            if (RunMessage* banner = RunMessage::instance()) banner->AddNotice(std::move(notice));
-        };
     if (!DataHooks().serverId)
         DataHooks().serverId = [] { return GameUILogin::saveServer ? GameUILogin::saveServer->id : 0; };
 }

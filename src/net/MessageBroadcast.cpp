@@ -18,10 +18,10 @@
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
+#include "src/login/NoticePanel.h"
 #include "src/net/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 
@@ -219,8 +219,8 @@ void MessageControl::ParseNet30002(ReceiveParse& rp, int32_t id) {
         return;
     if (TableRead::Cell(row, "cycle"))
         record->cycleCount = TableRead::IntOr(row, "cycle", 0);
-    if (NetHooks().addNotice)
-        NetHooks().addNotice(record);
+    if (RunMessage* banner = RunMessage::instance())
+        banner->AddNotice(record);
     else
         eng::Log::Info("banner: " + record->say);
 }

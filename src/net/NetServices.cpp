@@ -8,11 +8,6 @@
 
 namespace Devozaz {
 
-NetServices& NetHooks() {
-    static NetServices services;
-    return services;
-}
-
 void InstallNetServices() {
     UIHook().send = [](SendPackage& package) { package.Send(); };
     UIHook().isConnected = [] {

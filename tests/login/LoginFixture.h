@@ -55,7 +55,6 @@
 #include "src/login/WorldRequests.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/support/LoopbackWait.h"
@@ -141,14 +140,12 @@ protected:
         savedServices = Services();
         savedUi = UIHook();
         savedData = DataHooks();
-        savedNet = NetHooks();
         savedWorld = WorldHooks();
         savedLogin = LoginHook();
         Services() = AppServices{};
         InstallWindowServices();
         UIHook() = UIHooks{};
         DataHooks() = DataServices{};
-        NetHooks() = NetServices{};
         WorldHooks() = WorldRequestHooks{};
         LoginHook() = LoginHooks{};
         LoginHttp::Reset();
@@ -189,7 +186,6 @@ protected:
         Services() = savedServices;
         UIHook() = savedUi;
         DataHooks() = savedData;
-        NetHooks() = savedNet;
         WorldHooks() = savedWorld;
         LoginHook() = savedLogin;
         LoginHttp::Reset();
@@ -329,7 +325,6 @@ private:
     AppServices savedServices;
     UIHooks savedUi;
     DataServices savedData;
-    NetServices savedNet;
     WorldRequestHooks savedWorld;
     LoginHooks savedLogin;
 };

@@ -17,8 +17,8 @@
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
 #include "src/data/DataServices.h"
+#include "src/login/LoginMessageBox.h"
 #include "src/net/ConnectPanel.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/app/AppFixture.h"
@@ -84,11 +84,10 @@ protected:
         AppTest::SetUp();
         savedUi = UIHook();
         savedData = DataHooks();
-        savedNet = NetHooks();
         savedTimeout = NetWorkManager::connectTimeout;
         UIHook() = UIHooks{};
         DataHooks() = DataServices{};
-        NetHooks() = NetServices{};
+        eng::Templates::Register(LoginMessageBox::TemplateName, &LoginMessageBox::Build);
         SendPackage::saveSend.reset();
         SendPackage::saveID = 0;
         SendPackage::saveEvent = {};
@@ -106,7 +105,6 @@ protected:
             confirm = std::move(ok);
         };
         Services().reconnect = [this] { ++reconnects; };
-        NetHooks().closeAllBoxes = [this] { ++closeAlls; };
         DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { events.push_back({id, objs}); };
     }
 
@@ -117,7 +115,6 @@ protected:
             box->Stop();
         UIHook() = savedUi;
         DataHooks() = savedData;
-        NetHooks() = savedNet;
         NetWorkManager::connectTimeout = savedTimeout;
         SendPackage::saveSend.reset();
         SendPackage::saveEvent = {};
@@ -184,13 +181,17 @@ protected:
     std::vector<int32_t> boxes;
     std::function<void()> confirm;
     int reconnects = 0;
-    int closeAlls = 0;
+    int closeAlls = 0; // boxes of the box host closed by the connection
+
+    // Opens a yes/no box on the box host; closing every box answers it No.
+    void OpenBox() {
+        LoginMessageBox::ShowYesNoBox("", "", [this](bool yes) { closeAlls += yes ? 0 : 1; });
+    }
     std::vector<WindowEvent> events;
 
 private:
     UIHooks savedUi;
     DataServices savedData;
-    NetServices savedNet;
     std::chrono::milliseconds savedTimeout{};
 };
 

@@ -1,0 +1,9 @@
+#include "src/social/MailPanel.h"
+
+#include "src/app/NotBuilt.h"
+
+namespace Devozaz {
+
+void MailPanel::NewMail() { NotBuilt("MailPanel.NewMail"); }
+
+} // namespace Devozaz
