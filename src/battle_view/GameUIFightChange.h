@@ -19,6 +19,8 @@ public:
     static void PeoplePassTempHide(int32_t slot);
     // Places the dragged hero of a slot.
     static void ChangeSite(int32_t slot);
+    // Asks for the line-ups.
+    static void GetInfo();
 };
 
 } // namespace Devozaz

@@ -1,8 +1,14 @@
 #include "src/heroes/GameUIHero.h"
 
 #include "src/app/NotBuilt.h"
+#include "src/net/UnreadReply.h"
 
 namespace Devozaz {
+
+void GameUIHero::GetInfo() {
+    NotBuilt("GameUIHero.GetInfo");
+    SendAwaitingUnread<20003>(10006);
+}
 
 void GameUIHero::RefreshTitleRed(bool) { NotBuilt("GameUIHero.RefreshTitleRed"); }
 

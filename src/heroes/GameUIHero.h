@@ -5,6 +5,8 @@ namespace Devozaz {
 
 class GameUIHero {
 public:
+    // Asks for the hero list.
+    static void GetInfo();
     // Shows or hides the window's title-effect marker.
     static void RefreshTitleRed(bool b);
 };

@@ -16,7 +16,6 @@
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
-#include "src/login/WorldRequests.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -84,10 +83,6 @@ void SDKManagerAdapter::InstallHooks() {
     if (!LoginHook().setNotification)
         LoginHook().setNotification = [] {
             if (SDKManagerAdapter* a = Current()) a->SetNotification();
-        };
-    if (!WorldHooks().sdkSendPlayer)
-        WorldHooks().sdkSendPlayer = [](int32_t kind) {
-            if (SDKManagerAdapter* a = Current()) a->SendPlayer(kind);
         };
     if (!UIHook().sdkExit)
         UIHook().sdkExit = [] {

@@ -5,6 +5,8 @@ namespace Devozaz {
 
 class MailPanel {
 public:
+    // Asks for the mail list.
+    static void GetMail(bool reset);
     // New mail arrived.
     static void NewMail();
 };

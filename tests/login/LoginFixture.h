@@ -52,7 +52,6 @@
 #include "src/login/Login.h"
 #include "src/login/LoginHttp.h"
 #include "src/login/RoleListManager.h"
-#include "src/login/WorldRequests.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -140,13 +139,11 @@ protected:
         savedServices = Services();
         savedUi = UIHook();
         savedData = DataHooks();
-        savedWorld = WorldHooks();
         savedLogin = LoginHook();
         Services() = AppServices{};
         InstallWindowServices();
         UIHook() = UIHooks{};
         DataHooks() = DataServices{};
-        WorldHooks() = WorldRequestHooks{};
         LoginHook() = LoginHooks{};
         LoginHttp::Reset();
         SendPackage::saveSend.reset();
@@ -186,7 +183,6 @@ protected:
         Services() = savedServices;
         UIHook() = savedUi;
         DataHooks() = savedData;
-        WorldHooks() = savedWorld;
         LoginHook() = savedLogin;
         LoginHttp::Reset();
         NetData::Connected = false;
@@ -325,7 +321,6 @@ private:
     AppServices savedServices;
     UIHooks savedUi;
     DataServices savedData;
-    WorldRequestHooks savedWorld;
     LoginHooks savedLogin;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/ui/InputField.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/Login.h"
-#include "src/login/WorldRequests.h"
 #include "src/net/NetData.h"
 #include "src/sdk/QvAccountManager.h"
 #include "src/sdk/QvHttpRequest.h"
@@ -29,9 +28,7 @@ protected:
         RegisterLoginRoad();
         eng::CredentialStore::SetCurrent(std::make_unique<eng::MemoryCredentialStore>());
         savedLogin = LoginHook();
-        savedWorld = WorldHooks();
         LoginHook() = LoginHooks{};
-        WorldHooks() = WorldRequestHooks{};
         UIHook() = UIHooks{};
         GameUILogin::saveServer.reset();
         std::filesystem::copy_file(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "assets" / "QvLanguage.txt",
@@ -48,7 +45,6 @@ protected:
     void TearDown() override {
         eng::World::Reset();
         LoginHook() = savedLogin;
-        WorldHooks() = savedWorld;
         UIHook() = UIHooks{};
         GameUILogin::saveServer.reset();
         QvSDKData::Reset();
@@ -74,7 +70,6 @@ protected:
                 {"tUpdateDesc", "A new version"}};
     }
     LoginHooks savedLogin;
-    WorldRequestHooks savedWorld;
 };
 
 TEST_F(SdkRoadTest, SdkStartThenAnSdkAccountReachesTheLoginServer) {
