@@ -10,6 +10,8 @@ void GameUIHero::GetInfo() {
     SendAwaitingUnread<20003>(10006);
 }
 
+void GameUIHero::CheckUpHero() { NotBuilt("GameUIHero.CheckUpHero"); }
+
 void GameUIHero::RefreshTitleRed(bool) { NotBuilt("GameUIHero.RefreshTitleRed"); }
 
 } // namespace Devozaz

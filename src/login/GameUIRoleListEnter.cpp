@@ -18,11 +18,11 @@
 #include "src/campaign/QuestControl.h"
 #include "src/config/Config.h"
 #include "src/config/ValueToolAttributes.h"
-#include "src/data/DataServices.h"
 #include "src/data/PlayerData.h"
 #include "src/data/UserDataManager.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetPet.h"
+#include "src/heroes/GameUIHero.h"
 #include "src/heroes/PetPanel.h"
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUIStoneBox.h"
@@ -151,7 +151,7 @@ void GameUIRoleList::AllOK(const eng::Objs&) {
     if (net) net->AddEvent(OADataManager::SM_OA_REFRESH, eng::Handler(&GameUIMain::ReOpen), true);
     if (std::shared_ptr<SuitData> suit = UserDataManager::Instance().mSuitDataManager->GetCurrentSuit())
         player->EquipSuit(suit->id, suit->starLv);
-    DataCall::CheckUpHero();
+    GameUIHero::CheckUpHero();
     player->allPowerOld = ValueToolAttr::GetAllPower(player->unitNormal, player->GetPet(player->unitPetNormal).get());
     QuestControl::FlushQuest(nullptr);
     player->RefreshChapterList();

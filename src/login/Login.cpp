@@ -11,7 +11,6 @@
 #include "src/app/MainCity.h"
 #include "src/app/Services.h"
 #include "src/app/UIManager.h"
-#include "src/data/DataServices.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/GameUIServerList.h"
@@ -65,8 +64,6 @@ void RegisterLoginRoad() {
         else
             eng::Log::Error("no login window to reconnect with");
     };
-    if (!DataHooks().serverId)
-        DataHooks().serverId = [] { return GameUILogin::saveServer ? GameUILogin::saveServer->id : 0; };
 }
 
 } // namespace Devozaz

@@ -4,6 +4,8 @@
 
 namespace Devozaz {
 
+void GameUIMain::BagRed() { NotBuilt("GameUIMain.BagRed"); }
+
 void GameUIMain::ReOpen(const eng::Objs&) { NotBuilt("GameUIMain.ReOpen"); }
 
 void GameUIMain::SomeDayRed() { NotBuilt("GameUIMain.SomeDayRed"); }

@@ -6,6 +6,8 @@ namespace Devozaz {
 
 class GameUIMain {
 public:
+    // Recomputes the bag's red dot.
+    static void BagRed();
     // The operating events changed: the event buttons follow.
     static void ReOpen(const eng::Objs& objs);
     // The red dots of the seven-day, limited-time and first-recharge buttons.

@@ -12,7 +12,6 @@
 #include "src/app/EventDispatcher.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
@@ -210,8 +209,8 @@ void MessageControl::ParseNet30002(ReceiveParse& rp, int32_t id) {
         ChatManger::instance->AddHistory(ChatManger::ChatType::World, record, nullptr);
         channel = ChatManger::instance->curChatType;
     }
-    DataCall::UiDoEvent(static_cast<int32_t>(UIManager::MessageInfo::Chat),
-                        {std::any(static_cast<int32_t>(channel)), std::any(record)});
+    if (UIManager* ui = UIManager::existing())
+        ui->DoEvent(UIManager::MessageInfo::Chat, {std::any(static_cast<int32_t>(channel)), std::any(record)});
 
     if (TableRead::IntOr(row, "show", 0) != 1)
         return;

@@ -8,7 +8,6 @@
 #include "src/app/UIManager.h"
 #include "src/arena/HolyPanel.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
@@ -39,7 +38,10 @@ constexpr int32_t PersonBytes = 4 + 2 + 1 + 4 + 1 + 1;
 
 NetWorkManager* Net() { return NetWorkManager::instance(); }
 
-void UiEvent(Ui id, const eng::Objs& objs = {}) { DataCall::UiDoEvent(static_cast<int32_t>(id), objs); }
+void UiEvent(Ui id, const eng::Objs& objs = {}) {
+    if (UIManager* ui = UIManager::existing())
+        ui->DoEvent(id, objs);
+}
 
 // The message being dispatched; a handler run without one has nothing to read.
 std::shared_ptr<ReceiveParse> Current(int32_t id) {

@@ -1,7 +1,6 @@
 #include "src/net/NetServices.h"
 
 #include "src/app/UIManager.h"
-#include "src/data/DataServices.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
@@ -13,15 +12,6 @@ void InstallNetServices() {
     UIHook().isConnected = [] {
         NetWorkManager* net = NetWorkManager::existing();
         return net && net->IsConnected();
-    };
-    DataHooks().getReceive = []() -> std::shared_ptr<ReceiveParse> {
-        NetWorkManager* net = NetWorkManager::existing();
-        return net ? net->GetReceive() : nullptr;
-    };
-    DataHooks().sendMsg = [](const std::string& info) { SendPackage::SendMsg(info); };
-    DataHooks().clearAllPool = [](bool runCompletion) {
-        if (NetWorkManager* net = NetWorkManager::existing())
-            net->ClearAllPool(runCompletion);
     };
     RegisterConnectPanelTemplate();
 }

@@ -12,7 +12,6 @@
 #include "src/app/Services.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"

@@ -12,4 +12,6 @@ void ActivityPanel::GetActivity() {
     SendAwaitingUnread<26700>(16700);
 }
 
+void ActivityPanel::FundLevelUP() { NotBuilt("ActivityPanel.FundLevelUP"); }
+
 } // namespace Devozaz

@@ -7,6 +7,8 @@ class ActivityPanel {
 public:
     // Asks for the events, the growth fund and the wishes.
     static void GetActivity();
+    // The growth fund's level rewards.
+    static void FundLevelUP();
 };
 
 } // namespace Devozaz

@@ -14,7 +14,6 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/TableWorld.h"
 
@@ -51,8 +50,6 @@ class BeltTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        savedData = DataHooks();
-        DataHooks() = DataServices{};
         Services() = AppServices{};
         InstallBeltServices();
         XmlManager::xmlData().Clear();
@@ -65,7 +62,6 @@ protected:
 
     void TearDown() override {
         XmlManager::xmlData().Clear();
-        DataHooks() = savedData;
         AppTest::TearDown();
     }
 
@@ -86,7 +82,6 @@ protected:
 
     UIManager* ui = nullptr;
     WindowEvents events;
-    DataServices savedData;
 };
 
 } // namespace Devozaz::test

@@ -253,10 +253,10 @@ TEST_F(BeltQuestTest, ALevelOpensItsQuestsThatFollowNoOther) {
     EXPECT_EQ(Begun(), (std::vector<std::string>{"10", "12", "1"}));
     EXPECT_TRUE(Flushed());
 
-    // A level-up runs the same discovery through the data model's entry.
+    // A level-up of the player runs the same discovery.
     eng::Analytics::Clear();
-    p->level = 21;
-    DataCall::FindQuestion();
+    p->AddLevel();
+    ASSERT_EQ(p->level, 21);
     EXPECT_TRUE(p->questionList.Contains(14));
     EXPECT_EQ(Begun(), (std::vector<std::string>{"14"}));
 }

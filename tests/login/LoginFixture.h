@@ -45,7 +45,6 @@
 #include "src/config/Config.h"
 #include "src/config/TableArchive.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/UserDataManager.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
@@ -57,6 +56,7 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/support/LoopbackWait.h"
+#include "tests/support/WindowEventLog.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace Devozaz::test {
@@ -108,11 +108,6 @@ inline std::string TableXml(const std::string& name,
     return xml + "</root>";
 }
 
-// A window event the data model or the window layer raised (floating tips among them).
-struct RaisedEvent {
-    int32_t id;
-    eng::Objs objs;
-};
 
 class LoginRoad : public ::testing::Test {
 protected:
@@ -138,12 +133,10 @@ protected:
         TimeManager::gapTimeWithServer = TimeManager::gapTimeWithServerNowJump = 0;
         savedServices = Services();
         savedUi = UIHook();
-        savedData = DataHooks();
         savedLogin = LoginHook();
         Services() = AppServices{};
         InstallWindowServices();
         UIHook() = UIHooks{};
-        DataHooks() = DataServices{};
         LoginHook() = LoginHooks{};
         LoginHttp::Reset();
         SendPackage::saveSend.reset();
@@ -160,7 +153,6 @@ protected:
             for (const auto& a : args) s += "|" + a;
             return s;
         };
-        DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { raised.push_back({id, objs}); };
 
         GameControl* root = GameControl::instance() ? GameControl::instance() : MakeRoot();
         root->StopRoutine("StartUp"); // the start-up road is not under test here
@@ -169,6 +161,7 @@ protected:
         ASSERT_NE(net, nullptr);
         net->Init();
         ASSERT_NE(UIManager::instance(), nullptr);
+        windowEvents.Listen(*UIManager::instance());
         RegisterConnectPanelTemplate();
         RegisterLoginRoad();
         WriteTables({});
@@ -182,7 +175,6 @@ protected:
         if (box) box->Stop();
         Services() = savedServices;
         UIHook() = savedUi;
-        DataHooks() = savedData;
         LoginHook() = savedLogin;
         LoginHttp::Reset();
         NetData::Connected = false;
@@ -315,12 +307,13 @@ protected:
     eng::Ref<eng::GameObject> camera;
     std::unique_ptr<sandbox::Sandbox> box;
     std::vector<int32_t> tips;
-    std::vector<RaisedEvent> raised;
+    // The window events raised (floating tips among them).
+    WindowEventLog windowEvents;
+    std::vector<WindowEventLog::Event>& raised = windowEvents.events;
 
 private:
     AppServices savedServices;
     UIHooks savedUi;
-    DataServices savedData;
     LoginHooks savedLogin;
 };
 

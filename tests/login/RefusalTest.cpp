@@ -14,7 +14,7 @@ protected:
     // The text of the last floating tip given as text (the error reply's).
     std::string LastTextTip() const {
         for (auto it = raised.rbegin(); it != raised.rend(); ++it)
-            if (it->id == UIEvent::HeadInfo && !it->objs.empty())
+            if (it->id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo) && !it->objs.empty())
                 if (const auto* s = std::any_cast<std::string>(&it->objs[0])) return *s;
         return {};
     }

@@ -16,13 +16,13 @@
 #include "engine/res/Templates.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/login/LoginMessageBox.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/LoopbackWait.h"
+#include "tests/support/WindowEventLog.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace Devozaz::test {
@@ -72,21 +72,14 @@ inline void LoadTable(XmlType type, const std::vector<std::pair<int32_t, std::ve
     ASSERT_TRUE(result.ok()) << name << ": " << result.error;
 }
 
-// A window event raised through the data model's hook.
-struct WindowEvent {
-    int32_t id;
-    eng::Objs objs;
-};
 
 class NetTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
         savedUi = UIHook();
-        savedData = DataHooks();
         savedTimeout = NetWorkManager::connectTimeout;
         UIHook() = UIHooks{};
-        DataHooks() = DataServices{};
         eng::Templates::Register(LoginMessageBox::TemplateName, &LoginMessageBox::Build);
         SendPackage::saveSend.reset();
         SendPackage::saveID = 0;
@@ -105,7 +98,8 @@ protected:
             confirm = std::move(ok);
         };
         Services().reconnect = [this] { ++reconnects; };
-        DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { events.push_back({id, objs}); };
+        ASSERT_NE(UIManager::instance(), nullptr);
+        windowEvents.Listen(*UIManager::instance());
     }
 
     void TearDown() override {
@@ -114,7 +108,6 @@ protected:
         if (box)
             box->Stop();
         UIHook() = savedUi;
-        DataHooks() = savedData;
         NetWorkManager::connectTimeout = savedTimeout;
         SendPackage::saveSend.reset();
         SendPackage::saveEvent = {};
@@ -187,11 +180,11 @@ protected:
     void OpenBox() {
         LoginMessageBox::ShowYesNoBox("", "", [this](bool yes) { closeAlls += yes ? 0 : 1; });
     }
-    std::vector<WindowEvent> events;
+    WindowEventLog windowEvents;
+    std::vector<WindowEventLog::Event>& events = windowEvents.events;
 
 private:
     UIHooks savedUi;
-    DataServices savedData;
     std::chrono::milliseconds savedTimeout{};
 };
 
