@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +15,9 @@
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/WrapContent.h"
 #include "src/app/DevozazToolsUi.h"
-#include "src/app/GameControl.h"
 #include "src/app/GridItem.h"
 #include "src/app/InstanceManager.h"
 #include "src/data/HeroData.h"
-#include "src/update/DownloadManager.h"
 #include "tests/app/WidgetFixture.h"
 
 namespace Devozaz::test {
@@ -216,24 +213,18 @@ TEST_F(ToolsUiTest, SetRenderQChangesOwnMaterialsOnly) {
 }
 
 TEST_F(ToolsUiTest, ClearModReleasesAndDestroysTheModels) {
-    GameControl* root = eng::GameObject::Create("GameControl")->AddComponent<GameControl>();
-    root->StopRoutine("StartUp"); // only the bundle loader is wanted here
-    DownloadManager* loader = DownloadManager::instance();
-    ASSERT_NE(loader, nullptr);
-    loader->modRefCachedCount = {{"role_1001", 2}, {"role_1002", 1}};
+    std::vector<std::string> released;
+    Tools::removeModelRef = [&](const std::string& n) { released.push_back(n); };
     eng::ui::Node holder = Root("Holder");
     holder.Child("role_1001");
     holder.Child("role_1002");
     HeroBase hero;
     hero.mod = holder.go()->GetChild(0)->Self();
     Tools::ClearMod(holder.go(), &hero);
-    EXPECT_EQ(loader->modRefCachedCount, (std::map<std::string, int32_t>{{"role_1001", 1}, {"role_1002", 0}}));
-    EXPECT_EQ(loader->modNeedUnLoad, std::vector<std::string>{"role_1002"}); // its last user is gone
+    EXPECT_EQ(released, (std::vector<std::string>{"role_1001", "role_1002"}));
     EXPECT_FALSE(hero.mod);
     driver.Step();
     EXPECT_EQ(holder.go()->ChildCount(), 0);
-    eng::Object::DestroyImmediate(root->gameObject());
-    GameControl::managerList().clear();
 }
 
 TEST_F(ToolsUiTest, PackagedResourcesOfTheRightKindOnly) {

@@ -41,6 +41,7 @@ protected:
         GameUIFightChange::type = 0;
         GameUIFightChange::camera3d = nullptr;
         DevozazToolsUi::loadPackaged = nullptr;
+        DevozazToolsUi::removeModelRef = nullptr;
     }
 
     // A root object and its builder node.
