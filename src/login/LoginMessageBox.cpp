@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "src/app/Services.h"
-#include "src/net/NetServices.h"
 
 namespace Devozaz {
 namespace {
@@ -135,7 +134,6 @@ void LoginMessageBox::Install() {
         Services().showDisconnectBox = [](int32_t textId, std::function<void()> confirm) {
             ShowMessageBox(Call::GetLanguage(textId), std::move(confirm));
         };
-    if (!NetHooks().closeAllBoxes) NetHooks().closeAllBoxes = [] { CloseAll(); };
 }
 
 } // namespace Devozaz

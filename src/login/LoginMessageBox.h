@@ -31,8 +31,8 @@ public:
     void ButtonNo();
 
     static void Build(eng::GameObject& root);
-    // Registers the template, and points the disconnect box and the close-all of the connection
-    // at this box while nothing else provides them.
+    // Registers the template, and points the disconnect box at this box while nothing else
+    // provides it.
     static void Install();
 
 private:

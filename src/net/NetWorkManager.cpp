@@ -15,6 +15,7 @@
 #include "src/net/ConnectPanel.h"
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
+#include "src/login/LoginMessageBox.h"
 #include "src/net/NetServices.h"
 #include "src/net/SendPackage.h"
 
@@ -301,8 +302,7 @@ void NetWorkManager::DisConnect(int32_t type) {
     const int32_t text = DisConnectText(type);
     if (text != 0)
         isShowConnectPanel = true;
-    if (NetHooks().closeAllBoxes)
-        NetHooks().closeAllBoxes();
+    LoginMessageBox::CloseAll();
     if (text == 0)
         return;
     eng::Ref<NetWorkManager> self(this);

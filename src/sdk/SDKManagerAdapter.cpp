@@ -12,11 +12,9 @@
 #include "src/app/Services.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
-#include "src/login/WorldRequests.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -84,10 +82,6 @@ void SDKManagerAdapter::InstallHooks() {
     if (!LoginHook().setNotification)
         LoginHook().setNotification = [] {
             if (SDKManagerAdapter* a = Current()) a->SetNotification();
-        };
-    if (!WorldHooks().sdkSendPlayer)
-        WorldHooks().sdkSendPlayer = [](int32_t kind) {
-            if (SDKManagerAdapter* a = Current()) a->SendPlayer(kind);
         };
     if (!UIHook().sdkExit)
         UIHook().sdkExit = [] {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "src/app/UIManager.h"
-#include "src/data/DataServices.h"
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
 
@@ -29,16 +28,13 @@ protected:
         };
         Services().reconnect = [this] { ++reconnects; };
         savedUi = UIHook();
-        savedData = DataHooks();
     }
     void TearDown() override {
         // Init points the shell's hooks at the connection; later tests start without them.
         UIHook() = savedUi;
-        DataHooks() = savedData;
         AppTest::TearDown();
     }
     UIHooks savedUi;
-    DataServices savedData;
     NetWorkManager* net = nullptr;
     std::vector<int32_t> boxes;
     std::function<void()> confirm;

@@ -8,7 +8,6 @@
 #include "engine/ui/InputField.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/Login.h"
-#include "src/login/WorldRequests.h"
 #include "src/net/NetData.h"
 #include "src/sdk/QvAccountManager.h"
 #include "src/sdk/QvHttpRequest.h"

@@ -1,0 +1,17 @@
+#include "src/battle_view/GameUIFightChange.h"
+
+#include "src/app/NotBuilt.h"
+#include "src/net/UnreadReply.h"
+
+namespace Devozaz {
+
+void GameUIFightChange::PeoplePassTempHide(int32_t) { NotBuilt("GameUIFightChange.PeoplePassTempHide"); }
+
+void GameUIFightChange::ChangeSite(int32_t) { NotBuilt("GameUIFightChange.ChangeSite"); }
+
+void GameUIFightChange::GetInfo() {
+    NotBuilt("GameUIFightChange.GetInfo");
+    SendAwaitingUnread<20103>(10103);
+}
+
+} // namespace Devozaz

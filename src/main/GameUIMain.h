@@ -1,0 +1,19 @@
+#pragma once
+// The main screen: a stand-in until the main screen is built.
+#include "engine/core/Handler.h"
+
+namespace Devozaz {
+
+class GameUIMain {
+public:
+    // Recomputes the bag's red dot.
+    static void BagRed();
+    // The operating events changed: the event buttons follow.
+    static void ReOpen(const eng::Objs& objs);
+    // The red dots of the seven-day, limited-time and first-recharge buttons.
+    static void SomeDayRed();
+    static void LimitTimeRed();
+    static void FirstPayRed();
+};
+
+} // namespace Devozaz
