@@ -37,7 +37,7 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/Load.h"
-#include "src/app/LogoScenes.h"
+#include "src/app/top/LogoScenes.h"
 #include "src/app/MainCity.h"
 #include "src/app/Services.h"
 #include "src/app/TimeManager.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Tweener.h"
 #include "engine/anim/Animator.h"
 #include "engine/res/Templates.h"
-#include "src/app/ClientScript.h"
+#include "src/app/top/ClientScript.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "src/data/FeatureRecords.h"
 #include "src/login/NoticePanel.h"

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "src/app/ClientMain.h"
+#include "src/app/top/ClientMain.h"
 #include "tests/update/StartUpFixture.h"
 
 extern char** environ;

@@ -16,7 +16,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "src/app/LogoPanel.h"
-#include "src/app/LogoScenes.h"
+#include "src/app/top/LogoScenes.h"
 #include "src/app/UIManager.h"
 #include "engine/core/World.h"
 #include "src/devtools/VersionBuild.h"
