@@ -131,6 +131,12 @@ namespace {
 constexpr double kEpsilon = 1e-5;
 // Generations are unique across worlds, so a handle kept over World::Reset stays dead.
 uint32_t nextGeneration = 1;
+
+// A routine whose object is gone or inactive never resumes.
+bool OwnerLive(const RoutineTask* task) {
+    const Component* owner = task->owner;
+    return owner && owner->IsAlive() && owner->gameObject() && owner->gameObject()->activeInHierarchy();
+}
 } // namespace
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
@@ -283,8 +289,7 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
             continue;
         if (task->wait == WaitKind::EndOfFrame || task->wait == WaitKind::None || clock.frameCount <= task->waitFrame)
             continue;
-        Component* owner = task->owner;
-        if (!owner || !owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+        if (!OwnerLive(task)) {
             Finish(task);
             continue;
         }
@@ -299,7 +304,8 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
                 bool holds = (*task->predicate)();
                 ready = task->wait == WaitKind::Until ? holds : !holds;
             } catch (const std::exception& e) {
-                Log::Error("Routine '" + task->name + "' of '" + owner->name() + "' failed in its wait: " + e.what());
+                Log::Error("Routine '" + task->name + "' of '" + task->owner->name() + "' failed in its wait: " +
+                           e.what());
                 Finish(task);
                 continue;
             }
@@ -326,8 +332,7 @@ void RoutineScheduler::Wake(RoutineHandle handle, const void* signal, bool later
         task->signaled = true;
         return;
     }
-    Component* owner = task->owner;
-    if (!owner || !owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+    if (!OwnerLive(task)) {
         Finish(task);
         return;
     }
@@ -342,8 +347,7 @@ void RoutineScheduler::ResumeEndOfFrame(const ClockState& clock) {
         if (task->finished || task->running || task->stopRequested || task->wait != WaitKind::EndOfFrame ||
             task->waitFrame > clock.frameCount)
             continue;
-        Component* owner = task->owner;
-        if (!owner || !owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+        if (!OwnerLive(task)) {
             Finish(task);
             continue;
         }

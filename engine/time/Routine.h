@@ -22,7 +22,10 @@
 //   eng::RoutineOf<bool> Fetch(std::string url) { ...; co_return arrived; }
 //   bool ok = co_await Fetch(url);
 //
-// Only a plain Routine is started on a component; a RoutineOf<T> runs as a sub-routine.
+// Only a plain Routine is started on a component; a RoutineOf<T> runs as a sub-routine. (Routine
+// stays a plain class rather than a template, so that `eng::Routine` is written without
+// arguments.) A value that arrives from outside the routines, later, is an eng::Completion<T>
+// (Completion.h).
 // Compiler limit (GCC 12): inside a co_await expression, never write a lambda (or other function
 // object) that holds by copy a value with a destructor (shared_ptr, string, function), e.g. as an
 // argument of a sub-routine; that temporary is destroyed twice. Put it in a local first. WaitUntil and
@@ -76,6 +79,16 @@ struct RoutinePromise {
 // Runs child as a sub-routine of parent: from now on it is the one that waits.
 std::coroutine_handle<> EnterSubRoutine(RoutineFrame parent, RoutinePromise& child,
                                         std::coroutine_handle<> childHandle) noexcept;
+
+// Awaiting a routine runs it as a sub-routine of the awaiting one.
+template <class Handle>
+struct SubRoutineAwaiter {
+    Handle child;
+    bool await_ready() const noexcept { return !child || child.done(); }
+    std::coroutine_handle<> await_suspend(RoutineFrame parent) const noexcept {
+        return EnterSubRoutine(parent, child.promise(), child);
+    }
+};
 } // namespace detail
 
 class Routine {
@@ -86,13 +99,7 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
-    // Awaiting a routine runs it as a sub-routine of the awaiting one.
-    struct SubAwaiter {
-        Handle child;
-        bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(detail::RoutineFrame parent) const noexcept {
-            return detail::EnterSubRoutine(parent, child.promise(), child);
-        }
+    struct SubAwaiter : detail::SubRoutineAwaiter<Handle> {
         void await_resume() const;
     };
 
@@ -104,8 +111,8 @@ public:
     ~Routine();
 
     bool Valid() const { return static_cast<bool>(handle_); }
-    SubAwaiter operator co_await() && noexcept { return SubAwaiter{handle_}; }
-    SubAwaiter operator co_await() & noexcept { return SubAwaiter{handle_}; }
+    SubAwaiter operator co_await() && noexcept { return SubAwaiter{{handle_}}; }
+    SubAwaiter operator co_await() & noexcept { return SubAwaiter{{handle_}}; }
 
     // Hands the frame over (used by the scheduler).
     Handle Release() noexcept {
@@ -140,16 +147,11 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
-    struct SubAwaiter {
-        Handle child;
-        bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(detail::RoutineFrame parent) const noexcept {
-            return detail::EnterSubRoutine(parent, child.promise(), child);
-        }
+    struct SubAwaiter : detail::SubRoutineAwaiter<Handle> {
         T await_resume() const {
-            if (!child)
+            if (!this->child)
                 detail::ThrowNoResult();
-            promise_type& p = child.promise();
+            promise_type& p = this->child.promise();
             if (p.error)
                 std::rethrow_exception(p.error);
             if (!p.value)
@@ -176,8 +178,8 @@ public:
     }
 
     bool Valid() const { return static_cast<bool>(handle_); }
-    SubAwaiter operator co_await() && noexcept { return SubAwaiter{handle_}; }
-    SubAwaiter operator co_await() & noexcept { return SubAwaiter{handle_}; }
+    SubAwaiter operator co_await() && noexcept { return SubAwaiter{{handle_}}; }
+    SubAwaiter operator co_await() & noexcept { return SubAwaiter{{handle_}}; }
 
 private:
     explicit RoutineOf(Handle h) : handle_(h) {}

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "src/app/Debuger.h"
 #include "src/net/NetWorkManager.h"
+#include "src/net/ReplyWaiters.h"
 
 #include <cstring>
 #include <string>

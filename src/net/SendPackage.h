@@ -23,9 +23,10 @@
 #include "engine/core/Handler.h"
 #include "engine/time/Completion.h"
 #include "src/net/RequestResult.h"
-#include "src/net/ReplyWaiters.h"
 
 namespace Devozaz {
+
+struct WaitingRequest;
 
 class SendPackage {
 public:
