@@ -1,6 +1,7 @@
 # Each source folder is one object library named after it; the object libraries of a layer are
-# linked into one static library per layer (engine, game), so that code inside a layer may call
-# across folders freely while layers still depend in one direction only (engine -> game -> apps).
+# linked into one library per layer (engine, game; shared with DEVOZAZ_SHARED_LAYERS, else static),
+# so that code inside a layer may call across folders freely while layers still depend in one
+# direction only (engine -> game -> apps).
 
 # devozaz_folder(NAME DIR LAYER [EXCLUDE SUBDIR...]) : object library NAME from DIR/*.cpp
 # (recursively), leaving out the subfolders that are object libraries of their own
@@ -26,7 +27,11 @@ function(devozaz_layer layer)
   foreach(l IN LISTS libs)
     list(APPEND objs $<TARGET_OBJECTS:${l}>)
   endforeach()
-  add_library(${layer} STATIC ${objs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  if(DEVOZAZ_SHARED_LAYERS)
+    add_library(${layer} SHARED ${objs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  else()
+    add_library(${layer} STATIC ${objs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
   target_include_directories(${layer} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${layer} PUBLIC ${layer}_deps)
 endfunction()

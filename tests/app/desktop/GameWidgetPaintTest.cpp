@@ -3,23 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "engine/ui/Builder.h"
 #include "src/app/DeveloperDisplays.h"
 #include "src/app/ScreenFade.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 
 namespace eng::sdl::test {
 namespace {
-
-using ui::Node;
-
-Node Root(const std::string& name, int panelDepth = 0) {
-    Node n(GameObject::Create(name).Get());
-    n.Panel(panelDepth);
-    return n;
-}
-
-bool Greenish(Rgba p) { return p.g > 120 && p.r < 90 && p.b < 90; }
 
 TEST_F(PaintTest, TheScreenFadeLiesOverEverythingAndClears) {
     GameObject* bg = Root("Window", 50).Child("Bg").Sprite("").Size(1280, 720).Depth(100).Color(Color::White()).go();

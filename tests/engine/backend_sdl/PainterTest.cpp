@@ -26,17 +26,10 @@ namespace {
 
 using ui::Node;
 
-Node Root(const std::string& name, int panelDepth = 0) {
-    Node n(GameObject::Create(name).Get());
-    n.Panel(panelDepth);
-    return n;
-}
-
 ui::Label* LabelOf(GameObject* o) { return o->GetComponent<ui::Label>(); }
 
 bool Reddish(Rgba p) { return p.r > 150 && p.g < 90 && p.b < 90; }
 bool Whitish(Rgba p) { return p.r > 150 && p.g > 150 && p.b > 150; }
-bool Greenish(Rgba p) { return p.g > 120 && p.r < 90 && p.b < 90; }
 
 TEST_F(PaintTest, EveryVisibleLabelShowsItsTextInsideItsBoxAndNothingElseIsDrawn) {
     Node window = Root("TestWindow");

@@ -1,0 +1,15 @@
+#pragma once
+// Declarations of the HTTP client and the TCP socket, for headers that only point at them;
+// include the type's own header where it is used.
+
+namespace eng::net {
+class HttpClient;
+class HttpRequest;
+struct HttpOptions;
+class TcpSocket;
+struct Address;
+struct ConnectResult;
+class ReceiveThread;
+template <class T>
+class FrameQueue;
+} // namespace eng::net
