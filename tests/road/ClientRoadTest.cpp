@@ -184,6 +184,7 @@ TEST_F(ClientRoadTest, AStartKilledMidUpdateResumesOnTheNext) {
         client.Kill();
     }
     box->Resources().ClearFaults();
+    box->Resources().ReleaseStalls(); // nobody waits on the killed run's transfer
     auto before = box->Resources().Requests();
     box->Resources().ClearRequests();
     Start();

@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng::sdl::test {
 
@@ -139,16 +140,10 @@ inline const LabelInk* FindLabel(const std::vector<LabelInk>& labels, const std:
 class PaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Device::Reset();
+        testsupport::ResetEngine();
         Device::SetResolution(1280, 720, true);
-        ui::EventSystem::Reset();
-        Input::Reset();
     }
-    void TearDown() override {
-        ui::EventSystem::Reset();
-        Input::Reset();
-        Device::Reset();
-    }
+    void TearDown() override { testsupport::ResetEngine(); }
 
     UiDriver driver;
 };
