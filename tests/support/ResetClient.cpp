@@ -123,6 +123,7 @@ void ResetNetAndData() {
     SendPackage::saveSend.reset();
     SendPackage::saveID = 0;
     SendPackage::saveEvent = {};
+    SendPackage::saveRefused = {};
     ChatManger::instance.reset();
     NetWorkManager::connectTimeout = std::chrono::milliseconds(10000);
 
