@@ -106,12 +106,16 @@ public:
 private:
     eng::Routine SendHttp(std::string url, eng::net::HttpForm fields);
     eng::Routine AskVersionLater();
-    // Fetches a text into text, or the failure into error.
-    eng::Routine FetchText(std::string url, std::shared_ptr<std::string> text, std::shared_ptr<std::string> error);
+    // A fetched text, or the failure (error empty when it arrived).
+    struct FetchedText {
+        std::string text;
+        std::string error;
+    };
+    eng::RoutineOf<FetchedText> FetchText(std::string url);
     // One more failed attempt; false (and start-up stops) once the bound is reached.
     bool ShouldRetry(const std::string& what);
     // Fetches nowUd; true when it arrived whole (stall watch on).
-    eng::Routine FetchEntry(std::shared_ptr<bool> ok, bool patchProgress);
+    eng::RoutineOf<bool> FetchEntry(bool patchProgress);
     void ReportProgress();
 
     eng::net::HttpClient http;

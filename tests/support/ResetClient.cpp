@@ -125,6 +125,7 @@ void ResetNetAndData() {
     SendPackage::saveSend.reset();
     SendPackage::saveID = 0;
     SendPackage::saveEvent = {};
+    SendPackage::saveRefused = {};
     ChatManger::instance.reset();
     NetWorkManager::connectTimeout = std::chrono::milliseconds(10000);
 
