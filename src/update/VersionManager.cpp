@@ -11,6 +11,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/res/DownloadCache.h"
+#include "engine/util/Json.h"
 #include "src/app/AniManager.h"
 #include "src/app/AudioManager.h"
 #include "src/app/Debuger.h"
@@ -56,17 +57,11 @@ std::string Clip(std::string_view text) {
 
 LogoPanel* Panel() { return LogoPanel::instance(); }
 
-std::string TextMember(const nlohmann::json& o, const char* key) {
-    auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+// The version server's members: a text or a 32-bit number, read as empty or 0 when missing or of
+// another kind.
+std::string TextMember(const nlohmann::json& o, const char* key) { return eng::json::Or(o, key, eng::json::String{}, ""); }
 
-int32_t IntMember(const nlohmann::json& o, const char* key) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_number_integer()) return 0;
-    int64_t v = it->get<int64_t>();
-    return v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int32_t>(v);
-}
+int32_t IntMember(const nlohmann::json& o, const char* key) { return eng::json::Or(o, key, eng::json::Int32{}, 0); }
 
 } // namespace
 
