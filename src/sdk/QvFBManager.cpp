@@ -67,12 +67,16 @@ void QvFBManager::Wire() {
     requestSlider = eng::ChildAt(g, "RequestObjs/RequestSlider");
 }
 
+void QvFBManager::OnShareToggle() { ShareToggleSelect(shareToggle->value()); }
+
+void QvFBManager::OnRequestToggle() { RequestToggleSelect(requestToggle->value()); }
+
 void QvFBManager::Awake() {
     Wire();
     if (shareToggle)
-        shareToggle->onChange.Add(eng::ui::Callback([this] { ShareToggleSelect(shareToggle->value()); }));
+        shareToggle->onChange.Add(eng::ui::Callback(this, &QvFBManager::OnShareToggle));
     if (requestToggle)
-        requestToggle->onChange.Add(eng::ui::Callback([this] { RequestToggleSelect(requestToggle->value()); }));
+        requestToggle->onChange.Add(eng::ui::Callback(this, &QvFBManager::OnRequestToggle));
     if (shareBtn) shareBtn->onClick.Add(eng::ui::Callback(this, &QvFBManager::OnShareBtnClick));
     if (eng::GameObject* close = gameObject()->FindChild("CloseBtn"))
         if (auto* b = close->GetComponent<eng::ui::Button>()) b->onClick.Add(eng::ui::Callback(this, &QvFBManager::Hide));

@@ -70,6 +70,9 @@ public:
     void Refresh();
     void ShareToggleSelect(bool value);
     void RequestToggleSelect(bool value);
+    // The toggles' change callbacks, passing on the toggle's new value.
+    void OnShareToggle();
+    void OnRequestToggle();
     void OnShareBtnClick();
     void Wire();
 
