@@ -188,14 +188,6 @@ void QvFBManager::RequestToggleSelect(bool value) {
     Tint(requestToggle.Get(), value);
 }
 
-void QvFBManager::Update() {
-    if (http) http->Poll();
-}
-
-void QvFBManager::PollNetwork(std::chrono::milliseconds wait) {
-    if (http) http->Poll(wait);
-}
-
 void QvFBManager::OnDisable() { StopDownload(); }
 
 void QvFBManager::StopDownload() {
@@ -205,7 +197,7 @@ void QvFBManager::StopDownload() {
 }
 
 eng::Routine QvFBManager::DownloadPicture(std::string url) {
-    if (!http) http = std::make_unique<eng::net::HttpClient>();
+    if (!http) http = std::make_unique<eng::net::HttpSession>();
     eng::net::HttpOptions options;
     options.maxBodyBytes = size_t{16} << 20; // a share picture, not a download
     picture = http->Get(url, options);

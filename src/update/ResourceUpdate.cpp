@@ -62,10 +62,8 @@ void VersionManager::ReportProgress() {
 eng::Routine VersionManager::FetchText(std::string url, std::shared_ptr<std::string> text,
                                        std::shared_ptr<std::string> error) {
     std::shared_ptr<eng::net::HttpRequest> request = http.Get(url, ListOptions());
-    while (!request->IsDone()) {
-        http.Poll();
+    while (!request->IsDone())
         co_await eng::NextFrame();
-    }
     if (request->Succeeded())
         *text = request->TakeText();
     else

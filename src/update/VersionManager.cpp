@@ -139,10 +139,8 @@ eng::Routine VersionManager::GetLoginServerUrl(std::function<void()> callBack) {
     while (true) {
         eng::Analytics::CustomEvent("GetLoginServerUrl", {{"timed", "begin"}});
         std::shared_ptr<eng::net::HttpRequest> request = http.Get(url, ReplyOptions());
-        while (!request->IsDone()) {
-            http.Poll();
+        while (!request->IsDone())
             co_await eng::NextFrame();
-        }
         eng::Analytics::CustomEvent("GetLoginServerUrl", {{"timed", "end"}});
         std::string error = request->Error();
         if (request->Succeeded()) {
@@ -177,10 +175,8 @@ eng::Routine VersionManager::SendHttp(std::string url, eng::net::HttpForm fields
     // The network manager's form post: the reply text (or nothing after an error) is raised as
     // EVENT_HTTPRECEIVE on the network manager, where the caller registered its handler.
     std::shared_ptr<eng::net::HttpRequest> request = http.PostForm(url, fields, ReplyOptions());
-    while (!request->IsDone()) {
-        http.Poll();
+    while (!request->IsDone())
         co_await eng::NextFrame();
-    }
     eng::Objs objs;
     if (request->Succeeded())
         objs.emplace_back(request->Text());
@@ -319,12 +315,6 @@ bool VersionManager::ShouldRetry(const std::string& what) {
         p->SetLabel("");
     }
     return false;
-}
-
-void VersionManager::PollNetwork(std::chrono::milliseconds wait) {
-    if (http.Pending() > 0) http.Poll(wait);
-    eng::res::DownloadCache& cache = eng::res::DownloadCache::Current();
-    if (cache.Pending() > 0) cache.Poll(http.Pending() > 0 ? std::chrono::milliseconds{0} : wait);
 }
 
 } // namespace Devozaz
