@@ -1,10 +1,16 @@
 # Each source folder is one object library named after it; the object libraries of a layer are
-# linked into one static library per layer (engine, game), so that code inside a layer may call
-# across folders freely while layers still depend in one direction only (engine -> game -> apps).
+# linked into one library per layer (engine, game; shared with DEVOZAZ_SHARED_LAYERS, else static),
+# so that code inside a layer may call across folders freely while layers still depend in one
+# direction only (engine -> game -> apps).
 
-# devozaz_folder(NAME DIR LAYER) : object library NAME from DIR/*.cpp (recursively)
+# devozaz_folder(NAME DIR LAYER [EXCLUDE SUBDIR...]) : object library NAME from DIR/*.cpp
+# (recursively), leaving out the subfolders that are object libraries of their own
 function(devozaz_folder name dir layer)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "EXCLUDE")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  foreach(sub IN LISTS arg_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${sub}/")
+  endforeach()
   if(NOT srcs)
     return()
   endif()
@@ -21,7 +27,11 @@ function(devozaz_layer layer)
   foreach(l IN LISTS libs)
     list(APPEND objs $<TARGET_OBJECTS:${l}>)
   endforeach()
-  add_library(${layer} STATIC ${objs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  if(DEVOZAZ_SHARED_LAYERS)
+    add_library(${layer} SHARED ${objs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  else()
+    add_library(${layer} STATIC ${objs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
   target_include_directories(${layer} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${layer} PUBLIC ${layer}_deps)
 endfunction()
@@ -43,13 +53,18 @@ function(devozaz_tests root)
     string(REPLACE "/" "_" name "test_${rel}")
     file(GLOB srcs CONFIGURE_DEPENDS "${d}/*.cpp")
     add_executable(${name} ${srcs})
-    target_link_libraries(${name} PRIVATE test_support GTest::gtest GTest::gmock GTest::gtest_main)
-    # Tests may run the executables (client, tools, sandbox): build them first.
-    foreach(exe devozaz-client devozaz-tools devozaz-sandbox)
-      if(TARGET ${exe})
-        add_dependencies(${name} ${exe})
-      endif()
-    endforeach()
+    if(rel STREQUAL "engine" OR rel MATCHES "^engine/")
+      # Engine tests link the engine alone, so a game edit relinks none of them.
+      target_link_libraries(${name} PRIVATE engine_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    else()
+      target_link_libraries(${name} PRIVATE test_support GTest::gtest GTest::gmock GTest::gtest_main)
+      # Game tests may run the executables (client, tools, sandbox): build them first.
+      foreach(exe devozaz-client devozaz-tools devozaz-sandbox)
+        if(TARGET ${exe})
+          add_dependencies(${name} ${exe})
+        endif()
+      endforeach()
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "DEVOZAZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEVOZAZ_BINARY_DIR=${PROJECT_BINARY_DIR}")

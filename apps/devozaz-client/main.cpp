@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "engine/platform/DesktopNative.h"
-#include "src/app/ClientMain.h"
+#include "src/app/top/ClientMain.h"
 
 int main(int argc, char** argv) {
     // On the desktop the platform's native side is answered by our stand-in.

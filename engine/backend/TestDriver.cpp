@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/backend/Headless.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpPump.h"
 #include "engine/time/Time.h"

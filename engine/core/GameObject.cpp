@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneState.h"
+#include "engine/core/SceneState.h"
 
 namespace eng {
 

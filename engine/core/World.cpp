@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneState.h"
+#include "engine/core/SceneState.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/TimerList.h"
 

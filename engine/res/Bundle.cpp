@@ -7,7 +7,7 @@
 #include "engine/res/BundleFile.h"
 #include "engine/res/BundleManifest.h"
 #include "engine/res/Templates.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "engine/util/Text.h"
 
 namespace eng::res {

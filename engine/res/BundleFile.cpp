@@ -7,7 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/res/BundleManifest.h"
 #include "engine/res/ByteStream.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "engine/util/Zlib.h"
 
 namespace eng::res {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneState.h"
+#include "engine/core/SceneState.h"
 
 namespace eng {
 

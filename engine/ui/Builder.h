@@ -22,7 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Templates.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "engine/ui/Callbacks.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Widget.h"

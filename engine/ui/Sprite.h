@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "engine/ui/Widget.h"
 
 namespace eng::ui {

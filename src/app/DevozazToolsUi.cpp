@@ -7,7 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/res/Templates.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"

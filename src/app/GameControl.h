@@ -3,6 +3,8 @@
 // for the whole run: it fixes the render height at 720 lines, applies the saved quality, carries
 // every manager as a component (ManagerBase), hands start-up to the version manager and performs
 // every change of game state by way of the loading scene.
+// Declared here for every caller; the bodies are in src/app/top/GameControl.cpp, since start-up
+// reaches the account SDK and the version manager.
 #include <any>
 #include <cstdint>
 #include <memory>

@@ -88,7 +88,8 @@ public:
     static std::string_view ANALYTICS_APPID();
 
     // Takes the package version from the platform and sets the platform type (1 on this build).
-    // A platform that cannot name a usable version leaves the build's own.
+    // A platform that cannot name a usable version leaves the build's own. Defined in
+    // src/app/top/GameDataInit.cpp: it asks the account SDK's bridge.
     static void Init();
 };
 

@@ -4,6 +4,8 @@
 // requests the bundles and the music of the target state, waits until they are loaded and the
 // player's data is complete, and hands the target's scene and its additive scenes to the root
 // object's scene load.
+// Declared here for every caller; the bodies are in src/app/top/Load.cpp, since they drive the
+// resource update's download manager.
 #include <cstdint>
 #include <functional>
 #include <string>

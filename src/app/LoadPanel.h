@@ -1,6 +1,8 @@
 #pragma once
 // LoadPanel: the loading window of every change of state: a picture, a random tip and a progress
 // bar that mixes bundle progress (80 %) and scene-load progress (20 %) and never moves back.
+// Declared here for every caller; the bodies are in src/app/top/LoadPanel.cpp, since the bar
+// reads the resource update's download manager.
 #include <any>
 
 #include "engine/core/Ref.h"

@@ -4,6 +4,8 @@
 // application-update check passed and the bundle manifest loaded, in any order) and then loads
 // the login scene pair directly, without the loading scene. Nothing times out: while any
 // condition is missing (a forced update box, an SDK that never answers) the gate stays closed.
+// Declared here for every caller; the bodies are in src/app/top/Logo.cpp, since the gate waits
+// on the version manager and the download manager.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -8,6 +8,8 @@
 // ShowVersion), "Update" (the progress group: "Update/Bar" with the marker "Update/Bar/Effect",
 // "Update/Percent"), "About", "Version", and the update box "NeedDown" with "NeedDown/Scroll/Label",
 // "NeedDown/Wait", "NeedDown/Go" (GoUpdate) and "NeedDown/Close" (QuitUpdate).
+// Declared here for every caller; the bodies are in src/app/top/LogoPanel.cpp, since the screen
+// is driven by the resource update and the account SDK.
 #include <any>
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include "src/data/AttrDic.h"
 #include "src/net/Enums.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "src/data/RewardData.h"
 #include "src/data/ShowData.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"
 
 #include <any>

@@ -4,7 +4,7 @@
 // replaced, not updated, when newer data arrives; infoTime tells owners how old it is.
 #include "src/data/PlayerBase.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"
 
 #include <any>

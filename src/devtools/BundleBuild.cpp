@@ -9,7 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Texture2D.h"
 #include "engine/res/BundleManifest.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "engine/util/Md5.h"
 #include "engine/util/Text.h"
 

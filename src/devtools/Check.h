@@ -14,7 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 
 namespace Devozaz {
 

@@ -1,7 +1,6 @@
 #pragma once
 // A fresh client for each test: a new world under the test driver, an empty settings store, the
-// platform stand-ins reset, the shell's shared state back to its start values and the services
-// of later work recorded instead of run.
+// client-wide state back to its start values and the services of later work recorded instead of run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ResetClient.h"
 #include "tests/support/TestFolders.h"
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/NativeBridge.h"
@@ -32,24 +33,8 @@ namespace Devozaz::test {
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetClient();
         ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_app_", dir));
-        Config::Reset();
-        eng::Settings::SetCurrent(eng::Settings::InMemory());
-        eng::NativeBridge::Current().Reset();
-        eng::Analytics::Clear();
-        eng::Device::Reset();
-        GameControl::managerList().clear();
-        GameData::VERSION_PACKAGE = GameData::version = DEVOZAZ_VERSION_PACKAGE;
-        GameData::platformType = 0;
-        GameData::gameState = GameData::gameNextState = GameData::gameLastState = static_cast<GameState>(0);
-        GameData::saveQuility = false;
-        GameData::showPlayer = true;
-        Load::nowBack.clear();
-        NetData::Connected = false;
-        NetData::playerData.reset();
-        TimeManager::gapTimeWithServer = TimeManager::gapTimeWithServerNowJump = 0;
-        savedServices = Services();
-        Services() = AppServices{};
         Services().showHead = [this](int32_t id, bool) { tips.push_back(id); };
         Services().getLanguage = [](int32_t id, const std::vector<std::string>& args) {
             std::string s = std::to_string(id);
@@ -59,13 +44,8 @@ protected:
     }
 
     void TearDown() override {
-        Services() = savedServices;
-        Debuger::EnableLog = false;
-        NetData::Connected = false;
-        NetData::playerData.reset();
-        Config::Reset();
-        eng::Paths::Reset();
-        eng::Settings::SetCurrent(eng::Settings::InMemory());
+        eng::World::Reset(); // the client's objects go before the state they use
+        testsupport::ResetClient();
         std::filesystem::remove_all(dir);
     }
 
@@ -79,7 +59,6 @@ protected:
 
     std::filesystem::path dir;
     eng::TestDriver driver;
-    AppServices savedServices;
     std::vector<int32_t> tips;
 };
 

@@ -51,25 +51,13 @@ class BeltTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        savedData = DataHooks();
-        savedBelt = BeltHook();
-        DataHooks() = DataServices{};
-        BeltHook() = BeltHooks{};
         Services() = AppServices{};
         InstallBeltServices();
-        XmlManager::xmlData().Clear();
         MakeRoot();
         ui = UIManager::instance();
         ASSERT_NE(ui, nullptr);
         ui->AddEvent(UIManager::MessageInfo::HeadInfo, eng::Handler(&events, &WindowEvents::Head));
         ui->AddEvent(UIManager::MessageInfo::UpdateRes, eng::Handler(&events, &WindowEvents::Res));
-    }
-
-    void TearDown() override {
-        XmlManager::xmlData().Clear();
-        DataHooks() = savedData;
-        BeltHook() = savedBelt;
-        AppTest::TearDown();
     }
 
     std::shared_ptr<PlayerData> NewPlayer(int32_t level = 1) {
@@ -89,8 +77,6 @@ protected:
 
     UIManager* ui = nullptr;
     WindowEvents events;
-    DataServices savedData;
-    BeltHooks savedBelt;
 };
 
 } // namespace Devozaz::test

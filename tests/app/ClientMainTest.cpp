@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/app/ClientMain.h"
+#include "src/app/top/ClientMain.h"
 #include "src/sdk/SdkBridge.h"
 #include "tests/app/AppFixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Sprite.h"
 #include "src/app/EffectWidgets.h"

@@ -14,6 +14,7 @@
 #include "engine/platform/Analytics.h"
 #include "src/app/Debuger.h"
 #include "src/app/Services.h"
+#include "tests/support/ResetClient.h"
 
 namespace Devozaz {
 namespace {
@@ -39,15 +40,11 @@ struct Probe {
 class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = Services();
+        testsupport::ResetClient();
         Services().showHead = [this](int32_t id, bool same) { tips.push_back({id, same}); };
-        eng::Analytics::Clear();
         Debuger::EnableLog = true;
     }
-    void TearDown() override {
-        Services() = saved;
-        Debuger::EnableLog = false;
-    }
+    void TearDown() override { testsupport::ResetClient(); }
 
     Probe& Make(std::string name) {
         probes.push_back(std::make_unique<Probe>());
@@ -73,7 +70,6 @@ protected:
         }
         return out;
     }
-    AppServices saved;
 };
 
 TEST(Handler, EqualWhenTargetAndMethodAreEqual) {

@@ -9,7 +9,7 @@
 
 #include "engine/backend/UiDriver.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/UiPainter.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Text.h"

@@ -15,6 +15,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "src/app/InputControlEasy.h"
+#include "tests/support/ResetClient.h"
 
 namespace Devozaz::test {
 namespace {
@@ -22,9 +23,8 @@ namespace {
 class InputControlEasyTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetClient();
         eng::Device::SetResolution(1280, 720, true);
-        eng::Input::Reset();
-        eng::Touches::Reset();
         auto camObj = eng::GameObject::Create("Cam");
         camObj->transform().SetPosition({0, 10, -10});
         camObj->transform().SetEulerAngles({45, 0, 0}); // looks at the origin
@@ -48,11 +48,7 @@ protected:
         walker->SetActive(true);
         driver.Step();
     }
-    void TearDown() override {
-        eng::Input::Reset();
-        eng::Touches::Reset();
-        eng::Device::Reset();
-    }
+    void TearDown() override { testsupport::ResetClient(); }
 
     eng::Vec2 ScreenOf(eng::Vec3 world) const {
         const eng::Vec3 s = cam->WorldToScreenPoint(world);

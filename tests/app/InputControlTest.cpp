@@ -56,8 +56,6 @@ class InputControlTest : public UiAppTest {
 protected:
     void SetUp() override {
         UiAppTest::SetUp();
-        eng::Touches::Reset();
-        InputControlHook() = InputControlHooks{};
         InputControlHook().createModel = [](const std::string&) { return eng::Ref<eng::GameObject>(); };
         Services().addDown = [](const std::string&, std::function<void(std::any)> done) { done(std::any()); };
         auto player = std::make_shared<PlayerData>();
@@ -66,11 +64,6 @@ protected:
         NetData::playerData = player;
         manager->AddEvent(UIManager::MessageInfo::FindWayOver, eng::Handler(&arrivals, &ArrivalLog::On));
         BuildCity();
-    }
-    void TearDown() override {
-        eng::Touches::Reset();
-        InputControlHook() = InputControlHooks{};
-        UiAppTest::TearDown();
     }
 
     void BuildCity() {

@@ -50,20 +50,11 @@ class UiAppTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        UIHook() = UIHooks{};
-        UIManager::sentLog().clear();
-        eng::Input::Reset();
-        eng::ui::EventSystem::Reset();
         UIHook().send = [this](SendPackage& p) { sent.push_back({p.protocolID, p.ToBytes()}); };
         UIHook().isConnected = [this] { return connected; };
         root = MakeRoot();
         manager = UIManager::instance();
     }
-    void TearDown() override {
-        UIHook() = UIHooks{};
-        AppTest::TearDown();
-    }
-
     // A registered window object named name; active or not.
     TestWindow* Window(const std::string& name, bool active, bool fullScreen = false, int blockDepth = 0) {
         eng::Ref<eng::GameObject> o = eng::GameObject::Create(name);

@@ -15,24 +15,18 @@
 #include "engine/ui/EventSystem.h"
 #include "src/app/WidgetServices.h"
 #include "src/net/NetData.h"
+#include "tests/support/ResetClient.h"
 
 namespace Devozaz::test {
 
 class WidgetShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Device::Reset();
+        testsupport::ResetClient();
         eng::Device::SetResolution(1280, 720, true);
-        eng::ui::EventSystem::Reset();
         eng::Random::Seed(7);
-        WidgetHooks() = WidgetServices{};
-        NetData::playerData.reset();
     }
-    void TearDown() override {
-        WidgetHooks() = WidgetServices{};
-        NetData::playerData.reset();
-        eng::Device::Reset();
-    }
+    void TearDown() override { testsupport::ResetClient(); }
 
     // A root object and its builder node.
     eng::ui::Node Root(const std::string& name) { return eng::ui::Node(eng::GameObject::Create(name).Get()); }

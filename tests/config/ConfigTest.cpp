@@ -1,3 +1,4 @@
+#include "tests/support/ResetClient.h"
 #include "tests/support/TestFolders.h"
 #include "src/config/Config.h"
 
@@ -104,12 +105,11 @@ TEST(ConfigText, ReadsEveryMemberAndIgnoresUnknownOnes) {
 class ConfigFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetClient();
         ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_config_", dir));
-        Config::Reset();
     }
     void TearDown() override {
-        Config::Reset();
-        eng::Paths::Reset();
+        testsupport::ResetClient();
         std::filesystem::remove_all(dir);
     }
     void Write(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/support/ResetClient.h"
 #include "tests/support/TestFolders.h"
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
@@ -25,16 +26,11 @@ namespace {
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetClient();
         ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_language_", dir));
-        Config::Reset();
-        XmlManager::xmlData().Clear();
-        savedState = GameData::gameState;
     }
     void TearDown() override {
-        GameData::gameState = savedState;
-        XmlManager::xmlData().Clear();
-        Config::Reset();
-        eng::Paths::Reset();
+        testsupport::ResetClient();
         std::filesystem::remove_all(dir);
     }
     void WriteConfig(const std::string& text) {
@@ -43,7 +39,6 @@ protected:
     }
 
     std::filesystem::path dir;
-    GameState savedState{};
 };
 
 TEST_F(LanguageTest, TheBuildConfigurationNamesTheLanguageAndItsTable) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/config/TableFixtures.h"
+#include "tests/support/ResetClient.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +119,8 @@ TEST(TableArchive, EntryNamesDecideWhatIsStored) {
 // A whole pass, as the client's table load makes it.
 class TableLoadPassTest : public ::testing::Test {
 protected:
-    void SetUp() override { XmlManager::xmlData().Clear(); }
-    void TearDown() override { XmlManager::xmlData().Clear(); }
+    void SetUp() override { testsupport::ResetClient(); }
+    void TearDown() override { testsupport::ResetClient(); }
 };
 
 TEST_F(TableLoadPassTest, ArchivesCountTheirStoredTables) {

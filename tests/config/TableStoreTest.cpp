@@ -1,6 +1,7 @@
 #include "src/config/XmlManager.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/ResetClient.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ std::string Dump(const Table& t) {
 
 class TableStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { XmlManager::xmlData().Clear(); }
-    void TearDown() override { XmlManager::xmlData().Clear(); }
+    void SetUp() override { testsupport::ResetClient(); }
+    void TearDown() override { testsupport::ResetClient(); }
 };
 
 TEST_F(TableStoreTest, RowsFollowTheRowRules) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/app/Services.h"
+#include "tests/support/ResetClient.h"
 
 namespace Devozaz {
 namespace {
@@ -36,13 +37,12 @@ TEST(ValueToolCacheVersion, MalformedVersionsFail) {
 class ValueToolTexts : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = Services();
+        testsupport::ResetClient();
         Services().getLanguage = [](int32_t id, const std::vector<std::string>&) {
             return id == -40671 ? std::string("W") : id == -40672 ? std::string("Y") : std::string("?");
         };
     }
-    void TearDown() override { Services() = saved; }
-    AppServices saved;
+    void TearDown() override { testsupport::ResetClient(); }
 };
 
 TEST_F(ValueToolTexts, CutNum) {

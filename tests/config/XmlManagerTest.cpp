@@ -60,8 +60,6 @@ class XmlManagerTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        XmlManager::xmlData().Clear();
-        XmlManager::loadFinish = false;
         XmlManager::SetLoadScreen(&screen);
         XmlManager::SetDownloadFactory(
             [this](const std::string& url) {
@@ -76,10 +74,7 @@ protected:
         NetData::table_version_id = "7";
     }
     void TearDown() override {
-        XmlManager::SetLoadScreen(nullptr);
-        XmlManager::SetDownloadFactory(nullptr);
-        XmlManager::xmlData().Clear();
-        NetData::table_version_id = "0";
+        XmlManager::SetLoadScreen(nullptr); // the screen goes with the fixture, before the client
         AppTest::TearDown();
     }
 

@@ -23,6 +23,7 @@
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
+#include "tests/support/ResetClient.h"
 #include "tests/support/TableWorld.h"
 
 namespace Devozaz::test {
@@ -52,34 +53,16 @@ private:
 class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedServices = Services();
-        Services() = AppServices{};
+        testsupport::ResetClient();
         Services().getLanguage = [](int32_t id, const std::vector<std::string>&) { return "L" + std::to_string(id); };
-        DataHooks() = DataServices{};
         DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { uiEvents.emplace_back(id, objs); };
         DataHooks().setQuest = [this](QuestionFinishType t, const eng::Objs& args) {
             quests.push_back(static_cast<int32_t>(t));
             questArgs.push_back(args);
         };
-        XmlManager::xmlData().Clear();
-        HeroBase::mainHero.clear();
-        HeroBase::needPart.clear();
-        HeroBase::suitHeroId.clear();
-        ValueToolAttr::AttrCoefficient.clear();
-        ValueToolAttr::unlockStar.clear();
-        UserDataManager& u = UserDataManager::Instance();
-        u.mSuitDataManager->suitList.clear();
-        u.mBuildDataManager->mBuildPointList.clear();
-        NetData::playerData.reset();
     }
 
-    void TearDown() override {
-        NetData::playerData.reset();
-        XmlManager::xmlData().Clear();
-        DataHooks() = DataServices{};
-        Services() = savedServices;
-        Debuger::EnableLog = false;
-    }
+    void TearDown() override { testsupport::ResetClient(); }
 
     std::shared_ptr<PlayerData> NewPlayer() {
         auto p = std::make_shared<PlayerData>();
@@ -115,7 +98,6 @@ protected:
         return out;
     }
 
-    AppServices savedServices;
     std::vector<std::pair<int32_t, eng::Objs>> uiEvents;
     std::vector<int32_t> quests;
     std::vector<eng::Objs> questArgs;

@@ -5,7 +5,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/res/Bundle.h"
 #include "engine/res/BundleManifest.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "src/devtools/BundleBuild.h"
 #include "src/devtools/VersionBuild.h"
 #include "tests/devtools/DevtoolsFixtures.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/support/ResetClient.h"
 #include "tests/support/TestFolders.h"
 #include "engine/backend/UiDriver.h"
 #include "engine/platform/Paths.h"
@@ -20,15 +21,12 @@ namespace devtest {
 class DevWorldTest : public testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetClient();
         ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_devworld_", root));
-        eng::Settings::SetCurrent(eng::Settings::InMemory());
-        Devozaz::GameData::VERSION_PACKAGE = Devozaz::GameData::version = DEVOZAZ_VERSION_PACKAGE;
         SetTestBuild(true);
     }
     void TearDown() override {
-        Devozaz::GameData::VERSION_PACKAGE = Devozaz::GameData::version = DEVOZAZ_VERSION_PACKAGE;
-        Devozaz::Config::Reset();
-        eng::Paths::Reset();
+        testsupport::ResetClient();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }

@@ -37,10 +37,7 @@ class VersionViewScreenTest : public devtest::DevWorldTest {
 protected:
     void SetUp() override {
         DevWorldTest::SetUp();
-        GameControl::managerList().clear();
         GameData::version = "1.9.0";
-        savedSearch = VersionViewScreen::defaultSearchPath;
-        savedCRC = VersionViewScreen::defaultCRCPath;
         // The share's paths start with two slashes; the stand-in lives under the temp folder.
         VersionViewScreen::defaultSearchPath = (root / "share").string().substr(1) + "/";
         VersionViewScreen::defaultCRCPath = (root / "crc").string() + "/";
@@ -56,10 +53,6 @@ protected:
     }
     void TearDown() override {
         eng::Scenes::Unregister(VersionViewScreen::SceneName);
-        VersionViewScreen::defaultSearchPath = savedSearch;
-        VersionViewScreen::defaultCRCPath = savedCRC;
-        UIManager::allUI().clear();
-        GameControl::managerList().clear();
         DevWorldTest::TearDown();
     }
 
@@ -94,7 +87,6 @@ protected:
     }
 
     fs::path folder;
-    std::string savedSearch, savedCRC;
 };
 
 const char* const kHistorySummary = "当前版本 文件总数:2 总大小:2    xml数量:0    资源包数量:2";

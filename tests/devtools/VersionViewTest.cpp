@@ -14,6 +14,7 @@
 
 #include <sstream>
 #include "tests/devtools/DevtoolsFixtures.h"
+#include "tests/support/ResetClient.h"
 
 namespace Devozaz {
 namespace {
@@ -21,10 +22,10 @@ namespace {
 class VersionViewTest : public devtest::TempDirTest {
 protected:
     void SetUp() override {
+        testsupport::ResetClient();
         TempDirTest::SetUp();
         // No Config.txt in the package folder: the default build configuration is a test build.
         ASSERT_TRUE(eng::Paths::Init(eng::PathSet{dir / "data", dir / "package", dir / "temp"}));
-        Config::Reset();
         GameData::version = "1.9.0";
         view.SearchPath = (dir / "share").string().substr(1) + "/";
         view.CRCPath = (dir / "crc").string() + "/";
@@ -37,9 +38,7 @@ protected:
         Write(dir / "crc" / "Android" / "CRC", "big,11\nsmall,22\nIcon_l_hero,33\nodd line\n");
     }
     void TearDown() override {
-        GameData::version = DEVOZAZ_VERSION_PACKAGE;
-        Config::Reset();
-        eng::Paths::Reset();
+        testsupport::ResetClient();
         TempDirTest::TearDown();
     }
     std::vector<std::string> HistoryLines() { return eng::Split(Read(folder / "Android"), '\n', true); }

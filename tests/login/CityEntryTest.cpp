@@ -46,14 +46,6 @@ std::string Stored(eng::Vec3 p) {
 
 class CityEntryTest : public LoginRoad {
 protected:
-    void SetUp() override {
-        eng::Touches::Reset();
-        LoginRoad::SetUp();
-    }
-    void TearDown() override {
-        eng::Touches::Reset();
-        LoginRoad::TearDown();
-    }
 
     // A fresh visitor creates a role and enters the city; the city is up once it has reported.
     void EnterCity() {

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ResetClient.h"
 #include "tests/support/TestFolders.h"
 #include "engine/backend/UiDriver.h"
 #include "engine/core/GameObject.h"
@@ -37,7 +38,7 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/Load.h"
-#include "src/app/LogoScenes.h"
+#include "src/app/top/LogoScenes.h"
 #include "src/app/MainCity.h"
 #include "src/app/Services.h"
 #include "src/app/TimeManager.h"
@@ -119,46 +120,13 @@ struct RaisedEvent {
 class LoginRoad : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetClient();
         ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_login_", dir));
-        Config::Reset();
-        eng::Settings::SetCurrent(eng::Settings::InMemory());
-        eng::CredentialStore::SetCurrent(std::make_unique<eng::MemoryCredentialStore>());
-        eng::NativeBridge::Current().Reset();
-        eng::Analytics::Clear();
-        eng::Device::Reset();
         eng::Device::SetDeviceId("device-under-test");
-        GameControl::managerList().clear();
-        GameData::VERSION_PACKAGE = GameData::version = DEVOZAZ_VERSION_PACKAGE;
         GameData::platformType = 1;
         GameData::gameState = GameData::gameNextState = GameData::gameLastState = GameState::Logo;
-        Load::nowBack.clear();
-        NetData::Connected = false;
-        NetData::playerData.reset();
-        NetData::username.clear();
-        NetData::password.clear();
-        NetData::table_version_id = "0";
-        TimeManager::gapTimeWithServer = TimeManager::gapTimeWithServerNowJump = 0;
-        savedServices = Services();
-        savedUi = UIHook();
-        savedData = DataHooks();
-        savedNet = NetHooks();
-        savedWorld = WorldHooks();
-        savedLogin = LoginHook();
-        Services() = AppServices{};
         InstallWindowServices();
-        UIHook() = UIHooks{};
-        DataHooks() = DataServices{};
-        NetHooks() = NetServices{};
-        WorldHooks() = WorldRequestHooks{};
-        LoginHook() = LoginHooks{};
-        LoginHttp::Reset();
-        SendPackage::saveSend.reset();
-        SendPackage::saveEvent = {};
-        GameUILogin::saveServer.reset();
-        RoleListManager::Instance() = RoleListManager{};
-        XmlManager::xmlData().Clear();
         NetWorkManager::connectTimeout = 2000ms;
-        UserDataManager::Instance().mPlayerDataManager->isCreateRole = false;
 
         Services().showHead = [this](int32_t id, bool) { tips.push_back(id); };
         Services().getLanguage = [](int32_t id, const std::vector<std::string>& args) {
@@ -186,23 +154,7 @@ protected:
         if (NetWorkManager* live = NetWorkManager::existing()) live->DisConnect(NetWorkManager::DisConnectSilent);
         eng::World::Reset();
         if (box) box->Stop();
-        Services() = savedServices;
-        UIHook() = savedUi;
-        DataHooks() = savedData;
-        NetHooks() = savedNet;
-        WorldHooks() = savedWorld;
-        LoginHook() = savedLogin;
-        LoginHttp::Reset();
-        NetData::Connected = false;
-        NetData::playerData.reset();
-        NetData::basicUrl.clear();
-        GameUILogin::saveServer.reset();
-        XmlManager::xmlData().Clear();
-        Debuger::EnableLog = false;
-        Config::Reset();
-        eng::Paths::Reset();
-        eng::Settings::SetCurrent(eng::Settings::InMemory());
-        eng::CredentialStore::SetCurrent(std::make_unique<eng::MemoryCredentialStore>());
+        testsupport::ResetClient();
         std::filesystem::remove_all(dir);
     }
 
@@ -324,14 +276,6 @@ protected:
     std::unique_ptr<sandbox::Sandbox> box;
     std::vector<int32_t> tips;
     std::vector<RaisedEvent> raised;
-
-private:
-    AppServices savedServices;
-    UIHooks savedUi;
-    DataServices savedData;
-    NetServices savedNet;
-    WorldRequestHooks savedWorld;
-    LoginHooks savedLogin;
 };
 
 // Reads a client frame's body fields in order (bounds-checked: a short body fails the test).

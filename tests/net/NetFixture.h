@@ -82,18 +82,7 @@ class NetTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        savedUi = UIHook();
-        savedData = DataHooks();
-        savedNet = NetHooks();
-        savedTimeout = NetWorkManager::connectTimeout;
-        UIHook() = UIHooks{};
-        DataHooks() = DataServices{};
-        NetHooks() = NetServices{};
-        SendPackage::saveSend.reset();
-        SendPackage::saveID = 0;
-        SendPackage::saveEvent = {};
         NetWorkManager::connectTimeout = 2000ms;
-        XmlManager::xmlData().Clear();
 
         GameControl* root = MakeRoot();
         root->StopRoutine("StartUp"); // the start-up road is not under test here
@@ -115,13 +104,6 @@ protected:
             live->DisConnect(NetWorkManager::DisConnectSilent);
         if (box)
             box->Stop();
-        UIHook() = savedUi;
-        DataHooks() = savedData;
-        NetHooks() = savedNet;
-        NetWorkManager::connectTimeout = savedTimeout;
-        SendPackage::saveSend.reset();
-        SendPackage::saveEvent = {};
-        XmlManager::xmlData().Clear();
         AppTest::TearDown();
     }
 
@@ -186,12 +168,6 @@ protected:
     int reconnects = 0;
     int closeAlls = 0;
     std::vector<WindowEvent> events;
-
-private:
-    UIHooks savedUi;
-    DataServices savedData;
-    NetServices savedNet;
-    std::chrono::milliseconds savedTimeout{};
 };
 
 // Records each call of a handler, in order across recorders.

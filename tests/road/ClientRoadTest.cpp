@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "src/app/ClientMain.h"
+#include "src/app/top/ClientMain.h"
 #include "tests/update/StartUpFixture.h"
 
 extern char** environ;
@@ -184,6 +184,7 @@ TEST_F(ClientRoadTest, AStartKilledMidUpdateResumesOnTheNext) {
         client.Kill();
     }
     box->Resources().ClearFaults();
+    box->Resources().ReleaseStalls(); // nobody waits on the killed run's transfer
     auto before = box->Resources().Requests();
     box->Resources().ClearRequests();
     Start();

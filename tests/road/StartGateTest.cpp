@@ -13,7 +13,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Panel.h"
 #include "src/app/LogoPanel.h"
-#include "src/app/LogoScenes.h"
+#include "src/app/top/LogoScenes.h"
 #include "src/app/Movie.h"
 #include "src/app/UIManager.h"
 #include "src/sdk/SDKManager.h"

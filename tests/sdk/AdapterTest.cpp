@@ -44,7 +44,6 @@ class AdapterTest : public SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        GameControl::managerList().clear();
         eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
         root->AddComponent<GameControl>()->StopAllRoutines();
         manager = eng::GameObject::Create("SDK")->AddComponent<TestManager>();
@@ -52,8 +51,6 @@ protected:
         SdkHooks() = SdkGameHooks{};
         SdkHooks().loginReceive = [] { return eng::Handler(&Receive); };
         Received().clear();
-        LoginHttp::Reset();
-        XmlManager::xmlData().Clear();
         player = std::make_shared<PlayerData>();
         player->id = 1005;
         player->name = "Nick";
@@ -66,15 +63,6 @@ protected:
         server->id = 3;
         server->name = "S3";
         GameUILogin::saveServer = server;
-    }
-    void TearDown() override {
-        NetData::playerData.reset();
-        NetData::basicUrl.clear();
-        GameUILogin::saveServer.reset();
-        SdkHooks() = SdkGameHooks{};
-        LoginHttp::Reset();
-        XmlManager::xmlData().Clear();
-        SdkTest::TearDown();
     }
     TestManager* manager = nullptr;
     std::shared_ptr<PlayerData> player;

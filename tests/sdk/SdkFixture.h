@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/ResetClient.h"
 #include "tests/support/TestFolders.h"
 #include "engine/backend/UiDriver.h"
 #include "engine/core/Log.h"
@@ -99,22 +100,11 @@ protected:
         eng::Log::SetConsole(false);
         setenv("TZ", "UTC", 1);
         tzset();
+        testsupport::ResetClient();
         ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_sdk_", dir));
         std::filesystem::copy_file(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "assets" / "QvLanguage.txt",
                                    dir / "package" / "QvLanguage.txt");
-        Config::Reset();
-        eng::Settings::SetCurrent(eng::Settings::InMemory());
-        eng::CredentialStore::SetCurrent(std::make_unique<eng::MemoryCredentialStore>());
-        eng::NativeBridge::Current().Reset();
-        eng::NativeSide::SetCurrent(nullptr);
-        eng::Analytics::Clear();
-        eng::Device::Reset();
         eng::Device::SetDeviceId("device-1");
-        Attribution::Clear();
-        QvSDKData::Reset();
-        QvMutiLanguage::Reset();
-        SDKLog::isLog = true;
-        SdkPlatform::quitRequests = 0;
         SdkPlatform::systemLanguageOverride = "en-US";
         eng::WallClock::Set(At(2021, 3, 10, 12, 0, 0));
     }
@@ -122,11 +112,7 @@ protected:
     void TearDown() override {
         eng::World::Reset();
         if (server) server->Stop();
-        eng::NativeSide::SetCurrent(nullptr);
-        QvSDKData::Reset();
-        QvMutiLanguage::Reset();
-        SdkPlatform::systemLanguageOverride.clear();
-        eng::Paths::Reset();
+        testsupport::ResetClient();
         std::filesystem::remove_all(dir);
     }
 

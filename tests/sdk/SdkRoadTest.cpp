@@ -27,33 +27,14 @@ protected:
     void SetUp() override {
         StartUpTest::SetUp();
         RegisterLoginRoad();
-        eng::CredentialStore::SetCurrent(std::make_unique<eng::MemoryCredentialStore>());
-        savedLogin = LoginHook();
-        savedWorld = WorldHooks();
-        LoginHook() = LoginHooks{};
-        WorldHooks() = WorldRequestHooks{};
-        UIHook() = UIHooks{};
-        GameUILogin::saveServer.reset();
         std::filesystem::copy_file(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "assets" / "QvLanguage.txt",
                                    dir / "package" / "QvLanguage.txt");
         std::ofstream(dir / "package" / "sdkConfig.json")
             << nlohmann::json{{"sdkBaseUrl", box->Sdk().BaseServiceUrl()}}.dump();
-        QvSDKData::Reset();
-        QvMutiLanguage::Reset();
         Source("Icon_l1", 100);
         Source("Map_Create", 100);
         Publish("1.9.0");
         Package(1900000);
-    }
-    void TearDown() override {
-        eng::World::Reset();
-        LoginHook() = savedLogin;
-        WorldHooks() = savedWorld;
-        UIHook() = UIHooks{};
-        GameUILogin::saveServer.reset();
-        QvSDKData::Reset();
-        QvMutiLanguage::Reset();
-        StartUpTest::TearDown();
     }
     // Frames until done, the SDK's exchanges moving too.
     bool Run(const std::function<bool()>& done) {
@@ -72,8 +53,6 @@ protected:
                 {"tUpdateTitle", "Update"},
                 {"tUpdateDesc", "A new version"}};
     }
-    LoginHooks savedLogin;
-    WorldRequestHooks savedWorld;
 };
 
 TEST_F(SdkRoadTest, SdkStartThenAnSdkAccountReachesTheLoginServer) {

@@ -42,7 +42,6 @@ class StartChainTest : public SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        GameControl::managerList().clear();
         eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopAllRoutines();
         manager = eng::GameObject::Create("SDKManager")->AddComponent<ChainManager>();
         manager->InstallHooks();
@@ -64,8 +63,6 @@ protected:
     void TearDown() override {
         login.stop();
         if (loginThread.joinable()) loginThread.join();
-        NetData::basicUrl.clear();
-        SdkHooks() = SdkGameHooks{};
         SdkTest::TearDown();
     }
     // Steps until done (the network manager moves its HTTP along each frame).

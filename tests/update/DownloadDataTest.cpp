@@ -10,6 +10,7 @@
 #include "src/app/GameData.h"
 #include "src/update/DownloadData.h"
 #include "src/update/ResourceVersion.h"
+#include "tests/support/ResetClient.h"
 
 using namespace Devozaz;
 
@@ -18,25 +19,21 @@ namespace {
 class DownloadDataTest : public testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetClient();
         std::string pattern = testing::TempDir() + "downXXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         eng::Paths::Init(eng::PathSet{dir / "data", dir / "package", dir / "temp"});
-        savedServer = DownloadData::DownServer;
         DownloadData::DownServer = "http://res.example/";
-        DownloadData::nowPlatform = DownloadData::PlatformType::Android;
     }
     void TearDown() override {
-        DownloadData::DownServer = savedServer;
-        DownloadData::isLocal = false;
-        eng::Paths::Reset();
+        testsupport::ResetClient();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
     std::string Package() const { return eng::Paths::PackageDir().string(); }
 
     std::filesystem::path dir;
-    std::string savedServer;
 };
 
 TEST_F(DownloadDataTest, AddressesAreJoinedFromRootVersionPlatformAndName) {

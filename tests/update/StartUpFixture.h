@@ -16,7 +16,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "src/app/LogoPanel.h"
-#include "src/app/LogoScenes.h"
+#include "src/app/top/LogoScenes.h"
 #include "src/app/UIManager.h"
 #include "engine/core/World.h"
 #include "src/devtools/VersionBuild.h"
@@ -111,7 +111,9 @@ protected:
     // Steps frames, letting network replies in between, until done holds; false after limit of
     // real time. Between frames it waits on the HTTP pump's transfers (the cache's among them); the
     // game clock is held to real time while a download is out (its stall watch counts game time)
-    // and runs freely in between (retry delays).
+    // and runs freely in between (retry delays) and while the resource server stalls: nothing
+    // comes then, so the clock runs through the client's stall watch, and once the client gave up
+    // on the stalled transfer (it asked again, or has nothing out) the test ends the stall.
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
         testsupport::LoopbackPace pace;
         pace.idle = [this](std::chrono::microseconds left) {
@@ -121,7 +123,21 @@ protected:
             eng::res::DownloadCache::Current().Poll(wait);
             std::this_thread::sleep_until(start + left);
         };
-        pace.inFlight = [] { return eng::res::DownloadCache::Current().Pending() > 0; };
+        size_t askedAtStall = 0;
+        pace.inFlight = [this, &askedAtStall] {
+            const bool pending = eng::res::DownloadCache::Current().Pending() > 0;
+            sandbox::ResourceServer& resources = box->Resources();
+            if (resources.Stalling() == 0) {
+                askedAtStall = 0;
+                return pending;
+            }
+            const size_t asked = resources.Requests().size();
+            if (askedAtStall == 0)
+                askedAtStall = asked;
+            else if (asked > askedAtStall || !pending)
+                resources.ReleaseStalls();
+            return false;
+        };
         return testsupport::StepUntilLoopback(Driver(), done, limit, pace);
     }
     // Until the version check ended: version OK raised (the manager removed itself) or stopped.

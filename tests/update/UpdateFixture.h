@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/TestFolders.h"
+#include "tests/support/ResetClient.h"
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Analytics.h"
@@ -158,44 +159,15 @@ private:
 class ClientState : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetClient();
         ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_update_", dir));
         std::filesystem::create_directories(dir / "package" / "XML");
         std::filesystem::create_directories(dir / "package" / "Android");
         eng::res::DownloadCache::SetCurrent(std::make_unique<eng::res::DownloadCache>(dir / "data" / "BundleCache"));
-        Config::Reset();
-        eng::Settings::SetCurrent(eng::Settings::InMemory());
-        eng::NativeBridge::Current().Reset();
-        eng::Analytics::Clear();
-        eng::Device::Reset();
-        GameControl::managerList().clear();
-        GameData::VERSION_PACKAGE = GameData::version = DEVOZAZ_VERSION_PACKAGE;
-        GameData::cacheVersion = 0;
-        GameData::platformType = 0;
-        GameData::gameState = GameData::gameNextState = GameData::gameLastState = static_cast<GameState>(0);
-        NetData::basicUrl.clear();
-        NetData::table_version_id = "0";
-        DownloadData::DownServer = DEVOZAZ_DOWN_SERVER;
-        DownloadData::nowPlatform = DownloadData::PlatformType::Android;
-        ServerConfig::directoryBase.clear();
-        Logo::sdkInitOK = Logo::manifestLoadOK = Logo::isCheckUpdate = false;
-        SdkBridge::initAnswer = {};
-        CustomBundle::UnloadAll(false);
-        CustomBundle::CACHEMAX = 10;
-        savedServices = Services();
-        Services() = AppServices{};
-        InstanceManager::modelSource = nullptr;
     }
 
     void TearDown() override {
-        Services() = savedServices;
-        InstanceManager::modelSource = nullptr;
-        CustomBundle::UnloadAll(false);
-        Debuger::EnableLog = false;
-        Config::Reset();
-        eng::res::DownloadCache::SetCurrent(nullptr);
-        eng::Paths::Reset();
-        eng::Settings::SetCurrent(eng::Settings::InMemory());
-        SdkBridge::initAnswer = {};
+        testsupport::ResetClient();
         std::filesystem::remove_all(dir);
     }
 
@@ -222,7 +194,6 @@ protected:
 
     std::filesystem::path dir;
     eng::TestDriver driver;
-    AppServices savedServices;
 };
 
 } // namespace Devozaz::test

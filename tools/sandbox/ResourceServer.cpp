@@ -100,6 +100,33 @@ std::vector<HttpRequestRecord> ResourceServer::RequestsFor(const std::string& su
     return out;
 }
 
+int ResourceServer::Stalling() const {
+    std::lock_guard lock(stallMutex);
+    return stalling;
+}
+
+void ResourceServer::ReleaseStalls() {
+    std::lock_guard lock(stallMutex);
+    ++releases;
+    stalling = 0;
+}
+
+uint64_t ResourceServer::BeginStall() {
+    std::lock_guard lock(stallMutex);
+    ++stalling;
+    return releases;
+}
+
+bool ResourceServer::Released(uint64_t mark) const {
+    std::lock_guard lock(stallMutex);
+    return releases != mark;
+}
+
+void ResourceServer::EndStall(uint64_t mark) {
+    std::lock_guard lock(stallMutex);
+    if (releases == mark) --stalling; // a release already stopped counting it
+}
+
 std::optional<ResourceFault> ResourceServer::TakeFault(const std::string& path) {
     std::lock_guard lock(faultMutex);
     for (ResourceFault& f : faults) {
@@ -155,8 +182,10 @@ void ResourceServer::Routes(httplib::Server& server) {
                                          return false;
                                      if (stall) {
                                          auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
-                                         while (std::chrono::steady_clock::now() < until && !Stopping())
+                                         const uint64_t mark = BeginStall();
+                                         while (std::chrono::steady_clock::now() < until && !Stopping() && !Released(mark))
                                              std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                         EndStall(mark);
                                      }
                                      return false; // the connection closes before the file is whole
                                  });

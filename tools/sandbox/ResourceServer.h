@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 namespace sandbox {
@@ -47,16 +48,28 @@ public:
     std::string NewestVersion() const;
     // Requests of paths ending with suffix, in order.
     std::vector<HttpRequestRecord> RequestsFor(const std::string& suffix) const;
+    // Responses a stall fault holds right now. ReleaseStalls ends those at once (the connection
+    // closes as at the end of stallMs; from then on they no longer count), so a test need not
+    // wait out a stall in real time.
+    int Stalling() const;
+    void ReleaseStalls();
 
 protected:
     void Routes(httplib::Server& server) override;
 
 private:
     std::optional<ResourceFault> TakeFault(const std::string& path);
+    // A stall's start returns the release count it began under; it ends once that moved on.
+    uint64_t BeginStall();
+    bool Released(uint64_t mark) const;
+    void EndStall(uint64_t mark);
 
     mutable std::mutex faultMutex;
     std::filesystem::path root;
     std::vector<ResourceFault> faults;
+    mutable std::mutex stallMutex;
+    int stalling = 0;
+    uint64_t releases = 0;
 };
 
 } // namespace sandbox

@@ -19,7 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Screen.h"
-#include "engine/render/UiPainter.h"
+#include "engine/ui/UiPainter.h"
 
 namespace eng::sdl {
 namespace {

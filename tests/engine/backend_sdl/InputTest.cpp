@@ -104,11 +104,6 @@ protected:
         // A 100 x 40 button in the middle of the screen: frame pixels 590..690 x 340..380.
         button = root.Child("Ok").Widget(100, 40).Button(ui::Callback(std::function<void()>([this] { ++clicks; }))).go();
         recorder = button->AddComponent<Recorder>();
-        Touches::Reset();
-    }
-    void TearDown() override {
-        Touches::Reset();
-        PaintTest::TearDown();
     }
     // The gesture recognizer reports to the recorder's object.
     void Recognize() { button->AddComponent<GestureRecognizer>(); }

@@ -9,6 +9,7 @@
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng {
 namespace {
@@ -28,10 +29,10 @@ class MixerSinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        AudioLog::Clear();
+        testsupport::ResetEngine();
     }
     void TearDown() override {
-        AudioLog::Clear();
+        testsupport::ResetEngine();
         unsetenv("SDL_AUDIODRIVER");
     }
     AudioSource* Source(const char* name, std::shared_ptr<AudioClip> clip, bool loop = false) {

@@ -18,9 +18,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/Builder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng::sdl::test {
 
@@ -36,6 +38,15 @@ inline PixelRect BoxOf(const GameObject* o) {
     const float h = 720.0f;
     return PixelRect::Cover(lo.x, h - hi.y, hi.x - lo.x, hi.y - lo.y);
 }
+// A new root object with a panel, to build a window under.
+inline ui::Node Root(const std::string& name, int panelDepth = 0) {
+    ui::Node n(GameObject::Create(name).Get());
+    n.Panel(panelDepth);
+    return n;
+}
+
+inline bool Greenish(Rgba p) { return p.g > 120 && p.r < 90 && p.b < 90; }
+
 inline PixelRect Grow(PixelRect r, int by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 inline int CountWhere(const Canvas& c, PixelRect r, const std::function<bool(Rgba)>& pred) {
@@ -129,16 +140,10 @@ inline const LabelInk* FindLabel(const std::vector<LabelInk>& labels, const std:
 class PaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Device::Reset();
+        testsupport::ResetEngine();
         Device::SetResolution(1280, 720, true);
-        ui::EventSystem::Reset();
-        Input::Reset();
     }
-    void TearDown() override {
-        ui::EventSystem::Reset();
-        Input::Reset();
-        Device::Reset();
-    }
+    void TearDown() override { testsupport::ResetEngine(); }
 
     UiDriver driver;
 };

@@ -1,5 +1,6 @@
 // The painted frame against the widget tree: text where the labels stand and nowhere else,
 // their colours and effects, clipping, depth order, sprite fills, textures and the overlay pass.
+// The game's own overlays are painted in tests/app/desktop/GameWidgetPaintTest.cpp.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,8 +19,6 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
-#include "src/app/DeveloperDisplays.h"
-#include "src/app/ScreenFade.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 
 namespace eng::sdl::test {
@@ -27,17 +26,10 @@ namespace {
 
 using ui::Node;
 
-Node Root(const std::string& name, int panelDepth = 0) {
-    Node n(GameObject::Create(name).Get());
-    n.Panel(panelDepth);
-    return n;
-}
-
 ui::Label* LabelOf(GameObject* o) { return o->GetComponent<ui::Label>(); }
 
 bool Reddish(Rgba p) { return p.r > 150 && p.g < 90 && p.b < 90; }
 bool Whitish(Rgba p) { return p.r > 150 && p.g > 150 && p.b > 150; }
-bool Greenish(Rgba p) { return p.g > 120 && p.r < 90 && p.b < 90; }
 
 TEST_F(PaintTest, EveryVisibleLabelShowsItsTextInsideItsBoxAndNothingElseIsDrawn) {
     Node window = Root("TestWindow");
@@ -284,31 +276,6 @@ TEST_F(PaintTest, ATextureShowsItsAppliedPixels) {
     EXPECT_TRUE(Reddish(CaptureFrame().At(b.x + 25, b.y + 25)));
     tex->Apply();
     EXPECT_GT(CaptureFrame().At(b.x + 25, b.y + 25).b, 200);
-}
-
-TEST_F(PaintTest, TheScreenFadeLiesOverEverythingAndClears) {
-    GameObject* bg = Root("Window", 50).Child("Bg").Sprite("").Size(1280, 720).Depth(100).Color(Color::White()).go();
-    GameObject* host = GameObject::Create("GameControl").Get();
-    Devozaz::ScreenFade::AddFade(host, Devozaz::ScreenFade::FadeType::Out, 0.5f, Color::Black());
-    driver.Step();
-    driver.Step();
-    const Rgba under = CaptureFrame().At(100, 100);
-    // Black at a little under 0.6 over white.
-    EXPECT_LE(under.r, 125);
-    EXPECT_GE(under.r, 95);
-    driver.Advance(1.0f);
-    EXPECT_EQ(CaptureFrame().At(100, 100).r, 255);
-    EXPECT_TRUE(bg->activeInHierarchy());
-}
-
-TEST_F(PaintTest, TheMemoryDisplayIsAWindowWithItsFigures) {
-    GameObject* host = GameObject::Create("Dev").Get();
-    host->AddComponent<Devozaz::ShowMemory>();
-    driver.Step();
-    Canvas frame = CaptureFrame();
-    PixelRect window{10, 10, 250, 100};
-    EXPECT_GT(CountWhere(frame, window, Greenish), 30); // frame and text in the display's colour
-    EXPECT_EQ(InkOutside(frame, {window}), 0);
 }
 
 TEST_F(PaintTest, TheBackgroundIsTheMainCamerasColour) {

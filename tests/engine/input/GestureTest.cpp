@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Touches.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng {
 namespace {
@@ -27,13 +28,13 @@ public:
 class GestureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Touches::Reset();
+        testsupport::ResetEngine();
         GameObject* o = GameObject::Create("Avatar").Get();
         o->AddComponent<GestureRecognizer>();
         rec = o->AddComponent<Recorder>();
         driver.Step();
     }
-    void TearDown() override { Touches::Reset(); }
+    void TearDown() override { testsupport::ResetEngine(); }
     TestDriver driver;
     Recorder* rec = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/NativeBridge.h"
+#include "tests/support/engine/ResetEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,8 @@ constexpr const char* kActivity = "com.varnok.Sdk.SDKBridgeActivity";
 
 class NativeBridgeStandIn : public testing::Test {
 protected:
-    void SetUp() override { bridge.Reset(); }
-    void TearDown() override { bridge.Reset(); }
+    void SetUp() override { testsupport::ResetEngine(); }
+    void TearDown() override { testsupport::ResetEngine(); }
     eng::NativeBridge& bridge = eng::NativeBridge::Current();
 };
 

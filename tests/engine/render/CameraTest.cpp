@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Projection.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng {
 namespace {
@@ -86,8 +87,11 @@ TEST(QuatTest, SlerpMovesAtEvenAngleAlongTheShorterArcAndClamps) {
 
 class CameraTest : public ::testing::Test {
 protected:
-    void SetUp() override { Device::SetResolution(1280, 720, true); }
-    void TearDown() override { Device::Reset(); }
+    void SetUp() override {
+        testsupport::ResetEngine();
+        Device::SetResolution(1280, 720, true);
+    }
+    void TearDown() override { testsupport::ResetEngine(); }
 
     Camera* MakeCamera(Vec3 at, Vec3 euler) {
         GameObject* o = GameObject::Create("Cam").Get();

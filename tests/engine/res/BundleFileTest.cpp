@@ -10,7 +10,7 @@
 #include "engine/res/BundleManifest.h"
 #include "engine/res/ByteStream.h"
 #include "engine/res/Templates.h"
-#include "engine/ui/Atlas.h"
+#include "engine/res/Atlas.h"
 #include "tests/engine/res/ResFixtures.h"
 
 using namespace eng;

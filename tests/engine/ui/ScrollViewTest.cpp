@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpringPanel.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng::ui {
 namespace {
@@ -21,8 +22,8 @@ namespace {
 class ScrollViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ResetEngine();
         Device::SetResolution(1280, 720, true);
-        EventSystem::Reset();
         Node scroll(GameObject::Create("Scroll").Get());
         scroll.Panel(1).Clip({0, 0}, {400, 300});
         view = scroll.Add<ScrollView>();
@@ -37,7 +38,7 @@ protected:
         view->onStoppedMoving.Add(Callback([this] { ++stopped; }));
         driver.Step();
     }
-    void TearDown() override { Device::Reset(); }
+    void TearDown() override { testsupport::ResetEngine(); }
 
     float Scrolled() const { return view->transform().localPosition().y; }
     // The drag of a finger on the first visible row, by screen pixels.

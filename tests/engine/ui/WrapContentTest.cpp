@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WrapContent.h"
+#include "tests/support/engine/ResetEngine.h"
 
 namespace eng::ui {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 // A vertical list of 100-unit rows in a 300-unit view; the first row starts at the top.
 class WrapContentTest : public ::testing::Test {
 protected:
+    void SetUp() override { testsupport::ResetEngine(); }
     void Build(int cells, int entries) {
         Device::SetResolution(1280, 720, true);
         EventSystem::Reset();
@@ -36,7 +38,7 @@ protected:
         wrap->onInitializeItem.push_back([this](GameObject* cell, int, int real) { filled[cell] = real; });
         driver.Step();
     }
-    void TearDown() override { Device::Reset(); }
+    void TearDown() override { testsupport::ResetEngine(); }
 
     // Scrolls down (positive) or up in steps shorter than a row, as a finger does.
     void Scroll(float amount) {

@@ -8,7 +8,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/EventSystem.h"
-#include "src/app/ClientMain.h"
+#include "src/app/top/ClientMain.h"
 #include "src/app/UIManager.h"
 #include "tests/app/AppFixture.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"

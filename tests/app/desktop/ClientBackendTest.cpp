@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "src/app/ClientMain.h"
+#include "src/app/top/ClientMain.h"
 #include "tests/app/AppFixture.h"
 
 namespace Devozaz::test {

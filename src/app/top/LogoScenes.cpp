@@ -1,4 +1,4 @@
-#include "src/app/LogoScenes.h"
+#include "src/app/top/LogoScenes.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"

@@ -1,4 +1,4 @@
-#include "src/app/StartupServices.h"
+#include "src/app/top/StartupServices.h"
 
 #include "src/app/DevozazTools.h"
 #include "src/app/GameControl.h"

@@ -1,4 +1,4 @@
-#include "src/app/ClientMain.h"
+#include "src/app/top/ClientMain.h"
 
 #include <charconv>
 #include <cstdio>
@@ -12,13 +12,13 @@
 #include "engine/platform/SecretCredentialStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
-#include "src/app/ClientScript.h"
+#include "src/app/top/ClientScript.h"
 #include "src/app/GameControl.h"
-#include "src/app/LogoScenes.h"
+#include "src/app/top/LogoScenes.h"
 #include "src/app/Movie.h"
 #include "src/app/GameData.h"
 #include "src/app/NotBuilt.h"
-#include "src/app/StartupServices.h"
+#include "src/app/top/StartupServices.h"
 #include "src/app/UIManager.h"
 #include "src/devtools/VersionViewScreen.h"
 #include "src/login/Login.h"

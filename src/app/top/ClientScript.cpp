@@ -1,4 +1,4 @@
-#include "src/app/ClientScript.h"
+#include "src/app/top/ClientScript.h"
 
 #include <charconv>
 #include <fstream>

@@ -1,0 +1,60 @@
+// The camera switches: bloom following the quality setting, the effect messages, and the field of
+// view picked by the screen's aspect.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "src/app/BloomToggle.h"
+#include "src/app/SaveManager.h"
+#include "tests/app/UiFixture.h"
+
+namespace Devozaz::test {
+namespace {
+
+TEST_F(UiAppTest, BloomFollowsQualityOnCamerasEnabledLater) {
+    GameData::saveQuility = true;
+    eng::Camera* cam = MainCamera(); // enabling applies the current value at once
+    EXPECT_FALSE(cam->GetComponent<eng::BloomEffect>()->enabled());
+    GameData::saveQuility = false;
+    SaveManager::instance()->DoEvent(SaveManager::EVENT_SETBLOOM);
+    EXPECT_TRUE(cam->GetComponent<eng::BloomEffect>()->enabled());
+
+    cam->gameObject()->SendMessage("SetIntensity", 0.7f);
+    EXPECT_FLOAT_EQ(cam->GetComponent<eng::BloomEffect>()->intensity, 0.7f);
+    cam->gameObject()->SendMessage("SetBlur", true);
+    EXPECT_TRUE(cam->GetComponent<eng::BlurEffect>()->enabled());
+    cam->gameObject()->SendMessage("SetOverlay", false);
+    EXPECT_FALSE(cam->GetComponent<eng::OverlayEffect>()->enabled());
+
+    // A camera without effects ignores the messages.
+    eng::Ref<eng::GameObject> bare = eng::GameObject::Create("Bare");
+    bare->AddComponent<BloomToggle>();
+    bare->SendMessage("SetBloom", true);
+    bare->SendMessage("SetOverlay", true);
+}
+
+struct AspectCase {
+    int w, h;
+    bool wide;
+};
+
+class ScreenCheckTest : public UiAppTest, public ::testing::WithParamInterface<AspectCase> {};
+
+TEST_P(ScreenCheckTest, PicksTheFieldOfViewByAspect) {
+    eng::Device::SetResolution(GetParam().w, GetParam().h, true);
+    eng::Ref<eng::GameObject> o = eng::GameObject::Create("Cam");
+    auto* cam = o->AddComponent<eng::Camera>();
+    auto* check = o->AddComponent<ScreenCheck>();
+    check->fov169 = 40;
+    check->fov43 = 50;
+    driver.Step();
+    EXPECT_FLOAT_EQ(cam->fieldOfView, GetParam().wide ? 40.0f : 50.0f);
+    EXPECT_EQ(o->GetComponent<ScreenCheck>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenCheckTest,
+                         ::testing::Values(AspectCase{1920, 1080, true}, AspectCase{1280, 800, true},
+                                           AspectCase{1024, 768, false}, AspectCase{1500, 1000, false}));
+
+} // namespace
+} // namespace Devozaz::test

@@ -1,0 +1,58 @@
+// The script player: parsing every step, a step that cannot be done, and clicks, typing and waits.
+#include "tests/login/LoginFixture.h"
+
+#include "engine/ui/InputField.h"
+#include "src/app/top/ClientScript.h"
+
+namespace Devozaz::test {
+namespace {
+
+TEST(ClientScriptParse, ReadsEveryStepAndRefusesWhatItCannotPlay) {
+    std::string error;
+    auto steps = ClientScript::Parse("# a comment\n\nclick LoginPanel/Enter/ButtonEnter\n"
+                                     "type \"UI Root/Camera/LoginPanel/LoginSDK/Login/LUN\" some name\n"
+                                     "wait-window RoleListPanel\nwait-state Main\nframes 30\n",
+                                     error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 5u);
+    EXPECT_EQ((*steps)[1].path, "UI Root/Camera/LoginPanel/LoginSDK/Login/LUN");
+    EXPECT_EQ((*steps)[1].text, "some name");
+    EXPECT_EQ((*steps)[3].state, GameState::Main);
+    EXPECT_EQ((*steps)[4].frames, 30);
+    EXPECT_EQ((*steps)[4].line, 7);
+    for (const char* bad : {"jump LoginPanel", "click", "wait-state Nowhere", "frames -1", "frames x",
+                            "type \"unclosed path"}) {
+        EXPECT_FALSE(ClientScript::Parse(bad, error)) << bad;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    }
+}
+
+TEST_F(LoginRoad, AScriptStepThatCannotBeDoneEndsTheScriptNamingIt) {
+    std::string error;
+    auto steps = ClientScript::Parse("wait-window LoginPanel\nclick LoginPanel/NoSuchButton\nframes 1\n", error);
+    ASSERT_TRUE(steps);
+    GameUILogin::instance()->ButtonOpen();
+    ClientScript* script = ClientScript::Start(std::move(*steps));
+    driver.Step(5);
+    EXPECT_TRUE(script->Failed());
+    EXPECT_EQ(script->Error(), "script line 2 `click LoginPanel/NoSuchButton`: no such object");
+}
+
+TEST_F(LoginRoad, AScriptClicksTypesAndWaits) {
+    std::string error;
+    auto steps = ClientScript::Parse("wait-window LoginPanel\nclick LoginPanel/LoginSDK/Login/ButtonRegister\n"
+                                     "type LoginPanel/LoginSDK/Register/RUN player@example.com\nframes 3\n",
+                                     error);
+    ASSERT_TRUE(steps) << error;
+    ClientScript* script = ClientScript::Start(std::move(*steps));
+    driver.Step(3);
+    EXPECT_FALSE(script->Done()) << "waits for the window";
+    GameUILogin::instance()->ButtonOpen();
+    driver.Step(8);
+    EXPECT_TRUE(script->Done()) << script->Error();
+    EXPECT_TRUE(driver.IsActiveInHierarchy("UI Root/Camera/LoginPanel/LoginSDK/Register"));
+    EXPECT_EQ(GameUILogin::instance()->RUN->value(), "player@example.com");
+}
+
+} // namespace
+} // namespace Devozaz::test
