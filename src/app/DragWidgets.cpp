@@ -179,10 +179,7 @@ void CheckBoxControl::SetIsCheck(bool on) {
 }
 
 void CheckBoxControl::Start() {
-    eng::Ref<CheckBoxControl> self(this);
-    eng::ui::EventListener::Get(gameObject())->onClick = [self](eng::GameObject* node) {
-        if (self) self->OnClickNode(node);
-    };
+    eng::ui::EventListener::Get(gameObject())->onClick = {this, &CheckBoxControl::OnClickNode};
     SetIsCheck(false);
     if (!gameObject()->FindChild("check")) eng::Log::Error("check CheckBox`s check!");
 }

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 #include "engine/net/TcpSocket.h"
 #include "src/app/ManagerBase.h"
 #include "src/net/FrameStream.h"
@@ -179,7 +179,7 @@ private:
         std::shared_ptr<eng::net::HttpRequest> request;
         std::string url;
     };
-    std::unique_ptr<eng::net::HttpClient> http;
+    std::unique_ptr<eng::net::HttpSession> http;
     std::vector<HttpPending> httpPending;
 
     std::vector<int32_t> disConnectLog;

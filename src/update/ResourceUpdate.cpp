@@ -61,10 +61,8 @@ void VersionManager::ReportProgress() {
 
 eng::RoutineOf<VersionManager::FetchedText> VersionManager::FetchText(std::string url) {
     std::shared_ptr<eng::net::HttpRequest> request = http.Get(url, ListOptions());
-    while (!request->IsDone()) {
-        http.Poll();
+    while (!request->IsDone())
         co_await eng::NextFrame();
-    }
     FetchedText got;
     if (request->Succeeded())
         got.text = request->TakeText();

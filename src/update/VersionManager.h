@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/Handler.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 #include "engine/time/Routine.h"
 #include "src/app/ManagerBase.h"
 #include "src/update/UpdateList.h"
@@ -100,8 +100,6 @@ public:
     // Start-up stopped after too many failures (the start screen shows the connection error).
     bool failed() const { return failed_; }
     const std::string& failure() const { return failure_; }
-    // Requests in flight (tests wait on them with a bounded timeout).
-    void PollNetwork(std::chrono::milliseconds wait);
 
 private:
     eng::Routine SendHttp(std::string url, eng::net::HttpForm fields);
@@ -118,7 +116,7 @@ private:
     eng::RoutineOf<bool> FetchEntry(bool patchProgress);
     void ReportProgress();
 
-    eng::net::HttpClient http;
+    eng::net::HttpSession http;
     std::unique_ptr<BundleFetch> fetch;
     int32_t attempts = 0;
     bool failed_ = false;

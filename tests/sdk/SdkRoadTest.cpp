@@ -38,8 +38,7 @@ protected:
     // Frames until done, the SDK's exchanges moving too.
     bool Run(const std::function<bool()>& done) {
         return RunUntil([&] {
-            if (SdkBridge::Existing())
-                if (QvHttpRequest* http = QvHttpRequest::Instance()) http->PollNetwork(std::chrono::milliseconds(1));
+            eng::net::HttpPump::Poll(std::chrono::milliseconds(1));
             return done();
         });
     }
