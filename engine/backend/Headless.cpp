@@ -4,8 +4,14 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "engine/net/HttpPump.h"
 
 namespace eng {
+
+void RunFrame(World& world, double realDeltaSeconds) {
+    net::HttpPump::Poll();
+    world.Tick(realDeltaSeconds);
+}
 
 namespace {
 int frameRate = 60;
@@ -44,7 +50,7 @@ int64_t Headless::Run(int64_t maxFrames, const std::function<bool()>& stop, cons
             delta = std::chrono::duration<double>(now - last).count();
             last = now;
         }
-        World::Current().Tick(delta);
+        RunFrame(World::Current(), delta);
         ++frames;
     }
     World::Current().BroadcastApplicationQuit();

@@ -5,6 +5,11 @@
 
 namespace eng {
 
+class World;
+
+// One frame of every backend's loop: the HTTP pump moves its transfers on, then the world ticks.
+void RunFrame(World& world, double realDeltaSeconds);
+
 class Headless {
 public:
     struct Options {

@@ -2,19 +2,23 @@
 
 #include <cmath>
 
+#include "engine/backend/Headless.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/net/HttpPump.h"
 #include "engine/time/Time.h"
 
 namespace eng {
 
 TestDriver::TestDriver(float frameDelta) : frameDelta_(frameDelta) {
     World::Reset();
+    net::HttpPump::Reset();
     WallClock::Reset();
 }
 
 TestDriver::~TestDriver() {
     World::Reset();
+    net::HttpPump::Reset();
     WallClock::Reset();
 }
 
@@ -28,7 +32,7 @@ void TestDriver::Step(int frames) {
             pendingGap_ = 0;
             world.BroadcastApplicationPause(false);
         }
-        world.Tick(real);
+        RunFrame(world, real);
     }
 }
 

@@ -26,6 +26,80 @@ namespace eng {
 // The argument array of a handler; may be empty.
 using Objs = std::vector<std::any>;
 
+// Who a bound call goes to: the target object and the identity of the method, compared by both.
+// A target that is an engine object (GameObject, Component) is watched through a handle, so the
+// identity reads as gone once the object is destroyed and a call through it is skipped, never
+// made on a dangling object. The dispatcher's handlers and the widgets' callbacks share it.
+class HandlerTarget {
+public:
+    HandlerTarget() = default;
+
+    // T is the target's class; M the class that declares the method (T itself or a base of it).
+    template <class T, class M, class Method>
+        requires std::is_base_of_v<M, T> && std::is_member_function_pointer_v<Method M::*>
+    HandlerTarget(T* target, Method M::*method) {
+        static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer larger than expected");
+        M* self = target;
+        target_ = static_cast<const void*>(self);
+        type_ = &typeid(M);
+        std::memcpy(method_.data(), &method, sizeof(method));
+        if constexpr (std::is_base_of_v<Object, T>) {
+            if (target) {
+                Ref<Object> ref(static_cast<Object*>(target));
+                slot_ = ref.slot();
+                generation_ = ref.generation();
+                watched_ = true;
+            }
+        }
+    }
+
+    // True while there is a target and, for an engine object, it has not been destroyed.
+    bool IsLive() const {
+        if (!target_)
+            return false;
+        if (watched_)
+            return detail::ObjectTable::Lookup(slot_, generation_) != nullptr;
+        return true;
+    }
+    // The target object; null when there is none or an engine target is destroyed.
+    const void* Target() const { return IsLive() ? target_ : nullptr; }
+    // The class declaring the method; typeid(void) when there is no target.
+    const std::type_info& Type() const { return type_ ? *type_ : typeid(void); }
+
+    // The target as M and the method as Method M::*, as they were given.
+    template <class M>
+    M* As() const {
+        return static_cast<M*>(const_cast<void*>(target_));
+    }
+    template <class M, class Method>
+    Method M::*MethodAs() const {
+        Method M::*m;
+        std::memcpy(&m, method_.data(), sizeof(m));
+        return m;
+    }
+
+    friend bool operator==(const HandlerTarget& a, const HandlerTarget& b) {
+        return a.target_ == b.target_ && a.slot_ == b.slot_ && a.generation_ == b.generation_ && a.SameType(b) &&
+               a.method_ == b.method_;
+    }
+
+private:
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    bool SameType(const HandlerTarget& o) const {
+        if (type_ == o.type_)
+            return true;
+        return type_ && o.type_ && *type_ == *o.type_;
+    }
+
+    const void* target_ = nullptr;
+    const std::type_info* type_ = nullptr;
+    MethodBytes method_{};
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+    bool watched_ = false;
+};
+
 class Handler {
 public:
     using FreeFunction = void (*)(const Objs&);
@@ -36,25 +110,11 @@ public:
     // T is the target's class; M the class that declares the method (T itself or a base of it).
     template <class T, class M>
         requires std::is_base_of_v<M, T>
-    Handler(T* target, void (M::*method)(const Objs&)) {
-        static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer larger than expected");
-        M* self = target;
-        target_ = static_cast<const void*>(self);
-        type_ = &typeid(M);
-        std::memcpy(method_.data(), &method, sizeof(method));
+    Handler(T* target, void (M::*method)(const Objs&)) : target_(target, method) {
         call_ = [](const Handler& h, const Objs& objs) {
-            void (M::*m)(const Objs&);
-            std::memcpy(&m, h.method_.data(), sizeof(m));
-            (static_cast<M*>(const_cast<void*>(h.target_))->*m)(objs);
+            using Method = void(const Objs&);
+            (h.target_.As<M>()->*h.target_.MethodAs<M, Method>())(objs);
         };
-        if constexpr (std::is_base_of_v<Object, T>) {
-            if (target) {
-                Ref<Object> ref(static_cast<Object*>(target));
-                slot_ = ref.slot();
-                generation_ = ref.generation();
-                watched_ = true;
-            }
-        }
     }
 
     // A lambda without captures, as a free function.
@@ -73,21 +133,13 @@ public:
     bool IsLive() const {
         if (!call_)
             return false;
-        if (!free_ && !target_)
-            return false;
-        if (watched_)
-            return detail::ObjectTable::Lookup(slot_, generation_) != nullptr;
-        return true;
+        return free_ || target_.IsLive();
     }
     // The target object, null for a free function and once an engine target is destroyed.
-    const void* Target() const {
-        if (watched_ && !IsLive())
-            return nullptr;
-        return target_;
-    }
+    const void* Target() const { return target_.Target(); }
     bool IsFreeFunction() const { return free_ != nullptr; }
     // The target's type for reports; typeid(void) for a free function.
-    const std::type_info& TargetType() const { return type_ ? *type_ : typeid(void); }
+    const std::type_info& TargetType() const { return target_.Type(); }
 
     // Calls the method on its target with objs. Does nothing for a handler that is not live.
     void operator()(const Objs& objs) const {
@@ -97,29 +149,16 @@ public:
 
     friend bool operator==(const Handler& a, const Handler& b) {
         if (a.free_ || b.free_)
-            return a.free_ == b.free_ && !a.target_ && !b.target_;
-        return a.target_ == b.target_ && a.slot_ == b.slot_ && a.generation_ == b.generation_ &&
-               a.SameType(b) && a.method_ == b.method_;
+            return a.free_ == b.free_ && !a.target_.Target() && !b.target_.Target();
+        return a.target_ == b.target_;
     }
 
 private:
-    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
     using Thunk = void (*)(const Handler&, const Objs&);
 
-    bool SameType(const Handler& o) const {
-        if (type_ == o.type_)
-            return true;
-        return type_ && o.type_ && *type_ == *o.type_;
-    }
-
-    const void* target_ = nullptr;
-    const std::type_info* type_ = nullptr;
-    MethodBytes method_{};
+    HandlerTarget target_;
     FreeFunction free_ = nullptr;
     Thunk call_ = nullptr;
-    uint32_t slot_ = 0;
-    uint32_t generation_ = 0;
-    bool watched_ = false;
 };
 
 } // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
-// HTTP client on libcurl's multi interface. Nothing runs in the background: the owner calls Poll
-// once per frame on the main thread, which moves every transfer forward and finishes those that are
-// done. A request is a shared handle the caller keeps and checks (IsDone, Succeeded, Text); a
+// HTTP client on libcurl's multi interface. Nothing runs in the background: its owner calls Poll
+// on the main thread, which moves every transfer forward and finishes those that are done. The
+// game's requests go through the engine's one client, the HTTP pump (HttpPump.h), which the frame
+// loop polls. A request is a shared handle the caller keeps and checks (IsDone, Succeeded, Text); a
 // status outside 200-299 is a failure. Certificates are always verified; only http and https are
 // allowed, also on redirects.
 #include <chrono>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/res/Bundle.h"
@@ -18,12 +18,13 @@ namespace eng::res {
 
 struct CacheRequest::Shared {
     fs::path root;
-    net::HttpClient http;
+    net::HttpSession http;
     std::vector<std::shared_ptr<CacheRequest>> pending;
     int64_t lastPolledFrame = -1;
 
-    void Poll(std::chrono::milliseconds wait);
-    void PollOncePerFrame();
+    // Completes the requests whose transfer the pump has finished.
+    void Harvest();
+    void HarvestOncePerFrame();
     void Complete(CacheRequest& request, std::span<const uint8_t> bytes);
     fs::path EntryPath(std::string_view address, int32_t version) const;
 };
@@ -61,7 +62,7 @@ std::optional<fs::path> LocalPath(std::string_view address) {
 bool CacheRequest::isDone() const {
     if (!done_)
         if (auto owner = owner_.lock())
-            owner->PollOncePerFrame();
+            owner->HarvestOncePerFrame();
     return done_;
 }
 
@@ -108,10 +109,9 @@ void CacheRequest::Shared::Complete(CacheRequest& r, std::span<const uint8_t> by
     r.http_.reset();
 }
 
-void CacheRequest::Shared::Poll(std::chrono::milliseconds wait) {
+void CacheRequest::Shared::Harvest() {
     if (pending.empty())
         return;
-    http.Poll(wait);
     std::vector<std::shared_ptr<CacheRequest>> still;
     for (auto& r : pending) {
         if (r->done_)
@@ -133,12 +133,12 @@ void CacheRequest::Shared::Poll(std::chrono::milliseconds wait) {
     pending = std::move(still);
 }
 
-void CacheRequest::Shared::PollOncePerFrame() {
+void CacheRequest::Shared::HarvestOncePerFrame() {
     int64_t frame = Time::frameCount();
     if (frame == lastPolledFrame)
         return;
     lastPolledFrame = frame;
-    Poll(std::chrono::milliseconds{0});
+    Harvest();
 }
 
 // ---- DownloadCache ---------------------------------------------------------------------------
@@ -247,7 +247,10 @@ void DownloadCache::Cancel(const std::shared_ptr<CacheRequest>& request) {
     std::erase(shared->pending, request);
 }
 
-void DownloadCache::Poll(std::chrono::milliseconds wait) { shared->Poll(wait); }
+void DownloadCache::Poll(std::chrono::milliseconds wait) {
+    net::HttpPump::Poll(wait);
+    shared->Harvest();
+}
 
 size_t DownloadCache::Pending() const { return shared->pending.size(); }
 

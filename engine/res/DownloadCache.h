@@ -1,15 +1,15 @@
 #pragma once
 // The versioned download cache: bundle files kept on disk by (address, cache version). A fetch of
 // an address at a version that is cached loads the kept file; otherwise it fetches the address
-// (http or https through the polled HTTP client, or a local file such as one of the packaged
+// (http or https through the engine's HTTP pump, or a local file such as one of the packaged
 // files), checks the bytes against the size and digests given, loads them as a bundle and only
 // then keeps the file. A file is written to a temporary name and renamed into place, so the
 // cache never holds a half-written or unchecked entry: a failed check is a failed fetch and
 // leaves nothing behind.
 //
-// Nothing runs in the background. Transfers move on when Poll is called, which a request's
-// isDone and progress do themselves once per frame, so a routine that waits on a request needs
-// no one else to drive it.
+// Nothing runs in the background. Transfers move on with the HTTP pump, which the frame loop
+// polls; a request's isDone and progress take in a finished transfer themselves once per frame,
+// so a routine that waits on a request needs no one else to drive it.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -98,7 +98,8 @@ public:
     // Ends an unfinished request as failed ("cancelled"); nothing of it is kept.
     void Cancel(const std::shared_ptr<CacheRequest>& request);
 
-    // Moves every transfer on, waiting up to wait for activity first (zero in the frame loop).
+    // Moves every transfer on (the pump's), waiting up to wait for activity first, and takes in
+    // the finished ones.
     void Poll(std::chrono::milliseconds wait = std::chrono::milliseconds{0});
     size_t Pending() const;
 

@@ -1,9 +1,11 @@
 #include "engine/time/Routine.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/time/Completion.h"
 #include "engine/time/RoutineScheduler.h"
 
 namespace eng {
@@ -29,8 +31,10 @@ Routine::~Routine() {
         handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noexcept {
-    promise_type& p = h.promise();
+namespace detail {
+
+std::coroutine_handle<> FinalAwaiter::await_suspend(RoutineFrame h) const noexcept {
+    RoutinePromise& p = h.promise();
     if (p.parent) {
         if (p.task)
             p.task->leaf = p.parent;
@@ -39,14 +43,19 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noe
     return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::SubAwaiter::await_suspend(Handle parent) const noexcept {
+std::coroutine_handle<> EnterSubRoutine(RoutineFrame parent, RoutinePromise& child,
+                                        std::coroutine_handle<> childHandle) noexcept {
     RoutineTask* task = parent.promise().task;
-    child.promise().parent = parent;
-    child.promise().task = task;
+    child.parent = parent.handle();
+    child.task = task;
     if (task)
-        task->leaf = child;
-    return child;
+        task->leaf = childHandle;
+    return childHandle;
 }
+
+void ThrowNoResult() { throw EngineError("a routine awaited for its result ended without one"); }
+
+} // namespace detail
 
 void Routine::SubAwaiter::await_resume() const {
     if (child && child.promise().error)
@@ -59,7 +68,7 @@ bool RoutineHandle::IsRunning() const { return World::Current().routines().IsRun
 
 namespace {
 
-RoutineTask* Prepare(Routine::Handle h, WaitKind kind) {
+RoutineTask* Prepare(detail::RoutineFrame h, WaitKind kind) {
     RoutineTask* task = RoutineScheduler::TaskOf(h);
     if (task) {
         task->wait = kind;
@@ -70,33 +79,47 @@ RoutineTask* Prepare(Routine::Handle h, WaitKind kind) {
 
 } // namespace
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept { Prepare(h, WaitKind::NextFrame); }
+void NextFrame::await_suspend(detail::RoutineFrame h) const noexcept { Prepare(h, WaitKind::NextFrame); }
 
-void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
+void EndOfFrame::await_suspend(detail::RoutineFrame h) const noexcept {
     if (RoutineTask* task = Prepare(h, WaitKind::EndOfFrame)) {
         World& world = World::Current();
         task->waitFrame = world.routines().EndOfFrameTarget(world.clock(), world.inFrame());
     }
 }
 
-void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
+void WaitSeconds::await_suspend(detail::RoutineFrame h) const noexcept {
     if (RoutineTask* task = Prepare(h, WaitKind::Seconds))
         task->until = World::Current().clock().time + seconds;
 }
 
-void WaitRealtime::await_suspend(Routine::Handle h) const noexcept {
+void WaitRealtime::await_suspend(detail::RoutineFrame h) const noexcept {
     if (RoutineTask* task = Prepare(h, WaitKind::Realtime))
         task->until = World::Current().clock().realtime + seconds;
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const noexcept {
+void WaitUntil::await_suspend(detail::RoutineFrame h) const noexcept {
     if (RoutineTask* task = Prepare(h, WaitKind::Until))
         task->predicate = &predicate;
 }
 
-void WaitWhile::await_suspend(Routine::Handle h) const noexcept {
+void WaitWhile::await_suspend(detail::RoutineFrame h) const noexcept {
     if (RoutineTask* task = Prepare(h, WaitKind::While))
         task->predicate = &predicate;
+}
+
+void detail::CompletionWait::Suspend(RoutineFrame h) noexcept {
+    if (RoutineTask* task = Prepare(h, WaitKind::Signal)) {
+        task->signal = this;
+        slot_ = task->slot;
+        generation_ = task->generation;
+    }
+}
+
+void detail::CompletionWait::Wake(bool later) {
+    resolved_ = true;
+    if (slot_ != 0)
+        World::Current().routines().Wake(RoutineHandle(slot_, generation_), this, later);
 }
 
 // ---- scheduler ----
@@ -108,6 +131,12 @@ namespace {
 constexpr double kEpsilon = 1e-5;
 // Generations are unique across worlds, so a handle kept over World::Reset stays dead.
 uint32_t nextGeneration = 1;
+
+// A routine whose object is gone or inactive never resumes.
+bool OwnerLive(const RoutineTask* task) {
+    const Component* owner = task->owner;
+    return owner && owner->IsAlive() && owner->gameObject() && owner->gameObject()->activeInHierarchy();
+}
 } // namespace
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
@@ -126,6 +155,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
             nextGeneration = 1;
     }
     RoutineTask* task = tasks_[index].get();
+    task->slot = index + 1;
     task->top = routine.Release();
     task->leaf = task->top;
     task->owner = owner;
@@ -136,6 +166,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     task->stopRequested = false;
     task->wait = WaitKind::None;
     task->predicate = nullptr;
+    task->signal = nullptr;
+    task->signaled = false;
     task->top.promise().task = task;
     ++owner->routineCount_;
     active_.push_back(index);
@@ -169,6 +201,8 @@ size_t RoutineScheduler::RunningCount() const {
 void RoutineScheduler::Run(RoutineTask* task) {
     task->wait = WaitKind::None;
     task->predicate = nullptr;
+    task->signal = nullptr;
+    task->signaled = false;
     task->running = true;
     task->leaf.resume();
     task->running = false;
@@ -198,6 +232,7 @@ void RoutineScheduler::Finish(RoutineTask* task) {
     task->top = nullptr;
     task->leaf = nullptr;
     task->predicate = nullptr;
+    task->signal = nullptr;
     if (task->owner)
         --task->owner->routineCount_;
     task->owner = nullptr;
@@ -254,8 +289,7 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
             continue;
         if (task->wait == WaitKind::EndOfFrame || task->wait == WaitKind::None || clock.frameCount <= task->waitFrame)
             continue;
-        Component* owner = task->owner;
-        if (!owner || !owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+        if (!OwnerLive(task)) {
             Finish(task);
             continue;
         }
@@ -270,7 +304,8 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
                 bool holds = (*task->predicate)();
                 ready = task->wait == WaitKind::Until ? holds : !holds;
             } catch (const std::exception& e) {
-                Log::Error("Routine '" + task->name + "' of '" + owner->name() + "' failed in its wait: " + e.what());
+                Log::Error("Routine '" + task->name + "' of '" + task->owner->name() + "' failed in its wait: " +
+                           e.what());
                 Finish(task);
                 continue;
             }
@@ -280,12 +315,28 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
                 continue;
             }
             break;
+        case WaitKind::Signal: ready = task->signaled; break;
         default: break;
         }
         if (ready)
             Run(task);
     }
     Compact();
+}
+
+void RoutineScheduler::Wake(RoutineHandle handle, const void* signal, bool later) {
+    RoutineTask* task = Lookup(handle);
+    if (!task || task->stopRequested || task->wait != WaitKind::Signal || task->signal != signal)
+        return;
+    if (later || task->running) {
+        task->signaled = true;
+        return;
+    }
+    if (!OwnerLive(task)) {
+        Finish(task);
+        return;
+    }
+    Run(task);
 }
 
 void RoutineScheduler::ResumeEndOfFrame(const ClockState& clock) {
@@ -296,8 +347,7 @@ void RoutineScheduler::ResumeEndOfFrame(const ClockState& clock) {
         if (task->finished || task->running || task->stopRequested || task->wait != WaitKind::EndOfFrame ||
             task->waitFrame > clock.frameCount)
             continue;
-        Component* owner = task->owner;
-        if (!owner || !owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+        if (!OwnerLive(task)) {
             Finish(task);
             continue;
         }

@@ -16,6 +16,16 @@
 // frame is freed then. An exception that leaves a routine is logged and ends it.
 // Coroutines take parameters by value and are never capturing lambdas: the frame outlives the
 // caller's locals.
+// A routine that yields a result is an eng::RoutineOf<T>: it ends with `co_return value` and the
+// awaiting routine takes that value as the result of its co_await (exceptions pass on the same way):
+//
+//   eng::RoutineOf<bool> Fetch(std::string url) { ...; co_return arrived; }
+//   bool ok = co_await Fetch(url);
+//
+// Only a plain Routine is started on a component; a RoutineOf<T> runs as a sub-routine. (Routine
+// stays a plain class rather than a template, so that `eng::Routine` is written without
+// arguments.) A value that arrives from outside the routines, later, is an eng::Completion<T>
+// (Completion.h).
 // Compiler limit (GCC 12): inside a co_await expression, never write a lambda (or other function
 // object) that holds by copy a value with a destructor (shared_ptr, string, function), e.g. as an
 // argument of a sub-routine; that temporary is destroyed twice. Put it in a local first. WaitUntil and
@@ -24,42 +34,72 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace eng {
 
 namespace detail {
 struct RoutineTask;
-}
+struct RoutinePromise;
+
+// The routine that suspends in an await, whatever it yields: what every wait needs of it.
+class RoutineFrame {
+public:
+    template <class P>
+        requires std::is_base_of_v<RoutinePromise, P>
+    RoutineFrame(std::coroutine_handle<P> h) noexcept : promise_(&h.promise()), handle_(h) {}
+    RoutinePromise& promise() const noexcept { return *promise_; }
+    std::coroutine_handle<> handle() const noexcept { return handle_; }
+
+private:
+    RoutinePromise* promise_;
+    std::coroutine_handle<> handle_;
+};
+
+// At its end a sub-routine hands control back to the routine awaiting it.
+struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(RoutineFrame h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// What the promise of every routine holds, whatever it yields.
+struct RoutinePromise {
+    RoutineTask* task = nullptr;
+    std::coroutine_handle<> parent;
+    std::exception_ptr error;
+
+    std::suspend_always initial_suspend() const noexcept { return {}; }
+    FinalAwaiter final_suspend() const noexcept { return {}; }
+    void unhandled_exception() noexcept { error = std::current_exception(); }
+};
+
+// Runs child as a sub-routine of parent: from now on it is the one that waits.
+std::coroutine_handle<> EnterSubRoutine(RoutineFrame parent, RoutinePromise& child,
+                                        std::coroutine_handle<> childHandle) noexcept;
+
+// Awaiting a routine runs it as a sub-routine of the awaiting one.
+template <class Handle>
+struct SubRoutineAwaiter {
+    Handle child;
+    bool await_ready() const noexcept { return !child || child.done(); }
+    std::coroutine_handle<> await_suspend(RoutineFrame parent) const noexcept {
+        return EnterSubRoutine(parent, child.promise(), child);
+    }
+};
+} // namespace detail
 
 class Routine {
 public:
-    struct promise_type;
+    struct promise_type : detail::RoutinePromise {
+        Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
+        void return_void() const noexcept {}
+    };
     using Handle = std::coroutine_handle<promise_type>;
 
-    struct FinalAwaiter {
-        bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) const noexcept;
-        void await_resume() const noexcept {}
-    };
-
-    struct promise_type {
-        detail::RoutineTask* task = nullptr;
-        Handle parent;
-        std::exception_ptr error;
-
-        Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() const noexcept { return {}; }
-        FinalAwaiter final_suspend() const noexcept { return {}; }
-        void return_void() const noexcept {}
-        void unhandled_exception() noexcept { error = std::current_exception(); }
-    };
-
-    // Awaiting a routine runs it as a sub-routine of the awaiting one.
-    struct SubAwaiter {
-        Handle child;
-        bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) const noexcept;
+    struct SubAwaiter : detail::SubRoutineAwaiter<Handle> {
         void await_resume() const;
     };
 
@@ -71,8 +111,8 @@ public:
     ~Routine();
 
     bool Valid() const { return static_cast<bool>(handle_); }
-    SubAwaiter operator co_await() && noexcept { return SubAwaiter{handle_}; }
-    SubAwaiter operator co_await() & noexcept { return SubAwaiter{handle_}; }
+    SubAwaiter operator co_await() && noexcept { return SubAwaiter{{handle_}}; }
+    SubAwaiter operator co_await() & noexcept { return SubAwaiter{{handle_}}; }
 
     // Hands the frame over (used by the scheduler).
     Handle Release() noexcept {
@@ -83,6 +123,66 @@ public:
 
 private:
     explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+namespace detail {
+[[noreturn]] void ThrowNoResult();
+}
+
+// A routine that ends with `co_return value`; awaited by another routine, it gives that value.
+template <class T>
+class RoutineOf {
+    static_assert(!std::is_void_v<T> && !std::is_reference_v<T>, "RoutineOf<T> yields a value; use Routine for none");
+
+public:
+    struct promise_type : detail::RoutinePromise {
+        std::optional<T> value;
+        RoutineOf get_return_object() noexcept { return RoutineOf(Handle::from_promise(*this)); }
+        template <class U>
+            requires std::is_constructible_v<T, U&&>
+        void return_value(U&& v) {
+            value.emplace(std::forward<U>(v));
+        }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct SubAwaiter : detail::SubRoutineAwaiter<Handle> {
+        T await_resume() const {
+            if (!this->child)
+                detail::ThrowNoResult();
+            promise_type& p = this->child.promise();
+            if (p.error)
+                std::rethrow_exception(p.error);
+            if (!p.value)
+                detail::ThrowNoResult();
+            return std::move(*p.value);
+        }
+    };
+
+    RoutineOf() = default;
+    RoutineOf(RoutineOf&& o) noexcept : handle_(std::exchange(o.handle_, nullptr)) {}
+    RoutineOf& operator=(RoutineOf&& o) noexcept {
+        if (this != &o) {
+            if (handle_)
+                handle_.destroy();
+            handle_ = std::exchange(o.handle_, nullptr);
+        }
+        return *this;
+    }
+    RoutineOf(const RoutineOf&) = delete;
+    RoutineOf& operator=(const RoutineOf&) = delete;
+    ~RoutineOf() {
+        if (handle_)
+            handle_.destroy();
+    }
+
+    bool Valid() const { return static_cast<bool>(handle_); }
+    SubAwaiter operator co_await() && noexcept { return SubAwaiter{{handle_}}; }
+    SubAwaiter operator co_await() & noexcept { return SubAwaiter{{handle_}}; }
+
+private:
+    explicit RoutineOf(Handle h) : handle_(h) {}
     Handle handle_;
 };
 
@@ -107,7 +207,7 @@ private:
 // Resume in the next frame, after Update.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(detail::RoutineFrame h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -115,7 +215,7 @@ struct NextFrame {
 // there).
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(detail::RoutineFrame h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -124,7 +224,7 @@ struct WaitSeconds {
     explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(detail::RoutineFrame h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -133,7 +233,7 @@ struct WaitRealtime {
     explicit WaitRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(detail::RoutineFrame h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -158,7 +258,7 @@ struct WaitUntil {
     }
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(detail::RoutineFrame h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -172,7 +272,7 @@ struct WaitWhile {
     }
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(detail::RoutineFrame h) const noexcept;
     void await_resume() const noexcept {}
 };
 

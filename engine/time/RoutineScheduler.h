@@ -1,6 +1,7 @@
 #pragma once
 // Engine-internal: the running routines of one world and the frame phases that resume them.
 // Tasks live in reused slots, so resuming a thousand routines a frame allocates nothing.
+#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,13 +18,14 @@ struct ClockState;
 
 namespace detail {
 
-enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, Seconds, Realtime, Until, While };
+enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, Seconds, Realtime, Until, While, Signal };
 
 struct RoutineTask {
     Routine::Handle top;  // owned; destroying it frees every nested frame too
-    Routine::Handle leaf; // the innermost routine, the one that waits
+    std::coroutine_handle<> leaf; // the innermost routine, the one that waits
     Component* owner = nullptr;
     std::string name;
+    uint32_t slot = 0; // as in its RoutineHandle
     uint32_t generation = 1;
     bool inUse = false;
     bool finished = false; // frame freed; the slot is recycled at the next compaction
@@ -33,6 +35,8 @@ struct RoutineTask {
     int64_t waitFrame = 0;
     double until = 0;
     const std::function<bool()>* predicate = nullptr;
+    const void* signal = nullptr; // the completion a Signal wait is for
+    bool signaled = false;        // it was given, for the next pass
 };
 
 class RoutineScheduler {
@@ -57,8 +61,11 @@ public:
     void ResumeEndOfFrame(const ClockState& clock);
     // Frame whose end-of-frame waits a routine suspending now should join.
     int64_t EndOfFrameTarget(const ClockState& clock, bool inFrame) const;
+    // Ends a Signal wait for signal: the routine resumes now (inside this call), or with later in
+    // the next pass. Nothing happens when it no longer waits for that signal.
+    void Wake(RoutineHandle handle, const void* signal, bool later);
 
-    static RoutineTask* TaskOf(Routine::Handle h) { return h ? h.promise().task : nullptr; }
+    static RoutineTask* TaskOf(RoutineFrame h) { return h.promise().task; }
 
 private:
     RoutineTask* Lookup(RoutineHandle handle) const;

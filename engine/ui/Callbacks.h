@@ -1,43 +1,53 @@
 #pragma once
-// Handler lists of the widgets (a button's click list, a toggle's change list, ...). A handler
-// made from a component and one of its methods carries both identities, so adding the same
-// method of the same component twice keeps one entry and removing it needs no stored token.
-// A handler whose component was destroyed is skipped and dropped.
-#include <array>
-#include <cstring>
+// The widgets' callbacks (a button's click list, a toggle's change list, an event listener's touch
+// slots). A callback made from an object and one of its methods carries the same identity as a
+// dispatcher handler (eng::HandlerTarget): adding the same method of the same object twice keeps
+// one entry, removing it needs no stored token, and once the object is destroyed the callback is
+// skipped and dropped, never called on a dangling object. Code with an object binds its method;
+// a plain function or lambda is for code that has none (it must not capture an object's this).
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Handler.h"
+#include "engine/core/Object.h"
 
 namespace eng::ui {
 
-class Callback {
+template <class... Args>
+class Slot {
 public:
-    Callback() = default;
+    Slot() = default;
     // A free function or lambda: equal only to copies of itself.
-    Callback(std::function<void()> fn) : fn_(std::move(fn)), id_(NextId()) {}
-    template <class X>
-        requires std::is_base_of_v<Component, X>
-    Callback(X* target, void (X::*method)())
-        : fn_([target, method] { (target->*method)(); }), target_(Ref<Component>(target)), bound_(true) {
-        static_assert(sizeof(method) <= sizeof(methodKey_));
-        std::memcpy(methodKey_.data(), &method, sizeof(method));
+    Slot(std::function<void(Args...)> fn) : fn_(std::move(fn)), id_(NextId()) {}
+    template <class F>
+        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Slot> &&
+                 !std::is_same_v<std::decay_t<F>, std::function<void(Args...)>>)
+    Slot(F fn) : Slot(std::function<void(Args...)>(std::move(fn))) {}
+    // A method of an engine object, skipped once the object is destroyed.
+    template <class X, class M>
+        requires std::is_base_of_v<Object, X> && std::is_base_of_v<M, X>
+    Slot(X* target, void (M::*method)(Args...)) : target_(target, method), bound_(true) {
+        call_ = [](const HandlerTarget& t, Args... args) {
+            using Method = void(Args...);
+            (t.As<M>()->*t.MethodAs<M, Method>())(std::forward<Args>(args)...);
+        };
     }
 
-    bool operator==(const Callback& o) const {
+    bool operator==(const Slot& o) const {
         if (bound_ != o.bound_) return false;
-        if (bound_) return target_ == o.target_ && methodKey_ == o.methodKey_;
+        if (bound_) return target_ == o.target_;
         return id_ == o.id_;
     }
-    explicit operator bool() const { return static_cast<bool>(fn_); }
-    // False once the bound component is gone.
-    bool IsValid() const { return fn_ && (!bound_ || static_cast<bool>(target_)); }
-    void operator()() const {
-        if (IsValid()) fn_();
+    explicit operator bool() const { return bound_ || static_cast<bool>(fn_); }
+    // False once the bound object is gone.
+    bool IsValid() const { return bound_ ? target_.IsLive() : static_cast<bool>(fn_); }
+    void operator()(Args... args) const {
+        if (!IsValid()) return;
+        if (bound_) call_(target_, std::forward<Args>(args)...);
+        else fn_(std::forward<Args>(args)...);
     }
 
 private:
@@ -45,12 +55,14 @@ private:
         static uint64_t next = 0;
         return ++next;
     }
-    std::function<void()> fn_;
-    Ref<Component> target_;
-    std::array<unsigned char, 2 * sizeof(void*)> methodKey_{};
+    std::function<void(Args...)> fn_;
+    HandlerTarget target_;
+    void (*call_)(const HandlerTarget&, Args...) = nullptr;
     uint64_t id_ = 0;
     bool bound_ = false;
 };
+
+using Callback = Slot<>;
 
 class CallbackList {
 public:

@@ -1,26 +1,26 @@
 #pragma once
-// EventListener: plain function slots for the touch notifications of one object, for code that
-// wires a cell or a button without a component of its own (EventListener::Get(obj)->onClick = ...).
+// EventListener: slots for the touch notifications of one object, for code that wires a cell or
+// a button without a component of its own (EventListener::Get(obj)->onClick = {this, &X::OnCell}).
 #include <any>
-#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Callbacks.h"
 
 namespace eng::ui {
 
 class EventListener : public Component {
 public:
-    std::function<void(GameObject*)> onClick;
-    std::function<void(GameObject*, bool)> onPress;
-    std::function<void(GameObject*, bool)> onSelect;
-    std::function<void(GameObject*)> onDragStart;
-    std::function<void(GameObject*, Vec2)> onDrag;
-    std::function<void(GameObject*)> onDragEnd;
+    Slot<GameObject*> onClick;
+    Slot<GameObject*, bool> onPress;
+    Slot<GameObject*, bool> onSelect;
+    Slot<GameObject*> onDragStart;
+    Slot<GameObject*, Vec2> onDrag;
+    Slot<GameObject*> onDragEnd;
     // (this object, the object dropped on it)
-    std::function<void(GameObject*, GameObject*)> onDrop;
-    std::function<void(GameObject*, KeyCode)> onKey;
+    Slot<GameObject*, GameObject*> onDrop;
+    Slot<GameObject*, KeyCode> onKey;
     // Free value for the wiring code.
     std::any parameter;
 

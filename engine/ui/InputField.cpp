@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/util/Text.h"
 
 namespace eng::ui {
 namespace {
@@ -21,13 +22,9 @@ struct Cp {
 std::vector<Cp> CodePoints(const std::string& s) {
     std::vector<Cp> out;
     for (size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (i + n > s.size()) n = 1;
-        uint32_t cp = n == 1 ? c : (c & (0xFF >> (n + 1)));
-        for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back({cp, i, n});
-        i += n;
+        const Utf8Unit u = Utf8At(s, i);
+        out.push_back({u.codePoint, i, u.size});
+        i += u.size;
     }
     return out;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Utf8.h"
+#include "engine/util/Text.h"
 
 namespace eng::ui {
 void Label::SetText(std::string text) {
@@ -86,7 +86,7 @@ Label::Layout Label::BuildLayout() const {
         const std::string& t = runs[r].text;
         for (size_t i = 0; i < t.size();) {
             size_t start = i;
-            uint32_t cp = NextCodePoint(t, i);
+            uint32_t cp = Utf8Next(t, i);
             if (cp == '\n') {
                 newLine();
                 continue;

@@ -14,8 +14,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
-#include "engine/ui/Utf8.h"
 #include "engine/ui/Widget.h"
+#include "engine/util/Text.h"
 
 namespace eng {
 
@@ -362,7 +362,7 @@ Vec2 UiPainter::MeasureText(std::string_view text, int pixelSize, FontStyle styl
     float widest = 0, line = 0;
     int lines = 1;
     for (size_t i = 0; i < s.size();) {
-        uint32_t cp = ui::NextCodePoint(s, i);
+        uint32_t cp = Utf8Next(s, i);
         if (cp == '\n') {
             widest = std::max(widest, line);
             line = 0;
@@ -379,7 +379,7 @@ Vec2 UiPainter::DrawText(Canvas& canvas, float x, float y, std::string_view text
     const std::string s(text);
     float penX = x, penY = y, widest = 0;
     for (size_t i = 0; i < s.size();) {
-        uint32_t cp = ui::NextCodePoint(s, i);
+        uint32_t cp = Utf8Next(s, i);
         if (cp == '\n') {
             widest = std::max(widest, penX - x);
             penX = x;

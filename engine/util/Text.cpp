@@ -12,49 +12,54 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+// Bytes a sequence led by lead takes and the range its second byte must fall in (narrower than
+// 80..BF after E0, ED, F0 and F4, which rules out overlong forms, surrogates and values above
+// U+10FFFF); 0 for a byte that leads nothing.
+struct Lead {
+    size_t length;
+    unsigned char low, high;
+};
+
+Lead LeadOf(unsigned char c) {
+    if (c >= 0xC2 && c <= 0xDF) return {2, 0x80, 0xBF};
+    if (c == 0xE0) return {3, 0xA0, 0xBF};
+    if (c == 0xED) return {3, 0x80, 0x9F};
+    if (c >= 0xE1 && c <= 0xEF) return {3, 0x80, 0xBF};
+    if (c == 0xF0) return {4, 0x90, 0xBF};
+    if (c >= 0xF1 && c <= 0xF3) return {4, 0x80, 0xBF};
+    if (c == 0xF4) return {4, 0x80, 0x8F};
+    return {0, 0, 0};
+}
 
 } // namespace
 
-char32_t Utf8Next(std::string_view text, size_t& pos) {
+Utf8Unit Utf8At(std::string_view text, size_t pos) {
     if (pos >= text.size())
-        return kReplacement;
+        return {kReplacement, 0, false};
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(pos);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
+    const unsigned char lead = byte(pos);
+    if (lead < 0x80)
+        return {lead, 1, true};
+    const Lead l = LeadOf(lead);
+    if (l.length == 0)
+        return {kReplacement, 1, false};
+    char32_t cp = lead & (0x7F >> l.length);
+    for (size_t k = 1; k < l.length; ++k) {
+        const bool inText = pos + k < text.size();
+        const unsigned char c = inText ? byte(pos + k) : 0;
+        const unsigned char low = k == 1 ? l.low : 0x80;
+        const unsigned char high = k == 1 ? l.high : 0xBF;
+        if (!inText || c < low || c > high)
+            return {kReplacement, k, false};
+        cp = (cp << 6) | (c & 0x3F);
     }
-    size_t length;
-    char32_t cp;
-    char32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, minimum = 0x10000;
-    } else {
-        ++pos;
-        return kReplacement;
-    }
-    if (text.size() - pos < length) {
-        ++pos;
-        return kReplacement;
-    }
-    for (size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(byte(pos + i))) {
-            ++pos;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (byte(pos + i) & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return kReplacement;
-    }
-    pos += length;
-    return cp;
+    return {cp, l.length, true};
+}
+
+char32_t Utf8Next(std::string_view text, size_t& pos) {
+    const Utf8Unit u = Utf8At(text, pos);
+    pos += u.size;
+    return u.codePoint;
 }
 
 void Utf8Append(std::string& out, char32_t cp) {
@@ -95,13 +100,26 @@ std::string Utf8Encode(const std::vector<char32_t>& codePoints) {
 
 bool IsValidUtf8(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
-        size_t before = pos;
-        char32_t cp = Utf8Next(text, pos);
-        // A real U+FFFD is three bytes; a replacement for a malformed byte moves only one.
-        if (cp == kReplacement && pos - before != 3)
+        const Utf8Unit u = Utf8At(text, pos);
+        if (!u.wellFormed)
             return false;
+        pos += u.size;
     }
     return true;
+}
+
+std::string Utf8Scrub(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        const Utf8Unit u = Utf8At(text, pos);
+        if (u.wellFormed)
+            out.append(text, pos, u.size);
+        else
+            Utf8Append(out, u.codePoint);
+        pos += u.size;
+    }
+    return out;
 }
 
 size_t Utf8Length(std::string_view text) {

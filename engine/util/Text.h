@@ -15,9 +15,21 @@ namespace eng {
 
 // ---- UTF-8 ------------------------------------------------------------------------------------
 
-// Decodes the code point at pos and moves pos past it. A malformed sequence (stray continuation
-// byte, overlong form, surrogate, beyond U+10FFFF, cut short) yields U+FFFD and moves one byte,
-// so every walk over outside bytes ends.
+// The one walk over UTF-8 text that every reader of text uses (labels, the painter, input
+// fields, the wire reader, the text helpers), so they all split ill-formed bytes the same way.
+// Ill-formed input becomes U+FFFD per maximal subpart: the longest prefix of a sequence that
+// could still have been well-formed is one U+FFFD (a cut-short "\xE9\x87" is one), and a byte
+// that cannot start or continue such a prefix is one U+FFFD on its own (a stray continuation
+// byte, C0, C1, F5..FF, the lead of an overlong form, of a surrogate or of a value above
+// U+10FFFF). Every step moves at least one byte, so every walk over outside bytes ends.
+struct Utf8Unit {
+    char32_t codePoint; // U+FFFD when ill-formed
+    size_t size;        // bytes spanned, at least 1 inside the text
+    bool wellFormed;
+};
+// The unit starting at pos; {U+FFFD, 0, false} at or past the end.
+Utf8Unit Utf8At(std::string_view text, size_t pos);
+// Decodes the code point at pos and moves pos past it (see Utf8At).
 char32_t Utf8Next(std::string_view text, size_t& pos);
 // Appends the UTF-8 form of a code point (U+FFFD for values that are not scalar values).
 void Utf8Append(std::string& out, char32_t codePoint);
@@ -25,7 +37,9 @@ std::vector<char32_t> Utf8Decode(std::string_view text);
 std::string Utf8Encode(const std::vector<char32_t>& codePoints);
 
 bool IsValidUtf8(std::string_view text);
-// Number of code points (each malformed byte counts as one).
+// The text with each ill-formed subpart replaced by U+FFFD; well-formed text comes back as is.
+std::string Utf8Scrub(std::string_view text);
+// Number of code points (each ill-formed subpart counts as one).
 size_t Utf8Length(std::string_view text);
 // count code points from code point start, clamped to the text; npos takes the rest.
 std::string_view Utf8Substring(std::string_view text, size_t start, size_t count = std::string_view::npos);

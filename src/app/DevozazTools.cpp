@@ -12,16 +12,10 @@
 #include "src/app/Services.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/RewardData.h"
 
 namespace Devozaz {
-
-BeltHooks& BeltHook() {
-    static BeltHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -249,8 +243,6 @@ void InstallBeltServices() {
         return DevozazTools::GetLanguage(id, std::vector<eng::FormatArg>(args.begin(), args.end()));
     };
     Services().showHead = [](int32_t languageId, bool same) { DevozazTools::ShowHead(languageId, same); };
-    DataHooks().findQuestion = [] { DevozazTools::FindQuestion(); };
-    DataHooks().isSystemOpen = [](int32_t systemId) { return DevozazTools::isSystemOpen(systemId); };
 }
 
 } // namespace Devozaz

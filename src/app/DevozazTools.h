@@ -119,9 +119,8 @@ public:
     static void SortList(std::vector<int32_t>& list);
 };
 
-// Serves the shell's language and floating-tip entries (Services().getLanguage, showHead) and
-// the data model's quest discovery and system check (DataHooks().findQuestion, isSystemOpen)
-// from the belt. Call once at start-up.
+// Serves the shell's language and floating-tip entries (Services().getLanguage, showHead) from
+// the belt. Call once at start-up.
 void InstallBeltServices();
 
 } // namespace Devozaz

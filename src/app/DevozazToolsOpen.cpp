@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "src/app/DevozazTools.h"
+#include "src/battle/BattleManager.h"
 #include "src/config/XmlManager.h"
 #include "src/net/NetData.h"
 
@@ -177,7 +178,8 @@ bool DevozazTools::CanMaxSpeed() {
     std::optional<std::vector<int32_t>> vip = ConstantNumbers(219);
     if (!p || !vip || vip->empty() || p->vip < (*vip)[0])
         return false;
-    std::optional<int32_t> battle = BeltHook().battleType ? BeltHook().battleType() : std::nullopt;
+    std::optional<int32_t> battle;
+    if (BattleManager::battleData) battle = BattleManager::battleData->battleType;
     std::optional<std::vector<int32_t>> types = ConstantNumbers(220);
     return battle && types && std::find(types->begin(), types->end(), *battle) != types->end();
 }

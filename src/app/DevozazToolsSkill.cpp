@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "src/app/DevozazTools.h"
+#include "src/campaign/QuestControl.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/net/NetData.h"
@@ -208,21 +209,8 @@ std::vector<int32_t> NamedIds(std::string_view cell) {
     return ids;
 }
 
-std::shared_ptr<QuestionData> NewQuestion(int32_t id) {
-    if (BeltHook().newQuestion)
-        if (std::shared_ptr<QuestionData> q = BeltHook().newQuestion(id))
-            return q;
-    auto q = std::make_shared<QuestionData>();
-    q->id = id;
-    q->state = -1;
-    std::optional<std::string_view> type = XmlManager::GetValue(XmlType::questTemplate, id, "type", true);
-    q->type = static_cast<QuestionType>(type ? eng::ParseInt(*type).value_or(1) : 1);
-    return q;
-}
-
+// The quests that follow a quest, as its "backQuest" cell names them.
 std::vector<int32_t> AfterQuestions(int32_t questionID) {
-    if (BeltHook().afterQuestions)
-        return BeltHook().afterQuestions(questionID);
     std::optional<std::string_view> back = XmlManager::GetValue(XmlType::questTemplate, questionID, "backQuest", false);
     return back ? NamedIds(*back) : std::vector<int32_t>{};
 }
@@ -230,10 +218,8 @@ std::vector<int32_t> AfterQuestions(int32_t questionID) {
 void Take(PlayerData& p, const std::shared_ptr<QuestionData>& q) {
     if (!p.questionList.Contains(q->id))
         p.questionList.Set(q->id, q);
-    if (BeltHook().dcTaskBegin)
-        BeltHook().dcTaskBegin(q);
-    if (BeltHook().flushQuest)
-        BeltHook().flushQuest(q);
+    QuestControl::DCTaskBegin(q);
+    QuestControl::FlushQuest(q);
 }
 
 } // namespace
@@ -339,7 +325,7 @@ void DevozazTools::FindQuestion(int32_t questionID) {
         if (const std::shared_ptr<QuestionData>* known = p->questionList.Find(id); known && *known) {
             q = *known;
         } else {
-            q = NewQuestion(id);
+            q = std::make_shared<QuestionData>(id);
             q->state = 0;
             p->questionList.Set(id, q);
         }
@@ -369,7 +355,7 @@ void DevozazTools::FindQuestion() {
             continue;
         if (followers.contains(id))
             continue;
-        std::shared_ptr<QuestionData> q = NewQuestion(id);
+        std::shared_ptr<QuestionData> q = std::make_shared<QuestionData>(id);
         q->state = 0;
         p->questionList.Set(id, q);
         Take(*p, q);

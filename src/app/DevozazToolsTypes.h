@@ -1,8 +1,6 @@
 #pragma once
-// Records and enumerations that the helper belt's operations take and give, and the calls the
-// belt makes into features that are not part of the shell (battle, quests).
+// Records and enumerations that the helper belt's operations take and give.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,25 +56,5 @@ public:
         Boss = 4,
     };
 };
-
-// Calls from the belt into the battle engine and the quest engine. Each owner sets its entry
-// when it starts; an unset entry falls back to what is written beside it.
-struct BeltHooks {
-    // The BattleType number of the current battle (BattleManager.battleData.battleType).
-    // Unset: no battle.
-    std::function<std::optional<int32_t>()> battleType;
-    // A new quest record from its questTemplate row (QuestionData(id)). Unset: id and type from
-    // the row (Main when the row or its "type" is missing), not taken (state -1).
-    std::function<std::shared_ptr<QuestionData>(int32_t id)> newQuestion;
-    // The quests that follow a quest (QuestionData.afterQuestionIDList). Unset: the ids written
-    // in the quest's own "backQuest" cell of questTemplate.
-    std::function<std::vector<int32_t>(int32_t questionId)> afterQuestions;
-    // Reports a quest's start to the analytics service (QuestControl.DCTaskBegin). Unset: nothing.
-    std::function<void(const std::shared_ptr<QuestionData>& quest)> dcTaskBegin;
-    // Re-evaluates a quest's progress from the player's state (QuestControl.FlushQuest).
-    // Unset: nothing.
-    std::function<void(const std::shared_ptr<QuestionData>& quest)> flushQuest;
-};
-BeltHooks& BeltHook();
 
 } // namespace Devozaz

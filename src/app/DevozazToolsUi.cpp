@@ -16,7 +16,6 @@
 #include "engine/ui/SpringPanel.h"
 #include "src/app/GridItem.h"
 #include "src/app/UIMutiWrapContent.h"
-#include "src/app/WidgetServices.h"
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
 
@@ -29,15 +28,15 @@ void DestroyModels(eng::GameObject* parent) {
     for (int i = 0; i < parent->ChildCount(); ++i) children.push_back(parent->GetChild(i)->Self());
     for (const auto& c : children) {
         if (!c) continue;
-        if (WidgetHooks().removeModelRef) WidgetHooks().removeModelRef(c->name());
+        if (DevozazToolsUi::removeModelRef) DevozazToolsUi::removeModelRef(c->name());
         eng::Object::Destroy(c);
     }
 }
 
 template <class T>
 std::shared_ptr<T> Packaged(const std::string& path) {
-    if (!WidgetHooks().loadPackaged) return nullptr;
-    std::any a = WidgetHooks().loadPackaged(path);
+    if (!DevozazToolsUi::loadPackaged) return nullptr;
+    std::any a = DevozazToolsUi::loadPackaged(path);
     if (auto* p = std::any_cast<std::shared_ptr<T>>(&a)) return *p;
     return nullptr;
 }

@@ -9,6 +9,7 @@
 // the way the object pool copies models.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,14 @@ public:
 
     // Direction from point 1 to point 2 in degrees, in (-180, 180]; 0 for two equal points.
     static float GetAngleTwoPoint(float px1, float py1, float px2, float py2);
+
+    // Releases one reference of a cached model at the bundle loader (DownloadManager.RemoveRef),
+    // which sits above the base. Unset: nothing is released.
+    static inline std::function<void(const std::string& name)> removeModelRef;
+
+    // The resources packaged with the application, by path ("Atlas/NewMainAtlas"), as the loader
+    // decodes them: the packaged-files boundary, which tests replace. Unset: nothing is packaged.
+    static inline std::function<std::any(const std::string& path)> loadPackaged;
 
     static std::shared_ptr<eng::ui::Atlas> GetNewMainAtlas();
     static std::shared_ptr<eng::ui::Atlas> GetFaceAtlas();

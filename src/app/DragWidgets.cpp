@@ -9,7 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/util/Text.h"
 #include "src/app/GameData.h"
-#include "src/app/WidgetServices.h"
+#include "src/battle_view/GameUIFightChange.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {
@@ -17,7 +17,7 @@ namespace Devozaz {
 // ---- Drag_Avata
 
 bool Drag_Avata::MayDrag() const {
-    int32_t type = WidgetHooks().formationType ? WidgetHooks().formationType() : 0;
+    int32_t type = GameUIFightChange::type;
     bool leader = false;
     if (auto player = NetData::playerData; player && player->teamData) leader = player->teamData->isLeader;
     return (type != kMultiplayer || leader) && gameObject()->ChildCount() >= 1;
@@ -31,18 +31,18 @@ int32_t Drag_Avata::Slot() const {
 void Drag_Avata::OnDragPress() {
     if (!MayDrag()) return;
     isPress = true;
-    if (WidgetHooks().peoplePassTempHide) WidgetHooks().peoplePassTempHide(Slot());
+    GameUIFightChange::PeoplePassTempHide(Slot());
 }
 
 void Drag_Avata::OnDragRelease() {
     if (!MayDrag()) return;
     isPress = false;
-    if (WidgetHooks().changeSite) WidgetHooks().changeSite(Slot());
+    GameUIFightChange::ChangeSite(Slot());
 }
 
 void Drag_Avata::LateUpdate() {
     if (!isPress || gameObject()->ChildCount() == 0) return;
-    eng::Camera* cam = WidgetHooks().formationCamera ? WidgetHooks().formationCamera() : nullptr;
+    eng::Camera* cam = GameUIFightChange::camera3d;
     if (!cam) return;
     eng::Vec2 p = eng::Input::mousePosition();
     transform().SetPosition(cam->ScreenToWorldPoint({p.x, p.y, kDragDepth}));
@@ -179,10 +179,7 @@ void CheckBoxControl::SetIsCheck(bool on) {
 }
 
 void CheckBoxControl::Start() {
-    eng::Ref<CheckBoxControl> self(this);
-    eng::ui::EventListener::Get(gameObject())->onClick = [self](eng::GameObject* node) {
-        if (self) self->OnClickNode(node);
-    };
+    eng::ui::EventListener::Get(gameObject())->onClick = {this, &CheckBoxControl::OnClickNode};
     SetIsCheck(false);
     if (!gameObject()->FindChild("check")) eng::Log::Error("check CheckBox`s check!");
 }

@@ -52,11 +52,11 @@ public:
     static constexpr int32_t FailureTip = -41461;
 
 protected:
+    // Calls one handler as DoEvent does: failures reported and tipped, engine errors rethrown.
+    void Guarded(int32_t id, const eventHandler& eh, const eng::Objs& objs);
+
     std::unordered_map<int32_t, HandlerList> eventPool;
     std::unordered_map<int32_t, HandlerList> savedPool;
-
-private:
-    void Guarded(int32_t id, const eventHandler& eh, const eng::Objs& objs);
 };
 
 // The report text of a handler's failure, labelled parts in a fixed order (for the analytics

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "engine/util/Text.h"
 #include "src/app/Services.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -32,13 +33,12 @@ std::string Padded(int64_t v, size_t width) {
     return v < 0 ? "-" + digits : digits;
 }
 
-// Length as the pattern's owner counts it: UTF-16 units (a 4-byte UTF-8 sequence counts two).
+// Length as the pattern's owner counts it: UTF-16 units (a code point beyond the basic plane
+// counts two).
 size_t Utf16Length(std::string_view s) {
     size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) == 0x80) continue;
-        n += (c >= 0xF0) ? 2 : 1;
-    }
+    for (size_t i = 0; i < s.size();)
+        n += eng::Utf8Next(s, i) > 0xFFFF ? 2 : 1;
     return n;
 }
 

@@ -6,6 +6,11 @@
 
 namespace Devozaz {
 
+// The kind of a battle; its number is what tables and the helper belt compare.
+enum class BattleType : int32_t {
+    Show = 100, // the opening show battle of a new role
+};
+
 enum class FighterType : int32_t {
     Normal = 0,
     Boss = 1,

@@ -1,6 +1,7 @@
 #include "src/battle_view/GameUIFightChange.h"
 
 #include "src/app/NotBuilt.h"
+#include "src/net/UnreadReply.h"
 
 namespace Devozaz {
 
@@ -8,6 +9,15 @@ namespace Devozaz {
 bool GameUIFightChange::IsShow() {
     NotBuilt("GameUIFightChange.IsShow");
     return false;
+}
+
+void GameUIFightChange::PeoplePassTempHide(int32_t) { NotBuilt("GameUIFightChange.PeoplePassTempHide"); }
+
+void GameUIFightChange::ChangeSite(int32_t) { NotBuilt("GameUIFightChange.ChangeSite"); }
+
+void GameUIFightChange::GetInfo() {
+    NotBuilt("GameUIFightChange.GetInfo");
+    SendAwaitingUnread<20103>(10103);
 }
 
 } // namespace Devozaz

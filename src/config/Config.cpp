@@ -1,11 +1,11 @@
 #include "src/config/Config.h"
 
-#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/util/Json.h"
 #include "src/config/GetStreamingAssets.h"
 
 namespace Devozaz {
@@ -17,42 +17,36 @@ struct ConfigError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void WrongType(std::string_view key, std::string_view want, const json& v) {
+[[noreturn]] void WrongKind(std::string_view key, std::string_view want, std::string_view found) {
     throw ConfigError("member \"" + std::string(key) + "\" must be " + std::string(want) + ", not " +
-                      v.type_name());
+                      std::string(found));
 }
 
-void Read(const json& obj, std::string_view key, bool& out) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return;
-    if (!it->is_boolean()) WrongType(key, "a boolean", *it);
-    out = it->get<bool>();
+[[noreturn]] void WrongType(std::string_view key, std::string_view want, const json& v) {
+    WrongKind(key, want, v.type_name());
 }
+
+// A missing member keeps its default; one of the wrong kind or range fails the whole file.
+template <class P, class T>
+void Read(const json& obj, std::string_view key, const P& policy, std::string_view want, T& out) {
+    try {
+        eng::json::ReadInto(obj, key, policy, out);
+    } catch (const eng::json::Error& e) {
+        if (e.reason == eng::json::Reason::OutOfRange) throw ConfigError(e.what());
+        WrongKind(key, want, e.kind);
+    }
+}
+
+void Read(const json& obj, std::string_view key, bool& out) { Read(obj, key, eng::json::Flag{}, "a boolean", out); }
 
 void Read(const json& obj, std::string_view key, std::string& out) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return;
-    if (!it->is_string()) WrongType(key, "a text", *it);
-    out = it->get<std::string>();
+    Read(obj, key, eng::json::String{}, "a text", out);
 }
 
 // Whole numbers only, and only those a 32-bit field can hold: a float or a huge number is refused
 // rather than cut.
 void Read(const json& obj, std::string_view key, int32_t& out) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return;
-    if (it->is_number_unsigned()) {
-        auto v = it->get<uint64_t>();
-        if (v > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-            throw ConfigError("member \"" + std::string(key) + "\" is out of range");
-        out = static_cast<int32_t>(v);
-        return;
-    }
-    if (!it->is_number_integer()) WrongType(key, "an integer", *it);
-    auto v = it->get<int64_t>();
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        throw ConfigError("member \"" + std::string(key) + "\" is out of range");
-    out = static_cast<int32_t>(v);
+    Read(obj, key, eng::json::Int32{}, "an integer", out);
 }
 
 ConfigVersionInfo ReadVersionInfo(const json& v) {

@@ -1,6 +1,6 @@
 #include "src/config/XmlDownload.h"
 
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 
 namespace Devozaz {
 
@@ -14,7 +14,7 @@ public:
         options.timeout = std::chrono::milliseconds{0};
         request = client.Get(url, options);
     }
-    void Poll() override { client.Poll(); }
+    void Poll() override {} // the HTTP pump moves it
     bool IsDone() const override { return request->IsDone(); }
     bool Succeeded() const override { return request->Succeeded(); }
     uint64_t BytesReceived() const override { return request->BytesReceived(); }
@@ -23,7 +23,7 @@ public:
     std::string TakeBody() override { return request->TakeText(); }
 
 private:
-    eng::net::HttpClient client;
+    eng::net::HttpSession client;
     std::shared_ptr<eng::net::HttpRequest> request;
 };
 

@@ -12,7 +12,8 @@ class XmlDownload {
 public:
     virtual ~XmlDownload() = default;
 
-    // Moves the transfer forward; called once a frame until IsDone.
+    // Called once a frame until IsDone: a stand-in moves its transfer here (the real one is moved
+    // by the engine's HTTP pump).
     virtual void Poll() = 0;
     virtual bool IsDone() const = 0;
     virtual bool Succeeded() const = 0;

@@ -117,14 +117,13 @@ void XmlManager::Init() {
     StartRoutine(CheckTable(), "CheckTable");
 }
 
-eng::Routine XmlManager::Download(std::string id, bool* ok) {
-    *ok = false;
+eng::RoutineOf<bool> XmlManager::Download(std::string id) {
     std::string url = DownloadData::DownServer + std::string(DownloadData::XMLFloder) + EscapeId(id) + ".zip";
     std::unique_ptr<XmlDownload> request =
         downloadFactory ? downloadFactory(url) : StartHttpXmlDownload(url);
     if (!request) {
         Debuger::LogError("没有找到版本更新文件！ no request url: " + url);
-        co_return;
+        co_return false;
     }
     for (;;) {
         request->Poll();
@@ -139,7 +138,7 @@ eng::Routine XmlManager::Download(std::string id, bool* ok) {
     }
     if (!request->Succeeded()) {
         Debuger::LogError("没有找到版本更新文件！ " + request->Error() + " url: " + url);
-        co_return;
+        co_return false;
     }
     std::string body = request->TakeBody();
     request.reset();
@@ -150,9 +149,9 @@ eng::Routine XmlManager::Download(std::string id, bool* ok) {
     std::string error;
     if (!eng::Files::WriteAtomic(ArchivePath(), body, &error)) {
         eng::Log::Error("cannot store the table archive: " + error);
-        co_return;
+        co_return false;
     }
-    *ok = true;
+    co_return true;
 }
 
 eng::Routine XmlManager::CheckTable() {
@@ -165,9 +164,8 @@ eng::Routine XmlManager::CheckTable() {
     if (eng::Settings::Current().GetString(TableVersionKey) == id && eng::Files::IsFile(ArchivePath())) {
         Debuger::Log("版本为最新版本，无需更新");
     } else {
-        bool ok = false;
         for (int attempt = 1;; ++attempt) {
-            co_await Download(id, &ok);
+            bool ok = co_await Download(id);
             if (ok) {
                 break;
             }

@@ -96,7 +96,7 @@ private:
     eng::Routine CheckTable();
     eng::Routine DownLoadXml();
     // Fetches the archive into ArchivePath(); false when the attempt failed.
-    eng::Routine Download(std::string id, bool* ok);
+    eng::RoutineOf<bool> Download(std::string id);
     void Finished(bool complete, const std::string& id);
 
     static inline XmlLoadScreen* loadScreen = nullptr;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "src/app/Services.h"
-#include "src/data/DataServices.h"
+#include "src/app/UIManager.h"
 #include "src/data/IntMath.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
@@ -20,7 +20,8 @@ std::string DataTools::GetLanguage(int32_t n, const std::vector<eng::FormatArg>&
 }
 
 void DataTools::ShowHead(const std::string& str, bool same) {
-    DataCall::UiDoEvent(UIEvent::HeadInfo, {std::any(str), std::any(same)});
+    if (UIManager* ui = UIManager::existing())
+        ui->DoEvent(UIManager::MessageInfo::HeadInfo, {std::any(str), std::any(same)});
 }
 
 void DataTools::ShowHead(int32_t languageId, bool same, const std::vector<eng::FormatArg>& args) {

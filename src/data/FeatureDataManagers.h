@@ -17,6 +17,9 @@ public:
     static constexpr int16_t SM_OA_REFRESH = 29005;
     void InitNetWork() override {}
     void ClearData() {}
+    // Marks the once-only red dots of the events the player can act on (not yet: the events are
+    // not built).
+    void SetOnceRed();
 };
 
 class BoilingDataManager : public DataManagerInterface {

@@ -55,6 +55,11 @@ enum class QuestionType : int32_t {
 };
 
 struct QuestionData {
+    QuestionData() = default;
+    // Quest id from its questTemplate row ("type"; Main when the row or the cell is missing), not
+    // taken yet (state -1).
+    explicit QuestionData(int32_t id);
+
     int32_t id = 0;
     QuestionType type = QuestionType::Main;
     bool isSmall = false;

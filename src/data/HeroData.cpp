@@ -1,9 +1,9 @@
 #include "src/data/HeroData.h"
 
 #include "engine/core/Log.h"
+#include "src/app/InstanceManager.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/IntMath.h"
 #include "src/data/ItemData.h"
@@ -85,7 +85,7 @@ std::optional<Row> HeroBase::GetMonsterData() {
 
 void HeroBase::Avatar() {
     if (mod && main)
-        DataCall::Avatar(mod, weaponID, bodyID, wingID);
+        if (InstanceManager* pool = InstanceManager::instance()) pool->Avatar(mod, weaponID, bodyID, wingID);
 }
 
 // ---- HeroData

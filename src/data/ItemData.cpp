@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Text.h"
+#include "src/app/DevozazTools.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
@@ -246,7 +246,7 @@ void ItemData::SetStarUpString(eng::Ref<eng::GameObject> root, eng::ui::Label* l
 }
 
 bool ItemData::IsCanStarUp() const {
-    if (!DataCall::IsSystemOpen(36))
+    if (!DevozazTools::isSystemOpen(36))
         return false;
     auto row = XmlManager::GetRow(XmlType::equipmentBaseTemplate, rid, true);
     int32_t starId = TableRead::IntOr(row, "starId", 0);

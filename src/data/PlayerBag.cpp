@@ -2,8 +2,9 @@
 #include "src/data/PlayerData.h"
 
 #include "engine/core/Log.h"
+#include "src/app/InstanceManager.h"
+#include "src/campaign/QuestControl.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/IntMath.h"
 #include "src/data/TableRead.h"
@@ -230,7 +231,7 @@ void PlayerData::UseItem(const ItemData& chooseItem, int32_t useCount) {
         RemoveChest(chooseItem, useCount);
         reported = EffectKey;
     }
-    DataCall::SetQuest(QuestionFinishType::ItemEffectUse, {reported});
+    QuestControl::SetQuest(QuestionFinishType::ItemEffectUse, {reported});
 }
 
 void PlayerData::RemoveChest(const ItemData& item, int32_t num) {
@@ -267,7 +268,7 @@ void PlayerData::ChangeSite(std::vector<std::shared_ptr<HeroData>>& unit, const 
 
 void PlayerData::Avatar() {
     if (mod && heroData)
-        DataCall::Avatar(mod, heroData->weaponID, heroData->bodyID, heroData->wingID);
+        if (InstanceManager* pool = InstanceManager::instance()) pool->Avatar(mod, heroData->weaponID, heroData->bodyID, heroData->wingID);
 }
 
 } // namespace Devozaz

@@ -3,11 +3,14 @@
 #include "src/data/PlayerData.h"
 
 #include "engine/core/Log.h"
+#include "src/app/InputControl.h"
+#include "src/app/InstanceManager.h"
+#include "src/app/UIManager.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/TableRead.h"
 #include "src/data/UserDataManager.h"
+#include "src/heroes/GameUIHero.h"
 
 namespace Devozaz {
 namespace {
@@ -28,7 +31,10 @@ void AddPairs(AttrDic& sum, std::string_view text, const std::string& what) {
 
 } // namespace
 
-void PlayerData::RefreshPower() { DataCall::UiDoEvent(UIEvent::UpdateFightNum); }
+void PlayerData::RefreshPower() {
+    if (UIManager* ui = UIManager::existing())
+        ui->DoEvent(UIManager::MessageInfo::UpdateFightNum);
+}
 
 void PlayerData::RefreshHeroListAttr() {
     for (auto& [id, hero] : heroList)
@@ -206,11 +212,11 @@ void PlayerData::EquipSuit(int32_t newSuitId, int32_t lv) {
     RefreshEquipment();
     RefreshSuit();
     RefreshHeroListAttr();
-    DataCall::CheckUpHero();
+    GameUIHero::CheckUpHero();
     if (mod)
-        DataCall::DeCreate(mod, 0);
-    if (DataCall::HasInputControl())
-        DataCall::CreatePlayer();
+        if (InstanceManager* pool = InstanceManager::instance()) pool->DeCreate(mod, 0);
+    if (InputControl::instance)
+        InputControl::instance->CreatePlayer();
     for (const auto& [id, item] : backItemList)
         if (item && item->type == ItemType::Equip && item->heroTempID == oldRid)
             item->heroTempID = hero->rid;

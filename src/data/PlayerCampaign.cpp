@@ -2,8 +2,8 @@
 // next stage behind the story gates, the current main quest and the expedition reset.
 #include "src/data/PlayerData.h"
 
+#include "src/campaign/QuestControl.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/TableRead.h"
 
@@ -68,7 +68,7 @@ void PlayerData::SetPassDifficulty(int32_t id, int32_t diff) {
         return;
     pass->difficulty = diff;
     ChangeRes(ResType::Star, 1, false);
-    DataCall::SetQuest(QuestionFinishType::STAR_MAX_NUM);
+    QuestControl::SetQuest(QuestionFinishType::STAR_MAX_NUM);
 }
 
 void PlayerData::RefreshChapterList() {

@@ -3,13 +3,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/util/Text.h"
+#include "src/app/DevozazTools.h"
+#include "src/app/TimeManager.h"
+#include "src/app/UIManager.h"
+#include "src/campaign/QuestControl.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/IntMath.h"
 #include "src/data/TableRead.h"
+#include "src/login/LoginData.h"
+#include "src/main/GameUILevelUp.h"
 #include "src/net/ReceiveParse.h"
+#include "src/net/SendPackage.h"
+#include "src/sdk/SDKManager.h"
+#include "src/shop/ActivityPanel.h"
+#include "src/shop/PayPanel.h"
 
 #include <algorithm>
 
@@ -30,7 +39,7 @@ void PlayerBase::GetHeroData() {
     const int32_t look = rid();
     auto row = XmlManager::GetRow(XmlType::heroBaseTemplate, look, true);
     if (!row) {
-        DataCall::SendMsg("id" + std::to_string(id) + ",rid" + std::to_string(look) + " is null");
+        SendPackage::SendMsg("id" + std::to_string(id) + ",rid" + std::to_string(look) + " is null");
         return;
     }
     icon = TableRead::TextOr(row, "headImg");
@@ -42,7 +51,12 @@ void PlayerBase::GetHeroData() {
     quality = static_cast<QualityType>(TableRead::IntOr(row, "quality", 0));
 }
 
-// ---- campaign chapter records built from the tables
+// ---- quest and campaign chapter records built from the tables
+
+QuestionData::QuestionData(int32_t id) : id(id), state(-1) {
+    std::optional<std::string_view> cell = XmlManager::GetValue(XmlType::questTemplate, id, "type", true);
+    type = static_cast<QuestionType>(cell ? eng::ParseInt(*cell).value_or(1) : 1);
+}
 
 ChapterData::ChapterData(int32_t id, bool isHeroChapter) : id(id), isHeroChapter(isHeroChapter), isOpen(isHeroChapter) {
     auto row = XmlManager::GetRow(isHeroChapter ? XmlType::heroPassPointTemplate : XmlType::passPointTemplate, id, true);
@@ -76,7 +90,9 @@ void PlayerData::SetData(ReceiveParse& rp) {
     SetRid(rp.getInt());
     meetData->meetId = rp.getInt();
     teamRewardCount = rp.getByte();
-    DataCall::InitTime(rp.getLong());
+    const int64_t serverMilliseconds = rp.getLong();
+    if (TimeManager* clock = TimeManager::instance())
+        clock->InitTime(serverMilliseconds);
     int32_t n = rp.CheckCount(rp.getByte(), 4);
     activeGetList.reserve(activeGetList.size() + static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)
@@ -101,7 +117,8 @@ void PlayerData::SetData(ReceiveParse& rp) {
     InitChapterList();
     InitHeroChapterList();
     InitFarFight();
-    serverID = DataCall::ServerId();
+    std::shared_ptr<ServerData> server = SDKManager::saveServer();
+    serverID = server ? server->id : 0;
 }
 
 void PlayerData::ReadLevelRow() {
@@ -175,10 +192,10 @@ void PlayerData::AddExp(int32_t) {
 void PlayerData::AddLevel() {
     level = WrapAdd(level, 1);
     ReadLevelRow();
-    DataCall::SetQuest(QuestionFinishType::TeamLv);
-    DataCall::LevelUpOpen();
-    DataCall::FindQuestion();
-    DataCall::FundLevelUp();
+    QuestControl::SetQuest(QuestionFinishType::TeamLv);
+    GameUILevelUp::ButtonOpen();
+    DevozazTools::FindQuestion();
+    ActivityPanel::FundLevelUP();
 }
 
 // ---- resources
@@ -190,8 +207,10 @@ int32_t PlayerData::GetRes(ResType type) const {
 
 void PlayerData::SetRes(ResType type, int32_t value, bool send) {
     resNum.Set(type, std::max(value, 0));
-    if (send)
-        DataCall::UiDoEvent(UIEvent::UpdateRes);
+    if (!send)
+        return;
+    if (UIManager* ui = UIManager::existing())
+        ui->DoEvent(UIManager::MessageInfo::UpdateRes);
 }
 
 void PlayerData::ChangeRes(ResType type, int32_t value, bool isShowHead) {
@@ -215,7 +234,7 @@ void PlayerData::ChangeRes(ResType type, int32_t value, bool isShowHead) {
             if (heroData->level != before) {
                 heroData->RefreshAttr();
                 RefreshPower();
-                DataCall::SetQuest(QuestionFinishType::TeamLv);
+                QuestControl::SetQuest(QuestionFinishType::TeamLv);
             }
         }
         break;
@@ -232,7 +251,7 @@ void PlayerData::ChangeRes(ResType type, int32_t value, bool isShowHead) {
             resNum.Set(type, activeMaxValue);
         break;
     case ResType::VIPExp:
-        DataCall::GetVipInfo();
+        PayPanel::GetVipInfo();
         break;
     default:
         break;
@@ -244,7 +263,8 @@ void PlayerData::ChangeRes(ResType type, int32_t value, bool isShowHead) {
         else
             DataTools::ShowHead(-20026, false, FormatArgs(-shown, DataTools::GetResLanguage(type)));
     }
-    DataCall::UiDoEvent(UIEvent::UpdateRes);
+    if (UIManager* ui = UIManager::existing())
+        ui->DoEvent(UIManager::MessageInfo::UpdateRes);
 }
 
 } // namespace Devozaz

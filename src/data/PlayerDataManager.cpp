@@ -4,7 +4,6 @@
 #include "engine/util/Text.h"
 #include "src/app/Debuger.h"
 #include "src/app/UIManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -28,7 +27,11 @@ void Register(int32_t id, T* holder, void (T::*method)(const eng::Objs&)) {
 // and leaves the holder as it was.
 template <class F>
 void WithReceive(int32_t id, F read) {
-    std::shared_ptr<ReceiveParse> rp = DataCall::GetReceive();
+    std::shared_ptr<ReceiveParse> rp;
+    if (PlayerDataManager::receiveSource)
+        rp = PlayerDataManager::receiveSource();
+    else if (NetWorkManager* net = NetWorkManager::existing())
+        rp = net->GetReceive();
     if (!rp) {
         eng::Log::Error("message " + std::to_string(id) + ": nothing received");
         return;
@@ -95,7 +98,8 @@ void PlayerDataManager::ReadErrMsg(ReceiveParse& rp) {
     std::string text = ErrorText(t, args);
     // The error answers whatever was awaited: the pool empties and the waiting indicator closes,
     // but the completion handler stored with the pool belongs to a success and does not run.
-    DataCall::ClearAllPool(false);
+    if (NetWorkManager* net = NetWorkManager::existing())
+        net->ClearAllPool(false);
     DataTools::ShowHead(text, false);
     Debuger::Log("msg = " + text);
 }

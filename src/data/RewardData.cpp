@@ -1,13 +1,15 @@
 #include "src/data/RewardData.h"
 
 #include "engine/core/Log.h"
+#include "src/campaign/QuestControl.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/HeroData.h"
 #include "src/data/IntMath.h"
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
+#include "src/items/ItemControl.h"
+#include "src/main/GameUIMain.h"
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
 
@@ -121,12 +123,12 @@ void RewardData::SaveBag(bool isShowHead) {
     for (const auto& [type, amount] : resultRes)
         DataTools::ChangeRes(type, amount, isShowHead);
     for (const auto& item : resultItem)
-        DataCall::AddItem(item->id, item->rid, item->num, isShowHead);
-    DataCall::GetItemInfo();
+        ItemControl::AddItem(item->id, item->rid, item->num, isShowHead);
+    ItemControl::GetItemInfo();
     if (!resultItem.empty()) {
-        DataCall::SetQuest(QuestionFinishType::GetItemMore);
-        DataCall::SetQuest(QuestionFinishType::STONE_LEVEL);
-        DataCall::BagRed();
+        QuestControl::SetQuest(QuestionFinishType::GetItemMore);
+        QuestControl::SetQuest(QuestionFinishType::STONE_LEVEL);
+        GameUIMain::BagRed();
     }
     PlayerData* p = NetData::playerData.get();
     for (int32_t heroId : resultHero) {
@@ -139,15 +141,15 @@ void RewardData::SaveBag(bool isShowHead) {
                                 FormatArgs(DataTools::GetQualityColor(static_cast<QualityType>(hero->star)), hero->name));
     }
     if (!resultHero.empty()) {
-        DataCall::SetQuest(QuestionFinishType::HeroNum);
-        DataCall::SetQuest(QuestionFinishType::GetHero);
-        DataCall::SetQuest(QuestionFinishType::GetHeroMore);
+        QuestControl::SetQuest(QuestionFinishType::HeroNum);
+        QuestControl::SetQuest(QuestionFinishType::GetHero);
+        QuestControl::SetQuest(QuestionFinishType::GetHeroMore);
     }
     for (const auto& piece : resultPieceHero)
-        DataCall::AddItem(piece->id, piece->rid, piece->num, isShowHead);
-    DataCall::GetItemInfo();
+        ItemControl::AddItem(piece->id, piece->rid, piece->num, isShowHead);
+    ItemControl::GetItemInfo();
     if (!resultPieceHero.empty())
-        DataCall::SetQuest(QuestionFinishType::GetItemMore);
+        QuestControl::SetQuest(QuestionFinishType::GetItemMore);
     if (Event_SaveBag)
         Event_SaveBag({});
 }

@@ -1,8 +1,8 @@
 #include "src/data/ShowData.h"
 
 #include "engine/time/Time.h"
+#include "src/app/InstanceManager.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
 #include "src/data/TableRead.h"
@@ -39,7 +39,7 @@ ShowData::ShowData(int32_t id, int32_t rid, int32_t lv, uint8_t vip, std::string
 
 void ShowData::Avatar() {
     if (mod && HeroBase::IsMainHero(rid()))
-        DataCall::Avatar(mod, weaponID, bodyID, wingID);
+        if (InstanceManager* pool = InstanceManager::instance()) pool->Avatar(mod, weaponID, bodyID, wingID);
 }
 
 PlayerSimplyData::PlayerSimplyData(int32_t rid) : rid(rid) {

@@ -1,6 +1,10 @@
 #include "src/data/UserDataManager.h"
 
+#include "src/app/NotBuilt.h"
+
 namespace Devozaz {
+
+void OADataManager::SetOnceRed() { NotBuilt("OADataManager.SetOnceRed"); }
 
 std::shared_ptr<SuitData> SuitDataManager::GetCurrentSuit() const {
     for (const auto& suit : suitList)

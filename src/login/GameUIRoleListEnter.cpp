@@ -8,21 +8,41 @@
 #include "engine/platform/Settings.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
+#include "src/arena/DailyPanel.h"
+#include "src/arena/GameUITower.h"
+#include "src/arena/TopArenaPanel.h"
+#include "src/battle/BattleManager.h"
+#include "src/battle_view/GameUIFightChange.h"
+#include "src/campaign/GameUIChoosePass.h"
+#include "src/campaign/GameUIQuestion.h"
+#include "src/campaign/QuestControl.h"
 #include "src/config/Config.h"
 #include "src/config/ValueToolAttributes.h"
-#include "src/data/DataServices.h"
 #include "src/data/PlayerData.h"
 #include "src/data/UserDataManager.h"
+#include "src/guild/GameUIGrp_Meet.h"
+#include "src/guild/MeetPet.h"
+#include "src/heroes/GameUIHero.h"
+#include "src/heroes/PetPanel.h"
+#include "src/items/GameUIBag.h"
+#include "src/items/GameUIStoneBox.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/RoleListManager.h"
-#include "src/login/WorldRequests.h"
+#include "src/main/GameUIMain.h"
 #include "src/net/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
+#include "src/net/UnreadReply.h"
+#include "src/sdk/SDKManagerAdapter.h"
 #include "src/sdk/SdkBridge.h"
+#include "src/shop/ActivityPanel.h"
+#include "src/shop/PayPanel.h"
+#include "src/shop/SevenPanel.h"
+#include "src/social/GameUIFriend.h"
+#include "src/social/MailPanel.h"
 
 namespace Devozaz {
 namespace {
@@ -40,12 +60,6 @@ Machine DescribeMachine() {
         m.system = std::string(u.sysname) + " " + u.release;
     }
     return m;
-}
-
-void SendField(int16_t request, int16_t reply, const std::function<void(SendPackage&)>& fields) {
-    SendPackage p(request);
-    fields(p);
-    p.Send(reply, WorldRequests::StandIn(reply), true);
 }
 
 } // namespace
@@ -81,12 +95,7 @@ void GameUIRoleList::EnterGame_CallBack(const eng::Objs&) {
     auto player = std::make_shared<PlayerData>();
     NetData::playerData = player;
     if (isFromCreat) {
-        if (WorldHooks().goFightShow) {
-            WorldHooks().goFightShow();
-        } else {
-            eng::Log::Warning("the opening show battle is not available; the new role enters the main city");
-            if (GameControl* gc = GameControl::instance()) gc->LoadScene(GameState::Main);
-        }
+        BattleManager::GoFight(0, BattleType::Show, 0, nullptr);
     } else if (GameControl* gc = GameControl::instance()) {
         gc->LoadScene(GameState::Main);
     }
@@ -101,48 +110,28 @@ void GameUIRoleList::EnterGame() {
     if (!player) return;
     player->isInit = false;
     GameData::gameState = GameState::Login;
-    WorldRequestHooks& h = WorldHooks();
-    using namespace WorldRequests;
-    RunStep(h.getBagInfo, &GetBagInfo);
-    RunStep(h.fightChangeGetInfo, [] { Send(10103, 20103); });
-    RunStep(h.petGetInfo, [] { Send(10300, 20300); });
-    if (player->meetData && player->meetData->meetId != 0) RunStep(h.meetPetGetInfo, [] { Send(14020, 24020); });
-    if (h.questionGetInfo) {
-        h.questionGetInfo(true);
-    } else {
-        player->questionList.clear();
-        Send(13200, 23200);
-    }
-    RunStep(h.choosePassGetInfo, [] {
-        Send(12000, 22000);
-        SendField(12030, 22030, [](SendPackage& p) { p.addInt(0); });
-    });
-    RunStep(h.friendGetInfo, [] {
-        SendField(14500, 24500, [](SendPackage& p) { p.addByte(0); });
-        SendField(14500, 24501, [](SendPackage& p) { p.addByte(1); });
-    });
-    RunStep(h.dailyGetInfo, [] { Send(12010, 22010); });
-    if (h.towerGetInfo)
-        h.towerGetInfo(12400);
-    else
-        Send(12400, 22400);
-    if (MessageControl* mc = MessageControl::instance())
+    GameUIBag::GetBagInfo();
+    GameUIFightChange::GetInfo();
+    PetPanel::GetInfo();
+    if (player->meetData && player->meetData->meetId != 0) MeetPet::GetInfo(eng::Handler());
+    GameUIQuestion::GetInfo(true);
+    GameUIChoosePass::GetInfo();
+    GameUIFriend::GetInfo();
+    DailyPanel::GetInfo();
+    GameUITower::GetInfo(12400);
+    if (MessageControl* mc = MessageControl::instance()) {
         mc->RefreshRes(ResType::None, eng::Handler());
-    else
-        SendField(MessageControl::CM_RESOURCE_REPLY, MessageControl::SM_RESOURCE_REPLY, [](SendPackage& p) { p.addByte(0); });
-    if (h.getMail)
-        h.getMail(true);
-    else
-        Send(13100, 23100);
-    RunStep(h.getVipInfo, [] { Send(17200, 27200); });
-    RunStep(h.getSevenInfo, [] { Send(16020, 26020); });
-    RunStep(h.getActivity, [] {
-        Send(16000, 26000);
-        Send(16010, 26010);
-        Send(16700, 26700);
-    });
-    RunStep(h.getMeetInfo, [] { Send(14003, 24003); });
-    RunStep(h.stoneBoxGetInfo, [] { Send(14100, 24100); });
+    } else {
+        SendPackage p(MessageControl::CM_RESOURCE_REPLY);
+        p.addByte(0);
+        SendAwaitingUnread<MessageControl::SM_RESOURCE_REPLY>(p);
+    }
+    MailPanel::GetMail(true);
+    PayPanel::GetVipInfo();
+    SevenPanel::GetSevenInfo();
+    ActivityPanel::GetActivity();
+    GameUIGrp_Meet::GetMeetInfo(eng::Handler(&GameUIGrp_Meet::CallBack_GetData));
+    GameUIStoneBox::GetInfo();
     if (NetWorkManager* net = NetWorkManager::existing())
         net->AddEvent(NetWorkManager::EVENT_POOL_NONE, eng::Handler(this, &GameUIRoleList::AllOK), false);
 }
@@ -159,38 +148,32 @@ void GameUIRoleList::AllOK(const eng::Objs&) {
     player->RefreshSuit();
     player->RefreshCombination();
     player->RefreshHeroListAttr();
-    WorldRequestHooks& h = WorldHooks();
-    if (net && h.mainReOpen.IsLive()) net->AddEvent(OADataManager::SM_OA_REFRESH, h.mainReOpen, true);
+    if (net) net->AddEvent(OADataManager::SM_OA_REFRESH, eng::Handler(&GameUIMain::ReOpen), true);
     if (std::shared_ptr<SuitData> suit = UserDataManager::Instance().mSuitDataManager->GetCurrentSuit())
         player->EquipSuit(suit->id, suit->starLv);
-    DataCall::CheckUpHero();
+    GameUIHero::CheckUpHero();
     player->allPowerOld = ValueToolAttr::GetAllPower(player->unitNormal, player->GetPet(player->unitPetNormal).get());
-    if (h.flushQuest) h.flushQuest();
+    QuestControl::FlushQuest(nullptr);
     player->RefreshChapterList();
     PlayerDataManager& pdm = *UserDataManager::Instance().mPlayerDataManager;
     // The flag that says the role was just created outlives the role window (which the loading
     // screen closes before the burst ends), so it decides the per-quest start reports.
     if (pdm.isCreateRole) {
-        for (const auto& [id, quest] : player->questionList) {
-            if (!quest) continue;
-            if (h.dcTaskBegin)
-                h.dcTaskBegin(*quest);
-            else
-                eng::Analytics::TaskBegin(std::to_string(id), 3);
-        }
+        for (const auto& [id, quest] : player->questionList)
+            if (quest) QuestControl::DCTaskBegin(quest);
     }
     const int32_t kind = pdm.isCreateRole ? 0 : 1;
     pdm.isCreateRole = false;
-    if (h.sdkSendPlayer)
-        h.sdkSendPlayer(kind);
+    if (SDKManagerAdapter* sdk = SDKManagerAdapter::Current())
+        sdk->SendPlayer(kind);
     else
         eng::Log::Info("role report " + std::to_string(kind) + " has no account SDK to go to");
-    if (h.eventRedDots) h.eventRedDots();
+    UserDataManager::Instance().mOADataManager->SetOnceRed();
+    GameUIMain::SomeDayRed();
+    GameUIMain::LimitTimeRed();
+    GameUIMain::FirstPayRed();
     player->isInit = true;
-    if (h.topArenaAskInfo)
-        h.topArenaAskInfo(0);
-    else
-        WorldRequests::TopArenaAskInfo(0);
+    TopArenaPanel::AskInfo(0);
 }
 
 } // namespace Devozaz

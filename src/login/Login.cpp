@@ -10,14 +10,12 @@
 #include "src/app/LoadPanel.h"
 #include "src/app/MainCity.h"
 #include "src/app/UIManager.h"
-#include "src/data/DataServices.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/GameUIServerList.h"
 #include "src/login/LoginMessageBox.h"
 #include "src/login/NoticePanel.h"
 #include "src/login/RoleScene.h"
-#include "src/net/NetServices.h"
 
 namespace Devozaz {
 
@@ -58,13 +56,6 @@ void RegisterLoginRoad() {
 
     eng::Scenes::Register(std::string(GameData::MAP_CREATE), [](eng::Scene&) { BuildRoleScene(); });
     eng::Scenes::Register(Login::SceneName, [](eng::Scene&) { eng::GameObject::Create("Login")->AddComponent<Login>(); });
-
-    if (!NetHooks().addNotice)
-        NetHooks().addNotice = [](std::shared_ptr<ChatData> notice) {
-            if (RunMessage* banner = RunMessage::instance()) banner->AddNotice(std::move(notice));
-        };
-    if (!DataHooks().serverId)
-        DataHooks().serverId = [] { return GameUILogin::saveServer ? GameUILogin::saveServer->id : 0; };
 }
 
 } // namespace Devozaz

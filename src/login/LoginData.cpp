@@ -1,9 +1,8 @@
 #include "src/login/LoginData.h"
 
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/util/Json.h"
 #include "engine/util/Text.h"
 
 namespace Devozaz {
@@ -17,34 +16,28 @@ const json* Member(const json& o, const char* key) {
     return &*it;
 }
 
-int64_t Whole(const json& o, const char* key, int64_t low, int64_t high) {
-    const json* v = Member(o, key);
-    if (!v) return 0;
-    if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
-    if (!v->is_number_integer() && !v->is_number_unsigned())
-        throw LoginReplyError(std::string("login reply: ") + key + " is not a whole number");
-    if (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(high))
-        throw LoginReplyError(std::string("login reply: ") + key + " is out of range");
-    int64_t n = v->get<int64_t>();
-    if (n < low || n > high) throw LoginReplyError(std::string("login reply: ") + key + " is out of range");
-    return n;
+// A null member reads as missing: 0 or empty. Any other refusal fails the reply.
+template <class P>
+typename P::Type Read(const json& o, const char* key, const P& policy, const char* want) {
+    try {
+        return eng::json::Find(o, key, policy, eng::json::Null::IsMissing).value_or(typename P::Type{});
+    } catch (const eng::json::Error& e) {
+        const char* why = e.reason == eng::json::Reason::OutOfRange ? " is out of range" : want;
+        throw LoginReplyError(std::string("login reply: ") + key + why);
+    }
 }
 
+// Flags some servers send for numbers read as 1 and 0.
 int32_t Int(const json& o, const char* key) {
-    return static_cast<int32_t>(
-        Whole(o, key, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(Read(o, key, eng::json::Whole{.flags = true}, " is not a whole number"));
 }
 
-uint8_t Byte(const json& o, const char* key) { return static_cast<uint8_t>(Whole(o, key, 0, 255)); }
-
-std::string Text(const json& o, const char* key) {
-    const json* v = Member(o, key);
-    if (!v) return {};
-    if (v->is_string()) return v->get<std::string>();
-    // Ids written as numbers by some servers read as their decimal text.
-    if (v->is_number_integer() || v->is_number_unsigned()) return v->dump();
-    throw LoginReplyError(std::string("login reply: ") + key + " is not a text");
+uint8_t Byte(const json& o, const char* key) {
+    return static_cast<uint8_t>(Read(o, key, eng::json::Whole{0, 255, true}, " is not a whole number"));
 }
+
+// Ids written as numbers by some servers read as their decimal text.
+std::string Text(const json& o, const char* key) { return Read(o, key, eng::json::TextOrNumber{}, " is not a text"); }
 
 json Object(std::string_view text) {
     json root = json::parse(text, nullptr, false);

@@ -6,8 +6,6 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "src/app/Services.h"
-#include "src/net/NetServices.h"
 
 namespace Devozaz {
 namespace {
@@ -131,7 +129,6 @@ void LoginMessageBox::Build(eng::GameObject& root) {
 
 void LoginMessageBox::Install() {
     eng::Templates::Register(TemplateName, &LoginMessageBox::Build);
-    if (!NetHooks().closeAllBoxes) NetHooks().closeAllBoxes = [] { CloseAll(); };
 }
 
 } // namespace Devozaz

@@ -1,8 +1,7 @@
 #pragma once
 // LoginMessageBox: the two boxes the login road shows before the main screen's box host exists:
 // a one-button message box (the disconnect box with its reconnect) and a yes/no box (the visitor
-// tip). Each callback runs at most once per showing, after its box has closed. When the shared
-// box host comes, the road's calls go there instead (Install leaves entries that are set alone).
+// tip). Each callback runs at most once per showing, after its box has closed.
 #include <functional>
 #include <string>
 
@@ -31,8 +30,7 @@ public:
     void ButtonNo();
 
     static void Build(eng::GameObject& root);
-    // Registers the template, and points the disconnect box and the close-all of the connection
-    // at this box while nothing else provides them.
+    // Registers the template the boxes are made from on demand.
     static void Install();
 
 private:

@@ -1,6 +1,6 @@
 #include "src/login/NoticePanel.h"
 
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 #include "engine/res/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Builder.h"
@@ -38,7 +38,7 @@ void NoticePanel::ButtonOpen() { RootShow(true); }
 void NoticePanel::ButtonClose() { RootShow(false); }
 
 eng::Routine NoticePanel::DownLoadNotice() {
-    eng::net::HttpClient client;
+    eng::net::HttpSession client;
     std::shared_ptr<eng::net::HttpRequest> request;
     if (!form.empty()) {
         eng::net::HttpForm fields(form.begin(), form.end());
@@ -46,10 +46,8 @@ eng::Routine NoticePanel::DownLoadNotice() {
     } else {
         request = client.Get(path);
     }
-    while (!request->IsDone()) {
-        client.Poll();
+    while (!request->IsDone())
         co_await eng::NextFrame();
-    }
     const std::string& body = request->Text();
     const size_t n = eng::Utf8Length(body);
     if (!request->Succeeded() || n < 2) {

@@ -12,4 +12,14 @@ void GameUIMain::RefreshFBState() { NotBuilt("GameUIMain.RefreshFBState"); }
 
 void GameUIMain::SetFiveStarState(bool) { NotBuilt("GameUIMain.SetFiveStarState"); }
 
+void GameUIMain::BagRed() { NotBuilt("GameUIMain.BagRed"); }
+
+void GameUIMain::ReOpen(const eng::Objs&) { NotBuilt("GameUIMain.ReOpen"); }
+
+void GameUIMain::SomeDayRed() { NotBuilt("GameUIMain.SomeDayRed"); }
+
+void GameUIMain::LimitTimeRed() { NotBuilt("GameUIMain.LimitTimeRed"); }
+
+void GameUIMain::FirstPayRed() { NotBuilt("GameUIMain.FirstPayRed"); }
+
 } // namespace Devozaz

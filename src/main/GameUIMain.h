@@ -1,5 +1,6 @@
 #pragma once
 // GameUIMain: the main screen window; a stand-in until the main screen is built.
+#include "engine/core/Handler.h"
 
 namespace Devozaz {
 
@@ -9,6 +10,15 @@ public:
     static void ShowPicture();
     static void RefreshFBState();
     static void SetFiveStarState(bool state);
+
+    // Recomputes the bag's red dot.
+    static void BagRed();
+    // The operating events changed: the event buttons follow.
+    static void ReOpen(const eng::Objs& objs);
+    // The red dots of the seven-day, limited-time and first-recharge buttons.
+    static void SomeDayRed();
+    static void LimitTimeRed();
+    static void FirstPayRed();
 };
 
 } // namespace Devozaz

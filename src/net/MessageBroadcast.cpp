@@ -12,16 +12,15 @@
 #include "src/app/EventDispatcher.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
+#include "src/login/NoticePanel.h"
 #include "src/net/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 
@@ -210,8 +209,8 @@ void MessageControl::ParseNet30002(ReceiveParse& rp, int32_t id) {
         ChatManger::instance->AddHistory(ChatManger::ChatType::World, record, nullptr);
         channel = ChatManger::instance->curChatType;
     }
-    DataCall::UiDoEvent(static_cast<int32_t>(UIManager::MessageInfo::Chat),
-                        {std::any(static_cast<int32_t>(channel)), std::any(record)});
+    if (UIManager* ui = UIManager::existing())
+        ui->DoEvent(UIManager::MessageInfo::Chat, {std::any(static_cast<int32_t>(channel)), std::any(record)});
 
     if (TableRead::IntOr(row, "show", 0) != 1)
         return;
@@ -219,8 +218,8 @@ void MessageControl::ParseNet30002(ReceiveParse& rp, int32_t id) {
         return;
     if (TableRead::Cell(row, "cycle"))
         record->cycleCount = TableRead::IntOr(row, "cycle", 0);
-    if (NetHooks().addNotice)
-        NetHooks().addNotice(record);
+    if (RunMessage* banner = RunMessage::instance())
+        banner->AddNotice(record);
     else
         eng::Log::Info("banner: " + record->say);
 }

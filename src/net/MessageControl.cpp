@@ -1,7 +1,4 @@
-#include "src/net/MessageControl.h"
 
-#include <any>
-#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
@@ -9,19 +6,24 @@
 #include "src/app/Debuger.h"
 #include "src/app/SaveManager.h"
 #include "src/app/UIManager.h"
+#include "src/arena/HolyPanel.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/DataTools.h"
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/ShowData.h"
+#include "src/heroes/GameUIHero.h"
+#include "src/main/PhyManager.h"
 #include "src/net/ChatManger.h"
+#include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
+#include "src/social/MailPanel.h"
+#include <any>
+#include <string>
 
 namespace Devozaz {
 namespace {
@@ -36,7 +38,10 @@ constexpr int32_t PersonBytes = 4 + 2 + 1 + 4 + 1 + 1;
 
 NetWorkManager* Net() { return NetWorkManager::instance(); }
 
-void UiEvent(Ui id, const eng::Objs& objs = {}) { DataCall::UiDoEvent(static_cast<int32_t>(id), objs); }
+void UiEvent(Ui id, const eng::Objs& objs = {}) {
+    if (UIManager* ui = UIManager::existing())
+        ui->DoEvent(id, objs);
+}
 
 // The message being dispatched; a handler run without one has nothing to read.
 std::shared_ptr<ReceiveParse> Current(int32_t id) {
@@ -173,18 +178,14 @@ void MessageControl::Analysis2008() {
                 player->physicalTime = time;
                 player->physicalRefreshCount = count;
             }
-            NetHooks().lastPhyTime = count;
-            if (NetHooks().setPhyTime)
-                NetHooks().setPhyTime(count);
+            PhyManager::PhyTime = count;
             break;
         case ResType::Energy:
             if (player) {
                 player->energyTime = time;
                 player->energyRefreshCount = count;
             }
-            NetHooks().lastEnergyTime = count;
-            if (NetHooks().setEnergyTime)
-                NetHooks().setEnergyTime(count);
+            PhyManager::EnergyTime = count;
             break;
         default: break;
         }
@@ -361,22 +362,13 @@ void MessageControl::Net30000_CallBack(const eng::Objs&) {
         return;
     switch (rp->getShort()) {
     case 600:
-        if (NetHooks().newMail)
-            NetHooks().newMail();
-        else
-            eng::Log::Info("new mail");
+        MailPanel::NewMail();
         break;
     case 900:
-        if (NetHooks().refreshTitleRed)
-            NetHooks().refreshTitleRed(true);
-        else
-            eng::Log::Info("hero title red dot");
+        GameUIHero::RefreshTitleRed(true);
         break;
     case 901:
-        if (NetHooks().holySetRed)
-            NetHooks().holySetRed(true);
-        else
-            eng::Log::Info("relic red dots");
+        HolyPanel::SetRed(true);
         break;
     case 902: UiEvent(Ui::TriggerFunction, {std::any(int32_t{0})}); break;
     default: break; // the features that listen to 30000 themselves

@@ -23,7 +23,7 @@ void NetWorkManager::SendHttp(const std::string& url, const std::map<std::string
 
 void NetWorkManager::SendHttp(const std::string& url, const eng::net::HttpForm& parameters) {
     if (!http)
-        http = std::make_unique<eng::net::HttpClient>();
+        http = std::make_unique<eng::net::HttpSession>();
     std::shared_ptr<eng::net::HttpRequest> request = http->PostForm(url, parameters);
     if (Debuger::EnableLog) {
         std::string lines;
@@ -37,7 +37,6 @@ void NetWorkManager::SendHttp(const std::string& url, const eng::net::HttpForm& 
 void NetWorkManager::PollHttp() {
     if (!http || httpPending.empty())
         return;
-    http->Poll();
     // Listeners may post again from inside their handler: take the finished ones out first.
     std::vector<HttpPending> finished;
     for (auto it = httpPending.begin(); it != httpPending.end();) {

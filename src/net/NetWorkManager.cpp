@@ -18,6 +18,7 @@
 #include "src/net/ConnectPanel.h"
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
+#include "src/login/LoginMessageBox.h"
 #include "src/net/NetServices.h"
 #include "src/net/SendPackage.h"
 
@@ -149,7 +150,7 @@ void NetWorkManager::Dispatch() {
             return;
         const uint64_t before = generation;
         try {
-            DispatchOne(*head);
+            DispatchOne(head);
         } catch (const std::exception& e) {
             // Engine errors stop the handlers of this message, never the queue behind it.
             eng::Log::Error("message " + std::to_string(head->protocolID) + " stopped: " + e.what());
@@ -160,23 +161,23 @@ void NetWorkManager::Dispatch() {
     }
 }
 
-void NetWorkManager::DispatchOne(ReceiveParse& head) {
-    head.Reset();
-    const int16_t id = head.protocolID;
+void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
+    head->Reset();
+    const int16_t id = head->protocolID;
     if (id == SM_PROTOCOL) {
-        ErrorReply(head);
+        ErrorReply(*head);
         return;
     }
     if (Debuger::EnableLog)
         Debuger::Log("Receive id :" + std::to_string(id));
     const uint64_t before = generation;
     // The oldest request of this id takes the reply: it runs once, after the id's listeners.
-    std::optional<eventHandler> answer = waiters.Pop(id);
+    std::optional<WaitingRequest> answer = waiters.Pop(id);
     Answering saved = answering;
-    if (answer && answer->IsLive()) {
-        if (!Contains(Handlers(id), *answer))
-            eventPool[id].push_back(*answer);
-        answering = {true, id, *answer};
+    if (answer && answer->right.IsLive()) {
+        if (!Contains(Handlers(id), answer->right))
+            eventPool[id].push_back(answer->right);
+        answering = {true, id, answer->right};
     } else {
         answering = {};
     }
@@ -187,6 +188,15 @@ void NetWorkManager::DispatchOne(ReceiveParse& head) {
         eng::Log::Error("handlers of message " + std::to_string(id) + " stopped: " + e.what());
     }
     answering = saved;
+    if (answer && answer->awaited) {
+        // A disconnect by a listener ended the request before it could take its reply.
+        if (generation == before) {
+            head->Reset();
+            answer->awaited->Resolve(RequestResult::Answer(head));
+        } else {
+            answer->awaited->ResolveLater(RequestResult::Drop());
+        }
+    }
     if (generation == before)
         ClearPool(id, true);
 }
@@ -197,13 +207,29 @@ void NetWorkManager::ErrorReply(ReceiveParse& head) {
     std::string text = DataTools::GetLanguage(errcode);
     Debuger::LogError("receive err code errcode:" + std::to_string(errcode) + " sm:" + std::to_string(id) +
                       " msg:" + text);
-    // The failed request's own handler goes; the id's listeners (saved or not) stay.
-    waiters.Pop(id);
+    // The refused request takes its refusal and leaves the line; the id's listeners (saved or not)
+    // stay.
+    if (std::optional<WaitingRequest> refused = waiters.Pop(id))
+        Refuse(id, *refused, errcode);
     ClearPool(id, false);
     DataTools::ShowHead(text, false);
 }
 
+void NetWorkManager::Refuse(int16_t id, WaitingRequest& request, int16_t errcode) {
+    // Whatever the refusal's own handler does, the pool and the tip still follow.
+    try {
+        if (request.refused.IsLive())
+            Guarded(id, request.refused, {errcode});
+        if (request.awaited)
+            request.awaited->Resolve(RequestResult::Refusal(errcode));
+    } catch (const std::exception& e) {
+        eng::Log::Error("refusal of message " + std::to_string(id) + " stopped: " + e.what());
+    }
+}
+
 void NetWorkManager::AwaitReply(int16_t id, const eventHandler& right) { waiters.Push(id, right); }
+
+void NetWorkManager::AwaitReply(int16_t id, WaitingRequest request) { waiters.Push(id, std::move(request)); }
 
 void NetWorkManager::RemoveEvent(int32_t id, const eventHandler& eh) {
     EventDispatcher::RemoveEvent(id, eh);
@@ -304,8 +330,7 @@ void NetWorkManager::DisConnect(int32_t type) {
     const int32_t text = DisConnectText(type);
     if (text != 0)
         isShowConnectPanel = true;
-    if (NetHooks().closeAllBoxes)
-        NetHooks().closeAllBoxes();
+    LoginMessageBox::CloseAll();
     if (text == 0)
         return;
     eng::Ref<NetWorkManager> self(this);

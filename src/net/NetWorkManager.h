@@ -15,7 +15,13 @@
 //     they were sent, so the first reply goes to the oldest waiting request. It runs after the id's
 //     listeners. A handler that does not remove itself (RemoveEvent) when it runs stays on as a
 //     listener until the next disconnect.
-// Every handler reads the message with GetReceive.
+// Every handler reads the message with GetReceive. A routine may await its request instead
+// (SendPackage::Request): it resumes where the request's handler would run.
+//
+// The error reply 20000 is a refusal: it names the reply id of the refused request and ends the
+// oldest waiting request of that id, which takes its refusal (the refusal handler given with the
+// request, or its awaiting routine) and leaves the line; the pool entry leaves through the failure
+// path and the server's text shows as a tip. Nothing listens on 20000 itself.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 #include "engine/net/TcpSocket.h"
 #include "src/app/ManagerBase.h"
 #include "src/net/FrameStream.h"
@@ -113,6 +119,7 @@ public:
     // A request awaits one reply of id, answered by right (which may be empty). Called by
     // SendPackage::Send before the bytes leave.
     void AwaitReply(int16_t id, const eventHandler& right);
+    void AwaitReply(int16_t id, WaitingRequest request);
     // As the dispatcher's, and also withdraws the handler from the requests of id that still wait
     // for their reply (their replies are then used up unhandled). A handler that removes itself
     // while it answers a reply withdraws nothing else.
@@ -143,8 +150,9 @@ protected:
 
 private:
     void Dispatch();
-    void DispatchOne(ReceiveParse& head);
+    void DispatchOne(const std::shared_ptr<ReceiveParse>& head);
     void ErrorReply(ReceiveParse& head);
+    void Refuse(int16_t id, WaitingRequest& request, int16_t errcode);
     void RunPoolHandler(const eventHandler& h);
     void ConnectFailed(const std::string& message, const std::string& host, int32_t port);
     void CloseSocket();
@@ -171,7 +179,7 @@ private:
         std::shared_ptr<eng::net::HttpRequest> request;
         std::string url;
     };
-    std::unique_ptr<eng::net::HttpClient> http;
+    std::unique_ptr<eng::net::HttpSession> http;
     std::vector<HttpPending> httpPending;
 
     std::vector<int32_t> disConnectLog;

@@ -2,66 +2,11 @@
 
 #include <cstring>
 
+#include "engine/util/Text.h"
+
 namespace Devozaz {
-namespace {
-
-// Length of the well-formed UTF-8 sequence at bytes[i], or 0 when it is ill-formed; *consumed
-// receives how many bytes the ill-formed prefix spans (its maximal subpart, at least 1).
-size_t Utf8Sequence(std::span<const uint8_t> bytes, size_t i, size_t* consumed) {
-    uint8_t lead = bytes[i];
-    *consumed = 1;
-    if (lead < 0x80)
-        return 1;
-    size_t need;
-    uint8_t lo = 0x80, hi = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        need = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        need = 3;
-        if (lead == 0xE0)
-            lo = 0xA0; // no overlong forms
-        if (lead == 0xED)
-            hi = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        need = 4;
-        if (lead == 0xF0)
-            lo = 0x90;
-        if (lead == 0xF4)
-            hi = 0x8F; // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    for (size_t k = 1; k < need; ++k) {
-        if (i + k >= bytes.size())
-            return 0;
-        uint8_t c = bytes[i + k];
-        uint8_t min = k == 1 ? lo : 0x80;
-        uint8_t max = k == 1 ? hi : 0xBF;
-        if (c < min || c > max)
-            return 0;
-        *consumed = k + 1;
-    }
-    return need;
-}
-
-} // namespace
-
 std::string DecodeUtf8(std::span<const uint8_t> bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    size_t i = 0;
-    while (i < bytes.size()) {
-        size_t consumed = 0;
-        size_t n = Utf8Sequence(bytes, i, &consumed);
-        if (n) {
-            out.append(reinterpret_cast<const char*>(bytes.data() + i), n);
-            i += n;
-        } else {
-            out += "\xEF\xBF\xBD";
-            i += consumed;
-        }
-    }
-    return out;
+    return eng::Utf8Scrub(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 ReceiveParse::ReceiveParse(std::vector<uint8_t> receive) : receiveSave(std::move(receive)) {

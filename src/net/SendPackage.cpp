@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "src/app/Debuger.h"
 #include "src/net/NetWorkManager.h"
+#include "src/net/ReplyWaiters.h"
 
 #include <cstring>
 #include <string>
@@ -83,30 +84,45 @@ void SendPackage::Send() {
     net->SendSocket(bytes);
 }
 
-void SendPackage::Send(int16_t id, const eng::Handler& right, bool show) {
+void SendPackage::Send(int16_t id, const eng::Handler& right, bool show) { Send(id, right, {}, show); }
+
+void SendPackage::Send(int16_t id, const eng::Handler& right, const eng::Handler& refusal, bool show) {
+    Post(id, WaitingRequest{right, refusal, std::nullopt}, show);
+}
+
+eng::Completion<RequestResult> SendPackage::Request(int16_t id, bool show) {
+    eng::Completion<RequestResult> done;
+    if (!Post(id, WaitingRequest{{}, {}, done}, show))
+        done.Resolve(RequestResult::Drop());
+    return done;
+}
+
+bool SendPackage::Post(int16_t id, WaitingRequest request, bool show) {
     Debuger::Log("send to server id :" + std::to_string(protocolID));
     if (!Sendable()) {
         eng::Log::Error("message " + std::to_string(protocolID) + " cannot be sent; nothing awaits " +
                         std::to_string(id));
-        return;
+        return false;
     }
     // Keeps the message remembered so far alive to the end: it may be this one (SendAgain).
     std::shared_ptr<SendPackage> previous = saveSend;
     if (save) {
         saveSend = std::make_shared<SendPackage>(*this);
         saveID = id;
-        saveEvent = right;
+        saveEvent = request.right;
+        saveRefused = request.refused;
     }
     NetWorkManager* net = NetWorkManager::instance();
     if (net) {
-        net->AwaitReply(id, right);
+        net->AwaitReply(id, std::move(request));
         if (show)
             net->AddPool({}, {}, {id});
     }
     Send();
+    return net != nullptr;
 }
 
-void SendPackage::SendAgain() { Send(saveID, saveEvent, true); }
+void SendPackage::SendAgain() { Send(saveID, saveEvent, saveRefused, true); }
 
 void SendPackage::SendMsg(const std::string& info) {
     SendPackage p(CM_CLIENT_TEXT);

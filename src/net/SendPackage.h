@@ -9,7 +9,11 @@
 //   p.Send(MessageControl::SM_RESOURCE_REPLY, eng::Handler(this, &X::Net20008_CallBack), true);
 //
 // The handler then answers exactly one reply of that id: the one that answers this request (replies
-// of an id come in the order their requests went out).
+// of an id come in the order their requests went out). A refusal of the request (the error reply
+// naming that id) goes to the refusal handler given with it. A routine awaits the request's end
+// instead (see RequestResult.h):
+//
+//   RequestResult r = co_await p.Request(MessageControl::SM_RESOURCE_REPLY, true);
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,8 +21,12 @@
 #include <vector>
 
 #include "engine/core/Handler.h"
+#include "engine/time/Completion.h"
+#include "src/net/RequestResult.h"
 
 namespace Devozaz {
+
+struct WaitingRequest;
 
 class SendPackage {
 public:
@@ -54,7 +62,14 @@ public:
     // registered before the bytes leave, so the reply can never come first. A message that cannot
     // be represented registers nothing and is not sent.
     void Send(int16_t id, const eng::Handler& right, bool show);
-    // Sends this message again, naming the remembered reply id and handler, indicator on.
+    // As above; refused takes a refusal of this request instead of the reply (its one argument
+    // the server's error code, int16_t).
+    void Send(int16_t id, const eng::Handler& right, const eng::Handler& refused, bool show);
+    // Sends as Send(id, {}, show) does, for a routine to await: the result ends with the reply of
+    // id that answers this request, a refusal of it, or as dropped when neither can come (not
+    // sendable, no connection, the connection lost or its handlers reset first).
+    eng::Completion<RequestResult> Request(int16_t id, bool show);
+    // Sends this message again, naming the remembered reply id and handlers, indicator on.
     void SendAgain();
     // Message 105: a diagnostic text of the client, no reply.
     static void SendMsg(const std::string& info);
@@ -65,6 +80,7 @@ public:
     static inline std::shared_ptr<SendPackage> saveSend;
     static inline int16_t saveID = 0;
     static inline eng::Handler saveEvent;
+    static inline eng::Handler saveRefused;
 
     std::vector<uint8_t> send; // the frame built so far, header included
     int32_t Length = 0;        // body length written by the last ToBytes
@@ -72,6 +88,10 @@ public:
     bool save = true;
 
 private:
+    // Registers request for the reply id (before the bytes leave, so the reply can never come
+    // first) and sends. False when nothing was sent.
+    bool Post(int16_t id, WaitingRequest request, bool show);
+
     bool refused = false;
 };
 

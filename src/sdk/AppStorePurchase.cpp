@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 #include "engine/platform/NativeBridge.h"
 #include "src/sdk/SdkBridge.h"
 
@@ -41,13 +41,9 @@ void AppStorePurchase::OnMessage(std::string_view name, const std::any& arg) {
     if (const std::string* text = std::any_cast<std::string>(&arg)) OnPurchaseCallBack(*text);
 }
 
-void AppStorePurchase::Update() {
-    if (http) http->Poll();
-}
-
 eng::Routine AppStorePurchase::getVerify(std::string str) {
     eng::Log::Info(" getVerify : " + str);
-    if (!http) http = std::make_unique<eng::net::HttpClient>();
+    if (!http) http = std::make_unique<eng::net::HttpSession>();
     std::shared_ptr<eng::net::HttpRequest> request = http->Get(str);
     eng::net::HttpRequest* r = request.get();
     co_await eng::WaitUntil([r] { return r->IsDone(); });
@@ -58,9 +54,9 @@ eng::Routine AppStorePurchase::getVerify(std::string str) {
 }
 
 std::string AppStorePurchase::executeHttpGet(const std::string& str) {
-    eng::net::HttpClient client;
+    eng::net::HttpSession client;
     std::shared_ptr<eng::net::HttpRequest> request = client.Get(str);
-    while (!request->IsDone()) client.Poll(std::chrono::milliseconds(50));
+    while (!request->IsDone()) eng::net::HttpPump::Poll(std::chrono::milliseconds(50));
     return request->Succeeded() ? request->Text() : std::string();
 }
 

@@ -13,7 +13,7 @@
 #endif
 
 namespace eng::net {
-class HttpClient;
+class HttpSession;
 }
 
 namespace Devozaz {
@@ -50,12 +50,11 @@ public:
     static std::string executeHttpGet(const std::string& str);
 
     void OnMessage(std::string_view name, const std::any& arg) override;
-    void Update() override;
     ~AppStorePurchase() override;
 
 private:
     static inline eng::Ref<AppStorePurchase> instance;
-    std::unique_ptr<eng::net::HttpClient> http;
+    std::unique_ptr<eng::net::HttpSession> http;
 };
 
 } // namespace Devozaz

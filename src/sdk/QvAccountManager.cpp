@@ -179,11 +179,11 @@ void QvAccountManager::BindHandlers() {
     click(gotoRegisterBtn1, &QvAccountManager::GotoRegisterBtn);
     click(guestBtn, &QvAccountManager::GuestLoginBtn);
     if (showAccountListToggle)
-        showAccountListToggle->onChange.Add(Callback([this] { OnShowAccountList(showAccountListToggle->value()); }));
-    if (showPwdToggle) showPwdToggle->onChange.Add(Callback([this] { OnShowPwd(showPwdToggle->value()); }));
+        showAccountListToggle->onChange.Add(Callback(this, &QvAccountManager::OnAccountListToggle));
+    if (showPwdToggle) showPwdToggle->onChange.Add(Callback(this, &QvAccountManager::OnPwdToggle));
     click(fbLoginBtn, &QvAccountManager::OnFbLoginBtn);
     click(webViewCloseBtn, &QvAccountManager::OnCloseWebViewBtn);
-    if (accountInput) accountInput->onSubmit.Add(Callback([this] { OnInputAccount(AccountText()); }));
+    if (accountInput) accountInput->onSubmit.Add(Callback(this, &QvAccountManager::OnAccountSubmit));
     click(fbBindBtn, &QvAccountManager::OnFBBindBtn);
     click(bindBtn, &QvAccountManager::OnBindBtn);
     click(changePwdBtn, &QvAccountManager::OnChangePwdBtn);
@@ -202,6 +202,12 @@ void QvAccountManager::BindHandlers() {
 }
 
 std::string QvAccountManager::AccountText() const { return accountInput ? accountInput->value() : std::string(); }
+
+void QvAccountManager::OnAccountListToggle() { OnShowAccountList(showAccountListToggle->value()); }
+
+void QvAccountManager::OnPwdToggle() { OnShowPwd(showPwdToggle->value()); }
+
+void QvAccountManager::OnAccountSubmit() { OnInputAccount(AccountText()); }
 std::string QvAccountManager::PwdText() const { return pwdInput ? pwdInput->value() : std::string(); }
 
 std::shared_ptr<AccountInfo> QvAccountManager::FindByName(const std::string& name) const {

@@ -161,6 +161,10 @@ public:
     void OnInputAccount(const std::string& text);
     void OnShowAccountList(bool isShow);
     void OnShowPwd(bool isShowPwd);
+    // The widgets' callbacks, passing on the toggle's value or the field's text.
+    void OnAccountListToggle();
+    void OnPwdToggle();
+    void OnAccountSubmit();
 
     // Reply handlers.
     void OnLoginSuccess(const std::string& info);

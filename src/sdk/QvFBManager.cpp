@@ -67,12 +67,16 @@ void QvFBManager::Wire() {
     requestSlider = eng::ChildAt(g, "RequestObjs/RequestSlider");
 }
 
+void QvFBManager::OnShareToggle() { ShareToggleSelect(shareToggle->value()); }
+
+void QvFBManager::OnRequestToggle() { RequestToggleSelect(requestToggle->value()); }
+
 void QvFBManager::Awake() {
     Wire();
     if (shareToggle)
-        shareToggle->onChange.Add(eng::ui::Callback([this] { ShareToggleSelect(shareToggle->value()); }));
+        shareToggle->onChange.Add(eng::ui::Callback(this, &QvFBManager::OnShareToggle));
     if (requestToggle)
-        requestToggle->onChange.Add(eng::ui::Callback([this] { RequestToggleSelect(requestToggle->value()); }));
+        requestToggle->onChange.Add(eng::ui::Callback(this, &QvFBManager::OnRequestToggle));
     if (shareBtn) shareBtn->onClick.Add(eng::ui::Callback(this, &QvFBManager::OnShareBtnClick));
     if (eng::GameObject* close = gameObject()->FindChild("CloseBtn"))
         if (auto* b = close->GetComponent<eng::ui::Button>()) b->onClick.Add(eng::ui::Callback(this, &QvFBManager::Hide));
@@ -184,14 +188,6 @@ void QvFBManager::RequestToggleSelect(bool value) {
     Tint(requestToggle.Get(), value);
 }
 
-void QvFBManager::Update() {
-    if (http) http->Poll();
-}
-
-void QvFBManager::PollNetwork(std::chrono::milliseconds wait) {
-    if (http) http->Poll(wait);
-}
-
 void QvFBManager::OnDisable() { StopDownload(); }
 
 void QvFBManager::StopDownload() {
@@ -201,7 +197,7 @@ void QvFBManager::StopDownload() {
 }
 
 eng::Routine QvFBManager::DownloadPicture(std::string url) {
-    if (!http) http = std::make_unique<eng::net::HttpClient>();
+    if (!http) http = std::make_unique<eng::net::HttpSession>();
     eng::net::HttpOptions options;
     options.maxBodyBytes = size_t{16} << 20; // a share picture, not a download
     picture = http->Get(url, options);

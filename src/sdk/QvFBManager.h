@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 #include "engine/time/Routine.h"
 #include "src/sdk/QvSDKData.h"
 
@@ -70,16 +70,17 @@ public:
     void Refresh();
     void ShareToggleSelect(bool value);
     void RequestToggleSelect(bool value);
+    // The toggles' change callbacks, passing on the toggle's new value.
+    void OnShareToggle();
+    void OnRequestToggle();
     void OnShareBtnClick();
     void Wire();
 
     // The picture download in flight (tests).
     bool IsDownloading() const { return picture != nullptr; }
-    void PollNetwork(std::chrono::milliseconds wait);
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnDisable() override;
 
 private:
@@ -89,7 +90,7 @@ private:
     eng::Routine DownloadPicture(std::string url);
 
     bool wired = false;
-    std::unique_ptr<eng::net::HttpClient> http;
+    std::unique_ptr<eng::net::HttpSession> http;
     std::shared_ptr<eng::net::HttpRequest> picture;
 };
 

@@ -29,14 +29,6 @@ QvHttpRequest::~QvHttpRequest() = default;
 
 void QvHttpRequest::OnDestroy() { instance = {}; }
 
-void QvHttpRequest::Update() {
-    if (http) http->Poll();
-}
-
-void QvHttpRequest::PollNetwork(std::chrono::milliseconds wait) {
-    if (http) http->Poll(wait);
-}
-
 void QvHttpRequest::AddCommonInfo(HttpForm& form) {
     SdkBridge* f = SdkBridge::Instance();
     form.emplace_back("tKey", f->GetSDKKey());
@@ -92,7 +84,7 @@ void QvHttpRequest::SendHttp(const std::string& url, HttpForm args, bool isPost,
 eng::Routine QvHttpRequest::Run(std::string url, HttpForm fields, bool isPost, bool isShowLoading, SdkCallback success,
                                 SdkCallback error) {
     if (isShowLoading) QvAccountManager::Instance()->ShowLoading();
-    if (!http) http = std::make_unique<eng::net::HttpClient>();
+    if (!http) http = std::make_unique<eng::net::HttpSession>();
     std::shared_ptr<eng::net::HttpRequest> request;
     if (isPost) {
         SDKLog::Log("sdk url :" + LogForm(url, fields));

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 #include "engine/time/Routine.h"
 
 namespace Devozaz {
@@ -63,14 +63,12 @@ public:
     void SendHttp(const std::string& url, eng::net::HttpForm args, bool isPost, bool isShowLoading,
                   SdkCallback success, SdkCallback error);
 
-    // Moves the exchanges forward; waits up to wait for activity (loopback tests).
-    void PollNetwork(std::chrono::milliseconds wait);
+    // Exchanges in flight; the HTTP pump moves them on.
     size_t Pending() const { return http ? http->Pending() : 0; }
 
     ~QvHttpRequest() override;
 
 protected:
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -81,7 +79,7 @@ private:
     static void AddRoleFields(eng::net::HttpForm& form, const std::string& accountId, const std::string& userId,
                               const std::string& serverId);
 
-    std::unique_ptr<eng::net::HttpClient> http;
+    std::unique_ptr<eng::net::HttpSession> http;
     static inline eng::Ref<QvHttpRequest> instance;
 };
 

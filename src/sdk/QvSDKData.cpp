@@ -1,10 +1,12 @@
 #include "src/sdk/QvSDKData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Settings.h"
+#include "engine/util/Json.h"
 #include "engine/util/Text.h"
 #include "src/config/GetStreamingAssets.h"
 #include "src/sdk/SDKLog.h"
@@ -19,25 +21,30 @@ using SdkJson::Value;
 
 namespace {
 
+void Unusable(const char* key) { eng::Log::Error(std::string("sdkConfig: ") + key + " unusable, default kept"); }
+
+// A member of the wrong kind keeps the default, logged.
+template <class P>
+std::optional<typename P::Type> Setting(const Value& v, const char* key, const P& policy) {
+    try {
+        return eng::json::Find(v, key, policy);
+    } catch (const eng::json::Error&) {
+        Unusable(key);
+        return std::nullopt;
+    }
+}
+
+// So does a number that is not one of the enum's.
 template <class E>
 void ReadEnum(const Value& v, const char* key, E& out, std::initializer_list<int32_t> allowed) {
-    if (!v.contains(key)) return;
-    const Value& m = v[key];
-    if (m.is_number_integer() &&
-        std::find(allowed.begin(), allowed.end(), m.get<int64_t>()) != allowed.end()) {
-        out = static_cast<E>(m.get<int32_t>());
-        return;
-    }
-    eng::Log::Error(std::string("sdkConfig: ") + key + " unusable, default kept");
+    std::optional<int32_t> m = Setting(v, key, eng::json::Int32{});
+    if (!m) return;
+    if (std::find(allowed.begin(), allowed.end(), *m) == allowed.end()) return Unusable(key);
+    out = static_cast<E>(*m);
 }
 
 void ReadText(const Value& v, const char* key, std::string& out) {
-    if (!v.contains(key)) return;
-    if (v[key].is_string()) {
-        out = v[key].get<std::string>();
-        return;
-    }
-    eng::Log::Error(std::string("sdkConfig: ") + key + " unusable, default kept");
+    if (std::optional<std::string> m = Setting(v, key, eng::json::String{})) out = *m;
 }
 
 } // namespace
@@ -109,27 +116,29 @@ void QvSDKData::Reset() {
 
 namespace {
 
-std::string StringMember(const Value& o, const char* key) {
-    if (!o.contains(key) || o[key].is_null()) return {};
-    if (!o[key].is_string()) throw SdkJson::Error(std::string("\"") + key + "\" is not a text");
-    return o[key].get<std::string>();
+// History entries: a null member reads as missing; another kind fails the entry.
+template <class P>
+typename P::Type HistoryMember(const Value& o, const char* key, const P& policy, const char* refused) {
+    try {
+        return eng::json::Find(o, key, policy, eng::json::Null::IsMissing).value_or(typename P::Type{});
+    } catch (const eng::json::Error&) {
+        throw SdkJson::Error(std::string("\"") + key + "\" " + refused);
+    }
 }
 
-bool BoolMember(const Value& o, const char* key) {
-    if (!o.contains(key) || o[key].is_null()) return false;
-    if (!o[key].is_boolean()) throw SdkJson::Error(std::string("\"") + key + "\" is not a flag");
-    return o[key].get<bool>();
+std::string StringMember(const Value& o, const char* key) {
+    return HistoryMember(o, key, eng::json::String{}, "is not a text");
 }
+
+bool BoolMember(const Value& o, const char* key) { return HistoryMember(o, key, eng::json::Flag{}, "is not a flag"); }
 
 AccountInfo EntryFrom(const Value& o) {
     if (!o.is_object()) throw SdkJson::Error("an entry is not an object");
     AccountInfo a;
     a.accountName = StringMember(o, "accountName");
     a.pwd = StringMember(o, "pwd");
-    if (o.contains("timestamp") && !o["timestamp"].is_null()) {
-        if (!o["timestamp"].is_number_integer()) throw SdkJson::Error("\"timestamp\" is not an integer");
-        a.timestamp = static_cast<int32_t>(o["timestamp"].get<int64_t>());
-    }
+    const eng::json::Whole anyWhole{std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    a.timestamp = static_cast<int32_t>(HistoryMember(o, "timestamp", anyWhole, "is not an integer"));
     a.isBind = BoolMember(o, "isBind");
     a.accountId = StringMember(o, "accountId");
     a.time = StringMember(o, "time");

@@ -12,11 +12,9 @@
 #include "src/app/Services.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
-#include "src/login/WorldRequests.h"
 #include "src/main/GameUIMain.h"
 #include "src/main/GameUIMessageBox.h"
 #include "src/main/SetPanel.h"
@@ -65,11 +63,6 @@ std::shared_ptr<ServerData> SDKManagerAdapter::saveServer() { return GameUILogin
 
 void SDKManagerAdapter::InstallHooks() {
     current = this;
-    // Entries another owner (or a test) set already stay; these reach whichever adapter is current.
-    if (!WorldHooks().sdkSendPlayer)
-        WorldHooks().sdkSendPlayer = [](int32_t kind) {
-            if (SDKManagerAdapter* a = Current()) a->SendPlayer(kind);
-        };
 }
 
 // ---- login ----------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "src/sdk/SdkJson.h"
 
-#include <limits>
-
+#include "engine/util/Json.h"
 #include "engine/util/Text.h"
 
 namespace Devozaz::SdkJson {
@@ -25,12 +24,7 @@ std::optional<Value> TryParse(const std::string& text) {
 
 std::string Dump(const Value& v) { return v.dump(-1, ' ', false, Value::error_handler_t::replace); }
 
-std::string AsText(const Value& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_null()) return std::string();
-    if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
-    return Dump(v);
-}
+std::string AsText(const Value& v) { return eng::json::AnyAsText{}.Read(v); }
 
 bool Has(const Value& obj, std::string_view key) { return obj.is_object() && obj.contains(key); }
 
@@ -41,19 +35,26 @@ const Value& Member(const Value& obj, std::string_view key) {
     return *it;
 }
 
-std::string Text(const Value& obj, std::string_view key) { return AsText(Member(obj, key)); }
+namespace {
+
+// The member by policy; a refused value fails with refused, a missing one with the reader's words.
+template <class P>
+typename P::Type Read(const Value& obj, std::string_view key, const P& policy, std::string_view refused) {
+    try {
+        return eng::json::Require(obj, key, policy);
+    } catch (const eng::json::Error& e) {
+        if (e.reason == eng::json::Reason::WrongKind || e.reason == eng::json::Reason::OutOfRange)
+            throw Error("member \"" + std::string(key) + "\" " + std::string(refused));
+        throw Error(e.what());
+    }
+}
+
+} // namespace
+
+std::string Text(const Value& obj, std::string_view key) { return Read(obj, key, eng::json::AnyAsText{}, ""); }
 
 int32_t Int(const Value& obj, std::string_view key) {
-    const Value& v = Member(obj, key);
-    if (v.is_number_unsigned()) {
-        uint64_t u = v.get<uint64_t>();
-        if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int32_t>(u);
-    } else if (v.is_number_integer()) {
-        int64_t i = v.get<int64_t>();
-        if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
-            return static_cast<int32_t>(i);
-    }
-    throw Error("member \"" + std::string(key) + "\" is not a 32-bit JSON integer");
+    return Read(obj, key, eng::json::Int32{}, "is not a 32-bit JSON integer");
 }
 
 int32_t ParseDecimal(std::string_view text, std::string_view what) {

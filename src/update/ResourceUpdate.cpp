@@ -59,20 +59,19 @@ void VersionManager::ReportProgress() {
     if (LogoPanel* p = Panel()) p->SetPrograss(static_cast<float>(nowSize / 1024), static_cast<float>(maxSize / 1024));
 }
 
-eng::Routine VersionManager::FetchText(std::string url, std::shared_ptr<std::string> text,
-                                       std::shared_ptr<std::string> error) {
+eng::RoutineOf<VersionManager::FetchedText> VersionManager::FetchText(std::string url) {
     std::shared_ptr<eng::net::HttpRequest> request = http.Get(url, ListOptions());
-    while (!request->IsDone()) {
-        http.Poll();
+    while (!request->IsDone())
         co_await eng::NextFrame();
-    }
+    FetchedText got;
     if (request->Succeeded())
-        *text = request->TakeText();
+        got.text = request->TakeText();
     else
-        *error = request->Error().empty() ? "failed" : request->Error();
+        got.error = request->Error().empty() ? "failed" : request->Error();
+    co_return got;
 }
 
-eng::Routine VersionManager::FetchEntry(std::shared_ptr<bool> ok, bool patchProgress) {
+eng::RoutineOf<bool> VersionManager::FetchEntry(bool patchProgress) {
     const std::string address = GetPath(nowUd.name, nowUd.version);
     eng::res::FetchCheck check;
     check.size = nowUd.size;
@@ -100,12 +99,11 @@ eng::Routine VersionManager::FetchEntry(std::shared_ptr<bool> ok, bool patchProg
             eng::Log::Error("no progress for " + std::to_string(static_cast<int>(StallSeconds)) + " seconds: " + address);
             fetch.reset(); // cancels; nothing of it is kept
             downloadProgress = -1.0f;
-            *ok = false;
-            co_return;
+            co_return false;
         }
     }
     downloadProgress = -1.0f;
-    *ok = fetch->Succeeded();
+    co_return fetch->Succeeded();
 }
 
 // ---- full update -----------------------------------------------------------------------------
@@ -118,16 +116,13 @@ eng::Routine VersionManager::GetVesionLog(int32_t listVersion, bool completeAfte
     const std::string url = DownloadData::GetVersionLogPath(listVersion);
     ParsedUpdateList list;
     while (true) {
-        auto text = std::make_shared<std::string>();
-        auto error = std::make_shared<std::string>();
-        eng::Routine get = FetchText(url, text, error);
-        co_await get;
-        if (error->empty()) {
-            list = ParseUpdateList(*text);
+        FetchedText got = co_await FetchText(url);
+        if (got.error.empty()) {
+            list = ParseUpdateList(got.text);
             if (list.ok()) break;
-            *error = "malformed list: " + list.error;
+            got.error = "malformed list: " + list.error;
         }
-        eng::Log::Error(*error + "  " + url);
+        eng::Log::Error(got.error + "  " + url);
         if (!ShouldRetry("the full list")) co_return;
         co_await eng::WaitSeconds(RetryDelay);
     }
@@ -168,10 +163,8 @@ eng::Routine VersionManager::DownloadVersionData(bool completeAfter) {
             if (p->bgTex && p->bgTex->mainTexture() &&
                 eng::ToLower(p->bgTex->mainTexture()->name()) == eng::ToLower(nowUd.name))
                 if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(nowUd.name, false);
-        auto ok = std::make_shared<bool>(false);
-        eng::Routine get = FetchEntry(ok, false);
-        co_await get;
-        if (!*ok) {
+        const bool ok = co_await FetchEntry(false);
+        if (!ok) {
             if (fetch) {
                 std::string error = fetch->Error();
                 eng::Log::Error("DVE: " + (error.empty() ? address : error));
@@ -218,17 +211,14 @@ eng::Routine VersionManager::GetUpdateLog(std::vector<int32_t> listVersions) {
         for (size_t k = 0; k < listVersions.size(); ++k) {
             if (LogoPanel* p = Panel()) p->SetLabel(std::to_string(Percent(k + 1, listVersions.size())) + "%");
             const std::string url = DownloadData::GetUpdateLogPath(listVersions[k]);
-            auto text = std::make_shared<std::string>();
-            auto error = std::make_shared<std::string>();
-            eng::Routine get = FetchText(url, text, error);
-            co_await get;
+            FetchedText got = co_await FetchText(url);
             ParsedUpdateList list;
-            if (error->empty()) {
-                list = ParseUpdateList(*text);
-                if (!list.ok()) *error = "malformed list: " + list.error;
+            if (got.error.empty()) {
+                list = ParseUpdateList(got.text);
+                if (!list.ok()) got.error = "malformed list: " + list.error;
             }
-            if (!error->empty()) {
-                eng::Log::Error("UDE: " + url + " " + *error);
+            if (!got.error.empty()) {
+                eng::Log::Error("UDE: " + url + " " + got.error);
                 if (!ShouldRetry("the patch lists")) co_return;
                 co_await eng::WaitSeconds(RetryDelay);
                 StartRoutine(GetUpdateLog(listVersions), "Update");
@@ -275,10 +265,8 @@ eng::Routine VersionManager::DownloadUpdate() {
             ++i;
             continue;
         }
-        auto ok = std::make_shared<bool>(false);
-        eng::Routine get = FetchEntry(ok, true);
-        co_await get;
-        if (!*ok) {
+        const bool ok = co_await FetchEntry(true);
+        if (!ok) {
             eng::Log::Error("UDD: " + (fetch && !fetch->Error().empty() ? fetch->Error() : std::string("stalled")));
             fetch.reset();
             if (!ShouldRetry("the patch download")) co_return;

@@ -11,6 +11,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/res/DownloadCache.h"
+#include "engine/util/Json.h"
 #include "src/app/AniManager.h"
 #include "src/app/AudioManager.h"
 #include "src/app/Debuger.h"
@@ -56,17 +57,11 @@ std::string Clip(std::string_view text) {
 
 LogoPanel* Panel() { return LogoPanel::instance(); }
 
-std::string TextMember(const nlohmann::json& o, const char* key) {
-    auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+// The version server's members: a text or a 32-bit number, read as empty or 0 when missing or of
+// another kind.
+std::string TextMember(const nlohmann::json& o, const char* key) { return eng::json::Or(o, key, eng::json::String{}, ""); }
 
-int32_t IntMember(const nlohmann::json& o, const char* key) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_number_integer()) return 0;
-    int64_t v = it->get<int64_t>();
-    return v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int32_t>(v);
-}
+int32_t IntMember(const nlohmann::json& o, const char* key) { return eng::json::Or(o, key, eng::json::Int32{}, 0); }
 
 } // namespace
 
@@ -144,10 +139,8 @@ eng::Routine VersionManager::GetLoginServerUrl(std::function<void()> callBack) {
     while (true) {
         eng::Analytics::CustomEvent("GetLoginServerUrl", {{"timed", "begin"}});
         std::shared_ptr<eng::net::HttpRequest> request = http.Get(url, ReplyOptions());
-        while (!request->IsDone()) {
-            http.Poll();
+        while (!request->IsDone())
             co_await eng::NextFrame();
-        }
         eng::Analytics::CustomEvent("GetLoginServerUrl", {{"timed", "end"}});
         std::string error = request->Error();
         if (request->Succeeded()) {
@@ -182,10 +175,8 @@ eng::Routine VersionManager::SendHttp(std::string url, eng::net::HttpForm fields
     // The network manager's form post: the reply text (or nothing after an error) is raised as
     // EVENT_HTTPRECEIVE on the network manager, where the caller registered its handler.
     std::shared_ptr<eng::net::HttpRequest> request = http.PostForm(url, fields, ReplyOptions());
-    while (!request->IsDone()) {
-        http.Poll();
+    while (!request->IsDone())
         co_await eng::NextFrame();
-    }
     eng::Objs objs;
     if (request->Succeeded())
         objs.emplace_back(request->Text());
@@ -324,12 +315,6 @@ bool VersionManager::ShouldRetry(const std::string& what) {
         p->SetLabel("");
     }
     return false;
-}
-
-void VersionManager::PollNetwork(std::chrono::milliseconds wait) {
-    if (http.Pending() > 0) http.Poll(wait);
-    eng::res::DownloadCache& cache = eng::res::DownloadCache::Current();
-    if (cache.Pending() > 0) cache.Poll(http.Pending() > 0 ? std::chrono::milliseconds{0} : wait);
 }
 
 } // namespace Devozaz

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/Handler.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 #include "engine/time/Routine.h"
 #include "src/app/ManagerBase.h"
 #include "src/update/UpdateList.h"
@@ -100,21 +100,23 @@ public:
     // Start-up stopped after too many failures (the start screen shows the connection error).
     bool failed() const { return failed_; }
     const std::string& failure() const { return failure_; }
-    // Requests in flight (tests wait on them with a bounded timeout).
-    void PollNetwork(std::chrono::milliseconds wait);
 
 private:
     eng::Routine SendHttp(std::string url, eng::net::HttpForm fields);
     eng::Routine AskVersionLater();
-    // Fetches a text into text, or the failure into error.
-    eng::Routine FetchText(std::string url, std::shared_ptr<std::string> text, std::shared_ptr<std::string> error);
+    // A fetched text, or the failure (error empty when it arrived).
+    struct FetchedText {
+        std::string text;
+        std::string error;
+    };
+    eng::RoutineOf<FetchedText> FetchText(std::string url);
     // One more failed attempt; false (and start-up stops) once the bound is reached.
     bool ShouldRetry(const std::string& what);
     // Fetches nowUd; true when it arrived whole (stall watch on).
-    eng::Routine FetchEntry(std::shared_ptr<bool> ok, bool patchProgress);
+    eng::RoutineOf<bool> FetchEntry(bool patchProgress);
     void ReportProgress();
 
-    eng::net::HttpClient http;
+    eng::net::HttpSession http;
     std::unique_ptr<BundleFetch> fetch;
     int32_t attempts = 0;
     bool failed_ = false;

@@ -14,7 +14,6 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/TableWorld.h"
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
+#include "src/app/NotBuilt.h"
 #include "src/app/DevozazTools.h"
 #include "tests/app/BeltFixture.h"
 
@@ -203,8 +205,8 @@ class BeltQuestTest : public BeltTest {
 protected:
     void SetUp() override {
         BeltTest::SetUp();
-        BeltHook().dcTaskBegin = [this](const std::shared_ptr<QuestionData>& q) { log.push_back("begin " + Id(q)); };
-        BeltHook().flushQuest = [this](const std::shared_ptr<QuestionData>& q) { log.push_back("flush " + Id(q)); };
+        eng::Analytics::Clear();
+        ResetNotBuilt();
         SetTable(XmlType::questTemplate,
                  {
                      {10, {{"type", "1"}, {"level", "20"}, {"backQuest", "11"}}},
@@ -218,8 +220,16 @@ protected:
                      {17, {{"type", "2"}, {"level", "5"}}},
                  });
     }
-    static std::string Id(const std::shared_ptr<QuestionData>& q) { return q ? std::to_string(q->id) : "none"; }
-    std::vector<std::string> log;
+    // The quests whose start went to the analytics service, in order.
+    static std::vector<std::string> Begun() {
+        std::vector<std::string> ids;
+        for (const eng::AnalyticsRecord& r : eng::Analytics::Records())
+            if (r.kind == eng::AnalyticsRecord::Kind::TaskBegin) ids.push_back(r.name);
+        return ids;
+    }
+    // Whether a taken quest went to the quest engine for re-evaluation.
+    bool Flushed() const { return engineLog.Contains("not built: QuestControl.FlushQuest"); }
+    eng::LogCapture engineLog;
 };
 
 TEST_F(BeltQuestTest, ALevelOpensItsQuestsThatFollowNoOther) {
@@ -240,14 +250,15 @@ TEST_F(BeltQuestTest, ALevelOpensItsQuestsThatFollowNoOther) {
     EXPECT_EQ(p->questionList.Find(12)->get()->type, QuestionType::EveryDay);
     EXPECT_EQ(p->questionList.Find(1)->get()->type, QuestionType::Achievement);
     EXPECT_EQ(done->state, 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin 10", "flush 10", "begin 12", "flush 12", "begin 1", "flush 1"}));
+    EXPECT_EQ(Begun(), (std::vector<std::string>{"10", "12", "1"}));
+    EXPECT_TRUE(Flushed());
 
-    // A level-up runs the same discovery through the data model's entry.
-    log.clear();
-    p->level = 21;
-    DataCall::FindQuestion();
+    // A level-up of the player runs the same discovery.
+    eng::Analytics::Clear();
+    p->AddLevel();
+    ASSERT_EQ(p->level, 21);
     EXPECT_TRUE(p->questionList.Contains(14));
-    EXPECT_EQ(log, (std::vector<std::string>{"begin 14", "flush 14"}));
+    EXPECT_EQ(Begun(), (std::vector<std::string>{"14"}));
 }
 
 TEST_F(BeltQuestTest, AFinishedQuestOpensTheQuestsThatFollowIt) {
@@ -258,39 +269,34 @@ TEST_F(BeltQuestTest, AFinishedQuestOpensTheQuestsThatFollowIt) {
     EXPECT_EQ(p->questionList.Find(17)->get()->state, 0);
     EXPECT_EQ(p->questionList.Find(17)->get()->type, QuestionType::EveryDay);
     EXPECT_EQ(p->questionList.size(), 2u);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin 17", "flush 17", "begin 18", "flush 18"}));
+    EXPECT_EQ(Begun(), (std::vector<std::string>{"17", "18"}));
 
     // A follow-up already taken is reported and re-evaluated again, not added twice.
-    log.clear();
+    eng::Analytics::Clear();
     auto taken = *p->questionList.Find(17);
     taken->state = 1;
     DevozazTools::FindQuestion(16);
     EXPECT_EQ(*p->questionList.Find(17), taken);
     EXPECT_EQ(taken->state, 1);
     EXPECT_EQ(p->questionList.size(), 2u);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin 17", "flush 17", "begin 18", "flush 18"}));
+    EXPECT_EQ(Begun(), (std::vector<std::string>{"17", "18"}));
 
-    log.clear();
+    eng::Analytics::Clear();
     DevozazTools::FindQuestion(12); // nothing follows
     DevozazTools::FindQuestion(404);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(Begun().empty());
 }
 
-TEST_F(BeltQuestTest, TheQuestEngineMayNameTheFollowUpsAndBuildTheRecords) {
+TEST_F(BeltQuestTest, AFollowUpRecordTakesItsKindFromItsRow) {
     auto p = NewPlayer(5);
-    BeltHook().afterQuestions = [](int32_t id) { return id == 1 ? std::vector<int32_t>{12} : std::vector<int32_t>{}; };
-    BeltHook().newQuestion = [](int32_t id) {
-        auto q = std::make_shared<QuestionData>();
-        q->id = id;
-        q->type = QuestionType::SEVEN;
-        q->isSmall = true;
-        return q;
-    };
+    SetTable(XmlType::questTemplate, {{1, {{"type", "1"}, {"backQuest", "12"}}}, {12, {{"type", "6"}}}});
     DevozazTools::FindQuestion(1);
     ASSERT_TRUE(p->questionList.Contains(12));
     EXPECT_EQ(p->questionList.Find(12)->get()->type, QuestionType::SEVEN);
+    EXPECT_FALSE(p->questionList.Find(12)->get()->isSmall);
     EXPECT_EQ(p->questionList.Find(12)->get()->state, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin 12", "flush 12"}));
+    EXPECT_EQ(Begun(), (std::vector<std::string>{"12"}));
+    EXPECT_TRUE(Flushed());
 }
 
 TEST_F(BeltQuestTest, NoPlayerOrNoTableTakesNothing) {
@@ -301,7 +307,8 @@ TEST_F(BeltQuestTest, NoPlayerOrNoTableTakesNothing) {
     DevozazTools::FindQuestion();
     DevozazTools::FindQuestion(16);
     EXPECT_TRUE(p->questionList.empty());
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(Begun().empty());
+    EXPECT_FALSE(Flushed());
 }
 
 // ---- hero order

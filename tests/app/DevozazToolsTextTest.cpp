@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "src/app/DevozazTools.h"
+#include "src/app/NotBuilt.h"
 #include "src/data/RewardData.h"
 #include "tests/app/BeltFixture.h"
 
@@ -212,12 +213,14 @@ TEST_F(BeltTextTest, ChangeResFollowsEachTypesRule) {
 }
 
 TEST_F(BeltTextTest, VipExperienceAsksForFreshVipData) {
-    int asked = 0;
-    DataHooks().getVipInfo = [&] { ++asked; };
+    ResetNotBuilt();
+    eng::LogCapture log;
+    const char* asked = "not built: PayPanel.GetVipInfo"; // the recharge page asks the server
     NewPlayer();
-    DevozazTools::ChangeRes(ResType::VIPExp, 10, false);
     DevozazTools::ChangeRes(ResType::Gold, 10, false);
-    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(log.Contains(asked));
+    DevozazTools::ChangeRes(ResType::VIPExp, 10, false);
+    EXPECT_TRUE(log.Contains(asked));
     EXPECT_EQ(DevozazTools::GetRes(ResType::VIPExp), 10);
 }
 

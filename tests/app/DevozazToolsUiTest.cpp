@@ -214,7 +214,7 @@ TEST_F(ToolsUiTest, SetRenderQChangesOwnMaterialsOnly) {
 
 TEST_F(ToolsUiTest, ClearModReleasesAndDestroysTheModels) {
     std::vector<std::string> released;
-    WidgetHooks().removeModelRef = [&](const std::string& n) { released.push_back(n); };
+    Tools::removeModelRef = [&](const std::string& n) { released.push_back(n); };
     eng::ui::Node holder = Root("Holder");
     holder.Child("role_1001");
     holder.Child("role_1002");
@@ -230,7 +230,7 @@ TEST_F(ToolsUiTest, ClearModReleasesAndDestroysTheModels) {
 TEST_F(ToolsUiTest, PackagedResourcesOfTheRightKindOnly) {
     EXPECT_EQ(Tools::GetNewMainAtlas(), nullptr);
     auto atlas = std::make_shared<eng::ui::Atlas>("NewMainAtlas");
-    WidgetHooks().loadPackaged = [&](const std::string& path) -> std::any {
+    Tools::loadPackaged = [&](const std::string& path) -> std::any {
         if (path == "Atlas/NewMainAtlas") return atlas;
         if (path == "Atlas/Font") return std::make_shared<eng::ui::Font>("Font");
         if (path == "Atlas/FaceAtlas") return std::string("not an atlas");

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
 #include "src/app/DragWidgets.h"
+#include "src/battle_view/GameUIFightChange.h"
 #include "src/data/PlayerData.h"
 #include "tests/app/WidgetFixture.h"
 
@@ -41,54 +42,64 @@ protected:
         drag = holder.Add<Drag_Avata>();
         eng::GameObject* camObj = Root("Camera3d").go();
         camera = camObj->AddComponent<eng::Camera>();
-        WidgetHooks().formationType = [this] { return type; };
-        WidgetHooks().formationCamera = [this] { return camera; };
-        WidgetHooks().peoplePassTempHide = [this](int32_t s) { hidden.push_back(s); };
-        WidgetHooks().changeSite = [this](int32_t s) { placed.push_back(s); };
+        GameUIFightChange::type = 1;
+        GameUIFightChange::camera3d = camera;
     }
+    // Whether the formation window was asked to hide the slot's buttons, and to place its hero.
+    bool Hidden() const { return log.Contains("not built: GameUIFightChange.PeoplePassTempHide"); }
+    bool Placed() const { return log.Contains("not built: GameUIFightChange.ChangeSite"); }
     void Team(bool leader) {
         NetData::playerData = std::make_shared<PlayerData>();
         NetData::playerData->teamData = std::make_shared<TeamData>();
         NetData::playerData->teamData->isLeader = leader;
     }
+    eng::LogCapture log;
     Drag_Avata* drag = nullptr;
     eng::Camera* camera = nullptr;
-    int32_t type = 1;
-    std::vector<int32_t> hidden, placed;
 };
 
 TEST_F(DragAvataTest, TheModelFollowsThePointerAndIsPlacedOnRelease) {
     drag->OnDragPress();
     EXPECT_TRUE(drag->isPress);
-    EXPECT_EQ(hidden, std::vector<int32_t>{3});
+    EXPECT_TRUE(Hidden());
+    EXPECT_FALSE(Placed());
     eng::Input::SetMousePosition(kCentre);
     driver.Step();
     EXPECT_EQ(drag->transform().position(), eng::Vec3(0, 0, 14)); // depth 14 in front of the camera
     drag->OnDragRelease();
     EXPECT_FALSE(drag->isPress);
-    EXPECT_EQ(placed, std::vector<int32_t>{3});
+    EXPECT_TRUE(Placed());
 }
 
 TEST_F(DragAvataTest, OnlyTheLeaderRearrangesTheCoopRoom) {
-    type = Drag_Avata::kMultiplayer;
+    GameUIFightChange::type = Drag_Avata::kMultiplayer;
     Team(false);
     drag->OnDragPress();
     drag->OnDragRelease();
     EXPECT_FALSE(drag->isPress);
-    EXPECT_TRUE(hidden.empty());
-    EXPECT_TRUE(placed.empty());
+    EXPECT_FALSE(Hidden());
+    EXPECT_FALSE(Placed());
     Team(true);
     drag->OnDragPress();
     EXPECT_TRUE(drag->isPress);
     drag->OnDragRelease();
-    EXPECT_EQ(placed, std::vector<int32_t>{3});
+    EXPECT_TRUE(Placed());
 }
 
 TEST_F(DragAvataTest, AnEmptySlotDragsNothing) {
     eng::Object::DestroyImmediate(drag->gameObject()->GetChild(0));
     drag->OnDragPress();
     EXPECT_FALSE(drag->isPress);
-    EXPECT_TRUE(hidden.empty());
+    EXPECT_FALSE(Hidden());
+}
+
+TEST_F(DragAvataTest, WithoutTheFormationCameraTheModelStaysPut) {
+    GameUIFightChange::camera3d = nullptr;
+    const eng::Vec3 before = drag->transform().position();
+    drag->OnDragPress();
+    eng::Input::SetMousePosition(kCentre + eng::Vec2(200, 0));
+    driver.Step();
+    EXPECT_EQ(drag->transform().position(), before);
 }
 
 // ---- swipes and turning

@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "src/app/UIManager.h"
-#include "src/data/DataServices.h"
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/DisconnectBox.h"
@@ -27,16 +26,13 @@ protected:
         ASSERT_NE(net, nullptr);
         testsupport::InstallDisconnectBox();
         savedUi = UIHook();
-        savedData = DataHooks();
     }
     void TearDown() override {
         // Init points the shell's hooks at the connection; later tests start without them.
         UIHook() = savedUi;
-        DataHooks() = savedData;
         AppTest::TearDown();
     }
     UIHooks savedUi;
-    DataServices savedData;
     NetWorkManager* net = nullptr;
     // The disconnect box that is up, by its text id.
     static std::vector<int32_t> Boxes() { return testsupport::DisconnectBoxIds(); }

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh widget world for the shell's small components: the UI driver (touches reach objects),
-// a 1280 × 720 screen so that screen pixels and UI units agree, the later parts' entries unset,
-// no player and a seeded random generator.
+// a 1280 × 720 screen so that screen pixels and UI units agree, no formation window and nothing
+// packaged, no player and a seeded random generator.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,9 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/EventSystem.h"
-#include "src/app/WidgetServices.h"
+#include "src/app/DevozazToolsUi.h"
+#include "src/app/NotBuilt.h"
+#include "src/battle_view/GameUIFightChange.h"
 #include "src/net/NetData.h"
 #include "tests/support/ResetClient.h"
 

@@ -48,6 +48,7 @@ TEST_F(CampaignTest, StagesAreFoundInTheMainChaptersFirst) {
 }
 
 TEST_F(CampaignTest, EachRaiseAddsOneStar) {
+    WatchQuests();
     struct Step {
         int32_t diff;
         int32_t difficulty;

@@ -83,8 +83,6 @@ TEST_F(HeroDataTest, BuiltFromItsTemplate) {
 }
 
 TEST_F(HeroDataTest, ExperienceNeverLiftsAHeroPastThePlayersLevel) {
-    int powerEvents = 0;
-    DataHooks().uiDoEvent = [&](int32_t id, const eng::Objs&) { powerEvents += id == UIEvent::UpdateFightNum; };
     struct Case {
         int32_t level;
         int32_t gain;
@@ -98,11 +96,12 @@ TEST_F(HeroDataTest, ExperienceNeverLiftsAHeroPastThePlayersLevel) {
                           Case{4, 500, 4, 39, 0},   // at the player's level
                           Case{1, 30, 3, 0, 1}}) {  // 10 + 20
         HeroData h(1001, c.level, 1, 0, 0);
-        powerEvents = 0;
+        uiEvents.clear();
         h.AddExp(c.gain);
         EXPECT_EQ(h.level, c.endLevel) << c.level << "+" << c.gain;
         EXPECT_EQ(h.exp, c.endExp) << c.level << "+" << c.gain;
-        EXPECT_EQ(powerEvents, c.refreshes) << c.level << "+" << c.gain;
+        EXPECT_EQ(windowEvents.Count(UIManager::MessageInfo::UpdateFightNum), static_cast<size_t>(c.refreshes))
+            << c.level << "+" << c.gain;
     }
 }
 

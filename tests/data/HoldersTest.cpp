@@ -15,8 +15,6 @@ class HoldersTest : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
-        root->AddComponent<GameControl>();
         net = NetWorkManager::instance();
         ASSERT_NE(net, nullptr);
         holders = &UserDataManager::Instance();
@@ -27,8 +25,12 @@ protected:
         holders->mItemDataManager->tCombineNum = 0;
         holders->mServerDataManager->tableVersionId.clear();
         holders->mServerDataManager->isNeedUpdateTable = false;
-        DataHooks().getReceive = [this] { return current; };
+        PlayerDataManager::receiveSource = [this] { return current; };
         holders->InitNetwork();
+    }
+    void TearDown() override {
+        PlayerDataManager::receiveSource = nullptr;
+        DataTest::TearDown();
     }
 
     // Delivers a message as the connection's dispatch does: the frame at the head of the queue,

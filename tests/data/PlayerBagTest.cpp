@@ -53,6 +53,7 @@ TEST_F(PlayerBagTest, LookupsFollowBagOrder) {
 }
 
 TEST_F(PlayerBagTest, ChestsAndKeysOfTheSameQuality) {
+    WatchQuests();
     auto chest = Add(1, 2004, 5);
     auto keyA = Add(2, 2005, 10);
     Add(3, 2006, 50); // another quality
@@ -67,12 +68,13 @@ TEST_F(PlayerBagTest, ChestsAndKeysOfTheSameQuality) {
     EXPECT_EQ(player->GetItemByFid(2), nullptr) << "a key stack at 0 leaves both collections";
     EXPECT_EQ(std::count(player->itemList.begin(), player->itemList.end(), 2), 0);
     EXPECT_EQ(player->isChest(*keyB), 3) << "a key counts its chests: min(5 chests, 3 keys)";
-    EXPECT_EQ(questArgs.size(), 2u);
-    EXPECT_EQ(std::any_cast<int32_t>(questArgs[0][0]), 5) << "a chest reports effect 5";
-    EXPECT_EQ(quests[0], static_cast<int32_t>(QuestionFinishType::ItemEffectUse));
+    ASSERT_EQ(QuestArgs().size(), 2u);
+    EXPECT_EQ(QuestArgs()[0].at(0), 5) << "a chest reports effect 5";
+    EXPECT_EQ(Quests()[0], static_cast<int32_t>(QuestionFinishType::ItemEffectUse));
 }
 
 TEST_F(PlayerBagTest, ExchangeItemsUseTheirMaterials) {
+    WatchQuests();
     auto exchange = Add(1, 2014, 6);
     auto a = Add(2, 2101, 9);
     auto b = Add(3, 2102, 13);
@@ -81,7 +83,8 @@ TEST_F(PlayerBagTest, ExchangeItemsUseTheirMaterials) {
     player->UseItem(*exchange, 4);
     EXPECT_EQ(a->num, 1);
     EXPECT_EQ(b->num, 1);
-    EXPECT_EQ(std::any_cast<int32_t>(questArgs.back()[0]), 14);
+    ASSERT_FALSE(QuestArgs().empty());
+    EXPECT_EQ(QuestArgs().back().at(0), 14);
     player->RemoveBackItem(3);
     player->RemoveBag(3);
     EXPECT_EQ(player->maxUseCount(*exchange), 0) << "a material the bag lacks";

@@ -2,7 +2,10 @@
 // team levelling and the resource rules.
 #include "tests/data/DataFixture.h"
 
+#include "src/app/DevozazTools.h"
 #include "src/data/DataTools.h"
+#include "src/login/GameUILogin.h"
+#include "src/login/LoginData.h"
 
 namespace Devozaz::test {
 namespace {
@@ -37,10 +40,12 @@ protected:
         LoadTable(XmlType::heroPassPointTemplate, {{1, {{"type", "1"}, {"passID", "901"}}}});
         LoadTable(XmlType::expeditionaryTemplate, {{30, {}}, {10, {}}});
         HeroBase::ReadStaticData();
-        DataHooks().initTime = [this](int64_t ms) { serverTimes.push_back(ms); };
-        DataHooks().serverId = [] { return 12; };
-        DataHooks().levelUpOpen = [this] { ++levelUps; };
-        DataHooks().sendMsg = [this](const std::string& s) { clientLogs.push_back(s); };
+        GameUILogin::saveServer = std::make_shared<ServerData>();
+        GameUILogin::saveServer->id = 12; // the server chosen at login
+    }
+    void TearDown() override {
+        GameUILogin::saveServer.reset();
+        DataTest::TearDown();
     }
 
     Body EnterWorld(uint8_t level, int32_t exp, std::vector<int32_t> claimed, uint8_t country) {
@@ -53,9 +58,6 @@ protected:
         return b;
     }
 
-    std::vector<int64_t> serverTimes;
-    std::vector<std::string> clientLogs;
-    int levelUps = 0;
 };
 
 TEST_F(PlayerRecordTest, EnterWorldReplyFillsTheRecordFieldByField) {
@@ -79,7 +81,8 @@ TEST_F(PlayerRecordTest, EnterWorldReplyFillsTheRecordFieldByField) {
     EXPECT_EQ(p->rid(), 1901);
     EXPECT_EQ(p->meetData->meetId, 9);
     EXPECT_EQ(p->teamRewardCount, 2);
-    EXPECT_EQ(serverTimes, std::vector<int64_t>{1700000000123});
+    // The server clock starts from the reply's, less the 3 s that entering the world takes.
+    EXPECT_EQ(DevozazTools::ServerNow().time_since_epoch().count(), 1700000000123 - 3000);
     EXPECT_EQ(p->activeGetList, (std::vector<int32_t>{5, 6}));
     EXPECT_EQ(p->accountId, "acc-1");
     EXPECT_EQ(p->weaponID, 7);
@@ -106,7 +109,7 @@ TEST_F(PlayerRecordTest, EnterWorldReplyFillsTheRecordFieldByField) {
     EXPECT_EQ(p->energyPre, 300);
     EXPECT_EQ(p->activeMaxValue, 120);
     EXPECT_EQ(p->serverID, 12);
-    EXPECT_EQ(CountEvent(UIEvent::UpdateRes), 1u);
+    EXPECT_EQ(CountEvent(static_cast<int32_t>(UIManager::MessageInfo::UpdateRes)), 1u);
 }
 
 TEST_F(PlayerRecordTest, ResourceEntriesAreMadeForEveryTypeButNoneAndFarFightGold) {
@@ -173,7 +176,8 @@ TEST_F(PlayerRecordTest, MissingLookRowIsReportedToTheServerLog) {
     p->icon = "kept";
     p->GetHeroData();
     EXPECT_EQ(p->icon, "kept");
-    EXPECT_EQ(clientLogs, std::vector<std::string>{"id5,rid4242 is null"});
+    // The report goes to the game connection, which has no socket here.
+    EXPECT_TRUE(engineLog.Contains("send without a socket"));
 }
 
 TEST_F(PlayerRecordTest, TheLookFollowsTheWornSuit) {
@@ -190,6 +194,7 @@ TEST_F(PlayerRecordTest, TheLookFollowsTheWornSuit) {
 }
 
 TEST_F(PlayerRecordTest, TeamExperienceLevelsUpLevelByLevel) {
+    WatchQuests();
     struct Case {
         int32_t level;
         int32_t gain;
@@ -209,12 +214,12 @@ TEST_F(PlayerRecordTest, TeamExperienceLevelsUpLevelByLevel) {
         p->SetData(*EnterWorld(static_cast<uint8_t>(c.level), 0, {}, 1).Parse());
         p->heroData = p->GetHero(1901);
         p->heroData->level = c.level;
-        quests.clear();
-        levelUps = 0;
+        ClearQuests();
+        ResetNotBuilt();
         p->ChangeRes(ResType::TeamExp, c.gain, false);
         EXPECT_EQ(p->level, c.endLevel) << c.level << "+" << c.gain;
         EXPECT_EQ(p->GetRes(ResType::TeamExp), c.endExp) << c.level << "+" << c.gain;
-        EXPECT_EQ(levelUps, c.levels) << c.level << "+" << c.gain;
+        EXPECT_EQ(engineLog.Contains("not built: GameUILevelUp.ButtonOpen"), c.levels > 0) << c.level << "+" << c.gain;
         // Once per level, and once more for the own hero's level change.
         EXPECT_EQ(CountQuest(QuestionFinishType::TeamLv), static_cast<size_t>(c.levels + (c.levels ? 1 : 0)));
         EXPECT_EQ(p->heroData->level, c.endLevel);
@@ -247,7 +252,7 @@ TEST_F(PlayerRecordTest, ResourceRulesByType) {
         uiEvents.clear();
         p->ChangeRes(c.type, c.change, false);
         EXPECT_EQ(p->GetRes(c.type), c.want) << c.name;
-        EXPECT_EQ(EventIds(), std::vector<int32_t>{UIEvent::UpdateRes}) << c.name << ": no tip, one refresh";
+        EXPECT_EQ(EventIds(), std::vector<int32_t>{static_cast<int32_t>(UIManager::MessageInfo::UpdateRes)}) << c.name << ": no tip, one refresh";
     }
 }
 
@@ -275,10 +280,9 @@ TEST_F(PlayerRecordTest, HeroExperienceGoesToTheOtherHeroesOfTheNormalLineUp) {
     EXPECT_EQ(p->GetHero(1001)->exp, 5);
     EXPECT_EQ(p->GetHero(1901)->exp, 0) << "the own hero takes team experience only";
     EXPECT_EQ(p->GetHero(1002)->exp, 0) << "not in the line-up";
-    int vip = 0;
-    DataHooks().getVipInfo = [&] { ++vip; };
+    ResetNotBuilt();
     p->ChangeRes(ResType::VIPExp, 10, false);
-    EXPECT_EQ(vip, 1);
+    EXPECT_TRUE(engineLog.Contains("not built: PayPanel.GetVipInfo")) << "fresh VIP data is asked for";
 }
 
 } // namespace

@@ -161,14 +161,9 @@ TEST_F(RewardDataTest, FixedDropRowItemsThenResources) {
 }
 
 TEST_F(RewardDataTest, SaveBagAppliesEverythingInOrder) {
+    WatchQuests();
     auto p = NewPlayer();
     p->heroList.Set(1001, std::make_shared<HeroData>(1001, 1, 3, 0, 0));
-    std::vector<std::string> calls;
-    DataHooks().addItem = [&](int32_t id, int32_t rid, int32_t num, bool) {
-        calls.push_back("add " + std::to_string(id) + "/" + std::to_string(rid) + "x" + std::to_string(num));
-    };
-    DataHooks().getItemInfo = [&] { calls.push_back("info"); };
-    DataHooks().bagRed = [&] { calls.push_back("red"); };
     RewardData r;
     r.AnalysisAddDrop(*Frame({1, 1, 0, 0, 0, 100,                                // gold 100
                               1, 0, 0, 0, 11, 0, 0, 0x07, 0xD1, 0, 5,              // item 11: 2001 x5
@@ -183,26 +178,34 @@ TEST_F(RewardDataTest, SaveBagAppliesEverythingInOrder) {
     r.Event_SaveBag += eng::Handler(&counter, &Counter::Saved);
     r.SaveBag(false);
     EXPECT_EQ(p->GetRes(ResType::Gold), 100);
-    EXPECT_EQ(calls, (std::vector<std::string>{"add 11/2001x5", "info", "red", "add 12/2901x2", "info"}));
+    // The items reach the bag through the item manager, which asks for their details; the bag's
+    // red dot follows.
+    ASSERT_NE(p->GetItemByRid(2001), nullptr);
+    EXPECT_EQ(p->GetItemByRid(2001)->id, 11);
+    EXPECT_EQ(p->GetItemByRid(2001)->num, 5);
+    ASSERT_NE(p->GetItemByRid(2901), nullptr);
+    EXPECT_EQ(p->GetItemByRid(2901)->num, 2);
+    for (const char* step : {"ItemControl.AddItem", "ItemControl.GetItemInfo", "GameUIMain.BagRed"})
+        EXPECT_TRUE(engineLog.Contains(std::string("not built: ") + step)) << step;
     EXPECT_TRUE(p->GetHero(1001)->have);
     using Q = QuestionFinishType;
     std::vector<int32_t> want = {int32_t(Q::GetItemMore), int32_t(Q::STONE_LEVEL), int32_t(Q::HeroNum),
                                  int32_t(Q::GetHero),     int32_t(Q::GetHeroMore), int32_t(Q::GetItemMore)};
-    EXPECT_EQ(quests, want) << "hero 4000 is not in the list: skipped, still reported";
+    EXPECT_EQ(Quests(), want) << "hero 4000 is not in the list: skipped, still reported";
     EXPECT_EQ(saved, 1);
     // Applying it again grants it again.
     r.SaveBag(false);
     EXPECT_EQ(p->GetRes(ResType::Gold), 200);
 }
 
-TEST_F(RewardDataTest, EmptyBundleStillAsksForItemDetailsTwice) {
+TEST_F(RewardDataTest, EmptyBundleStillAsksForItemDetails) {
+    WatchQuests();
     NewPlayer();
-    int info = 0;
-    DataHooks().getItemInfo = [&] { ++info; };
     RewardData r;
     r.SaveBag(true);
-    EXPECT_EQ(info, 2);
-    EXPECT_TRUE(quests.empty());
+    EXPECT_TRUE(engineLog.Contains("not built: ItemControl.GetItemInfo"));
+    EXPECT_FALSE(engineLog.Contains("not built: ItemControl.AddItem"));
+    EXPECT_TRUE(Quests().empty());
 }
 
 TEST_F(RewardDataTest, WithoutAnItemManagerItemsStackOrJoinTheBag) {

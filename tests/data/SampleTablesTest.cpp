@@ -39,7 +39,7 @@ std::vector<int32_t> RowIds(XmlType type) {
 std::string Lines(const eng::LogCapture& log, eng::LogLevel atLeast) {
     std::string out;
     for (const eng::LogLine& l : log.Lines())
-        if (l.level >= atLeast)
+        if (l.level >= atLeast && l.text.rfind("not built: ", 0) != 0) // stand-ins say what they skip
             out += l.text + "\n";
     return out;
 }

@@ -48,18 +48,26 @@ TEST_F(ShowDataTest, RecordsBuiltASecondApartAreASecondApart) {
 }
 
 TEST_F(ShowDataTest, OnlyAvatarHeroesWithAModelAreDressed) {
-    int dressed = 0;
-    DataHooks().avatar = [&](eng::Ref<eng::GameObject>, int32_t w, int32_t, int32_t) { dressed += w; };
+    // A model wearing a set's weapon; with no sets in the tables a dressed model shows its plain one.
+    auto model = [](const std::string& name) {
+        eng::Ref<eng::GameObject> m = eng::GameObject::Create(name);
+        eng::GameObject::Create("weapon", m)->SetActive(false);
+        eng::GameObject::Create("weapon7", m);
+        return m;
+    };
+    auto dressed = [](const eng::Ref<eng::GameObject>& m) {
+        return m->FindChild("weapon")->activeSelf() && !m->FindChild("weapon7")->activeSelf();
+    };
     std::vector<int32_t> looks{3, 4, 5};
     ShowData avatar(1, 1900, 1, 0, "A", 1, 0, &looks);
     ShowData other(2, 1001, 1, 0, "B", 1, 0, &looks);
-    avatar.Avatar();
-    EXPECT_EQ(dressed, 0) << "no model";
-    avatar.mod = eng::GameObject::Create("model");
-    other.mod = eng::GameObject::Create("model2");
+    avatar.Avatar(); // no model: nothing to dress
+    avatar.mod = model("model");
+    other.mod = model("model2");
     avatar.Avatar();
     other.Avatar();
-    EXPECT_EQ(dressed, 3);
+    EXPECT_TRUE(dressed(avatar.mod));
+    EXPECT_FALSE(dressed(other.mod));
 }
 
 } // namespace

@@ -46,20 +46,18 @@
 #include "src/config/Config.h"
 #include "src/config/TableArchive.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
 #include "src/data/UserDataManager.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/Login.h"
 #include "src/login/LoginHttp.h"
 #include "src/login/RoleListManager.h"
-#include "src/login/WorldRequests.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/support/LoopbackWait.h"
+#include "tests/support/WindowEventLog.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace Devozaz::test {
@@ -111,11 +109,6 @@ inline std::string TableXml(const std::string& name,
     return xml + "</root>";
 }
 
-// A window event the data model or the window layer raised (floating tips among them).
-struct RaisedEvent {
-    int32_t id;
-    eng::Objs objs;
-};
 
 class LoginRoad : public ::testing::Test {
 protected:
@@ -133,7 +126,6 @@ protected:
             for (const auto& a : args) s += "|" + a;
             return s;
         };
-        DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { raised.push_back({id, objs}); };
 
         GameControl* root = GameControl::instance() ? GameControl::instance() : MakeRoot();
         root->StopRoutine("StartUp"); // the start-up road is not under test here
@@ -142,6 +134,7 @@ protected:
         ASSERT_NE(net, nullptr);
         net->Init();
         ASSERT_NE(UIManager::instance(), nullptr);
+        windowEvents.Listen(*UIManager::instance());
         RegisterConnectPanelTemplate();
         RegisterLoginRoad();
         WriteTables({});
@@ -274,7 +267,10 @@ protected:
     eng::Ref<eng::GameObject> camera;
     std::unique_ptr<sandbox::Sandbox> box;
     std::vector<int32_t> tips;
-    std::vector<RaisedEvent> raised;
+    // The window events raised (floating tips among them).
+    WindowEventLog windowEvents;
+    std::vector<WindowEventLog::Event>& raised = windowEvents.events;
+
 };
 
 // Reads a client frame's body fields in order (bounds-checked: a short body fails the test).

@@ -2,6 +2,7 @@
 // step, and where the road stays.
 #include "tests/login/LoginFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
 #include "src/data/FeatureRecords.h"
 
@@ -13,7 +14,7 @@ protected:
     // The text of the last floating tip given as text (the error reply's).
     std::string LastTextTip() const {
         for (auto it = raised.rbegin(); it != raised.rend(); ++it)
-            if (it->id == UIEvent::HeadInfo && !it->objs.empty())
+            if (it->id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo) && !it->objs.empty())
                 if (const auto* s = std::any_cast<std::string>(&it->objs[0])) return *s;
         return {};
     }
@@ -256,8 +257,7 @@ class CreateReportTest : public CreateRefusalTest, public ::testing::WithParamIn
 
 TEST_P(CreateReportTest, TheEntryReportsACreatedRoleOnlyWhenTheServerMadeIt) {
     const CreateReportCase& c = GetParam();
-    std::vector<int32_t> reports;
-    WorldHooks().sdkSendPlayer = [&reports](int32_t kind) { reports.push_back(kind); };
+    eng::LogCapture log; // without an account SDK the entry's role report is logged
     json scenario = RoadScenario();
     scenario["roles"]["accounts"] = json{{"device-under-test", json::array({json{{"name", "Old"}, {"id", 42}, {"rid", 10001}}})}};
     if (c.refused) scenario["roles"]["createError"] = 20110;
@@ -278,7 +278,9 @@ TEST_P(CreateReportTest, TheEntryReportsACreatedRoleOnlyWhenTheServerMadeIt) {
         ASSERT_TRUE(Click("RoleListPanel/Select/ButtonEnter"));
     }
     ASSERT_TRUE(StepUntil([] { return NetData::playerData && NetData::playerData->isInit; }));
-    EXPECT_EQ(reports, std::vector<int32_t>{c.report});
+    for (int32_t kind : {0, 1})
+        EXPECT_EQ(log.Contains("role report " + std::to_string(kind) + " has no account SDK to go to"), kind == c.report)
+            << kind;
     EXPECT_EQ(Count(10002), 1u);
     EXPECT_FALSE(UserDataManager::Instance().mPlayerDataManager->isCreateRole);
 }

@@ -3,7 +3,10 @@
 #include <map>
 
 #include "engine/platform/Analytics.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Label.h"
 #include "src/data/PlayerData.h"
+#include "src/login/NoticePanel.h"
 #include "src/net/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
@@ -69,7 +72,22 @@ protected:
         NetData::playerData = player;
         ChatManger::instance = std::make_shared<ChatManger>();
         control = MessageControl::Create(*GameControl::instance()->gameObject());
-        NetHooks().addNotice = [this](std::shared_ptr<ChatData> n) { banner.push_back(n); };
+        RegisterNoticeTemplates();
+        eng::Templates::Instantiate(RunMessage::TemplateName);
+        ASSERT_NE(RunMessage::instance(), nullptr);
+    }
+    // The text the scrolling banner shows; empty while it is hidden.
+    static std::string Banner() {
+        RunMessage* run = RunMessage::instance();
+        return run && run->IsShow() && run->text ? run->text->text() : "";
+    }
+    // Hides the banner and empties its queue.
+    static void ClearBanner() {
+        RunMessage* run = RunMessage::instance();
+        run->isShow = false;
+        run->ButtonClose();
+        run->text->SetText("");
+        NetData::playerData->noticeList.clear();
     }
     void TearDown() override {
         ChatManger::instance.reset();
@@ -77,7 +95,6 @@ protected:
     }
 
     MessageControl* control = nullptr;
-    std::vector<std::shared_ptr<ChatData>> banner;
 };
 
 struct PlacardCase {
@@ -117,7 +134,7 @@ TEST_F(BroadcastTest, EveryPlacardBecomesItsText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        banner.clear();
+        ClearBanner();
         events.clear();
         ChatManger::instance->worldList.clear();
         Body body;
@@ -135,9 +152,11 @@ TEST_F(BroadcastTest, EveryPlacardBecomesItsText) {
         EXPECT_EQ(events[0].id, static_cast<int32_t>(UIManager::MessageInfo::Chat));
         EXPECT_EQ(std::any_cast<int32_t>(events[0].objs.at(0)), 1);
         EXPECT_EQ(std::any_cast<std::shared_ptr<ChatData>>(events[0].objs.at(1)), line);
-        EXPECT_EQ(banner.size(), c.inBanner ? 1u : 0u);
-        if (!banner.empty()) {
-            EXPECT_EQ(banner[0]->cycleCount, c.id == 5 ? 3 : 0);
+        EXPECT_EQ(Banner(), c.inBanner ? c.say : "");
+        // A placard with a cycle comes back for its further showings.
+        EXPECT_EQ(NetData::playerData->noticeList.size(), c.inBanner && c.id == 5 ? 1u : 0u);
+        if (!NetData::playerData->noticeList.empty()) {
+            EXPECT_EQ(NetData::playerData->noticeList.front()->cycleCount, 2); // shown once of three
         }
     }
 }
@@ -149,7 +168,7 @@ TEST_F(BroadcastTest, APlacardWithoutARowIsIgnored) {
     control->ParseNet30002(*rp, rp->getInt());
     EXPECT_TRUE(ChatManger::instance->worldList.empty());
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(banner.empty());
+    EXPECT_EQ(Banner(), "");
 }
 
 TEST_F(BroadcastTest, ABroadcastNamingAMissingRowIsReportedAndDropped) {

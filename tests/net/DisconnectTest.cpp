@@ -54,6 +54,7 @@ TEST_F(DisconnectTest, EachKindShowsItsOneBoxAndKeepsOnlyTheSavedHandlers) {
         SendPackage(10001).Send(20001, request.H(), true);
         ASSERT_TRUE(panel->IsShow());
         size_t before = net->DisConnectLog().size();
+        OpenBox();
 
         switch (c.cause) {
         case Cause::Asked: net->DisConnect(NetWorkManager::DisConnectSilent); break;
@@ -102,6 +103,7 @@ TEST_F(DisconnectTest, OnlyOneBoxUntilThePlayerAnswersIt) {
     ReceiveAndStep(1);
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextServerClose}));
     closeAlls = 0;
+    OpenBox();
     net->DisConnect(NetWorkManager::DisConnectLost);
     net->DisConnect(NetWorkManager::DisConnectTimeGap);
     net->DisConnect(NetWorkManager::DisConnectSilent);

@@ -2,12 +2,14 @@
 // information behind its cache, chat lines and notice pushes, as the player record, the settings
 // and the windows see them.
 #include "engine/core/Log.h"
+#include "src/app/NotBuilt.h"
 #include "src/app/SaveManager.h"
 #include "src/data/DataTools.h"
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/ShowData.h"
+#include "src/main/PhyManager.h"
 #include "src/net/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
@@ -63,11 +65,11 @@ TEST_F(MessageControlTest, ARefreshSetsEveryResourceItListsAndRedrawsOnce) {
     EXPECT_EQ(DataTools::GetRes(ResType::Physical), 50);
     EXPECT_EQ(player->physicalTime, 120);
     EXPECT_EQ(player->physicalRefreshCount, 2);
-    EXPECT_EQ(NetHooks().lastPhyTime, 2);
+    EXPECT_EQ(PhyManager::PhyTime, 2);
     EXPECT_EQ(DataTools::GetRes(ResType::Energy), 0); // a negative value is floored
     EXPECT_EQ(player->energyTime, 60);
     EXPECT_EQ(player->energyRefreshCount, 1);
-    EXPECT_EQ(NetHooks().lastEnergyTime, 1);
+    EXPECT_EQ(PhyManager::EnergyTime, 1);
     EXPECT_EQ(UpdateRes(), 1u);
     EXPECT_EQ(done.calls, 1);
     EXPECT_FALSE(net->HasEvent(MessageControl::SM_RESOURCE_REPLY));
@@ -214,16 +216,15 @@ TEST_F(MessageControlTest, AChatPushWithoutPersonsIsReportedToTheServer) {
 }
 
 TEST_F(MessageControlTest, NoticeCodesReachTheirDisplays) {
-    std::vector<std::string> seen;
-    NetHooks().newMail = [&] { seen.push_back("mail"); };
-    NetHooks().refreshTitleRed = [&](bool b) { seen.push_back(b ? "title on" : "title off"); };
-    NetHooks().holySetRed = [&](bool b) { seen.push_back(b ? "relic on" : "relic off"); };
+    ResetNotBuilt();
+    eng::LogCapture log;
     json pushes = json::array();
     for (int code : {600, 900, 901, 902, 777})
         pushes.push_back(Frame(30000, json::array({F("short", code)})));
     Serve(Game(pushes));
     ReceiveAndStep(5);
-    EXPECT_EQ(seen, (std::vector<std::string>{"mail", "title on", "relic on"}));
+    for (const char* display : {"MailPanel.NewMail", "GameUIHero.RefreshTitleRed", "HolyPanel.SetRed"})
+        EXPECT_TRUE(log.Contains(std::string("not built: ") + display)) << display;
     ASSERT_EQ(EventCount(static_cast<int32_t>(UIManager::MessageInfo::TriggerFunction)), 1u);
     EXPECT_EQ(std::any_cast<int32_t>(events.back().objs.at(0)), 0);
 }

@@ -17,14 +17,14 @@
 #include "engine/res/Templates.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
-#include "src/data/DataServices.h"
+#include "src/login/LoginMessageBox.h"
 #include "src/net/ConnectPanel.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/DisconnectBox.h"
 #include "tests/support/LoopbackWait.h"
+#include "tests/support/WindowEventLog.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace Devozaz::test {
@@ -74,16 +74,12 @@ inline void LoadTable(XmlType type, const std::vector<std::pair<int32_t, std::ve
     ASSERT_TRUE(result.ok()) << name << ": " << result.error;
 }
 
-// A window event raised through the data model's hook.
-struct WindowEvent {
-    int32_t id;
-    eng::Objs objs;
-};
 
 class NetTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        eng::Templates::Register(LoginMessageBox::TemplateName, &LoginMessageBox::Build);
         NetWorkManager::connectTimeout = 2000ms;
 
         GameControl* root = MakeRoot();
@@ -93,8 +89,8 @@ protected:
         net->Init();
 
         testsupport::InstallDisconnectBox();
-        NetHooks().closeAllBoxes = [this] { ++closeAlls; };
-        DataHooks().uiDoEvent = [this](int32_t id, const eng::Objs& objs) { events.push_back({id, objs}); };
+        ASSERT_NE(UIManager::instance(), nullptr);
+        windowEvents.Listen(*UIManager::instance());
     }
 
     void TearDown() override {
@@ -166,8 +162,15 @@ protected:
     // Reconnects started by the box's button: without a login window each is logged.
     int Reconnects() const { return static_cast<int>(reconnectLog.Count("no login window to reconnect with")); }
     eng::LogCapture reconnectLog;
-    int closeAlls = 0;
-    std::vector<WindowEvent> events;
+    int closeAlls = 0; // boxes of the box host closed by the connection
+
+    // Opens a yes/no box on the box host; closing every box answers it No.
+    void OpenBox() {
+        LoginMessageBox::ShowYesNoBox("", "", [this](bool yes) { closeAlls += yes ? 0 : 1; });
+    }
+    WindowEventLog windowEvents;
+    std::vector<WindowEventLog::Event>& events = windowEvents.events;
+
 };
 
 // Records each call of a handler, in order across recorders.

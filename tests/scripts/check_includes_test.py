@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Runs scripts/check-includes on small trees: a good one passes, each bad include fails."""
+import contextlib
+import importlib.machinery
+import importlib.util
+import io
 import os
-import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-includes")
@@ -29,19 +33,19 @@ GOOD = {
     "bench/frame.cpp": '#include "src/app/top/Client.h"\n',
 }
 
-# (name, file added to the good tree, its text, a word the failure names)
+# (name, file added to the good tree, its text, what the failure says)
 BAD = [
-    ("engine includes the game", "engine/core/World.cpp", '#include "src/app/Base.h"\n', "engine"),
-    ("engine includes a program", "engine/ui/Grid.cpp", '#include "apps/client/Args.h"\n', "engine"),
-    ("engine includes the sandbox", "engine/core/Log.cpp", '  #  include "tools/sandbox/Sandbox.h"\n', "engine"),
-    ("engine test includes the game", "tests/engine/ui/LabelTest.cpp", '#include "src/app/Base.h"\n', "engine tests"),
-    ("subsystem includes the top", "src/login/Window.cpp", '#include "src/app/top/Client.h"\n', "top"),
-    ("base includes the top", "src/app/Base.cpp", '#include "src/app/top/Client.h"\n', "top"),
-    ("base includes login", "src/app/Windows.cpp", '#include "src/login/Login.h"\n', "src/app/top"),
-    ("base includes update", "src/app/Game.h", '#include "src/update/Version.h"\n', "src/app/top"),
-    ("unlisted game edge", "src/login/Data.cpp", '#include "src/net/Frame.h"\n', "src/login -> src/net"),
-    ("unlisted engine edge", "engine/core/Object.cpp", '#include "engine/ui/Label.h"\n', "engine/core -> engine/ui"),
-    ("sandbox edge not listed", "tools/sandbox/Server.cpp", '#include "engine/net/Tcp.h"\n', "tools/sandbox"),
+    ("engine includes the game", "engine/core/World.cpp", '#include "src/app/Base.h"\n', "the engine includes no"),
+    ("engine includes a program", "engine/ui/Grid.cpp", '#include "apps/client/Args.h"\n', "the engine includes no"),
+    ("engine includes the sandbox", "engine/core/Log.cpp", '  #  include "tools/sandbox/Sandbox.h"\n', "the engine includes no"),
+    ("engine test includes the game", "tests/engine/ui/LabelTest.cpp", '#include "src/app/Base.h"\n', "engine tests link only the engine"),
+    ("subsystem includes the top", "src/login/Window.cpp", '#include "src/app/top/Client.h"\n', "only apps/, tests/ and bench/"),
+    ("base includes the top", "src/app/Base.cpp", '#include "src/app/top/Client.h"\n', "only apps/, tests/ and bench/"),
+    ("base includes login", "src/app/Windows.cpp", '#include "src/login/Login.h"\n', "the base of src/app includes no"),
+    ("base includes update", "src/app/Game.h", '#include "src/update/Version.h"\n', "the base of src/app includes no"),
+    ("unlisted game edge", "src/login/Data.cpp", '#include "src/net/Frame.h"\n', "src/login -> src/net is not in"),
+    ("unlisted engine edge", "engine/core/Object.cpp", '#include "engine/ui/Label.h"\n', "engine/core -> engine/ui is not in"),
+    ("sandbox edge not listed", "tools/sandbox/Server.cpp", '#include "engine/net/Tcp.h"\n', "tools/sandbox -> engine/net is not in"),
 ]
 
 
@@ -56,8 +60,32 @@ def write_tree(root, files, edges=EDGES):
         f.write(edges)
 
 
+def load_check():
+    loader = importlib.machinery.SourceFileLoader("check_includes", SCRIPT)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
+
+
+CHECK = load_check()
+
+
 def run(root):
-    return subprocess.run([sys.executable, SCRIPT, "--root", root], capture_output=True, text=True)
+    """Runs the check in this process (as the command line would) and returns its outcome."""
+    out, err = io.StringIO(), io.StringIO()
+    argv = sys.argv
+    sys.argv = [SCRIPT, "--root", root]
+    try:
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+            try:
+                code = CHECK.main()
+            except SystemExit as e:
+                code = e.code if isinstance(e.code, int) else 1
+                if not isinstance(e.code, int):
+                    err.write(str(e.code))
+    finally:
+        sys.argv = argv
+    return types.SimpleNamespace(returncode=code, stdout=out.getvalue(), stderr=err.getvalue())
 
 
 class CheckIncludesTest(unittest.TestCase):

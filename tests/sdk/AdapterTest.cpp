@@ -18,7 +18,6 @@
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
-#include "src/login/WorldRequests.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/sdk/SDKManagerAdapter.h"
@@ -175,7 +174,8 @@ TEST_F(AdapterTest, RoleReports) {
         eng::NativeBridge::Current().SetResult("", "getMetaData", c.channel);
         ResetNotBuilt();
         eng::LogCapture caseLog;
-        WorldHooks().sdkSendPlayer(c.state); // as entering the world reports it
+        ASSERT_NE(SDKManagerAdapter::Current(), nullptr);
+        SDKManagerAdapter::Current()->SendPlayer(c.state); // as entering the world reports it
         std::vector<std::string> calls;
         for (const auto& call : eng::NativeBridge::Current().Calls())
             if (call.method == "CreateRole" || call.method == "SetRoleData" || call.method == "UserLvUp") {

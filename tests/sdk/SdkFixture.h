@@ -23,6 +23,7 @@
 #include "engine/backend/UiDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/net/HttpPump.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Device.h"
@@ -135,7 +136,7 @@ protected:
         testsupport::LoopbackPace pace;
         pace.idle = [](std::chrono::microseconds left) {
             const auto start = std::chrono::steady_clock::now();
-            if (QvHttpRequest* http = SdkExchange()) http->PollNetwork(std::chrono::duration_cast<std::chrono::milliseconds>(left));
+            eng::net::HttpPump::Poll(std::chrono::duration_cast<std::chrono::milliseconds>(left));
             std::this_thread::sleep_until(start + left);
         };
         pace.inFlight = [] {

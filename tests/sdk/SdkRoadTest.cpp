@@ -8,7 +8,6 @@
 #include "engine/ui/InputField.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/Login.h"
-#include "src/login/WorldRequests.h"
 #include "src/net/NetData.h"
 #include "src/sdk/QvAccountManager.h"
 #include "src/sdk/QvHttpRequest.h"
@@ -39,8 +38,7 @@ protected:
     // Frames until done, the SDK's exchanges moving too.
     bool Run(const std::function<bool()>& done) {
         return RunUntil([&] {
-            if (SdkBridge::Existing())
-                if (QvHttpRequest* http = QvHttpRequest::Instance()) http->PollNetwork(std::chrono::milliseconds(1));
+            eng::net::HttpPump::Poll(std::chrono::milliseconds(1));
             return done();
         });
     }

@@ -3,8 +3,11 @@
 #include <chrono>
 
 #include "src/app/AudioManager.h"
+#include "src/app/DevozazToolsUi.h"
+#include "src/battle/BattleManager.h"
+#include "src/battle_view/GameUIFightChange.h"
+#include "src/main/PhyManager.h"
 #include "src/app/Debuger.h"
-#include "src/app/DevozazToolsTypes.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/InputControl.h"
@@ -18,12 +21,10 @@
 #include "src/app/Services.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
-#include "src/app/WidgetServices.h"
 #include "src/config/Config.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/data/FeatureDataManagers.h"
-#include "src/data/DataServices.h"
 #include "src/data/HeroData.h"
 #include "src/data/PlayerDataManager.h"
 #include "src/data/UserDataManager.h"
@@ -33,11 +34,9 @@
 #include "src/login/GameUIRoleList.h"
 #include "src/login/LoginHttp.h"
 #include "src/login/RoleListManager.h"
-#include "src/login/WorldRequests.h"
 #include "src/net/ChatManger.h"
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
-#include "src/net/NetServices.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "src/sdk/QvMutiLanguage.h"
@@ -61,14 +60,12 @@ using namespace Devozaz;
 void ResetHookTables() {
     Services() = AppServices{};
     UIHook() = UIHooks{};
-    WidgetHooks() = WidgetServices{};
-    BeltHook() = BeltHooks{};
-    DataHooks() = DataServices{};
-    NetHooks() = NetServices{};
-    WorldHooks() = WorldRequestHooks{};
     // The bundle-fetch seam stays: a test's own fetch stand-in holds it for its lifetime, from
     // before the fixture is set up until after it is torn down.
     SetCachedQuery({});
+    DevozazToolsUi::loadPackaged = nullptr;
+    DevozazToolsUi::removeModelRef = nullptr;
+    PlayerDataManager::receiveSource = nullptr;
     InstanceManager::modelSource = nullptr;
     IPv6SupportMidleware::platform = nullptr;
 }
@@ -101,6 +98,11 @@ void ResetShell() {
     UIManager::allBlack().clear();
     UIManager::sentLog().clear();
     ResetNotBuilt();
+    // Stand-ins of the subsystems not built yet.
+    BattleManager::battleData.reset();
+    GameUIFightChange::type = 0;
+    GameUIFightChange::camera3d = nullptr;
+    PhyManager::PhyTime = PhyManager::EnergyTime = 0;
 }
 
 void ResetNetAndData() {
@@ -118,6 +120,7 @@ void ResetNetAndData() {
     SendPackage::saveSend.reset();
     SendPackage::saveID = 0;
     SendPackage::saveEvent = {};
+    SendPackage::saveRefused = {};
     ChatManger::instance.reset();
     NetWorkManager::connectTimeout = std::chrono::milliseconds(10000);
 

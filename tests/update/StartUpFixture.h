@@ -108,7 +108,7 @@ protected:
     eng::TestDriver& Driver() { return restart ? *restart : driver; }
 
     // Steps frames, letting network replies in between, until done holds; false after limit of
-    // real time. Between frames it waits on the version check's or the cache's transfers; the
+    // real time. Between frames it waits on the HTTP pump's transfers (the cache's among them); the
     // game clock is held to real time while a download is out (its stall watch counts game time)
     // and runs freely in between (retry delays) and while the resource server stalls: nothing
     // comes then, so the clock runs through the client's stall watch, and once the client gave up
@@ -118,12 +118,8 @@ protected:
         pace.idle = [this](std::chrono::microseconds left) {
             const auto start = std::chrono::steady_clock::now();
             const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(left);
-            if (VersionManager* vm = VersionManager::existing()) {
-                versionManagerSeen = true;
-                vm->PollNetwork(wait);
-            } else if (eng::res::DownloadCache::Current().Pending() > 0) {
-                eng::res::DownloadCache::Current().Poll(wait);
-            }
+            if (VersionManager::existing()) versionManagerSeen = true;
+            eng::res::DownloadCache::Current().Poll(wait);
             std::this_thread::sleep_until(start + left);
         };
         size_t askedAtStall = 0;

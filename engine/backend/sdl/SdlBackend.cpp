@@ -142,7 +142,7 @@ RunResult SdlBackend::Run(int64_t maxFrames, const std::function<bool()>& stop, 
         window.PumpEvents(input);
         if (input.quitRequested()) break;
         input.BeginFrame();
-        World::Current().Tick(delta);
+        RunFrame(World::Current(), delta);
         ++result.frames;
         if (sound) sound->Update();
         paintedLast = false;

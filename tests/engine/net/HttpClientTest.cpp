@@ -1,9 +1,11 @@
 // The polled HTTP client against an in-process HTTP server on loopback.
 #include "tests/support/LoopbackPorts.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpPump.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/backend/TestDriver.h"
 #include "tests/support/LoopbackHttp.h"
 #include <httplib.h>
 
@@ -80,6 +82,15 @@ protected:
         while (!r->IsDone() && std::chrono::steady_clock::now() < deadline)
             client.Poll(20ms);
         ASSERT_TRUE(r->IsDone()) << r->Url();
+    }
+    // Frames only, as the client runs: nobody but the frame loop polls the pump. Bounded.
+    static bool StepUntilDone(eng::TestDriver& driver, const std::shared_ptr<HttpRequest>& r) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!r->IsDone() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms); // the loopback server's turn
+            driver.Step();
+        }
+        return r->IsDone();
     }
 };
 
@@ -174,4 +185,35 @@ TEST_F(HttpClientTest, CancelAndDestructionEndUnfinishedRequests) {
     }
     EXPECT_TRUE(kept->IsDone());
     EXPECT_EQ(kept->Error(), "cancelled");
+}
+
+// The engine's one client: the frame loop moves every session's transfers, and a session that
+// goes takes only its own unfinished requests with it.
+TEST_F(HttpClientTest, TheFrameLoopMovesEverySessionsTransfers) {
+    eng::TestDriver driver;
+    HttpSession a, b;
+    auto first = a.Get(Url("/big"));
+    auto second = b.PostForm(Url("/login"), {{"user", "a"}});
+    ASSERT_TRUE(StepUntilDone(driver, first));
+    ASSERT_TRUE(StepUntilDone(driver, second));
+    EXPECT_EQ(first->Text().size(), 100000u);
+    EXPECT_EQ(second->Text(), "{\"ok\":1}");
+    EXPECT_EQ(a.Pending() + b.Pending(), 0u);
+    EXPECT_EQ(HttpPump::Pending(), 0u);
+}
+
+TEST_F(HttpClientTest, ASessionThatGoesCancelsOnlyItsOwnRequests) {
+    eng::TestDriver driver;
+    HttpSession stays;
+    auto kept = stays.Get(Url("/big"));
+    std::shared_ptr<HttpRequest> held;
+    {
+        HttpSession goes;
+        held = goes.Get(Url("/hold"));
+        driver.Step();
+    }
+    EXPECT_TRUE(held->IsDone());
+    EXPECT_EQ(held->Error(), "cancelled");
+    ASSERT_TRUE(StepUntilDone(driver, kept));
+    EXPECT_TRUE(kept->Succeeded());
 }

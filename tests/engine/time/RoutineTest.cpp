@@ -9,17 +9,10 @@
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/engine/time/LiveFrames.h"
 
 namespace eng::test {
 namespace {
-
-// Counts live coroutine frames: every routine below keeps one in its frame.
-int liveFrames = 0;
-struct FrameTracker {
-    FrameTracker() { ++liveFrames; }
-    ~FrameTracker() { --liveFrames; }
-    FrameTracker(const FrameTracker&) = delete;
-};
 
 struct Flag {
     bool value = false;

@@ -18,7 +18,7 @@ TEST(TextUtf8, CountsAndCutsByCodePoint) {
         {"\xEF\xBF\xBD", 1, true},             // a real replacement character
         {"\xFF", 1, false},                    // never a UTF-8 byte
         {"\x80z", 2, false},                   // stray continuation
-        {"\xE9\x87", 2, false},                // cut short
+        {"\xE9\x87", 1, false},                // cut short: one replacement for the whole prefix
         {"\xC0\xAF", 2, false},                // overlong '/'
         {"\xED\xA0\x80", 3, false},            // surrogate
         {"\xF4\x90\x80\x80", 4, false},        // beyond U+10FFFF

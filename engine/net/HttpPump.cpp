@@ -1,0 +1,81 @@
+#include "engine/net/HttpPump.h"
+
+#include <algorithm>
+
+namespace eng::net {
+
+namespace {
+
+std::unique_ptr<HttpClient>& Slot() {
+    static std::unique_ptr<HttpClient> client;
+    return client;
+}
+
+// Set when a session went: its kept connections close once nothing is in flight, as they would
+// have with a client of its own.
+bool closeWhenIdle = false;
+
+void CloseIfIdle() {
+    if (closeWhenIdle && (!Slot() || Slot()->Pending() == 0)) {
+        Slot().reset();
+        closeWhenIdle = false;
+    }
+}
+
+} // namespace
+
+HttpClient& HttpPump::Client() {
+    if (!Slot())
+        Slot() = std::make_unique<HttpClient>();
+    return *Slot();
+}
+
+void HttpPump::Poll(std::chrono::milliseconds wait) {
+    if (Slot() && Slot()->Pending() > 0)
+        Slot()->Poll(wait);
+    CloseIfIdle();
+}
+
+size_t HttpPump::Pending() { return Slot() ? Slot()->Pending() : 0; }
+
+void HttpPump::Reset() {
+    Slot().reset();
+    closeWhenIdle = false;
+}
+
+HttpSession::~HttpSession() {
+    if (!Slot())
+        return;
+    for (const auto& r : requests)
+        if (!r->IsDone())
+            Slot()->Cancel(r);
+    closeWhenIdle = true;
+    CloseIfIdle();
+}
+
+std::shared_ptr<HttpRequest> HttpSession::Get(const std::string& url, const HttpOptions& options) {
+    return Started(HttpPump::Client().Get(url, options));
+}
+
+std::shared_ptr<HttpRequest> HttpSession::PostForm(const std::string& url, const HttpForm& fields,
+                                                   const HttpOptions& options) {
+    return Started(HttpPump::Client().PostForm(url, fields, options));
+}
+
+void HttpSession::Cancel(const std::shared_ptr<HttpRequest>& request) {
+    if (Slot())
+        Slot()->Cancel(request);
+}
+
+size_t HttpSession::Pending() const {
+    return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [](const auto& r) { return !r->IsDone(); }));
+}
+
+std::shared_ptr<HttpRequest> HttpSession::Started(std::shared_ptr<HttpRequest> request) {
+    std::erase_if(requests, [](const auto& r) { return r->IsDone(); });
+    requests.push_back(request);
+    HttpPump::Poll();
+    return request;
+}
+
+} // namespace eng::net

@@ -1,0 +1,13 @@
+#include "src/arena/DailyPanel.h"
+
+#include "src/app/NotBuilt.h"
+#include "src/net/UnreadReply.h"
+
+namespace Devozaz {
+
+void DailyPanel::GetInfo() {
+    NotBuilt("DailyPanel.GetInfo");
+    SendAwaitingUnread<22010>(12010);
+}
+
+} // namespace Devozaz

@@ -1,0 +1,11 @@
+#pragma once
+// The daily challenge window: a stand-in until the daily challenges are built.
+
+namespace Devozaz {
+
+class DailyPanel {
+public:
+    static void GetInfo();
+};
+
+} // namespace Devozaz

@@ -1,0 +1,13 @@
+#include "src/arena/GameUITower.h"
+
+#include "src/app/NotBuilt.h"
+#include "src/net/UnreadReply.h"
+
+namespace Devozaz {
+
+void GameUITower::GetInfo(int32_t id) {
+    NotBuilt("GameUITower.GetInfo");
+    SendAwaitingUnread<22400>(static_cast<int16_t>(id));
+}
+
+} // namespace Devozaz

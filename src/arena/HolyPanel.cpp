@@ -1,0 +1,9 @@
+#include "src/arena/HolyPanel.h"
+
+#include "src/app/NotBuilt.h"
+
+namespace Devozaz {
+
+void HolyPanel::SetRed(bool) { NotBuilt("HolyPanel.SetRed"); }
+
+} // namespace Devozaz

@@ -1,0 +1,17 @@
+#include "src/heroes/GameUIHero.h"
+
+#include "src/app/NotBuilt.h"
+#include "src/net/UnreadReply.h"
+
+namespace Devozaz {
+
+void GameUIHero::GetInfo() {
+    NotBuilt("GameUIHero.GetInfo");
+    SendAwaitingUnread<20003>(10006);
+}
+
+void GameUIHero::CheckUpHero() { NotBuilt("GameUIHero.CheckUpHero"); }
+
+void GameUIHero::RefreshTitleRed(bool) { NotBuilt("GameUIHero.RefreshTitleRed"); }
+
+} // namespace Devozaz

@@ -1,0 +1,13 @@
+#include "src/heroes/PetPanel.h"
+
+#include "src/app/NotBuilt.h"
+#include "src/net/UnreadReply.h"
+
+namespace Devozaz {
+
+void PetPanel::GetInfo() {
+    NotBuilt("PetPanel.GetInfo");
+    SendAwaitingUnread<20300>(10300);
+}
+
+} // namespace Devozaz

@@ -1,0 +1,11 @@
+#pragma once
+// The pet window: a stand-in until the hero screens are built.
+
+namespace Devozaz {
+
+class PetPanel {
+public:
+    static void GetInfo();
+};
+
+} // namespace Devozaz

@@ -1,0 +1,9 @@
+#include "src/main/GameUILevelUp.h"
+
+#include "src/app/NotBuilt.h"
+
+namespace Devozaz {
+
+void GameUILevelUp::ButtonOpen() { NotBuilt("GameUILevelUp.ButtonOpen"); }
+
+} // namespace Devozaz

@@ -1,0 +1,14 @@
+#pragma once
+// The events window: a stand-in until the operating events are built.
+
+namespace Devozaz {
+
+class ActivityPanel {
+public:
+    // Asks for the events, the growth fund and the wishes.
+    static void GetActivity();
+    // The growth fund's level rewards.
+    static void FundLevelUP();
+};
+
+} // namespace Devozaz
