@@ -9,7 +9,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "src/app/Services.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
 #include "src/data/DataTools.h"
@@ -232,17 +231,6 @@ double DevozazTools::Round(double d, int32_t i) {
     if (size_t dot = text.find('.'); dot != std::string::npos)
         text.resize(std::min(text.size(), digits == 0 ? dot : dot + 1 + static_cast<size_t>(digits)));
     return std::strtod(text.c_str(), nullptr);
-}
-
-// ---- start-up
-
-void InstallBeltServices() {
-    Services().getLanguage = [](int32_t id, const std::vector<std::string>& args) {
-        if (args.empty())
-            return DevozazTools::GetLanguage(id);
-        return DevozazTools::GetLanguage(id, std::vector<eng::FormatArg>(args.begin(), args.end()));
-    };
-    Services().showHead = [](int32_t languageId, bool same) { DevozazTools::ShowHead(languageId, same); };
 }
 
 } // namespace Devozaz

@@ -119,8 +119,4 @@ public:
     static void SortList(std::vector<int32_t>& list);
 };
 
-// Serves the shell's language and floating-tip entries (Services().getLanguage, showHead) from
-// the belt. Call once at start-up.
-void InstallBeltServices();
-
 } // namespace Devozaz

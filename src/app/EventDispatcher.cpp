@@ -9,7 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/platform/Analytics.h"
 #include "src/app/Debuger.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 
 namespace Devozaz {
 namespace {
@@ -151,7 +151,7 @@ void EventDispatcher::Guarded(int32_t id, const eventHandler& eh, const eng::Obj
         eng::Analytics::Upload();
         Debuger::LogError(p.message.empty() ? p.type : p.type + ": " + p.message);
         if (IsEngineError(error)) throw;
-        Call::ShowHead(FailureTip, false);
+        DevozazTools::ShowHead(FailureTip, false);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "src/app/GameData.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/app/UIManager.h"
 #include "src/arena/BossPanel.h"
 #include "src/config/XmlManager.h"
@@ -104,9 +104,9 @@ void Main::CreateNpc() {
             std::string text;
             const std::vector<Celebrith>& celebrities = UserDataManager::Instance().mCelebrithDataManager->mCelebrithList;
             if (id == GameData::NPC_DIAOXIANG && !celebrities.empty())
-                text = Call::GetLanguage(-41580, {celebrities.front().name, std::to_string(celebrities.front().serverId)});
+                text = DevozazTools::GetLanguage(-41580, {celebrities.front().name, std::to_string(celebrities.front().serverId)});
             else
-                text = Call::GetLanguage(row ? eng::ParseInt(row->Get("name_i18n").value_or("0")).value_or(0) : 0);
+                text = DevozazTools::GetLanguage(row ? eng::ParseInt(row->Get("name_i18n").value_or("0")).value_or(0) : 0);
             const std::string icon = row ? std::string(row->Get("icon").value_or("")) : std::string();
             if (UIManager* ui = UIManager::instance())
                 ui->DoEvent(UIManager::MessageInfo::ShowName,

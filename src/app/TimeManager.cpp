@@ -4,7 +4,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/util/Text.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 
@@ -149,13 +149,13 @@ std::string TimeManager::DateStringFromNow(int64_t t) const {
     DateTime date = DateTime(milliseconds(t));
     int64_t ago = (serverTime() - date).count(); // milliseconds
     if (ago > 60 * MsPerDay) return FormatDate(date, "MM/dd/yyyy");
-    if (ago > 30 * MsPerDay) return Call::GetLanguage(-40997);
-    if (ago > 14 * MsPerDay) return Call::GetLanguage(-40998);
-    if (ago > 7 * MsPerDay) return Call::GetLanguage(-40999);
-    if (ago > MsPerDay) return Call::GetLanguage(-41000, {std::to_string(ago / MsPerDay)});
-    if (ago > 3600000) return Call::GetLanguage(-41001, {std::to_string(ago / 3600000)});
-    if (ago > 60000) return Call::GetLanguage(-41002, {std::to_string(ago / 60000)});
-    return Call::GetLanguage(-41003, {std::to_string(ago / 1000)});
+    if (ago > 30 * MsPerDay) return DevozazTools::GetLanguage(-40997);
+    if (ago > 14 * MsPerDay) return DevozazTools::GetLanguage(-40998);
+    if (ago > 7 * MsPerDay) return DevozazTools::GetLanguage(-40999);
+    if (ago > MsPerDay) return DevozazTools::GetLanguage(-41000, {std::to_string(ago / MsPerDay)});
+    if (ago > 3600000) return DevozazTools::GetLanguage(-41001, {std::to_string(ago / 3600000)});
+    if (ago > 60000) return DevozazTools::GetLanguage(-41002, {std::to_string(ago / 60000)});
+    return DevozazTools::GetLanguage(-41003, {std::to_string(ago / 1000)});
 }
 
 std::array<int32_t, 2> TimeManager::GetNearTime(const std::vector<int32_t>& begin,

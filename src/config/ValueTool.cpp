@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 
 namespace Devozaz {
 namespace {
@@ -48,8 +48,8 @@ int32_t ValueTool::GetCacheVersion(std::string_view version) {
 }
 
 std::string ValueTool::CutNum(int64_t num) {
-    if (num >= 100000000) return std::to_string(num / 100000000) + Call::GetLanguage(UnitHundredMillion);
-    if (num >= 100000) return std::to_string(num / 10000) + Call::GetLanguage(UnitTenThousand);
+    if (num >= 100000000) return std::to_string(num / 100000000) + DevozazTools::GetLanguage(UnitHundredMillion);
+    if (num >= 100000) return std::to_string(num / 10000) + DevozazTools::GetLanguage(UnitTenThousand);
     return std::to_string(num);
 }
 

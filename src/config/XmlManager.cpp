@@ -5,7 +5,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "src/app/Debuger.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/config/Config.h"
 #include "src/config/DefaultHandler.h"
 #include "src/config/TableLoadPass.h"
@@ -194,7 +194,7 @@ eng::Routine XmlManager::CheckTable() {
 
 eng::Routine XmlManager::DownLoadXml() {
     if (loadScreen) {
-        loadScreen->SetAbout(Call::GetLanguage(-40700));
+        loadScreen->SetAbout(DevozazTools::GetLanguage(-40700));
         loadScreen->SetLabel(std::to_string(nowProportion) + "%");
         loadScreen->SetBar(static_cast<float>(nowProportion) / 100.0f);
         loadScreen->SetBar(0);

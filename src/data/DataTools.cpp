@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/app/UIManager.h"
 #include "src/data/IntMath.h"
 #include "src/data/ItemData.h"
@@ -13,7 +13,7 @@
 
 namespace Devozaz {
 
-std::string DataTools::GetLanguage(int32_t n) { return Call::GetLanguage(n); }
+std::string DataTools::GetLanguage(int32_t n) { return DevozazTools::GetLanguage(n); }
 
 std::string DataTools::GetLanguage(int32_t n, const std::vector<eng::FormatArg>& args) {
     return eng::Format(GetLanguage(n), args);

@@ -17,7 +17,7 @@
 #include "src/app/GameData.h"
 #include "src/app/LogoPanel.h"
 #include "src/app/SaveManager.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/app/TimeManager.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
@@ -112,7 +112,7 @@ void GameUILogin::ButtonOpen() {
     if (cameraMain) cameraMain->SetActive(false);
     isLoginFromTimeDown = false;
     reConnect = false;
-    if (versionLabel) versionLabel->SetText(Call::GetLanguage(-40654, {GameData::version}));
+    if (versionLabel) versionLabel->SetText(DevozazTools::GetLanguage(-40654, {GameData::version}));
     saveTime = 0;
     RootShow(true);
     if (rootFun) rootFun->SetActive(false);
@@ -163,7 +163,7 @@ void GameUILogin::LoginAuto() {
     }
     SaveManager::Save(key, 1);
     eng::Ref<GameUILogin> self(this);
-    LoginMessageBox::ShowYesNoBox(Call::GetLanguage(-20129), Call::GetLanguage(-41165), [self](bool yes) {
+    LoginMessageBox::ShowYesNoBox(DevozazTools::GetLanguage(-20129), DevozazTools::GetLanguage(-41165), [self](bool yes) {
         if (GameUILogin* w = self.Get()) w->LoginAutoJudge(yes);
     });
 }
@@ -199,15 +199,15 @@ void GameUILogin::Regist(const std::string& name) {
     if (pwd != Value(RPWS)) {
         SetValue(RPW, "");
         SetValue(RPWS, "");
-        Call::ShowHead(-41131, false);
+        DevozazTools::ShowHead(-41131, false);
         return;
     }
     if (Characters(pwd) < 6 || Characters(pwd) > 12 || Characters(user) < 6 || Characters(user) > 32) {
-        Call::ShowHead(-41132, false);
+        DevozazTools::ShowHead(-41132, false);
         return;
     }
     if (!MailAddress(eng::Trim(user)) || !LettersAndDigits(eng::Trim(pwd))) {
-        Call::ShowHead(-41133, false);
+        DevozazTools::ShowHead(-41133, false);
         return;
     }
     eng::net::HttpForm form{{"usr", user}, {"pwd", pwd}};
@@ -229,10 +229,10 @@ void GameUILogin::RegistReceive(const eng::Objs& obj) {
     if (!text) return;
     RegisterData data = RegisterData::FromJson(*text);
     switch (data.id) {
-    case 2: Call::ShowHead(-41129, false); break;
-    case 1: Call::ShowHead(-41128, false); break;
+    case 2: DevozazTools::ShowHead(-41129, false); break;
+    case 1: DevozazTools::ShowHead(-41128, false); break;
     case 0:
-        Call::ShowHead(-41127, false);
+        DevozazTools::ShowHead(-41127, false);
         SetValue(LUN, Value(RUN));
         SetValue(LPW, Value(RPW));
         CloseRegist();
@@ -288,9 +288,9 @@ void GameUILogin::LoginReceive(const eng::Objs& obj) {
             Refresh();
             break;
         }
-        case 1: Call::ShowHead(-20057, false); break;
-        case 2: Call::ShowHead(-20058, false); break;
-        case 4: Call::ShowHead(-20161, false); break;
+        case 1: DevozazTools::ShowHead(-20057, false); break;
+        case 2: DevozazTools::ShowHead(-20058, false); break;
+        case 4: DevozazTools::ShowHead(-20161, false); break;
         default: break;
         }
         NoticePanel* notice = NoticePanel::instance();
@@ -376,7 +376,7 @@ void GameUILogin::ButtonLogin() {
     if (serverOpenTimeDesc) serverOpenTimeDesc->gameObject()->SetActive(false);
     std::shared_ptr<ServerData> server = one ? one->data : nullptr;
     if (!server) {
-        Call::ShowHead(-20059, false);
+        DevozazTools::ShowHead(-20059, false);
         return;
     }
     if (server->tIsStop == 1) {
@@ -419,7 +419,7 @@ void GameUILogin::ConnectServer() {
         // Not an address the client can enter: logged, and the choice view comes back.
         eng::Log::Error("server " + std::to_string(server->id) + " has no host:port address: \"" + server->url + "\"");
         CloseWaiting();
-        Call::ShowHead(-20059, false);
+        DevozazTools::ShowHead(-20059, false);
         reConnect = false;
         RootShow(true);
         return;

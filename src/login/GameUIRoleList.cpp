@@ -16,7 +16,6 @@
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/SaveManager.h"
-#include "src/app/Services.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
 #include "src/data/TableRead.h"
@@ -94,7 +93,7 @@ void GameUIRoleList::InitBase(const eng::Objs&) {
             if (eng::GameObject* oc = button->FindChild("Oc/Label"))
                 if (auto* l = oc->GetComponent<eng::ui::Label>()) {
                     const int32_t job = TableRead::IntOr(XmlManager::GetRow(XmlType::heroBaseTemplate, hero, true), "job", 0);
-                    l->SetText(Call::GetLanguage(-(40920 + job)));
+                    l->SetText(DevozazTools::GetLanguage(-(40920 + job)));
                 }
         } else {
             button->SetActive(false);
@@ -324,7 +323,7 @@ std::shared_ptr<ShowData> GameUIRoleList::GetSelectTargetData() const {
 void GameUIRoleList::ButtonSelect() {
     std::shared_ptr<ShowData> role = GetSelectTargetData();
     if (!role) {
-        Call::ShowHead(-20098, false);
+        DevozazTools::ShowHead(-20098, false);
         return;
     }
     eng::Analytics::Event("clickStartGame");
@@ -358,7 +357,7 @@ void GameUIRoleList::ButtonSelectExit() {
 
 void GameUIRoleList::ButtonOpenCreatView() {
     if (RoleCount() >= MaxRoles) {
-        Call::ShowHead(-20099, false);
+        DevozazTools::ShowHead(-20099, false);
         return;
     }
     CleanSelectList();
@@ -408,7 +407,7 @@ void GameUIRoleList::GetNickName() { SetNameText(RoleListManager::Instance().nic
 
 void GameUIRoleList::SetTuijianTips(CountryType country) {
     if (rewardTipsLabel)
-        rewardTipsLabel->SetText(Call::GetLanguage(
+        rewardTipsLabel->SetText(DevozazTools::GetLanguage(
             -41456, {DevozazTools::GetCountryNameString(country),
                      std::string(XmlManager::GetValue(XmlType::constantTemplate, 202, "value", true).value_or(""))}));
     const int32_t c = static_cast<int32_t>(country);
@@ -477,8 +476,8 @@ void GameUIRoleList::RefreshInfo() {
     const int32_t hero = creatTempID[static_cast<size_t>(targetCreatSelect)];
     if (AudioManager* audio = AudioManager::instance()) audio->PlayAudio(std::to_string(hero) + "-2");
     std::optional<Row> row = XmlManager::GetRow(XmlType::heroBaseTemplate, hero, true);
-    if (ocNameLabel) ocNameLabel->SetText(Call::GetLanguage(TableRead::IntOr(row, "name_i18n", 0)));
-    if (ocInfo) ocInfo->SetText(Call::GetLanguage(TableRead::IntOr(row, "description_i18n", 0)));
+    if (ocNameLabel) ocNameLabel->SetText(DevozazTools::GetLanguage(TableRead::IntOr(row, "name_i18n", 0)));
+    if (ocInfo) ocInfo->SetText(DevozazTools::GetLanguage(TableRead::IntOr(row, "description_i18n", 0)));
     if (ocSprite)
         ocSprite->SetSpriteName(DevozazTools::GetCountrySpriteName(static_cast<CountryType>(TableRead::IntOr(row, "country", 0))));
     if (ocStarSprite)
@@ -534,11 +533,11 @@ void GameUIRoleList::ButtonCreat() {
     const std::string c = DevozazTools::CharLimit(t, NameWidth);
     if (c != t) {
         SetNameText(c);
-        Call::ShowHead(-20097, false);
+        DevozazTools::ShowHead(-20097, false);
         return;
     }
     if (HasPunctuation(t)) {
-        Call::ShowHead(-20105, false);
+        DevozazTools::ShowHead(-20105, false);
         return;
     }
     const CountryType country = GetSelectedCountry();

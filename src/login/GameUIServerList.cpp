@@ -11,7 +11,7 @@
 #include "engine/util/Text.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/app/SaveManager.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/app/TimeManager.h"
 #include "src/login/GameUILogin.h"
 
@@ -119,8 +119,8 @@ void GameUIServerList::RefreshLeft() {
         cell->SetName(std::to_string(p));
         if (eng::GameObject* label = cell->FindChild("Label"))
             if (auto* l = label->GetComponent<eng::ui::Label>())
-                l->SetText(Call::GetLanguage(-40652, {std::to_string(10 * p + 1)}) + "-" +
-                           Call::GetLanguage(-40652, {std::to_string(10 * p + 10)}));
+                l->SetText(DevozazTools::GetLanguage(-40652, {std::to_string(10 * p + 1)}) + "-" +
+                           DevozazTools::GetLanguage(-40652, {std::to_string(10 * p + 10)}));
     }
     for (size_t i = static_cast<size_t>(pages); i < list.size(); ++i)
         if (list[i]) list[i]->SetActive(false);

@@ -11,7 +11,7 @@
 #include "engine/util/Text.h"
 #include "src/app/AniManager.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/config/XmlManager.h"
 #include "src/data/TableRead.h"
 #include "src/login/GameUILogin.h"
@@ -200,7 +200,7 @@ void One_RoleList::BuildSuit() {
     const int32_t s = suitIdList[static_cast<size_t>(suitIndex)];
     const int32_t model = FirstAt(XmlManager::GetValue(XmlType::suitTemplate, s, "heroId", true));
     const std::string suitName =
-        Call::GetLanguage(FirstAt(XmlManager::GetValue(XmlType::suitTemplate, s, "name_i18n", true)));
+        DevozazTools::GetLanguage(FirstAt(XmlManager::GetValue(XmlType::suitTemplate, s, "name_i18n", true)));
     std::vector<int32_t> looks = TableRead::ConstantList(53);
     data = std::make_shared<ShowData>(0, model, 1, 0, suitName, 0, 0, country, &looks);
     if (GameUIRoleList* w = GameUIRoleList::instance())

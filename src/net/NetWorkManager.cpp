@@ -10,7 +10,7 @@
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/data/DataTools.h"
 #include "src/login/GameUILogin.h"
@@ -344,7 +344,7 @@ void NetWorkManager::DisConnect(int32_t type) {
             net->FocusQuit();
     };
     // Until the main screen's box host is built, the login road's box is the one there is.
-    LoginMessageBox::ShowMessageBox(Call::GetLanguage(text), action);
+    LoginMessageBox::ShowMessageBox(DevozazTools::GetLanguage(text), action);
 }
 
 void NetWorkManager::ServerClose(const eng::Objs&) { DisConnect(DisConnectServerClose); }

@@ -13,7 +13,7 @@
 #include "src/app/Debuger.h"
 #include "src/app/LogoPanel.h"
 #include "src/app/SaveManager.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/update/BundleFetch.h"
 #include "src/update/DownloadData.h"
 #include "src/update/DownloadManager.h"
@@ -111,7 +111,7 @@ eng::RoutineOf<bool> VersionManager::FetchEntry(bool patchProgress) {
 eng::Routine VersionManager::GetVesionLog(int32_t listVersion, bool completeAfter) {
     if (LogoPanel* p = Panel()) {
         p->nowState = LogoPanel::StateFullList;
-        p->SetAbout(Call::GetLanguage(-41105));
+        p->SetAbout(DevozazTools::GetLanguage(-41105));
     }
     const std::string url = DownloadData::GetVersionLogPath(listVersion);
     ParsedUpdateList list;
@@ -205,7 +205,7 @@ eng::Routine VersionManager::GetUpdateLog(std::vector<int32_t> listVersions) {
     needDown.clear();
     if (!listVersions.empty()) {
         if (LogoPanel* p = Panel()) {
-            p->SetAbout(Call::GetLanguage(-40868));
+            p->SetAbout(DevozazTools::GetLanguage(-40868));
             p->SetLabel("0%");
         }
         for (size_t k = 0; k < listVersions.size(); ++k) {
@@ -252,7 +252,7 @@ void VersionManager::AnalysisUpdateLog(const std::vector<UpdateData>& entries) {
 }
 
 eng::Routine VersionManager::DownloadUpdate() {
-    if (LogoPanel* p = Panel()) p->SetAbout(Call::GetLanguage(-40870));
+    if (LogoPanel* p = Panel()) p->SetAbout(DevozazTools::GetLanguage(-40870));
     Debuger::Log("更新总大小" + std::to_string(maxSize));
     nowSize = 0;
     if (LogoPanel* p = Panel()) p->SetPrograss(0.0f, static_cast<float>(maxSize / 1024));

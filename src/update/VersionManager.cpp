@@ -20,7 +20,7 @@
 #include "src/app/Logo.h"
 #include "src/app/LogoPanel.h"
 #include "src/app/SaveManager.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
 #include "src/config/Config.h"
@@ -122,7 +122,7 @@ eng::Routine VersionManager::LoadLanguage() {
             failure_ = "the packaged language table cannot be read";
             if (LogoPanel* p = Panel()) {
                 p->ButtonOpen();
-                p->SetAbout(Call::GetLanguage(ConnectErrorText));
+                p->SetAbout(DevozazTools::GetLanguage(ConnectErrorText));
             }
             co_return;
         }
@@ -230,7 +230,7 @@ void VersionManager::VersionReceive(const eng::Objs& obj) {
     }
     attempts = 0;
     if (LogoPanel* p = Panel()) {
-        p->SetAbout(Call::GetLanguage(-40867));
+        p->SetAbout(DevozazTools::GetLanguage(-40867));
         p->SetVersionLine(GameData::version, data.version);
     }
     NetData::noticeUrl = data.notice;
@@ -273,7 +273,7 @@ void VersionManager::VersionCheck() {
 void VersionManager::UpdateComplete() {
     SaveVersion(newVersion);
     if (LogoPanel* p = Panel()) {
-        p->SetAbout(Call::GetLanguage(-40871));
+        p->SetAbout(DevozazTools::GetLanguage(-40871));
         p->SetVersionLine(newVersion, newVersion);
     }
     if (DownloadManager* loader = DownloadManager::instance()) loader->DownloadBundleManifest();
@@ -311,7 +311,7 @@ bool VersionManager::ShouldRetry(const std::string& what) {
     eng::Log::Error("start-up stopped: " + failure_);
     if (LogoPanel* p = Panel()) {
         p->nowState = 0;
-        p->SetAbout(Call::GetLanguage(ConnectErrorText));
+        p->SetAbout(DevozazTools::GetLanguage(ConnectErrorText));
         p->SetLabel("");
     }
     return false;

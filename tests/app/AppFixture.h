@@ -1,6 +1,6 @@
 #pragma once
-// A fresh client for each test: a new world under the test driver, an empty settings store, the
-// client-wide state back to its start values and the services of later work recorded instead of run.
+// A fresh client for each test: a new world under the test driver, an empty settings store and the
+// client-wide state back to its start values.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,12 +35,6 @@ protected:
     void SetUp() override {
         testsupport::ResetClient();
         ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_app_", dir));
-        Services().showHead = [this](int32_t id, bool) { tips.push_back(id); };
-        Services().getLanguage = [](int32_t id, const std::vector<std::string>& args) {
-            std::string s = std::to_string(id);
-            for (const auto& a : args) s += "|" + a;
-            return s;
-        };
     }
 
     void TearDown() override {
@@ -59,7 +53,6 @@ protected:
 
     std::filesystem::path dir;
     eng::TestDriver driver;
-    std::vector<int32_t> tips;
 };
 
 } // namespace Devozaz::test

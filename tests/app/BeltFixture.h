@@ -50,8 +50,6 @@ class BeltTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Services() = AppServices{};
-        InstallBeltServices();
         MakeRoot();
         ui = UIManager::instance();
         ASSERT_NE(ui, nullptr);

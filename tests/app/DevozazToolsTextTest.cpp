@@ -101,11 +101,11 @@ TEST_F(BeltTextTest, WithoutALanguageTableEveryTextIsItsId) {
     EXPECT_EQ(DevozazTools::GetLanguage(-102, FormatArgs(1, 2)), "-102");
 }
 
-TEST_F(BeltTextTest, TheShellsLanguageAndTipEntriesAreServedByTheBelt) {
-    EXPECT_EQ(Call::GetLanguage(-102, {"7", "wood"}), "7 gets wood");
-    EXPECT_EQ(Call::GetLanguage(-106), "{0}");
-    EXPECT_EQ(Call::GetLanguage(-5), "-5");
-    Call::ShowHead(-100, true);
+TEST_F(BeltTextTest, TextArgumentsFillTextsAndATipOfAnIdShowsItsText) {
+    EXPECT_EQ(DevozazTools::GetLanguage(-102, {"7", "wood"}), "7 gets wood");
+    EXPECT_EQ(DevozazTools::GetLanguage(-106), "{0}");
+    EXPECT_EQ(DevozazTools::GetLanguage(-5), "-5");
+    DevozazTools::ShowHead(-100, true);
     ASSERT_EQ(events.tips.size(), 1u);
     EXPECT_EQ(events.tips[0], std::make_pair(std::string("plain"), true));
 }

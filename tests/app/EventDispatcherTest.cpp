@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -13,7 +14,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "src/app/Debuger.h"
-#include "src/app/Services.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "src/app/GameControl.h"
+#include "src/app/UIManager.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/ResetClient.h"
 
 namespace Devozaz {
@@ -41,10 +46,18 @@ class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetClient();
-        Services().showHead = [this](int32_t id, bool same) { tips.push_back({id, same}); };
+        // The floating tips the player would see, raised on the window registry.
+        eng::Ref<eng::GameObject> root = eng::GameObject::Create("GameControl");
+        root->AddComponent<GameControl>()->StopRoutine("StartUp");
+        UIManager::instance()->AddEvent(UIManager::MessageInfo::HeadInfo, eng::Handler(this, &DispatcherTest::Tip));
+        test::SetNamedLanguageTexts(-41461, -41461);
         Debuger::EnableLog = true;
     }
-    void TearDown() override { testsupport::ResetClient(); }
+    void TearDown() override {
+        eng::World::Reset();
+        testsupport::ResetClient();
+    }
+    void Tip(const eng::Objs& o) { tips.push_back({std::any_cast<std::string>(o.at(0)), std::any_cast<bool>(o.at(1))}); }
 
     Probe& Make(std::string name) {
         probes.push_back(std::make_unique<Probe>());
@@ -58,7 +71,7 @@ protected:
     EventDispatcher d;
     std::vector<std::string> trace;
     std::vector<std::unique_ptr<Probe>> probes;
-    std::vector<std::pair<int32_t, bool>> tips;
+    std::vector<std::pair<std::string, bool>> tips; // HeadInfo [text, same]
     // The error reports sent to the analytics service, each followed by an upload request.
     std::vector<std::pair<std::string, std::string>> Reports() const {
         std::vector<std::pair<std::string, std::string>> out;
@@ -216,7 +229,7 @@ TEST_F(DispatcherTest, OrdinaryFailureShowsTheTipAndTheWalkGoesOn) {
     EXPECT_NO_THROW(d.DoEvent(-89998));
     EXPECT_EQ(trace, (std::vector<std::string>{"A", "B"}));
     ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips[0], std::make_pair(-41461, false));
+    EXPECT_EQ(tips[0], std::make_pair(std::string("L-41461"), false));
     const auto reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "-89998");

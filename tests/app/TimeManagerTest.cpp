@@ -10,6 +10,7 @@
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/DisconnectBox.h"
+#include "tests/support/LanguageTexts.h"
 
 namespace Devozaz::test {
 namespace {
@@ -191,6 +192,9 @@ TEST_F(TimeManagerTest, DateStringFromNow) {
     EnterWorld(43200);
     const int64_t now = duration_cast<milliseconds>(tm->serverTime().time_since_epoch()).count();
     const int64_t day = 86400000;
+    // Texts that show the id they came from and the number filled in.
+    SetLanguageTexts({{-40997, "-40997"}, {-40998, "-40998"}, {-40999, "-40999"}, {-41000, "-41000|{0}"},
+                      {-41001, "-41001|{0}"}, {-41002, "-41002|{0}"}, {-41003, "-41003|{0}"}});
     const std::pair<int64_t, std::string> cases[] = {
         {7 * day, "-41000|7"},
         {7 * day + 1, "-40999"},

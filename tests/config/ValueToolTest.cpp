@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/app/Services.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/ResetClient.h"
 
 namespace Devozaz {
@@ -38,9 +38,7 @@ class ValueToolTexts : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetClient();
-        Services().getLanguage = [](int32_t id, const std::vector<std::string>&) {
-            return id == -40671 ? std::string("W") : id == -40672 ? std::string("Y") : std::string("?");
-        };
+        test::SetLanguageTexts({{-40671, "W"}, {-40672, "Y"}});
     }
     void TearDown() override { testsupport::ResetClient(); }
 };

@@ -25,6 +25,7 @@
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/ResetClient.h"
 #include "tests/support/TableWorld.h"
 #include "tests/support/WindowEventLog.h"
@@ -57,7 +58,7 @@ class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetClient();
-        Services().getLanguage = [](int32_t id, const std::vector<std::string>&) { return "L" + std::to_string(id); };
+        SetNamedLanguageTexts(FirstTextId, LastTextId);
         root = eng::GameObject::Create("GameControl");
         root->AddComponent<GameControl>()->StopRoutine("StartUp"); // only the managers are wanted
         ASSERT_NE(UIManager::instance(), nullptr);

@@ -66,14 +66,7 @@ TEST_F(HoldersTest, HandlersAreSavedAndSurviveAConnectionReset) {
 }
 
 TEST_F(HoldersTest, ErrorTextFormattingCases) {
-    Services().getLanguage = [](int32_t id, const std::vector<std::string>&) {
-        switch (id) {
-        case -100: return std::string("plain");
-        case -101: return std::string("{0} beats {1}");
-        case -102: return std::string("{0} and {2}");
-        default: return "L" + std::to_string(id);
-        }
-    };
+    SetNamedLanguageTexts(FirstTextId, LastTextId, {{-100, "plain"}, {-101, "{0} beats {1}"}, {-102, "{0} and {2}"}});
     Debuger::EnableLog = true;
     struct Case {
         int16_t t;

@@ -11,14 +11,7 @@ class ItemDataTest : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        Services().getLanguage = [](int32_t id, const std::vector<std::string>&) {
-            switch (id) {
-            case -40463: return std::string("Attack");
-            case -40469: return std::string("Hit");
-            case -40461: return std::string("HP");
-            default: return "L" + std::to_string(id);
-            }
-        };
+        SetNamedLanguageTexts(FirstTextId, LastTextId, {{-40463, "Attack"}, {-40469, "Hit"}, {-40461, "HP"}});
         LoadTable(XmlType::runeTemplate, {{6101, {{"level", "3"}, {"type", "2"}, {"quality", "4"}, {"attribute", "1|77|9|250"}, {"icon", "r"}}}});
         LoadTable(XmlType::gemTemplate, {{3101, {{"level", "2"}, {"type", "5"}, {"saleGold", "40"}, {"attribute", "3|55"}, {"icon", "g"}}},
                                          {3201, {{"level", "1"}, {"type", "1"}, {"saleGold", "10"}, {"attribute", "1|9"}, {"icon", "g"}}}});

@@ -257,9 +257,7 @@ TEST_F(PlayerRecordTest, ResourceRulesByType) {
 }
 
 TEST_F(PlayerRecordTest, ChangeTipsAndTheZeroChange) {
-    Services().getLanguage = [](int32_t id, const std::vector<std::string>&) {
-        return id == -20025 ? std::string("+{0} {1}") : id == -20026 ? std::string("-{0} {1}") : "L" + std::to_string(id);
-    };
+    SetNamedLanguageTexts(FirstTextId, LastTextId, {{-20025, "+{0} {1}"}, {-20026, "-{0} {1}"}});
     auto p = NewPlayer();
     p->SetRes(ResType::Gold, 300, false);
     p->ChangeRes(ResType::Gold, 0, true);

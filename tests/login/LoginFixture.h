@@ -6,6 +6,8 @@
 // read what the servers received. Every wait on the loopback peers is bounded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/ResetClient.h"
 #include "tests/support/TestFolders.h"
 #include "engine/backend/UiDriver.h"
@@ -34,6 +37,7 @@
 #include "engine/res/DownloadCache.h"
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
+#include "src/app/DevozazTools.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
@@ -120,12 +124,8 @@ protected:
         GameData::gameState = GameData::gameNextState = GameData::gameLastState = GameState::Logo;
         NetWorkManager::connectTimeout = 2000ms;
 
-        Services().showHead = [this](int32_t id, bool) { tips.push_back(id); };
-        Services().getLanguage = [](int32_t id, const std::vector<std::string>& args) {
-            std::string s = std::to_string(id);
-            for (const auto& a : args) s += "|" + a;
-            return s;
-        };
+        // Texts that show the id they came from and what was filled in.
+        SetLanguageTexts({{-40652, "-40652|{0}"}});
 
         GameControl* root = GameControl::instance() ? GameControl::instance() : MakeRoot();
         root->StopRoutine("StartUp"); // the start-up road is not under test here
@@ -259,14 +259,26 @@ protected:
         return out;
     }
     size_t Count(int16_t id) const { return Frames(id).size(); }
-    bool Tipped(int32_t id) const { return std::find(tips.begin(), tips.end(), id) != tips.end(); }
+    // The floating tips shown since the last ClearTips, by text.
+    std::vector<std::string> Tips() const {
+        std::vector<std::string> out;
+        for (size_t i = tipsFrom; i < raised.size(); ++i)
+            if (raised[i].id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo) && !raised[i].objs.empty())
+                out.push_back(std::any_cast<std::string>(raised[i].objs[0]));
+        return out;
+    }
+    void ClearTips() { tipsFrom = raised.size(); }
+    bool Tipped(int32_t id) const {
+        std::vector<std::string> shown = Tips();
+        return std::find(shown.begin(), shown.end(), DevozazTools::GetLanguage(id)) != shown.end();
+    }
 
     std::filesystem::path dir;
     eng::UiDriver driver;
     NetWorkManager* net = nullptr;
     eng::Ref<eng::GameObject> camera;
     std::unique_ptr<sandbox::Sandbox> box;
-    std::vector<int32_t> tips;
+    size_t tipsFrom = 0;
     // The window events raised (floating tips among them).
     WindowEventLog windowEvents;
     std::vector<WindowEventLog::Event>& raised = windowEvents.events;

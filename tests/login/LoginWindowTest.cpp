@@ -230,7 +230,7 @@ TEST_F(LoginWindowTest, RegisterRepliesTipAndOnlySuccessChangesTheForm) {
         Fill("LoginSDK/Register/RUN", "player@example.com");
         Fill("LoginSDK/Register/RPW", "abc123");
         Fill("LoginSDK/Register/RPWS", "abc123");
-        tips.clear();
+        ClearTips();
         ASSERT_TRUE(Click("LoginPanel/LoginSDK/Register/Reg/ButtonReg"));
         ASSERT_TRUE(AwaitReply());
         EXPECT_TRUE(Tipped(tip)) << "reply id " << id;

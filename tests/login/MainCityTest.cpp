@@ -31,6 +31,9 @@ protected:
         NetData::table_version_id = TableVersion;
         XmlManager::instance()->Init();
         ASSERT_TRUE(StepUntil([] { return XmlManager::loadFinish; }));
+        // Over the shipped texts: plates that show the id they came from and what was filled in.
+        SetLanguageTexts({{-41580, "-41580|{0}|{1}"}, {-50901, "-50901"}, {-50910, "-50910"}, {-50911, "-50911"},
+                          {-50912, "-50912"}, {-50913, "-50913"}});
         if (celebrity)
             UserDataManager::Instance().mCelebrithDataManager->mCelebrithList = {{"Hero", 7}};
         plates = eng::GameObject::Create("Plates")->AddComponent<PlateRecorder>();

@@ -51,7 +51,7 @@ TEST_P(LoginReplyTest, ShowsItsTextAndStaysWhereTheReplySays) {
     if (c.tip != 0) {
         EXPECT_TRUE(Tipped(c.tip));
     } else {
-        EXPECT_TRUE(tips.empty());
+        EXPECT_TRUE(Tips().empty());
     }
     EXPECT_EQ(Shown("LoginPanel/Enter"), c.entersChoice);
     EXPECT_EQ(Shown("LoginPanel/LoginSDK"), !c.entersChoice);

@@ -11,6 +11,7 @@
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/net/NetFixture.h"
 
 namespace Devozaz::test {
@@ -46,10 +47,7 @@ protected:
             {-40, "Chest"},                 {-91, "Pirates"},                 {-92, "Isle"},
             {-33, "Ship"},                  {-2001, "Potion"},                {-40901, "Gold"},
         };
-        Services().getLanguage = [texts](int32_t id, const std::vector<std::string>&) {
-            auto it = texts.find(id);
-            return it == texts.end() ? "L" + std::to_string(id) : it->second;
-        };
+        SetNamedLanguageTexts(FirstTextId, LastTextId, texts);
         std::vector<std::pair<int32_t, std::vector<std::pair<std::string, std::string>>>> placards;
         for (int id = 1; id <= 16; ++id) {
             std::vector<std::pair<std::string, std::string>> c = {

@@ -19,6 +19,7 @@
 #include "src/sdk/SDKManager.h"
 #include "src/update/DownloadManager.h"
 #include "src/update/VersionManager.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/update/UpdateFixture.h"
 
 namespace Devozaz::test {
@@ -47,11 +48,9 @@ protected:
         GameControl::managerList().clear();
         CustomBundle::UnloadAll(false);
         Services() = AppServices{};
-        Services().getLanguage = [](int32_t id, const std::vector<std::string>& args) {
-            std::string s = std::to_string(id);
-            for (const auto& a : args) s += "|" + a;
-            return s;
-        };
+        // Texts that show the id they came from and what was filled in.
+        SetLanguageTexts({{-40762, "-40762"}, {-40763, "-40763|{0}|{1}"}, {-41106, "-41106|{0}"},
+                          {-41283, "-41283|{0}"}, {-41284, "-41284|{0}"}});
         InstanceManager::modelSource = nullptr;
         Logo::manifestLoadOK = Logo::isCheckUpdate = false;
         Logo::sdkInitOK = true; // the gate's creation must clear it

@@ -18,7 +18,6 @@
 #include "src/app/Movie.h"
 #include "src/app/GameData.h"
 #include "src/app/NotBuilt.h"
-#include "src/app/top/StartupServices.h"
 #include "src/app/UIManager.h"
 #include "src/devtools/VersionViewScreen.h"
 #include "src/login/Login.h"
@@ -193,7 +192,6 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     }
 
     ServerConfig::directoryBase = options->directoryBase;
-    InstallGameServices();
     RegisterLoginRoad();
     RegisterStartScene();
     RegisterVersionViewScene(); // developer builds only

@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "src/app/GameControl.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz {
@@ -48,7 +48,7 @@ void LoadPanel::ChangeBack(const std::any& tex) {
     if (back)
         if (const auto* t = std::any_cast<std::shared_ptr<eng::Texture2D>>(&tex); t && *t) back->SetMainTexture(*t);
     const int32_t n = eng::Random::Range(FirstTip, LastTip + 1);
-    if (label) label->SetText(Call::GetLanguage(-n));
+    if (label) label->SetText(DevozazTools::GetLanguage(-n));
 }
 
 void LoadPanel::BeginProcess() {

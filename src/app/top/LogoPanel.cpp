@@ -7,7 +7,7 @@
 #include "engine/ui/Tweener.h"
 #include "src/app/GameData.h"
 #include "src/app/Logo.h"
-#include "src/app/Services.h"
+#include "src/app/DevozazTools.h"
 #include "src/config/XmlManager.h"
 #include "src/sdk/SDKManager.h"
 #include "src/update/DownloadManager.h"
@@ -34,7 +34,7 @@ void LogoPanel::Awake() {
     if (eng::GameObject* o = Child("Update/Bar/Effect")) effect = o->Self();
     UIBase::Awake();
     XmlManager::SetLoadScreen(this);
-    SetAbout(Call::GetLanguage(-40762));
+    SetAbout(DevozazTools::GetLanguage(-40762));
     SetLabel("?");
     SetBar(0.0f);
     SetVersionLine(GameData::version, "???");
@@ -55,7 +55,7 @@ void LogoPanel::SetVersion(const std::string& text) {
 }
 
 void LogoPanel::SetVersionLine(const std::string& installed, const std::string& newest) {
-    SetVersion(Call::GetLanguage(-40763, {installed, newest}));
+    SetVersion(DevozazTools::GetLanguage(-40763, {installed, newest}));
 }
 
 void LogoPanel::SetBar(float fill) {
@@ -163,26 +163,26 @@ void LogoPanel::Update() {
         SetBar((nowf + VersionManager::GetSize()) / maxf);
         float fill = BarFill();
         SetLabel(Fixed2(fill * 100.0f) + "%");
-        SetAbout(Call::GetLanguage(-41106, {megabytes(fill, false)}));
+        SetAbout(DevozazTools::GetLanguage(-41106, {megabytes(fill, false)}));
         break;
     }
     case StatePatchDownload: {
         float fill = BarFill();
-        SetAbout(Call::GetLanguage(-41106, {megabytes(fill, false)}));
+        SetAbout(DevozazTools::GetLanguage(-41106, {megabytes(fill, false)}));
         SetLabel(Fixed2(fill * 100.0f) + "%");
         SetBar(nowf / maxf);
         break;
     }
     case StateTableDownload: {
         float fill = BarFill();
-        SetAbout(Call::GetLanguage(-41283, {megabytes(fill, true)}));
+        SetAbout(DevozazTools::GetLanguage(-41283, {megabytes(fill, true)}));
         SetLabel(Fixed2(fill * 100.0f) + "%");
         SetBar(nowf / maxf);
         break;
     }
     case StateTableParse: {
         float fill = BarFill();
-        SetAbout(Call::GetLanguage(-41284, {std::string()}));
+        SetAbout(DevozazTools::GetLanguage(-41284, {std::string()}));
         SetLabel(Fixed2(fill * 100.0f) + "%");
         SetBar(nowf / maxf);
         break;
