@@ -19,14 +19,6 @@ struct AppServices {
     std::function<std::string(int32_t id, const std::vector<std::string>& args)> getLanguage;
     // Floating tip from a language id (the helper belt's ShowHead(id, same)). Unset: logged.
     std::function<void(int32_t languageId, bool same)> showHead;
-
-    // Asks the bundle loader for a bundle; done (may be empty: no handler) gets the loaded object,
-    // an empty any on failure. Unset: done runs at once with nothing.
-    std::function<void(const std::string& name, std::function<void(std::any)> done)> addDown;
-    // Releases a bundle (deep: with its loaded objects). Unset: nothing.
-    std::function<void(const std::string& name, bool deep)> clearBundle;
-    // Runs done once every pending download has finished. Unset: done runs at once.
-    std::function<void(std::function<void()> done)> addFinishEvent;
 };
 
 AppServices& Services();
