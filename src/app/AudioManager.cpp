@@ -6,7 +6,7 @@
 
 #include "src/app/GameData.h"
 #include "src/app/SaveManager.h"
-#include "src/app/Services.h"
+#include "src/update/DownloadManager.h"
 
 namespace Devozaz {
 namespace {
@@ -25,13 +25,14 @@ bool ParseBool(std::string text) {
     return text == "true";
 }
 
-void Load(const std::string& name, std::function<void(std::any)> done) {
-    if (Services().addDown) Services().addDown(name, std::move(done));
+// Without a loader no clip arrives: the sound stays silent.
+void Load(const std::string& name, DownloadManager::downHandler done) {
+    if (DownloadManager* loader = DownloadManager::existing()) loader->AddDown(name, std::move(done));
     else done(std::any());
 }
 
 void Release(const std::string& name) {
-    if (Services().clearBundle) Services().clearBundle(name, false);
+    if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(name, false);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "src/app/UIMutiWrapContent.h"
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
+#include "src/update/DownloadManager.h"
 
 namespace Devozaz {
 namespace {
@@ -28,7 +29,7 @@ void DestroyModels(eng::GameObject* parent) {
     for (int i = 0; i < parent->ChildCount(); ++i) children.push_back(parent->GetChild(i)->Self());
     for (const auto& c : children) {
         if (!c) continue;
-        if (DevozazToolsUi::removeModelRef) DevozazToolsUi::removeModelRef(c->name());
+        if (DownloadManager* loader = DownloadManager::existing()) loader->RemoveRef(c->name());
         eng::Object::Destroy(c);
     }
 }

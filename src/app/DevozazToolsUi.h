@@ -78,10 +78,6 @@ public:
     // Direction from point 1 to point 2 in degrees, in (-180, 180]; 0 for two equal points.
     static float GetAngleTwoPoint(float px1, float py1, float px2, float py2);
 
-    // Releases one reference of a cached model at the bundle loader (DownloadManager.RemoveRef),
-    // which sits above the base. Unset: nothing is released.
-    static inline std::function<void(const std::string& name)> removeModelRef;
-
     // The resources packaged with the application, by path ("Atlas/NewMainAtlas"), as the loader
     // decodes them: the packaged-files boundary, which tests replace. Unset: nothing is packaged.
     static inline std::function<std::any(const std::string& path)> loadPackaged;

@@ -25,7 +25,6 @@
 #include "src/app/HideManager.h"
 #include "src/app/InstanceManager.h"
 #include "src/app/SaveManager.h"
-#include "src/app/Services.h"
 #include "src/app/UIManager.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/campaign/GuideManager.h"
@@ -33,6 +32,7 @@
 #include "src/main/GameUIMain.h"
 #include "src/main/PlayerManager.h"
 #include "src/net/NetData.h"
+#include "src/update/DownloadManager.h"
 
 namespace Devozaz {
 
@@ -148,8 +148,8 @@ void InputControl::MakeModel(bool afterDownload) {
             return;
         }
         eng::Ref<InputControl> self(this);
-        if (Services().addDown) {
-            Services().addDown(name, [self, name](std::any asset) {
+        if (DownloadManager* loader = DownloadManager::existing()) {
+            loader->AddDown(name, [self, name](const std::any& asset) {
                 if (self) self->OnDownloadSuccess(name, asset.has_value());
             });
         } else {

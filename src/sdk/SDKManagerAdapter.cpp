@@ -9,7 +9,6 @@
 #include "src/app/Debuger.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameControl.h"
-#include "src/app/Services.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
 #include "src/login/GameUILogin.h"

@@ -14,7 +14,6 @@
 #include "src/app/InstanceManager.h"
 #include "src/app/Logo.h"
 #include "src/app/SaveManager.h"
-#include "src/app/Services.h"
 #include "src/config/Config.h"
 #include "src/update/BundleFetch.h"
 #include "src/update/DownloadData.h"
@@ -62,32 +61,7 @@ void DownloadManager::Init() {
 }
 
 void DownloadManager::InstallServices() {
-    // Each entry is the loader's unless something (a test's recorder) already stands in its place.
-    AppServices& services = Services();
-    if (!services.addDown)
-        services.addDown = [](const std::string& name, std::function<void(std::any)> done) {
-            DownloadManager* m = DownloadManager::instance();
-            if (!m) {
-                if (done) done(std::any());
-                return;
-            }
-            downHandler handler;
-            if (done) handler = [done](const std::any& obj) { done(obj); };
-            m->AddDown(name, std::move(handler));
-        };
-    if (!services.clearBundle)
-        services.clearBundle = [](const std::string& name, bool deep) {
-            if (DownloadManager* m = DownloadManager::existing()) m->Clear(name, deep);
-        };
-    if (!services.addFinishEvent)
-        services.addFinishEvent = [](std::function<void()> done) {
-            DownloadManager* m = DownloadManager::instance();
-            if (!m) {
-                if (done) done();
-                return;
-            }
-            m->AddFinishEvent(std::move(done));
-        };
+    // The pool's model source is the loader's unless a test already stands in its place.
     if (!InstanceManager::modelSource)
         InstanceManager::modelSource = [](const std::string& name) {
             // A model the loader holds counts one more user; templates are built in code, so a

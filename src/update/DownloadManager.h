@@ -68,7 +68,7 @@ public:
     std::vector<std::string> errorList;
     std::set<std::string> mainAssetsList;
 
-    // Platform folder, the model pool object, and the shell's loader services.
+    // Platform folder, the model pool object, and the object pool's model source.
     void Init() override;
     void ClearEvent() override;
 

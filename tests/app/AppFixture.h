@@ -23,7 +23,6 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/Load.h"
-#include "src/app/Services.h"
 #include "src/app/TimeManager.h"
 #include "src/config/Config.h"
 #include "src/net/NetData.h"

@@ -8,7 +8,9 @@
 #include "engine/audio/Audio.h"
 #include "src/app/AudioManager.h"
 #include "src/app/SaveManager.h"
+#include "src/update/DownloadManager.h"
 #include "tests/app/UiFixture.h"
+#include "tests/support/InstantBundles.h"
 
 namespace Devozaz::test {
 namespace {
@@ -19,16 +21,18 @@ protected:
         UiAppTest::SetUp();
         AudioManager::AudioOpen = true;
         eng::AudioLog::Clear();
-        Services().addDown = [this](const std::string& name, std::function<void(std::any)> done) {
-            requests.push_back(name);
-            if (missing.contains(name)) done(std::any());
-            else done(std::any(eng::MakeSilentClip(name, 1.0f)));
-        };
-        Services().clearBundle = [this](const std::string& name, bool) { released.push_back(name); };
+        // Every sound the tests play is a bundle carrying its clip, apart from the skill sound 9.
+        for (const char* name : {"Audio_UI_Click", "Audio_UI_OpenUI", "Music_Main", "Music_Login",
+                                 "Audio_Skill_101", "Audio_Skill_102", "Audio_Skill_103"})
+            bundles.Put({name, {}, {{eng::res::AssetKind::Clip, name,
+                                     eng::res::BundleFile::EncodeClip(*eng::MakeSilentClip(name, 1.0f))}}});
+        loader = DownloadManager::instance();
+        ASSERT_NE(loader, nullptr);
+        loader->Init();
         audio = AudioManager::instance();
     }
-    std::vector<std::string> requests, released;
-    std::set<std::string> missing;
+    testsupport::InstantBundles bundles;
+    DownloadManager* loader = nullptr;
     AudioManager* audio = nullptr;
 };
 
@@ -77,17 +81,19 @@ TEST_F(AudioTest, ThreeSkillSoundsOverlapOnThreeSources) {
     EXPECT_EQ(audio->audios.size(), 3u);
     EXPECT_EQ(eng::AudioLog::Count("Audio_Skill_101"), 1);
     // Cached under the clip's name, bundle released keeping the clip: the next play loads nothing.
-    EXPECT_EQ(released, (std::vector<std::string>{"Audio_Skill_101", "Audio_Skill_102", "Audio_Skill_103"}));
-    requests.clear();
+    EXPECT_EQ(bundles.fetched, (std::vector<std::string>{"audio_skill_101", "audio_skill_102", "audio_skill_103"}));
+    for (const char* name : {"Audio_Skill_101", "Audio_Skill_102", "Audio_Skill_103"})
+        EXPECT_FALSE(loader->saveList.contains(name)) << name;
+    bundles.fetched.clear();
     audio->PlayAudio(std::string("101"));
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(bundles.fetched.empty());
     EXPECT_EQ(eng::AudioLog::Count("Audio_Skill_101"), 2);
 }
 
 TEST_F(AudioTest, EmptySkillNameAndFailedBundlePlayNothing) {
-    missing.insert("Audio_Skill_9");
     audio->PlayAudio(std::string());
     audio->PlayAudio(std::string("9"));
+    EXPECT_EQ(bundles.fetched, (std::vector<std::string>{"audio_skill_9"}));
     EXPECT_TRUE(eng::AudioLog::plays().empty());
 }
 

@@ -15,10 +15,13 @@
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/WrapContent.h"
 #include "src/app/DevozazToolsUi.h"
+#include "src/app/GameControl.h"
 #include "src/app/GridItem.h"
 #include "src/app/InstanceManager.h"
 #include "src/data/HeroData.h"
+#include "src/update/DownloadManager.h"
 #include "tests/app/WidgetFixture.h"
+#include "tests/support/InstantBundles.h"
 
 namespace Devozaz::test {
 namespace {
@@ -213,15 +216,29 @@ TEST_F(ToolsUiTest, SetRenderQChangesOwnMaterialsOnly) {
 }
 
 TEST_F(ToolsUiTest, ClearModReleasesAndDestroysTheModels) {
-    std::vector<std::string> released;
-    Tools::removeModelRef = [&](const std::string& n) { released.push_back(n); };
+    // Two models the loader holds, each shown once (one reference each).
+    testsupport::InstantBundles bundles;
+    // The loader is a manager of the root object, whose own start-up does not run here.
+    Root("GameControl").go()->AddComponent<GameControl>()->StopAllRoutines();
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->Init();
+    for (const char* name : {"role_1001", "role_1002"}) {
+        eng::Templates::Register(name, [](eng::GameObject&) {});
+        bundles.PutModel(name);
+        loader->AddDown(name);
+        ASSERT_TRUE(loader->GetDownloadedTransform(name)) << name;
+    }
     eng::ui::Node holder = Root("Holder");
     holder.Child("role_1001");
     holder.Child("role_1002");
     HeroBase hero;
     hero.mod = holder.go()->GetChild(0)->Self();
     Tools::ClearMod(holder.go(), &hero);
-    EXPECT_EQ(released, (std::vector<std::string>{"role_1001", "role_1002"}));
+    for (const char* name : {"role_1001", "role_1002"}) eng::Templates::Unregister(name);
+    // Each model gave its reference back and waits to be unloaded with the next batch.
+    EXPECT_EQ(loader->modRefCachedCount, (std::map<std::string, int32_t>{{"role_1001", 0}, {"role_1002", 0}}));
+    EXPECT_EQ(loader->modNeedUnLoad, (std::vector<std::string>{"role_1001", "role_1002"}));
     EXPECT_FALSE(hero.mod);
     driver.Step();
     EXPECT_EQ(holder.go()->ChildCount(), 0);

@@ -13,8 +13,11 @@
 #include "src/app/LoadPanel.h"
 #include "src/app/SaveManager.h"
 #include "src/app/ScreenFade.h"
+#include "engine/res/Bundle.h"
 #include "src/sdk/SdkBridge.h"
+#include "src/update/DownloadManager.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/InstantBundles.h"
 
 namespace Devozaz::test {
 namespace {
@@ -169,17 +172,17 @@ public:
 
 TEST_F(GameControlTest, LoadStateGoesThroughTheLoadingScene) {
     SceneRecorder scenes;
-    std::vector<std::string> calls;
-    const auto picture = std::make_shared<eng::Texture2D>(2, 2, "picture");
-    Services().addDown = [&](const std::string& name, std::function<void(std::any)> done) {
-        calls.push_back("addDown " + name);
-        done(std::any(picture));
-    };
-    Services().clearBundle = [&](const std::string& name, bool deep) {
-        calls.push_back("clear " + name + (deep ? " deep" : ""));
-    };
+    testsupport::InstantBundles bundles;
+    for (int i = 1; i <= 7; ++i) {
+        const std::string name = "Icon_l" + std::to_string(i);
+        bundles.Put({name, {}, {{eng::res::AssetKind::Texture, name,
+                                 eng::res::BundleFile::EncodeTexture(eng::Texture2D(2, 2, name))}}});
+    }
 
     GameControl* gc = MakeRoot();
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->Init();
     // The loading window, closed until the loading state opens it.
     RegisterLoadPanelTemplate();
     eng::Ref<eng::GameObject> panelObject = eng::Templates::Instantiate(LoadPanel::TemplateName, gc->gameObject()->Self());
@@ -196,10 +199,13 @@ TEST_F(GameControlTest, LoadStateGoesThroughTheLoadingScene) {
     const int n = std::stoi(Load::nowBack.substr(6));
     EXPECT_GE(n, 1);
     EXPECT_LE(n, 7);
-    EXPECT_EQ(calls, (std::vector<std::string>{"addDown " + Load::nowBack, "clear " + Load::nowBack}));
+    // The picture's bundle is fetched and let go once the window has its picture.
+    EXPECT_EQ(bundles.fetched, (std::vector<std::string>{eng::ToLower(Load::nowBack)}));
+    EXPECT_FALSE(loader->saveList.contains(Load::nowBack));
     // The loading window shows the picture and is open; the screen fades out to black in half a second.
     ASSERT_TRUE(panel->back);
-    EXPECT_EQ(panel->back->mainTexture(), picture);
+    ASSERT_NE(panel->back->mainTexture(), nullptr);
+    EXPECT_EQ(panel->back->mainTexture()->name(), Load::nowBack);
     EXPECT_TRUE(panel->IsShow());
     EXPECT_EQ(ScreenFade::fadeType, ScreenFade::FadeType::Out);
     EXPECT_FLOAT_EQ(ScreenFade::fadeTime1, 0.5f);
@@ -216,8 +222,10 @@ TEST_F(GameControlTest, LoadStateGoesThroughTheLoadingScene) {
 
 TEST_F(GameControlTest, LoadStateWithoutALoadingPictureStillLoads) {
     SceneRecorder scenes;
-    Services().addDown = [&](const std::string&, std::function<void(std::any)> done) { done(std::any()); };
+    testsupport::InstantBundles bundles; // no picture on the shelf: its fetch fails
     GameControl* gc = MakeRoot();
+    ASSERT_NE(DownloadManager::instance(), nullptr);
+    DownloadManager::instance()->Init();
     RegisterLoadPanelTemplate();
     ASSERT_TRUE(eng::Templates::Instantiate(LoadPanel::TemplateName, gc->gameObject()->Self()));
     LoadPanel* panel = LoadPanel::instance();
@@ -230,6 +238,7 @@ TEST_F(GameControlTest, LoadStateWithoutALoadingPictureStillLoads) {
     ASSERT_TRUE(panel->label);
     EXPECT_EQ(panel->label->text().rfind("-200", 0), 0u);
     EXPECT_EQ(scenes.built, (std::vector<std::string>{"Load"}));
+    EXPECT_EQ(bundles.fetched.size(), 1u);
 }
 
 struct AdditiveCase {
@@ -248,13 +257,23 @@ TEST_F(GameControlTest, LoadSceneAddsEachNamedScene) {
         SCOPED_TRACE(c.name);
         eng::TestDriver fresh;
         SceneRecorder scenes;
-        std::vector<std::string> cleared;
-        Services().clearBundle = [&](const std::string& name, bool deep) {
-            cleared.push_back(name + (deep ? " deep" : ""));
-        };
+        testsupport::InstantBundles bundles;
+        bundles.Put({"A", {}, {{eng::res::AssetKind::Text, "A", eng::res::BundleFile::EncodeText("scene")}}});
+        bundles.Put({"Icon_l3", {}, {{eng::res::AssetKind::Texture, "Icon_l3",
+                                      eng::res::BundleFile::EncodeTexture(eng::Texture2D(2, 2, "Icon_l3"))}}});
         Load::nowBack = "Icon_l3";
         GameControl* gc = MakeRoot();
         eng::Object::DontDestroyOnLoad(gc->gameObject()); // survives the single load of A
+        DownloadManager* loader = DownloadManager::instance();
+        ASSERT_NE(loader, nullptr);
+        loader->Init();
+        // The scene's bundle and the loading picture's, held by the loader.
+        loader->AddDown("A");
+        loader->AddDown("Icon_l3");
+        ASSERT_TRUE(loader->saveList.contains("A") && loader->saveList.contains("Icon_l3"));
+        const std::shared_ptr<eng::res::Bundle> scene = loader->saveList["A"];
+        const std::shared_ptr<eng::res::Bundle> back = loader->saveList["Icon_l3"];
+        const size_t loose = eng::res::Bundle::LooseAssetCount();
         gc->LoadScene("A", c.asn);
         EXPECT_EQ(gc->nowScene, "A");
         ASSERT_NE(gc->ao, nullptr);
@@ -263,7 +282,12 @@ TEST_F(GameControlTest, LoadSceneAddsEachNamedScene) {
         EXPECT_EQ(scenes.built, c.built);
         EXPECT_EQ(gc->ao, nullptr);
         EXPECT_FLOAT_EQ(gc->GetScenePencent(), 0.0f);
-        EXPECT_EQ(cleared, (std::vector<std::string>{"A", "Icon_l3 deep"}));
+        // Both are let go: the scene's keeping its objects until unused, the picture's with them.
+        EXPECT_FALSE(loader->saveList.contains("A"));
+        EXPECT_FALSE(loader->saveList.contains("Icon_l3"));
+        EXPECT_FALSE(scene->isLoaded());
+        EXPECT_FALSE(back->isLoaded());
+        EXPECT_EQ(eng::res::Bundle::LooseAssetCount(), loose + 1);
     }
 }
 
@@ -271,21 +295,19 @@ TEST_F(GameControlTest, BackToLoginLoadsTheLoginScenePairOnceDownloadsEnd) {
     SceneRecorder scenes;
     eng::Scenes::Register("Map_Create", [&](eng::Scene&) { scenes.built.push_back("Map_Create"); });
     eng::Scenes::Register("Login", [&](eng::Scene&) { scenes.built.push_back("Login"); });
-    std::vector<std::string> asked;
-    std::function<void()> finished;
-    Services().addDown = [&](const std::string& name, std::function<void(std::any)> done) {
-        asked.push_back(name);
-        EXPECT_FALSE(done);
-    };
-    Services().addFinishEvent = [&](std::function<void()> f) { finished = std::move(f); };
+    testsupport::InstantBundles bundles;
+    bundles.Hold("Map_Create");
     GameControl* gc = MakeRoot();
     eng::Object::DontDestroyOnLoad(gc->gameObject());
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->Init();
     gc->BackToLogin();
-    EXPECT_EQ(asked, (std::vector<std::string>{"Map_Create"}));
+    EXPECT_EQ(bundles.fetched, (std::vector<std::string>{"map_create"}));
     driver.Step(3);
     EXPECT_TRUE(scenes.built.empty());
-    ASSERT_TRUE(finished);
-    finished();
+    bundles.End("Map_Create");
+    driver.Step(2);
     driver.Advance(1.0f);
     EXPECT_EQ(scenes.built, (std::vector<std::string>{"Map_Create", "Login"}));
     eng::Scenes::Unregister("Map_Create");

@@ -24,6 +24,8 @@
 #include "src/app/InputControl.h"
 #include "src/app/SaveManager.h"
 #include "src/app/UIManager.h"
+#include "src/update/DownloadManager.h"
+#include "tests/support/InstantBundles.h"
 #include "tests/support/TableWorld.h"
 
 namespace Devozaz::test {
@@ -58,7 +60,6 @@ class InputControlTest : public UiAppTest {
 protected:
     void SetUp() override {
         UiAppTest::SetUp();
-        Services().addDown = [](const std::string&, std::function<void(std::any)> done) { done(std::any()); };
         auto player = std::make_shared<PlayerData>();
         player->id = kRoleId;
         player->radius = 0.5f;
@@ -413,16 +414,19 @@ TEST_F(InputControlTest, ModelsSecondAnimationLayerGetsFullWeight) {
 TEST_F(InputControlTest, MissingModelIsLoggedAndLeavesAvatarWithoutOne) {
     // The bundle fails, or it arrives without the model (a stand-in bundle): either way one
     // request, one error, and the avatar goes on without a model.
+    testsupport::InstantBundles bundles;
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->Init();
+    NetData::playerData->prefab = "role_9";
     for (bool arrives : {false, true}) {
         SCOPED_TRACE(arrives);
-        int requests = 0;
-        Services().addDown = [&requests, arrives](const std::string&, std::function<void(std::any)> done) {
-            ++requests;
-            done(arrives ? std::any(std::string("bundle")) : std::any());
-        };
+        if (arrives)
+            bundles.Put({"role_9", {}, {{eng::res::AssetKind::Text, "role_9", eng::res::BundleFile::EncodeText("no model")}}});
+        bundles.fetched.clear();
         eng::LogCapture log;
         MakeAvatar();
-        EXPECT_EQ(requests, 1);
+        EXPECT_EQ(bundles.fetched, (std::vector<std::string>{"role_9"}));
         EXPECT_EQ(log.Count(" create mod error ! "), 1u);
         EXPECT_FALSE(NetData::playerData->mod);
         eng::Object::DestroyImmediate(avatar.Get());

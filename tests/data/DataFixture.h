@@ -15,7 +15,6 @@
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
 #include "src/app/NotBuilt.h"
-#include "src/app/Services.h"
 #include "src/campaign/QuestControl.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"

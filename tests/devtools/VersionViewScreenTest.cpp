@@ -11,7 +11,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/util/Text.h"
 #include "src/app/GameControl.h"
-#include "src/app/Services.h"
 #include "src/app/UIBase.h"
 #include "src/app/UIManager.h"
 #include "src/devtools/MD5.h"
@@ -155,8 +154,6 @@ TEST_F(VersionViewScreenTest, BackReturnsToTheLoginScenePair) {
     eng::Scenes::Register("Map_Create", [&built](eng::Scene&) { built.push_back("Map_Create"); });
     eng::Scenes::Register("Login", [&built](eng::Scene&) { built.push_back("Login"); });
     // No download layer: the road to login goes straight to the scene loads.
-    AppServices saved = Services();
-    Services() = AppServices{};
     MakeRoot();
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Click("Back"));
@@ -166,7 +163,6 @@ TEST_F(VersionViewScreenTest, BackReturnsToTheLoginScenePair) {
     EXPECT_FALSE(driver.Find("VersionView")) << "the tool's scene is gone";
     eng::Scenes::Unregister("Map_Create");
     eng::Scenes::Unregister("Login");
-    Services() = saved;
 }
 
 TEST_F(VersionViewScreenTest, OpeningClosesTheOpenRegisteredWindows) {

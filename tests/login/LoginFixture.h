@@ -44,7 +44,6 @@
 #include "src/app/Load.h"
 #include "src/app/top/LogoScenes.h"
 #include "src/app/MainCity.h"
-#include "src/app/Services.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
 #include "src/config/Config.h"

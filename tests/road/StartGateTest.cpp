@@ -47,7 +47,6 @@ protected:
         ui = std::make_unique<eng::UiDriver>();
         GameControl::managerList().clear();
         CustomBundle::UnloadAll(false);
-        Services() = AppServices{};
         // Texts that show the id they came from and what was filled in.
         SetLanguageTexts({{-40762, "-40762"}, {-40763, "-40763|{0}|{1}"}, {-41106, "-41106|{0}"},
                           {-41283, "-41283|{0}"}, {-41284, "-41284|{0}"}});

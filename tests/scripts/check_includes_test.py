@@ -111,6 +111,41 @@ class CheckIncludesTest(unittest.TestCase):
             result = run(root)
             self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_a_header_listed_on_its_own_passes_the_base_rule_and_no_other_header_does(self):
+        edges = EDGES + "src/app -> src/update/Loader.h  # the loader serves every screen\n"
+        cases = [
+            # (name, file added, its text, passes, what the failure says)
+            ("the listed header", "src/app/Sound.cpp", '#include "src/update/Loader.h"\n', True, None),
+            ("another header of its folder", "src/app/Sound.cpp", '#include "src/update/Version.h"\n', False,
+             "the base of src/app includes no"),
+            ("the listed header beside another", "src/app/Sound.cpp",
+             '#include "src/update/Loader.h"\n#include "src/update/Version.h"\n', False,
+             "the base of src/app includes no"),
+            ("a folder the header is not in", "src/app/Sound.cpp", '#include "src/sdk/Loader.h"\n', False,
+             "the base of src/app includes no"),
+            ("the header from a folder the line does not name", "src/config/Tables.cpp",
+             '#include "src/update/Loader.h"\n', False, "src/config -> src/update is not in"),
+        ]
+        for name, rel, text, passes, word in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(GOOD, **{rel: text}), edges)
+                result = run(root)
+                if passes:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertNotIn("no longer used", result.stderr)
+                else:
+                    self.assertNotEqual(result.returncode, 0, name)
+                    self.assertIn(rel + ":", result.stderr)
+                    self.assertIn(word, result.stderr)
+
+    def test_a_header_listed_on_its_own_does_not_open_the_top(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, dict(GOOD, **{"src/login/Window.cpp": '#include "src/app/top/Client.h"\n'}),
+                       EDGES + "src/login -> src/app/top/Client.h  # asks the client\n")
+            result = run(root)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn("only apps/, tests/ and bench/", result.stderr)
+
     def test_a_malformed_list_line_fails(self):
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, GOOD, EDGES + "src/login src/net\n")

@@ -18,7 +18,6 @@
 #include "src/app/Movie.h"
 #include "src/app/NotBuilt.h"
 #include "src/app/ScreenFade.h"
-#include "src/app/Services.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
 #include "src/config/Config.h"
@@ -58,13 +57,11 @@ using namespace Devozaz;
 
 // The tables of calls between subsystems, empty as at start.
 void ResetHookTables() {
-    Services() = AppServices{};
     UIHook() = UIHooks{};
     // The bundle-fetch seam stays: a test's own fetch stand-in holds it for its lifetime, from
     // before the fixture is set up until after it is torn down.
     SetCachedQuery({});
     DevozazToolsUi::loadPackaged = nullptr;
-    DevozazToolsUi::removeModelRef = nullptr;
     PlayerDataManager::receiveSource = nullptr;
     InstanceManager::modelSource = nullptr;
     IPv6SupportMidleware::platform = nullptr;

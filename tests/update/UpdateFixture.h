@@ -34,7 +34,6 @@
 #include "src/app/GameData.h"
 #include "src/app/InstanceManager.h"
 #include "src/app/Logo.h"
-#include "src/app/Services.h"
 #include "src/config/Config.h"
 #include "src/net/NetData.h"
 #include "src/sdk/SdkBridge.h"

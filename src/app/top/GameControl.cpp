@@ -13,10 +13,10 @@
 #include "src/app/LoadPanel.h"
 #include "src/app/SaveManager.h"
 #include "src/app/ScreenFade.h"
-#include "src/app/Services.h"
 #include "src/app/UIManager.h"
 #include "src/config/Config.h"
 #include "src/sdk/SDKManager.h"
+#include "src/update/DownloadManager.h"
 #include "src/update/VersionManager.h"
 
 namespace Devozaz {
@@ -97,18 +97,19 @@ void GameControl::LoadScene(GameState state) {
     std::string name = "Icon_l" + std::to_string(eng::Random::Range(1, 8));
     Load::nowBack = name;
     eng::Ref<GameControl> self(this);
-    auto done = [self, name](std::any texture) {
+    auto done = [self, name](const std::any& texture) {
         if (GameControl* gc = self.Get()) gc->ChangeBack(name, texture);
     };
-    if (Services().addDown)
-        Services().addDown(name, done);
+    // Without a loader yet the picture stays as it is and loading goes on.
+    if (DownloadManager* loader = DownloadManager::existing())
+        loader->AddDown(name, done);
     else
         done(std::any());
 }
 
 void GameControl::ChangeBack(const std::string& name, const std::any& texture) {
     if (LoadPanel* panel = LoadPanel::instance()) panel->ChangeBack(texture);
-    if (Services().clearBundle) Services().clearBundle(name, false);
+    if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(name, false);
     if (UIManager* ui = UIManager::instance()) ui->RefreshUI(GameState::Load);
     FadeScreen();
     StartRoutine(LoadAfterFade(), "LoadAfterFade");
@@ -129,12 +130,14 @@ eng::Routine GameControl::WatchSceneLoad(std::vector<std::string> asn) {
     co_await eng::WaitWhile([this] { return ao && !ao->isDone(); });
     for (const std::string& name : asn)
         if (!name.empty()) eng::SceneManager::LoadSceneAsync(name, eng::LoadMode::Additive);
-    if (!nowScene.empty() && Services().clearBundle) Services().clearBundle(nowScene, false);
+    if (DownloadManager* loader = DownloadManager::existing(); loader && !nowScene.empty())
+        loader->Clear(nowScene, false);
     co_await eng::NextFrame();
     FadeScreen();
     co_await eng::WaitSeconds(0.3f);
     ao.reset();
-    if (!Load::nowBack.empty() && Services().clearBundle) Services().clearBundle(Load::nowBack, true);
+    if (DownloadManager* loader = DownloadManager::existing(); loader && !Load::nowBack.empty())
+        loader->Clear(Load::nowBack, true);
 }
 
 float GameControl::GetScenePencent() const { return ao ? ao->progress() + 0.2f : 0.0f; }
@@ -145,15 +148,17 @@ void GameControl::FadeScreen() {
 }
 
 void GameControl::BackToLogin() {
-    if (Services().addDown) Services().addDown(std::string(GameData::MAP_CREATE), nullptr);
     eng::Ref<GameControl> self(this);
     auto loginMap = [self] {
         if (GameControl* gc = self.Get()) gc->LoadScene(std::string(GameData::MAP_CREATE), {"Login"});
     };
-    if (Services().addFinishEvent)
-        Services().addFinishEvent(loginMap);
-    else
+    // Without a loader there is nothing to wait for: the login map loads at once.
+    if (DownloadManager* loader = DownloadManager::existing()) {
+        loader->AddDown(std::string(GameData::MAP_CREATE));
+        loader->AddFinishEvent(std::function<void()>(loginMap));
+    } else {
         loginMap();
+    }
 }
 
 } // namespace Devozaz
