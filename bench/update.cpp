@@ -16,12 +16,12 @@
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpPump.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/res/BundleFile.h"
 #include "engine/res/DownloadCache.h"
 #include "src/app/GameControl.h"
-#include "src/app/Services.h"
 #include "src/config/Config.h"
 #include "src/update/DownloadData.h"
 #include "src/update/DownloadManager.h"
@@ -122,7 +122,6 @@ void RunFullUpdate(Tree& tree, int run) {
     eng::Paths::Init(eng::PathSet{data, tree.dir / "package", tree.dir / "temp"});
     eng::Settings::SetCurrent(eng::Settings::InMemory());
     eng::res::DownloadCache::SetCurrent(std::make_unique<eng::res::DownloadCache>(data / "BundleCache"));
-    Devozaz::Services() = Devozaz::AppServices{};
     Devozaz::GameControl::managerList().clear();
     {
         eng::TestDriver driver;
@@ -134,7 +133,7 @@ void RunFullUpdate(Tree& tree, int run) {
         vm->StartRoutine(vm->GetVesionLog(kFolder, true), "Update");
         while (Devozaz::VersionManager* live = Devozaz::VersionManager::existing()) {
             if (live->failed()) throw std::runtime_error(live->failure());
-            live->PollNetwork(std::chrono::milliseconds(1));
+            eng::net::HttpPump::Poll(std::chrono::milliseconds(1)); // wait for the loopback server between frames
             driver.Step();
         }
     }
