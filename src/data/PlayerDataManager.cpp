@@ -28,9 +28,7 @@ void Register(int32_t id, T* holder, void (T::*method)(const eng::Objs&)) {
 template <class F>
 void WithReceive(int32_t id, F read) {
     std::shared_ptr<ReceiveParse> rp;
-    if (PlayerDataManager::receiveSource)
-        rp = PlayerDataManager::receiveSource();
-    else if (NetWorkManager* net = NetWorkManager::existing())
+    if (NetWorkManager* net = NetWorkManager::existing())
         rp = net->GetReceive();
     if (!rp) {
         eng::Log::Error("message " + std::to_string(id) + ": nothing received");

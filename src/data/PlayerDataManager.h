@@ -8,7 +8,6 @@
 #include "engine/core/Handler.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,10 +17,6 @@ class ReceiveParse;
 
 class PlayerDataManager : public DataManagerInterface {
 public:
-    // Where the holders' handlers read the message being dispatched: the far side of the game
-    // connection, which tests replace. Unset: the head of NetWorkManager's receive queue.
-    static inline std::function<std::shared_ptr<ReceiveParse>()> receiveSource;
-
     static constexpr int16_t CM_PLAYER_OPEN_PANNEL = 10011;
     static constexpr int16_t CM_POINT_LOG = 10012;
     static constexpr int16_t CM_GUIDE_POINT_LOG = 10013;

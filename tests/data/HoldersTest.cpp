@@ -6,6 +6,7 @@
 #include "engine/backend/TestDriver.h"
 #include "src/app/GameControl.h"
 #include "src/app/UIManager.h"
+#include "src/net/FrameStream.h"
 #include "src/net/NetWorkManager.h"
 
 namespace Devozaz::test {
@@ -25,26 +26,21 @@ protected:
         holders->mItemDataManager->tCombineNum = 0;
         holders->mServerDataManager->tableVersionId.clear();
         holders->mServerDataManager->isNeedUpdateTable = false;
-        PlayerDataManager::receiveSource = [this] { return current; };
         holders->InitNetwork();
-    }
-    void TearDown() override {
-        PlayerDataManager::receiveSource = nullptr;
-        DataTest::TearDown();
     }
 
     // Delivers a message as the connection's dispatch does: the frame at the head of the queue,
     // then the handlers of its id.
     void Deliver(int16_t id, Body body) {
-        current = body.Parse();
+        std::shared_ptr<ReceiveParse> frame = body.Parse();
+        net->ReceiveList()->Push(frame);
         net->DoEvent(id, {});
-        current.reset();
+        net->ReceiveList()->PopFront(frame);
     }
 
     eng::TestDriver driver;
     NetWorkManager* net = nullptr;
     UserDataManager* holders = nullptr;
-    std::shared_ptr<ReceiveParse> current;
 };
 
 TEST_F(HoldersTest, HandlersAreSavedAndSurviveAConnectionReset) {

@@ -62,7 +62,6 @@ void ResetHookTables() {
     // before the fixture is set up until after it is torn down.
     SetCachedQuery({});
     DevozazToolsUi::loadPackaged = nullptr;
-    PlayerDataManager::receiveSource = nullptr;
     InstanceManager::modelSource = nullptr;
     IPv6SupportMidleware::platform = nullptr;
 }
