@@ -57,7 +57,6 @@ using namespace Devozaz;
 
 // The tables of calls between subsystems, empty as at start.
 void ResetHookTables() {
-    UIHook() = UIHooks{};
     // The bundle-fetch seam stays: a test's own fetch stand-in holds it for its lifetime, from
     // before the fixture is set up until after it is torn down.
     SetCachedQuery({});
@@ -92,7 +91,6 @@ void ResetShell() {
     InputControl::instance = nullptr;
     UIManager::allUI().clear();
     UIManager::allBlack().clear();
-    UIManager::sentLog().clear();
     ResetNotBuilt();
     // Stand-ins of the subsystems not built yet.
     BattleManager::battleData.reset();
