@@ -11,7 +11,6 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/InputControl.h"
-#include "src/app/InstanceManager.h"
 #include "src/app/Load.h"
 #include "src/app/Logo.h"
 #include "src/app/MainCity.h"
@@ -61,7 +60,6 @@ void ResetHookTables() {
     // before the fixture is set up until after it is torn down.
     SetCachedQuery({});
     DevozazToolsUi::loadPackaged = nullptr;
-    InstanceManager::modelSource = nullptr;
     IPv6SupportMidleware::platform = nullptr;
 }
 
