@@ -12,6 +12,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Devozaz {
@@ -29,8 +30,15 @@ public:
     // Keeps receive as the frame's bytes (header first) and reads the header; throws
     // FrameReadError when it is shorter than a header.
     explicit ReceiveParse(std::vector<uint8_t> receive);
-    // Copies one whole frame and appends the zero tail.
-    static std::shared_ptr<ReceiveParse> FromFrame(std::span<const uint8_t> frame);
+    // An empty frame to be filled by Assign.
+    ReceiveParse() = default;
+    // Copies one whole frame and appends the zero tail; into reuse when given (its storage is kept,
+    // so a frame no larger than one it held before costs no allocation).
+    static std::shared_ptr<ReceiveParse> FromFrame(std::span<const uint8_t> frame,
+                                                   std::shared_ptr<ReceiveParse> reuse = nullptr);
+    // Holds a copy of one whole frame with the zero tail, in the storage it already has, and reads
+    // its header; throws FrameReadError when it is shorter than a header.
+    void Assign(std::span<const uint8_t> frame);
 
     // Back to the start of the body.
     void Reset() { point = HeaderSize; }
@@ -42,6 +50,10 @@ public:
     float getFloat();
     // A 16-bit byte count, then that many UTF-8 bytes; invalid sequences become U+FFFD.
     std::string getString();
+    // The same field as getString, as a view for a value that is used at once: it points into the
+    // frame (or, when the bytes are not valid UTF-8, at a scrubbed copy that the next call
+    // replaces) and is valid only while the handler runs.
+    std::string_view getStringView();
 
     // Checks a count read from this body before anything is allocated or looped over: it must not
     // be negative and count elements of at least minElementBytes each must fit in the body bytes
@@ -58,6 +70,10 @@ public:
 
 private:
     const uint8_t* Take(int32_t width);
+    void ReadHeader();
+    std::span<const uint8_t> StringBytes();
+
+    std::string scrubbed; // getStringView's copy of a string that is not valid UTF-8
 };
 
 // Decodes bytes as UTF-8, replacing each ill-formed sequence with U+FFFD.
