@@ -55,6 +55,10 @@ public:
     // Blocks until the stream has ended or timeout passes (tools and tests on loopback).
     bool WaitEnded(std::chrono::milliseconds timeout) const { return thread->WaitEnded(timeout); }
 
+    // Offers a frame cut by cutter to queue and gives cutter the spent frame the queue hands back;
+    // false when the queue is full (the frame is then not queued).
+    static bool Enqueue(ReceiveQueue& queue, FrameCutter& cutter, std::shared_ptr<ReceiveParse> frame);
+
     // Whether a frame handed back by the main thread is worth keeping for reuse: nobody else holds
     // it and its storage is of ordinary size.
     static bool Reusable(const std::shared_ptr<ReceiveParse>& frame);

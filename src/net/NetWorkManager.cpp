@@ -41,7 +41,8 @@ bool Contains(const EventDispatcher::HandlerList* list, const eng::Handler& h) {
 } // namespace
 
 NetWorkManager::NetWorkManager() : receiveList(std::make_shared<ReceiveQueue>()) {
-    receiveList->SetLimits(FrameStream::QueueFrames, FrameStream::QueueBytes);
+    // As many spare frames as the queue holds: a full queue of ordinary frames is refilled from them.
+    receiveList->SetLimits(FrameStream::QueueFrames, FrameStream::QueueBytes, FrameStream::QueueFrames);
     inHand.reserve(MaxDispatchPerFrame);
     spent.reserve(MaxDispatchPerFrame);
 }
@@ -94,6 +95,7 @@ bool NetWorkManager::ConnectSocket(const std::string& host, int32_t port) {
     NetData::Connected = true;
     if (!IsInvoking("HeartSend"))
         InvokeRepeating("HeartSend", [this] { HeartSend(); }, HeartInterval, HeartInterval);
+    partialWatched = 0;
     receiveThread = std::make_unique<FrameStream>(client, receiveList);
     return true;
 }

@@ -22,6 +22,9 @@ void ReceiveParse::ReadHeader() {
 }
 
 void ReceiveParse::Assign(std::span<const uint8_t> frame) {
+    // Room for any ordinary frame at once, so a reused frame never grows for one.
+    if (receiveSave.capacity() < OrdinaryFrameBytes)
+        receiveSave.reserve(OrdinaryFrameBytes);
     receiveSave.resize(frame.size() + TailSize);
     if (!frame.empty())
         std::memcpy(receiveSave.data(), frame.data(), frame.size());
@@ -37,14 +40,10 @@ std::shared_ptr<ReceiveParse> ReceiveParse::FromFrame(std::span<const uint8_t> f
     return reuse;
 }
 
-const uint8_t* ReceiveParse::Take(int32_t width) {
-    if (point < 0 || static_cast<size_t>(point) + static_cast<size_t>(width) > receiveSave.size())
-        throw FrameReadError("read of " + std::to_string(width) + " bytes at " + std::to_string(point) +
-                             " runs past message " + std::to_string(protocolID) + " of " +
-                             std::to_string(length) + " bytes");
-    const uint8_t* p = receiveSave.data() + point;
-    point += width;
-    return p;
+void ReceiveParse::PastTheEnd(int32_t width) const {
+    throw FrameReadError("read of " + std::to_string(width) + " bytes at " + std::to_string(point) +
+                         " runs past message " + std::to_string(protocolID) + " of " + std::to_string(length) +
+                         " bytes");
 }
 
 uint8_t ReceiveParse::getByte() { return *Take(1); }

@@ -26,6 +26,8 @@ class ReceiveParse {
 public:
     static constexpr int32_t HeaderSize = 8;
     static constexpr int32_t TailSize = 32;
+    // A frame with a body under 256 bytes, with its tail: what a frame's storage holds at least.
+    static constexpr size_t OrdinaryFrameBytes = HeaderSize + 256 + TailSize;
 
     // Keeps receive as the frame's bytes (header first) and reads the header; throws
     // FrameReadError when it is shorter than a header.
@@ -69,7 +71,15 @@ public:
     int32_t userId = 0;
 
 private:
-    const uint8_t* Take(int32_t width);
+    // The bytes of the next field, advancing past them; inline, as every field read takes it.
+    const uint8_t* Take(int32_t width) {
+        if (point < 0 || static_cast<size_t>(point) + static_cast<size_t>(width) > receiveSave.size())
+            PastTheEnd(width);
+        const uint8_t* p = receiveSave.data() + point;
+        point += width;
+        return p;
+    }
+    [[noreturn]] void PastTheEnd(int32_t width) const;
     void ReadHeader();
     std::span<const uint8_t> StringBytes();
 
