@@ -202,5 +202,71 @@ TEST_F(SkillHurtTest, LifeStealHealsTheCasterByTheWholePartOfItsShare) {
     }
 }
 
+TEST_F(SkillHurtTest, BossBattlesRecordEachCastsWholeValues) {
+    struct Case {
+        BattleType kind;
+        bool recorded;
+    };
+    for (const Case& c : std::vector<Case>{{BattleType::Boss, true},
+                                           {BattleType::TreasureBoss, true},
+                                           {BattleType::GuildBoss, true},
+                                           {BattleType::Normal, false}}) {
+        BattleManager::battleData = battle = std::make_shared<BattleData>();
+        battle->battleType = c.kind;
+        Fighter caster = Add(1, {{A::hit, 10000}, {A::attack, 107.6f}});
+        caster->rid = 1005;
+        Fighter hit = Add(101), dodging = Add(102, {{A::dodge, 10000}});
+        BattleRandom::UseDraws({0, 0.9f, 0.9f, 0.9f, 0});
+        SkillValue sv(battle, caster, {hit, dodging}, Skill(SkillType::Physics));
+        if (!c.recorded) {
+            EXPECT_TRUE(battle->hurtRecord.empty());
+            continue;
+        }
+        ASSERT_EQ(battle->hurtRecord.size(), 1u) << static_cast<int>(c.kind);
+        const BattleData::recordData& r = battle->hurtRecord[0];
+        EXPECT_EQ(r.mid, 1005);
+        EXPECT_EQ(r.sid, 29001);
+        EXPECT_EQ(r.tid, (std::vector<int32_t>{101, 102}));
+        EXPECT_EQ(r.hurt, (std::vector<int32_t>{-107, 0})) << "truncated toward zero; a miss is 0";
+    }
+}
+
+TEST_F(SkillHurtTest, SpecialsOfACastCleanseOrGiveAnExtraAction) {
+    LoadTable(XmlType::buffTemplate, {{50001, {{"type_buff", "103"}, {"target", "0"}}},
+                                      {50002, {{"type_buff", "102"}, {"target", "1"}, {"buff_attribute", "3"}}}});
+    struct Case {
+        SkillSpecielType speciel;
+        std::vector<int32_t> left; // buffs each target keeps
+        size_t actions;
+    };
+    const std::vector<Case> cases = {
+        {SkillSpecielType::Clean, {50001}, 0},        {SkillSpecielType::Exorcism, {50002}, 0},
+        {SkillSpecielType::Disperse, {}, 0},          {SkillSpecielType::Move, {50001, 50002}, 1},
+        {SkillSpecielType::KillMove, {50001, 50002}, 0}, {SkillSpecielType::Broken, {50001, 50002}, 0},
+    };
+    for (const Case& c : cases) {
+        Fighter caster = Add(1);
+        Fighter a = Add(2), b = Add(3);
+        for (const Fighter& f : {a, b}) {
+            Buffs().AddBuff(caster.get(), f.get(), BuffData("50001,2,10000,1", "10", 1));
+            Buffs().AddBuff(caster.get(), f.get(), BuffData("50002,2,10000,1", "10", 1));
+        }
+        manager->acters.clear();
+        auto sd = Skill(SkillType::Physics);
+        sd->speciel = c.speciel;
+        SkillValue::JudgeSpeciel(*sd, caster.get(), {a, b},
+                                 {SkillSpecielType::Exorcism, SkillSpecielType::Clean, SkillSpecielType::Disperse,
+                                  SkillSpecielType::Move});
+        for (const Fighter& f : {a, b}) {
+            std::vector<int32_t> ids;
+            for (const auto& buff : f->buffList)
+                ids.push_back(buff->id);
+            EXPECT_EQ(ids, c.left) << static_cast<int>(c.speciel);
+        }
+        EXPECT_EQ(manager->acters.size(), c.actions) << static_cast<int>(c.speciel);
+        BattleManager::battleData = battle = std::make_shared<BattleData>();
+    }
+}
+
 } // namespace
 } // namespace Devozaz::test
