@@ -5,6 +5,19 @@
 #include <cmath>
 
 namespace Devozaz {
+namespace {
+
+trace::Roll RollOf(RollWhat what, int32_t fid, int32_t target, int32_t id, float u) {
+    trace::Roll r;
+    r.what = what;
+    r.fid = fid;
+    r.target = target;
+    r.id = id;
+    r.u = u;
+    return r;
+}
+
+} // namespace
 
 void BattleRandom::UseEngine() {
     fromList = false;
@@ -37,12 +50,7 @@ bool BattleRandom::Chance(RollWhat what, int32_t fid, int32_t target, int32_t id
     const float u = Draw();
     const bool ok = u < p;
     if (BattleTrace::On()) {
-        trace::Roll r;
-        r.what = what;
-        r.fid = fid;
-        r.target = target;
-        r.id = id;
-        r.u = u;
+        trace::Roll r = RollOf(what, fid, target, id, u);
         r.p = p;
         r.ok = ok;
         BattleTrace::Record(r);
@@ -57,12 +65,7 @@ int32_t BattleRandom::Pick(RollWhat what, int32_t fid, int32_t target, int32_t i
     const float scaled = std::floor(u * static_cast<float>(n));
     const int32_t i = scaled >= static_cast<float>(n - 1) ? n - 1 : static_cast<int32_t>(scaled);
     if (BattleTrace::On()) {
-        trace::Roll r;
-        r.what = what;
-        r.fid = fid;
-        r.target = target;
-        r.id = id;
-        r.u = u;
+        trace::Roll r = RollOf(what, fid, target, id, u);
         r.isPick = true;
         r.n = n;
         r.i = i;

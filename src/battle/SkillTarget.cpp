@@ -8,12 +8,30 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace Devozaz {
 namespace {
 
 int32_t LaneOf(int32_t site) { return (site - 1) % 3 + 1; }
 int32_t RankBaseOf(int32_t site) { return site / 4 * 3; }
+
+// The candidate whose score is better than every earlier one's: ties go to the earliest.
+template <class Score, class Better>
+SkillTarget::Fighter BestOf(const SkillTarget::Fighters& list, Score score, Better better) {
+    SkillTarget::Fighter best;
+    float bestScore = 0;
+    for (const SkillTarget::Fighter& f : list) {
+        if (!f)
+            continue;
+        const float s = score(*f);
+        if (!best || better(s, bestScore)) {
+            best = f;
+            bestScore = s;
+        }
+    }
+    return best;
+}
 
 bool Holds(const SkillTarget::Fighters& list, const SkillTarget::Fighter& f) {
     return std::find(list.begin(), list.end(), f) != list.end();
@@ -143,33 +161,11 @@ SkillTarget::Fighter SkillTarget::GetSiteBack(int32_t lane) const {
 }
 
 SkillTarget::Fighter SkillTarget::GetHpLeast() const {
-    Fighter best;
-    float least = 0;
-    for (const Fighter& f : tdl) {
-        if (!f)
-            continue;
-        const float share = f->hp / f->hpMax;
-        if (!best || share < least) {
-            best = f;
-            least = share;
-        }
-    }
-    return best;
+    return BestOf(tdl, [](const FighterData& f) { return f.hp / f.hpMax; }, std::less<float>());
 }
 
 SkillTarget::Fighter SkillTarget::GetAttackMost() const {
-    Fighter best;
-    float most = 0;
-    for (const Fighter& f : tdl) {
-        if (!f)
-            continue;
-        const float attack = ValueToolBattle::GetFighterAttack(*f);
-        if (!best || attack > most) {
-            best = f;
-            most = attack;
-        }
-    }
-    return best;
+    return BestOf(tdl, [](const FighterData& f) { return ValueToolBattle::GetFighterAttack(f); }, std::greater<float>());
 }
 
 SkillTarget::Fighters SkillTarget::GetRowTarget() const {

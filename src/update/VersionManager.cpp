@@ -23,6 +23,7 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
+#include "src/battle/BattleManager.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
 #include "src/net/NetData.h"
@@ -293,6 +294,7 @@ void VersionManager::CheckComplete() {
     eng::Analytics::CustomEvent("versionUpdateComplete", {{"version", newVersion}});
     if (UIManager* ui = UIManager::instance()) ui->Init();
     if (AniManager* ani = AniManager::instance()) ani->Init();
+    if (BattleManager* battle = BattleManager::instance()) battle->Init();
     DoEvent(EVENT_VERSIONOK, {});
     eng::Object::Destroy(this);
 }
