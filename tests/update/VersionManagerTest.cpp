@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "src/app/HideManager.h"
 #include "src/app/SaveManager.h"
 #include "src/config/XmlManager.h"
 #include "tests/update/StartUpFixture.h"
@@ -47,6 +48,10 @@ TEST_F(VersionCheckTest, FirstStartOfASmallPackageFetchesTheFullList) {
         box->Resources().RootUrl() + "1900000/Android/model_big.bundle", 1900000));
     ASSERT_NE(LogoPanel::instance(), nullptr);
     EXPECT_EQ(LogoPanel::instance()->nowState, LogoPanel::StateDone);
+    // The end of start-up started the occluder manager with its transparent shader.
+    ASSERT_NE(HideManager::existing(), nullptr);
+    ASSERT_NE(HideManager::existing()->useShader, nullptr);
+    EXPECT_EQ(HideManager::existing()->useShader->name(), "Transparent/Diffuse");
 
     // The directory was asked with its four keys; the version server with the form's three fields.
     auto dirRequests = box->Directory().Requests();
