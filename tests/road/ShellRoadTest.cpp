@@ -103,6 +103,7 @@ TEST_F(ShellRoadTest, TheBackKeyAsksBeforeTheClientQuits) {
         const char* where;
         std::vector<std::string> steps;
         bool connected;
+        std::vector<std::string> backend;
     };
     const std::string box = "MessageBox/One_YesNoBox";
     std::vector<std::string> inCity = ToMain();
@@ -110,18 +111,18 @@ TEST_F(ShellRoadTest, TheBackKeyAsksBeforeTheClientQuits) {
     for (const std::string& s : std::vector<std::string>{"key back", "wait-window " + box, "key back", "frames 5", "key back",
                                 "wait-window " + box, "click " + box + "/ButtonYes"})
         inCity.push_back(s);
+    // The account screen is the topmost layer: the first back key closes it, the next asks.
+    const std::vector<std::string> onLogin{"wait-window QvAccountManager/Root/Login/GuestBtn", "key back", "frames 5",
+                                           "key back", "wait-window " + box, "click " + box + "/ButtonYes"};
     const Case cases[] = {
-        {"main city", inCity, true},
-        // The account screen is the topmost layer: the first back key closes it, the next asks.
-        {"login window",
-         {"wait-window QvAccountManager/Root/Login/GuestBtn", "key back", "frames 5", "key back", "wait-window " + box,
-          "click " + box + "/ButtonYes"},
-         false},
+        {"main city", inCity, true, {}},
+        {"login window", onLogin, false, {}},
+        {"login window, desktop backend", onLogin, false, {"--backend", "sdl"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         // No frame budget: the run ends only by quitting (or is killed by the wait and fails).
-        ASSERT_EQ(Run(c.steps, {}, "back"), 0) << client->Errors();
+        ASSERT_EQ(Run(c.steps, c.backend, "back"), 0) << client->Errors();
         EXPECT_NE(ReadFile(work / "back.err").find("application quit requested"), std::string::npos);
         if (!c.connected) continue;
         EXPECT_TRUE(SandboxSaid("connection 1 ended")) << sandbox->Errors();
