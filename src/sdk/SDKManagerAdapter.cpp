@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Device.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Builder.h"
 #include "engine/util/Text.h"
 #include "src/app/Debuger.h"
 #include "src/app/DevozazTools.h"
@@ -280,6 +282,15 @@ void SDKManagerAdapter::OnFiveStarInfoChangedCallBack(const std::string& info) {
     SdkJson::Int(v, "status"); // carried; must be an integer
     GameUIMain::SetFiveStarState(show);
 }
+
+void SDKMaskManager::Build(eng::GameObject& root) {
+    eng::ui::Node r(&root);
+    r.Panel(800).Widget(1280, 720).Touchable();
+    r.Add<SDKMaskManager>();
+    root.SetActive(false);
+}
+
+void SDKMaskManager::RegisterTemplate() { eng::Templates::Register(TemplateName, &SDKMaskManager::Build); }
 
 void SDKManagerAdapter::ShowClickMask() {
     if (SDKMaskManager* m = SDKMaskManager::instance()) m->SdkShow();

@@ -23,12 +23,18 @@ namespace Devozaz {
 struct ServerData;
 
 // The click-blocking mask the SDK raises while its own screens are up: a full-screen blocker of the
-// game's windows.
+// game's windows, above them all and below the SDK's screens. Its object is the persistent window
+// "SdkMaskPanel", hidden until the SDK shows it.
 class SDKMaskManager : public eng::Component {
 public:
+    static constexpr const char* TemplateName = "SdkMaskPanel";
+
     static SDKMaskManager* instance() { return _instance.Get(); }
     void SdkShow() { gameObject()->SetActive(true); }
     void SdkHide() { gameObject()->SetActive(false); }
+
+    static void Build(eng::GameObject& root);
+    static void RegisterTemplate();
 
 protected:
     void Awake() override { _instance = eng::Ref<SDKMaskManager>(this); }

@@ -16,6 +16,7 @@
 #include "src/app/AudioManager.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameData.h"
+#include "src/app/HideManager.h"
 #include "src/app/InstanceManager.h"
 #include "src/app/Logo.h"
 #include "src/app/LogoPanel.h"
@@ -295,6 +296,9 @@ void VersionManager::CheckComplete() {
     if (UIManager* ui = UIManager::instance()) ui->Init();
     if (AniManager* ani = AniManager::instance()) ani->Init();
     if (BattleManager* battle = BattleManager::instance()) battle->Init();
+    // The pause, voice-record and guide managers are not built yet; the occluder manager is, so
+    // it runs from here on for the city and the battles.
+    if (HideManager* hide = HideManager::instance()) hide->Init();
     DoEvent(EVENT_VERSIONOK, {});
     eng::Object::Destroy(this);
 }

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/res/Templates.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
@@ -18,9 +20,11 @@
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
+#include "src/main/GameUIMessageBox.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/sdk/SDKManagerAdapter.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/LoopbackHttp.h"
 #include "tests/support/LoopbackWait.h"
 
@@ -273,7 +277,39 @@ TEST_F(AdapterTest, ExitWithoutABoxHostShowsNoBoxAndQuitsNothing) {
         EXPECT_FALSE(manager->escBox);
         EXPECT_EQ(SdkPlatform::quitRequests, 0);
     }
-    EXPECT_EQ(log.Count("not built: GameUIMessageBox.ShowYesNoBox"), 1u);
+    EXPECT_EQ(log.Count("no box host for"), 2u);
+}
+
+// With the box host the back key asks; a second back key answers no, a third asks again, and yes
+// leaves the world silently and quits.
+TEST_F(AdapterTest, TheExitQuestionIsAnsweredThroughTheBoxHost) {
+    SetLanguageTexts({{SDKManagerAdapter::ExitTitle, "Quit?"}, {SDKManagerAdapter::ExitText, "Leave the game?"}});
+    GameUIMessageBox::RegisterTemplate();
+    eng::Ref<eng::GameObject> host = eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
+    ASSERT_NE(GameUIMessageBox::instance(), nullptr);
+    Server();
+    SdkBridge::Init(manager, true, 1, manager);
+    ASSERT_TRUE(Settle());
+    SdkPlatform::quitRequests = 0;
+    const std::string box = "MessageBox/One_YesNoBox";
+    manager->Exit();
+    ASSERT_TRUE(manager->escBox);
+    EXPECT_TRUE(driver.IsActiveInHierarchy(box));
+    EXPECT_EQ(driver.LabelText(box + "/Title"), "Quit?");
+    EXPECT_EQ(driver.LabelText(box + "/Text"), "Leave the game?");
+    manager->Exit();
+    EXPECT_FALSE(manager->escBox);
+    EXPECT_FALSE(host->activeSelf()) << "the host closes with its last box";
+    manager->Exit();
+    ASSERT_TRUE(driver.IsActiveInHierarchy(box));
+    EXPECT_EQ(SdkPlatform::quitRequests, 0);
+    ASSERT_TRUE(driver.Click(box + "/ButtonYes"));
+    EXPECT_EQ(SdkPlatform::quitRequests, 1);
+    EXPECT_FALSE(manager->escBox);
+    EXPECT_FALSE(driver.IsActiveInHierarchy(box)) << "the second exit during the answer only closed the answered box";
+    ASSERT_NE(NetWorkManager::existing(), nullptr);
+    ASSERT_FALSE(NetWorkManager::existing()->DisConnectLog().empty());
+    EXPECT_EQ(NetWorkManager::existing()->DisConnectLog().back(), NetWorkManager::DisConnectSilent);
 }
 
 TEST_F(AdapterTest, FacebookAndRatingStateForTheMainScreen) {
@@ -302,15 +338,18 @@ TEST_F(AdapterTest, LogoutGoesBackThroughTheSettingsRoad) {
 }
 
 TEST_F(AdapterTest, ClickMaskFollowsTheSdkScreens) {
-    eng::Ref<eng::GameObject> maskObject = eng::GameObject::Create("Mask");
-    maskObject->AddComponent<SDKMaskManager>();
-    maskObject->SetActive(false);
+    SDKMaskManager::RegisterTemplate();
+    eng::Ref<eng::GameObject> maskObject = eng::Templates::Instantiate(SDKMaskManager::TemplateName);
+    ASSERT_NE(SDKMaskManager::instance(), nullptr);
+    EXPECT_FALSE(maskObject->activeSelf());
     Server();
     SdkBridge::Init(manager, true, 1, manager);
     ASSERT_TRUE(Settle());
     SdkBridge::Login();
     EXPECT_TRUE(maskObject->activeSelf());
-    SdkBridge::Exit();
+    // Away from the account screens a touch lands on the mask.
+    EXPECT_EQ(eng::ui::EventSystem::Raycast({4, 4}), maskObject.Get());
+    SdkBridge::Exit(); // the back key closes the topmost SDK layer, the last one takes the mask along
     EXPECT_FALSE(maskObject->activeSelf());
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "src/app/HideManager.h"
 #include "src/app/SaveManager.h"
 #include "src/battle/BattleManager.h"
 #include "src/config/XmlManager.h"
@@ -53,6 +54,10 @@ TEST_F(VersionCheckTest, FirstStartOfASmallPackageFetchesTheFullList) {
     EXPECT_NE(BattleManager::buffControl, nullptr);
     ASSERT_NE(XmlManager::instance(), nullptr);
     EXPECT_TRUE(XmlManager::instance()->HasEvent(XmlManager::EVENT_XML_DONE)) << "it reads its tuning at the table load";
+    // The end of start-up started the occluder manager with its transparent shader.
+    ASSERT_NE(HideManager::existing(), nullptr);
+    ASSERT_NE(HideManager::existing()->useShader, nullptr);
+    EXPECT_EQ(HideManager::existing()->useShader->name(), "Transparent/Diffuse");
 
     // The directory was asked with its four keys; the version server with the form's three fields.
     auto dirRequests = box->Directory().Requests();
