@@ -58,6 +58,14 @@ const std::vector<int> Burst{11000, 10103, 10300, 13200, 12000, 12030, 14500, 14
 
 TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     ASSERT_EQ(Client("road-first.txt", "first.err"), 0) << client->Errors();
+    // At the table load the battle manager read its tuning and went on to the help heroes.
+    {
+        std::ifstream in(work / "first.err");
+        std::stringstream log;
+        log << in.rdbuf();
+        EXPECT_NE(log.str().find("not built: BattleManager.InitHelpHeros"), std::string::npos);
+        EXPECT_EQ(log.str().find("constantTemplate 51"), std::string::npos);
+    }
     // The data folder started empty: the chosen server's tables came from the resource server.
     EXPECT_TRUE(fs::exists(work / "data" / std::string(Devozaz::XmlManager::ArchiveFileName)));
     EXPECT_EQ(eng::Settings::Open(work / "data" / eng::Settings::kFileName)

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "src/app/HideManager.h"
 #include "src/app/SaveManager.h"
+#include "src/battle/BattleManager.h"
 #include "src/config/XmlManager.h"
 #include "tests/update/StartUpFixture.h"
 
@@ -52,6 +53,12 @@ TEST_F(VersionCheckTest, FirstStartOfASmallPackageFetchesTheFullList) {
     ASSERT_NE(HideManager::existing(), nullptr);
     ASSERT_NE(HideManager::existing()->useShader, nullptr);
     EXPECT_EQ(HideManager::existing()->useShader->name(), "Transparent/Diffuse");
+
+    // The finished update initialised the battle manager with the other managers.
+    ASSERT_NE(BattleManager::existing(), nullptr);
+    EXPECT_NE(BattleManager::buffControl, nullptr);
+    ASSERT_NE(XmlManager::instance(), nullptr);
+    EXPECT_TRUE(XmlManager::instance()->HasEvent(XmlManager::EVENT_XML_DONE)) << "it reads its tuning at the table load";
 
     // The directory was asked with its four keys; the version server with the form's three fields.
     auto dirRequests = box->Directory().Requests();
