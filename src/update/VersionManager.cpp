@@ -295,9 +295,9 @@ void VersionManager::CheckComplete() {
     eng::Analytics::CustomEvent("versionUpdateComplete", {{"version", newVersion}});
     if (UIManager* ui = UIManager::instance()) ui->Init();
     if (AniManager* ani = AniManager::instance()) ani->Init();
+    // The pause, voice-record and guide managers are not built yet; the battle manager and the
+    // occluder manager are, so they run from here on for the city and the battles.
     if (BattleManager* battle = BattleManager::instance()) battle->Init();
-    // The pause, voice-record and guide managers are not built yet; the occluder manager is, so
-    // it runs from here on for the city and the battles.
     if (HideManager* hide = HideManager::instance()) hide->Init();
     DoEvent(EVENT_VERSIONOK, {});
     eng::Object::Destroy(this);
