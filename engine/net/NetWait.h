@@ -1,0 +1,24 @@
+#pragma once
+// NetWait: lets a frame loop that is not paced by the clock sleep while it waits on the network,
+// instead of spinning through frames (and through the time-outs they count) before a reply could
+// have come. The network is awaited while an HTTP transfer is in flight, or while bytes went out on
+// a TCP socket and none came back since.
+#include <chrono>
+
+namespace eng::net {
+
+class NetWait {
+public:
+    // Bytes went out on a socket (any thread): a reply is awaited.
+    static void Sent();
+    // Bytes came in on a socket, or its receiving ended (any thread).
+    static void Arrived();
+    // Whether a reply or a transfer is awaited.
+    static bool Awaited();
+    // Waits up to timeout for the awaited network to move; returns at once when nothing is awaited.
+    static void Wait(std::chrono::milliseconds timeout);
+    // Forgets an awaited reply (a fresh run or test).
+    static void Reset();
+};
+
+} // namespace eng::net
