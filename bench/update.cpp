@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -44,7 +45,7 @@ struct Tree {
     double curlSeconds = 0; // one plain pass, the best of a few
 
     Tree() {
-        eng::Log::SetConsole(false);
+        eng::Log::SetConsole(std::getenv("DEVOZAZ_BENCH_LOG") != nullptr);
         dir = fs::temp_directory_path() / ("devozaz_bench_update_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::path folder = dir / "tree" / std::to_string(kFolder) / "Android";
@@ -144,7 +145,11 @@ int64_t RunFullUpdate(Tree& tree, const fs::path& root, int run) {
         vm->StartRoutine(vm->GetVesionLog(kFolder, true), "Update");
         while (Devozaz::VersionManager* live = Devozaz::VersionManager::existing()) {
             if (live->failed()) throw std::runtime_error(live->failure());
-            eng::net::HttpPump::Poll(std::chrono::milliseconds(1)); // wait for the loopback server between frames
+            // Between frames: wait for the loopback server, or a little while the cache's thread works.
+            if (eng::net::HttpPump::Pending() > 0)
+                eng::net::HttpPump::Poll(std::chrono::milliseconds(1));
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             driver.Step();
             ++frames;
         }

@@ -13,6 +13,8 @@ struct State {
     std::mutex mutex;
     std::condition_variable arrived;
     bool awaiting = false;
+    int working = 0;
+    bool Idle() const { return !awaiting && working == 0; }
 };
 
 State& Shared() {
@@ -35,11 +37,25 @@ void NetWait::Arrived() {
     Shared().arrived.notify_all();
 }
 
+void NetWait::WorkBegan() {
+    std::lock_guard lock(Shared().mutex);
+    ++Shared().working;
+}
+
+void NetWait::WorkEnded() {
+    {
+        std::lock_guard lock(Shared().mutex);
+        if (Shared().working > 0)
+            --Shared().working;
+    }
+    Shared().arrived.notify_all();
+}
+
 bool NetWait::Awaited() {
     if (HttpPump::Pending() > 0)
         return true;
     std::lock_guard lock(Shared().mutex);
-    return Shared().awaiting;
+    return !Shared().Idle();
 }
 
 void NetWait::Wait(std::chrono::milliseconds timeout) {
@@ -49,12 +65,13 @@ void NetWait::Wait(std::chrono::milliseconds timeout) {
         return;
     }
     std::unique_lock lock(Shared().mutex);
-    Shared().arrived.wait_for(lock, timeout, [] { return !Shared().awaiting; });
+    Shared().arrived.wait_for(lock, timeout, [] { return Shared().Idle(); });
 }
 
 void NetWait::Reset() {
     std::lock_guard lock(Shared().mutex);
     Shared().awaiting = false;
+    Shared().working = 0;
 }
 
 } // namespace eng::net

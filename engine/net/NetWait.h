@@ -1,8 +1,9 @@
 #pragma once
 // NetWait: lets a frame loop that is not paced by the clock sleep while it waits on the network,
 // instead of spinning through frames (and through the time-outs they count) before a reply could
-// have come. The network is awaited while an HTTP transfer is in flight, or while bytes went out on
-// a TCP socket and none came back since.
+// have come. The network is awaited while an HTTP transfer is in flight, while bytes went out on
+// a TCP socket and none came back since, or while what a transfer brought is still being handled
+// off the frame thread (checked and written to disk).
 #include <chrono>
 
 namespace eng::net {
@@ -13,7 +14,10 @@ public:
     static void Sent();
     // Bytes came in on a socket, or its receiving ended (any thread).
     static void Arrived();
-    // Whether a reply or a transfer is awaited.
+    // Work on what a transfer brought began or ended on another thread (any thread).
+    static void WorkBegan();
+    static void WorkEnded();
+    // Whether a reply, a transfer or such work is awaited.
     static bool Awaited();
     // Waits up to timeout for the awaited network to move; returns at once when nothing is awaited.
     static void Wait(std::chrono::milliseconds timeout);

@@ -130,6 +130,9 @@ bool Replace(const fs::path& file, std::span<const uint8_t> bytes, std::string* 
         ::unlink(temp.c_str());
         return Fail(error, temp, "cannot write", code);
     }
+    // Unsynced, the data starts for the disk now, so a later sync of the file finds it written.
+    if (!sync)
+        ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd.release()) != 0) {
         int code = errno;
         ::unlink(temp.c_str());

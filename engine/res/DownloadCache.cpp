@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpPump.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/res/Bundle.h"
@@ -147,6 +148,7 @@ void CacheRequest::Shared::Process(Job& job) {
         job.warning = "bundle cache: cannot keep " + job.address + ": " + writeError;
 }
 
+
 void CacheRequest::Shared::Apply(Job& job) {
     if (!job.warning.empty())
         Log::Warning(job.warning);
@@ -163,16 +165,20 @@ void CacheRequest::Shared::Apply(Job& job) {
 }
 
 CacheRequest::Shared::~Shared() {
+    size_t left = 0;
     {
         std::lock_guard lock(mutex);
         stop = true;
+        left = jobs.size();
     }
     wake.notify_one();
     if (worker.joinable())
         worker.join();
+    for (size_t i = 0; i < left; ++i) net::NetWait::WorkEnded(); // dropped unhandled
 }
 
 void CacheRequest::Shared::Hand(std::unique_ptr<Job> job) {
+    net::NetWait::WorkBegan();
     {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
@@ -192,6 +198,8 @@ void CacheRequest::Shared::Work() {
         jobs.pop_front();
         lock.unlock();
         if (job->sync) {
+            // One sync of the file system for the whole batch: a sync per file costs a journal
+            // commit each.
             if (!Files::SyncFileSystem(root, &job->error) && job->error.empty())
                 job->error = "cannot sync";
         } else {
@@ -201,6 +209,7 @@ void CacheRequest::Shared::Work() {
         job->bytes.shrink_to_fit();
         lock.lock();
         finished.push_back(std::move(job));
+        net::NetWait::WorkEnded();
     }
 }
 
@@ -361,13 +370,14 @@ std::shared_ptr<CacheRequest> DownloadCache::Fetch(std::string address, int32_t 
         r->done_ = true;
         return r;
     }
-    // A local file finishes at once, so it is checked and kept here.
+    // A local file finishes at once, so it is checked and kept here. Its copy is kept without a
+    // sync: the file it copies stays, and a copy lost to a power cut is dropped as damaged.
     CacheRequest::Shared::Job job;
     job.request = r;
     job.address = where;
     job.check = r->check_;
     job.entry = entry;
-    job.durable = durability == Durability::Each;
+    job.durable = false;
     job.bytes = std::move(*text);
     CacheRequest::Shared::Process(job);
     CacheRequest::Shared::Apply(job);

@@ -62,6 +62,8 @@ public:
     const std::shared_ptr<Bundle>& bundle() const { return bundle_; }
     // Served from the cache without fetching.
     bool fromCache() const { return fromCache_; }
+    // The transfer is over and the file is being checked and kept (no longer waits on the network).
+    bool transferred() const { return checking_; }
     uint64_t bytesReceived() const;
 
 private:

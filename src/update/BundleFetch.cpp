@@ -27,6 +27,7 @@ public:
     float Progress() override { return request->progress(); }
     std::string Error() const override { return request->error(); }
     std::shared_ptr<eng::res::Bundle> Bundle() const override { return request->bundle(); }
+    bool Transferred() const override { return request->transferred(); }
 
 private:
     std::shared_ptr<eng::res::CacheRequest> request;

@@ -28,6 +28,8 @@ public:
     virtual std::string Error() const = 0;
     // The loaded bundle once it succeeded, else null.
     virtual std::shared_ptr<eng::res::Bundle> Bundle() const = 0;
+    // Not done, but no longer waiting on the network (its file is being checked and kept).
+    virtual bool Transferred() const { return false; }
 
     bool Succeeded() { return IsDone() && Error().empty() && Bundle() != nullptr; }
 };

@@ -19,7 +19,13 @@
 #include "src/update/DownloadManager.h"
 #include "src/update/VersionManager.h"
 
+#ifndef DEVOZAZ_UPDATE_DOWNLOADS
+#define DEVOZAZ_UPDATE_DOWNLOADS 8
+#endif
+
 namespace Devozaz {
+
+const int32_t VersionManager::UpdateDownloads = DEVOZAZ_UPDATE_DOWNLOADS;
 
 namespace {
 
@@ -143,7 +149,8 @@ void VersionManager::CommitKept(bool patch) {
 // Whether the transfer ended; reports its progress and watches it for a stall meanwhile.
 bool VersionManager::Watch(Transfer& t) {
     if (t.fetch->IsDone()) return true;
-    // Stall watch: time without progress, the progress sampled every 30 frames.
+    // Stall watch: time without progress of the transfer, the progress sampled every 30 frames.
+    if (t.fetch->Transferred()) return false;
     t.downloadTime += eng::Time::unscaledDeltaTime();
     if (eng::Time::frameCount() % 30 == 0) {
         float progress = t.fetch->Progress();
@@ -166,7 +173,12 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
     size_t next = from;
     std::unique_ptr<BundleSync> sync;
     while (true) {
-        while (failedAt == none && transfers.size() < static_cast<size_t>(UpdateDownloads) && next < needDown.size()) {
+        // A fetch whose transfer is over waits only for the cache's thread: it frees its place.
+        auto onTheNetwork = [this] {
+            return static_cast<size_t>(std::count_if(transfers.begin(), transfers.end(),
+                                                     [](const Transfer& t) { return !t.fetch->Transferred(); }));
+        };
+        while (failedAt == none && onTheNetwork() < static_cast<size_t>(UpdateDownloads) && next < needDown.size()) {
             if (Passed(needDown[next], patch)) {
                 nowSize += needDown[next].size;
                 if (!patch) ReportProgress();

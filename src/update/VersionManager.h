@@ -28,11 +28,6 @@ namespace Devozaz {
 
 class BundleFetch;
 
-// Bundles of an update in transfer at once: a setting of the build.
-#ifndef DEVOZAZ_UPDATE_DOWNLOADS
-#define DEVOZAZ_UPDATE_DOWNLOADS 4
-#endif
-
 class VersionManager : public ManagerBase<VersionManager> {
 public:
     // Settings key of the device's resource version.
@@ -42,9 +37,10 @@ public:
     static constexpr int32_t MaxAttempts = 5;
     // A bundle fetch without progress for longer than this is given up and tried again.
     static constexpr float StallSeconds = 5.0f;
-    static constexpr int32_t UpdateDownloads = DEVOZAZ_UPDATE_DOWNLOADS;
+    // Bundles in transfer at once: a setting of the build (DEVOZAZ_UPDATE_DOWNLOADS).
+    static const int32_t UpdateDownloads;
     // Fetched entries whose files are synced together and whose settings commit as one.
-    static constexpr size_t UpdateBatch = 32;
+    static constexpr size_t UpdateBatch = 64;
     // Shown on the start screen when start-up stops.
     static constexpr int32_t ConnectErrorText = -20144;
 
