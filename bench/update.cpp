@@ -12,7 +12,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpPump.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/res/BundleFile.h"
@@ -145,11 +145,8 @@ int64_t RunFullUpdate(Tree& tree, const fs::path& root, int run) {
         vm->StartRoutine(vm->GetVesionLog(kFolder, true), "Update");
         while (Devozaz::VersionManager* live = Devozaz::VersionManager::existing()) {
             if (live->failed()) throw std::runtime_error(live->failure());
-            // Between frames: wait for the loopback server, or a little while the cache's thread works.
-            if (eng::net::HttpPump::Pending() > 0)
-                eng::net::HttpPump::Poll(std::chrono::milliseconds(1));
-            else
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            // Between frames, as an unpaced client does: wait for the loopback server or the cache's thread.
+            eng::net::NetWait::Wait(std::chrono::milliseconds(1));
             driver.Step();
             ++frames;
         }
