@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Analytics.h"
 #include "engine/time/Time.h"
 #include "src/app/Debuger.h"
@@ -142,6 +143,8 @@ void NetWorkManager::Update() {
     PollHttp();
     Dispatch();
     WatchStream();
+    // A loop not paced by the clock then waits for the replies instead of counting their time-outs.
+    eng::net::NetWait::SetRepliesAwaited(waiters.Total() > 0);
 }
 
 void NetWorkManager::WatchStream() {

@@ -11,17 +11,19 @@ TEST(ClientScriptParse, ReadsEveryStepAndRefusesWhatItCannotPlay) {
     std::string error;
     auto steps = ClientScript::Parse("# a comment\n\nclick LoginPanel/Enter/ButtonEnter\n"
                                      "type \"UI Root/Camera/LoginPanel/LoginSDK/Login/LUN\" some name\n"
-                                     "wait-window RoleListPanel\nwait-state Main\nframes 30\n",
+                                     "wait-window RoleListPanel\nwait-state Main\nframes 30\nkey back\n",
                                      error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 5u);
+    ASSERT_EQ(steps->size(), 6u);
+    EXPECT_EQ((*steps)[5].kind, ScriptStep::Kind::Key);
+    EXPECT_EQ((*steps)[5].key, eng::KeyCode::Escape);
     EXPECT_EQ((*steps)[1].path, "UI Root/Camera/LoginPanel/LoginSDK/Login/LUN");
     EXPECT_EQ((*steps)[1].text, "some name");
     EXPECT_EQ((*steps)[3].state, GameState::Main);
     EXPECT_EQ((*steps)[4].frames, 30);
     EXPECT_EQ((*steps)[4].line, 7);
     for (const char* bad : {"jump LoginPanel", "click", "wait-state Nowhere", "frames -1", "frames x",
-                            "type \"unclosed path"}) {
+                            "type \"unclosed path", "key", "key home"}) {
         EXPECT_FALSE(ClientScript::Parse(bad, error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos) << error;
     }
@@ -36,6 +38,33 @@ TEST_F(LoginRoad, AScriptStepThatCannotBeDoneEndsTheScriptNamingIt) {
     driver.Step(5);
     EXPECT_TRUE(script->Failed());
     EXPECT_EQ(script->Error(), "script line 2 `click LoginPanel/NoSuchButton`: no such object");
+}
+
+// A wait ends at its limit of the machine's clock or at its frame budget, whichever comes first.
+TEST_F(LoginRoad, AScriptWaitEndsAtItsClockLimitOrItsFrameBudget) {
+    struct Case {
+        float seconds;
+        int64_t frames;
+        const char* error;
+    } cases[] = {
+        {120.0f, 4, "script line 1 `wait-window RoleListPanel`: not reached within 4 frames"},
+        {0.0f, 1000, "script line 1 `wait-window RoleListPanel`: not reached within 0 seconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::string error;
+        auto steps = ClientScript::Parse("wait-window RoleListPanel\n", error);
+        ASSERT_TRUE(steps);
+        ClientScript* script = ClientScript::Start(std::move(*steps), c.seconds, c.frames);
+        driver.Step(3);
+        if (c.frames == 4) {
+            EXPECT_FALSE(script->Failed()) << "still within its budget";
+        }
+        driver.Step(3);
+        EXPECT_TRUE(script->Failed());
+        EXPECT_EQ(script->Error(), c.error);
+        eng::Object::Destroy(script->gameObject());
+    }
 }
 
 TEST_F(LoginRoad, AScriptClicksTypesAndWaits) {

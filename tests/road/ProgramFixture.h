@@ -41,6 +41,13 @@ inline std::string Binary(const std::string& relative) {
 
 inline fs::path Source(const std::string& relative) { return fs::path(DEVOZAZ_SOURCE_DIR) / relative; }
 
+inline std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 // A child program; its stderr collected into a file so a failure can be shown.
 struct Program {
     pid_t pid = -1;
@@ -145,7 +152,8 @@ inline std::unique_ptr<Program> StartSandbox(const fs::path& work, const json& s
     auto sandbox = std::make_unique<Program>(
         Binary("tools/sandbox/devozaz-sandbox"),
         std::vector<std::string>{"--scenario", (work / "road.json").string(), "--resources", resources.string(),
-                                 "--ready-file", (work / "ready.json").string(), "--frame-log", (work / "frames.jsonl").string()},
+                                 "--ready-file", (work / "ready.json").string(), "--frame-log", (work / "frames.jsonl").string(),
+                                 "--verbose"},
         work / "sandbox.err");
     auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!fs::exists(work / "ready.json") && std::chrono::steady_clock::now() < deadline)
@@ -182,7 +190,9 @@ protected:
         fs::create_directories(work);
         PublishResources(work / "resources", work / "tools.err");
         MakePackage(work / "package", work / "resources");
-        sandbox = StartSandbox(work, RoadScenario(), work / "resources", ready);
+        json scenario = RoadScenario();
+        EditScenario(scenario);
+        sandbox = StartSandbox(work, scenario, work / "resources", ready);
         ASSERT_TRUE(fs::exists(work / "ready.json"));
         PointSdkAtSandbox(work / "package", ready);
     }
@@ -190,6 +200,9 @@ protected:
         if (sandbox) sandbox->Kill();
         fs::remove_all(work);
     }
+
+    // A test's own additions to the road's scenario, before the sandbox starts.
+    virtual void EditScenario(json&) {}
 
     // Starts the client headless on the work folder against the sandbox, with extra arguments.
     void StartClient(const std::vector<std::string>& extra, const std::string& errName) {

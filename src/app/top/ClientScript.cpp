@@ -99,6 +99,11 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             std::string n = Rest(line, pos);
             auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), step.frames);
             if (ec != std::errc() || end != n.data() + n.size() || step.frames < 0) return bad("frames needs a count");
+        } else if (verb == "key") {
+            step.kind = ScriptStep::Kind::Key;
+            const std::string name = Rest(line, pos);
+            if (name != "back") return bad("unknown key \"" + name + "\"");
+            step.key = eng::KeyCode::Escape;
         } else {
             return bad("unknown step \"" + verb + "\"");
         }
@@ -152,12 +157,13 @@ const eng::GameObject* NearestTouchTaker(const eng::GameObject* object) {
 
 } // namespace
 
-ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit) {
+ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit, int64_t waitFrames) {
     eng::Ref<eng::GameObject> o = eng::GameObject::Create("ClientScript");
     eng::Object::DontDestroyOnLoad(o.Get());
     auto* script = o->AddComponent<ClientScript>();
     script->steps = std::move(steps);
     script->waitLimit = waitLimit;
+    script->waitFrames = waitFrames;
     return script;
 }
 
@@ -228,6 +234,10 @@ bool ClientScript::Play(ScriptStep& step) {
         return part && part->activeInHierarchy();
     }
     case ScriptStep::Kind::WaitState: return GameData::gameState == step.state;
+    case ScriptStep::Kind::Key:
+        // Down during the next frame, as a key pressed between two frames.
+        eng::Input::PressKey(step.key);
+        return true;
     case ScriptStep::Kind::Frames:
         if (framesLeft < 0) framesLeft = step.frames;
         if (framesLeft == 0) {
@@ -243,16 +253,24 @@ bool ClientScript::Play(ScriptStep& step) {
 void ClientScript::Update() {
     if (failed || next >= steps.size()) return;
     ScriptStep& step = steps[next];
-    if (waitStarted < 0) waitStarted = eng::Time::realtimeSinceStartup();
+    if (!waitStarted) {
+        waitStarted = std::chrono::steady_clock::now();
+        framesWaited = 0;
+    }
     if (Play(step)) {
         ++next;
-        waitStarted = -1;
+        waitStarted.reset();
         return;
     }
     if (failed) return;
     const bool waiting = step.kind == ScriptStep::Kind::WaitWindow || step.kind == ScriptStep::Kind::WaitState;
-    if (waiting && eng::Time::realtimeSinceStartup() - waitStarted > waitLimit)
+    if (!waiting) return;
+    ++framesWaited;
+    const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - *waitStarted;
+    if (waited.count() > waitLimit)
         Fail(step, "not reached within " + std::to_string(static_cast<int>(waitLimit)) + " seconds");
+    else if (framesWaited >= waitFrames)
+        Fail(step, "not reached within " + std::to_string(waitFrames) + " frames");
 }
 
 } // namespace Devozaz
