@@ -11,7 +11,6 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/InputControl.h"
-#include "src/app/InstanceManager.h"
 #include "src/app/Load.h"
 #include "src/app/Logo.h"
 #include "src/app/MainCity.h"
@@ -57,12 +56,10 @@ using namespace Devozaz;
 
 // The tables of calls between subsystems, empty as at start.
 void ResetHookTables() {
-    UIHook() = UIHooks{};
     // The bundle-fetch seam stays: a test's own fetch stand-in holds it for its lifetime, from
     // before the fixture is set up until after it is torn down.
     SetCachedQuery({});
     DevozazToolsUi::loadPackaged = nullptr;
-    InstanceManager::modelSource = nullptr;
     IPv6SupportMidleware::platform = nullptr;
 }
 
@@ -92,7 +89,6 @@ void ResetShell() {
     InputControl::instance = nullptr;
     UIManager::allUI().clear();
     UIManager::allBlack().clear();
-    UIManager::sentLog().clear();
     ResetNotBuilt();
     // Stand-ins of the subsystems not built yet.
     BattleManager::battleData.reset();
