@@ -99,6 +99,11 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             std::string n = Rest(line, pos);
             auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), step.frames);
             if (ec != std::errc() || end != n.data() + n.size() || step.frames < 0) return bad("frames needs a count");
+        } else if (verb == "key") {
+            step.kind = ScriptStep::Kind::Key;
+            const std::string name = Rest(line, pos);
+            if (name != "back") return bad("unknown key \"" + name + "\"");
+            step.key = eng::KeyCode::Escape;
         } else {
             return bad("unknown step \"" + verb + "\"");
         }
@@ -228,6 +233,10 @@ bool ClientScript::Play(ScriptStep& step) {
         return part && part->activeInHierarchy();
     }
     case ScriptStep::Kind::WaitState: return GameData::gameState == step.state;
+    case ScriptStep::Kind::Key:
+        // Down during the next frame, as a key pressed between two frames.
+        eng::Input::PressKey(step.key);
+        return true;
     case ScriptStep::Kind::Frames:
         if (framesLeft < 0) framesLeft = step.frames;
         if (framesLeft == 0) {

@@ -8,6 +8,7 @@
 //                         into a window, "LoginPanel/Enter": waits until that part is shown)
 //   wait-state STATE      waits until the game state is STATE (a name or number)
 //   frames N              lets N frames pass
+//   key KEY               presses a key for one frame: back (the device's back key, Escape)
 //
 // PATH is an object path from a root ("UI Root/Camera/LoginPanel/Enter/ButtonEnter") or from a
 // window's name ("LoginPanel/Enter/ButtonEnter"); a PATH or TEXT holding blanks may be written in
@@ -22,17 +23,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "src/app/GameState.h"
 
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name
     std::string text; // type: the text
     GameState state = GameState::Logo;
     int64_t frames = 0;
+    eng::KeyCode key = eng::KeyCode::None;
     int32_t line = 0;
     std::string source; // the line as written
 };
