@@ -146,6 +146,9 @@ protected:
         sdk["sdkBaseUrl"] = "http://" + ready["sdk"].get<std::string>() + sandbox::SdkServer::Folder + "GetSdkBaseUrl.php";
         std::ofstream(work / "package" / "sdkConfig.json") << sdk.dump(4);
     }
+    // A test's own changes to the road's scenario, before the sandbox reads it.
+    virtual void EditScenario(json&) {}
+
     void TearDown() override {
         if (sandbox) sandbox->Kill();
         fs::remove_all(work);
