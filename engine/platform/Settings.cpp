@@ -131,6 +131,18 @@ Opened Fail(sqlite3* db, int code, std::string_view step) {
     return result;
 }
 
+bool IntegrityOk(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW;
+    if (ok) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        ok = text && std::string_view(reinterpret_cast<const char*>(text)) == "ok";
+    }
+    sqlite3_finalize(check);
+    return ok;
+}
+
 // Opens the database, switches it to a write-ahead log that commits without syncing and prepares
 // the statements.
 Opened OpenDatabase(const std::string& name, bool inMemory) {
@@ -181,6 +193,16 @@ Opened OpenDatabase(const std::string& name, bool inMemory) {
             statements.reset();
             return Fail(db, rc, "read");
         }
+    }
+    // A damaged page that read does not reach would refuse every later write, and all settings
+    // would be lost without the file being moved aside: check the whole file (it is small).
+    if (!inMemory && !IntegrityOk(db)) {
+        statements.reset();
+        sqlite3_close_v2(db);
+        Opened damaged;
+        damaged.error = SQLITE_CORRUPT;
+        damaged.message = "integrity check: the file is damaged";
+        return damaged;
     }
     Opened result;
     result.db = db;

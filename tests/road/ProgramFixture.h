@@ -196,13 +196,13 @@ protected:
         ASSERT_TRUE(fs::exists(work / "ready.json"));
         PointSdkAtSandbox(work / "package", ready);
     }
+    // A test's own changes to the road's scenario, before the sandbox reads it.
+    virtual void EditScenario(json&) {}
+
     void TearDown() override {
         if (sandbox) sandbox->Kill();
         fs::remove_all(work);
     }
-
-    // A test's own additions to the road's scenario, before the sandbox starts.
-    virtual void EditScenario(json&) {}
 
     // Starts the client headless on the work folder against the sandbox, with extra arguments.
     void StartClient(const std::vector<std::string>& extra, const std::string& errName) {

@@ -9,6 +9,8 @@
 #include <bit>
 #include <cmath>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include <sys/wait.h>
@@ -189,15 +191,32 @@ TEST_F(SettingsFile, DeleteAllEmptiesTheFile) {
 }
 
 TEST_F(SettingsFile, ADamagedFileIsMovedAsideAndTheStoreStartsAnew) {
-    ASSERT_TRUE(eng::Files::WriteAtomic(File(), std::string(4096, 'z')));
-    eng::LogCapture log;
-    auto s = Settings::Open(File());
-    EXPECT_TRUE(s->IsPersistent());
-    EXPECT_TRUE(log.Contains("damaged"));
-    EXPECT_TRUE(eng::Files::Exists(dir / "settings.db.broken"));
-    s->SetInt("x", 5);
-    s.reset();
-    EXPECT_EQ(Settings::Open(File())->GetInt("x"), 5);
+    std::string damagedPage;
+    {
+        // A database whose header and first read are sound, with a damaged page behind them.
+        std::ifstream in(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "tests/fuzz/crashes/settings/damaged-page-past-the-first-read",
+                         std::ios::binary);
+        damagedPage.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(damagedPage.empty());
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"not a database", std::string(4096, 'z')},
+        {"a damaged page the first read does not reach", damagedPage},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(dir / "settings.db.broken");
+        ASSERT_TRUE(eng::Files::WriteAtomic(File(), bytes));
+        eng::LogCapture log;
+        auto s = Settings::Open(File());
+        EXPECT_TRUE(s->IsPersistent());
+        EXPECT_TRUE(log.Contains("damaged"));
+        EXPECT_TRUE(eng::Files::Exists(dir / "settings.db.broken"));
+        s->SetInt("x", 5);
+        s.reset();
+        EXPECT_EQ(Settings::Open(File())->GetInt("x"), 5);
+        std::filesystem::remove(File());
+    }
 }
 
 TEST_F(SettingsFile, AnUnusableFileLeavesAWorkingStoreInMemory) {
