@@ -9,7 +9,6 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameState.h"
 #include "src/app/UIManager.h"
-#include "src/config/Config.h"
 #include "src/devtools/DeveloperSwitch.h"
 
 namespace Devozaz {
@@ -57,7 +56,7 @@ void VersionViewScreen::BuildScene() {
 }
 
 bool RegisterVersionViewScene() {
-    if (!Config::Instance().isTest()) {
+    if (!DeveloperToolsOn("VersionView")) {
         eng::Scenes::Unregister(VersionViewScreen::SceneName);
         return false;
     }
