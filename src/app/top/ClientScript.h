@@ -8,6 +8,7 @@
 //                         into a window, "LoginPanel/Enter": waits until that part is shown)
 //   wait-state STATE      waits until the game state is STATE (a name or number)
 //   frames N              lets N frames pass
+//   dump-tree FILE        writes the widget tree as it stands (as --dump-tree does at the end)
 //
 // PATH is an object path from a root ("UI Root/Camera/LoginPanel/Enter/ButtonEnter") or from a
 // window's name ("LoginPanel/Enter/ButtonEnter"); a PATH or TEXT holding blanks may be written in
@@ -27,9 +28,9 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, DumpTree };
     Kind kind = Kind::Frames;
-    std::string path; // click, type: the object; wait-window: the window's name
+    std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
     GameState state = GameState::Logo;
     int64_t frames = 0;

@@ -44,11 +44,17 @@ eng::Ref<eng::GameObject> BuildLogoPanel(const eng::Ref<eng::GameObject>& parent
         box.Child("Go").Pos(-120, -170).Sprite("btn").Size(180, 64).Button().Child("Label").Label("OK").Outline();
         box.Child("Close").Pos(120, -170).Sprite("btn").Size(180, 64).Button().Child("Label").Label("X").Outline();
     });
+    root.Child("ErrorBox").Active(false).Panel(60).Widget(640, 320).With([](eng::ui::Node& box) {
+        box.Child("Label").Pos(0, 40).Label("", 22).Size(560, 160);
+        box.Child("Retry").Pos(0, -110).Sprite("btn").Size(200, 64).Button().Child("Label").Label("").Outline();
+    });
     auto* panel = root.Add<LogoPanel>();
     if (auto* go = object->FindChild("NeedDown/Go")->GetComponent<eng::ui::Button>())
         go->onClick.Add(eng::ui::Callback(panel, &LogoPanel::GoUpdate));
     if (auto* close = object->FindChild("NeedDown/Close")->GetComponent<eng::ui::Button>())
         close->onClick.Add(eng::ui::Callback(panel, &LogoPanel::QuitUpdate));
+    if (auto* retry = object->FindChild("ErrorBox/Retry")->GetComponent<eng::ui::Button>())
+        retry->onClick.Add(eng::ui::Callback(panel, &LogoPanel::RetryLoad));
     object->SetActive(false);
     return object;
 }
