@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Settings.h"
 #include "engine/util/Json.h"
@@ -58,7 +59,13 @@ SDKConfig SDKConfig::Load() {
         eng::Log::Error("sdkConfig is not a JSON object; defaults kept");
         return c;
     }
-    ReadText(*v, "sdkBaseUrl", c.sdkBaseUrl);
+    // An empty member leaves the build's own server; anything else must be a web address.
+    std::string base;
+    ReadText(*v, "sdkBaseUrl", base);
+    if (!base.empty() && !eng::net::IsWebAddress(base))
+        Unusable("sdkBaseUrl");
+    else if (!base.empty())
+        c.sdkBaseUrl = base;
     ReadEnum(*v, "testRuntimePlatform", c.testRuntimePlatform, {0, 1, 2});
     ReadEnum(*v, "sdkChanel", c.sdkChanel, {1, 2});
     ReadEnum(*v, "paySDKChanelEnum", c.paySDKChanelEnum, {0, 1, 6, 7, 999});

@@ -3,6 +3,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/NativeBridge.h"
 #include "src/app/Debuger.h"
+#include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
 #include "src/app/Logo.h"
 #include "src/app/LogoPanel.h"
@@ -14,6 +15,11 @@ namespace Devozaz {
 void SDKManager::Init() {
     SdkBridge::Init(this, Config::Instance().isTest(), Config::Instance().language(), this);
     InstallHooks();
+    // Without a server the SDK never reports itself initialised: the player learns why the start
+    // screen stays.
+    if (!SdkBridge::HasServer())
+        if (LogoPanel* panel = LogoPanel::instance())
+            panel->ShowStop(DevozazTools::GetLanguage(LogoPanel::SdkOfflineText));
 }
 
 void SDKManager::SetType(std::string_view channel) {
@@ -42,8 +48,6 @@ void SDKManager::ShowUpdate(const std::string& tUpdateUrl, const std::string& tU
         panel->OpenUpdateLog(tUpdateUrl, tUpdateDesc, tIsForceUpdate, tUpdateTitle);
 }
 
-void SDKManager::OpenUpdateUrl() {
-    eng::NativeBridge::Current().Call(SdkBridge::ActivityClass, "OpenUrl", {update.tUpdateUrl});
-}
+void SDKManager::OpenUpdateUrl() { SdkBridge::OpenUpdateUrl(); }
 
 } // namespace Devozaz
