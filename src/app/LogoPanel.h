@@ -81,8 +81,9 @@ public:
     // the tables again.
     void ShowLoadFailure(const std::string& text) override;
     void RetryLoad();
-    // The same box without a way on: something only a new package mends.
-    void ShowStop(const std::string& text);
+    // The same box without a way on: something only a new package mends. The text is a language
+    // id: when the table is not in yet, the box waits for it (ReadTexts) instead of showing the id.
+    void ShowStop(int32_t textId);
     static constexpr int32_t SdkOfflineText = -40875;
 
     // Line writers for the parts that drive the screen.
@@ -110,6 +111,7 @@ private:
     eng::Routine DownBackRoutine();
     void SetMarker(float fill);
     void ShowErrorBox(const std::string& text, bool retry);
+    int32_t stopText = 0;
     eng::GameObject* Child(std::string_view path) const;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/NativeBridge.h"
 #include "src/app/Debuger.h"
-#include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
 #include "src/app/Logo.h"
 #include "src/app/LogoPanel.h"
@@ -19,7 +18,7 @@ void SDKManager::Init() {
     // screen stays.
     if (!SdkBridge::HasServer())
         if (LogoPanel* panel = LogoPanel::instance())
-            panel->ShowStop(DevozazTools::GetLanguage(LogoPanel::SdkOfflineText));
+            panel->ShowStop(LogoPanel::SdkOfflineText);
 }
 
 void SDKManager::SetType(std::string_view channel) {

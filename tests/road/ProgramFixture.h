@@ -117,9 +117,15 @@ protected:
         for (const auto& e : fs::directory_iterator(work / "resources" / "1900000" / "Android" / "Package"))
             if (e.path().extension() == ".bundle") fs::copy_file(e.path(), work / "package" / "Android" / e.path().filename());
 
-        json scenario;
-        std::ifstream(Source("tools/sandbox/scenarios/road.json")) >> scenario;
-        scenario["version"]["table_version_id"] = "1";
+        std::ifstream(Source("tools/sandbox/scenarios/road.json")) >> roadScenario;
+        roadScenario["version"]["table_version_id"] = "1";
+        StartSandbox(roadScenario);
+    }
+    // (Re)starts the sandbox with a scenario on new ports, and points the package's SDK
+    // configuration at its SDK server.
+    void StartSandbox(const json& scenario) {
+        if (sandbox) sandbox->Kill();
+        fs::remove(work / "ready.json");
         std::ofstream(work / "road.json") << scenario.dump();
         sandbox = std::make_unique<Program>(
             Binary("tools/sandbox/devozaz-sandbox"),
@@ -132,7 +138,8 @@ protected:
         ASSERT_TRUE(fs::exists(work / "ready.json")) << sandbox->Errors();
         std::ifstream(work / "ready.json") >> ready;
         // The account SDK signs in through the sandbox's SDK server.
-        fs::copy_file(Source("assets/QvLanguage.txt"), work / "package" / "QvLanguage.txt");
+        fs::copy_file(Source("assets/QvLanguage.txt"), work / "package" / "QvLanguage.txt",
+                      fs::copy_options::overwrite_existing);
         json sdk;
         std::ifstream(Source("assets/sdkConfig.json")) >> sdk;
         sdk["sdkBaseUrl"] = "http://" + ready["sdk"].get<std::string>() + sandbox::SdkServer::Folder + "GetSdkBaseUrl.php";
@@ -154,6 +161,7 @@ protected:
     }
 
     fs::path work;
+    json roadScenario;
     json ready;
     std::unique_ptr<Program> sandbox;
     std::unique_ptr<Program> client;

@@ -16,6 +16,7 @@
 #include "src/app/top/LogoScenes.h"
 #include "src/app/Movie.h"
 #include "src/app/UIManager.h"
+#include "src/config/XmlManager.h"
 #include "src/sdk/QvSDKData.h"
 #include "src/sdk/SDKManager.h"
 #include "src/update/DownloadManager.h"
@@ -181,6 +182,8 @@ TEST_F(GateTest, WithoutAnSdkServerTheStartScreenSaysTheSdkIsOffline) {
     eng::LogCapture log;
     gate->SetEnabled(true);
     for (const char* c : {"version", "update check", "manifest"}) Meet(c);
+    // As at the start: the SDK starts before the language table is in.
+    XmlManager::xmlData().Clear();
     SDKManager* sdk = SDKManager::instance();
     sdk->Init();
     ui->Advance(10.0f);
@@ -189,7 +192,10 @@ TEST_F(GateTest, WithoutAnSdkServerTheStartScreenSaysTheSdkIsOffline) {
     EXPECT_FALSE(sdk->isInit);
     EXPECT_FALSE(gate->isAllOK);
     EXPECT_TRUE(ui->IsActive(std::string(kPanel) + "/ErrorBox"));
-    EXPECT_EQ(ui->LabelText(std::string(kPanel) + "/ErrorBox/Label"), "-40875");
+    EXPECT_EQ(ui->LabelText(std::string(kPanel) + "/ErrorBox/Label"), "") << "the language table is not in yet";
+    SetLanguageTexts({{-40875, "SDK offline"}});
+    LogoPanel::instance()->ReadTexts();
+    EXPECT_EQ(ui->LabelText(std::string(kPanel) + "/ErrorBox/Label"), "SDK offline");
     EXPECT_FALSE(ui->IsActive(std::string(kPanel) + "/ErrorBox/Retry")) << "only a package with a server mends it";
 }
 

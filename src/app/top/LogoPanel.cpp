@@ -46,6 +46,7 @@ void LogoPanel::ReadTexts() {
     SetVersionLine(GameData::version, "???");
     if (eng::GameObject* o = Child("ErrorBox/Retry/Label"))
         if (auto* l = o->GetComponent<eng::ui::Label>()) l->SetText(DevozazTools::GetLanguage(RetryText));
+    if (stopText != 0) ShowStop(stopText);
 }
 
 void LogoPanel::ShowLoadFailure(const std::string& text) {
@@ -56,7 +57,10 @@ void LogoPanel::ShowLoadFailure(const std::string& text) {
     ShowErrorBox(text, true);
 }
 
-void LogoPanel::ShowStop(const std::string& text) { ShowErrorBox(text, false); }
+void LogoPanel::ShowStop(int32_t textId) {
+    stopText = textId;
+    ShowErrorBox(LanguageLoaded() ? DevozazTools::GetLanguage(textId) : std::string(), false);
+}
 
 void LogoPanel::ShowErrorBox(const std::string& text, bool retry) {
     eng::GameObject* box = Child("ErrorBox");
