@@ -9,6 +9,7 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameState.h"
 #include "src/app/UIManager.h"
+#include "src/config/Config.h"
 #include "src/devtools/DeveloperSwitch.h"
 
 namespace Devozaz {
@@ -56,7 +57,8 @@ void VersionViewScreen::BuildScene() {
 }
 
 bool RegisterVersionViewScene() {
-    if (!DeveloperToolsOn("VersionView")) {
+    // Asked at every start: a build or package without the tools says nothing here.
+    if (!DeveloperToolsAllowed(DeveloperToolsBuilt(), &Config::Instance())) {
         eng::Scenes::Unregister(VersionViewScreen::SceneName);
         return false;
     }

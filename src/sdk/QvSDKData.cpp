@@ -50,6 +50,16 @@ void ReadText(const Value& v, const char* key, std::string& out) {
 
 } // namespace
 
+// Host of the maker's SDK server ("http(s)://host[:port]"), a setting of the build.
+#ifndef DEVOZAZ_SDK_HOST
+#define DEVOZAZ_SDK_HOST ""
+#endif
+
+std::string SDKConfig::BuildBaseUrl() {
+    const std::string_view host = DEVOZAZ_SDK_HOST;
+    return host.empty() ? std::string() : std::string(host) + std::string(BaseUrlPath);
+}
+
 SDKConfig SDKConfig::Load() {
     SDKConfig c;
     std::optional<std::vector<uint8_t>> bytes = GetStreamingAssets::GetAsset(AssetName);
