@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -35,6 +36,13 @@ void DumpObject(const GameObject* o, const std::string& parentPath, std::string&
             out += '\t';
             out += Escape(d);
         }
+    } else if (o->GetComponent<Camera>()) {
+        // A camera shows its image effects, so a dump tells which switches reached it.
+        out += "Camera";
+        std::string effects;
+        for (const ImageEffect* e : o->GetComponents<ImageEffect>())
+            effects += std::string(effects.empty() ? "" : " ") + e->effectName() + (e->enabled() ? " on" : " off");
+        if (!effects.empty()) out += '\t' + effects;
     } else {
         out += '-';
     }

@@ -42,7 +42,8 @@ public:
     float SpriteFill(std::string_view path) const;
 
     // One line per object, depth first over the roots: path, active flag (1/0), widget kind
-    // ("-" without a widget), then the label's text or the sprite's name; tab-separated.
+    // ("-" without a widget), then the label's text or the sprite's name; tab-separated. A camera
+    // without a widget reads "Camera" and its image effects, each on or off.
     std::string DumpTree() const;
     // What the overlay pass draws now.
     OverlayPass Overlay() const { return OverlayPass::Run(); }

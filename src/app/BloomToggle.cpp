@@ -62,4 +62,14 @@ void ScreenCheck::Start() {
     eng::Object::Destroy(this);
 }
 
+void AddCameraSwitches(eng::GameObject& camera, float fov169, float fov43) {
+    camera.AddComponent<eng::BloomEffect>();
+    camera.AddComponent<eng::BlurEffect>()->SetEnabled(false);
+    camera.AddComponent<eng::OverlayEffect>()->SetEnabled(false);
+    camera.AddComponent<BloomToggle>();
+    auto* check = camera.AddComponent<ScreenCheck>();
+    check->fov169 = fov169;
+    check->fov43 = fov43;
+}
+
 } // namespace Devozaz

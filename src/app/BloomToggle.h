@@ -40,4 +40,9 @@ protected:
     void Start() override;
 };
 
+// Puts the camera-side switches on a scene's main camera: the bloom (following quality), blur and
+// overlay effects (off) with their BloomToggle, and the screen check with the scene's two fields
+// of view.
+void AddCameraSwitches(eng::GameObject& camera, float fov169, float fov43);
+
 } // namespace Devozaz

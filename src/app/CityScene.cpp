@@ -8,6 +8,7 @@
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Templates.h"
+#include "src/app/BloomToggle.h"
 #include "src/app/DragWidgets.h"
 #include "src/app/InputControl.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -87,6 +88,8 @@ eng::Ref<eng::GameObject> BuildCityCamera(const eng::Ref<eng::GameObject>& paren
     camera->SetTag("MainCamera");
     camera->transform().SetLocalEulerAngles({40, 0, 0});
     camera->AddComponent<eng::Camera>()->fieldOfView = InputControl::NormalFov;
+    // The city's zoom works from its normal field of view on every screen.
+    AddCameraSwitches(*camera, InputControl::NormalFov, InputControl::NormalFov);
     path->SetActive(false);
     auto* ani = path->AddComponent<eng::CameraPathAnimator>();
     ani->points = {{0, 6, -7}, {0, 10, -12}, {0, 16, -19}};

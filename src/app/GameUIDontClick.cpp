@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/res/Templates.h"
+#include "engine/ui/Builder.h"
 #include "src/app/UIManager.h"
 
 namespace Devozaz {
@@ -30,5 +32,13 @@ void GameUIDontClick::AutoSetDepth() {
     }
     ButtonOpen();
 }
+
+void GameUIDontClick::Build(eng::GameObject& root) {
+    eng::ui::Node r(&root);
+    r.Panel(1).Widget(1280, 720).Touchable();
+    r.Add<GameUIDontClick>();
+}
+
+void GameUIDontClick::RegisterTemplate() { eng::Templates::Register(TemplateName, &GameUIDontClick::Build); }
 
 } // namespace Devozaz

@@ -10,6 +10,8 @@ namespace Devozaz {
 
 class GameUIDontClick : public UIBase<GameUIDontClick> {
 public:
+    static constexpr const char* TemplateName = "PublicDontClickPanel";
+
     // Its own panel (depth and starting render queue), set in the window's layout.
     eng::Ref<eng::ui::Panel> panel;
 
@@ -18,6 +20,10 @@ public:
     void ClearData() override {}
     // Re-places the blocker under the topmost active blocking window, or closes it when none.
     void AutoSetDepth();
+
+    // A full-screen touch catcher without content.
+    static void Build(eng::GameObject& root);
+    static void RegisterTemplate();
 
 protected:
     void Awake() override;

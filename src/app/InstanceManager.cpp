@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/WrapContent.h"
 #include "src/config/XmlManager.h"
+#include "src/update/DownloadManager.h"
 
 namespace Devozaz {
 namespace {
@@ -42,7 +43,10 @@ void InstanceManager::OnSceneLoaded() {
 
 bool InstanceManager::SourceAvailable(const std::string& name, const Node* templateObject) const {
     if (templateObject) return static_cast<bool>(*templateObject) && eng::Templates::Has((*templateObject)->name());
-    if (modelSource) return modelSource(name);
+    // A model the loader holds counts one more user (DownloadManager.GetDownloadedTransform);
+    // templates are built in code, so a registered builder serves too.
+    if (DownloadManager* loader = DownloadManager::existing())
+        if (loader->GetDownloadedTransform(name) || loader->HasDownloadedTemplate(name)) return true;
     return eng::Templates::Has(name);
 }
 

@@ -6,8 +6,7 @@
 // stay where they are, untracked) and drops pending timed returns.
 //
 // Copies are made by the template builder of the key's name (eng::Templates); a named template
-// is available only while the bundle loader has its model (InstanceManager::modelSource).
-#include <functional>
+// is available when the bundle loader holds its model, or when its builder is registered.
 #include <map>
 #include <string>
 #include <vector>
@@ -26,11 +25,6 @@ namespace Devozaz {
 class InstanceManager : public ManagerBase<InstanceManager> {
 public:
     using Node = eng::Ref<eng::GameObject>;
-
-    // The bundle loader's cached model of a name (DownloadManager.GetDownloadedTransform): true
-    // when one is there, counting one more reference to it. Unset: a template of that name is
-    // registered.
-    static inline std::function<bool(const std::string& name)> modelSource;
 
     std::map<std::string, std::vector<Node>> usePool;
     Node Pool;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
@@ -37,11 +36,6 @@ void SetShown(std::string_view name, bool shown) {
 
 } // namespace
 
-UIHooks& UIHook() {
-    static UIHooks hooks;
-    return hooks;
-}
-
 std::vector<UIEntry>& UIManager::allUI() {
     static std::vector<UIEntry> all;
     return all;
@@ -52,11 +46,6 @@ std::vector<eng::Ref<eng::GameObject>>& UIManager::allBlack() {
     return all;
 }
 
-std::vector<SentRecord>& UIManager::sentLog() {
-    static std::vector<SentRecord> log;
-    return log;
-}
-
 const UIEntry* UIManager::FindWindow(std::string_view name) {
     for (const auto& e : allUI())
         if (e.Get() && e.object && e.object->name() == name) return &e;
@@ -65,21 +54,6 @@ const UIEntry* UIManager::FindWindow(std::string_view name) {
 
 void UIManager::AutoSetBlocker() {
     if (GameUIDontClick* blocker = GameUIDontClick::instance()) blocker->AutoSetDepth();
-}
-
-bool UIManager::IsConnected() {
-    if (UIHook().isConnected) return UIHook().isConnected();
-    NetWorkManager* net = NetWorkManager::existing();
-    return net && net->IsConnected();
-}
-
-void UIManager::Send(SendPackage& package) {
-    if (UIHook().send) {
-        UIHook().send(package);
-        return;
-    }
-    eng::Log::Info("send to server id :" + std::to_string(package.protocolID));
-    sentLog().push_back({package.protocolID, package.ToBytes()});
 }
 
 void UIManager::Awake() {
@@ -220,10 +194,12 @@ bool IsNoRecord(std::string_view name) {
 
 void ReportOpened(eng::GameObject* object) {
     if (!InState({GameState::Main, GameState::Battle})) return;
-    if (IsNoRecord(object->name()) || !UIManager::IsConnected()) return;
+    // Asked without creating the connection manager: with none there is no connection to report on.
+    NetWorkManager* net = NetWorkManager::existing();
+    if (IsNoRecord(object->name()) || !net || !net->IsConnected()) return;
     SendPackage package(UIManager::CM_PLAYER_OPEN_PANNEL);
     package.addString(object->name());
-    UIManager::Send(package);
+    package.Send();
 }
 
 void CameraToggle(eng::GameObject* object, bool b) {

@@ -3,7 +3,6 @@
 // the others, hides and restores windows, switches the 3D camera off while full-screen windows
 // cover it, handles the back key and carries the window events.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,30 +15,12 @@
 
 namespace Devozaz {
 
-class SendPackage;
-
-// Calls from the window layer into other parts of the client. Each owner sets its entry when it
-// starts; an unset entry falls back to what is written beside it.
-struct UIHooks {
-    // Whether the game connection is up. Unset: NetWorkManager::IsConnected.
-    std::function<bool()> isConnected;
-    // Hands a finished request to the game connection. Unset: logged and kept in sentLog.
-    std::function<void(SendPackage& package)> send;
-};
-UIHooks& UIHook();
-
 // One registered window.
 struct UIEntry {
     eng::Ref<eng::GameObject> object;
     eng::Ref<eng::Component> window; // the window component (UIBase<T>)
     UIInterface* ui = nullptr;        // valid while window is alive
     UIInterface* Get() const { return window ? ui : nullptr; }
-};
-
-// A request handed to the connection while no connection layer was set (UIHooks::send).
-struct SentRecord {
-    int16_t id = 0;
-    std::vector<uint8_t> bytes;
 };
 
 class UIManager : public ManagerBase<UIManager> {
@@ -83,8 +64,6 @@ public:
     static std::vector<UIEntry>& allUI();
     // Objects of the windows that want the click blocker while open.
     static std::vector<eng::Ref<eng::GameObject>>& allBlack();
-    // Requests kept while UIHooks::send was unset.
-    static std::vector<SentRecord>& sentLog();
 
     std::vector<std::string> LoginOpen{"LoginPanel", "MessageJump"};
     std::vector<std::string> LoadOpen{"LoadPanel"};
@@ -116,9 +95,6 @@ public:
     static const UIEntry* FindWindow(std::string_view name);
     // Re-places the click blocker when it exists (GameUIDontClick::AutoSetDepth).
     static void AutoSetBlocker();
-    static bool IsConnected();
-    // Sends a request through the connection (UIHooks::send).
-    static void Send(SendPackage& package);
 
 protected:
     void Awake() override;

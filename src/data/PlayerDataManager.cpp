@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/util/Text.h"
 #include "src/app/Debuger.h"
-#include "src/app/UIManager.h"
 #include "src/data/DataTools.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -58,7 +57,7 @@ void PlayerDataManager::ChangeClientValue(const std::string& key, int32_t value)
     SendPackage pkg(CM_CLIENT_VALUE_SAVE);
     pkg.addString(key);
     pkg.addInt(value);
-    UIManager::Send(pkg);
+    pkg.Send();
 }
 
 void PlayerDataManager::SmErrMsg(const eng::Objs&) {

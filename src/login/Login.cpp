@@ -16,6 +16,7 @@
 #include "src/login/LoginMessageBox.h"
 #include "src/login/NoticePanel.h"
 #include "src/login/RoleScene.h"
+#include "src/main/GameUIMessageBox.h"
 
 namespace Devozaz {
 
@@ -51,6 +52,7 @@ void RegisterLoginRoad() {
     RegisterNoticeTemplates();
     RegisterRoleListTemplate();
     LoginMessageBox::Install();
+    GameUIMessageBox::RegisterTemplate();
     RegisterLoadScene();
     RegisterMainCity();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Text.h"
 #include "src/app/AniManager.h"
+#include "src/app/BloomToggle.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "src/app/DevozazTools.h"
 #include "src/config/XmlManager.h"
@@ -322,6 +323,7 @@ void BuildRoleScene() {
     eng::Ref<eng::GameObject> camera = mark("Main Camera", {0, 3.0f, -12.0f}, {8, 0, 0});
     camera->SetTag("MainCamera");
     camera->AddComponent<eng::Camera>();
+    AddCameraSwitches(*camera, 60.0f, 70.0f);
     stage->AddComponent<Animal_RoleList>();
 }
 

@@ -19,7 +19,6 @@
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
 #include "src/login/LoginMessageBox.h"
-#include "src/net/NetServices.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -46,7 +45,7 @@ NetWorkManager::~NetWorkManager() { CloseSocket(); }
 
 void NetWorkManager::Init() {
     AddEvent(SM_SERVER_CLOSE, eng::Handler(this, &NetWorkManager::ServerClose), true);
-    InstallNetServices();
+    RegisterConnectPanelTemplate();
 }
 
 void NetWorkManager::ClearEvent() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/backend/Headless.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/NativeSide.h"
@@ -28,7 +29,9 @@ void SdkPlatform::OpenURL(const std::string& url) {
 void SdkPlatform::Quit() {
     ++quitRequests;
     eng::Log::Info("application quit requested");
+    // Whichever backend runs the frames ends its loop.
     eng::Headless::Quit();
+    eng::sdl::SdlBackend::Quit();
 }
 
 std::string SdkPlatform::OperatingSystem() {

@@ -7,7 +7,6 @@
 #include "engine/platform/Settings.h"
 #include "engine/res/Bundle.h"
 #include "engine/res/BundleManifest.h"
-#include "engine/res/Templates.h"
 #include "engine/render/Texture2D.h"
 #include "engine/util/Text.h"
 #include "src/app/GameData.h"
@@ -44,8 +43,6 @@ bool InAssets(const std::set<std::string>& assets, std::string_view name) {
 
 // ---- lifecycle -------------------------------------------------------------------------------
 
-void DownloadManager::Awake() { InstallServices(); }
-
 void DownloadManager::OnDestroy() {
     // The shared records belong to the loader; a new run (or a new world in tests) starts clean.
     CustomBundle::UnloadAll(false);
@@ -57,19 +54,6 @@ void DownloadManager::Init() {
         saveInstance = eng::GameObject::Create(std::string(PoolName), gameObject()->Self());
         saveInstance->SetActive(false);
     }
-    InstallServices();
-}
-
-void DownloadManager::InstallServices() {
-    // The pool's model source is the loader's unless a test already stands in its place.
-    if (!InstanceManager::modelSource)
-        InstanceManager::modelSource = [](const std::string& name) {
-            // A model the loader holds counts one more user; templates are built in code, so a
-            // registered builder serves too.
-            if (DownloadManager* m = DownloadManager::existing())
-                if (m->GetDownloadedTransform(name) || m->HasDownloadedTemplate(name)) return true;
-            return eng::Templates::Has(name);
-        };
 }
 
 void DownloadManager::ClearEvent() {

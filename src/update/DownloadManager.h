@@ -103,7 +103,6 @@ public:
     bool IsRunning(std::string_view name) const;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -123,7 +122,6 @@ private:
     void FinishDeadQueued(uint64_t generation);
     void NextOrFinish(uint64_t generation);
     void RunFinishWaiters(const eng::Objs& objs);
-    void InstallServices();
 
     // Raised by Clear(null): a fetch that sees another generation stops without a word.
     uint64_t generation = 0;

@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "src/app/BloomToggle.h"
+#include "src/app/CityScene.h"
 #include "src/app/SaveManager.h"
 #include "tests/app/UiFixture.h"
 
@@ -31,6 +32,34 @@ TEST_F(UiAppTest, BloomFollowsQualityOnCamerasEnabledLater) {
     bare->AddComponent<BloomToggle>();
     bare->SendMessage("SetBloom", true);
     bare->SendMessage("SetOverlay", true);
+}
+
+// The city's own camera carries the switches, so the quality setting, the pop-up blur and the
+// battle messages reach its effects.
+TEST_F(UiAppTest, TheCityCameraTakesTheSwitchesMessages) {
+    GameData::saveQuility = false;
+    GameData::gameState = GameState::Main;
+    eng::Ref<eng::GameObject> city = eng::GameObject::Create("Map_MainCity");
+    CityScene::BuildCityCamera(city);
+    eng::Camera* cam = eng::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto* bloom = cam->GetComponent<eng::BloomEffect>();
+    auto* blur = cam->GetComponent<eng::BlurEffect>();
+    ASSERT_TRUE(bloom && blur && cam->GetComponent<eng::OverlayEffect>());
+    EXPECT_TRUE(bloom->enabled());
+    EXPECT_FALSE(blur->enabled());
+    GameData::saveQuility = true;
+    SaveManager::instance()->DoEvent(SaveManager::EVENT_SETBLOOM);
+    EXPECT_FALSE(bloom->enabled());
+
+    Window("MainPanel", true);
+    TestWindow* pop = Window("TipPanel", true);
+    pop->Xuhua(false);
+    EXPECT_TRUE(blur->enabled());
+    pop->Xuhua(true);
+    EXPECT_FALSE(blur->enabled());
+    cam->gameObject()->SendMessage("SetOverlay", true);
+    EXPECT_TRUE(cam->GetComponent<eng::OverlayEffect>()->enabled());
 }
 
 struct AspectCase {

@@ -3,7 +3,9 @@
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 #include "src/app/InstanceManager.h"
+#include "src/update/DownloadManager.h"
 #include "tests/app/UiFixture.h"
+#include "tests/support/InstantBundles.h"
 
 namespace Devozaz::test {
 namespace {
@@ -13,18 +15,15 @@ protected:
     void SetUp() override {
         UiAppTest::SetUp();
         eng::Templates::Register("fx_hit", [](eng::GameObject& root) { eng::GameObject::Create("spark", root.Self()); });
-        InstanceManager::modelSource = [this](const std::string& name) { return loaded.contains(name); };
         eng::Scenes::Register("PoolScene", [](eng::Scene&) {});
         pool = InstanceManager::instance();
         eng::SceneManager::LoadScene("PoolScene");
         driver.Step(3); // the load makes the holder
     }
     void TearDown() override {
-        InstanceManager::modelSource = nullptr;
         eng::Templates::Unregister("fx_hit");
         UiAppTest::TearDown();
     }
-    std::set<std::string> loaded{"fx_hit"};
     InstanceManager* pool = nullptr;
 };
 
@@ -89,9 +88,23 @@ TEST_F(PoolTest, MissingTemplateLeavesAnEmptyKeyAndSchedulesNothing) {
     EXPECT_FALSE(pool->usePool.contains("fx_none"));
     // Once the model arrives the first copy is numbered 0.
     eng::Templates::Register("fx_boom", [](eng::GameObject&) {});
-    loaded.insert("fx_boom");
     EXPECT_EQ(pool->Create("fx_boom")->name(), "fx_boom_0");
     eng::Templates::Unregister("fx_boom");
+}
+
+TEST_F(PoolTest, EachCopyOfAModelTheLoaderHoldsCountsOneMoreUser) {
+    testsupport::InstantBundles bundles;
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->Init();
+    eng::Templates::Register("role_1001", [](eng::GameObject&) {});
+    bundles.PutModel("role_1001");
+    loader->AddDown("role_1001");
+    int32_t before = loader->modRefCachedCount["role_1001"];
+    ASSERT_TRUE(pool->Create("role_1001"));
+    ASSERT_TRUE(pool->Create("role_1001"));
+    EXPECT_EQ(loader->modRefCachedCount["role_1001"], before + 2);
+    eng::Templates::Unregister("role_1001");
 }
 
 TEST_F(PoolTest, RemovePoolDestroysEveryCopyAtOnce) {

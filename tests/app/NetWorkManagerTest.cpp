@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "src/app/UIManager.h"
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/DisconnectBox.h"
@@ -25,14 +24,7 @@ protected:
         net = NetWorkManager::instance();
         ASSERT_NE(net, nullptr);
         testsupport::InstallDisconnectBox();
-        savedUi = UIHook();
     }
-    void TearDown() override {
-        // Init points the shell's hooks at the connection; later tests start without them.
-        UIHook() = savedUi;
-        AppTest::TearDown();
-    }
-    UIHooks savedUi;
     NetWorkManager* net = nullptr;
     // The disconnect box that is up, by its text id.
     static std::vector<int32_t> Boxes() { return testsupport::DisconnectBoxIds(); }

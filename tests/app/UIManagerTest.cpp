@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "src/app/GameUIDontClick.h"
+#include "src/net/NetWorkManager.h"
 #include "src/sdk/SDKManagerAdapter.h"
 #include "tests/app/UiFixture.h"
 
@@ -90,9 +91,14 @@ class OpenReportTest : public UiAppTest, public ::testing::WithParamInterface<Re
 TEST_P(OpenReportTest, SendsTheWindowNameExactlyWhenAsked) {
     const ReportCase& c = GetParam();
     GameData::gameState = c.state;
-    connected = c.connected;
+    if (c.connected) Connect();
+    eng::LogCapture log;
     TestWindow* w = Window(c.name, false);
     w->ButtonOpen();
+    // Disconnected, the report is not made at all: no send on a missing socket, no lost connection.
+    EXPECT_FALSE(log.Contains("send without a socket"));
+    if (!c.connected) Connect();
+    std::vector<sandbox::ReceivedFrame> sent = Sent();
     if (!c.reported) {
         EXPECT_TRUE(sent.empty());
         return;
@@ -117,18 +123,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UiAppTest, ClosingAWindowSendsNothingAndClearsItsData) {
     GameData::gameState = GameState::Main;
     TestWindow* w = Window("GameUIBag", true);
+    Connect();
     w->ButtonClose();
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(w->cleared, 1);
 }
 
-TEST_F(UiAppTest, WithoutAConnectionLayerTheReportIsKept) {
+TEST_F(UiAppTest, WithoutAConnectionManagerTheWindowOpensAndNothingIsSent) {
     GameData::gameState = GameState::Main;
-    UIHook().send = nullptr;
-    Window("GameUIBag", false)->ButtonOpen();
-    ASSERT_EQ(UIManager::sentLog().size(), 1u);
-    EXPECT_EQ(UIManager::sentLog()[0].id, 10011);
-    EXPECT_EQ(StringField(UIManager::sentLog()[0].bytes), "GameUIBag");
+    // The window registry's data managers made one; a client may run without it.
+    if (NetWorkManager* net = NetWorkManager::existing()) eng::Object::DestroyImmediate(net);
+    ASSERT_EQ(NetWorkManager::existing(), nullptr);
+    eng::LogCapture log;
+    TestWindow* w = Window("GameUIBag", false);
+    w->ButtonOpen();
+    EXPECT_TRUE(w->IsShow());
+    // No connection to report on: the report is not made, and no manager is made to carry it.
+    EXPECT_EQ(NetWorkManager::existing(), nullptr);
+    EXPECT_FALSE(log.Contains("dropped"));
+    Connect();
+    EXPECT_TRUE(Sent().empty());
 }
 
 class CameraMaskTest : public UiAppTest, public ::testing::WithParamInterface<bool> {};

@@ -1,8 +1,10 @@
 #pragma once
-// The shell fixture with the window layer: a root object (so managers can be made), the window
-// hooks recorded instead of run, and windows built on demand.
+// The shell fixture with the window layer: a root object (so managers can be made), windows built
+// on demand, and the sandbox's game server for the requests the windows send.
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +15,8 @@
 #include "src/app/BloomToggle.h"
 #include "src/app/UIBase.h"
 #include "src/app/UIManager.h"
-#include "src/net/SendPackage.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/LoopbackGame.h"
 
 namespace Devozaz::test {
 
@@ -50,8 +52,6 @@ class UiAppTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        UIHook().send = [this](SendPackage& p) { sent.push_back({p.protocolID, p.ToBytes()}); };
-        UIHook().isConnected = [this] { return connected; };
         root = MakeRoot();
         manager = UIManager::instance();
     }
@@ -82,6 +82,19 @@ protected:
         return cam;
     }
 
+    // Connects the client to the game server on loopback.
+    void Connect() {
+        std::string error;
+        ASSERT_TRUE(game.Connect(&error)) << error;
+    }
+    // The frames the game server received since the last call (the connection must be up).
+    std::vector<sandbox::ReceivedFrame> Sent() {
+        std::string error;
+        std::vector<sandbox::ReceivedFrame> frames = game.SentFrames(&error);
+        EXPECT_TRUE(error.empty()) << error;
+        return frames;
+    }
+
     // The text of the one string field of a sent request.
     static std::string StringField(const std::vector<uint8_t>& frame) {
         if (frame.size() < 10) return {};
@@ -90,8 +103,7 @@ protected:
         return std::string(frame.begin() + 10, frame.begin() + 10 + static_cast<std::ptrdiff_t>(n));
     }
 
-    bool connected = true;
-    std::vector<SentRecord> sent;
+    testsupport::LoopbackGame game;
     GameControl* root = nullptr;
     UIManager* manager = nullptr;
 };

@@ -5,9 +5,9 @@
 
 #include "engine/backend/TestDriver.h"
 #include "src/app/GameControl.h"
-#include "src/app/UIManager.h"
 #include "src/net/FrameStream.h"
 #include "src/net/NetWorkManager.h"
+#include "tests/support/LoopbackGame.h"
 
 namespace Devozaz::test {
 namespace {
@@ -127,13 +127,19 @@ TEST_F(HoldersTest, ClientSavedValues) {
     EXPECT_EQ(p.clientSaveInfo.size(), 2u);
     EXPECT_TRUE(log.Contains("does not fit"));
 
-    UIManager::sentLog().clear();
+    // A change goes to the server as 29070 with the key and the value, awaiting nothing.
+    testsupport::LoopbackGame game;
+    std::string error;
+    ASSERT_TRUE(game.Connect(&error)) << error;
     p.ChangeClientValue("k", 9);
-    ASSERT_EQ(UIManager::sentLog().size(), 1u);
-    EXPECT_EQ(UIManager::sentLog()[0].id, 29070);
-    auto sent = ReceiveParse::FromFrame(UIManager::sentLog()[0].bytes);
+    std::vector<sandbox::ReceivedFrame> frames = game.SentFrames(&error);
+    ASSERT_EQ(frames.size(), 1u) << error;
+    EXPECT_EQ(frames[0].id, 29070);
+    auto sent = ReceiveParse::FromFrame(frames[0].bytes);
     EXPECT_EQ(sent->getString(), "k");
     EXPECT_EQ(sent->getInt(), 9);
+    EXPECT_EQ(sent->BodyRemaining(), 0);
+    EXPECT_TRUE(net->waitPool().empty());
 }
 
 TEST_F(HoldersTest, TableVersionHeroLevelUpAndGemCombine) {

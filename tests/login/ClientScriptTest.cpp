@@ -11,17 +11,19 @@ TEST(ClientScriptParse, ReadsEveryStepAndRefusesWhatItCannotPlay) {
     std::string error;
     auto steps = ClientScript::Parse("# a comment\n\nclick LoginPanel/Enter/ButtonEnter\n"
                                      "type \"UI Root/Camera/LoginPanel/LoginSDK/Login/LUN\" some name\n"
-                                     "wait-window RoleListPanel\nwait-state Main\nframes 30\n",
+                                     "wait-window RoleListPanel\nwait-state Main\nframes 30\nkey back\n",
                                      error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 5u);
+    ASSERT_EQ(steps->size(), 6u);
+    EXPECT_EQ((*steps)[5].kind, ScriptStep::Kind::Key);
+    EXPECT_EQ((*steps)[5].key, eng::KeyCode::Escape);
     EXPECT_EQ((*steps)[1].path, "UI Root/Camera/LoginPanel/LoginSDK/Login/LUN");
     EXPECT_EQ((*steps)[1].text, "some name");
     EXPECT_EQ((*steps)[3].state, GameState::Main);
     EXPECT_EQ((*steps)[4].frames, 30);
     EXPECT_EQ((*steps)[4].line, 7);
     for (const char* bad : {"jump LoginPanel", "click", "wait-state Nowhere", "frames -1", "frames x",
-                            "type \"unclosed path"}) {
+                            "type \"unclosed path", "key", "key home"}) {
         EXPECT_FALSE(ClientScript::Parse(bad, error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos) << error;
     }

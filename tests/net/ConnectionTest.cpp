@@ -12,6 +12,7 @@
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
+#include "tests/app/UiFixture.h"
 #include "tests/net/NetFixture.h"
 
 namespace Devozaz::test {
@@ -140,10 +141,9 @@ TEST_F(ConnectionTest, SendWithoutAConnectionIsALostConnection) {
 
 TEST_F(ConnectionTest, WindowReportsGoOutOnTheSocket) {
     Serve(Game(json::array()));
-    SendPackage p(UIManager::CM_PLAYER_OPEN_PANNEL);
-    p.addString("GameUIBag");
-    UIManager::Send(p);
-    EXPECT_TRUE(UIManager::IsConnected());
+    GameData::gameState = GameState::Main;
+    eng::Ref<eng::GameObject> o = eng::GameObject::Create("GameUIBag");
+    o->AddComponent<TestWindow>()->ButtonOpen();
     ServerGot(1);
     auto got = Server().Received()[0];
     EXPECT_EQ(got.id, 10011);

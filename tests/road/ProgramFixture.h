@@ -39,6 +39,13 @@ inline std::string Binary(const std::string& relative) {
 
 inline fs::path Source(const std::string& relative) { return fs::path(DEVOZAZ_SOURCE_DIR) / relative; }
 
+inline std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 // A child program; its stderr collected into a file so a failure can be shown.
 struct Program {
     pid_t pid = -1;
@@ -130,7 +137,7 @@ protected:
         sandbox = std::make_unique<Program>(
             Binary("tools/sandbox/devozaz-sandbox"),
             std::vector<std::string>{"--scenario", (work / "road.json").string(), "--resources", (work / "resources").string(),
-                                     "--ready-file", (work / "ready.json").string(), "--frame-log", (work / "frames.jsonl").string()},
+                                     "--ready-file", (work / "ready.json").string(), "--frame-log", (work / "frames.jsonl").string(), "--verbose"},
             work / "sandbox.err");
         auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!fs::exists(work / "ready.json") && std::chrono::steady_clock::now() < deadline)

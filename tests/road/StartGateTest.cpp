@@ -52,7 +52,6 @@ protected:
         // Texts that show the id they came from and what was filled in.
         SetLanguageTexts({{-40762, "-40762"}, {-40763, "-40763|{0}|{1}"}, {-41106, "-41106|{0}"},
                           {-41283, "-41283|{0}"}, {-41284, "-41284|{0}"}});
-        InstanceManager::modelSource = nullptr;
         Logo::manifestLoadOK = Logo::isCheckUpdate = false;
         Logo::sdkInitOK = true; // the gate's creation must clear it
         GameData::gameState = GameData::gameNextState = static_cast<GameState>(0);

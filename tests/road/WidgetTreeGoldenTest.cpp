@@ -18,13 +18,6 @@ namespace {
 
 using namespace roadtest;
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // Loopback ports ("127.0.0.1:41234" -> "127.0.0.1:PORT") and clock times ("9:05:31" ->

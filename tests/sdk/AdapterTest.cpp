@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/res/Templates.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
@@ -18,9 +20,11 @@
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
+#include "src/main/GameUIMessageBox.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/sdk/SDKManagerAdapter.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/LoopbackHttp.h"
 #include "tests/support/LoopbackWait.h"
 
@@ -33,6 +37,10 @@ public:
     int inits = 0;
     void OnInitCallBack(const std::string&) override { ++inits; }
     void ShowUpdate(const std::string&, const std::string&, bool, bool, const std::string&) override {}
+
+protected:
+    // As the game's manager does each frame.
+    void Update() override { PostQueuedLogin(); }
 };
 
 class AdapterTest : public SdkTest {
@@ -109,17 +117,19 @@ std::vector<eng::Objs>& VisitorReplies() {
 void VisitorReceive(const eng::Objs& objs) { VisitorReplies().push_back(objs); }
 
 // The login server answers every post on one client event: the SDK account's post waits its turn
-// behind another login-road post, so neither handler takes the other's reply.
-TEST_F(AdapterTest, TheSdkAccountIsNotPostedWhileAnotherLoginPostIsOut) {
+// behind another login-road post, so neither handler takes the other's reply, and no SDK result
+// is lost: each goes out in the order it came once the road is free.
+TEST_F(AdapterTest, TheSdkAccountWaitsWhileAnotherLoginPostIsOut) {
     httplib::Server login;
     std::mutex m;
-    int sdkPosts = 0;
+    std::vector<std::string> sdkAccounts;
     login.Post("/login", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"id":1})", "application/json");
     });
-    login.Post("/LoginByTypeWithLanguage", [&](const httplib::Request&, httplib::Response& res) {
+    login.Post("/LoginByTypeWithLanguage", [&](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(m);
-        ++sdkPosts;
+        for (const auto& [key, value] : sandbox::SdkServer::DecodeForm(req.body))
+            if (key == "platId") sdkAccounts.push_back(value);
         res.set_content(R"({"id":0,"data":[]})", "application/json");
     });
     login.set_keep_alive_max_count(1);
@@ -131,26 +141,31 @@ TEST_F(AdapterTest, TheSdkAccountIsNotPostedWhileAnotherLoginPostIsOut) {
     auto stepUntil = [this](const std::function<bool()>& done) {
         return testsupport::StepUntilLoopback(driver, done, std::chrono::seconds(10));
     };
-    const std::string result = R"({"errCode":"0","tAccountId":"20001"})";
+    auto posted = [&] {
+        std::lock_guard lock(m);
+        return sdkAccounts;
+    };
+    const std::string first = R"({"errCode":"0","tAccountId":"20001"})";
+    const std::string second = R"({"errCode":"0","tAccountId":"20002"})";
 
     ASSERT_TRUE(LoginHttp::Post(NetData::basicUrl + "/login", {{"usr", "visitor"}}, eng::Handler(&VisitorReceive)));
-    manager->OnLoginCallBack(result);
-    EXPECT_TRUE(manager->saveInfo.empty()) << "the result was not posted";
+    manager->OnLoginCallBack(first);
+    manager->OnLoginCallBack(second);
+    EXPECT_TRUE(manager->saveInfo.empty()) << "nothing is posted beside the post that is out";
+    EXPECT_EQ(manager->queuedLogins.size(), 2u);
     EXPECT_TRUE(stepUntil([] { return !VisitorReplies().empty(); }));
-    driver.Step(3);
     ASSERT_EQ(VisitorReplies().size(), 1u);
     EXPECT_EQ(std::any_cast<std::string>(VisitorReplies()[0][0]), R"({"id":1})");
-    EXPECT_EQ(SdkReplies(), 0u) << "the visitor's reply reached the SDK login's handler";
 
-    // Once the road is free the SDK account goes out and its own reply comes back to it.
-    manager->OnLoginCallBack(result);
-    EXPECT_EQ(manager->saveInfo, result);
-    EXPECT_TRUE(stepUntil([this] { return SdkReplies() > 0; }));
+    // Once the road is free the waiting results go out in turn and each reply comes back to them.
+    EXPECT_TRUE(stepUntil([this] { return SdkReplies() == 2 && !LoginHttp::Busy(); }));
     login.stop();
     thread.join();
-    EXPECT_EQ(SdkReplies(), 1u);
+    EXPECT_EQ(SdkReplies(), 2u) << "the visitor's reply reached the SDK login's handler";
     EXPECT_EQ(VisitorReplies().size(), 1u);
-    EXPECT_EQ(sdkPosts, 1);
+    EXPECT_EQ(posted(), (std::vector<std::string>{"20001", "20002"}));
+    EXPECT_EQ(manager->saveInfo, second);
+    EXPECT_TRUE(manager->queuedLogins.empty());
 }
 
 TEST_F(AdapterTest, RoleReports) {
@@ -198,6 +213,32 @@ TEST_F(AdapterTest, RoleReports) {
     eng::NativeBridge::Current().ClearCalls();
     manager->SendPlayer(1);
     EXPECT_EQ(eng::NativeBridge::Current().CountCalls("SetRoleData"), 0u);
+}
+
+// A native role call that fails is logged and the report goes on with its other calls: entering
+// the world never stops at the platform's SDK.
+TEST_F(AdapterTest, AFailingNativeRoleCallIsLoggedAndTheReportGoesOn) {
+    eng::NativeBridge& bridge = eng::NativeBridge::Current();
+    struct Case {
+        int32_t state;
+        const char* failing;
+        const char* next; // the call that still follows, if any
+    };
+    const Case cases[] = {{0, "CreateRole", "SetRoleData"}, {0, "SetRoleData", nullptr}, {1, "SetRoleData", nullptr},
+                          {2, "UserLvUp", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state) + " " + c.failing);
+        bridge.ClearCalls();
+        bridge.SetFailure("", c.failing);
+        eng::LogCapture caseLog;
+        EXPECT_NO_THROW(manager->SendPlayer(c.state));
+        EXPECT_EQ(bridge.CountCalls(c.failing), 1u);
+        if (c.next) {
+            EXPECT_EQ(bridge.CountCalls(c.next), 1u);
+        }
+        EXPECT_EQ(caseLog.Count(std::string("sdk ") + c.failing + " failed"), 1u);
+        bridge.ClearResult("", c.failing);
+    }
 }
 
 TEST_F(AdapterTest, PayPrepareSendsTheCallbackText) {
@@ -273,7 +314,39 @@ TEST_F(AdapterTest, ExitWithoutABoxHostShowsNoBoxAndQuitsNothing) {
         EXPECT_FALSE(manager->escBox);
         EXPECT_EQ(SdkPlatform::quitRequests, 0);
     }
-    EXPECT_EQ(log.Count("not built: GameUIMessageBox.ShowYesNoBox"), 1u);
+    EXPECT_EQ(log.Count("no box host for"), 2u);
+}
+
+// With the box host the back key asks; a second back key answers no, a third asks again, and yes
+// leaves the world silently and quits.
+TEST_F(AdapterTest, TheExitQuestionIsAnsweredThroughTheBoxHost) {
+    SetLanguageTexts({{SDKManagerAdapter::ExitTitle, "Quit?"}, {SDKManagerAdapter::ExitText, "Leave the game?"}});
+    GameUIMessageBox::RegisterTemplate();
+    eng::Ref<eng::GameObject> host = eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
+    ASSERT_NE(GameUIMessageBox::instance(), nullptr);
+    Server();
+    SdkBridge::Init(manager, true, 1, manager);
+    ASSERT_TRUE(Settle());
+    SdkPlatform::quitRequests = 0;
+    const std::string box = "MessageBox/One_YesNoBox";
+    manager->Exit();
+    ASSERT_TRUE(manager->escBox);
+    EXPECT_TRUE(driver.IsActiveInHierarchy(box));
+    EXPECT_EQ(driver.LabelText(box + "/Title"), "Quit?");
+    EXPECT_EQ(driver.LabelText(box + "/Text"), "Leave the game?");
+    manager->Exit();
+    EXPECT_FALSE(manager->escBox);
+    EXPECT_FALSE(host->activeSelf()) << "the host closes with its last box";
+    manager->Exit();
+    ASSERT_TRUE(driver.IsActiveInHierarchy(box));
+    EXPECT_EQ(SdkPlatform::quitRequests, 0);
+    ASSERT_TRUE(driver.Click(box + "/ButtonYes"));
+    EXPECT_EQ(SdkPlatform::quitRequests, 1);
+    EXPECT_FALSE(manager->escBox);
+    EXPECT_FALSE(driver.IsActiveInHierarchy(box)) << "the second exit during the answer only closed the answered box";
+    ASSERT_NE(NetWorkManager::existing(), nullptr);
+    ASSERT_FALSE(NetWorkManager::existing()->DisConnectLog().empty());
+    EXPECT_EQ(NetWorkManager::existing()->DisConnectLog().back(), NetWorkManager::DisConnectSilent);
 }
 
 TEST_F(AdapterTest, FacebookAndRatingStateForTheMainScreen) {
@@ -302,15 +375,18 @@ TEST_F(AdapterTest, LogoutGoesBackThroughTheSettingsRoad) {
 }
 
 TEST_F(AdapterTest, ClickMaskFollowsTheSdkScreens) {
-    eng::Ref<eng::GameObject> maskObject = eng::GameObject::Create("Mask");
-    maskObject->AddComponent<SDKMaskManager>();
-    maskObject->SetActive(false);
+    SDKMaskManager::RegisterTemplate();
+    eng::Ref<eng::GameObject> maskObject = eng::Templates::Instantiate(SDKMaskManager::TemplateName);
+    ASSERT_NE(SDKMaskManager::instance(), nullptr);
+    EXPECT_FALSE(maskObject->activeSelf());
     Server();
     SdkBridge::Init(manager, true, 1, manager);
     ASSERT_TRUE(Settle());
     SdkBridge::Login();
     EXPECT_TRUE(maskObject->activeSelf());
-    SdkBridge::Exit();
+    // Away from the account screens a touch lands on the mask.
+    EXPECT_EQ(eng::ui::EventSystem::Raycast({4, 4}), maskObject.Get());
+    SdkBridge::Exit(); // the back key closes the topmost SDK layer, the last one takes the mask along
     EXPECT_FALSE(maskObject->activeSelf());
 }
 

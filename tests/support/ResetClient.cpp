@@ -5,13 +5,14 @@
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/battle/BattleManager.h"
+#include "src/battle/BattleRandom.h"
+#include "src/battle/BattleTrace.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/main/PhyManager.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/InputControl.h"
-#include "src/app/InstanceManager.h"
 #include "src/app/Load.h"
 #include "src/app/Logo.h"
 #include "src/app/MainCity.h"
@@ -57,12 +58,10 @@ using namespace Devozaz;
 
 // The tables of calls between subsystems, empty as at start.
 void ResetHookTables() {
-    UIHook() = UIHooks{};
     // The bundle-fetch seam stays: a test's own fetch stand-in holds it for its lifetime, from
     // before the fixture is set up until after it is torn down.
     SetCachedQuery({});
     DevozazToolsUi::loadPackaged = nullptr;
-    InstanceManager::modelSource = nullptr;
     IPv6SupportMidleware::platform = nullptr;
 }
 
@@ -92,10 +91,18 @@ void ResetShell() {
     InputControl::instance = nullptr;
     UIManager::allUI().clear();
     UIManager::allBlack().clear();
-    UIManager::sentLog().clear();
     ResetNotBuilt();
     // Stand-ins of the subsystems not built yet.
     BattleManager::battleData.reset();
+    BattleManager::boss.reset();
+    BattleManager::buffControl.reset();
+    BattleData::BattleMaxPower = 100;
+    BattleData::BattleMaxTurn = 20;
+    BattleData::BattleEndHp = 20;
+    BattleData::BattleEndPower = 10;
+    BattleData::BattleKillPower = 60;
+    BattleTrace::Attach(nullptr);
+    BattleRandom::UseEngine();
     GameUIFightChange::type = 0;
     GameUIFightChange::camera3d = nullptr;
     PhyManager::PhyTime = PhyManager::EnergyTime = 0;

@@ -102,7 +102,6 @@ protected:
         GameControl::managerList().clear();
         Logo::sdkInitOK = Logo::manifestLoadOK = Logo::isCheckUpdate = false;
         GameData::gameState = GameData::gameNextState = static_cast<GameState>(0);
-        InstanceManager::modelSource = nullptr;
         CustomBundle::UnloadAll(false);
         eng::SceneManager::LoadScene("Logo");
         versionManagerSeen = false;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "src/app/HideManager.h"
 #include "src/app/SaveManager.h"
+#include "src/battle/BattleManager.h"
 #include "src/config/XmlManager.h"
 #include "tests/update/StartUpFixture.h"
 
@@ -49,6 +51,16 @@ TEST_F(VersionCheckTest, FirstStartOfASmallPackageFetchesTheFullList) {
         box->Resources().RootUrl() + "1900000/Android/model_big.bundle", 1900000));
     ASSERT_NE(LogoPanel::instance(), nullptr);
     EXPECT_EQ(LogoPanel::instance()->nowState, LogoPanel::StateDone);
+    // The end of start-up started the occluder manager with its transparent shader.
+    ASSERT_NE(HideManager::existing(), nullptr);
+    ASSERT_NE(HideManager::existing()->useShader, nullptr);
+    EXPECT_EQ(HideManager::existing()->useShader->name(), "Transparent/Diffuse");
+
+    // The finished update initialised the battle manager with the other managers.
+    ASSERT_NE(BattleManager::existing(), nullptr);
+    EXPECT_NE(BattleManager::buffControl, nullptr);
+    ASSERT_NE(XmlManager::instance(), nullptr);
+    EXPECT_TRUE(XmlManager::instance()->HasEvent(XmlManager::EVENT_XML_DONE)) << "it reads its tuning at the table load";
 
     // The directory was asked with its four keys; the version server with the form's three fields.
     auto dirRequests = box->Directory().Requests();

@@ -104,6 +104,11 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             step.kind = ScriptStep::Kind::DumpTree;
             step.path = Rest(line, pos);
             if (step.path.empty()) return bad("dump-tree needs a file");
+        } else if (verb == "key") {
+            step.kind = ScriptStep::Kind::Key;
+            const std::string name = Rest(line, pos);
+            if (name != "back") return bad("unknown key \"" + name + "\"");
+            step.key = eng::KeyCode::Escape;
         } else {
             return bad("unknown step \"" + verb + "\"");
         }
@@ -233,6 +238,10 @@ bool ClientScript::Play(ScriptStep& step) {
         return part && part->activeInHierarchy();
     }
     case ScriptStep::Kind::WaitState: return GameData::gameState == step.state;
+    case ScriptStep::Kind::Key:
+        // Down during the next frame, as a key pressed between two frames.
+        eng::Input::PressKey(step.key);
+        return true;
     case ScriptStep::Kind::Frames:
         if (framesLeft < 0) framesLeft = step.frames;
         if (framesLeft == 0) {

@@ -9,6 +9,7 @@
 //   wait-state STATE      waits until the game state is STATE (a name or number)
 //   frames N              lets N frames pass
 //   dump-tree FILE        writes the widget tree as it stands (as --dump-tree does at the end)
+//   key KEY               presses a key for one frame: back (the device's back key, Escape)
 //
 // PATH is an object path from a root ("UI Root/Camera/LoginPanel/Enter/ButtonEnter") or from a
 // window's name ("LoginPanel/Enter/ButtonEnter"); a PATH or TEXT holding blanks may be written in
@@ -23,17 +24,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "src/app/GameState.h"
 
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, DumpTree };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
     GameState state = GameState::Logo;
     int64_t frames = 0;
+    eng::KeyCode key = eng::KeyCode::None;
     int32_t line = 0;
     std::string source; // the line as written
 };

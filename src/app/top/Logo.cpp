@@ -18,7 +18,7 @@ std::vector<std::string> Logo::DefaultWindows() {
     return {"LoginPanel",    "ServerListPanel", "NoticePanel",        "RoleListPanel", "MessageJump",
             "LoadPanel",     "MainPanel",       "MainChatPanel",      "MainNamePanel", "MessageRun",
             "BattlePopInfoPanel", "BattlePanel", "BossPanel",         "MessageBox",    "ConnectPanel",
-            "PublicDontClickPanel"};
+            "PublicDontClickPanel", "SdkMaskPanel"};
 }
 
 void Logo::Awake() {
@@ -44,6 +44,8 @@ void Logo::CreateUI() {
     eng::GameObject* parent = uiCamera ? uiCamera.Get() : gameObject();
     for (int32_t n = 0; n < PerFrame && index < count; ++n) {
         const std::string& name = AllUI[static_cast<size_t>(index)];
+        // A window whose subsystem has no template yet is said at start, not skipped silently.
+        if (!name.empty() && !eng::Templates::Has(name)) eng::Log::Warning("window " + name + " is not built");
         if (!name.empty() && eng::Templates::Has(name)) {
             if (eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(name, parent->Self())) {
                 const eng::ui::Panel* panel = copy->GetComponent<eng::ui::Panel>();

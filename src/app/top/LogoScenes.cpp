@@ -8,10 +8,12 @@
 #include "engine/ui/Tweener.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
+#include "src/app/GameUIDontClick.h"
 #include "src/app/Logo.h"
 #include "src/app/LogoPanel.h"
 #include "src/app/Movie.h"
 #include "src/app/UIManager.h"
+#include "src/sdk/SDKManagerAdapter.h"
 
 namespace Devozaz {
 
@@ -85,6 +87,9 @@ void LoginSceneEntry::Awake() {
 }
 
 void RegisterRoadScenes(float videoSeconds) {
+    // Persistent windows of the start gate's list that belong to the base and the SDK.
+    GameUIDontClick::RegisterTemplate();
+    SDKMaskManager::RegisterTemplate();
     eng::Scenes::Register(Movie::SceneName, [videoSeconds](eng::Scene&) { Movie::BuildScene(videoSeconds); });
     eng::Scenes::Register("Logo", [](eng::Scene&) { BuildStartScene(); });
     if (!eng::Scenes::Has(GameData::MAP_CREATE))

@@ -1,0 +1,44 @@
+#pragma once
+// A buff: a timed state on a fighter (attribute change, control, invulnerability, damage or
+// healing over time, a mark that turns into another buff). Of SkillBase it uses id (buffTemplate
+// row), level, icon, cd (duration in turns), cdNow (turns left) and speciel.
+#include "src/battle/BattleEnums.h"
+#include "src/battle/SkillBase.h"
+#include "src/net/Enums.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace Devozaz {
+
+class FighterData;
+
+class BuffData : public SkillBase {
+public:
+    // From a skill's buff text: tempA1 "buff id,turns,hit in 1/10000,self flag (0: on the
+    // caster)", tempA2 the comma list of values by level, l the skill's level.
+    BuffData(std::string_view tempA1, std::string_view tempA2, int32_t l);
+
+    FighterData* maker = nullptr; // fighters live as long as their battle
+    BuffType type = BuffType::Triggle;
+    float hit = 0; // chance to land, 0 to 1
+    AttributeType attr = static_cast<AttributeType>(0);
+    float value = 0; // positive friendly, negative hostile
+    int32_t target = 0; // 1 friendly, 0 hostile
+    SkillTriggerType trigger = SkillTriggerType::None;
+    bool isMe = false;
+    int32_t markLayer = 1;
+    int32_t markLayerMax = 0;
+    int32_t markBuff = 0;
+    int32_t addMax = 0;
+    int32_t add = 0;
+    int32_t markTurn = 0;
+    eng::Ref<eng::GameObject> effect;
+    bool isShow = false;
+    float remainValue = 0;
+};
+
+} // namespace Devozaz

@@ -1,0 +1,142 @@
+// The shell in the running client against the sandbox: the persistent windows the start gate
+// makes (and says which of its list are not built), the account SDK's click mask in front of the
+// login window, the camera switches of the main city, and the back key's exit question, whose
+// "Yes" ends the program cleanly in the main city and on the login window.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Settings.h"
+#include "src/app/Logo.h"
+#include "tests/road/ProgramFixture.h"
+
+namespace {
+
+using namespace roadtest;
+
+// The dump's line of an object ("path\tactive\tkind..."), or empty.
+std::string LineOf(const std::string& dump, const std::string& path) {
+    std::istringstream in(dump);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(path + "\t", 0) == 0) return line;
+    return {};
+}
+
+class ShellRoadTest : public ProgramRoadTest {
+protected:
+    // Runs the client with a script made of the road's first script (up to the main city or just
+    // the login window) and more steps; its exit code.
+    int Run(const std::vector<std::string>& steps, const std::vector<std::string>& extra, const std::string& name) {
+        std::ofstream script(work / (name + ".txt"));
+        for (const std::string& s : steps) script << s << "\n";
+        script.close();
+        std::vector<std::string> args{"--script", (work / (name + ".txt")).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        StartClient(args, name + ".err");
+        return client->Wait(90s);
+    }
+    static std::vector<std::string> ToMain() {
+        std::ifstream in(Source("assets/scripts/road-first.txt"));
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') out.push_back(line);
+        return out;
+    }
+    // Whether the sandbox's game server said that text within a few seconds.
+    bool SandboxSaid(const std::string& text) {
+        auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (sandbox->Errors().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(20ms); // waiting on another process
+        }
+        return false;
+    }
+};
+
+TEST_F(ShellRoadTest, TheGateMakesTheSharedWindowsAndNamesThoseNotBuilt) {
+    const fs::path dump = work / "main.txt";
+    ASSERT_EQ(Run(ToMain(), {"--frames", "5400", "--until", "Main", "--dump-tree", dump.string()}, "main"), 0)
+        << client->Errors();
+    const std::string tree = ReadFile(dump);
+    for (const char* window : {"MessageBox", "PublicDontClickPanel", "SdkMaskPanel"})
+        EXPECT_NE(LineOf(tree, std::string("UI Root/Camera/") + window), "") << window;
+    // Every window of the list is in the tree or named at start as not built, never both.
+    const std::string log = ReadFile(work / "main.err");
+    for (const std::string& window : Devozaz::Logo::DefaultWindows()) {
+        const bool made = !LineOf(tree, "UI Root/Camera/" + window).empty();
+        const bool said = log.find("window " + window + " is not built") != std::string::npos;
+        EXPECT_NE(made, said) << window;
+    }
+    // The city's camera carries its switches: bloom follows the quality setting (high by default),
+    // blur and overlay wait for the windows and battles that turn them on.
+    bool camera = false;
+    std::istringstream in(tree);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("/Main Camera\t1\tCamera") != std::string::npos) {
+            camera = true;
+            EXPECT_NE(line.find("Bloom on Blur off Overlay off"), std::string::npos) << line;
+        }
+    EXPECT_TRUE(camera) << "no main camera in the tree";
+}
+
+TEST_F(ShellRoadTest, TheSdkMaskKeepsTouchesOffTheLoginWindow) {
+    // While the account screen is up, a touch on the login window underneath lands on the account
+    // screen where it covers the login window (its register button over the visitor button), and
+    // on the mask, which does nothing with it, everywhere else (the user-name field).
+    struct Case {
+        const char* target;
+        const char* onTop;
+    };
+    const Case cases[] = {{"ButtonVisitor", "GotoRegisterBtn"}, {"LUN", "SdkMaskPanel"}};
+    for (const Case& c : cases) {
+        const std::string step = std::string("click LoginPanel/LoginSDK/Login/") + c.target;
+        EXPECT_EQ(Run({"wait-window QvAccountManager/Root/Login/GuestBtn", step}, {"--frames", "5400"}, "mask"), 3);
+        EXPECT_NE(client->Errors().find("`" + step + "`: covered by " + c.onTop), std::string::npos) << client->Errors();
+    }
+}
+
+TEST_F(ShellRoadTest, TheBackKeyAsksBeforeTheClientQuits) {
+    struct Case {
+        const char* where;
+        std::vector<std::string> steps;
+        bool connected;
+        std::vector<std::string> backend;
+    };
+    const std::string box = "MessageBox/One_YesNoBox";
+    std::vector<std::string> inCity = ToMain();
+    // A second back key closes the question; a third asks again.
+    for (const std::string& s : std::vector<std::string>{"key back", "wait-window " + box, "key back", "frames 5", "key back",
+                                "wait-window " + box, "click " + box + "/ButtonYes"})
+        inCity.push_back(s);
+    // The account screen is the topmost layer: the first back key closes it, the next asks.
+    const std::vector<std::string> onLogin{"wait-window QvAccountManager/Root/Login/GuestBtn", "key back", "frames 5",
+                                           "key back", "wait-window " + box, "click " + box + "/ButtonYes"};
+    const Case cases[] = {
+        {"main city", inCity, true, {}},
+        {"login window", onLogin, false, {}},
+        {"login window, desktop backend", onLogin, false, {"--backend", "sdl"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        // No frame budget: the run ends only by quitting (or is killed by the wait and fails).
+        ASSERT_EQ(Run(c.steps, c.backend, "back"), 0) << client->Errors();
+        EXPECT_NE(ReadFile(work / "back.err").find("application quit requested"), std::string::npos);
+        if (!c.connected) continue;
+        EXPECT_TRUE(SandboxSaid("connection 1 ended")) << sandbox->Errors();
+        // Quitting stored the avatar's place in the city under the role's id, which 10002 named.
+        std::string role;
+        std::ifstream frames(work / "frames.jsonl");
+        for (std::string line; std::getline(frames, line);) {
+            json f = json::parse(line);
+            if (f["id"] == 10002) role = std::to_string(std::stoul(f["hex"].get<std::string>().substr(16, 8), nullptr, 16));
+        }
+        ASSERT_FALSE(role.empty());
+        auto settings = eng::Settings::Open(work / "data" / eng::Settings::kFileName);
+        EXPECT_NE(settings->GetString(role), "") << role;
+    }
+}
+
+} // namespace
