@@ -38,7 +38,8 @@ eng::Ref<eng::GameObject> BuildLogoPanel(const eng::Ref<eng::GameObject>& parent
         });
         update.Child("Percent").Pos(0, -270).Label("", 20);
     });
-    root.Child("About").Pos(0, -240).Label("", 22);
+    // Wide enough for a whole sentence: the status line also says why the start stopped.
+    root.Child("About").Pos(0, -240).Label("", 22).Size(1200, 32);
     root.Child("Version").Pos(520, -340).Label("", 18);
     root.Child("NeedDown").Active(false).Panel(50).Widget(640, 420).With([](eng::ui::Node& box) {
         box.Child("Scroll").Clip({0, 20}, {560, 260}).Child("Label").Label("", 20).Size(540, 240);
