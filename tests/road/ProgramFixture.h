@@ -126,6 +126,7 @@ protected:
 
         std::ifstream(Source("tools/sandbox/scenarios/road.json")) >> roadScenario;
         roadScenario["version"]["table_version_id"] = "1";
+        EditScenario(roadScenario);
         StartSandbox(roadScenario);
     }
     // (Re)starts the sandbox with a scenario on new ports, and points the package's SDK
@@ -156,6 +157,9 @@ protected:
         if (sandbox) sandbox->Kill();
         fs::remove_all(work);
     }
+
+    // A test's own additions to the road's scenario, before the sandbox starts.
+    virtual void EditScenario(json&) {}
 
     // Starts the client headless on the work folder against the sandbox, with extra arguments.
     void StartClient(const std::vector<std::string>& extra, const std::string& errName) {
