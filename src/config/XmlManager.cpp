@@ -172,6 +172,7 @@ eng::Routine XmlManager::CheckTable() {
             if (attempt >= MaxAttempts) {
                 eng::Log::Error("table archive " + id + " could not be fetched in " + std::to_string(attempt) +
                                 " attempts");
+                ShowFailure(DownloadFailedText);
                 co_return;
             }
             co_await eng::WaitRealtime(RetryDelay);
@@ -239,6 +240,13 @@ void XmlManager::Finished(bool complete, const std::string& id) {
     eng::Files::Remove(ArchivePath());
     eng::Log::Error("表格数量不一致");
     InitValue();
+    // The login goes on only after a complete load: without a way back the player would wait
+    // on the parse display for ever.
+    ShowFailure(ArchiveBrokenText);
+}
+
+void XmlManager::ShowFailure(int32_t text) {
+    if (loadScreen) loadScreen->ShowLoadFailure(DevozazTools::GetLanguage(text));
 }
 
 void XmlManager::InitValue() {

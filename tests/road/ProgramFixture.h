@@ -190,9 +190,16 @@ protected:
         fs::create_directories(work);
         PublishResources(work / "resources", work / "tools.err");
         MakePackage(work / "package", work / "resources");
-        json scenario = RoadScenario();
-        EditScenario(scenario);
-        sandbox = StartSandbox(work, scenario, work / "resources", ready);
+        roadScenario = RoadScenario();
+        EditScenario(roadScenario);
+        StartSandbox(roadScenario);
+    }
+    // (Re)starts the sandbox with a scenario on new ports, and points the package's SDK
+    // configuration at its SDK server.
+    void StartSandbox(const json& scenario) {
+        if (sandbox) sandbox->Kill();
+        fs::remove(work / "ready.json");
+        sandbox = roadtest::StartSandbox(work, scenario, work / "resources", ready);
         ASSERT_TRUE(fs::exists(work / "ready.json"));
         PointSdkAtSandbox(work / "package", ready);
     }
@@ -210,6 +217,7 @@ protected:
     }
 
     fs::path work;
+    json roadScenario;
     json ready;
     std::unique_ptr<Program> sandbox;
     std::unique_ptr<Program> client;
