@@ -44,6 +44,8 @@ public:
     // Failed downloads are tried again after this many seconds, this many times in all.
     static constexpr float RetryDelay = 3.0f;
     static constexpr int MaxAttempts = 3;
+    // Frames the parse waits for the archive's inflate before the first table waits for it.
+    static constexpr int MaxInflateFrames = 30;
 
     // True once the last load pass completed with every table present; cleared by Init.
     static inline bool loadFinish = false;
