@@ -195,14 +195,25 @@ void WholeLoad(const TableSet& s) {
 // The load as the client's routine runs it: the file read and the inflate started in one frame,
 // the inflate waited for in later ones, then one table a frame. Frames come at the client's
 // rate; the time of each frame's share of the load is what a player would feel.
-double LongestFrameMs(const TableSet& s) {
+struct Frames {
+    double cpu = 0;  // the frame thread's time: the load's own share of the frame
+    double wall = 0; // with whatever else the machine ran meanwhile
+};
+double ThreadCpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+Frames LongestFrame(const TableSet& s) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(22222); // 45 frames a second
-    double longest = 0;
+    Frames longest;
     auto frame = [&](auto work) {
         auto t0 = Clock::now();
+        double c0 = ThreadCpuMs();
         bool more = work();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        longest.cpu = std::max(longest.cpu, ThreadCpuMs() - c0);
+        longest.wall = std::max(longest.wall, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         std::this_thread::sleep_until(t0 + kFrame);
         return more;
     };
@@ -328,7 +339,7 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
     std::vector<double> load, pugi, expat, teardown, largest, largestBare;
     size_t storeBytes = 0;
     size_t mallocBytes = 0;
-    double longestFrame = 0;
+    Frames longestFrame;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             size_t before = mallinfo2().uordblks;
@@ -344,7 +355,9 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
             XmlManager::xmlData().Clear();
         }
         for (int round = 0; round < 3; ++round) {
-            longestFrame = std::max(longestFrame, LongestFrameMs(s));
+            Frames f = LongestFrame(s);
+            longestFrame.cpu = std::max(longestFrame.cpu, f.cpu);
+            longestFrame.wall = std::max(longestFrame.wall, f.wall);
             XmlManager::xmlData().Clear();
         }
     }
@@ -365,7 +378,8 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
     state.counters["largest_ms"] = Median(largest);
     state.counters["largest_bare_ms"] = Median(largestBare);
     state.counters["ratio_largest_vs_bare"] = Median(largest) / Median(largestBare);
-    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["longest_frame_ms"] = longestFrame.cpu;
+    state.counters["longest_frame_wall_ms"] = longestFrame.wall;
     state.counters["teardown_ms"] = Median(teardown);
     state.counters["store_heap_MB"] = double(storeBytes) / (1 << 20);
     state.counters["store_malloc_MB"] = double(mallocBytes) / (1 << 20);

@@ -47,6 +47,9 @@ public:
 
         iterator() = default;
         XmlAttribute operator*() const { return {at.name(), at.value()}; }
+        // One text only, for a reader that needs no other.
+        const char* name() const { return at.name(); }
+        const char* value() const { return at.value(); }
         iterator& operator++() {
             at = at.next_attribute();
             return *this;

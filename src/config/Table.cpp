@@ -177,7 +177,7 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
         return false;
     }
     int32_t id = 0;
-    if (std::string_view idText = (*at).Value(); !ParseRowId(idText, id)) {
+    if (std::string_view idText = at.value(); !ParseRowId(idText, id)) {
         error = "row id \"" + std::string(idText) + "\" is not a 32-bit integer";
         return false;
     }
@@ -191,9 +191,8 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
     bool same = lastLayout != UINT32_MAX;
     size_t n = 0;
     for (auto c = at; c != attributes.end(); ++c, ++n) {
-        eng::XmlAttribute a = *c;
-        same = same && n < lastNames.size() && SameText(lastNames[n], a.name);
-        values.push_back(a.value);
+        same = same && n < lastNames.size() && SameText(lastNames[n], c.name());
+        values.push_back(c.value());
     }
     same = same && n == lastNames.size();
     if (!same && !NewLayout(at, attributes.end(), error)) {
