@@ -7,7 +7,7 @@
 namespace eng {
 namespace {
 
-constexpr size_t kKeys = static_cast<size_t>(KeyCode::Menu) + 1;
+constexpr size_t kKeys = static_cast<size_t>(KeyCode::F5) + 1;
 
 struct KeyState {
     int64_t downFrame = -1; // frame in which it reads as gone down
@@ -19,6 +19,7 @@ struct InputState {
     std::array<KeyState, kKeys> keys{};
     Vec2 mouse{};
     std::array<bool, 3> buttons{};
+    Vec3 acceleration{};
 };
 
 InputState& S() {
@@ -77,6 +78,8 @@ bool Input::GetMouseButton(int button) {
 void Input::SetMouseButton(int button, bool down) {
     if (button >= 0 && button < 3) S().buttons[static_cast<size_t>(button)] = down;
 }
+Vec3 Input::acceleration() { return S().acceleration; }
+void Input::SetAcceleration(Vec3 a) { S().acceleration = a; }
 void Input::Reset() { S() = InputState{}; }
 
 } // namespace eng

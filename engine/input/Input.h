@@ -21,6 +21,7 @@ enum class KeyCode {
     UpArrow,
     DownArrow,
     Menu,
+    F5,
 };
 
 class Input {
@@ -37,6 +38,10 @@ public:
     static void SetMousePosition(Vec2 p);
     static bool GetMouseButton(int button);
     static void SetMouseButton(int button, bool down);
+
+    // The device's acceleration in units of gravity; a desktop has no sensor and reads zero.
+    static Vec3 acceleration();
+    static void SetAcceleration(Vec3 a);
 
     static void Reset();
 };

@@ -21,6 +21,10 @@ int32_t IntArg(const NativeCall& call, size_t i) { return ParseInt(Arg(call, i))
 DesktopNative::DesktopNative(DesktopNativeOptions options) : opts(std::move(options)) {}
 
 std::optional<std::string> DesktopNative::Answer(const NativeCall& call, NativeBridge& bridge) {
+    if (opts.failingMethods.contains(call.method)) {
+        Log::Warning("desktop: " + call.className + "." + call.method + " is told to fail");
+        return std::nullopt;
+    }
     if (call.className == ActivityClass) return Activity(call, bridge);
     if (call.className == FacebookClass) return Facebook(call, bridge);
     if (call.className == NotificationClass) return Notification(call);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct DesktopNativeOptions {
     // friends it reports after a game request.
     std::string facebookIdentity = R"({"id":"desktop"})";
     std::string invitedFriends = "[]";
+    // Methods, of any class, that fail as a missing Android method would: a test's way to see how
+    // the game takes a native failure. The client program fills it from the environment variable
+    // DEVOZAZ_NATIVE_FAIL (method names separated by commas).
+    std::set<std::string> failingMethods;
 };
 
 // One notification scheduled with the notification class.

@@ -179,7 +179,7 @@ bool DevozazTools::CanMaxSpeed() {
     if (!p || !vip || vip->empty() || p->vip < (*vip)[0])
         return false;
     std::optional<int32_t> battle;
-    if (BattleManager::battleData) battle = BattleManager::battleData->battleType;
+    if (BattleManager::battleData) battle = static_cast<int32_t>(BattleManager::battleData->battleType);
     std::optional<std::vector<int32_t>> types = ConstantNumbers(220);
     return battle && types && std::find(types->begin(), types->end(), *battle) != types->end();
 }

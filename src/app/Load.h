@@ -1,9 +1,9 @@
 #pragma once
 // Load: the controller of the loading scene "Load", through which every change of game state
-// after start-up passes. It releases what the previous scene held (sounds, bundles, models),
-// requests the bundles and the music of the target state, waits until they are loaded and the
-// player's data is complete, and hands the target's scene and its additive scenes to the root
-// object's scene load.
+// after start-up passes. It releases what the previous scene held (sounds, bundles, models) and
+// frees what nothing refers to any more, requests the bundles and the music of the target state,
+// waits until they are loaded and the player's data is complete, and hands the target's scene and
+// its additive scenes to the root object's scene load.
 // Declared here for every caller; the bodies are in src/app/top/Load.cpp, since they drive the
 // resource update's download manager.
 #include <cstdint>
@@ -47,6 +47,8 @@ protected:
 
 private:
     void Finish(void (Load::*handler)(const eng::Objs&));
+    // Frees what nothing refers to any more once the previous scene's holders are gone.
+    eng::Routine ReleaseUnused();
 };
 
 // Registers the scene "Load" and the loading window's template.

@@ -1,23 +1,148 @@
 #pragma once
-// BattleManager: the battle engine's manager; a stand-in until the battle engine is built.
-#include <cstdint>
-#include <memory>
-
+// BattleManager: the battle controller. It holds the battle in progress (battleData), the shared
+// buff engine, the player's battle settings, the flow queues and the chain-skill state, reads the
+// battle tuning of constant row 51 at the first table load, and raises the battle events on its
+// own dispatcher. Event arguments name fighters by pointer: handlers run at once, in the raising
+// call, and keep no pointer past it.
+#include "src/app/ManagerBase.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleEnums.h"
 
+#include "engine/anim/CameraPathAnimator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Texture2D;
+}
+
 namespace Devozaz {
 
+class BuffControl;
+class FighterData;
 class ReceiveParse;
+class RewardData;
+class SkillData;
 
-class BattleManager {
+class BattleManager : public ManagerBase<BattleManager> {
 public:
-    // The current battle; none outside a battle.
-    static inline std::shared_ptr<BattleData> battleData;
+    using Node = eng::Ref<eng::GameObject>;
+    using Fighter = std::shared_ptr<FighterData>;
+    using Fighters = std::vector<Fighter>;
 
+    static constexpr int16_t CM_BATTLE_REPLAYER = 12214;
+    static constexpr int16_t SM_BATTLE_INFO = 22104;
+
+    // Battle events, raised on this dispatcher.
+    static constexpr int32_t EVENT_BATTLEEND = -20001;
+    static constexpr int32_t EVENT_POWERCHANGE = -20002; // fighter; or fighter, int added
+    static constexpr int32_t EVENT_TURNCHANGE = -20003;
+    static constexpr int32_t EVENT_BATTLECHANGE = -20004;
+    // fighter, bool hit, bool critical, bool withstood, bool defence ignored, float value; or
+    // fighter, int 0 when a fighter that cannot act loses its action
+    static constexpr int32_t EVENT_HURT = -20005;
+    static constexpr int32_t EVENT_BATTLERESULT = -20006;
+    static constexpr int32_t EVENT_UIHIDE = -20007;     // bool hide
+    static constexpr int32_t EVENT_DEAD = -20008;       // fighter
+    static constexpr int32_t EVENT_HPUIHIDE = -20009;   // bool hide
+    static constexpr int32_t EVENT_BUFF = -20010;       // fighter
+    static constexpr int32_t EVENT_BOSSINFO = -20011;
+    static constexpr int32_t EVENT_COMBO = -20012;      // triggering fighters, triggered skills' names
+    static constexpr int32_t EVENT_COMBONUM = -20013;   // int cut count
+    static constexpr int32_t EVENT_BIGSKILL = -20014;   // bool side, skill name, model name, OCType, float volume
+    static constexpr int32_t EVENT_FLOWEND = -20015;
+    static constexpr int32_t EVENT_ICONFLY = -20016;    // world positions, fighter
+    static constexpr int32_t EVENT_TASKTALK = -20017;   // int talk id
+    static constexpr int32_t EVENT_TALK = -20018;       // fighter, line, float seconds
+    static constexpr int32_t EVENT_SKILLFOCUS = -20019; // fighter, skill
+    static constexpr int32_t EVENT_CHAINSKILL = -20020; // chain hero, skill name, callback when shown
+
+    // ---- statics
+    static inline std::shared_ptr<BattleData> battleData; // the battle; none before the first
+    static inline Node battleSite;                        // carries the six sites of each side
+    static inline float battleSpeed = 1.5f;
+    static inline bool battleMaxSpeed = false;
+    static inline bool battleAuto = false;
+    static inline std::shared_ptr<BuffControl> buffControl; // made by Init
+    // The shared effects every battle loads, taken by position; position 6 is empty and skipped.
+    static inline const std::array<std::string_view, 14> useEffect = {
+        "Effect_xuanyun", "Effect_dongjie",        "Effect_zhongdu", "Effect_dubao",  "Effect_chenmo",
+        "Effect_ui_boli", "",                      "Effect_monsterdie01_B", "Effect_wudi", "Effect_cut",
+        "Effect_cut_end", "Effect_zhuoshao",       "Effect_chuchang01", "Effect_chuchang02"};
+    static inline Fighter boss; // the wave's boss fighter, or none
+    static inline const std::array<std::string_view, 2> useAudio = {"liansuo02", "liansuo01"};
+
+    // ---- flow queues and scene state
+    Fighters deadCall, bigFighters, counters, acters, flowers;
+    std::shared_ptr<eng::Texture2D> clip; // dissolve texture, from the scene
+    eng::Ref<eng::Camera> skillCamera;
+    Node effect_Site;
+    eng::Ref<eng::CameraPathAnimator> wanderPathAni;
+    bool isTaskTalk = false;
+    std::set<std::string> cachedObjs;
+    Fighter lastFighter, lastComboHero;
+    BattleType prepareBattleType = BattleType::None;
+    std::shared_ptr<RewardData> prepareBattleReward;
+    bool haveBox = false;
+    Node boxPrefab;
+    std::optional<std::map<int32_t, std::vector<int32_t>>> helpHeroDic;
+    std::optional<std::vector<int32_t>> nowHelpHeroList;
+    float delayShowChainSkill = 2, deCreateEffect = 2, waitChangeModle = 1, baseWaitTime = 2.5f, addTime = 0.6f;
+    Fighter ChainLeader;
+    int32_t chainComboHeroId = 0;
+    std::optional<Fighters> ts;
+    std::shared_ptr<SkillData> nowSkill;
+
+    // ---- manager
+    // Makes the shared buff engine and reads the tuning once the tables have loaded.
+    void Init() override;
+    // Runs once, at the first table load: unsubscribes itself, reads constant row 51, then the
+    // help heroes. A row with fewer than five numbers keeps the values before the failing one,
+    // skips the help heroes and throws TableDataError to the dispatcher's error handling.
+    void InitData(const eng::Objs& args);
+    // Reads constant row 51 into BattleData's tuning (throws as above).
+    static void ReadTuning();
+    void InitHelpHeros();
+
+    // ---- rules the other parts of the battle call
+    // True when the fighter's power is full and it may cast its big skill now.
+    bool CanBig(FighterData* fd);
+    // True when the fighter cannot act in a flow of that kind (frozen, stunned, turned to stone;
+    // silenced for a big skill); a blocked fighter loses its pending extra and forced big skill.
+    bool ControlMe(FlowType ftype, FighterData* fd);
+    // Every change of hit points: negative value damage, positive healing. A shield takes damage
+    // first; hit points stay within 0 and hpMax; raises EVENT_HURT (and EVENT_BOSSINFO for the
+    // boss). Never kills: the death check decides.
+    void AddHurt(FighterData* fd, bool isHit, bool isCrit, bool isWithstand, bool isIgnoreDefense, float value);
+    // Changes power by mode (3: + value, 2: + kill power, 1: + the power attribute, other: to 0)
+    // and raises EVENT_POWERCHANGE; ordinary monsters keep their power.
+    void PowerChange(FighterData* fd, uint8_t mode, int32_t value);
+    // Queues the fighter's big skill: power to 0, the full-power marker shown.
+    void AddBig(const Fighter& fd);
+    // Gives the fighter an extra action (a skill's or a passive's Move or KillMove).
+    void AddAction(const Fighter& fd);
+    // The rim of the fighter's body: with a width, that colour and width (a hit flash); with
+    // width 0 the fighter's current rim (rimcNow, which poison and burning tint) and own width.
+    void ColorChange(FighterData* fd, eng::Color color, float width);
+    // Offers a line for the fighter at that moment.
+    void TriggleTalk(TalkIF type, FighterData* fd);
+
+    // ---- battle flow (not built yet)
     static void ClearMod();
     static void PrepareData();
-    // Starts a battle of level id. Until the battle engine is built the opening show battle of a
+    // Starts a battle of level id. Until the battle flow is built the opening show battle of a
     // new role is skipped: the role enters the main city instead.
     static void GoFight(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp);
 };

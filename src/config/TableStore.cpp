@@ -16,6 +16,7 @@ void TableStore::Put(XmlType type, std::unique_ptr<Table> table) {
     if (i < tables.size()) {
         tables[i] = std::move(table);
     }
+    ++changes;
 }
 
 std::shared_ptr<StringPool> TableStore::PoolFor(XmlType type) {
@@ -32,6 +33,7 @@ void TableStore::DropAllExcept(XmlType keep) {
         }
     }
     shared = std::make_shared<StringPool>();
+    ++changes;
 }
 
 void TableStore::Clear() {
@@ -39,6 +41,7 @@ void TableStore::Clear() {
         t.reset();
     }
     shared = std::make_shared<StringPool>();
+    ++changes;
 }
 
 int TableStore::Count() const {

@@ -8,6 +8,7 @@
 #include "src/config/XmlType.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace Devozaz {
@@ -28,12 +29,16 @@ public:
     void Clear();
 
     int Count() const;
+    // Counts every change of the store (a table put, dropped or cleared), so that what is derived
+    // from the tables can tell when to derive it again.
+    uint64_t Changes() const { return changes; }
     // Heap bytes of the tables and their pools, each pool counted once.
     size_t HeapBytes() const;
 
 private:
     std::array<std::unique_ptr<Table>, kXmlTypeCount> tables;
     std::shared_ptr<StringPool> shared; // pool of the current table version
+    uint64_t changes = 0;
 };
 
 } // namespace Devozaz

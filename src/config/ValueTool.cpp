@@ -2,7 +2,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "src/app/DevozazTools.h"
 
 namespace Devozaz {
@@ -63,6 +67,30 @@ std::string ValueTool::GetFormatTimeBig(int32_t s) {
     int32_t inHour = s % 3600;
     return TwoDigits(s / 3600, s < 36000) + ":" + TwoDigits(inHour / 60, inHour < 600) + ":" +
            TwoDigits(s % 60, s % 60 <= 9);
+}
+
+int32_t ValueTool::PreLast(int32_t pre, int32_t& sum) {
+    if (pre == 0) throw ValueToolError("PreLast: an interval of length 0");
+    const int32_t q = sum / pre;
+    sum -= pre * q;
+    return q;
+}
+
+bool ValueTool::RandomRange(float t) { return eng::Random::Range(0.0f, 1.0f) < t; }
+
+eng::Vec2 ValueTool::RandomCircleRange(float min, float max) {
+    const float r = eng::Random::Range(min, max);
+    const float x = eng::Random::Range(-r, r);
+    float y = std::sqrt(r * r - x * x);
+    if (eng::Random::Range(0.0f, 1.0f) >= 0.5f) y = -y;
+    return {x, y};
+}
+
+void ValueTool::UICorrect(eng::Transform& tf, float f) {
+    if (correctValue == 0.0f)
+        correctValue = static_cast<float>(eng::Screen::height() * 16) / (static_cast<float>(eng::Screen::width()) * 9.0f);
+    const float by = correctValue < 1.0f / f ? correctValue : correctValue * f;
+    tf.SetLocalScale(tf.localScale() * by);
 }
 
 } // namespace Devozaz

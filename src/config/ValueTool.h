@@ -1,10 +1,17 @@
 #pragma once
-// Value helpers shared by every screen: the cache version number of a resource version and the
-// short forms of large numbers and durations.
+// Value helpers shared by every screen: the cache version number of a resource version, the
+// short forms of large numbers and durations, the split of a count into whole intervals, two
+// draws on the shared random generator and the scale correction for the screen's shape.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class Transform;
+}
 
 namespace Devozaz {
 
@@ -26,6 +33,21 @@ public:
     static std::string GetFormatTime(int32_t s);
     // Hours, minutes and seconds, "HH:MM:SS"; hours are not limited. Below 1 counts as 0.
     static std::string GetFormatTimeBig(int32_t s);
+
+    // Whole intervals of length pre in sum (division toward zero); sum keeps the rest:
+    // (300, 1000) gives 3 and leaves 100. Throws ValueToolError for pre 0.
+    static int32_t PreLast(int32_t pre, int32_t& sum);
+    // True with probability t: one draw u in [0, 1], true when u < t.
+    static bool RandomRange(float t);
+    // A point on the circle of a radius drawn in [min, max]: draws r, then x in [-r, r], then the
+    // side of y, in that order (client-side battles share the generator, so the order matters).
+    static eng::Vec2 RandomCircleRange(float min, float max);
+
+    // The screen-shape factor: 0 until UICorrect first computes it, then kept for the run (1 on
+    // a 16:9 landscape screen).
+    static inline float correctValue = 0.0f;
+    // Scales tf by the screen-shape factor, limited by f.
+    static void UICorrect(eng::Transform& tf, float f);
 };
 
 } // namespace Devozaz

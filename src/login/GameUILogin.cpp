@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Device.h"
@@ -93,9 +94,10 @@ eng::GameObject* GameUILogin::Child(std::string_view path) const {
 void GameUILogin::Awake() {
     UIBase::Awake();
     if (eng::GameObject* login = Child("LoginSDK")) rootLogin = login->Self();
-    if (logoRoot && eng::Templates::Has("Logo/Effect_ui_logo")) {
-        effect = eng::Templates::Instantiate("Logo/Effect_ui_logo", logoRoot);
+    if (logoRoot && eng::Templates::Has(EffectName)) {
+        effect = eng::Templates::Instantiate(EffectName, logoRoot);
         if (effect) {
+            effect->SetName("Effect_ui_logo"); // a path's separator has no place in an object's name
             effect->transform().SetLocalPosition(eng::Vec3{});
             effect->transform().SetLocalScale(eng::Vec3::One());
             if (eng::GameObject* b = effect->FindChild("back1")) effect1 = b->Self();
@@ -103,6 +105,18 @@ void GameUILogin::Awake() {
             if (eng::GameObject* b = effect->FindChild("back3")) effect3 = b->Self();
         }
     }
+}
+
+void GameUILogin::LateUpdate() {
+    if (eng::Input::GetKeyUp(eng::KeyCode::F5) && rootFun) rootFun->SetActive(!rootFun->activeSelf());
+    if (!effect) return;
+    const eng::Vec3 a = eng::Input::acceleration();
+    auto lean = [&a](const eng::Ref<eng::GameObject>& layer, float depth) {
+        if (layer) layer->transform().SetLocalPosition({depth * a.x, depth * a.y, 0});
+    };
+    lean(effect1, 0.1f);
+    lean(effect2, 0.25f);
+    lean(effect3, 0.4f);
 }
 
 // ---- opening and closing

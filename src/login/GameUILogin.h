@@ -37,6 +37,8 @@ class One_ServerList;
 class GameUILogin : public UIBase<GameUILogin> {
 public:
     static constexpr const char* TemplateName = "LoginPanel";
+    // The packaged background effect with its layers "back1" to "back3".
+    static constexpr const char* EffectName = "Logo/Effect_ui_logo";
     static constexpr int16_t CM_LOGIN = 10001;
     static constexpr int16_t SM_ROLE_LIST = 20001;
     // Settings keys.
@@ -110,6 +112,9 @@ public:
 
 protected:
     void Awake() override;
+    // Releasing F5 shows or hides the developer row; the background's layers follow the device's
+    // acceleration.
+    void LateUpdate() override;
 
 private:
     eng::Routine TimeCountDown();

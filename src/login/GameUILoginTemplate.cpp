@@ -108,6 +108,16 @@ void GameUILogin::Build(eng::GameObject& root) {
     root.SetActive(false);
 }
 
-void RegisterLoginTemplate() { eng::Templates::Register(GameUILogin::TemplateName, &GameUILogin::Build); }
+// The login window's background effect: three layers of particles (not drawn here) that lean with
+// the device, the nearer the more.
+void BuildLogoEffect(eng::GameObject& root) {
+    eng::ui::Node r(&root);
+    for (const char* layer : {"back1", "back2", "back3"}) r.Child(layer);
+}
+
+void RegisterLoginTemplate() {
+    eng::Templates::Register(GameUILogin::EffectName, &BuildLogoEffect);
+    eng::Templates::Register(GameUILogin::TemplateName, &GameUILogin::Build);
+}
 
 } // namespace Devozaz

@@ -34,7 +34,10 @@ public:
     SdkUpdatePrompt update;
 
 protected:
-    void Update() override { SdkBridge::Poll(); }
+    void Update() override {
+        SdkBridge::Poll();
+        PostQueuedLogin();
+    }
     void OnDestroy() override { SdkBridge::Forget(this); }
 };
 

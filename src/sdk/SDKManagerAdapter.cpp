@@ -23,6 +23,7 @@
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
+#include "src/sdk/AndroidSdkBridge.h" // NativeCallError
 #include "src/sdk/QvNotification.h"
 #include "src/sdk/SDKLog.h"
 #include "src/sdk/SdkBridge.h"
@@ -43,6 +44,17 @@ void LoginReceiveStandIn(const eng::Objs& objs) {
 eng::Handler LoginReceive() {
     if (GameUILogin* login = GameUILogin::instance()) return eng::Handler(login, &GameUILogin::LoginReceive);
     return eng::Handler(&LoginReceiveStandIn);
+}
+
+// A native call of a role report that fails is logged and the report goes on: the player's entry
+// into the world never waits on the platform's SDK.
+template <class Call>
+void Native(const std::string& what, Call&& call) {
+    try {
+        call();
+    } catch (const NativeCallError& e) {
+        eng::Log::Error("sdk " + what + " failed, the game goes on: " + e.what());
+    }
 }
 
 // A price in the general number format (shortest form that reads back the same).
@@ -74,6 +86,23 @@ void SDKManagerAdapter::Login() {
 }
 
 void SDKManagerAdapter::OnLoginCallBack(const std::string& info) {
+    // Results keep their order: one that comes while others wait goes behind them.
+    if (LoginHttp::Busy() || !queuedLogins.empty()) {
+        queuedLogins.push_back(info);
+        eng::Log::Info("sdk login result waits for the login server to answer the request that is out");
+        return;
+    }
+    PostLogin(info);
+}
+
+void SDKManagerAdapter::PostQueuedLogin() {
+    if (queuedLogins.empty() || LoginHttp::Busy()) return;
+    const std::string info = std::move(queuedLogins.front());
+    queuedLogins.pop_front();
+    PostLogin(info);
+}
+
+void SDKManagerAdapter::PostLogin(const std::string& info) {
     std::string accountId;
     try {
         Value v = SdkJson::Parse(info);
@@ -90,8 +119,6 @@ void SDKManagerAdapter::OnLoginCallBack(const std::string& info) {
                                   {"versionName", SdkBridge::GetVersionName().value_or("")},
                                   {"subChannel", QvSDKData::Instance().subChannelId},
                                   {"language", std::to_string(static_cast<int32_t>(Config::Instance().language()))}};
-    // One login-server post at a time: while another is out, its reply is the one that comes, so
-    // this result is not posted (the outstanding post's handler answers it).
     if (!LoginHttp::Post(NetData::basicUrl + std::string(NetData::PLATLOGIN), form, LoginReceive())) {
         eng::Log::Warning("sdk login result not posted");
         return;
@@ -148,18 +175,21 @@ void SDKManagerAdapter::SendPlayer(int32_t state) {
     const std::string serverId = std::to_string(server->id);
     const std::string& serverName = server->name;
     auto fiveStar = [](bool show) { GameUIMain::SetFiveStarState(show); };
+    auto setRoleData = [&] {
+        Native("SetRoleData", [&] { SdkBridge::SetRoleData(userid, p->name, userLv, vipLv, serverId, serverName, extraData); });
+    };
     switch (state) {
     case 0:
-        SdkBridge::CreateRole(userid, p->name, userLv, serverId, serverName, extraData);
+        Native("CreateRole", [&] { SdkBridge::CreateRole(userid, p->name, userLv, serverId, serverName, extraData); });
         fiveStar(false);
-        SdkBridge::SetRoleData(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
+        setRoleData();
         break;
     case 1:
         fiveStar(false);
-        SdkBridge::SetRoleData(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
+        setRoleData();
         break;
     case 2:
-        SdkBridge::UserLvUp(userid, p->name, userLv, vipLv, serverId, serverName, extraData);
+        Native("UserLvUp", [&] { SdkBridge::UserLvUp(userid, p->name, userLv, vipLv, serverId, serverName, extraData); });
         break;
     default:
         break;
@@ -212,7 +242,10 @@ void SDKManagerAdapter::SetNotification() {
     n->RemoveLocalNotifications();
     const Table* table = XmlManager::GetTable(XmlType::notificationTemplate);
     if (!table) return;
-    for (const auto& [id, row] : *table) {
+    for (const auto& entry : *table) {
+        // Named copies, not structured bindings: clang before 16 cannot capture those.
+        const auto id = entry.first;
+        const auto& row = entry.second;
         auto number = [&row, id](std::string_view column) {
             std::optional<std::string_view> v = row.Get(column);
             std::optional<int32_t> n = v ? eng::ParseInt(*v) : std::nullopt;

@@ -5,6 +5,7 @@
 // the Facebook and rating state of the main screen and the click mask. SDKManager derives from it
 // and adds the start (its Init, OnInitCallBack and ShowUpdate).
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,7 +69,13 @@ public:
     };
 
     void Login();
+    // A successful result is posted to the login server; while another login-server request is
+    // out it waits in queuedLogins and goes out once that one is answered.
     void OnLoginCallBack(const std::string& info) override;
+    // Posts the oldest waiting SDK login result when no login-server request is out (each frame).
+    void PostQueuedLogin();
+    // SDK login results that came while another login-server request was out, oldest first.
+    std::deque<std::string> queuedLogins;
     // 0 role created, 1 role entered, 2 level up; any other value only logs.
     void SendPlayer(int32_t state);
     void PayPrepare(int32_t bid, float price, const std::string& iname, int32_t balance);
@@ -102,6 +109,7 @@ public:
 
 private:
     static inline SDKManagerAdapter* current = nullptr;
+    void PostLogin(const std::string& info);
     void SetExtraData(int32_t type, const std::vector<std::pair<std::string, std::string>>& param);
 };
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Device.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/ResetClient.h"
 
@@ -74,6 +78,108 @@ TEST(ValueToolTime, FormatTimeBig) {
         SCOPED_TRACE(s);
         EXPECT_EQ(ValueTool::GetFormatTimeBig(s), want);
     }
+}
+
+TEST(ValueToolIntervals, PreLastSplitsIntoWholeIntervalsAndARest) {
+    struct Case {
+        int32_t pre, sum, intervals, rest;
+    };
+    const Case cases[] = {
+        {300, 1000, 3, 100}, {300, -1000, -3, -100}, {300, 299, 0, 299}, {300, 900, 3, 0}, {-300, 1000, -3, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pre) + " " + std::to_string(c.sum));
+        int32_t sum = c.sum;
+        EXPECT_EQ(ValueTool::PreLast(c.pre, sum), c.intervals);
+        EXPECT_EQ(sum, c.rest);
+    }
+    int32_t sum = 5;
+    EXPECT_THROW(ValueTool::PreLast(0, sum), ValueToolError);
+    EXPECT_EQ(sum, 5);
+}
+
+// Client-side battles draw from the same generator, so each helper takes exactly its draws, in
+// their order.
+TEST(ValueToolRandom, DrawsComeFromTheSharedGeneratorInOrder) {
+    eng::Random::Seed(11);
+    for (int i = 0; i < 500; ++i) {
+        EXPECT_FALSE(ValueTool::RandomRange(0.0f));
+        EXPECT_TRUE(ValueTool::RandomRange(1.0f));
+    }
+
+    eng::Random::Seed(12);
+    const float u = eng::Random::Range(0.0f, 1.0f);
+    const float next = eng::Random::Range(0.0f, 1.0f);
+    eng::Random::Seed(12);
+    EXPECT_FALSE(ValueTool::RandomRange(u)) << "true only below t";
+    EXPECT_TRUE(ValueTool::RandomRange(std::nextafter(next, 2.0f)));
+
+    eng::Random::Seed(13);
+    const float r = eng::Random::Range(2.0f, 5.0f);
+    const float x = eng::Random::Range(-r, r);
+    const bool negative = eng::Random::Range(0.0f, 1.0f) >= 0.5f;
+    const float after = eng::Random::Value();
+    eng::Random::Seed(13);
+    const eng::Vec2 p = ValueTool::RandomCircleRange(2.0f, 5.0f);
+    EXPECT_EQ(p.x, x);
+    EXPECT_EQ(p.y < 0.0f, negative);
+    EXPECT_NEAR(std::hypot(p.x, p.y), r, 1e-4f);
+    EXPECT_EQ(eng::Random::Value(), after) << "three draws, no more";
+
+    bool above = false, below = false;
+    for (int i = 0; i < 200; ++i) {
+        const eng::Vec2 q = ValueTool::RandomCircleRange(2.0f, 5.0f);
+        const float d = std::hypot(q.x, q.y);
+        EXPECT_GE(d, 2.0f - 1e-4f);
+        EXPECT_LE(d, 5.0f + 1e-4f);
+        (q.y < 0.0f ? below : above) = true;
+    }
+    EXPECT_TRUE(above && below);
+}
+
+class ValueToolScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Device::Reset();
+        ValueTool::correctValue = 0.0f;
+    }
+    void TearDown() override {
+        eng::Device::Reset();
+        ValueTool::correctValue = 0.0f;
+    }
+};
+
+TEST_F(ValueToolScreen, UICorrectScalesByTheScreenShapeWithinItsLimit) {
+    eng::Device::SetResolution(1280, 960, true); // 4:3: the factor is 960 * 16 / (1280 * 9) = 4/3
+    struct Case {
+        float f;
+        float scale;
+    };
+    // Below 1/f the factor alone, else the factor times f.
+    const Case cases[] = {{0.5f, 4.0f / 3.0f}, {1.0f, 4.0f / 3.0f}, {2.0f, 8.0f / 3.0f}, {0.8f, 4.0f / 3.0f * 0.8f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        eng::Transform tf(nullptr);
+        tf.SetLocalScale({1.0f, 2.0f, 1.0f});
+        ValueTool::UICorrect(tf, c.f);
+        EXPECT_FLOAT_EQ(tf.localScale().x, c.scale);
+        EXPECT_FLOAT_EQ(tf.localScale().y, 2.0f * c.scale);
+    }
+    EXPECT_FLOAT_EQ(ValueTool::correctValue, 4.0f / 3.0f);
+
+    // Computed once for the run: a later change of screen keeps it.
+    eng::Device::SetResolution(1280, 720, true);
+    eng::Transform tf(nullptr);
+    ValueTool::UICorrect(tf, 1.0f);
+    EXPECT_FLOAT_EQ(tf.localScale().x, 4.0f / 3.0f);
+}
+
+TEST_F(ValueToolScreen, UICorrectLeavesA16To9ScreenAsItIs) {
+    eng::Device::SetResolution(1920, 1080, true);
+    eng::Transform tf(nullptr);
+    ValueTool::UICorrect(tf, 1.0f);
+    EXPECT_FLOAT_EQ(ValueTool::correctValue, 1.0f);
+    EXPECT_FLOAT_EQ(tf.localScale().x, 1.0f);
 }
 
 } // namespace

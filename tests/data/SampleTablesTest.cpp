@@ -3,6 +3,7 @@
 // value formats drift from what the code reads shows up here as an error line, a missing value
 // or a power of 0.
 #include "tests/data/DataFixture.h"
+#include "tests/support/SampleTables.h"
 
 #include "engine/platform/Files.h"
 #include "src/app/DevozazTools.h"
@@ -20,8 +21,6 @@ namespace Devozaz::test {
 namespace {
 
 using A = AttributeType;
-
-const std::filesystem::path kTables = std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "assets" / "tables";
 
 constexpr int32_t kOwnHero = 10001; // a main hero (constant row 1)
 constexpr int32_t kHero = 10002;
@@ -53,21 +52,9 @@ class SampleTablesTest : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        int stored = 0;
-        for (const std::string& file : eng::Files::List(kTables)) {
-            if (!file.ends_with(".xml"))
-                continue;
-            ArchiveEntryRule rule = ClassifyArchiveEntry(file.substr(0, file.size() - 4), "language_en-ww");
-            if (rule.action != ArchiveEntryAction::Store)
-                continue;
-            std::optional<std::string> text = eng::Files::ReadText(kTables / file);
-            ASSERT_TRUE(text) << file;
-            TableParseResult r = XmlManager::ParseXml(rule.type, *text);
-            ASSERT_TRUE(r.ok()) << file << ": " << r.error;
-            ++stored;
-        }
-        ASSERT_EQ(stored, kXmlTypeCount);
-        XmlManager::InitValue();
+        LoadSampleTables();
+        if (HasFatalFailure())
+            return;
         UserDataManager::Instance().mSuitDataManager->suitList.clear();
     }
 

@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/ui/InputField.h"
 #include "src/login/GameUIServerList.h"
@@ -281,6 +282,39 @@ TEST_F(LoginWindowTest, TwoPostsNeverAnswerEachOthersHandlers) {
     EXPECT_TRUE(seen->b.empty());
     slow.stop();
     thread.join();
+}
+
+// Releasing F5 shows and hides the developer row, which every opening of the window hides again;
+// the background's layers lean with the device, the nearer the more.
+TEST_F(LoginWindowTest, F5TogglesTheDeveloperRowAndTheBackgroundLeansWithTheDevice) {
+    Serve(RoadScenario());
+    OpenLoginScene();
+    ASSERT_TRUE(Shown("LoginPanel"));
+    auto f5 = [this] {
+        eng::Input::PressKey(eng::KeyCode::F5);
+        driver.Step(3);
+        return Shown("LoginPanel/Fun");
+    };
+    EXPECT_FALSE(Shown("LoginPanel/Fun"));
+    EXPECT_TRUE(f5());
+    EXPECT_FALSE(f5());
+    EXPECT_TRUE(f5());
+    GameUILogin::instance()->ButtonOpen();
+    EXPECT_FALSE(Shown("LoginPanel/Fun"));
+
+    GameUILogin* w = GameUILogin::instance();
+    ASSERT_TRUE(w->effect1 && w->effect2 && w->effect3) << "the window carries its background";
+    eng::Input::SetAcceleration({1.0f, -2.0f, 0.5f});
+    driver.Step();
+    const std::pair<eng::GameObject*, eng::Vec3> layers[] = {
+        {w->effect1.Get(), {0.1f, -0.2f, 0}}, {w->effect2.Get(), {0.25f, -0.5f, 0}}, {w->effect3.Get(), {0.4f, -0.8f, 0}}};
+    for (const auto& [layer, at] : layers) {
+        SCOPED_TRACE(layer->name());
+        EXPECT_FLOAT_EQ(layer->transform().localPosition().x, at.x);
+        EXPECT_FLOAT_EQ(layer->transform().localPosition().y, at.y);
+        EXPECT_FLOAT_EQ(layer->transform().localPosition().z, 0.0f);
+    }
+    eng::Input::SetAcceleration({});
 }
 
 // ---- the server list

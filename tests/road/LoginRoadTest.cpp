@@ -3,6 +3,7 @@
 // city, twice on the same data folder. What the game server received is read from its frame log.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,13 @@ protected:
         for (const auto& f : frames) out.push_back(f.first);
         return out;
     }
+    // Everything a run wrote to its error output.
+    std::string Log(const std::string& errName) const {
+        std::ifstream in(work / errName);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
     // The first int of a frame's body, from the logged hex of the whole frame.
     static int32_t FirstInt(const std::string& hex) {
         return static_cast<int32_t>(std::stoul(hex.substr(16, 8), nullptr, 16));
@@ -50,6 +58,14 @@ const std::vector<int> Burst{11000, 10103, 10300, 13200, 12000, 12030, 14500, 14
 
 TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     ASSERT_EQ(Client("road-first.txt", "first.err"), 0) << client->Errors();
+    // At the table load the battle manager read its tuning and went on to the help heroes.
+    {
+        std::ifstream in(work / "first.err");
+        std::stringstream log;
+        log << in.rdbuf();
+        EXPECT_NE(log.str().find("not built: BattleManager.InitHelpHeros"), std::string::npos);
+        EXPECT_EQ(log.str().find("constantTemplate 51"), std::string::npos);
+    }
     // The data folder started empty: the chosen server's tables came from the resource server.
     EXPECT_TRUE(fs::exists(work / "data" / std::string(Devozaz::XmlManager::ArchiveFileName)));
     EXPECT_EQ(eng::Settings::Open(work / "data" / eng::Settings::kFileName)
@@ -81,6 +97,34 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     std::vector<int> ids = Ids(again);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 10003), 0);
     EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{18600, 105}));
+}
+
+// The desktop's native side told to fail the role calls: the role report fails when the role is
+// created and when it is entered again; each failure is logged and both runs still reach the city,
+// with the top-arena request that follows the report sent.
+TEST_F(LoginRoadProgramTest, ANativeRoleReportThatFailsIsLoggedAndTheRoadGoesOn) {
+    struct FailingNative {
+        FailingNative() { ::setenv("DEVOZAZ_NATIVE_FAIL", "CreateRole,SetRoleData", 1); }
+        ~FailingNative() { ::unsetenv("DEVOZAZ_NATIVE_FAIL"); }
+    } failing;
+    auto last = [this](size_t from) {
+        std::vector<int> ids = Ids(Frames());
+        ids.erase(ids.begin(), ids.begin() + static_cast<long>(std::min(from, ids.size())));
+        return ids.size() < 2 ? ids : std::vector<int>(ids.end() - 2, ids.end());
+    };
+
+    ASSERT_EQ(Client("road-first.txt", "first.err"), 0) << client->Errors();
+    const std::string first = Log("first.err");
+    EXPECT_NE(first.find("sdk CreateRole failed"), std::string::npos) << first.substr(first.size() > 4000 ? first.size() - 4000 : 0);
+    EXPECT_NE(first.find("sdk SetRoleData failed"), std::string::npos);
+    EXPECT_EQ(last(0), (std::vector<int>{18600, 105}));
+    const size_t firstCount = Frames().size();
+
+    ASSERT_EQ(Client("road-again.txt", "again.err"), 0) << client->Errors();
+    const std::string again = Log("again.err");
+    EXPECT_EQ(again.find("sdk CreateRole failed"), std::string::npos) << "no role is created";
+    EXPECT_NE(again.find("sdk SetRoleData failed"), std::string::npos);
+    EXPECT_EQ(last(firstCount), (std::vector<int>{18600, 105}));
 }
 
 TEST_F(LoginRoadProgramTest, AScriptStepThatCannotBeDoneEndsTheRunNamingIt) {

@@ -37,6 +37,10 @@ public:
     int inits = 0;
     void OnInitCallBack(const std::string&) override { ++inits; }
     void ShowUpdate(const std::string&, const std::string&, bool, bool, const std::string&) override {}
+
+protected:
+    // As the game's manager does each frame.
+    void Update() override { PostQueuedLogin(); }
 };
 
 class AdapterTest : public SdkTest {
@@ -113,17 +117,19 @@ std::vector<eng::Objs>& VisitorReplies() {
 void VisitorReceive(const eng::Objs& objs) { VisitorReplies().push_back(objs); }
 
 // The login server answers every post on one client event: the SDK account's post waits its turn
-// behind another login-road post, so neither handler takes the other's reply.
-TEST_F(AdapterTest, TheSdkAccountIsNotPostedWhileAnotherLoginPostIsOut) {
+// behind another login-road post, so neither handler takes the other's reply, and no SDK result
+// is lost: each goes out in the order it came once the road is free.
+TEST_F(AdapterTest, TheSdkAccountWaitsWhileAnotherLoginPostIsOut) {
     httplib::Server login;
     std::mutex m;
-    int sdkPosts = 0;
+    std::vector<std::string> sdkAccounts;
     login.Post("/login", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"id":1})", "application/json");
     });
-    login.Post("/LoginByTypeWithLanguage", [&](const httplib::Request&, httplib::Response& res) {
+    login.Post("/LoginByTypeWithLanguage", [&](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(m);
-        ++sdkPosts;
+        for (const auto& [key, value] : sandbox::SdkServer::DecodeForm(req.body))
+            if (key == "platId") sdkAccounts.push_back(value);
         res.set_content(R"({"id":0,"data":[]})", "application/json");
     });
     login.set_keep_alive_max_count(1);
@@ -135,26 +141,31 @@ TEST_F(AdapterTest, TheSdkAccountIsNotPostedWhileAnotherLoginPostIsOut) {
     auto stepUntil = [this](const std::function<bool()>& done) {
         return testsupport::StepUntilLoopback(driver, done, std::chrono::seconds(10));
     };
-    const std::string result = R"({"errCode":"0","tAccountId":"20001"})";
+    auto posted = [&] {
+        std::lock_guard lock(m);
+        return sdkAccounts;
+    };
+    const std::string first = R"({"errCode":"0","tAccountId":"20001"})";
+    const std::string second = R"({"errCode":"0","tAccountId":"20002"})";
 
     ASSERT_TRUE(LoginHttp::Post(NetData::basicUrl + "/login", {{"usr", "visitor"}}, eng::Handler(&VisitorReceive)));
-    manager->OnLoginCallBack(result);
-    EXPECT_TRUE(manager->saveInfo.empty()) << "the result was not posted";
+    manager->OnLoginCallBack(first);
+    manager->OnLoginCallBack(second);
+    EXPECT_TRUE(manager->saveInfo.empty()) << "nothing is posted beside the post that is out";
+    EXPECT_EQ(manager->queuedLogins.size(), 2u);
     EXPECT_TRUE(stepUntil([] { return !VisitorReplies().empty(); }));
-    driver.Step(3);
     ASSERT_EQ(VisitorReplies().size(), 1u);
     EXPECT_EQ(std::any_cast<std::string>(VisitorReplies()[0][0]), R"({"id":1})");
-    EXPECT_EQ(SdkReplies(), 0u) << "the visitor's reply reached the SDK login's handler";
 
-    // Once the road is free the SDK account goes out and its own reply comes back to it.
-    manager->OnLoginCallBack(result);
-    EXPECT_EQ(manager->saveInfo, result);
-    EXPECT_TRUE(stepUntil([this] { return SdkReplies() > 0; }));
+    // Once the road is free the waiting results go out in turn and each reply comes back to them.
+    EXPECT_TRUE(stepUntil([this] { return SdkReplies() == 2 && !LoginHttp::Busy(); }));
     login.stop();
     thread.join();
-    EXPECT_EQ(SdkReplies(), 1u);
+    EXPECT_EQ(SdkReplies(), 2u) << "the visitor's reply reached the SDK login's handler";
     EXPECT_EQ(VisitorReplies().size(), 1u);
-    EXPECT_EQ(sdkPosts, 1);
+    EXPECT_EQ(posted(), (std::vector<std::string>{"20001", "20002"}));
+    EXPECT_EQ(manager->saveInfo, second);
+    EXPECT_TRUE(manager->queuedLogins.empty());
 }
 
 TEST_F(AdapterTest, RoleReports) {
@@ -202,6 +213,32 @@ TEST_F(AdapterTest, RoleReports) {
     eng::NativeBridge::Current().ClearCalls();
     manager->SendPlayer(1);
     EXPECT_EQ(eng::NativeBridge::Current().CountCalls("SetRoleData"), 0u);
+}
+
+// A native role call that fails is logged and the report goes on with its other calls: entering
+// the world never stops at the platform's SDK.
+TEST_F(AdapterTest, AFailingNativeRoleCallIsLoggedAndTheReportGoesOn) {
+    eng::NativeBridge& bridge = eng::NativeBridge::Current();
+    struct Case {
+        int32_t state;
+        const char* failing;
+        const char* next; // the call that still follows, if any
+    };
+    const Case cases[] = {{0, "CreateRole", "SetRoleData"}, {0, "SetRoleData", nullptr}, {1, "SetRoleData", nullptr},
+                          {2, "UserLvUp", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state) + " " + c.failing);
+        bridge.ClearCalls();
+        bridge.SetFailure("", c.failing);
+        eng::LogCapture caseLog;
+        EXPECT_NO_THROW(manager->SendPlayer(c.state));
+        EXPECT_EQ(bridge.CountCalls(c.failing), 1u);
+        if (c.next) {
+            EXPECT_EQ(bridge.CountCalls(c.next), 1u);
+        }
+        EXPECT_EQ(caseLog.Count(std::string("sdk ") + c.failing + " failed"), 1u);
+        bridge.ClearResult("", c.failing);
+    }
 }
 
 TEST_F(AdapterTest, PayPrepareSendsTheCallbackText) {

@@ -5,6 +5,8 @@
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/battle/BattleManager.h"
+#include "src/battle/BattleRandom.h"
+#include "src/battle/BattleTrace.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/main/PhyManager.h"
 #include "src/app/Debuger.h"
@@ -92,6 +94,15 @@ void ResetShell() {
     ResetNotBuilt();
     // Stand-ins of the subsystems not built yet.
     BattleManager::battleData.reset();
+    BattleManager::boss.reset();
+    BattleManager::buffControl.reset();
+    BattleData::BattleMaxPower = 100;
+    BattleData::BattleMaxTurn = 20;
+    BattleData::BattleEndHp = 20;
+    BattleData::BattleEndPower = 10;
+    BattleData::BattleKillPower = 60;
+    BattleTrace::Attach(nullptr);
+    BattleRandom::UseEngine();
     GameUIFightChange::type = 0;
     GameUIFightChange::camera3d = nullptr;
     PhyManager::PhyTime = PhyManager::EnergyTime = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "src/app/HideManager.h"
 #include "src/app/SaveManager.h"
+#include "src/battle/BattleManager.h"
 #include "src/config/XmlManager.h"
 #include "tests/update/StartUpFixture.h"
 
@@ -53,6 +54,12 @@ TEST_F(VersionCheckTest, FirstStartOfASmallPackageFetchesTheFullList) {
     ASSERT_NE(HideManager::existing()->useShader, nullptr);
     EXPECT_EQ(HideManager::existing()->useShader->name(), "Transparent/Diffuse");
 
+    // The finished update initialised the battle manager with the other managers.
+    ASSERT_NE(BattleManager::existing(), nullptr);
+    EXPECT_NE(BattleManager::buffControl, nullptr);
+    ASSERT_NE(XmlManager::instance(), nullptr);
+    EXPECT_TRUE(XmlManager::instance()->HasEvent(XmlManager::EVENT_XML_DONE)) << "it reads its tuning at the table load";
+
     // The directory was asked with its four keys; the version server with the form's three fields.
     auto dirRequests = box->Directory().Requests();
     ASSERT_EQ(dirRequests.size(), 1u);
@@ -89,9 +96,12 @@ TEST_F(VersionCheckTest, ThePatchListsOfEveryVersionBetweenAreFetchedInOrder) {
     EXPECT_EQ(ListPaths(), (std::vector<std::string>{"1900003/Android/Update", "1900004/Android/Update",
                                                       "1900005/Android/Update"}));
     // A bundle of several lists comes once, in its newest version (lists name what changed
-    // against the base, so the manifest and the new bundle are listed again in 1.9.5).
-    EXPECT_EQ(BundlePaths(), (std::vector<std::string>{"1900005/Android/model_big.bundle", "1900005/Android/android.bundle",
-                                                       "1900005/Android/model_new.bundle"}));
+    // against the base, so the manifest and the new bundle are listed again in 1.9.5). They are
+    // fetched side by side, so the server sees them in any order.
+    std::vector<std::string> bundles = BundlePaths();
+    std::sort(bundles.begin(), bundles.end());
+    EXPECT_EQ(bundles, (std::vector<std::string>{"1900005/Android/android.bundle", "1900005/Android/model_big.bundle",
+                                                 "1900005/Android/model_new.bundle"}));
     EXPECT_EQ(SaveManager::LoadInt("model_big"), 1900005);
     EXPECT_EQ(SaveManager::LoadInt("model_new"), 1900005);
     EXPECT_EQ(SaveManager::LoadString("type"), "1.9.5");

@@ -33,6 +33,7 @@ std::optional<KeyCode> KeyOf(SDL_Keycode k) {
     case SDLK_DOWN: return KeyCode::DownArrow;
     case SDLK_MENU:
     case SDLK_APPLICATION: return KeyCode::Menu;
+    case SDLK_F5: return KeyCode::F5;
     default: return std::nullopt;
     }
 }

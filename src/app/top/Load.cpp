@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/res/Bundle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/util/Text.h"
 #include "src/app/AudioManager.h"
@@ -29,6 +30,7 @@ void Load::Start() {
     case GameState::Login: BackLogin(); break;
     default: break;
     }
+    StartRoutine(ReleaseUnused(), "ReleaseUnused");
     GameData::gameState = GameState::Load;
     if (panel) panel->gameObject()->SetActive(true);
     if (UIManager* ui = UIManager::instance()) ui->RefreshUI(GameState::Load);
@@ -102,6 +104,15 @@ void Load::BackLoginComplete(const eng::Objs&) {
     if (DownloadManager* loader = DownloadManager::existing())
         loader->RemoveEvent(DownloadManager::EVENT_DOWNLOAD_COMPLETE, eng::Handler(this, &Load::BackLoginComplete));
     StartRoutine(LoadScene(std::string(GameData::MAP_CREATE), {LoginAdditive}), "LoadScene");
+}
+
+eng::Routine Load::ReleaseUnused() {
+    // The sound sources just dropped go at the end of this frame, taking their clips with them;
+    // after that nothing refers to what the bundles released without their objects (the scene
+    // and pictures before, finished clips) still keep.
+    co_await eng::NextFrame();
+    const size_t freed = eng::res::Bundle::UnloadUnusedAssets();
+    if (freed > 0) eng::Log::Info("released " + std::to_string(freed) + " unused assets");
 }
 
 eng::Routine Load::LoadScene(std::string s1, std::vector<std::string> s2) {

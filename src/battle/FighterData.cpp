@@ -1,0 +1,131 @@
+#include "src/battle/FighterData.h"
+
+#include "src/battle/PassiveSkillData.h"
+#include "src/battle/SkillData.h"
+#include "src/config/ValueToolAttributes.h"
+#include "src/config/XmlManager.h"
+#include "src/data/DataTools.h"
+#include "src/data/TableRead.h"
+#include "src/update/DownloadManager.h"
+
+namespace Devozaz {
+
+FighterData::FighterData() {
+    star = 1;
+    level = 1;
+    volume = 1;
+}
+
+FighterData::FighterData(int32_t site, HeroData& hd, bool we) : FighterData() {
+    hd.RefreshAttr();
+    this->we = we;
+    fid = we ? site : 100 + site;
+    rid = hd.rid;
+    level = hd.level;
+    star = hd.star;
+    this->site = site;
+    name = hd.name;
+    wakeLv = hd.wakeLv;
+    wakeLvMax = hd.wakeLvMax;
+    turn = 1;
+    hpPercent = hd.hpPercent;
+    power = hd.power;
+    GetHeroData();
+    country = hd.country;
+    weaponID = hd.weaponID;
+    bodyID = hd.bodyID;
+    wingID = hd.wingID;
+    for (const auto& [k, v] : hd.attrBase)
+        ValueToolAttr::AddAttr(&attrBase, k, v);
+    static constexpr std::pair<AttributeType, BuffType> kImmunities[] = {
+        {AttributeType::bdImmune, BuffType::Frozen},  {AttributeType::xyImmune, BuffType::Stun},
+        {AttributeType::shImmune, BuffType::Stone},   {AttributeType::zdImmune, BuffType::Poison},
+        {AttributeType::cmImmune, BuffType::Silence}, {AttributeType::jfImmune, BuffType::Fat},
+    };
+    for (const auto& [attr, kind] : kImmunities)
+        if (hd.attr.Contains(attr))
+            buffImmunity.push_back(kind);
+}
+
+FighterData::FighterData(int32_t rid, int32_t site, bool we, int32_t power, uint8_t lv, uint8_t star, FighterType ft,
+                         int32_t turn)
+    : FighterData() {
+    this->rid = rid;
+    this->we = we;
+    this->site = site;
+    attrBase.Set(AttributeType::power, static_cast<float>(power));
+    level = lv;
+    this->star = star;
+    this->turn = turn;
+    fid = we ? site : site + 100 * turn;
+    type = ft;
+    if (ft == FighterType::Hero) {
+        GetHeroData();
+        return;
+    }
+    std::optional<Row> row = GetMonsterData();
+    if (auto v = TableRead::Cell(row, "talk"))
+        AddTalk(TableRead::IntCell(*v, XmlType::monsterTemplate, rid, "talk"));
+    if (auto v = TableRead::Cell(row, "type"))
+        type = static_cast<FighterType>(TableRead::IntCell(*v, XmlType::monsterTemplate, rid, "type"));
+    if (auto v = TableRead::Cell(row, "buffImmunity"))
+        for (std::string_view k : TableRead::Split(*v, ','))
+            buffImmunity.push_back(
+                static_cast<BuffType>(TableRead::IntCell(k, XmlType::monsterTemplate, rid, "buffImmunity")));
+    ValueToolAttr::GetMonsterAttribute(*this);
+}
+
+void FighterData::AddDown() {
+    if (DownloadManager* loader = DownloadManager::existing())
+        loader->AddDown(prefab);
+}
+
+void FighterData::SetSkillOrder() {
+    const XmlType table = type == FighterType::Hero ? XmlType::heroBaseTemplate : XmlType::monsterTemplate;
+    std::optional<Row> row = XmlManager::GetRow(table, rid, true);
+    if (auto v = TableRead::Cell(row, "skillOrder"))
+        skillBeginOrder = GetSkillOrder(*v);
+    if (auto v = TableRead::Cell(row, "skillCycleOrder"))
+        skillCycleOrder = GetSkillOrder(*v);
+}
+
+std::vector<std::shared_ptr<SkillData>> FighterData::GetSkillOrder(std::string_view n) const {
+    std::vector<std::shared_ptr<SkillData>> order;
+    for (std::string_view part : TableRead::Split(n, ',')) {
+        const int32_t k = TableRead::TryInt(part).value_or(0);
+        if (k >= 2 && static_cast<size_t>(k - 2) < skillData.size())
+            order.push_back(skillData[static_cast<size_t>(k - 2)]);
+        else
+            order.push_back(attackData);
+    }
+    return order;
+}
+
+void FighterData::SkillRefresh() {
+    for (const auto& sd : skillData)
+        if (sd)
+            sd->CDFlow();
+    for (const auto& p : passiveData)
+        if (p)
+            p->CDFlow();
+}
+
+void FighterData::AddTalk(int32_t mid) {
+    talkIF.clear();
+    talkProbability.clear();
+    talk.clear();
+    auto cell = XmlManager::GetValue(XmlType::monsterTalkTemplate, mid, "talk", true);
+    if (!cell)
+        return;
+    std::vector<std::string_view> parts = TableRead::Split(*cell, '|');
+    for (size_t i = 0; i + 2 < parts.size(); i += 3) {
+        const int32_t moment = TableRead::IntCell(parts[i], XmlType::monsterTalkTemplate, mid, "talk");
+        const float chance = TableRead::FloatCell(parts[i + 1], XmlType::monsterTalkTemplate, mid, "talk");
+        const int32_t text = TableRead::IntCell(parts[i + 2], XmlType::monsterTalkTemplate, mid, "talk");
+        talkIF.push_back(static_cast<TalkIF>(moment));
+        talkProbability.push_back(chance * 0.01f);
+        talk.push_back(DataTools::GetLanguage(text));
+    }
+}
+
+} // namespace Devozaz

@@ -1,0 +1,221 @@
+#include "src/battle/SkillTarget.h"
+
+#include "src/battle/BattleManager.h"
+#include "src/battle/BattleRandom.h"
+#include "src/battle/FighterData.h"
+#include "src/battle/SkillData.h"
+#include "src/config/ValueToolBattle.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace Devozaz {
+namespace {
+
+int32_t LaneOf(int32_t site) { return (site - 1) % 3 + 1; }
+int32_t RankBaseOf(int32_t site) { return site / 4 * 3; }
+
+// The candidate whose score is better than every earlier one's: ties go to the earliest.
+template <class Score, class Better>
+SkillTarget::Fighter BestOf(const SkillTarget::Fighters& list, Score score, Better better) {
+    SkillTarget::Fighter best;
+    float bestScore = 0;
+    for (const SkillTarget::Fighter& f : list) {
+        if (!f)
+            continue;
+        const float s = score(*f);
+        if (!best || better(s, bestScore)) {
+            best = f;
+            bestScore = s;
+        }
+    }
+    return best;
+}
+
+bool Holds(const SkillTarget::Fighters& list, const SkillTarget::Fighter& f) {
+    return std::find(list.begin(), list.end(), f) != list.end();
+}
+
+} // namespace
+
+SkillTarget::SkillTarget(const Fighter& fd, const std::shared_ptr<SkillData>& sd, const Fighter& focus)
+    : battleData(BattleManager::battleData), sd(sd), fd(fd), focusFd(focus) {
+    GetTarget();
+}
+
+SkillTarget::SkillTarget(const std::shared_ptr<BattleData>& bd, const Fighter& fd, const std::shared_ptr<SkillData>& sd)
+    : battleData(bd), sd(sd), fd(fd) {
+    GetTarget();
+}
+
+void SkillTarget::GetTarget() {
+    tdl.clear();
+    if (!fd || !sd)
+        return;
+    switch (sd->targetType) {
+    case SkillTargetType::Self:
+        tdl.push_back(fd);
+        return;
+    case SkillTargetType::Enemy:
+        if (battleData)
+            tdl = fd->we ? battleData->enemy : battleData->hero;
+        GetTarget_Range();
+        return;
+    case SkillTargetType::Team:
+        if (battleData)
+            tdl = fd->we ? battleData->hero : battleData->enemy;
+        GetTarget_Range();
+        return;
+    case SkillTargetType::All:
+        if (battleData) {
+            tdl = battleData->hero;
+            tdl.insert(tdl.end(), battleData->enemy.begin(), battleData->enemy.end());
+        }
+        return;
+    }
+}
+
+void SkillTarget::GetTarget_Range() {
+    switch (sd->targetRange) {
+    case SkillTargetRange::One:
+    case SkillTargetRange::Line:
+    case SkillTargetRange::Row:
+    case SkillTargetRange::Cross:
+    case SkillTargetRange::Around:
+        GetTarget_AI();
+        break;
+    case SkillTargetRange::RandomD:
+        tdl = GetRandomD();
+        return;
+    default: // All, RandomS and any other area take every candidate
+        tdl = GetAllTarget();
+        return;
+    }
+    if (!td) {
+        tdl.clear();
+        return;
+    }
+    switch (sd->targetRange) {
+    case SkillTargetRange::One: tdl = {td}; break;
+    case SkillTargetRange::Line: tdl = GetLineTarget(); break;
+    case SkillTargetRange::Row: tdl = GetRowTarget(); break;
+    case SkillTargetRange::Cross: tdl = GetCrossTarget(); break;
+    default: tdl = GetAroundTarget(); break;
+    }
+}
+
+void SkillTarget::GetTarget_AI() {
+    tdd.clear();
+    for (const Fighter& f : tdl)
+        if (f)
+            tdd[f->site] = f;
+    if (focusFd) {
+        td = focusFd;
+        return;
+    }
+    const int32_t lane = LaneOf(fd->site);
+    switch (sd->ai) {
+    case SkillAIType::Most_attack: td = GetAttackMost(); break;
+    case SkillAIType::Site_Back: td = GetSiteBack(lane); break;
+    case SkillAIType::Least_HP: td = GetHpLeast(); break;
+    default: td = FindKnight(GetNormalTarget(lane)); break;
+    }
+}
+
+SkillTarget::Fighter SkillTarget::At(int32_t site) const {
+    auto it = tdd.find(site);
+    return it == tdd.end() ? nullptr : it->second;
+}
+
+SkillTarget::Fighter SkillTarget::GetNormalTarget(int32_t lane) const {
+    for (int32_t d = 0; d <= 2; ++d) {
+        for (int32_t l : {lane - d, lane + d}) {
+            if (l < 1 || l > 3)
+                continue;
+            if (Fighter f = At(l))
+                return f;
+            if (Fighter f = At(l + 3))
+                return f;
+        }
+    }
+    return nullptr;
+}
+
+SkillTarget::Fighter SkillTarget::FindKnight(const Fighter& picked) const {
+    if (!picked || picked->site <= 3)
+        return picked;
+    for (int32_t s = 1; s <= 3; ++s)
+        if (Fighter f = At(s); f && f->oc == OCType::QiShi)
+            return f;
+    return picked;
+}
+
+SkillTarget::Fighter SkillTarget::GetSiteBack(int32_t lane) const {
+    for (int32_t base : {3, 0})
+        for (int32_t l : {lane, lane - 1, lane + 1, lane - 2, lane + 2})
+            if (l >= 1 && l <= 3)
+                if (Fighter f = At(base + l))
+                    return f;
+    return nullptr;
+}
+
+SkillTarget::Fighter SkillTarget::GetHpLeast() const {
+    return BestOf(tdl, [](const FighterData& f) { return f.hp / f.hpMax; }, std::less<float>());
+}
+
+SkillTarget::Fighter SkillTarget::GetAttackMost() const {
+    return BestOf(tdl, [](const FighterData& f) { return ValueToolBattle::GetFighterAttack(f); }, std::greater<float>());
+}
+
+SkillTarget::Fighters SkillTarget::GetRowTarget() const {
+    Fighters out;
+    const int32_t lane = LaneOf(td->site);
+    for (int32_t s : {lane, lane + 3})
+        if (Fighter f = At(s))
+            out.push_back(f);
+    return out;
+}
+
+SkillTarget::Fighters SkillTarget::GetLineTarget() const {
+    Fighters out;
+    const int32_t base = RankBaseOf(td->site);
+    for (int32_t s = base + 1; s <= base + 3; ++s)
+        if (Fighter f = At(s))
+            out.push_back(f);
+    return out;
+}
+
+SkillTarget::Fighters SkillTarget::GetCrossTarget() const {
+    Fighters out = GetRowTarget();
+    for (const Fighter& f : GetLineTarget())
+        if (!Holds(out, f))
+            out.push_back(f);
+    return out;
+}
+
+SkillTarget::Fighters SkillTarget::GetAroundTarget() const {
+    Fighters out;
+    const int32_t lane = LaneOf(td->site);
+    for (int32_t s = 1; s <= 6; ++s)
+        if (std::abs(LaneOf(s) - lane) <= 1)
+            if (Fighter f = At(s))
+                out.push_back(f);
+    return out;
+}
+
+SkillTarget::Fighters SkillTarget::GetAllTarget() const { return tdl; }
+
+SkillTarget::Fighters SkillTarget::GetRandomD() const {
+    Fighters out = tdl;
+    const int32_t n = static_cast<int32_t>(out.size());
+    const int32_t keep = std::max(sd->randomCount, 0);
+    for (int32_t removed = 0; removed < n - keep; ++removed) {
+        const int32_t left = static_cast<int32_t>(out.size());
+        const int32_t i = BattleRandom::Pick(RollWhat::randomD, fd->fid, 0, sd->id, left);
+        out.erase(out.begin() + i);
+    }
+    return out;
+}
+
+} // namespace Devozaz

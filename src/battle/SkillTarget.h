@@ -1,0 +1,59 @@
+#pragma once
+// SkillTarget: the fighters one cast of a skill touches, from the skill's side, area, choice rule
+// and random count and the occupied sites of the battlefield. Made for one cast; it chooses in
+// its constructor and is read once. Sites 1-3 are the front rank and 4-6 the back; the lane of a
+// site is ((site - 1) mod 3) + 1, and lane k of one side faces lane k of the other.
+#include "src/battle/BattleData.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Devozaz {
+
+class FighterData;
+class SkillData;
+
+class SkillTarget {
+public:
+    using Fighter = std::shared_ptr<FighterData>;
+    using Fighters = std::vector<Fighter>;
+
+    // On the running battle; focus (may be null) is the fighter the player picked.
+    SkillTarget(const Fighter& fd, const std::shared_ptr<SkillData>& sd, const Fighter& focus);
+    // On a battle data of the caller's own (the skill preview), without a focus.
+    SkillTarget(const std::shared_ptr<BattleData>& bd, const Fighter& fd, const std::shared_ptr<SkillData>& sd);
+
+    const Fighters& GetTargetList() const { return tdl; }
+
+    std::shared_ptr<BattleData> battleData;
+    std::shared_ptr<SkillData> sd;
+    Fighter fd;
+    Fighter td;      // the main target, once chosen
+    Fighter focusFd; // the player's pick, or none
+    Fighters tdl;    // the candidates, then the result
+    std::map<int32_t, Fighter> tdd; // candidates by site
+
+private:
+    void GetTarget();
+    void GetTarget_Range();
+    void GetTarget_AI();
+
+    Fighter GetNormalTarget(int32_t lane) const;
+    Fighter FindKnight(const Fighter& picked) const;
+    Fighter GetSiteBack(int32_t lane) const;
+    Fighter GetHpLeast() const;
+    Fighter GetAttackMost() const;
+
+    Fighters GetRowTarget() const;
+    Fighters GetLineTarget() const;
+    Fighters GetCrossTarget() const;
+    Fighters GetAroundTarget() const;
+    Fighters GetAllTarget() const;
+    Fighters GetRandomD() const;
+
+    Fighter At(int32_t site) const;
+};
+
+} // namespace Devozaz
