@@ -154,9 +154,6 @@ protected:
         fs::remove_all(work);
     }
 
-    // A test's own additions to the road's scenario, before the sandbox starts.
-    virtual void EditScenario(json&) {}
-
     // Starts the client headless on the work folder against the sandbox, with extra arguments.
     void StartClient(const std::vector<std::string>& extra, const std::string& errName) {
         std::string directory = ready["directory"];
