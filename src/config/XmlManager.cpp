@@ -208,8 +208,13 @@ eng::Routine XmlManager::DownLoadXml() {
         if (!file) {
             eng::Log::Error("cannot read the table archive: " + error);
         } else {
-            pass.Open(*file);
+            pass.OpenInBackground(std::move(*file));
         }
+    }
+    // The inflate runs beside the frames; the first table comes in a later frame than the
+    // read, once the inflate is done (or, after a bounded wait, the first step waits for it).
+    for (int frame = 0; frame == 0 || (!pass.Ready() && frame < MaxInflateFrames); ++frame) {
+        co_await eng::NextFrame();
     }
     while (pass.Step()) {
         nowCount = pass.StoredCount();

@@ -48,6 +48,8 @@ public:
     // or it was fetched but is damaged or incomplete.
     static constexpr int32_t DownloadFailedText = -40872;
     static constexpr int32_t ArchiveBrokenText = -40873;
+    // Frames the parse waits for the archive's inflate before the first table waits for it.
+    static constexpr int MaxInflateFrames = 30;
 
     // True once the last load pass completed with every table present; cleared by Init.
     static inline bool loadFinish = false;

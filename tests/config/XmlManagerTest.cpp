@@ -221,8 +221,8 @@ TEST_F(XmlManagerTest, ANewVersionDropsAllButTheLanguageBeforeParsing) {
 
     manager->Init();
     ASSERT_TRUE(driver.StepUntil([&] { return XmlManager::xmlData().Get(XmlType::itemTemplate) == nullptr; }, 10));
-    // The frame that finished the download parsed the first entry only.
-    EXPECT_EQ(XmlManager::xmlData().Count(), 2);
+    // The frame that finished the download parses nothing: the archive's inflate comes first.
+    EXPECT_EQ(XmlManager::xmlData().Count(), 1);
     EXPECT_EQ(XmlManager::GetValue(XmlType::language, -1, "name"), "old");
     EXPECT_EQ(eng::Files::ReadAll(XmlManager::ArchivePath()), file);
     EXPECT_EQ(server.urls.at(0), DownloadData::DownServer + "/XML/7.zip");
