@@ -21,6 +21,8 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteTheme.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/engine/ResetEngine.h"
 
@@ -88,7 +90,11 @@ struct LabelInk {
     PixelRect box;
     int inside = 0;
     int outside = 0;
+    // Mean difference of luminance (0 to 1) between the label's ink and what lay under it.
+    float contrast = 0;
 };
+
+inline float LuminanceOf(Rgba p) { return Luminance(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f); }
 
 // Every label that shows text on screen, under one object (null: the whole world; a screen
 // with another in front of it is checked by the one in front), each painted once with and once
@@ -110,13 +116,20 @@ inline std::vector<LabelInk> PaintedLabels(GameObject* under = nullptr, int marg
             label->SetEnabled(false);
             const Canvas without = CaptureFrame();
             label->SetEnabled(true);
+            float difference = 0;
+            int changed = 0;
             for (int y = 0; y < frame.height(); ++y)
                 for (int x = 0; x < frame.width(); ++x) {
                     if (frame.At(x, y) == without.At(x, y)) continue;
                     const auto in = [x, y](PixelRect r) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; };
                     if (in(ink.box)) ++ink.inside;
                     else if (!in(near)) ++ink.outside;
+                    if (in(near)) {
+                        difference += std::fabs(LuminanceOf(frame.At(x, y)) - LuminanceOf(without.At(x, y)));
+                        ++changed;
+                    }
                 }
+            ink.contrast = changed ? difference / static_cast<float>(changed) : 0;
             out.push_back(std::move(ink));
         }
     return out;
@@ -128,6 +141,33 @@ inline void ExpectTextInItsBox(const std::vector<LabelInk>& labels) {
         EXPECT_GT(l.inside, 0) << l.path << " \"" << l.text << "\" left nothing in its box";
         EXPECT_EQ(l.outside, 0) << l.path << " \"" << l.text << "\" drew outside its box";
     }
+}
+
+// Each label's ink stands out from what lies under it (a faded label is exempt: it is meant to
+// be faint).
+inline void ExpectInkContrasts(const std::vector<LabelInk>& labels, float atLeast = 0.25f) {
+    for (const LabelInk& l : labels)
+        EXPECT_GE(l.contrast, atLeast) << l.path << " \"" << l.text << "\" hardly shows on what lies under it";
+}
+
+// No sprite shows its name: naming every sprite that is not an icon otherwise leaves the frame as
+// it was (icons show a letter of theirs on purpose).
+inline void ExpectNoSpriteNames(GameObject* under = nullptr) {
+    const Canvas frame = CaptureFrame();
+    std::vector<std::pair<ui::Sprite*, std::string>> renamed;
+    std::vector<GameObject*> roots = under ? std::vector<GameObject*>{under} : World::Current().RootObjects();
+    for (GameObject* root : roots)
+        for (ui::Sprite* s : root->GetComponentsInChildren<ui::Sprite>(false))
+            if (!s->spriteName().empty() && SpriteTheme::LookOf(*s, nullptr) != SpriteLook::Icon) {
+                renamed.emplace_back(s, s->spriteName());
+                s->SetSpriteName("WWWWWWWWWWWWWWWW");
+            }
+    const Canvas other = CaptureFrame();
+    for (auto& [s, name] : renamed) s->SetSpriteName(name);
+    int differ = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) differ += frame.At(x, y) == other.At(x, y) ? 0 : 1;
+    EXPECT_EQ(differ, 0) << "pixels that follow a sprite's name, among " << renamed.size() << " sprites";
 }
 
 // The label at a path among those painted; null when it showed nothing.
