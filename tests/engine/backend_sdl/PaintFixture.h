@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -37,7 +38,7 @@ inline PixelRect BoxOf(const GameObject* o) {
     Rect r = w->worldRect();
     Vec2 lo = ui::EventSystem::WorldToScreen({r.x, r.y, 0});
     Vec2 hi = ui::EventSystem::WorldToScreen({r.x + r.width, r.y + r.height, 0});
-    const float h = 720.0f;
+    const float h = static_cast<float>(Screen::height());
     return PixelRect::Cover(lo.x, h - hi.y, hi.x - lo.x, hi.y - lo.y);
 }
 // A new root object with a panel, to build a window under.
@@ -90,8 +91,11 @@ struct LabelInk {
     PixelRect box;
     int inside = 0;
     int outside = 0;
-    // Mean difference of luminance (0 to 1) between the label's ink and what lay under it.
+    // Difference of luminance (0 to 1) between the label's ink and what lay under it, as its
+    // strongest quarter of pixels shows it (glyph edges blend into the background by design).
     float contrast = 0;
+    // Ink on the picture's outermost rows and columns: text cut by the edge.
+    int atEdge = 0;
 };
 
 inline float LuminanceOf(Rgba p) { return Luminance(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f); }
@@ -116,20 +120,21 @@ inline std::vector<LabelInk> PaintedLabels(GameObject* under = nullptr, int marg
             label->SetEnabled(false);
             const Canvas without = CaptureFrame();
             label->SetEnabled(true);
-            float difference = 0;
-            int changed = 0;
+            std::vector<float> differences;
             for (int y = 0; y < frame.height(); ++y)
                 for (int x = 0; x < frame.width(); ++x) {
                     if (frame.At(x, y) == without.At(x, y)) continue;
                     const auto in = [x, y](PixelRect r) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; };
                     if (in(ink.box)) ++ink.inside;
                     else if (!in(near)) ++ink.outside;
-                    if (in(near)) {
-                        difference += std::fabs(LuminanceOf(frame.At(x, y)) - LuminanceOf(without.At(x, y)));
-                        ++changed;
-                    }
+                    if (x == 0 || y == 0 || x == frame.width() - 1 || y == frame.height() - 1) ++ink.atEdge;
+                    if (in(near)) differences.push_back(std::fabs(LuminanceOf(frame.At(x, y)) - LuminanceOf(without.At(x, y))));
                 }
-            ink.contrast = changed ? difference / static_cast<float>(changed) : 0;
+            if (!differences.empty()) {
+                auto quarter = differences.begin() + static_cast<std::ptrdiff_t>(differences.size() * 3 / 4);
+                std::nth_element(differences.begin(), quarter, differences.end());
+                ink.contrast = *quarter;
+            }
             out.push_back(std::move(ink));
         }
     return out;
