@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SceneSketch.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"
@@ -103,8 +104,20 @@ void UiPainter::Paint(Canvas& canvas) {
     if (const Camera* cam = Camera::main()) bg = cam->backgroundColor;
     bg.a = 1.0f;
     canvas.Clear(Rgba::From(bg));
+    if (const Camera* cam = Camera::main()) PaintScene(canvas, *cam);
     PaintWidgets(canvas);
     PaintOverlay(canvas, OverlayPass::Run());
+}
+
+void UiPainter::PaintScene(Canvas& canvas, const Camera& camera) {
+    // Name plates: light text on a dark strip over each body.
+    for (const NamePlate& plate : SketchScene(canvas, camera)) {
+        const int px = std::max(10, canvas.height() / 48);
+        const Vec2 size = MeasureText(plate.text, px);
+        const float x = plate.at.x - size.x / 2, y = plate.at.y - size.y;
+        canvas.FillRect(PixelRect::Cover(x - 4, y - 2, size.x + 8, size.y + 4), {0, 0, 0, 0.55f});
+        DrawText(canvas, x, y, plate.text, px, Color::White());
+    }
 }
 
 void UiPainter::PaintWidgets(Canvas& canvas) {

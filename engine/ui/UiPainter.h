@@ -24,6 +24,7 @@ namespace eng {
 
 class Texture2D;
 class GameObject;
+class Camera;
 namespace ui {
 class Widget;
 class Label;
@@ -40,8 +41,10 @@ public:
     UiPainter& operator=(const UiPainter&) = delete;
 
     // Clears to the background (the main camera's background colour, black without one), draws
-    // the widgets and then the overlay pass it runs now.
+    // the 3D stand-in seen by the main camera, the widgets and then the overlay pass it runs now.
     void Paint(Canvas& canvas);
+    // The 3D world's plain stand-in as the camera sees it, with the bodies' name plates.
+    void PaintScene(Canvas& canvas, const Camera& camera);
     void PaintWidgets(Canvas& canvas);
     void PaintOverlay(Canvas& canvas, const OverlayPass& pass);
 

@@ -109,6 +109,7 @@ TEST_P(RoadScreensTest, TheNewRolesRoadReadsOnEveryScreen) {
     ASSERT_TRUE(InMainCity());
     driver.Step(30);
     Check("main-city", nullptr, false);
+
 }
 
 TEST_P(RoadScreensTest, TheRoleSelectionReads) {

@@ -356,5 +356,74 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
     EXPECT_LT(login, main);
 }
 
+// The main city in the window: the client plays the road into the city, where a real click on the
+// ground (made by the X server) walks the avatar there; the camera follows it, so the city's picture
+// after the walk is not the one of a run that was left alone.
+TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::string directory = box->Addresses().at("directory");
+    // One run into the city (the first creates the role, the second enters with it); with a click,
+    // it is made on the ground below and right of the avatar.
+    // The run ends as a closed window does (SDL takes the terminate signal as a quit) and leaves its
+    // last frame as the screenshot.
+    auto city = [&](const std::string& name, const char* script, bool click) -> Image {
+        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png");
+        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--script",
+                                 (Source() / "assets/scripts" / script).string(), "--screenshot", shot.string(), "--directory-base",
+                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
+                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                                out, dir / (name + ".err"));
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return {};
+        struct Reaper {
+            pid_t pid;
+            ~Reaper() {
+                if (pid > 0) WaitFor(pid, std::chrono::seconds(0));
+            }
+        } reaper{pid};
+        EXPECT_TRUE(WaitUntil([&] { return ReadFile(out).find("devozaz-client: state Main") != std::string::npos; },
+                              std::chrono::seconds(120)))
+            << ReadFile(out) << ReadFile(dir / (name + ".err"));
+        std::string window;
+        EXPECT_EQ(Shell("timeout 20 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0);
+        window = window.substr(0, window.find('\n'));
+        std::this_thread::sleep_for(std::chrono::seconds(2)); // the city's first frames settle
+        if (click) {
+            std::string toolOutput;
+            // Held for a moment, as a hand does: the walk starts when the finger lifts.
+            EXPECT_EQ(Shell("xdotool mousemove --window " + window + " 960 560 mousedown 1 sleep 0.2 mouseup 1 2>&1", &toolOutput), 0)
+                << toolOutput;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(4)); // the walk
+        ::kill(pid, SIGTERM);
+        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(30)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
+        reaper.pid = -1;
+        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("city-" + name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return LoadPng(shot);
+    };
+    const Image still = city("still", "road-first.txt", false);
+    const Image walked = city("walked", "road-again.txt", true);
+    ASSERT_EQ(still.width, 1280);
+    ASSERT_EQ(walked.width, 1280);
+    // The ground shows in both; after the walk the camera stands elsewhere over it, so the grid
+    // along the bottom edge (where no body stands) has moved.
+    auto groundLike = [](Rgba p) { return p.g > p.r + 20 && p.g > p.b + 20; };
+    int ground = 0, differ = 0;
+    for (int y = 0; y < still.height; ++y)
+        for (int x = 0; x < still.width; ++x) {
+            ground += groundLike(still.At(x, y)) ? 1 : 0;
+            if (y >= still.height - 80) differ += still.At(x, y) == walked.At(x, y) ? 0 : 1;
+        }
+    EXPECT_GT(ground, still.width * still.height / 2) << "the city shows no ground";
+    EXPECT_GT(differ, 5000) << "the click did not move the avatar";
+}
+
 } // namespace
 } // namespace eng::sdl::test

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Texture2D.h"
@@ -396,6 +398,50 @@ TEST_F(PaintTest, TheBackgroundIsTheMainCamerasColour) {
     cam->AddComponent<Camera>()->backgroundColor = Color(0.2f, 0.4f, 0.6f, 0.0f);
     driver.Step();
     EXPECT_EQ(CaptureFrame().At(5, 5), (Rgba{51, 102, 153, 255}));
+}
+
+TEST_F(PaintTest, TheSceneIsSketchedAsTheMainCameraSeesIt) {
+    GameObject* cam = GameObject::Create("Main Camera").Get();
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 10, -10});
+    cam->transform().SetLocalEulerAngles({45, 0, 0});
+    Camera* camera = cam->AddComponent<Camera>();
+    GameObject::Create("Ground").Get()->AddComponent<NavArea>()->size = {20, 20};
+    GameObject* hero = GameObject::Create("Hero").Get();
+    hero->AddComponent<SphereCollider>()->radius = 0.5f;
+    hero->transform().SetPosition({0, 0.5f, 0});
+    driver.Step();
+    auto at = [&](Vec3 world) {
+        const Vec3 s = camera->WorldToScreenPoint(world);
+        return Vec2{s.x, 720 - s.y};
+    };
+    auto groundLike = [](Rgba p) { return p.g > p.r + 20 && p.g > p.b + 20; };
+    auto pixel = [](const Canvas& c, Vec2 p) { return c.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
+
+    Canvas frame = CaptureFrame();
+    EXPECT_TRUE(groundLike(pixel(frame, at({3, 0, -3}))));
+    EXPECT_FALSE(groundLike(pixel(frame, at({0, 0.5f, 0}))));
+    EXPECT_EQ(pixel(frame, at({0, 0, 12})), kBackground) << "beyond the ground's edge";
+    // The name plate stands above the body.
+    const Vec2 top = at({0, 1, 0});
+    EXPECT_GT(CountWhere(frame, PixelRect::Cover(top.x - 30, top.y - 30, 60, 24), Whitish), 10);
+
+    // The body moves in the picture when it moves in the world.
+    hero->transform().SetPosition({3, 0.5f, 0});
+    driver.Step();
+    frame = CaptureFrame();
+    EXPECT_TRUE(groundLike(pixel(frame, at({0, 0.5f, 0}))));
+    EXPECT_FALSE(groundLike(pixel(frame, at({3, 0.5f, 0}))));
+
+    // What the camera does not draw (its layer, behind it) is not sketched.
+    hero->SetLayer(5);
+    camera->cullingMask = ~(1 << 5);
+    driver.Step();
+    EXPECT_TRUE(groundLike(pixel(CaptureFrame(), at({3, 0.5f, 0}))));
+    hero->SetLayer(0);
+    hero->transform().SetPosition({0, 0.5f, -20});
+    driver.Step();
+    EXPECT_EQ(CountWhere(CaptureFrame(), {0, 0, 1280, 720}, Whitish), 0);
 }
 
 TEST_F(PaintTest, ScreenshotsAreTheFrameAtTheRenderSize) {
