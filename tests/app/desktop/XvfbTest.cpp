@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -101,14 +102,14 @@ public:
             WaitFor(pid_, std::chrono::seconds(10));
         }
     }
-    bool Start(std::string* error) {
+    bool Start(std::string* error, const std::string& screen = "1920x1080x24") {
         int fds[2];
         if (::pipe(fds) != 0) return Fail(error, "no pipe");
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(fds[0]);
             std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                      static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -208,6 +209,37 @@ TEST_F(XvfbTest, TheClientShowsItsWindowAtTheRenderSize) {
     Image image = LoadPng(shot);
     EXPECT_EQ(image.width, 1280);
     EXPECT_EQ(image.height, 720);
+}
+
+// On a screen of 1280 x 720 the whole window is on the screen: the picture is the render size the
+// game takes for that screen, and the window around it is no larger than the screen and on it.
+TEST_F(XvfbTest, OnASmallScreenTheWholeWindowIsOnTheScreen) {
+    Xvfb small;
+    std::string error;
+    ASSERT_TRUE(small.Start(&error, "1280x720x24")) << error;
+    setenv("DISPLAY", small.display().c_str(), 1);
+    const std::filesystem::path client = std::filesystem::path(DEVOZAZ_BINARY_DIR) / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "300", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            dir / "client.out", dir / "client.err");
+    ASSERT_GT(pid, 0);
+    std::string window, geometry;
+    EXPECT_EQ(Shell("timeout 20 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0);
+    window = window.substr(0, window.find('\n'));
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // the game has set its render size
+    EXPECT_EQ(Shell("xdotool getwindowgeometry --shell " + window, &geometry), 0) << geometry;
+    EXPECT_EQ(WaitFor(pid, std::chrono::seconds(60)), 0) << ReadFile(dir / "client.err");
+    std::map<std::string, int> g;
+    std::istringstream lines(geometry);
+    for (std::string line; std::getline(lines, line);)
+        if (size_t eq = line.find('='); eq != std::string::npos) g[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+    ASSERT_TRUE(g.count("WIDTH") && g.count("HEIGHT") && g.count("X") && g.count("Y")) << geometry;
+    EXPECT_GE(g["X"], 0) << geometry;
+    EXPECT_GE(g["Y"], 0) << geometry;
+    EXPECT_LE(g["X"] + g["WIDTH"], 1280) << geometry;
+    EXPECT_LE(g["Y"] + g["HEIGHT"], 720) << geometry;
+    EXPECT_NEAR(static_cast<double>(g["WIDTH"]) / g["HEIGHT"], 16.0 / 9.0, 0.02) << geometry;
 }
 
 // The login road as a person plays it: the client in its window against the sandbox shows the start
