@@ -107,7 +107,8 @@ SpriteStyle StyleOf(const ui::Sprite& sprite, const GameObject* hovered) {
         s.border = {tint.r * 0.6f, tint.g * 0.6f, tint.b * 0.6f, tint.a};
         break;
     case SpriteLook::Panel:
-        s.fill = Tint({0.16f, 0.19f, 0.25f, 1}, tint);
+        // A filled sprite is a bar: its filled part stands out from the panels around it.
+        s.fill = Tint(sprite.type() == ui::SpriteType::Filled ? Color{0.30f, 0.62f, 0.40f, 1} : Color{0.16f, 0.19f, 0.25f, 1}, tint);
         s.border = Tint({0.42f, 0.48f, 0.60f, 1}, tint);
         break;
     case SpriteLook::Field:
@@ -131,7 +132,9 @@ SpriteStyle StyleOf(const ui::Sprite& sprite, const GameObject* hovered) {
         case ButtonState::Disabled: base = {0.30f, 0.31f, 0.33f, 1}; break;
         }
         s.fill = Tint(base, tint);
-        s.border = Tint({0.70f, 0.78f, 0.90f, 1}, tint);
+        s.border = Tint(ButtonStateOf(sprite, hovered) == ButtonState::Disabled ? Color{0.5f, 0.5f, 0.52f, 1}
+                                                                                 : Color{0.70f, 0.78f, 0.90f, 1},
+                        tint);
         break;
     }
     }
