@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace paint = eng::sdl::test;
 struct Resolution {
     int width, height;
 };
+
+void PrintTo(const Resolution& r, std::ostream* os) { *os << r.width << "x" << r.height; }
 
 class RoadScreensTest : public LoginRoad, public ::testing::WithParamInterface<Resolution> {
 protected:
