@@ -7,12 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SceneSketch.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteTheme.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Widget.h"
 #include "engine/util/Text.h"
@@ -65,6 +68,25 @@ FontStyle StyleOf(const ui::TextRun& run) {
     return FontStyle::Regular;
 }
 
+// Below this difference of luminance, text is hard to read on what lies under it.
+constexpr float kReadableContrast = 0.3f;
+
+// Mean luminance of what the canvas already holds in the rectangle (inside its clip).
+float UnderLuminance(const Canvas& canvas, PixelRect r) {
+    r = r.Intersect(canvas.clip());
+    if (r.empty()) return 0;
+    float sum = 0;
+    int n = 0;
+    const int step = std::max(1, std::min(r.width, r.height) / 8);
+    for (int y = r.y; y < r.y + r.height; y += step)
+        for (int x = r.x; x < r.x + r.width; x += step) {
+            const Rgba p = canvas.At(x, y);
+            sum += Luminance(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f);
+            ++n;
+        }
+    return n ? sum / static_cast<float>(n) : 0;
+}
+
 // One laid-out character of a label, as the label itself places it.
 using Cell = ui::Label::Glyph;
 
@@ -82,8 +104,20 @@ void UiPainter::Paint(Canvas& canvas) {
     if (const Camera* cam = Camera::main()) bg = cam->backgroundColor;
     bg.a = 1.0f;
     canvas.Clear(Rgba::From(bg));
+    if (const Camera* cam = Camera::main()) PaintScene(canvas, *cam);
     PaintWidgets(canvas);
     PaintOverlay(canvas, OverlayPass::Run());
+}
+
+void UiPainter::PaintScene(Canvas& canvas, const Camera& camera) {
+    // Name plates: light text on a dark strip over each body.
+    for (const NamePlate& plate : SketchScene(canvas, camera)) {
+        const int px = std::max(10, canvas.height() / 48);
+        const Vec2 size = MeasureText(plate.text, px);
+        const float x = plate.at.x - size.x / 2, y = plate.at.y - size.y;
+        canvas.FillRect(PixelRect::Cover(x - 4, y - 2, size.x + 8, size.y + 4), {0, 0, 0, 0.55f});
+        DrawText(canvas, x, y, plate.text, px, Color::White());
+    }
 }
 
 void UiPainter::PaintWidgets(Canvas& canvas) {
@@ -105,7 +139,7 @@ void UiPainter::PaintWidgets(Canvas& canvas) {
                 if (own->clipping() == ui::Clipping::SoftClip)
                     clip = clip.Intersect(CoverRect(WorldToCanvasRect(own->worldClipRect(), w, h)));
             }
-            if (const ui::Widget* widget = o->GetComponent<ui::Widget>()) {
+            for (const ui::Widget* widget : o->GetComponents<ui::Widget>()) {
                 ++order;
                 if (widget->isVisible() && !clip.empty())
                     items.push_back({widget, pos, scale, panel ? panel->depth() : 0, widget->depth(), order, clip, w, h});
@@ -113,6 +147,8 @@ void UiPainter::PaintWidgets(Canvas& canvas) {
             for (int i = 0; i < o->ChildCount(); ++i) Visit(o->GetChild(i), panel, clip, pos, scale);
         }
     } walker{items, order, w, h};
+    // Buttons under the pointer show their hover look.
+    hovered_ = ui::EventSystem::Raycast(Input::mousePosition());
     for (GameObject* root : World::Current().RootObjects())
         walker.Visit(root, nullptr, {0, 0, w, h}, Vec3{}, Vec3::One());
     std::stable_sort(items.begin(), items.end(), [](const Placement& a, const Placement& b) {
@@ -121,6 +157,7 @@ void UiPainter::PaintWidgets(Canvas& canvas) {
         return a.order < b.order;
     });
     for (const Placement& p : items) PaintWidget(canvas, p);
+    hovered_ = nullptr;
     canvas.ResetClip();
 }
 
@@ -193,6 +230,36 @@ void UiPainter::PaintLabel(Canvas& canvas, const ui::Label& label, const Placeme
     }
     Color effect = label.effectColor();
     effect.a *= finalAlpha;
+    // Text whose ink would vanish on what lies under it (white on a light box) gets an outline
+    // of the opposite shade, unless its own effect already sets it off.
+    {
+        float inkSum = 0;
+        for (const Cell& c : cells) {
+            Color rc = runs[c.run].color;
+            if (label.applyGradient()) rc = Mul(rc, Color::Lerp(label.gradientTop(), label.gradientBottom(), 0.5f));
+            inkSum += Luminance(rc.r, rc.g, rc.b);
+        }
+        const float ink = inkSum / static_cast<float>(cells.size());
+        Rect area = cellRect(cells.front(), {});
+        for (const Cell& c : cells) {
+            const Rect cr = cellRect(c, {});
+            const float x1 = std::max(area.x + area.width, cr.x + cr.width), y1 = std::max(area.y + area.height, cr.y + cr.height);
+            area.x = std::min(area.x, cr.x);
+            area.y = std::min(area.y, cr.y);
+            area.width = x1 - area.x;
+            area.height = y1 - area.y;
+        }
+        const float under = UnderLuminance(canvas, CoverRect(area));
+        const bool effectReads = !offsets.empty() && effect.a > 0.5f &&
+                                 std::fabs(Luminance(effect.r, effect.g, effect.b) - under) >= kReadableContrast;
+        if (std::fabs(ink - under) < kReadableContrast && !effectReads) {
+            // About a sixteenth of the text's height: wide enough to carry the letters' shape.
+            const float o = std::clamp(std::round(fontSize * sy / 16.0f), 1.0f, 2.0f);
+            offsets = {{o, o}, {-o, o}, {o, -o}, {-o, -o}, {0, o}, {0, -o}, {o, 0}, {-o, 0}};
+            const float shade = ink > 0.5f ? 0.0f : 1.0f;
+            effect = {shade, shade, shade, finalAlpha};
+        }
+    }
     for (Vec2 off : offsets)
         for (const Cell& c : cells) {
             const ui::TextRun& run = runs[c.run];
@@ -219,11 +286,43 @@ void UiPainter::PaintLabel(Canvas& canvas, const ui::Label& label, const Placeme
     }
 }
 
+namespace {
+
+// Pixels whose centre lies inside the rectangle with corners rounded by the radius.
+bool InRounded(Rect r, float radius, float x, float y) {
+    const float cx = std::clamp(x, r.x + radius, r.x + r.width - radius);
+    const float cy = std::clamp(y, r.y + radius, r.y + r.height - radius);
+    const float dx = x - cx, dy = y - cy;
+    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height && dx * dx + dy * dy <= radius * radius;
+}
+
+// A rounded box with a one-pixel border.
+void FillRounded(Canvas& canvas, PixelRect box, float radius, Color fill, Color border) {
+    const Rect outer{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                     static_cast<float>(box.height)};
+    radius = std::min({radius, outer.width / 2, outer.height / 2});
+    const Rect inner{outer.x + 1, outer.y + 1, outer.width - 2, outer.height - 2};
+    const float innerRadius = std::max(0.0f, radius - 1);
+    canvas.FillRectWhere(box, border, [=](float x, float y) {
+        return InRounded(outer, radius, x, y) && !InRounded(inner, innerRadius, x, y);
+    });
+    canvas.FillRectWhere(box, fill, [=](float x, float y) { return InRounded(inner, innerRadius, x, y); });
+}
+
+} // namespace
+
 void UiPainter::PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Placement& p) {
     const Rect r = WorldToCanvasRect(sprite.worldRectAt(p.position, p.scale), p.canvasWidth, p.canvasHeight);
-    Color c = sprite.color();
+    SpriteStyle style = SpriteTheme::StyleOf(sprite, hovered_);
+    Color c = style.fill;
     c.a = sprite.finalAlpha();
-    if (sprite.grey()) c = Grey(c);
+    style.border.a = c.a;
+    style.ink.a = c.a;
+    if (sprite.grey()) {
+        c = Grey(c);
+        style.border = Grey(style.border);
+        style.ink = Grey(style.ink);
+    }
     const PixelRect box = CoverRect(r);
     if (box.empty()) return;
 
@@ -268,20 +367,33 @@ void UiPainter::PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Plac
             break;
         }
         }
-    } else {
+        canvas.FrameRect(box, style.border);
+    } else if (style.look == SpriteLook::Box) {
         canvas.FillRect(box, c);
+        canvas.FrameRect(box, style.border);
+    } else {
+        const float k = PixelScale(p.canvasHeight);
+        const float radius = style.look == SpriteLook::Icon ? 4 * k : std::min(10 * k, static_cast<float>(box.height) / 4);
+        FillRounded(canvas, box, radius, c, style.border);
+        if (style.look == SpriteLook::Icon && box.height >= 10) {
+            const int px = std::max(8, static_cast<int>(std::lround(box.height * 0.6f)));
+            const std::string letter(1, style.letter);
+            const Vec2 size = MeasureText(letter, px);
+            DrawText(canvas, r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2, letter, px, style.ink);
+        }
     }
-    canvas.FrameRect(box, {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a});
+    if (showSpriteNames_) PaintSpriteName(canvas, sprite, box, c);
+}
 
-    // The name in the top-left corner (labels on the sprite usually sit in its middle), in a
-    // colour that reads on the box, when there is room for it.
+// The developer overlay: the sprite's name in its top-left corner, in a colour that reads on it.
+void UiPainter::PaintSpriteName(Canvas& canvas, const ui::Sprite& sprite, PixelRect box, Color under) {
     const std::string& name = sprite.spriteName();
     if (name.empty() || box.width < 16 || box.height < 10) return;
     const int px = std::clamp(box.height / 3, 8, 12);
     const PixelRect old = canvas.clip();
     canvas.SetClip(old.Intersect({box.x + 1, box.y + 1, box.width - 2, box.height - 2}));
-    float ink = Luminance(c.r, c.g, c.b) > 0.5f ? 0.0f : 1.0f;
-    DrawText(canvas, r.x + 3, r.y + 2, name, px, {ink, ink, ink, c.a * 0.8f});
+    float ink = Luminance(under.r, under.g, under.b) > 0.5f ? 0.0f : 1.0f;
+    DrawText(canvas, static_cast<float>(box.x + 3), static_cast<float>(box.y + 2), name, px, {ink, ink, ink, under.a * 0.9f});
     canvas.SetClip(old);
 }
 

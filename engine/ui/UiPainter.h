@@ -5,9 +5,10 @@
 // alpha, then the overlay pass (screen fade, developer displays) above everything.
 //
 // Labels are drawn on the label's own layout (the fixed character cells the hit test and the
-// link lookup use), so text stands exactly where the widget tree says. Sprites have no pixels
-// of their own in the atlas: a sprite is a box of its colour with its name, cut by its fill;
-// textures draw their pixels. Overlay rectangles are screen pixels from the top-left corner.
+// link lookup use), so text stands exactly where the widget tree says; text that would vanish on
+// what lies under it gets an outline that sets it off. Sprites have no pixels of their own in the
+// atlas: a sprite is drawn in the placeholder look of what it is for (SpriteTheme), an unnamed
+// one as a box of its colour, cut by its fill; textures draw their pixels. Overlay rectangles are screen pixels from the top-left corner.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +23,8 @@
 namespace eng {
 
 class Texture2D;
+class GameObject;
+class Camera;
 namespace ui {
 class Widget;
 class Label;
@@ -38,13 +41,19 @@ public:
     UiPainter& operator=(const UiPainter&) = delete;
 
     // Clears to the background (the main camera's background colour, black without one), draws
-    // the widgets and then the overlay pass it runs now.
+    // the 3D stand-in seen by the main camera, the widgets and then the overlay pass it runs now.
     void Paint(Canvas& canvas);
+    // The 3D world's plain stand-in as the camera sees it, with the bodies' name plates.
+    void PaintScene(Canvas& canvas, const Camera& camera);
     void PaintWidgets(Canvas& canvas);
     void PaintOverlay(Canvas& canvas, const OverlayPass& pass);
 
     // A widget's rectangle on a canvas of that size (pixels from the top-left).
     static Rect CanvasRect(const ui::Widget& w, int canvasWidth, int canvasHeight);
+
+    // The developer overlay: every sprite shows its name (off for players).
+    void SetShowSpriteNames(bool on) { showSpriteNames_ = on; }
+    bool showSpriteNames() const { return showSpriteNames_; }
 
     // Text of a plain style from (x, y) down, lines split at '\n'; returns its size.
     Vec2 DrawText(Canvas& canvas, float x, float y, std::string_view text, int pixelSize, Color color);
@@ -55,6 +64,7 @@ private:
     void PaintWidget(Canvas& canvas, const Placement& p);
     void PaintLabel(Canvas& canvas, const ui::Label& label, const Placement& p);
     void PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Placement& p);
+    void PaintSpriteName(Canvas& canvas, const ui::Sprite& sprite, PixelRect box, Color under);
     void PaintTexture(Canvas& canvas, const ui::Texture& texture, const Placement& p);
     // One character centred in its cell, squeezed when wider than the cell.
     void DrawGlyphInCell(Canvas& canvas, uint32_t cp, Rect cell, FontStyle style, Color top, Color bottom);
@@ -62,6 +72,9 @@ private:
     const Mask& Squeezed(const Glyph& glyph, int width);
 
     GlyphSource* glyphs_;
+    bool showSpriteNames_ = false;
+    // The object under the pointer while a frame is painted.
+    const GameObject* hovered_ = nullptr;
     BlockGlyphs blocks_;
     struct CachedImage {
         std::weak_ptr<Texture2D> texture;

@@ -50,9 +50,10 @@ void GameUIRoleList::Build(eng::GameObject& root) {
     for (int i = 0; i < MaxRoles; ++i) {
         eng::ui::Node cell = right.Child(std::to_string(i)).Pos(0, static_cast<float>(-100 * i)).Sprite("role_cell").Size(260, 90).Button();
         eng::ui::Node head = cell.Child("Head");
-        head.Child("Icon").Pos(-90, 0).Sprite("").Size(72, 72);
-        head.Child("Name").Pos(30, 16).Label("", 20);
-        head.Child("Level").Pos(30, -16).Label("", 18);
+        // The role's head, name and level stay above the selection highlight.
+        head.Child("Icon").Pos(-90, 0).Sprite("").Size(72, 72).Depth(2);
+        head.Child("Name").Pos(30, 16).Label("", 20).Depth(2);
+        head.Child("Level").Pos(30, -16).Label("", 18).Depth(2);
         cell.Child("Add").Sprite("role_add").Size(64, 64);
         cell.Child("effect").Sprite("role_focus").Size(270, 100).Active(false);
     }

@@ -21,7 +21,11 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     startedVideo_ = true;
     width = std::max(1, width);
     height = std::max(1, height);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    // Opened at the size that fits the first screen; FitToDisplay refines it for the window's frame.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const Size fit = FittedSize(width, height, usable.w, usable.h);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fit.width, fit.height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail("the window cannot be opened");
     // The picture is painted on the CPU; the window only copies it, which needs no GPU driver
@@ -51,23 +55,34 @@ void SdlWindow::Close() {
     startedVideo_ = false;
 }
 
+Size SdlWindow::FittedSize(int width, int height, int usableWidth, int usableHeight) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (usableWidth <= 0 || usableHeight <= 0 || (width <= usableWidth && height <= usableHeight)) return {width, height};
+    const double k = std::min(static_cast<double>(usableWidth) / width, static_cast<double>(usableHeight) / height);
+    return {std::max(1, static_cast<int>(width * k)), std::max(1, static_cast<int>(height * k))};
+}
+
+void SdlWindow::FitToDisplay(int width, int height) {
+    // The window's own frame (title bar, borders) takes room on the desktop too.
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const Size fit = FittedSize(width, height, usable.w - left - right, usable.h - top - bottom);
+    SDL_SetWindowSize(window_, fit.width, fit.height);
+    // Centred on the screen it is on, so no edge of the picture is off the desktop.
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
 void SdlWindow::Resize(int width, int height) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
     // The renderer letterboxes the picture and maps pointer positions back onto it.
     SDL_RenderSetLogicalSize(renderer_, width, height);
-    if (width != width_ || height != height_) {
-        // A picture larger than the desktop shows scaled down, its proportions kept.
-        int w = width, h = height;
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0 && usable.w > 0 &&
-            usable.h > 0 && (w > usable.w || h > usable.h)) {
-            const double k = std::min(static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h);
-            w = std::max(1, static_cast<int>(w * k));
-            h = std::max(1, static_cast<int>(h * k));
-        }
-        SDL_SetWindowSize(window_, w, h);
-    }
+    // A picture larger than the desktop shows scaled down, its proportions kept.
+    if (width != width_ || height != height_) FitToDisplay(width, height);
     width_ = width;
     height_ = height;
 }

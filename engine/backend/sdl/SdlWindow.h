@@ -1,6 +1,7 @@
 #pragma once
 // SdlWindow: the desktop window that shows the painted frame. It opens at the screen's render
-// size and follows it when the game changes it; a window dragged to another size shows the
+// size, shrunk to fit the desktop it is on and centred there, and follows it when the game
+// changes it; a window dragged to another size shows the
 // picture scaled with its proportions kept, and the pointer is mapped back onto the picture, so
 // input always arrives in render pixels.
 #include <cstdint>
@@ -15,6 +16,11 @@ struct SDL_Texture;
 namespace eng::sdl {
 
 class SdlInput;
+
+struct Size {
+    int width = 0, height = 0;
+    bool operator==(const Size&) const = default;
+};
 
 class SdlWindow {
 public:
@@ -41,8 +47,13 @@ public:
     // The video driver in use ("x11", "wayland", "dummy", "offscreen", ...).
     std::string driverName() const;
 
+    // The largest size of the picture's proportions that fits the usable area (the picture's
+    // own size when it fits, or when the area is unknown).
+    static Size FittedSize(int width, int height, int usableWidth, int usableHeight);
+
 private:
     void Resize(int width, int height);
+    void FitToDisplay(int width, int height);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -30,6 +30,8 @@ TEST_F(StartScreenTest, EveryLabelOfTheStartScreenIsDrawnInItsBox) {
     const std::vector<eng::sdl::test::LabelInk> labels = eng::sdl::test::PaintedLabels();
     EXPECT_FALSE(labels.empty()) << "the start screen shows no label";
     eng::sdl::test::ExpectTextInItsBox(labels);
+    eng::sdl::test::ExpectInkContrasts(labels);
+    eng::sdl::test::ExpectNoSpriteNames();
 }
 
 } // namespace

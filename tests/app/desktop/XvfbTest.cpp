@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -101,14 +102,14 @@ public:
             WaitFor(pid_, std::chrono::seconds(10));
         }
     }
-    bool Start(std::string* error) {
+    bool Start(std::string* error, const std::string& screen = "1920x1080x24") {
         int fds[2];
         if (::pipe(fds) != 0) return Fail(error, "no pipe");
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(fds[0]);
             std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                      static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -208,6 +209,37 @@ TEST_F(XvfbTest, TheClientShowsItsWindowAtTheRenderSize) {
     Image image = LoadPng(shot);
     EXPECT_EQ(image.width, 1280);
     EXPECT_EQ(image.height, 720);
+}
+
+// On a screen of 1280 x 720 the whole window is on the screen: the picture is the render size the
+// game takes for that screen, and the window around it is no larger than the screen and on it.
+TEST_F(XvfbTest, OnASmallScreenTheWholeWindowIsOnTheScreen) {
+    Xvfb small;
+    std::string error;
+    ASSERT_TRUE(small.Start(&error, "1280x720x24")) << error;
+    setenv("DISPLAY", small.display().c_str(), 1);
+    const std::filesystem::path client = std::filesystem::path(DEVOZAZ_BINARY_DIR) / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "300", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            dir / "client.out", dir / "client.err");
+    ASSERT_GT(pid, 0);
+    std::string window, geometry;
+    EXPECT_EQ(Shell("timeout 20 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0);
+    window = window.substr(0, window.find('\n'));
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // the game has set its render size
+    EXPECT_EQ(Shell("xdotool getwindowgeometry --shell " + window, &geometry), 0) << geometry;
+    EXPECT_EQ(WaitFor(pid, std::chrono::seconds(60)), 0) << ReadFile(dir / "client.err");
+    std::map<std::string, int> g;
+    std::istringstream lines(geometry);
+    for (std::string line; std::getline(lines, line);)
+        if (size_t eq = line.find('='); eq != std::string::npos) g[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+    ASSERT_TRUE(g.count("WIDTH") && g.count("HEIGHT") && g.count("X") && g.count("Y")) << geometry;
+    EXPECT_GE(g["X"], 0) << geometry;
+    EXPECT_GE(g["Y"], 0) << geometry;
+    EXPECT_LE(g["X"] + g["WIDTH"], 1280) << geometry;
+    EXPECT_LE(g["Y"] + g["HEIGHT"], 720) << geometry;
+    EXPECT_NEAR(static_cast<double>(g["WIDTH"]) / g["HEIGHT"], 16.0 / 9.0, 0.02) << geometry;
 }
 
 // The login road as a person plays it: the client in its window against the sandbox shows the start
@@ -354,6 +386,75 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
     ASSERT_NE(main, std::string::npos) << printed;
     EXPECT_LT(start, login);
     EXPECT_LT(login, main);
+}
+
+// The main city in the window: the client plays the road into the city, where a real click on the
+// ground (made by the X server) walks the avatar there; the camera follows it, so the city's picture
+// after the walk is not the one of a run that was left alone.
+TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::string directory = box->Addresses().at("directory");
+    // One run into the city (the first creates the role, the second enters with it); with a click,
+    // it is made on the ground below and right of the avatar.
+    // The run ends as a closed window does (SDL takes the terminate signal as a quit) and leaves its
+    // last frame as the screenshot.
+    auto city = [&](const std::string& name, const char* script, bool click) -> Image {
+        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png");
+        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--script",
+                                 (Source() / "assets/scripts" / script).string(), "--screenshot", shot.string(), "--directory-base",
+                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
+                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                                out, dir / (name + ".err"));
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return {};
+        struct Reaper {
+            pid_t pid;
+            ~Reaper() {
+                if (pid > 0) WaitFor(pid, std::chrono::seconds(0));
+            }
+        } reaper{pid};
+        EXPECT_TRUE(WaitUntil([&] { return ReadFile(out).find("devozaz-client: state Main") != std::string::npos; },
+                              std::chrono::seconds(120)))
+            << ReadFile(out) << ReadFile(dir / (name + ".err"));
+        std::string window;
+        EXPECT_EQ(Shell("timeout 20 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0);
+        window = window.substr(0, window.find('\n'));
+        std::this_thread::sleep_for(std::chrono::seconds(2)); // the city's first frames settle
+        if (click) {
+            std::string toolOutput;
+            // Held for a moment, as a hand does: the walk starts when the finger lifts.
+            EXPECT_EQ(Shell("xdotool mousemove --window " + window + " 960 560 mousedown 1 sleep 0.2 mouseup 1 2>&1", &toolOutput), 0)
+                << toolOutput;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(4)); // the walk
+        ::kill(pid, SIGTERM);
+        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(30)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
+        reaper.pid = -1;
+        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("city-" + name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return LoadPng(shot);
+    };
+    const Image still = city("still", "road-first.txt", false);
+    const Image walked = city("walked", "road-again.txt", true);
+    ASSERT_EQ(still.width, 1280);
+    ASSERT_EQ(walked.width, 1280);
+    // The ground shows in both; after the walk the camera stands elsewhere over it, so the grid
+    // along the bottom edge (where no body stands) has moved.
+    auto groundLike = [](Rgba p) { return p.g > p.r + 20 && p.g > p.b + 20; };
+    int ground = 0, differ = 0;
+    for (int y = 0; y < still.height; ++y)
+        for (int x = 0; x < still.width; ++x) {
+            ground += groundLike(still.At(x, y)) ? 1 : 0;
+            if (y >= still.height - 80) differ += still.At(x, y) == walked.At(x, y) ? 0 : 1;
+        }
+    EXPECT_GT(ground, still.width * still.height / 2) << "the city shows no ground";
+    EXPECT_GT(differ, 5000) << "the click did not move the avatar";
 }
 
 } // namespace

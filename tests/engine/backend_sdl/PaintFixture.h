@@ -18,9 +18,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteTheme.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/engine/ResetEngine.h"
 
@@ -35,7 +38,7 @@ inline PixelRect BoxOf(const GameObject* o) {
     Rect r = w->worldRect();
     Vec2 lo = ui::EventSystem::WorldToScreen({r.x, r.y, 0});
     Vec2 hi = ui::EventSystem::WorldToScreen({r.x + r.width, r.y + r.height, 0});
-    const float h = 720.0f;
+    const float h = static_cast<float>(Screen::height());
     return PixelRect::Cover(lo.x, h - hi.y, hi.x - lo.x, hi.y - lo.y);
 }
 // A new root object with a panel, to build a window under.
@@ -88,7 +91,14 @@ struct LabelInk {
     PixelRect box;
     int inside = 0;
     int outside = 0;
+    // Difference of luminance (0 to 1) between the label's ink and what lay under it, as its
+    // strongest quarter of pixels shows it (glyph edges blend into the background by design).
+    float contrast = 0;
+    // Ink on the picture's outermost rows and columns: text cut by the edge.
+    int atEdge = 0;
 };
+
+inline float LuminanceOf(Rgba p) { return Luminance(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f); }
 
 // Every label that shows text on screen, under one object (null: the whole world; a screen
 // with another in front of it is checked by the one in front), each painted once with and once
@@ -110,13 +120,21 @@ inline std::vector<LabelInk> PaintedLabels(GameObject* under = nullptr, int marg
             label->SetEnabled(false);
             const Canvas without = CaptureFrame();
             label->SetEnabled(true);
+            std::vector<float> differences;
             for (int y = 0; y < frame.height(); ++y)
                 for (int x = 0; x < frame.width(); ++x) {
                     if (frame.At(x, y) == without.At(x, y)) continue;
                     const auto in = [x, y](PixelRect r) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; };
                     if (in(ink.box)) ++ink.inside;
                     else if (!in(near)) ++ink.outside;
+                    if (x == 0 || y == 0 || x == frame.width() - 1 || y == frame.height() - 1) ++ink.atEdge;
+                    if (in(near)) differences.push_back(std::fabs(LuminanceOf(frame.At(x, y)) - LuminanceOf(without.At(x, y))));
                 }
+            if (!differences.empty()) {
+                auto quarter = differences.begin() + static_cast<std::ptrdiff_t>(differences.size() * 3 / 4);
+                std::nth_element(differences.begin(), quarter, differences.end());
+                ink.contrast = *quarter;
+            }
             out.push_back(std::move(ink));
         }
     return out;
@@ -128,6 +146,33 @@ inline void ExpectTextInItsBox(const std::vector<LabelInk>& labels) {
         EXPECT_GT(l.inside, 0) << l.path << " \"" << l.text << "\" left nothing in its box";
         EXPECT_EQ(l.outside, 0) << l.path << " \"" << l.text << "\" drew outside its box";
     }
+}
+
+// Each label's ink stands out from what lies under it (a faded label is exempt: it is meant to
+// be faint).
+inline void ExpectInkContrasts(const std::vector<LabelInk>& labels, float atLeast = 0.25f) {
+    for (const LabelInk& l : labels)
+        EXPECT_GE(l.contrast, atLeast) << l.path << " \"" << l.text << "\" hardly shows on what lies under it";
+}
+
+// No sprite shows its name: naming every sprite that is not an icon otherwise leaves the frame as
+// it was (icons show a letter of theirs on purpose).
+inline void ExpectNoSpriteNames(GameObject* under = nullptr) {
+    const Canvas frame = CaptureFrame();
+    std::vector<std::pair<ui::Sprite*, std::string>> renamed;
+    std::vector<GameObject*> roots = under ? std::vector<GameObject*>{under} : World::Current().RootObjects();
+    for (GameObject* root : roots)
+        for (ui::Sprite* s : root->GetComponentsInChildren<ui::Sprite>(false))
+            if (!s->spriteName().empty() && SpriteTheme::LookOf(*s, nullptr) != SpriteLook::Icon) {
+                renamed.emplace_back(s, s->spriteName());
+                s->SetSpriteName("WWWWWWWWWWWWWWWW");
+            }
+    const Canvas other = CaptureFrame();
+    for (auto& [s, name] : renamed) s->SetSpriteName(name);
+    int differ = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) differ += frame.At(x, y) == other.At(x, y) ? 0 : 1;
+    EXPECT_EQ(differ, 0) << "pixels that follow a sprite's name, among " << renamed.size() << " sprites";
 }
 
 // The label at a path among those painted; null when it showed nothing.

@@ -11,14 +11,21 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Texture2D.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteTheme.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/UiPainter.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 
 namespace eng::sdl::test {
@@ -238,22 +245,129 @@ const FillCase kFills[] = {
 INSTANTIATE_TEST_SUITE_P(Paint, SpriteFill, ::testing::ValuesIn(kFills),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PaintTest, ASpriteWithoutPixelsIsABoxOfItsColourWithItsName) {
+TEST_F(PaintTest, ASpriteWithoutPixelsShowsItsPlaceholderLookAndNotItsName) {
     Node root = Root("Window");
-    GameObject* named = root.Child("Ok").Sprite("btn_ok").Size(200, 60).Color({0.1f, 0.1f, 0.5f, 1}).go();
-    GameObject* grey = root.Child("Locked").Pos(0, 200).Sprite("").Size(100, 100).Color(Color::Red()).go();
-    grey->GetComponent<ui::Sprite>()->SetGrey(true);
+    GameObject* panel = root.Child("Back").Sprite("qv_window").Size(400, 120).go();
+    GameObject* box = root.Child("Locked").Pos(0, 200).Sprite("").Size(100, 100).Color(Color::Red()).go();
+    box->GetComponent<ui::Sprite>()->SetGrey(true);
     driver.Step();
-    Canvas frame = CaptureFrame();
-    PixelRect b = BoxOf(named);
-    // Light text on the dark box, in its top-left corner.
-    EXPECT_GT(CountWhere(frame, {b.x, b.y, b.width / 2, b.height / 2}, Whitish), 10);
-    EXPECT_EQ(CountWhere(frame, {b.x, b.y + b.height / 2, b.width, b.height / 2}, Whitish), 0);
-    EXPECT_EQ(frame.At(b.x + b.width - 5, b.y + b.height - 5).b, 128);
-    Rgba g = Centre(frame, BoxOf(grey));
+    const Canvas frame = CaptureFrame();
+    const PixelRect b = BoxOf(panel);
+    // A dark panel with a lighter border and rounded corners (the corner pixel stays background).
+    const Rgba inside = Centre(frame, b);
+    EXPECT_LT(LuminanceOf(inside), 0.3f);
+    EXPECT_GT(LuminanceOf(frame.At(b.x + b.width / 2, b.y)), LuminanceOf(inside));
+    EXPECT_EQ(frame.At(b.x, b.y), kBackground);
+    // Plain inside: no name in any corner.
+    EXPECT_EQ(CountWhere(frame, Grow(b, -10), [&](Rgba p) { return !(p == inside); }), 0);
+    ExpectNoSpriteNames();
+    // An unnamed sprite is a box of its colour, greyed on request.
+    const Rgba g = Centre(frame, BoxOf(box));
     EXPECT_EQ(g.r, g.g);
     EXPECT_EQ(g.g, g.b);
     EXPECT_GT(g.r, 0);
+
+    // The developer overlay shows the names.
+    SharedPainter().SetShowSpriteNames(true);
+    const Canvas named = CaptureFrame();
+    SharedPainter().SetShowSpriteNames(false);
+    EXPECT_GT(CountWhere(named, {b.x, b.y, b.width / 2, b.height / 2}, [&](Rgba p) { return LuminanceOf(p) > 0.6f; }), 10);
+}
+
+TEST_F(PaintTest, AButtonShowsEachOfItsStates) {
+    Node root = Root("Window");
+    GameObject* button = root.Child("Ok").Sprite("btn").Size(200, 60).Button().go();
+    auto* b = button->GetComponent<ui::Button>();
+    const PixelRect box = BoxOf(button);
+    const Vec2 middle{640, 360};
+    auto look = [&] {
+        driver.Step();
+        return Centre(CaptureFrame(), box);
+    };
+    Input::SetMousePosition({10, 10});
+    const Rgba normal = look();
+    Input::SetMousePosition(middle);
+    const Rgba hover = look();
+    ui::EventSystem::Press(middle);
+    const Rgba pressed = look();
+    ui::EventSystem::Release(middle);
+    b->SetIsEnabled(false);
+    const Rgba disabled = look();
+    const std::vector<Rgba> states{normal, hover, pressed, disabled};
+    for (size_t i = 0; i < states.size(); ++i)
+        for (size_t j = i + 1; j < states.size(); ++j) EXPECT_NE(states[i], states[j]) << "states " << i << " and " << j;
+    EXPECT_GT(LuminanceOf(hover), LuminanceOf(normal));
+    EXPECT_LT(LuminanceOf(pressed), LuminanceOf(normal));
+    EXPECT_LT(std::abs(disabled.r - disabled.b), 16); // greyish
+}
+
+TEST_F(PaintTest, NeighbouringIconsAreTilesOfTheirOwnColourAndLetter) {
+    Node root = Root("Row");
+    GameObject* a = root.Child("A").Pos(-60, 0).Sprite("head_1001").Size(88, 88).go();
+    GameObject* b = root.Child("B").Pos(60, 0).Sprite("head_1002").Size(88, 88).go();
+    GameObject* sword = root.Child("C").Pos(180, 0).Sprite("item_sword").Size(88, 88).go();
+    driver.Step();
+    const Canvas frame = CaptureFrame();
+    auto tile = [&](GameObject* o) { return frame.At(BoxOf(o).x + 6, BoxOf(o).y + 6); };
+    EXPECT_NE(tile(a), tile(b));
+    EXPECT_NE(tile(a), tile(sword));
+    // A letter stands in the middle: ink of another shade than the tile.
+    for (GameObject* o : {a, b, sword}) {
+        const PixelRect mid{BoxOf(o).x + 22, BoxOf(o).y + 22, 44, 44};
+        const Rgba t = tile(o);
+        EXPECT_GT(CountWhere(frame, mid, [&](Rgba p) { return std::fabs(LuminanceOf(p) - LuminanceOf(t)) > 0.3f; }), 20)
+            << o->name();
+    }
+    EXPECT_EQ(SpriteTheme::IconLetter("head_1001"), 'H');
+    EXPECT_EQ(SpriteTheme::IconLetter("item_sword"), 'S');
+    EXPECT_EQ(SpriteTheme::IconLetter("1001"), '1');
+}
+
+TEST_F(PaintTest, TextThatWouldVanishOnItsBackgroundIsOutlined) {
+    struct Case {
+        const char* name;
+        Color box, text;
+    };
+    const Case cases[] = {
+        {"white on white", Color::White(), Color::White()},
+        {"black on black", Color::Black(), Color::Black()},
+        {"grey on grey", Color::Gray(), {0.55f, 0.55f, 0.55f, 1}},
+    };
+    for (const Case& c : cases) {
+        World::Reset();
+        Node root = Root("Window");
+        root.Child("Box").Sprite("").Size(300, 80).Color(c.box);
+        GameObject* caption = root.Child("Caption").Label("Create", 30).Size(200, 40).Color(c.text).Depth(5).go();
+        driver.Step();
+        const std::vector<LabelInk> labels = PaintedLabels();
+        const LabelInk* ink = FindLabel(labels, PathOf(caption));
+        ASSERT_NE(ink, nullptr) << c.name;
+        EXPECT_GE(ink->contrast, 0.25f) << c.name;
+        ExpectTextInItsBox(labels);
+    }
+    // Text that reads already keeps its own look: no dark outline around white on a dark box.
+    World::Reset();
+    Node root = Root("Window");
+    GameObject* back = root.Child("Box").Sprite("").Size(300, 80).Color({0.1f, 0.1f, 0.4f, 1}).go();
+    root.Child("Caption").Label("Create", 30).Size(200, 40).Depth(5);
+    driver.Step();
+    const Canvas frame = CaptureFrame();
+    const float boxInk = LuminanceOf(Centre(frame, Grow(BoxOf(back), -2)));
+    EXPECT_EQ(CountWhere(frame, Grow(BoxOf(back), -2), [&](Rgba p) { return LuminanceOf(p) < boxInk - 0.02f; }), 0);
+}
+
+TEST_F(PaintTest, EveryWidgetOfAnObjectIsDrawn) {
+    // An input's box and its text on one object.
+    GameObject* field = Root("Window").Child("Name").Sprite("").Size(300, 50).Color({0.1f, 0.1f, 0.4f, 1}).go();
+    auto* text = field->AddComponent<ui::Label>();
+    text->SetText("Wanderer");
+    text->SetFontSize(24);
+    text->SetSize(280, 40);
+    text->SetDepth(1);
+    driver.Step();
+    const Canvas frame = CaptureFrame();
+    EXPECT_GT(CountWhere(frame, BoxOf(field), Whitish), 20);
+    EXPECT_GT(CountWhere(frame, BoxOf(field), [](Rgba p) { return p.b > 90 && p.r < 40; }), 1000);
 }
 
 TEST_F(PaintTest, ATextureShowsItsAppliedPixels) {
@@ -284,6 +398,50 @@ TEST_F(PaintTest, TheBackgroundIsTheMainCamerasColour) {
     cam->AddComponent<Camera>()->backgroundColor = Color(0.2f, 0.4f, 0.6f, 0.0f);
     driver.Step();
     EXPECT_EQ(CaptureFrame().At(5, 5), (Rgba{51, 102, 153, 255}));
+}
+
+TEST_F(PaintTest, TheSceneIsSketchedAsTheMainCameraSeesIt) {
+    GameObject* cam = GameObject::Create("Main Camera").Get();
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 10, -10});
+    cam->transform().SetLocalEulerAngles({45, 0, 0});
+    Camera* camera = cam->AddComponent<Camera>();
+    GameObject::Create("Ground").Get()->AddComponent<NavArea>()->size = {20, 20};
+    GameObject* hero = GameObject::Create("Hero").Get();
+    hero->AddComponent<SphereCollider>()->radius = 0.5f;
+    hero->transform().SetPosition({0, 0.5f, 0});
+    driver.Step();
+    auto at = [&](Vec3 world) {
+        const Vec3 s = camera->WorldToScreenPoint(world);
+        return Vec2{s.x, 720 - s.y};
+    };
+    auto groundLike = [](Rgba p) { return p.g > p.r + 20 && p.g > p.b + 20; };
+    auto pixel = [](const Canvas& c, Vec2 p) { return c.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
+
+    Canvas frame = CaptureFrame();
+    EXPECT_TRUE(groundLike(pixel(frame, at({3, 0, -3}))));
+    EXPECT_FALSE(groundLike(pixel(frame, at({0, 0.5f, 0}))));
+    EXPECT_EQ(pixel(frame, at({0, 0, 12})), kBackground) << "beyond the ground's edge";
+    // The name plate stands above the body.
+    const Vec2 top = at({0, 1, 0});
+    EXPECT_GT(CountWhere(frame, PixelRect::Cover(top.x - 30, top.y - 30, 60, 24), Whitish), 10);
+
+    // The body moves in the picture when it moves in the world.
+    hero->transform().SetPosition({3, 0.5f, 0});
+    driver.Step();
+    frame = CaptureFrame();
+    EXPECT_TRUE(groundLike(pixel(frame, at({0, 0.5f, 0}))));
+    EXPECT_FALSE(groundLike(pixel(frame, at({3, 0.5f, 0}))));
+
+    // What the camera does not draw (its layer, behind it) is not sketched.
+    hero->SetLayer(5);
+    camera->cullingMask = ~(1 << 5);
+    driver.Step();
+    EXPECT_TRUE(groundLike(pixel(CaptureFrame(), at({3, 0.5f, 0}))));
+    hero->SetLayer(0);
+    hero->transform().SetPosition({0, 0.5f, -20});
+    driver.Step();
+    EXPECT_EQ(CountWhere(CaptureFrame(), {0, 0, 1280, 720}, Whitish), 0);
 }
 
 TEST_F(PaintTest, ScreenshotsAreTheFrameAtTheRenderSize) {

@@ -148,6 +148,45 @@ TEST_F(WindowTest, WithoutAWindowTheFramesRunAndTheScreenshotIsPaintedOffscreen)
     EXPECT_FALSE(SdlBackend::Run(1, nullptr, options).screenshotWritten);
 }
 
+TEST(WindowSize, FitsThePictureToTheUsableDesktopKeepingItsProportions) {
+    struct Case {
+        int w, h, usableW, usableH;
+        Size expected;
+    };
+    const Case cases[] = {
+        {1280, 720, 1920, 1050, {1280, 720}}, // fits as it is
+        {1280, 720, 1280, 690, {1226, 690}},  // a desktop panel takes some height
+        {1920, 1080, 1280, 720, {1280, 720}},
+        {1280, 720, 1024, 768, {1024, 576}},  // narrower than the picture
+        {1280, 720, 0, 0, {1280, 720}},       // the desktop's size is unknown
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlWindow::FittedSize(c.w, c.h, c.usableW, c.usableH), c.expected)
+            << c.w << "x" << c.h << " on " << c.usableW << "x" << c.usableH;
+}
+
+TEST_F(WindowTest, AWindowLargerThanTheDesktopOpensShrunkAndOnIt) {
+    SdlWindow window;
+    std::string error;
+    ASSERT_TRUE(window.Open("Devozaz test", 4000, 2250, &error)) << error;
+    SDL_Window* w = SDL_GetWindowFromID(window.windowId());
+    ASSERT_NE(w, nullptr);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    int width = 0, height = 0, x = 0, y = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    SDL_GetWindowPosition(w, &x, &y);
+    EXPECT_LE(width, usable.w);
+    EXPECT_LE(height, usable.h);
+    EXPECT_NEAR(static_cast<double>(width) / height, 16.0 / 9.0, 0.01);
+    EXPECT_GE(x, usable.x);
+    EXPECT_GE(y, usable.y);
+    EXPECT_LE(x + width, usable.x + usable.w);
+    EXPECT_LE(y + height, usable.y + usable.h);
+    // The picture itself keeps its size; the window shows it scaled.
+    EXPECT_EQ(window.width(), 4000);
+}
+
 TEST_F(WindowTest, WithoutADisplayTheLoopRunsOnWithoutAWindow) {
     // A driver that cannot exist stands for a machine without a display.
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);

@@ -1,0 +1,229 @@
+#include "engine/render/SceneSketch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Navigation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace eng {
+namespace {
+
+struct Projected {
+    Vec2 p;
+    float depth;
+};
+
+class View {
+public:
+    View(const Camera& camera, int w, int h) : camera_(camera), w_(w), h_(h) {
+        sw_ = static_cast<float>(std::max(1, Screen::width()));
+        sh_ = static_cast<float>(std::max(1, Screen::height()));
+    }
+    Projected Project(Vec3 world) const {
+        const Vec3 s = camera_.WorldToScreenPoint(world);
+        return {{s.x * static_cast<float>(w_) / sw_, static_cast<float>(h_) - s.y * static_cast<float>(h_) / sh_}, s.z};
+    }
+    bool InFront(const Projected& p) const { return p.depth > camera_.nearClipPlane; }
+    bool Culled(const GameObject& o) const {
+        return o.layer() >= 0 && o.layer() < 32 && (camera_.cullingMask & (int32_t{1} << o.layer())) == 0;
+    }
+
+private:
+    const Camera& camera_;
+    int w_, h_;
+    float sw_, sh_;
+};
+
+Color BodyColour(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    const float t = std::fmod(static_cast<float>(h % 1000u) * 0.618034f, 1.0f);
+    // Warm and cool tones that stand off the green ground.
+    return {0.55f + 0.4f * t, 0.45f + 0.3f * (1 - t), 0.35f + 0.55f * std::fabs(0.5f - t) * 2, 1};
+}
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab{b.x - a.x, b.y - a.y};
+    const float len = ab.x * ab.x + ab.y * ab.y;
+    const float t = len > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len, 0.0f, 1.0f) : 0.0f;
+    const float dx = p.x - (a.x + ab.x * t), dy = p.y - (a.y + ab.y * t);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+PixelRect Around(Vec2 a, Vec2 b, float r) {
+    return PixelRect::Cover(std::min(a.x, b.x) - r - 1, std::min(a.y, b.y) - r - 1, std::fabs(b.x - a.x) + 2 * r + 2,
+                            std::fabs(b.y - a.y) + 2 * r + 2);
+}
+
+// A pill (a disc when both ends meet) with a darker rim.
+void Pill(Canvas& canvas, Vec2 a, Vec2 b, float r, Color fill) {
+    const PixelRect box = Around(a, b, r);
+    const Color rim{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1};
+    canvas.FillRectWhere(box, rim, [=](float x, float y) { return SegmentDistance({x, y}, a, b) <= r; });
+    canvas.FillRectWhere(box, fill, [=](float x, float y) { return SegmentDistance({x, y}, a, b) <= r - 2; });
+}
+
+void Ring(Canvas& canvas, Vec2 c, float r, float width, Color colour) {
+    canvas.FillRectWhere(Around(c, c, r), colour, [=](float x, float y) {
+        const float d = std::hypot(x - c.x, y - c.y);
+        return d <= r && d >= r - width;
+    });
+}
+
+bool InConvex(const Vec2 (&q)[4], float x, float y) {
+    int sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = q[i], b = q[(i + 1) % 4];
+        const float c = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+        const int s = c > 0 ? 1 : c < 0 ? -1 : 0;
+        if (s != 0 && sign != 0 && s != sign) return false;
+        if (s != 0) sign = s;
+    }
+    return true;
+}
+
+// The part of a world polygon in front of the camera's near plane.
+std::vector<Vec3> InFrontOf(const std::vector<Vec3>& poly, Vec3 eye, Vec3 forward, float near) {
+    std::vector<Vec3> out;
+    auto side = [&](Vec3 p) { return Vec3::Dot(p - eye, forward) - near; };
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Vec3 a = poly[i], b = poly[(i + 1) % poly.size()];
+        const float sa = side(a), sb = side(b);
+        if (sa >= 0) out.push_back(a);
+        if ((sa >= 0) != (sb >= 0)) out.push_back(a + (b - a) * (sa / (sa - sb)));
+    }
+    return out;
+}
+
+// A convex polygon of canvas points, row by row.
+void FillConvex(Canvas& canvas, const std::vector<Vec2>& pts, Color colour) {
+    if (pts.size() < 3) return;
+    float y0 = pts[0].y, y1 = pts[0].y;
+    for (const Vec2& p : pts) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    const int top = std::max(0, static_cast<int>(std::floor(y0))), bottom = std::min(canvas.height() - 1, static_cast<int>(std::ceil(y1)));
+    for (int row = top; row <= bottom; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        float x0 = 1e9f, x1 = -1e9f;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+            if ((a.y <= y) == (b.y <= y)) continue;
+            const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+        }
+        if (x1 >= x0) canvas.FillRect(PixelRect::Cover(x0, static_cast<float>(row), x1 - x0, 1), colour);
+    }
+}
+
+void PaintGround(Canvas& canvas, const View& view, const Camera& camera, const NavArea& area) {
+    const Vec3 c = area.transform().position();
+    const float hx = area.size.x / 2, hz = area.size.y / 2;
+    const Vec3 eye = camera.transform().position(), forward = camera.forward();
+    const float near = camera.nearClipPlane;
+    auto flat = [&](const std::vector<Vec3>& world) {
+        std::vector<Vec2> out;
+        for (const Vec3& p : InFrontOf(world, eye, forward, near)) out.push_back(view.Project(p).p);
+        return out;
+    };
+    FillConvex(canvas, flat({{c.x - hx, c.y, c.z - hz}, {c.x + hx, c.y, c.z - hz}, {c.x + hx, c.y, c.z + hz}, {c.x - hx, c.y, c.z + hz}}),
+               {0.19f, 0.33f, 0.21f, 1});
+    // A grid of one unit: each line a thin strip on the ground.
+    const Color line{0.30f, 0.47f, 0.31f, 1};
+    const float w = 0.03f;
+    for (float x = std::ceil(c.x - hx); x <= c.x + hx; x += 1)
+        FillConvex(canvas, flat({{x - w, c.y, c.z - hz}, {x + w, c.y, c.z - hz}, {x + w, c.y, c.z + hz}, {x - w, c.y, c.z + hz}}), line);
+    for (float z = std::ceil(c.z - hz); z <= c.z + hz; z += 1)
+        FillConvex(canvas, flat({{c.x - hx, c.y, z - w}, {c.x + hx, c.y, z - w}, {c.x + hx, c.y, z + w}, {c.x - hx, c.y, z + w}}), line);
+}
+
+struct Body {
+    float depth;
+    std::function<void(Canvas&)> paint;
+    NamePlate plate;
+};
+
+} // namespace
+
+std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera) {
+    const View view(camera, canvas.width(), canvas.height());
+    canvas.ResetClip();
+    for (NavArea* area : NavArea::All())
+        if (area->isActiveAndEnabled() && !view.Culled(*area->gameObject())) PaintGround(canvas, view, camera, *area);
+
+    std::vector<Body> bodies;
+    std::vector<const NavAgent*> agents;
+    for (Collider* collider : Collider::All()) {
+        const GameObject& o = *collider->gameObject();
+        if (collider->isTrigger || view.Culled(o) || o.GetComponent<NavArea>()) continue;
+        const Color colour = BodyColour(o.name());
+        const NavAgent* agent = o.GetComponent<NavAgent>();
+        const bool walker = agent != nullptr;
+        if (agent && agent->isActiveAndEnabled() && agent->hasPath()) agents.push_back(agent);
+        Vec3 bottom, top;
+        float radius = 0;
+        if (const auto* s = dynamic_cast<const SphereCollider*>(collider)) {
+            bottom = top = s->worldCenter();
+            radius = s->worldRadius();
+        } else if (const auto* cap = dynamic_cast<const CapsuleCollider*>(collider)) {
+            bottom = cap->Bottom();
+            top = cap->Top();
+            radius = cap->WorldRadius();
+        } else {
+            // Boxes by their top face.
+            const Bounds b = collider->bounds();
+            const Projected p[4] = {view.Project({b.min.x, b.max.y, b.min.z}), view.Project({b.max.x, b.max.y, b.min.z}),
+                                    view.Project({b.max.x, b.max.y, b.max.z}), view.Project({b.min.x, b.max.y, b.max.z})};
+            if (!std::all_of(std::begin(p), std::end(p), [&](const Projected& q) { return view.InFront(q); })) continue;
+            const Vec2 quad[4] = {p[0].p, p[1].p, p[2].p, p[3].p};
+            const Projected mid = view.Project(b.center());
+            const Projected head = view.Project({b.center().x, b.max.y, b.center().z});
+            bodies.push_back({mid.depth, [quad, colour](Canvas& c) {
+                                  float x0 = quad[0].x, x1 = quad[0].x, y0 = quad[0].y, y1 = quad[0].y;
+                                  for (const Vec2& q : quad) {
+                                      x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+                                  }
+                                  c.FillRectWhere(PixelRect::Cover(x0, y0, x1 - x0, y1 - y0), colour,
+                                                  [&quad](float x, float y) { return InConvex(quad, x, y); });
+                              },
+                              {o.name(), {head.p.x, head.p.y - 4}}});
+            continue;
+        }
+        const Projected a = view.Project(bottom), b = view.Project(top);
+        if (!view.InFront(a) || !view.InFront(b)) continue;
+        const Projected side = view.Project(top + Vec3{0, radius, 0});
+        const float r = std::max(3.0f, std::fabs(b.p.y - side.p.y));
+        bodies.push_back({(a.depth + b.depth) / 2, [=](Canvas& c) {
+                              Pill(c, a.p, b.p, r, colour);
+                              // The ones that walk (the avatar among them) wear a white ring.
+                              if (walker) Ring(c, a.p, r + 4, 3, Color::White());
+                          },
+                          {o.name(), {b.p.x, b.p.y - r - 6}}});
+    }
+
+    // Where the walkers are going: a dotted line on the ground and a ring at its end.
+    for (const NavAgent* agent : agents) {
+        const Vec3 from = agent->transform().position(), to = agent->destination();
+        for (int i = 1; i <= 24; ++i) {
+            const Projected p = view.Project(from + (to - from) * (static_cast<float>(i) / 24));
+            if (view.InFront(p)) canvas.FillRect(PixelRect::Cover(p.p.x - 2, p.p.y - 2, 4, 4), {1, 0.9f, 0.4f, 0.9f});
+        }
+        const Projected end = view.Project(to);
+        if (view.InFront(end)) Ring(canvas, end.p, 14, 3, {1, 0.9f, 0.4f, 1});
+    }
+
+    std::sort(bodies.begin(), bodies.end(), [](const Body& x, const Body& y) { return x.depth > y.depth; });
+    std::vector<NamePlate> plates;
+    for (const Body& body : bodies) {
+        body.paint(canvas);
+        plates.push_back(body.plate);
+    }
+    return plates;
+}
+
+} // namespace eng

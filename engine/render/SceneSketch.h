@@ -1,0 +1,25 @@
+#pragma once
+// SceneSketch: the 3D world drawn as a plain stand-in, as the main camera sees it, so a person
+// can tell where they are while models and terrain have no pictures: the walkable ground with a
+// grid, every collider's body as a simple shape (spheres as discs, upright capsules as pills,
+// boxes by their top face), the agents that walk with a ring and the path to where they are going.
+// Text is not drawn here: the caller writes the name plates it returns.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Canvas.h"
+
+namespace eng {
+
+class Camera;
+
+struct NamePlate {
+    std::string text;
+    Vec2 at; // canvas pixels: the middle of the plate's bottom edge
+};
+
+// Draws over what the canvas holds; returns the name plates of the bodies drawn, farthest first.
+std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera);
+
+} // namespace eng

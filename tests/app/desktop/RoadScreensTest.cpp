@@ -1,0 +1,136 @@
+// Every screen of the login road, painted at the render sizes of a small and a large desktop, as a
+// person reads it: each label's text in its box and standing out from what lies under it, every
+// label and button inside the picture, and no sprite showing its name. With DEVOZAZ_SCREENS set to
+// a folder, each screen is also written there as a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "src/app/LoadPanel.h"
+#include "src/login/GameUILogin.h"
+#include "src/login/NoticePanel.h"
+#include "src/sdk/QvAccountManager.h"
+#include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tests/login/LoginFixture.h"
+
+namespace Devozaz::test {
+namespace {
+
+namespace paint = eng::sdl::test;
+
+struct Resolution {
+    int width, height;
+};
+
+void PrintTo(const Resolution& r, std::ostream* os) { *os << r.width << "x" << r.height; }
+
+class RoadScreensTest : public LoginRoad, public ::testing::WithParamInterface<Resolution> {
+protected:
+    void SetUp() override {
+        LoginRoad::SetUp();
+        if (HasFatalFailure()) return;
+        eng::Device::SetResolution(GetParam().width, GetParam().height, true);
+    }
+    void TearDown() override {
+        if (QvAccountManager* screen = QvAccountManager::Existing()) eng::Object::DestroyImmediate(screen->gameObject());
+        LoginRoad::TearDown();
+    }
+
+    // The screen as it stands (under one object, or the whole world).
+    void Check(const std::string& screen, eng::GameObject* under = nullptr, bool text = true) {
+        SCOPED_TRACE(screen);
+        const eng::Canvas frame = eng::sdl::CaptureFrame();
+        ASSERT_EQ(frame.width(), GetParam().width);
+        ASSERT_EQ(frame.height(), GetParam().height);
+        if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
+            eng::sdl::SavePng(frame, std::filesystem::path(folder) / (screen + "-" + std::to_string(frame.width()) + "x" +
+                                                                       std::to_string(frame.height()) + ".png"));
+        const std::vector<paint::LabelInk> labels = paint::PaintedLabels(under);
+        EXPECT_EQ(!labels.empty(), text) << "shows no text";
+        paint::ExpectTextInItsBox(labels);
+        paint::ExpectInkContrasts(labels);
+        paint::ExpectNoSpriteNames(under);
+        // Nothing a person reads lies across the picture's edges, and every button can be pressed.
+        for (const paint::LabelInk& l : labels) EXPECT_EQ(l.atEdge, 0) << l.path << " \"" << l.text << "\" is cut by the edge";
+        const eng::PixelRect picture{0, 0, frame.width(), frame.height()};
+        std::vector<eng::GameObject*> roots = under ? std::vector<eng::GameObject*>{under} : eng::World::Current().RootObjects();
+        for (eng::GameObject* root : roots)
+            for (eng::ui::Button* b : root->GetComponentsInChildren<eng::ui::Button>(false)) {
+                const auto* w = b->gameObject()->GetComponent<eng::ui::Widget>();
+                if (!w || !w->isVisible()) continue;
+                const eng::PixelRect box = paint::BoxOf(b->gameObject());
+                const eng::PixelRect middle{box.x + box.width / 2, box.y + box.height / 2, 1, 1};
+                EXPECT_FALSE(middle.Intersect(picture).empty()) << paint::PathOf(b->gameObject()) << " lies off the picture";
+            }
+    }
+    eng::GameObject* Window(const std::string& name) { return driver.Find("UI Root/Camera/" + name).Get(); }
+};
+
+TEST_P(RoadScreensTest, TheNewRolesRoadReadsOnEveryScreen) {
+    Serve(RoadScenario());
+    OpenLoginScene();
+    ASSERT_TRUE(WaitShown("LoginPanel/LoginSDK/Login/ButtonVisitor"));
+    driver.Step(30);
+    Check("login", Window("LoginPanel"));
+
+    QvAccountManager::Instance()->Login();
+    ASSERT_TRUE(StepUntil([] { return QvAccountManager::Existing()->state() == QvAccountManager::UIState::Login; }));
+    driver.Step(30);
+    Check("account", QvAccountManager::Existing()->gameObject());
+    eng::Object::DestroyImmediate(QvAccountManager::Existing()->gameObject());
+
+    VisitorLogin();
+    driver.Step(30);
+    Check("server-choice", Window("LoginPanel"));
+    GameUILogin::instance()->ButtonChooseServer();
+    driver.Step(30);
+    Check("server-list", Window("ServerListPanel"));
+    ASSERT_TRUE(Click("ServerListPanel/Servers/0"));
+
+    NoticePanel::instance()->ShowNotice("The servers rest on Tuesday morning.", true);
+    driver.Step(30);
+    Check("notice", Window("NoticePanel"));
+    ASSERT_TRUE(Click("NoticePanel/Get"));
+
+    EnterServer();
+    ASSERT_TRUE(WaitShown("RoleListPanel/Creat/RootButtonCreat"));
+    driver.Step(30);
+    Check("role-creation");
+    CreateRole();
+    // The loading screen once its first texts are up.
+    ASSERT_TRUE(StepUntil([&] {
+        return LoadPanel::instance() && LoadPanel::instance()->IsShow() && driver.LabelText("UI Root/Camera/LoadPanel/PLabel") != "0%";
+    }));
+    Check("loading", Window("LoadPanel"));
+    ASSERT_TRUE(InMainCity());
+    driver.Step(30);
+    Check("main-city", nullptr, false);
+
+}
+
+TEST_P(RoadScreensTest, TheRoleSelectionReads) {
+    json scenario = RoadScenario();
+    scenario["roles"]["accounts"] = json{{"device-under-test", json::array({json{{"name", "Wanderer"}, {"id", 700}, {"rid", 10001}, {"level", 3}}})}};
+    Serve(scenario);
+    OpenLoginScene();
+    VisitorLogin();
+    EnterServer();
+    ASSERT_TRUE(WaitShown("RoleListPanel/Select"));
+    driver.Step(30);
+    Check("role-selection");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, RoadScreensTest, ::testing::Values(Resolution{1280, 720}, Resolution{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
+} // namespace Devozaz::test
