@@ -327,6 +327,13 @@ bool RoutineScheduler::HasFrameWork(const ClockState& clock) const {
             if (clock.frameCount <= task->waitFrame || Due(task, clock))
                 return true;
             break;
+        case WaitKind::Until:
+        case WaitKind::While:
+            // A condition is looked at once in a frame that takes no time; later, only in the
+            // frames other waits bring.
+            if (clock.frameCount <= task->waitFrame)
+                return true;
+            break;
         default: break;
         }
     }
