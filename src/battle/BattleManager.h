@@ -33,6 +33,7 @@ namespace Devozaz {
 
 class BuffControl;
 class FighterData;
+class HeroData;
 class ReceiveParse;
 class RewardData;
 class SkillData;
@@ -139,6 +140,14 @@ public:
     void ColorChange(FighterData* fd, eng::Color color, float width);
     // Offers a line for the fighter at that moment.
     void TriggleTalk(TalkIF type, FighterData* fd);
+
+    // ---- set-up of a simulated battle (throw TableDataError naming an inconsistent row)
+    // Monsters, waves, scene markers and wander flags of fightPositionTemplate row battleID.
+    void InitEnemy(int32_t battleID);
+    // Waves split at "@", sites at "|"; "0" leaves a site empty.
+    void AddMonsterFighter(std::string_view ms);
+    void AddHeroFighter(int32_t site, HeroData& hd, bool we);
+    void AddFight(const Fighter& fd);
 
     // ---- waves, turns and flows
     FlowType nowFlowType = FlowType::Normal; // the kind of the flow being played

@@ -76,7 +76,8 @@ void SkillFlow::Init(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, s
 }
 
 void SkillFlow::Start() {
-    if (skillData && myData)
+    // A cast whose Init failed (its draws ran out) has nothing decided to play.
+    if (skillData && myData && skillValue)
         StartRoutine(DoFlow(), "DoFlow");
 }
 
