@@ -358,3 +358,34 @@ TEST_F(BattleFlowTest, TwoWavesRestoreOurSideBetweenThemAndEndOnce) {
 
 } // namespace
 } // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+TEST_F(BattleFlowTest, AFightPositionGivesWavesSitesAndWanderAndRefusesTooFewSites) {
+    LoadTable(XmlType::monsterTemplate, {{60001, {{"level", "1"}, {"attackSkill", "29001"}, {"hp", "10"}}}});
+    LoadTable(XmlType::fightPositionTemplate,
+              {{1, {{"position", "0|60001|0@60001|0|60001"}, {"site", "a@b"}, {"wander", "1@0"}}},
+               {2, {{"position", "60001@60001"}, {"site", "a"}}}});
+    manager->InitEnemy(1);
+    EXPECT_EQ(battle->battleIndexMax, 2);
+    ASSERT_EQ(battle->enemyWave.size(), 2u);
+    std::vector<int32_t> fids;
+    for (const auto& w : battle->enemyWave)
+        for (const auto& f : w)
+            fids.push_back(f->fid);
+    EXPECT_EQ(fids, (std::vector<int32_t>{102, 201, 203}));
+    EXPECT_EQ(battle->battleSites, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(battle->battleWander, (std::vector<bool>{true, false}));
+    BattleManager::battleData = std::make_shared<BattleData>();
+    try {
+        manager->InitEnemy(2);
+        ADD_FAILURE() << "two waves with one site started";
+    } catch (const TableDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("fightPositionTemplate"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(manager->InitEnemy(3), TableDataError) << "a missing row";
+}
+
+} // namespace
+} // namespace Devozaz::test
