@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Analytics.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
@@ -140,6 +141,8 @@ void NetWorkManager::Update() {
         eng::Log::Error("the game server's stream broke; disconnecting");
         DisConnect(DisConnectLost);
     }
+    // A loop not paced by the clock then waits for the replies instead of counting their time-outs.
+    eng::net::NetWait::SetRepliesAwaited(waiters.Total() > 0);
 }
 
 void NetWorkManager::Dispatch() {

@@ -212,7 +212,7 @@ void SdkBridge::Init(IQvSDKCallBack* callBack, bool debug, int32_t language, IQv
 }
 
 void SdkBridge::OnInitCallBack(const std::string& info) {
-    SDKLog::Log("渠道SDK Init Callback !" + info);
+    SDKLog::Log("渠道SDK Init Callback !" + MaskJsonMembers(info));
     RequestLoginUrl();
 }
 
@@ -230,7 +230,7 @@ void SdkBridge::ScheduleLoginUrlRetry() {
 void SdkBridge::WaitGetLoginUrl() { RequestLoginUrl(); }
 
 void SdkBridge::GetLoginURLCallBack(const std::string& info) {
-    SDKLog::Log("GetLoginURLCallBack" + info);
+    SDKLog::Log("GetLoginURLCallBack" + MaskJsonMembers(info));
     try {
         Value v = SdkJson::Parse(info);
         if (SdkJson::Text(v, "errCode") != "0") {
@@ -264,7 +264,7 @@ void SdkBridge::OnQvSDKInitCallBack(const std::string& info) {
 }
 
 void SdkBridge::OnQvSDKInitError(const std::string& info) {
-    eng::Log::Error("sdk init request failed: " + info);
+    eng::Log::Error("sdk init request failed: " + MaskJsonMembers(info));
     if (info.empty()) return;
     std::optional<Value> v = SdkJson::TryParse(info);
     if (v && SdkJson::Has(*v, "errMsg")) QvAccountManager::Instance()->ShowTips(SdkJson::Text(*v, "errMsg"));
@@ -377,7 +377,7 @@ void SdkBridge::Logout() {
 }
 
 void SdkBridge::OnLogoutCallBack(const std::string& info) {
-    SDKLog::Log("渠道SDK Logout Callback !" + info);
+    SDKLog::Log("渠道SDK Logout Callback !" + MaskJsonMembers(info));
     isLogin = false;
     lastLoginInfo.clear();
     if (IQvSDKCallBack* cb = CallBack()) cb->OnLogoutCallBack(info);

@@ -127,6 +127,7 @@ protected:
         json scenario;
         std::ifstream(Source("tools/sandbox/scenarios/road.json")) >> scenario;
         scenario["version"]["table_version_id"] = "1";
+        EditScenario(scenario);
         std::ofstream(work / "road.json") << scenario.dump();
         sandbox = std::make_unique<Program>(
             Binary("tools/sandbox/devozaz-sandbox"),
@@ -145,6 +146,9 @@ protected:
         sdk["sdkBaseUrl"] = "http://" + ready["sdk"].get<std::string>() + sandbox::SdkServer::Folder + "GetSdkBaseUrl.php";
         std::ofstream(work / "package" / "sdkConfig.json") << sdk.dump(4);
     }
+    // A test's own changes to the road's scenario, before the sandbox reads it.
+    virtual void EditScenario(json&) {}
+
     void TearDown() override {
         if (sandbox) sandbox->Kill();
         fs::remove_all(work);

@@ -1,6 +1,7 @@
 // The sandbox's HTTP servers of the start-up road, as the client sees them: the directory names
 // the version server, the version server names the resource server and its newest version, the
 // resource server serves its tree and nothing outside it, and scenario faults hit as told.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -76,6 +77,32 @@ TEST_F(SandboxHttpTest, TheResourceServerServesOnlyItsTree) {
         ASSERT_TRUE(refused) << path;
         EXPECT_EQ(refused->status, 404) << path;
     }
+}
+
+// An update asks for hundreds of files in a row: they all come over the connection it opened.
+TEST_F(SandboxHttpTest, TheResourceServerKeepsOneConnectionForAWholeUpdate) {
+    auto box = Start("{}");
+    CURL* curl = curl_easy_init();
+    ASSERT_NE(curl, nullptr);
+    std::string body;
+    auto keep = +[](char* data, size_t size, size_t count, void* user) {
+        static_cast<std::string*>(user)->append(data, size * count);
+        return size * count;
+    };
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keep);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    const std::string url = box->Resources().RootUrl() + "1900000/Android/a.bundle";
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    long connects = 0;
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_EQ(curl_easy_perform(curl), CURLE_OK) << "request " << i;
+        long opened = 0;
+        curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &opened);
+        connects += opened;
+    }
+    curl_easy_cleanup(curl);
+    EXPECT_EQ(body.size(), 200u * 8u);
+    EXPECT_EQ(connects, 1);
 }
 
 TEST_F(SandboxHttpTest, FaultsHitAsManyRequestsAsTold) {

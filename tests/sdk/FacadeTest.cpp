@@ -166,7 +166,10 @@ TEST_F(FacadeTest, DesktopNativeAnswersAsTheActivityWould) {
     EXPECT_EQ(SdkBridge::GetPackageName(), "com.varnok.qoro");
     Server();
     SdkBridge::Init(&game, true, 1, nullptr);
-    ASSERT_TRUE(Settle()); // "Init" answered by name, then the base address and initialisation
+    // "Init" answered by name, then the base address and initialisation. A base-address request
+    // that a loaded machine answers late is retried on a timer, so wait for the game's answer.
+    ASSERT_TRUE(RunUntil([&] { return !game.inits.empty(); }));
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(game.inits.size(), 1u);
     SdkBridge::Login();
     driver.Step();

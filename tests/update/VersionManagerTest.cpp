@@ -96,9 +96,12 @@ TEST_F(VersionCheckTest, ThePatchListsOfEveryVersionBetweenAreFetchedInOrder) {
     EXPECT_EQ(ListPaths(), (std::vector<std::string>{"1900003/Android/Update", "1900004/Android/Update",
                                                       "1900005/Android/Update"}));
     // A bundle of several lists comes once, in its newest version (lists name what changed
-    // against the base, so the manifest and the new bundle are listed again in 1.9.5).
-    EXPECT_EQ(BundlePaths(), (std::vector<std::string>{"1900005/Android/model_big.bundle", "1900005/Android/android.bundle",
-                                                       "1900005/Android/model_new.bundle"}));
+    // against the base, so the manifest and the new bundle are listed again in 1.9.5). They are
+    // fetched side by side, so the server sees them in any order.
+    std::vector<std::string> bundles = BundlePaths();
+    std::sort(bundles.begin(), bundles.end());
+    EXPECT_EQ(bundles, (std::vector<std::string>{"1900005/Android/android.bundle", "1900005/Android/model_big.bundle",
+                                                 "1900005/Android/model_new.bundle"}));
     EXPECT_EQ(SaveManager::LoadInt("model_big"), 1900005);
     EXPECT_EQ(SaveManager::LoadInt("model_new"), 1900005);
     EXPECT_EQ(SaveManager::LoadString("type"), "1.9.5");

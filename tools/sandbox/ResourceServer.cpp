@@ -140,6 +140,9 @@ std::optional<ResourceFault> ResourceServer::TakeFault(const std::string& path) 
 }
 
 void ResourceServer::Routes(httplib::Server& server) {
+    // A release server (nginx's default) serves a thousand requests on one kept connection; the
+    // library's own default of five would have an update reconnect every few bundles.
+    server.set_keep_alive_max_count(RequestsPerConnection);
     server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         HttpRequestRecord record{"GET", req.path, {}, 200, "served", {}};
         // The client joins its server root (which ends in "/") and "/XML/…" as they are, so a

@@ -35,6 +35,9 @@ struct ResourceFault {
 
 class ResourceServer : public HttpService {
 public:
+    // Requests answered on one kept-alive connection before it is closed.
+    static constexpr size_t RequestsPerConnection = 1000;
+
     explicit ResourceServer(std::filesystem::path root = {}, nlohmann::json section = nlohmann::json::object(),
                             uint16_t port = 0);
 

@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]"
-    " [--backend sdl|headless] [--screenshot FILE] [--script FILE]";
+    " [--backend sdl|headless] [--screenshot FILE] [--script FILE] [--frame-times FILE] [--unpaced]";
 
 // "--opt value" or "--opt=value"; advances i past what it used.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& opt, std::string& value) {
@@ -145,6 +145,14 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             o.script = value;
+        } else if (StartsWithOption(a, "--frame-times")) {
+            if (!TakeValue(args, i, "--frame-times", value) || value.empty()) {
+                error = "--frame-times needs a file";
+                return std::nullopt;
+            }
+            o.frameTimes = value;
+        } else if (a == "--unpaced") {
+            o.unpaced = true;
         } else if (StartsWithOption(a, "--until")) {
             if (!TakeValue(args, i, "--until", value)) {
                 error = "--until needs a game state";
@@ -216,7 +224,11 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
         return until && GameData::gameState == *until;
     };
     int64_t ran = 0;
-    const bool shot = RunFrames(*options, realTime, reached, ran);
+    if (!options->frameTimes.empty()) eng::FrameTimes::Start();
+    const bool shot = RunFrames(*options, realTime && !options->unpaced, reached, ran);
+    eng::FrameTimes::Stop();
+    if (!options->frameTimes.empty() && !eng::FrameTimes::Write(options->frameTimes))
+        std::fprintf(stderr, "devozaz-client: cannot write the frame times to %s\n", options->frameTimes.c_str());
     eng::SceneManager::sceneLoaded.RemoveListener(sceneLines);
     // Which parts of the client still answered with a stand-in on this run.
     if (!NotBuiltMet().empty()) {

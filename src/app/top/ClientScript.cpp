@@ -157,12 +157,13 @@ const eng::GameObject* NearestTouchTaker(const eng::GameObject* object) {
 
 } // namespace
 
-ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit) {
+ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit, int64_t waitFrames) {
     eng::Ref<eng::GameObject> o = eng::GameObject::Create("ClientScript");
     eng::Object::DontDestroyOnLoad(o.Get());
     auto* script = o->AddComponent<ClientScript>();
     script->steps = std::move(steps);
     script->waitLimit = waitLimit;
+    script->waitFrames = waitFrames;
     return script;
 }
 
@@ -252,16 +253,24 @@ bool ClientScript::Play(ScriptStep& step) {
 void ClientScript::Update() {
     if (failed || next >= steps.size()) return;
     ScriptStep& step = steps[next];
-    if (waitStarted < 0) waitStarted = eng::Time::realtimeSinceStartup();
+    if (!waitStarted) {
+        waitStarted = std::chrono::steady_clock::now();
+        framesWaited = 0;
+    }
     if (Play(step)) {
         ++next;
-        waitStarted = -1;
+        waitStarted.reset();
         return;
     }
     if (failed) return;
     const bool waiting = step.kind == ScriptStep::Kind::WaitWindow || step.kind == ScriptStep::Kind::WaitState;
-    if (waiting && eng::Time::realtimeSinceStartup() - waitStarted > waitLimit)
+    if (!waiting) return;
+    ++framesWaited;
+    const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - *waitStarted;
+    if (waited.count() > waitLimit)
         Fail(step, "not reached within " + std::to_string(static_cast<int>(waitLimit)) + " seconds");
+    else if (framesWaited >= waitFrames)
+        Fail(step, "not reached within " + std::to_string(waitFrames) + " frames");
 }
 
 } // namespace Devozaz
