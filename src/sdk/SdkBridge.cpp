@@ -61,21 +61,11 @@ void SdkBridge::Update() { Poll(); }
 
 void SdkBridge::Poll() {
     eng::DeliverNativeAnswers();
-    SdkBridge* f = Existing();
-    if (!f || !f->startAnswerPending) return;
-    f->startAnswerPending = false;
-    const SdkUpdatePrompt prompt = initAnswer;
-    if (IQvSDKCallBack* cb = f->CallBack()) {
-        cb->OnInitCallBack(initInfo);
-        cb->ShowUpdate(prompt.tUpdateUrl, prompt.tUpdateDesc, prompt.tIsForceUpdate, prompt.tIsNeedUpdate,
-                       prompt.tUpdateTitle);
-    }
 }
 
 bool SdkBridge::HasServer() { return !QvSDKData::Instance().config.sdkBaseUrl.empty(); }
 
 SdkUpdatePrompt SdkBridge::UpdatePrompt() {
-    if (!HasServer()) return initAnswer;
     const QvSDKData& d = QvSDKData::Instance();
     return {d.tUpdateUrl, d.tUpdateDesc, d.tIsForceUpdate, d.tIsNeedUpdate, d.tUpdateTitle};
 }
@@ -200,9 +190,9 @@ void SdkBridge::Init(IQvSDKCallBack* callBack, bool debug, int32_t language, IQv
     QvMutiLanguage::LoadLanguage();
     QvNotification::Instance()->Init();
     if (!HasServer()) {
-        eng::Log::Warning("this build names no SDK server: the SDK answers its own start");
+        // The platform's side still starts; no answer is made up for the game.
+        eng::Log::Error("the account SDK is offline: the package's sdkConfig names no SDK server");
         f->androidSdkBridge.Init("");
-        f->startAnswerPending = true;
         return;
     }
     if (GetSDKChanel() == 1)

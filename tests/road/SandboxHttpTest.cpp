@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 #include "tools/sandbox/Sandbox.h"
@@ -126,10 +128,41 @@ TEST_F(SandboxHttpTest, FaultsHitAsManyRequestsAsTold) {
     EXPECT_EQ(box->Resources().Requests().back().outcome, "dropped");
 }
 
+TEST_F(SandboxHttpTest, AServeFaultAnswersAnotherBodyAndAGoneServerRefusesThenComesBack) {
+    std::ofstream(dir / "tree" / "1900000" / "Android" / "b.bundle") << "other";
+    auto box = Start(R"({"resources": {"faults": [
+        {"path": "a.bundle", "kind": "serve", "file": "1900000/Android/b.bundle", "times": 1},
+        {"path": "a.bundle", "kind": "serve", "hex": "00ff", "times": 1},
+        {"path": "a.bundle", "kind": "gone", "goneMs": 400, "times": 1}]}})");
+    auto res = Client(box->Resources());
+    EXPECT_EQ(res.Get("/1900000/Android/a.bundle")->body, "other");
+    EXPECT_EQ(res.Get("/1900000/Android/a.bundle")->body, std::string("\x00\xff", 2));
+    EXPECT_EQ(box->Resources().Requests().back().outcome, "substituted");
+    auto cut = res.Get("/1900000/Android/a.bundle");
+    EXPECT_TRUE(!cut || cut->body.empty());
+    // While gone nothing listens on its port; then it serves again on the same one.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!box->Resources().Gone() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool refused = false;
+    while (box->Resources().Gone() && std::chrono::steady_clock::now() < until) {
+        httplib::Client fresh("127.0.0.1", box->Resources().Port());
+        if (!fresh.Get("/1900000/Android/a.bundle")) refused = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(refused);
+    httplib::Client back("127.0.0.1", box->Resources().Port());
+    auto again = back.Get("/1900000/Android/a.bundle");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->body, "abcdefgh");
+}
+
 TEST_F(SandboxHttpTest, AMalformedFaultIsRefusedWhereItStands) {
     for (const char* scenario : {R"({"resources": {"faults": [{"kind": "drop"}]}})",
                                  R"({"resources": {"faults": [{"path": "a", "kind": "melt"}]}})",
-                                 R"({"resources": {"faults": {"path": "a"}}})"}) {
+                                 R"({"resources": {"faults": {"path": "a"}}})",
+                                 R"({"resources": {"faults": [{"path": "a", "kind": "serve"}]}})",
+                                 R"({"resources": {"faults": [{"path": "a", "kind": "serve", "hex": "zz"}]}})"}) {
         sandbox::SandboxOptions o;
         o.scenario = sandbox::Scenario::FromJson(nlohmann::json::parse(scenario));
         EXPECT_THROW(sandbox::Sandbox box(std::move(o)), std::runtime_error) << scenario;

@@ -11,6 +11,8 @@
 #include "src/config/XmlManager.h"
 #include "tests/update/StartUpFixture.h"
 
+#include "src/app/DevozazTools.h"
+
 namespace Devozaz::test {
 namespace {
 
@@ -169,6 +171,14 @@ TEST_F(VersionCheckTest, BadRepliesEndInAStoppedStartUp) {
         {"version reply an array", {}, {{"raw", "[1, 2]"}}, nullptr, "version"},
         {"version reply without url", {}, {{"url", ""}}, nullptr, "version"},
         {"version not three numbers", {}, {{"version", "1.9"}}, nullptr, "version"},
+        // Addresses from the replies are web addresses with a host, nothing else.
+        {"directory url of another scheme", {{"url", "ftp://login.example/qoro"}}, {}, nullptr, "directory"},
+        {"directory url without a host", {{"url", "http:///qoro"}}, {}, nullptr, "directory"},
+        {"directory url a bare name", {{"url", "login.example"}}, {}, nullptr, "directory"},
+        {"version url a file", {}, {{"url", "file:///etc/"}}, nullptr, "version"},
+        {"version url without a host", {}, {{"url", "https://:8080/"}}, nullptr, "version"},
+        {"version url with blanks", {}, {{"url", "http://res example/"}}, nullptr, "version"},
+        {"version notice of another scheme", {}, {{"notice", "javascript:alert(1)"}}, nullptr, "version"},
         {"list not whole records", {}, {}, "model_big,1,1900001", "1900001/Android/Update"},
         {"list size not a number", {}, {}, "model_big,big,1900001,0", "1900001/Android/Update"},
         {"list version not a number", {}, {}, "model_big,1,v1,0", "1900001/Android/Update"},
@@ -191,7 +201,8 @@ TEST_F(VersionCheckTest, BadRepliesEndInAStoppedStartUp) {
         ASSERT_NE(vm, nullptr) << "start-up went on";
         EXPECT_TRUE(vm->failed());
         EXPECT_TRUE(log.Contains("start-up stopped")) << vm->failure();
-        EXPECT_EQ(Panel("about"), std::to_string(VersionManager::ConnectErrorText));
+        EXPECT_EQ(Panel("about"), DevozazTools::GetLanguage(VersionManager::ConnectErrorText));
+        EXPECT_NE(Panel("about"), std::to_string(VersionManager::ConnectErrorText)) << "the package's table has it";
         EXPECT_FALSE(Logo::manifestLoadOK);
         size_t asked = std::string_view(c.server) == "directory" ? box->Directory().Requests().size()
                        : std::string_view(c.server) == "version" ? box->Version().Requests().size()

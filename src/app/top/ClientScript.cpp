@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/backend/UiDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -99,6 +100,10 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             std::string n = Rest(line, pos);
             auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), step.frames);
             if (ec != std::errc() || end != n.data() + n.size() || step.frames < 0) return bad("frames needs a count");
+        } else if (verb == "dump-tree") {
+            step.kind = ScriptStep::Kind::DumpTree;
+            step.path = Rest(line, pos);
+            if (step.path.empty()) return bad("dump-tree needs a file");
         } else if (verb == "key") {
             step.kind = ScriptStep::Kind::Key;
             const std::string name = Rest(line, pos);
@@ -246,6 +251,12 @@ bool ClientScript::Play(ScriptStep& step) {
         }
         --framesLeft;
         return false;
+    case ScriptStep::Kind::DumpTree:
+        if (!eng::WriteWidgetTreeDump(step.path)) {
+            Fail(step, "cannot write the widget tree");
+            return false;
+        }
+        return true;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 //                         into a window, "LoginPanel/Enter": waits until that part is shown)
 //   wait-state STATE      waits until the game state is STATE (a name or number)
 //   frames N              lets N frames pass
+//   dump-tree FILE        writes the widget tree as it stands (as --dump-tree does at the end)
 //   key KEY               presses a key for one frame: back (the device's back key, Escape)
 //
 // PATH is an object path from a root ("UI Root/Camera/LoginPanel/Enter/ButtonEnter") or from a
@@ -31,9 +32,9 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree };
     Kind kind = Kind::Frames;
-    std::string path; // click, type: the object; wait-window: the window's name
+    std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
     GameState state = GameState::Logo;
     int64_t frames = 0;
