@@ -77,6 +77,27 @@ void World::Shutdown() {
 void World::Tick(double realDeltaSeconds) {
     inFrame_ = true;
     clock_.Advance(realDeltaSeconds);
+    RunFrame();
+}
+
+bool World::TickToNextDue() {
+    clock_.jumps = true;
+    bool now = !startQueue_.empty() || !destroyQueue_.empty() || routines_->HasFrameWork(clock_) ||
+               timers_->HasFrameWork(clock_);
+    double at = clock_.time;
+    if (!now) {
+        double r = routines_->NextDue(), t = timers_->NextDue();
+        if (r < 0 && t < 0)
+            return false;
+        at = r < 0 ? t : t < 0 ? r : std::min(r, t);
+    }
+    inFrame_ = true;
+    clock_.AdvanceTo(at);
+    RunFrame();
+    return true;
+}
+
+void World::RunFrame() {
     scenes_->Step(*this);
     RunStarts();
     RunUpdates(false);

@@ -51,6 +51,10 @@ public:
     // Runs one frame that took realDeltaSeconds of real time.
     void Tick(double realDeltaSeconds);
     bool inFrame() const { return inFrame_; }
+    // The virtual clock: runs one frame that takes no time when a start, a frame wait or a due
+    // wait is pending, else one that ends exactly at the next due time wait or timer. False,
+    // without a frame, when nothing waits for time (the world is idle or waits on conditions).
+    bool TickToNextDue();
 
     // Root objects of every loaded scene (survivors included), in order.
     std::vector<GameObject*> RootObjects() const;
@@ -101,6 +105,7 @@ private:
     void FreeBuried();
     void SyncComponent(Component* c);
     void PropagateActive(GameObject* object);
+    void RunFrame(); // the phases after the clock's advance
     void RunStarts();
     void RunUpdates(bool late);
     // Puts c into, or takes it out of, the step lists its state calls for.

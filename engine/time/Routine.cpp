@@ -1,5 +1,7 @@
 #include "engine/time/Routine.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -73,6 +75,8 @@ RoutineTask* Prepare(detail::RoutineFrame h, WaitKind kind) {
     if (task) {
         task->wait = kind;
         task->waitFrame = World::Current().clock().frameCount;
+        task->held = nullptr;
+        task->waitSeq = World::Current().routines().NextWaitSeq();
     }
     return task;
 }
@@ -91,6 +95,13 @@ void EndOfFrame::await_suspend(detail::RoutineFrame h) const noexcept {
 void WaitSeconds::await_suspend(detail::RoutineFrame h) const noexcept {
     if (RoutineTask* task = Prepare(h, WaitKind::Seconds))
         task->until = World::Current().clock().time + seconds;
+}
+
+void WaitHeld::await_suspend(detail::RoutineFrame h) const noexcept {
+    if (RoutineTask* task = Prepare(h, WaitKind::Seconds)) {
+        task->until = World::Current().clock().time + seconds;
+        task->held = held;
+    }
 }
 
 void WaitRealtime::await_suspend(detail::RoutineFrame h) const noexcept {
@@ -129,6 +140,8 @@ namespace detail {
 namespace {
 // Float frame deltas add up with small rounding; a wait due within this is due.
 constexpr double kEpsilon = 1e-5;
+// The virtual clock lands on due times exactly, so it needs no slack.
+double Slack(const ClockState& clock) { return clock.jumps ? 0 : kEpsilon; }
 // Generations are unique across worlds, so a handle kept over World::Reset stays dead.
 uint32_t nextGeneration = 1;
 
@@ -281,7 +294,78 @@ void RoutineScheduler::StopEverything() {
     Compact();
 }
 
+bool RoutineScheduler::Due(const RoutineTask* task, const ClockState& clock) const {
+    return !task->finished && !task->running && !task->stopRequested && task->wait == WaitKind::Seconds &&
+           clock.frameCount > task->waitFrame && !(task->held && *task->held) && clock.time + Slack(clock) >= task->until;
+}
+
+double RoutineScheduler::NextDue() const {
+    double best = -1;
+    for (uint32_t i : active_) {
+        const RoutineTask* task = tasks_[i].get();
+        if (task->finished || task->stopRequested || task->wait != WaitKind::Seconds || (task->held && *task->held))
+            continue;
+        if (best < 0 || task->until < best)
+            best = task->until;
+    }
+    return best;
+}
+
+bool RoutineScheduler::HasFrameWork(const ClockState& clock) const {
+    for (uint32_t i : active_) {
+        const RoutineTask* task = tasks_[i].get();
+        if (task->finished || task->stopRequested)
+            continue;
+        switch (task->wait) {
+        case WaitKind::NextFrame:
+        case WaitKind::EndOfFrame: return true;
+        case WaitKind::Signal:
+            if (task->signaled)
+                return true;
+            break;
+        case WaitKind::Seconds:
+            if (clock.frameCount <= task->waitFrame || Due(task, clock))
+                return true;
+            break;
+        case WaitKind::Until:
+        case WaitKind::While:
+            // A condition is looked at once in a frame that takes no time; later, only in the
+            // frames other waits bring.
+            if (clock.frameCount <= task->waitFrame)
+                return true;
+            break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+// On the virtual clock, time waits due at this instant resume before the frame's other waits,
+// earliest due first and, at one instant, in the order they began.
+void RoutineScheduler::ResumeDueInOrder(const ClockState& clock) {
+    due_.clear();
+    for (uint32_t i : active_)
+        if (Due(tasks_[i].get(), clock))
+            due_.push_back(tasks_[i].get());
+    std::sort(due_.begin(), due_.end(), [](const RoutineTask* a, const RoutineTask* b) {
+        return a->until != b->until ? a->until < b->until : a->waitSeq < b->waitSeq;
+    });
+    for (size_t k = 0; k < due_.size(); ++k) {
+        RoutineTask* task = due_[k];
+        // An earlier one may have stopped or re-armed it.
+        if (!Due(task, clock))
+            continue;
+        if (!OwnerLive(task)) {
+            Finish(task);
+            continue;
+        }
+        Run(task);
+    }
+}
+
 void RoutineScheduler::ResumeFrame(const ClockState& clock) {
+    if (clock.jumps)
+        ResumeDueInOrder(clock);
     size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineTask* task = tasks_[active_[i]].get();
@@ -289,6 +373,10 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
             continue;
         if (task->wait == WaitKind::EndOfFrame || task->wait == WaitKind::None || clock.frameCount <= task->waitFrame)
             continue;
+        if (task->wait == WaitKind::Seconds && task->held && *task->held) {
+            task->until += clock.deltaTime; // stands still while held
+            continue;
+        }
         if (!OwnerLive(task)) {
             Finish(task);
             continue;
@@ -296,7 +384,7 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
         bool ready = false;
         switch (task->wait) {
         case WaitKind::NextFrame: ready = true; break;
-        case WaitKind::Seconds: ready = clock.time + kEpsilon >= task->until; break;
+        case WaitKind::Seconds: ready = clock.time + Slack(clock) >= task->until; break;
         case WaitKind::Realtime: ready = clock.realtime + kEpsilon >= task->until; break;
         case WaitKind::Until:
         case WaitKind::While:

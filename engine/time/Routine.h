@@ -228,6 +228,17 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
+// As WaitSeconds, but scaled time stands still for it on every frame in which `held` is true
+// (a paused game): it ends once `seconds` have passed outside holds. `held` must outlive the wait.
+struct WaitHeld {
+    WaitHeld(float s, const bool& h) : seconds(s), held(&h) {}
+    float seconds;
+    const bool* held;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(detail::RoutineFrame h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
 // As WaitSeconds, on the real-time clock (ignores time scale and pauses).
 struct WaitRealtime {
     explicit WaitRealtime(float s) : seconds(s) {}

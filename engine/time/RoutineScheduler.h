@@ -34,6 +34,8 @@ struct RoutineTask {
     WaitKind wait = WaitKind::None;
     int64_t waitFrame = 0;
     double until = 0;
+    uint64_t waitSeq = 0;        // when a time wait began, for waits due at one instant
+    const bool* held = nullptr;  // a Seconds wait that stands still while this is true
     const std::function<bool()>* predicate = nullptr;
     const void* signal = nullptr; // the completion a Signal wait is for
     bool signaled = false;        // it was given, for the next pass
@@ -57,6 +59,13 @@ public:
 
     // Phase 5 of the frame: next-frame, time and condition waits.
     void ResumeFrame(const ClockState& clock);
+    // The earliest due time of a running Seconds wait, or a negative value for none (a held
+    // wait has no known end).
+    double NextDue() const;
+    uint64_t NextWaitSeq() { return ++waitSeq_; }
+    // True when a routine would resume in a frame that takes no time (a frame wait, a given
+    // signal, a Seconds wait already due).
+    bool HasFrameWork(const ClockState& clock) const;
     // Phase 8 of the frame: end-of-frame waits.
     void ResumeEndOfFrame(const ClockState& clock);
     // Frame whose end-of-frame waits a routine suspending now should join.
@@ -73,10 +82,14 @@ private:
     void Finish(RoutineTask* task);
     void RequestStop(RoutineTask* task);
     void Compact();
+    void ResumeDueInOrder(const ClockState& clock);
+    bool Due(const RoutineTask* task, const ClockState& clock) const;
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_; // slot indices in start order
+    std::vector<RoutineTask*> due_; // reused by ResumeDueInOrder
+    uint64_t waitSeq_ = 0;
     int64_t endOfFrameStarted_ = -1;
     bool needsCompact_ = false;
 };

@@ -18,6 +18,19 @@ void ClockState::Advance(double realDelta) {
     time += deltaTime;
 }
 
+void ClockState::AdvanceTo(double at) {
+    if (!(at > time))
+        at = time;
+    ++frameCount;
+    double scaled = at - time;
+    double unscaled = timeScale > 0 ? scaled / timeScale : 0;
+    deltaTime = static_cast<float>(scaled);
+    unscaledDeltaTime = static_cast<float>(unscaled);
+    realtime += unscaled;
+    unscaledTime += unscaled;
+    time = at;
+}
+
 namespace {
 ClockState& Clock() { return World::Current().clock(); }
 } // namespace

@@ -16,9 +16,14 @@ struct ClockState {
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;
     int64_t frameCount = 0;
+    // Set once the world runs on the virtual clock (World::TickToNextDue).
+    bool jumps = false;
 
     // One frame that took realDelta seconds of real time.
     void Advance(double realDelta);
+    // One frame that ends exactly at scaled time `at` (not before the current time); the other
+    // clocks move by the same span unscaled.
+    void AdvanceTo(double at);
 };
 
 class Time {

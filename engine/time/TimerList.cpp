@@ -48,12 +48,27 @@ bool TimerList::IsInvoking(const Component* owner, std::string_view name) const 
                        [&](const Timer& t) { return !t.cancelled && t.owner == owner && t.name == name; });
 }
 
+double TimerList::NextDue() const {
+    double best = -1;
+    for (const Timer& t : timers_)
+        if (!t.cancelled && (best < 0 || t.next < best))
+            best = t.next;
+    return best;
+}
+
+bool TimerList::HasFrameWork(const ClockState& clock) const {
+    for (const Timer& t : timers_)
+        if (!t.cancelled && (clock.frameCount <= t.startFrame || clock.time + (clock.jumps ? 0 : kEpsilon) >= t.next))
+            return true;
+    return false;
+}
+
 void TimerList::Fire(const ClockState& clock) {
     size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
         for (int shots = 0; shots < kMaxCatchUp; ++shots) {
             Timer& t = timers_[i];
-            if (t.cancelled || clock.frameCount <= t.startFrame || clock.time + kEpsilon < t.next)
+            if (t.cancelled || clock.frameCount <= t.startFrame || clock.time + (clock.jumps ? 0 : kEpsilon) < t.next)
                 break;
             if (t.repeat)
                 t.next += t.rate;

@@ -22,6 +22,10 @@ public:
     // Phase 6 of the frame.
     void Fire(const ClockState& clock);
     void Clear();
+    // The earliest due time of a pending timer, or a negative value for none.
+    double NextDue() const;
+    // True when a timer added this frame waits for the next frame to fire.
+    bool HasFrameWork(const ClockState& clock) const;
     size_t Count() const { return timers_.size(); }
 
 private:

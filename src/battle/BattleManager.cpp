@@ -107,8 +107,12 @@ void BattleManager::AddHurt(FighterData* fd, bool isHit, bool isCrit, bool isWit
         TriggleTalk(TalkIF::Hit, fd);
         const auto s = static_cast<int32_t>(ValueToolBattle::GetFighterAttr(*fd, AttributeType::shield));
         if (s >= 1) {
+            // The shield's added part loses what the shield absorbed and never goes below 0:
+            // a shield left negative would eat the next shield buff.
+            const int32_t absorbed = std::min(s, -a);
             a += s;
-            fd->attrAdd.Set(AttributeType::shield, static_cast<float>(a));
+            const float left = fd->attrAdd.Get(AttributeType::shield) - static_cast<float>(absorbed);
+            fd->attrAdd.Set(AttributeType::shield, std::max(left, 0.0f));
             a = std::min(a, 0);
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Routine.h"
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,7 @@ namespace Devozaz {
 
 class BuffControl;
 class FighterData;
+class HeroData;
 class ReceiveParse;
 class RewardData;
 class SkillData;
@@ -138,6 +140,56 @@ public:
     void ColorChange(FighterData* fd, eng::Color color, float width);
     // Offers a line for the fighter at that moment.
     void TriggleTalk(TalkIF type, FighterData* fd);
+
+    // ---- set-up of a simulated battle (throw TableDataError naming an inconsistent row)
+    // Monsters, waves, scene markers and wander flags of fightPositionTemplate row battleID.
+    void InitEnemy(int32_t battleID);
+    // Waves split at "@", sites at "|"; "0" leaves a site empty.
+    void AddMonsterFighter(std::string_view ms);
+    void AddHeroFighter(int32_t site, HeroData& hd, bool we);
+    void AddFight(const Fighter& fd);
+
+    // ---- waves, turns and flows
+    FlowType nowFlowType = FlowType::Normal; // the kind of the flow being played
+    // A replay of a server record (not built: battles are simulated here).
+    static bool isOnline();
+    // The battle replays a player-versus-player record.
+    static bool isOnlinePVP();
+    // The entrance of the current wave: its enemies stand, the heroes' hit points, power and
+    // skill orders are set (the first wave), then the wave's opening starts.
+    eng::Routine PrepareBattleWait();
+    eng::Routine BattleBegin();
+    eng::Routine CheckBossShow();
+    void TurnBegin();
+    // Decides and starts the next flow; the only place that does.
+    void NextFlow();
+    // The fastest fighter without its action in speed order this turn; ties go to our side,
+    // then to the earlier fighter.
+    Fighter GetFastestFight();
+    std::shared_ptr<SkillData> GetSkill(FighterData* fd);
+    eng::Routine BattleTurnFlow(Fighter fd);
+    eng::Routine DoBig(Fighter fd);
+    eng::Routine DoCounter(Fighter fd);
+    void DoDeadCall(const Fighter& fd);
+    eng::Routine CannotAct(Fighter fd, FlowType ftype);
+    void FlowEnd();
+    void FlowEndTrue();
+    void FlowNextSkillEndTrue();
+    void AddCounter(const Fighter& fd);
+    void AddDeadCall(const Fighter& fd);
+    void ActionStop();
+    // The start power by star (constant row 188), added without clamp or event.
+    void AddPowBeforeBattle(FighterData* fd);
+    // After a cast: the targets at 0 hit points die in order (their killer gains kill power
+    // first), then the killer when its own hit points are gone.
+    void CheckDead(const Fighter& killer, const Fighters& targets);
+    void Dead(const Fighter& fd);
+    bool Resurgence(const Fighter& fd);
+    eng::Routine ShowResurgence(Fighter fd, int32_t value);
+    // The end of a wave: the next wave, or the end of the battle.
+    eng::Routine BattleResult(bool win);
+    void BattleEndCute();
+    void BattleClear();
 
     // ---- battle flow (not built yet)
     static void ClearMod();

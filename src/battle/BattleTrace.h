@@ -80,7 +80,7 @@ struct Unbuff {
     int32_t id = 0;
 };
 
-// A death that no revival prevented.
+// A fighter leaves its side: a death that no revival prevented, after its death skill.
 struct Dead {
     int32_t fid = 0;
 };
@@ -91,10 +91,33 @@ struct Revive {
     int32_t value = 0;
 };
 
+// A wave's opening begins (n from 1).
+struct Wave {
+    int32_t n = 0;
+};
+
+// A turn begins (n within the wave).
+struct Turn {
+    int32_t n = 0;
+};
+
+// A flow's cast begins, before its draws; skill 0 and no targets when the fighter cannot act.
+struct Act {
+    FlowType flow = FlowType::Normal;
+    int32_t fid = 0;
+    int32_t skill = 0;
+    std::vector<int32_t> targets;
+};
+
+// The battle ends.
+struct End {
+    bool win = false;
+};
+
 } // namespace trace
 
-using BattleTraceEntry =
-    std::variant<trace::Roll, trace::Hp, trace::Power, trace::Buff, trace::Unbuff, trace::Dead, trace::Revive>;
+using BattleTraceEntry = std::variant<trace::Roll, trace::Hp, trace::Power, trace::Buff, trace::Unbuff, trace::Dead,
+                                      trace::Revive, trace::Wave, trace::Turn, trace::Act, trace::End>;
 
 struct BattleTraceEvent {
     double t = 0; // scaled game time when it was recorded

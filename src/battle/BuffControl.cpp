@@ -128,8 +128,13 @@ void BuffControl::AddBuff(FighterData* fd, FighterData* td, const BuffData& bd, 
 
 void BuffControl::DelBuff(FighterData* td, const std::shared_ptr<BuffData>& bd) {
     std::shared_ptr<BuffData> keep = bd; // the caller's handle may be the list's own entry
-    if (keep->type == BuffType::Attr)
-        td->attrAdd[keep->attr] -= keep->value * static_cast<float>(keep->add + 1);
+    if (keep->type == BuffType::Attr) {
+        float& part = td->attrAdd[keep->attr];
+        part -= keep->value * static_cast<float>(keep->add + 1);
+        // What hits took from a shield is gone already; its end takes no more than is left.
+        if (keep->attr == AttributeType::shield)
+            part = std::max(part, 0.0f);
+    }
     ShowBuff(td, *keep, false);
     if (auto t = std::find(td->buffTypes.begin(), td->buffTypes.end(), keep->type); t != td->buffTypes.end())
         td->buffTypes.erase(t);

@@ -108,7 +108,7 @@ TEST_F(BattleManagerTest, HitPointsShieldAndTheHurtEvent) {
     };
     const Case cases[] = {
         {0, -107.6f, 393, 0},  // truncated toward zero
-        {30, -100, 430, -70},  // the shield takes 30, its added part goes below zero
+        {30, -100, 430, 0},    // the shield takes 30, its added part stops at zero
         {150, -100, 500, 50},  // the shield takes all
         {0, -900, 0, 0},       // never below 0
         {0, 800.9f, 1000, 0},  // healing up to hpMax

@@ -28,6 +28,7 @@ protected:
                       {50007, {{"type_buff", "111"}, {"target", "0"}}},
                       {50008, {{"type_buff", "112"}, {"target", "0"}}},
                       {50009, {{"type_buff", "113"}, {"target", "1"}}},
+                      {50012, {{"type_buff", "102"}, {"target", "1"}, {"buff_attribute", "30"}}},
                       {50010, {{"type_buff", "117"}, {"target", "0"}, {"markArg", "3,50001,1"}}},
                       {50011, {{"type_buff", "101"}, {"target", "1"}, {"trigger_condition", "6"},
                                {"trigger_buffEffect", "11"}}},
@@ -199,6 +200,25 @@ TEST_F(BuffControlTest, GodClearsHostileBuffsOnly) {
     hero->attrAdd[A::shield] = 40;
     Buffs().ClearBuff(hero.get(), 2);
     EXPECT_TRUE(hero->attrAdd.empty()) << "a full clear also drops the shield's part";
+}
+
+TEST_F(BuffControlTest, AShieldBuffThatEndsAfterAbsorbingHitsLeavesNoDebt) {
+    auto* bm = BattleManager::instance();
+    const float hp = hero->hp;
+    Buffs().AddBuff(hero.get(), hero.get(), Buff(50012, 1, "100"));
+    ASSERT_FLOAT_EQ(hero->attrAdd.Get(A::shield), 100);
+    bm->AddHurt(hero.get(), true, false, false, false, -60);
+    EXPECT_FLOAT_EQ(hero->attrAdd.Get(A::shield), 40);
+    bm->AddHurt(hero.get(), true, false, false, false, -60);
+    EXPECT_FLOAT_EQ(hero->attrAdd.Get(A::shield), 0);
+    EXPECT_FLOAT_EQ(hero->hp, hp - 20);
+    for (int turn = 0; turn < 5 && !hero->buffList.empty(); ++turn)
+        Buffs().RefreshBuff(hero.get()); // until the buff ends
+    EXPECT_TRUE(hero->buffList.empty());
+    EXPECT_FLOAT_EQ(hero->attrAdd.Get(A::shield), 0);
+    // A new shield buff then shields in full.
+    Buffs().AddBuff(hero.get(), hero.get(), Buff(50012, 1, "100"));
+    EXPECT_FLOAT_EQ(hero->attrAdd.Get(A::shield), 100);
 }
 
 TEST_F(BuffControlTest, DamageAndHealingOverTimeFromTheMakersAttack) {

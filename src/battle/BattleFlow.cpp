@@ -1,0 +1,572 @@
+// The battle's course: a wave's entrance and opening, turns, the choice of the next flow, the
+// flows themselves, death, revival and the end of a wave or of the battle.
+#include "src/battle/BattleManager.h"
+
+#include "src/app/NotBuilt.h"
+#include "src/battle/BattleData.h"
+#include "src/battle/BattleTrace.h"
+#include "src/battle/BuffControl.h"
+#include "src/battle/FighterData.h"
+#include "src/battle/PassiveSkillData.h"
+#include "src/battle/SkillData.h"
+#include "src/battle/SkillFlow.h"
+#include "src/battle/SkillTarget.h"
+#include "src/config/ValueToolAttributes.h"
+#include "src/config/ValueToolBattle.h"
+#include "src/config/XmlManager.h"
+#include "src/data/TableRead.h"
+
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Devozaz {
+namespace {
+
+bool Has(const FighterData& fd, BuffType t) {
+    return std::find(fd.buffTypes.begin(), fd.buffTypes.end(), t) != fd.buffTypes.end();
+}
+
+void Drop(BattleManager::Fighters& list, const FighterData* fd) {
+    list.erase(std::remove_if(list.begin(), list.end(), [fd](const auto& f) { return f.get() == fd; }), list.end());
+}
+
+BattleManager::Fighter PopFront(BattleManager::Fighters& list) {
+    BattleManager::Fighter f = list.front();
+    list.erase(list.begin());
+    return f;
+}
+
+bool Contains(const BattleManager::Fighters& list, const FighterData* fd) {
+    return std::any_of(list.begin(), list.end(), [fd](const auto& f) { return f.get() == fd; });
+}
+
+std::optional<int32_t> TalkOf(const BattleData& bd, char moment) {
+    if (!bd.battleTalk)
+        return std::nullopt;
+    auto it = bd.battleTalk->find(std::to_string(bd.battleIndex) + moment);
+    if (it == bd.battleTalk->end())
+        return std::nullopt;
+    return it->second;
+}
+
+// The cast's object: the fighter's model root, or the manager's own object without a scene.
+eng::GameObject* CastHost(BattleManager& bm, FighterData& fd) {
+    if (eng::GameObject* frame = fd.frame.Get())
+        return frame;
+    return bm.gameObject();
+}
+
+void RecordCannotAct(FlowType flow, int32_t fid) {
+    if (BattleTrace::On())
+        BattleTrace::Record(trace::Act{flow, fid, 0, {}});
+}
+
+} // namespace
+
+bool BattleManager::isOnline() { return false; }
+
+bool BattleManager::isOnlinePVP() {
+    if (!battleData)
+        return false;
+    switch (battleData->battleType) {
+    case BattleType::Arena:
+    case BattleType::FightShip:
+    case BattleType::FightIsland:
+    case BattleType::Holy:
+    case BattleType::TopArena:
+    case BattleType::GuildArena:
+    case BattleType::Record:
+    case BattleType::City: return true;
+    default: return false;
+    }
+}
+
+// ---- a wave's entrance and opening
+
+eng::Routine BattleManager::PrepareBattleWait() {
+    BattleData& bd = *battleData;
+    if (bd.battleIndex != 1 && bd.battleType != BattleType::Show)
+        co_await eng::WaitSeconds(0.5f); // the heroes walk on to the next marker
+    lastFighter.reset();
+    bd.enemy.clear();
+    bd.nowTurn = 0;
+    for (const Fighter& fd : bd.hero) {
+        if (bd.battleIndex == 1) {
+            if (fd->hp == 0) {
+                fd->hp = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
+                fd->hpMax = fd->hp;
+            }
+            if (bd.battleType == BattleType::FarFight)
+                fd->hp = static_cast<float>(static_cast<int32_t>(fd->hp * fd->hpPercent));
+            else
+                fd->power = 0;
+            AddPowBeforeBattle(fd.get());
+        }
+        for (const auto& p : fd->passiveData)
+            p->CDClear();
+        fd->skillBeginOrderIndex = 0;
+        fd->skillCycleOrderIndex = 0;
+    }
+    if (static_cast<size_t>(bd.battleIndex - 1) < bd.enemyWave.size())
+        for (const Fighter& fd : bd.enemyWave[static_cast<size_t>(bd.battleIndex - 1)])
+            bd.enemy.push_back(fd);
+    for (const Fighter& fd : bd.enemy) {
+        if (fd->hp == 0) {
+            fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
+            fd->hp = static_cast<float>(static_cast<int32_t>(fd->hpMax * fd->hpPercent));
+        }
+    }
+    StartRoutine(BattleBegin(), "BattleBegin");
+}
+
+eng::Routine BattleManager::BattleBegin() {
+    BattleData& bd = *battleData;
+    if (BattleTrace::On())
+        BattleTrace::Record(trace::Wave{bd.battleIndex});
+    co_await CheckBossShow();
+    DoEvent(EVENT_BATTLECHANGE);
+    DoEvent(EVENT_TURNCHANGE);
+    if (bd.battleType == BattleType::Normal || bd.battleType == BattleType::Show) {
+        if (std::optional<int32_t> talk = TalkOf(bd, 'B')) {
+            DoEvent(EVENT_TASKTALK, {*talk});
+            isTaskTalk = true;
+            const bool* talking = &isTaskTalk;
+            co_await eng::WaitWhile([talking] { return *talking; });
+        }
+    }
+    for (const Fighter& fd : bd.hero)
+        TriggleTalk(TalkIF::Begin, fd.get());
+    for (const Fighter& fd : bd.enemy)
+        TriggleTalk(TalkIF::Begin, fd.get());
+    co_await eng::WaitSeconds(1);
+    TurnBegin();
+}
+
+eng::Routine BattleManager::CheckBossShow() {
+    BattleData& bd = *battleData;
+    boss.reset();
+    for (const Fighter& fd : bd.enemy)
+        if (fd->type == FighterType::Boss) {
+            boss = fd;
+            break;
+        }
+    if (boss) {
+        DoEvent(EVENT_UIHIDE, {true});
+        DoEvent(EVENT_HPUIHIDE, {true});
+        co_await eng::WaitSeconds(3.2f);
+        co_await eng::WaitSeconds(1);
+        if (bd.battleType == BattleType::Boss) {
+            boss->hp = static_cast<float>(bd.bossHp);
+            boss->hpMax = static_cast<float>(bd.bossHpMax);
+        } else if (bd.battleType == BattleType::TreasureBoss) {
+            boss->hp = static_cast<float>(bd.difficulty);
+            auto max = XmlManager::GetValue(XmlType::treasureBossTemplate, bd.levelID, "maxHP");
+            boss->hpMax = static_cast<float>(max ? TableRead::TryInt(*max).value_or(0) : 0);
+        } else if (bd.battleType == BattleType::GuildBoss) {
+            boss->hp = static_cast<float>(bd.difficulty);
+            auto max = XmlManager::GetValue(XmlType::guildBossTemplate, bd.levelID, "maxHP");
+            boss->hpMax = max ? TableRead::TryFloat(*max).value_or(0) : 0;
+        }
+    }
+    DoEvent(EVENT_UIHIDE, {false});
+    DoEvent(EVENT_HPUIHIDE, {false});
+}
+
+// ---- turns and the choice of the next flow
+
+void BattleManager::TurnBegin() {
+    BattleData& bd = *battleData;
+    bd.nowFlow = 0;
+    chainComboHeroId = 0;
+    bd.nowTurn += 1;
+    if (bd.nowTurn > BattleData::BattleMaxTurn) {
+        StartRoutine(BattleResult(false), "BattleResult");
+        return;
+    }
+    if (BattleTrace::On())
+        BattleTrace::Record(trace::Turn{bd.nowTurn});
+    DoEvent(EVENT_TURNCHANGE);
+    flowers.clear();
+    NextFlow();
+}
+
+void BattleManager::NextFlow() {
+    BattleData& bd = *battleData;
+    if (bd.enemy.empty()) {
+        StartRoutine(BattleResult(true), "BattleResult");
+        return;
+    }
+    if (bd.hero.empty()) {
+        StartRoutine(BattleResult(false), "BattleResult");
+        return;
+    }
+    if (lastFighter && !lastFighter->fourceNextSkill.empty()) {
+        StartRoutine(BattleTurnFlow(lastFighter), "BattleTurnFlow");
+        return;
+    }
+    if (!deadCall.empty()) {
+        Fighter fd = deadCall.front();
+        DoDeadCall(fd);
+        Drop(deadCall, fd.get()); // the first entry of this fighter
+        return;
+    }
+    if (chainComboHeroId != 0) {
+        NotBuilt("BattleManager.DoChainSkill");
+        chainComboHeroId = 0;
+    }
+    if (!counters.empty()) {
+        StartRoutine(DoCounter(PopFront(counters)), "DoCounter");
+        return;
+    }
+    if (!bigFighters.empty()) {
+        StartRoutine(DoBig(PopFront(bigFighters)), "DoBig");
+        return;
+    }
+    if (!acters.empty()) {
+        StartRoutine(BattleTurnFlow(PopFront(acters)), "BattleTurnFlow");
+        return;
+    }
+    Fighter fd = GetFastestFight();
+    if (!fd) {
+        TurnBegin();
+        return;
+    }
+    flowers.push_back(fd);
+    if (fd->fourceBigSkill) {
+        fd->fourceBigSkill = false;
+        StartRoutine(DoBig(fd), "DoBig");
+    } else {
+        StartRoutine(BattleTurnFlow(fd), "BattleTurnFlow");
+    }
+}
+
+BattleManager::Fighter BattleManager::GetFastestFight() {
+    float best = -1;
+    Fighter out;
+    auto look = [&](const Fighters& side) {
+        for (const Fighter& fd : side) {
+            if (Contains(flowers, fd.get()))
+                continue;
+            const float speed = ValueToolBattle::GetFighterAttr(*fd, AttributeType::speed);
+            if (speed > best) {
+                best = speed;
+                out = fd;
+            }
+        }
+    };
+    look(battleData->hero);
+    look(battleData->enemy);
+    return out;
+}
+
+std::shared_ptr<SkillData> BattleManager::GetSkill(FighterData* fd) {
+    if (fd->skillCycleOrder && static_cast<size_t>(fd->skillCycleOrderIndex) >= fd->skillCycleOrder->size())
+        fd->skillCycleOrderIndex = 0;
+    if (!fd->fourceNextSkill.empty()) {
+        std::shared_ptr<SkillData> next = fd->fourceNextSkill.front();
+        fd->fourceNextSkill.erase(fd->fourceNextSkill.begin());
+        return next;
+    }
+    if (fd->fourceTriggleSkill) {
+        std::shared_ptr<SkillData> forced = std::move(fd->fourceTriggleSkill);
+        fd->fourceTriggleSkill.reset();
+        return forced;
+    }
+    auto usable = [fd](const std::shared_ptr<SkillData>& entry) {
+        const bool owned = std::find(fd->skillData.begin(), fd->skillData.end(), entry) != fd->skillData.end();
+        return !Has(*fd, BuffType::Silence) && owned ? entry : fd->attackData;
+    };
+    if (fd->skillBeginOrder && static_cast<size_t>(fd->skillBeginOrderIndex) < fd->skillBeginOrder->size())
+        return usable((*fd->skillBeginOrder)[static_cast<size_t>(fd->skillBeginOrderIndex++)]);
+    if (!fd->skillCycleOrder || fd->skillCycleOrder->empty())
+        return fd->attackData;
+    return usable((*fd->skillCycleOrder)[static_cast<size_t>(fd->skillCycleOrderIndex++)]);
+}
+
+// ---- the flows
+
+eng::Routine BattleManager::CannotAct(Fighter fd, FlowType ftype) {
+    nowFlowType = ftype;
+    RecordCannotAct(ftype, fd->fid);
+    DoEvent(EVENT_HURT, {fd.get(), 0});
+    co_await eng::WaitSeconds(0.5f);
+}
+
+eng::Routine BattleManager::BattleTurnFlow(Fighter fd) {
+    lastFighter = fd;
+    battleData->nowFlow += 1;
+    nowFlowType = FlowType::Normal;
+    if (ControlMe(FlowType::Normal, fd.get())) {
+        RecordCannotAct(FlowType::Normal, fd->fid);
+        buffControl->TriggerBuff(fd.get());
+        DoEvent(EVENT_HURT, {fd.get(), 0});
+        if (fd->hp <= 0) {
+            Dead(fd);
+            if (fd->ani)
+                fd->ani->SetBool("die", true);
+        }
+        co_await eng::WaitSeconds(0.5f);
+        buffControl->RefreshBuff(fd.get());
+        fd->SkillRefresh();
+        FlowEnd();
+        co_return;
+    }
+    TriggleTalk(TalkIF::Normal, fd.get());
+    std::shared_ptr<SkillData> skill = GetSkill(fd.get());
+    if (!skill) {
+        FlowEndTrue(); // a fighter without an attack has nothing to cast
+        co_return;
+    }
+    if (skill->isBig)
+        co_await eng::WaitSeconds(0.5f);
+    Fighters targets = SkillTarget(fd, skill, nullptr).GetTargetList();
+    if (!skill->isBig && !skill->iNextSkill)
+        PowerChange(fd.get(), 1, 0);
+    auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
+    cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowEndTrue, true);
+}
+
+eng::Routine BattleManager::DoBig(Fighter fd) {
+    lastFighter = fd;
+    ChainLeader = fd;
+    battleData->nowFlow += 1;
+    if (ControlMe(FlowType::Big, fd.get())) {
+        co_await CannotAct(fd, FlowType::Big);
+        FlowEnd();
+        if (fd->powerEffect)
+            fd->powerEffect->SetActive(false);
+        co_return;
+    }
+    nowFlowType = FlowType::Big;
+    TriggleTalk(TalkIF::Big, fd.get());
+    std::shared_ptr<SkillData> skill = fd->bigSkillData;
+    Fighters targets;
+    const bool picksItself = fd->type != FighterType::Hero || !fd->we || battleAuto ||
+                             skill->targetType == SkillTargetType::Self ||
+                             skill->targetRange == SkillTargetRange::All ||
+                             battleData->battleType == BattleType::Boss;
+    if (picksItself) {
+        targets = SkillTarget(fd, skill, nullptr).GetTargetList();
+    } else {
+        fd->skillTarget.clear();
+        DoEvent(EVENT_SKILLFOCUS, {fd.get(), skill.get()});
+        FighterData* picker = fd.get();
+        co_await eng::WaitWhile([picker] { return picker->skillTarget.empty(); });
+        targets = fd->skillTarget;
+    }
+    auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
+    cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowEnd, true);
+    if (fd->type == FighterType::Hero)
+        NotBuilt("BattleManager.GetChainHeroId");
+    if (fd->powerEffect)
+        fd->powerEffect->SetActive(false);
+}
+
+eng::Routine BattleManager::DoCounter(Fighter fd) {
+    lastFighter = fd;
+    battleData->nowFlow += 1;
+    Fighter target = fd->counterTarget.lock();
+    if (ControlMe(FlowType::Counter, fd.get()) || !target || !fd->attackData) {
+        co_await CannotAct(fd, FlowType::Counter);
+        FlowEnd();
+        co_return;
+    }
+    nowFlowType = FlowType::Counter;
+    fd->attackData->canCounter = false;
+    auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
+    cast->Init(battleData, fd, {target}, fd->attackData, &BattleManager::FlowEnd, true);
+}
+
+void BattleManager::DoDeadCall(const Fighter& fd) {
+    lastFighter = fd;
+    battleData->nowFlow += 1;
+    nowFlowType = FlowType::Dead;
+    std::shared_ptr<SkillData> skill = fd->deadSkill;
+    if (!skill) {
+        // Nothing to cast: the owner leaves now.
+        Dead(fd);
+        FlowEnd();
+        return;
+    }
+    Fighters targets = SkillTarget(fd, skill, nullptr).GetTargetList();
+    Drop(targets, fd.get());
+    auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
+    cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowEnd, true);
+}
+
+void BattleManager::FlowEndTrue() {
+    if (lastFighter) {
+        buffControl->RefreshBuff(lastFighter.get());
+        lastFighter->SkillRefresh();
+    }
+    FlowEnd();
+}
+
+void BattleManager::FlowNextSkillEndTrue() {
+    if (lastFighter) {
+        buffControl->BuffShow(lastFighter.get());
+        lastFighter->SkillRefresh();
+    }
+    DoEvent(EVENT_FLOWEND);
+    NextFlow();
+}
+
+void BattleManager::FlowEnd() {
+    if (nowHelpHeroList && !nowHelpHeroList->empty())
+        NotBuilt("BattleManager.HelpHeroes");
+    DoEvent(EVENT_FLOWEND);
+    NextFlow();
+}
+
+void BattleManager::AddCounter(const Fighter& fd) { counters.push_back(fd); }
+
+void BattleManager::AddDeadCall(const Fighter& fd) { deadCall.push_back(fd); }
+
+void BattleManager::ActionStop() {}
+
+// ---- power, death and revival
+
+void BattleManager::AddPowBeforeBattle(FighterData* fd) {
+    auto cell = XmlManager::GetValue(XmlType::constantTemplate, 188, "value", false);
+    if (!fd || !cell)
+        return;
+    float bonus = 0;
+    for (std::string_view pair : TableRead::Split(*cell, '|')) {
+        std::vector<std::string_view> v = TableRead::Split(pair, ',');
+        std::optional<int32_t> star = v.size() == 2 ? TableRead::TryInt(v[0]) : std::nullopt;
+        std::optional<int32_t> power = v.size() == 2 ? TableRead::TryInt(v[1]) : std::nullopt;
+        if (star && power && fd->star >= *star)
+            bonus = static_cast<float>(*power);
+    }
+    fd->power += bonus;
+}
+
+void BattleManager::CheckDead(const Fighter& killer, const Fighters& targets) {
+    haveBox = false;
+    for (const Fighter& t : targets) {
+        if (!t || t->hp > 0)
+            continue;
+        // A fighter already out of its side (dead before this cast) dies once only.
+        const Fighters& side = t->we ? battleData->hero : battleData->enemy;
+        if (!Contains(side, t.get()))
+            continue;
+        if (killer) {
+            TriggleTalk(TalkIF::Kill, killer.get());
+            PowerChange(killer.get(), 2, 0);
+        }
+        Dead(t);
+    }
+    if (killer && killer->hp <= 0) {
+        const Fighters& side = killer->we ? battleData->hero : battleData->enemy;
+        if (Contains(side, killer.get()))
+            Dead(killer);
+    }
+}
+
+void BattleManager::Dead(const Fighter& fd) {
+    Drop(bigFighters, fd.get());
+    Drop(counters, fd.get());
+    Drop(acters, fd.get());
+    if (fd->powerEffect)
+        fd->powerEffect->SetActive(false);
+    buffControl->ClearBuff(fd.get(), 2);
+    buffControl->BuffShow(fd.get());
+    PowerChange(fd.get(), 0, 0);
+    if (Resurgence(fd))
+        return;
+    DoEvent(EVENT_DEAD, {fd.get()});
+    if (fd->fourceDeadCall) {
+        fd->fourceDeadCall = false;
+        AddDeadCall(fd);
+        return;
+    }
+    if (BattleTrace::On())
+        BattleTrace::Record(trace::Dead{fd->fid});
+    TriggleTalk(TalkIF::Die, fd.get());
+    if (fd->ani)
+        fd->ani->SetBool("die", true);
+    Drop(fd->we ? battleData->hero : battleData->enemy, fd.get());
+}
+
+bool BattleManager::Resurgence(const Fighter& fd) {
+    for (const auto& p : fd->passiveData) {
+        if (p->speciel != SkillSpecielType::Revive || p->cdNow >= 1)
+            continue;
+        p->CDRest();
+        auto attr = XmlManager::GetValue(XmlType::skillTriggerTemplate, p->id, "attribute");
+        std::vector<std::string_view> fields = attr ? TableRead::Split(*attr, '|') : std::vector<std::string_view>{};
+        const auto value = fields.size() > 1
+                               ? static_cast<int32_t>(ValueToolAttr::GetSplitSum(p->level, fields[1], 10))
+                               : 0;
+        if (BattleTrace::On())
+            BattleTrace::Record(trace::Revive{fd->fid, value});
+        StartRoutine(ShowResurgence(fd, value), "ShowResurgence");
+        return true;
+    }
+    return false;
+}
+
+eng::Routine BattleManager::ShowResurgence(Fighter fd, int32_t value) {
+    if (fd->ani)
+        fd->ani->SetBool("die", true);
+    co_await eng::WaitSeconds(0.5f);
+    AddHurt(fd.get(), true, false, false, false, static_cast<float>(value));
+    if (fd->ani)
+        fd->ani->SetBool("die", false);
+}
+
+// ---- the end of a wave and of the battle
+
+eng::Routine BattleManager::BattleResult(bool win) {
+    BattleData& bd = *battleData;
+    co_await eng::WaitSeconds(1.5f);
+    for (const Fighters* side : {&bd.hero, &bd.enemy})
+        for (const Fighter& fd : *side) {
+            buffControl->ClearBuff(fd.get(), 2);
+            buffControl->BuffShow(fd.get());
+        }
+    if (win) {
+        if (std::optional<int32_t> talk = TalkOf(bd, 'E')) {
+            DoEvent(EVENT_TASKTALK, {*talk});
+            isTaskTalk = true;
+            const bool* talking = &isTaskTalk;
+            co_await eng::WaitWhile([talking] { return *talking; });
+        }
+        if (bd.battleIndex < bd.battleIndexMax) {
+            BattleEndCute();
+            co_await eng::WaitSeconds(1.1f);
+            bd.battleIndex += 1;
+            StartRoutine(PrepareBattleWait(), "PrepareBattleWait");
+            co_return;
+        }
+        if (haveBox)
+            co_await eng::WaitSeconds(2);
+    }
+    bd.win = win;
+    if (BattleTrace::On())
+        BattleTrace::Record(trace::End{win});
+    eng::Time::SetTimeScale(1);
+    BattleClear();
+    DoEvent(EVENT_UIHIDE, {true});
+    DoEvent(EVENT_HPUIHIDE, {true});
+    DoEvent(EVENT_BATTLERESULT);
+}
+
+void BattleManager::BattleEndCute() {
+    for (const Fighter& fd : battleData->hero) {
+        AddHurt(fd.get(), true, false, false, false, fd->hpMax * BattleData::BattleEndHp);
+        PowerChange(fd.get(), 3, BattleData::BattleEndPower);
+        DoEvent(EVENT_POWERCHANGE, {fd.get()});
+    }
+}
+
+void BattleManager::BattleClear() {
+    deadCall.clear();
+    bigFighters.clear();
+    counters.clear();
+    acters.clear();
+}
+
+} // namespace Devozaz

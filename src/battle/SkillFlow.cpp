@@ -1,0 +1,265 @@
+#include "src/battle/SkillFlow.h"
+
+#include "src/app/NotBuilt.h"
+#include "src/battle/BattleData.h"
+#include "src/battle/BattleManager.h"
+#include "src/battle/BattleRandom.h"
+#include "src/battle/BattleTrace.h"
+#include "src/battle/BuffControl.h"
+#include "src/battle/FighterData.h"
+#include "src/battle/SkillData.h"
+#include "src/battle/SkillValue.h"
+#include "src/battle_view/PauseManager.h"
+
+#include <algorithm>
+
+namespace Devozaz {
+namespace {
+
+bool IsArea(SkillTargetRange r) {
+    switch (r) {
+    case SkillTargetRange::All:
+    case SkillTargetRange::Line:
+    case SkillTargetRange::Row:
+    case SkillTargetRange::Cross:
+    case SkillTargetRange::Around:
+    case SkillTargetRange::RandomS:
+    case SkillTargetRange::RandomD: return true;
+    default: return false;
+    }
+}
+
+// The delay before or after hit i.
+float Delta(const SkillData::Function& f, int32_t i) {
+    if (!f.deltaTime || f.deltaTime->empty())
+        return 0;
+    const std::vector<float>& d = *f.deltaTime;
+    if (d.size() == 1)
+        return d[0];
+    return static_cast<size_t>(i) < d.size() ? d[static_cast<size_t>(i)] : 0;
+}
+
+void PowerCorrect(BattleManager& bm, FighterData* fd, const std::optional<AttrDic>& attrs) {
+    if (attrs && attrs->Contains(AttributeType::powerCorrect))
+        bm.PowerChange(fd, 3, static_cast<int32_t>(attrs->Get(AttributeType::powerCorrect)));
+}
+
+} // namespace
+
+SkillFlow::SkillFlow() = default;
+SkillFlow::~SkillFlow() = default;
+
+void SkillFlow::Init(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, std::shared_ptr<SkillData> sd,
+                     skillFlowHandler ed, bool turn) {
+    battleData = std::move(bd);
+    myData = std::move(m);
+    targetData = std::move(tfds);
+    skillData = std::move(sd);
+    PlayEnd = ed;
+    iTurn = turn;
+    if (BattleTrace::On()) {
+        trace::Act act{BattleManager::instance() ? BattleManager::instance()->nowFlowType : FlowType::Normal,
+                       myData->fid, skillData->id, {}};
+        for (const Fighter& t : targetData)
+            act.targets.push_back(t ? t->fid : 0);
+        BattleTrace::Record(act);
+    }
+    skillValue = std::make_unique<SkillValue>(battleData, myData, targetData, skillData);
+    if (myData->hp <= 0 && myData->ani)
+        myData->ani->SetBool("die", false);
+    if (!BattleManager::isOnline() && skillData->nextSkills) {
+        for (const std::shared_ptr<SkillData>& next : *skillData->nextSkills)
+            if (BattleRandom::Chance(RollWhat::followup, myData->fid, 0, next->id,
+                                     static_cast<float>(next->nextGailv) / 10000.0f))
+                myData->fourceNextSkill.push_back(next);
+    }
+}
+
+void SkillFlow::Start() {
+    // A cast whose Init failed (its draws ran out) has nothing decided to play.
+    if (skillData && myData && skillValue)
+        StartRoutine(DoFlow(), "DoFlow");
+}
+
+eng::Routine SkillFlow::WaitTime(float s) {
+    if (s > 0)
+        co_await eng::WaitHeld(s, PauseManager::isPause);
+}
+
+eng::Routine SkillFlow::DoFlow() {
+    co_await Release();
+    co_await Function();
+    ShowBuff();
+    // The death check counts the hits of flights and knock-ups still under way.
+    if (inAir_ > 0) {
+        const int32_t* inAir = &inAir_;
+        co_await eng::WaitWhile([inAir] { return *inAir > 0; });
+    }
+    while (PauseManager::isPause)
+        co_await eng::NextFrame();
+    BattleManager* bm = BattleManager::instance();
+    if (!bm)
+        co_return;
+    bm->ActionStop();
+    bm->CheckDead(myData, targetData);
+    co_await Move(true);
+    if (myData->hp <= 0 && myData->ani)
+        myData->ani->SetBool("die", true);
+    SkillFlow* self = this;
+    Invoke("Remove", [self] { eng::Object::Destroy(self); }, 1.0f);
+    CallEnd(*bm);
+}
+
+void SkillFlow::CallEnd(BattleManager& bm) {
+    if (PlayEnd)
+        (bm.*PlayEnd)();
+}
+
+eng::Routine SkillFlow::Release() {
+    co_await Move(false);
+    co_await WaitTime(skillData->releasePart.endTime);
+}
+
+eng::Routine SkillFlow::Move(bool back) {
+    const SkillData::Release& r = skillData->releasePart;
+    if (r.moveType == SkillMoveType::None || r.moveType == SkillMoveType::Back)
+        co_return; // Back is placed at once, either way
+    if (back) {
+        co_await WaitTime(0.1f);
+        co_return;
+    }
+    co_await WaitTime(r.moveDelay);
+    co_await WaitTime(r.moveTime);
+}
+
+eng::Routine SkillFlow::Function() {
+    const SkillTargetRange range = skillData->targetRange;
+    if (range == SkillTargetRange::One)
+        co_await OneSkill();
+    else if (IsArea(range))
+        co_await AllSkill();
+    co_await WaitTime(skillData->effectPart.endTime);
+}
+
+eng::Routine SkillFlow::OneSkill() {
+    const SkillData::Function f = skillData->functionPart;
+    if (targetData.empty())
+        co_return;
+    const bool fly = !f.effectFly.empty();
+    if (f.combo == 0) {
+        if (fly)
+            co_await WaitTime(f.flyTime);
+        co_await WaitTime(f.endTime);
+        Effect(targetData[0], 0, 0);
+        co_return;
+    }
+    for (int32_t i = 0; i <= f.combo; ++i) {
+        if (fly) {
+            ++inAir_;
+            StartRoutine(FlyCombo(i, 0));
+            co_await WaitTime(Delta(f, i));
+        } else {
+            co_await WaitTime(Delta(f, i));
+            Effect(targetData[0], i, 0);
+        }
+    }
+    if (fly)
+        co_await WaitTime(f.flyTime);
+}
+
+eng::Routine SkillFlow::AllSkill() {
+    const SkillData::Function f = skillData->functionPart;
+    const bool fly = !f.effectFly.empty();
+    const auto n = static_cast<int32_t>(targetData.size());
+    if (f.combo == 0) {
+        if (fly) {
+            for (int32_t j = 0; j < n; ++j) {
+                ++inAir_;
+                StartRoutine(FlyCombo(0, j));
+            }
+            co_await WaitTime(f.flyTime);
+        } else {
+            co_await WaitTime(f.endTime);
+            for (int32_t j = 0; j < n; ++j)
+                Effect(targetData[static_cast<size_t>(j)], 0, j);
+        }
+        co_return;
+    }
+    for (int32_t i = 0; i <= f.combo; ++i) {
+        if (fly) {
+            // Hit i flies to target i; a hit past the target list has nobody to fly to.
+            if (i < n) {
+                ++inAir_;
+                StartRoutine(FlyCombo(i, i));
+            }
+            co_await WaitTime(Delta(f, i));
+        } else {
+            co_await WaitTime(Delta(f, i));
+            for (int32_t j = 0; j < n; ++j)
+                Effect(targetData[static_cast<size_t>(j)], i, j);
+        }
+    }
+}
+
+eng::Routine SkillFlow::FlyCombo(int32_t combo, int32_t index) {
+    co_await WaitTime(skillData->functionPart.flyTime);
+    if (static_cast<size_t>(index) < targetData.size())
+        Effect(targetData[static_cast<size_t>(index)], combo, index);
+    --inAir_;
+}
+
+void SkillFlow::Effect(Fighter fd, int32_t combo, int32_t index) {
+    if (!fd || !skillValue->AddHurt(myData.get(), fd.get(), combo, index))
+        return;
+    BattleManager* bm = BattleManager::instance();
+    const SkillType type = skillData->skillType;
+    if (bm && combo == 0) {
+        if (type == SkillType::Physics || type == SkillType::Magic || type == SkillType::Holy)
+            bm->ColorChange(fd.get(), eng::Color{1, 0, 0, 1}, 1);
+        else if (type == SkillType::Cute && static_cast<size_t>(index) < skillValue->isHurtValue.size() &&
+                 !skillValue->isHurtValue[static_cast<size_t>(index)].empty() &&
+                 skillValue->isHurtValue[static_cast<size_t>(index)][0] != 0)
+            bm->ColorChange(fd.get(), eng::Color{0, 1, 0, 1}, 1);
+    }
+    const bool knock = skillData->speciel == SkillSpecielType::HitFly ||
+                       skillData->speciel == SkillSpecielType::CutWaterMelon;
+    if (combo == skillData->functionPart.combo && knock &&
+        std::find(fd->buffImmunity.begin(), fd->buffImmunity.end(), BuffType::Fat) == fd->buffImmunity.end()) {
+        ++inAir_;
+        StartRoutine(HitFly(fd));
+    }
+}
+
+void SkillFlow::ShowBuff() {
+    BattleManager* bm = BattleManager::instance();
+    BuffControl* buffs = BattleManager::buffControl.get();
+    if (!bm || !buffs)
+        return;
+    buffs->BuffShow(myData.get());
+    for (const Fighter& t : targetData) {
+        if (!t)
+            continue;
+        buffs->BuffShow(t.get());
+        PowerCorrect(*bm, t.get(), skillData->correctTargetAttr);
+    }
+    buffs->TriggerBuff(myData.get());
+    if (skillValue->DoTriggle(SkillTriggerType::Poison))
+        AddGame(SkillTriggerType::Poison, skillValue->comboTime);
+    PowerCorrect(*bm, myData.get(), skillData->correctAttr);
+}
+
+eng::Routine SkillFlow::HitFly(Fighter fd) {
+    co_await WaitTime(0.4f);
+    if (skillValue->DoTriggle(SkillTriggerType::HitFly))
+        AddGame(SkillTriggerType::HitFly, skillValue->comboTime);
+    if (skillValue->DoTriggle(SkillTriggerType::CutWaterMelon))
+        AddGame(SkillTriggerType::CutWaterMelon, skillValue->comboTime);
+    co_await WaitTime(0.2f);
+    co_await WaitTime(0.29f);
+    (void)fd;
+    --inAir_;
+}
+
+void SkillFlow::AddGame(SkillTriggerType, float) { NotBuilt("SkillFlow.AddGame"); }
+
+} // namespace Devozaz

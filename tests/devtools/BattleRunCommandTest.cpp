@@ -1,0 +1,139 @@
+// The headless battle program: a run fed its own trace's draws writes the same trace, and bad
+// input ends in exit 1 with the error named in the trace, never a crash.
+#include <gtest/gtest.h>
+
+#include "src/devtools/BattleRunCommand.h"
+#include "tests/support/ResetClient.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Devozaz::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BattleRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("battle-run-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "tables");
+        for (const auto& e : fs::directory_iterator(fs::path(DEVOZAZ_SOURCE_DIR) / "assets/tables"))
+            fs::copy_file(e.path(), dir / "tables" / e.path().filename());
+    }
+    void TearDown() override {
+        testsupport::ResetClient();
+        fs::remove_all(dir);
+    }
+
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
+
+    // Runs the program; the trace is left in trace.json.
+    int Run(const fs::path& setup, const std::string& draws = {}) {
+        std::vector<std::string> args{"run", "--tables", (dir / "tables").string(), "--setup", setup.string(),
+                                      "--trace", (dir / "trace.json").string()};
+        if (!draws.empty()) {
+            Write("draws.json", draws);
+            args.push_back("--draws");
+            args.push_back((dir / "draws.json").string());
+        }
+        std::ostringstream out, err;
+        int rc = BattleRunCommand(args, out, err);
+        errText = err.str();
+        return rc;
+    }
+    nlohmann::json Trace() const { return nlohmann::json::parse(Read(dir / "trace.json")); }
+
+    fs::path dir;
+    std::string errText;
+};
+
+TEST_F(BattleRunTest, FedItsOwnDrawsARunWritesTheSameTrace) {
+    for (const char* sample : {"two-waves.json", "six-against-six.json"}) {
+        SCOPED_TRACE(sample);
+        const fs::path setup = fs::path(DEVOZAZ_SOURCE_DIR) / "assets/battles" / sample;
+        ASSERT_EQ(Run(setup), 0) << errText;
+        const std::string first = Read(dir / "trace.json");
+        nlohmann::json t = Trace();
+        EXPECT_TRUE(t["win"].get<bool>());
+        nlohmann::json us = nlohmann::json::array();
+        int waves = 0, ends = 0;
+        for (const auto& e : t["events"]) {
+            if (e["e"] == "roll")
+                us.push_back(e["u"]);
+            waves += e["e"] == "wave" ? 1 : 0;
+            ends += e["e"] == "end" ? 1 : 0;
+        }
+        EXPECT_EQ(t["draws"].get<size_t>(), us.size());
+        EXPECT_EQ(waves, t["waves"].get<int>());
+        EXPECT_EQ(ends, 1);
+        testsupport::ResetClient();
+        ASSERT_EQ(Run(setup, us.dump()), 0) << errText;
+        EXPECT_EQ(Read(dir / "trace.json"), first);
+    }
+}
+
+TEST_F(BattleRunTest, BadInputExitsOneNamingIt) {
+    const std::string heroes = R"("heroes":[{"site":1,"hero":10001,"level":5}])";
+    struct Case {
+        const char* name;
+        std::string setup;
+        std::string draws;
+        const char* table; // a table file to add rows to, or ""
+        std::string rows;
+        const char* named; // part of the error
+    };
+    const Case cases[] = {
+        {"missing hero", R"({"enemy":"60001","heroes":[{"site":1,"hero":19999}]})", "", "", "", "heroBaseTemplate"},
+        {"missing monster", "{\"enemy\":\"69999\"," + heroes + "}", "", "", "", "monsterTemplate"},
+        {"missing skill", "{\"enemy\":\"69001\"," + heroes + "}", "", "monsterTemplate.xml",
+         R"(<monsterTemplate id="69001" level="1" attackSkill="29999" hp="10"/>)", "29999"},
+        {"row 51 short", "{\"enemy\":\"60001\"," + heroes + "}", "", "constantTemplate.xml",
+         R"(<constantTemplate id="51" value="100,30"/>)", "constantTemplate"},
+        {"draw 1.5", "{\"enemy\":\"60001\"," + heroes + "}", "[0.5,1.5]", "", "", "2"},
+        {"draws run out", "{\"enemy\":\"60001\"," + heroes + "}", "[0.5]", "", "", "ran out"},
+        {"draws not numbers", "{\"enemy\":\"60001\"," + heroes + "}", "[\"x\"]", "", "", "draw 1"},
+        {"setup not JSON", "{kind: Normal", "", "", "", "not JSON"},
+        {"record kind", "{\"kind\":\"Arena\",\"enemy\":\"60001\"," + heroes + "}", "", "", "", "Arena"},
+        {"site out of range", R"({"enemy":"60001","heroes":[{"site":7,"hero":10001}]})", "", "", "", "site"},
+        {"drops without enemies", "{\"enemy\":\"0\",\"drops\":[[1,2,3]]," + heroes + "}", "", "", "", "drops"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.table) {
+            std::string text = Read(dir / "tables" / c.table);
+            text.insert(text.rfind("</root>"), c.rows + "\n");
+            std::ofstream(dir / "tables" / c.table) << text;
+        }
+        Write("setup.json", c.setup);
+        EXPECT_EQ(Run(dir / "setup.json", c.draws), 1);
+        EXPECT_NE(errText.find(c.named), std::string::npos) << errText;
+        ASSERT_TRUE(fs::exists(dir / "trace.json"));
+        EXPECT_NE(Trace().value("error", std::string()).find(c.named), std::string::npos);
+        testsupport::ResetClient();
+        SetUp(); // fresh tables
+    }
+}
+
+TEST_F(BattleRunTest, ABadCommandLineExitsTwo) {
+    std::ostringstream out, err;
+    for (std::vector<std::string> args : {std::vector<std::string>{}, {"walk"}, {"run", "--tables"},
+                                          {"run", "--setup", "x.json"}, {"run", "--bogus", "1"}})
+        EXPECT_EQ(BattleRunCommand(args, out, err), 2);
+}
+
+} // namespace
+} // namespace Devozaz::test

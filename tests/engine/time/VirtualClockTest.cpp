@@ -1,0 +1,152 @@
+// The virtual clock: a world that jumps to the next due wait instead of stepping frames.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/TestDriver.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "tests/engine/core/Probe.h"
+
+namespace eng::test {
+namespace {
+
+struct Mark {
+    std::string what;
+    double at;
+};
+
+using Marks = std::vector<Mark>;
+
+Routine Sleeper(std::string name, float first, float second, Marks* out) {
+    co_await WaitSeconds(first);
+    out->push_back({name + ".1", Time::timeAsDouble()});
+    if (second >= 0) {
+        co_await WaitSeconds(second);
+        out->push_back({name + ".2", Time::timeAsDouble()});
+    }
+}
+
+Routine Framer(std::string name, int frames, Marks* out) {
+    for (int i = 0; i < frames; ++i)
+        co_await NextFrame();
+    out->push_back({name, Time::timeAsDouble()});
+}
+
+Routine Held(float seconds, const bool* paused, Marks* out) {
+    co_await WaitHeld(seconds, *paused);
+    out->push_back({"held", Time::timeAsDouble()});
+}
+
+// Runs the world on the virtual clock until nothing waits for time any more.
+int RunOut() {
+    int frames = 0;
+    while (World::Current().TickToNextDue() && frames < 10000)
+        ++frames;
+    return frames;
+}
+
+std::string Order(const Marks& m) {
+    std::string s;
+    for (const Mark& x : m)
+        s += x.what + "@" + std::to_string(x.at) + " ";
+    return s;
+}
+
+TEST(VirtualClock, WaitsEndExactlyAtTheirDueTimeInTheOrderTheyBegan) {
+    TestDriver driver;
+    Time::SetTimeScale(1.5f);
+    auto go = GameObject::Create("go");
+    auto* host = go->AddComponent<Host>();
+    Marks m;
+    // b, started last, begins its 1 s wait before a begins its 0.75 s one at 0.25 s: both are due
+    // at 1.0, and b resumes first.
+    host->StartRoutine(Sleeper("a", 0.25f, 0.75f, &m));
+    host->StartRoutine(Sleeper("c", 0.25f, 0.7500001f, &m)); // just after: not at 1.0
+    host->StartRoutine(Sleeper("b", 1.0f, -1, &m));
+    host->StartRoutine(Framer("f", 3, &m));
+    RunOut();
+    ASSERT_EQ(m.size(), 6u) << Order(m);
+    // Frame waits take no time and come after what is already due.
+    EXPECT_EQ(m[0].what, "f");
+    EXPECT_EQ(m[0].at, 0.0);
+    EXPECT_EQ(m[1].what, "a.1");
+    EXPECT_EQ(m[2].what, "c.1");
+    EXPECT_EQ(m[1].at, 0.25);
+    EXPECT_EQ(m[3].what, "b.1") << Order(m);
+    EXPECT_EQ(m[4].what, "a.2");
+    EXPECT_EQ(m[3].at, 1.0);
+    EXPECT_EQ(m[4].at, 1.0);
+    EXPECT_EQ(m[5].what, "c.2");
+    EXPECT_EQ(m[5].at, 0.25 + static_cast<double>(0.7500001f));
+}
+
+TEST(VirtualClock, ComponentStartTakesNoTimeAndIdleWorldStops) {
+    TestDriver driver;
+    struct Starter : Component {
+        Marks* out = nullptr;
+        void Start() override { out->push_back({"start", Time::timeAsDouble()}); }
+    };
+    auto go = GameObject::Create("go");
+    auto* host = go->AddComponent<Host>();
+    Marks m;
+    host->StartRoutine(Sleeper("s", 2.0f, -1, &m));
+    go->AddComponent<Starter>()->out = &m;
+    RunOut();
+    ASSERT_EQ(m.size(), 2u) << Order(m);
+    EXPECT_EQ(m[0].what, "start");
+    EXPECT_EQ(m[0].at, 0.0);
+    EXPECT_EQ(m[1].at, 2.0);
+    EXPECT_FALSE(World::Current().TickToNextDue()) << "an idle world has nothing to jump to";
+}
+
+TEST(VirtualClock, InvokeTimersAreDueWaitsToo) {
+    TestDriver driver;
+    struct Timed : Component {
+        Marks* out = nullptr;
+        void Go() {
+            Invoke("Fire", [this] { out->push_back({"fire", Time::timeAsDouble()}); }, 0.75f);
+        }
+    };
+    auto go = GameObject::Create("go");
+    auto* t = go->AddComponent<Timed>();
+    Marks m;
+    t->out = &m;
+    t->Go();
+    RunOut();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].at, static_cast<double>(0.75f));
+}
+
+TEST(VirtualClock, HeldWaitStandsStillWhileHeldOnly) {
+    TestDriver driver; // 1/60 s frames
+    auto go = GameObject::Create("go");
+    auto* host = go->AddComponent<Host>();
+    bool paused = false;
+    Marks m;
+    host->StartRoutine(Held(0.5f, &paused, &m));
+    host->StartRoutine(Sleeper("plain", 0.5f, -1, &m));
+    driver.Step(15); // a quarter second counts
+    paused = true;
+    driver.Step(60); // a held second does not
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].what, "plain.1");
+    paused = false;
+    driver.Step(14);
+    EXPECT_EQ(m.size(), 1u);
+    driver.Step(2);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[1].what, "held");
+    // On the virtual clock a held wait has no known end: the world does not jump past it.
+    paused = true;
+    host->StartRoutine(Held(0.5f, &paused, &m));
+    driver.Step();
+    EXPECT_FALSE(World::Current().TickToNextDue());
+    paused = false;
+    RunOut();
+    EXPECT_EQ(m.size(), 3u);
+}
+
+} // namespace
+} // namespace eng::test
