@@ -183,7 +183,16 @@ void BattleManager::AddBig(const Fighter& fd) {
 
 void BattleManager::TriggleTalk(TalkIF, FighterData*) { NotBuilt("BattleManager.TriggleTalk"); }
 
-void BattleManager::ClearMod() { NotBuilt("BattleManager.ClearMod"); }
+void BattleManager::ClearMod() {
+    if (!battleData)
+        return;
+    // The models themselves belong to the pool and the scene being left; only the fighters'
+    // handles to them go, so nothing of the old scene is kept alive through a fighter.
+    for (Fighters* side : {&battleData->hero, &battleData->enemy})
+        for (const Fighter& f : *side)
+            if (f)
+                f->mod = {};
+}
 
 void BattleManager::PrepareData() { NotBuilt("BattleManager.PrepareData"); }
 

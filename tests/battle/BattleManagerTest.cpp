@@ -135,6 +135,21 @@ TEST_F(BattleManagerTest, HitPointsShieldAndTheHurtEvent) {
     EXPECT_EQ(bossInfo, 0);
 }
 
+TEST_F(BattleManagerTest, ClearModForgetsEveryFightersModelAndNothingWithoutABattle) {
+    eng::Ref<eng::GameObject> scene = eng::GameObject::Create("Scene");
+    auto ours = Stand(1, true);
+    auto theirs = Stand(3, false);
+    ours->mod = eng::GameObject::Create("Hero10001", scene);
+    theirs->mod = eng::GameObject::Create("Npc1001", scene);
+    BattleManager::ClearMod();
+    EXPECT_TRUE(ours->mod.IsNull());
+    EXPECT_TRUE(theirs->mod.IsNull());
+    EXPECT_EQ(scene->ChildCount(), 2) << "the models stay with their scene";
+
+    BattleManager::battleData.reset();
+    EXPECT_NO_THROW(BattleManager::ClearMod());
+}
+
 TEST_F(BattleManagerTest, DamageToTheBossOfABossBattleCounts) {
     Battle().battleType = BattleType::Boss;
     auto boss = Stand(5, false, 10000, 10000);
