@@ -28,6 +28,8 @@ public:
     static void RemoveSink(int id);
     // The console sink writes to stderr; on by default.
     static void SetConsole(bool on);
+    // Lines below this level skip the console (the other sinks still get them); Info by default.
+    static void SetConsoleLevel(LogLevel lowest);
 };
 
 // Collects every line written while it lives.

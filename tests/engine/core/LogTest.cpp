@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(Log, CaptureSeesLinesOnlyWhileAlive) {
     eng::Log::SetConsole(false);
     {
@@ -14,4 +16,24 @@ TEST(Log, CaptureSeesLinesOnlyWhileAlive) {
     }
     eng::LogCapture later;
     EXPECT_FALSE(later.Contains("first"));
+}
+
+// The quiet console drops lines below its level but every other sink still sees them.
+TEST(Log, ConsoleLevelFiltersOnlyTheConsole) {
+    eng::Log::SetConsole(true);
+    eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
+    eng::LogCapture capture;
+    ::testing::internal::CaptureStderr();
+    eng::Log::Info("quiet detail");
+    eng::Log::Warning("loud warning");
+    eng::Log::Error("loud error");
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    eng::Log::SetConsoleLevel(eng::LogLevel::Info);
+    ::testing::internal::CaptureStderr();
+    eng::Log::Info("detail again");
+    const std::string verbose = ::testing::internal::GetCapturedStderr();
+    eng::Log::SetConsole(false);
+    EXPECT_EQ(console, "[warning] loud warning\n[error] loud error\n");
+    EXPECT_EQ(verbose, "[info] detail again\n");
+    EXPECT_EQ(capture.Lines().size(), 4u);
 }
