@@ -16,7 +16,7 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool console = true;
-    LogLevel consoleLevel = LogLevel::Info;
+    std::function<bool(const LogLine&)> consoleFilter;
 };
 
 LogState& State() {
@@ -39,7 +39,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     LogLine line{level, std::string(text)};
-    if (s.console && level >= s.consoleLevel)
+    if (s.console && (!s.consoleFilter || s.consoleFilter(line)))
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.text.c_str());
     for (auto& entry : s.sinks)
         entry.sink(line);
@@ -65,10 +65,10 @@ void Log::SetConsole(bool on) {
     s.console = on;
 }
 
-void Log::SetConsoleLevel(LogLevel lowest) {
+void Log::SetConsoleFilter(std::function<bool(const LogLine&)> filter) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    s.consoleLevel = lowest;
+    s.consoleFilter = std::move(filter);
 }
 
 LogCapture::LogCapture() {

@@ -117,6 +117,11 @@ bool RunFrames(const ClientOptions& o, bool realTime, const std::function<bool()
     return result.screenshotWritten;
 }
 
+// Warnings and errors, but not the stand-ins' notes: the run's last line lists those.
+bool QuietConsole(const eng::LogLine& line) {
+    return line.level != eng::LogLevel::Info && line.text.rfind(NotBuiltPrefix, 0) != 0;
+}
+
 } // namespace
 
 std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args, std::string& error) {
@@ -220,11 +225,10 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
         return 2;
     }
     // A player's console shows warnings and errors; --verbose and test builds show every line.
-    const bool verbose = options->verbose || Config::Instance().isTest();
-    eng::Log::SetConsoleLevel(verbose ? eng::LogLevel::Info : eng::LogLevel::Warning);
-    struct ConsoleLevelReset {
-        ~ConsoleLevelReset() { eng::Log::SetConsoleLevel(eng::LogLevel::Info); }
-    } consoleLevelReset;
+    if (!options->verbose && !Config::Instance().isTest()) eng::Log::SetConsoleFilter(&QuietConsole);
+    struct ConsoleReset {
+        ~ConsoleReset() { eng::Log::SetConsoleFilter({}); }
+    } consoleReset;
     eng::Settings::OpenCurrentInDataFolder();
     // Remembered passwords go to the desktop's protected store where there is one.
     if (auto secrets = eng::SecretCredentialStore::OpenIfAvailable()) eng::CredentialStore::SetCurrent(std::move(secrets));

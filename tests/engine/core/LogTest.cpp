@@ -18,17 +18,17 @@ TEST(Log, CaptureSeesLinesOnlyWhileAlive) {
     EXPECT_FALSE(later.Contains("first"));
 }
 
-// The quiet console drops lines below its level but every other sink still sees them.
-TEST(Log, ConsoleLevelFiltersOnlyTheConsole) {
+// The quiet console drops the lines its filter refuses but every other sink still sees them.
+TEST(Log, ConsoleFilterFiltersOnlyTheConsole) {
     eng::Log::SetConsole(true);
-    eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
+    eng::Log::SetConsoleFilter([](const eng::LogLine& line) { return line.level != eng::LogLevel::Info; });
     eng::LogCapture capture;
     ::testing::internal::CaptureStderr();
     eng::Log::Info("quiet detail");
     eng::Log::Warning("loud warning");
     eng::Log::Error("loud error");
     const std::string console = ::testing::internal::GetCapturedStderr();
-    eng::Log::SetConsoleLevel(eng::LogLevel::Info);
+    eng::Log::SetConsoleFilter({});
     ::testing::internal::CaptureStderr();
     eng::Log::Info("detail again");
     const std::string verbose = ::testing::internal::GetCapturedStderr();
