@@ -1,11 +1,16 @@
 // Receiving one million small frames: cut from a byte stream in socket-sized chunks and read field by
 // field, as frames per second and as a ratio to a bare loop that only reads the same fields. The
 // last stage runs them as the client does: through the received queue and the connection's
-// per-frame dispatch (ten a frame) to a handler of each id that reads its message.
+// per-frame dispatch (ten a frame) to a handler of each id that reads its message. Every stage also
+// reports the heap allocations it makes per frame, counted by replacing the global allocator.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string_view>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,23 +26,41 @@
 #include "src/net/SendPackage.h"
 
 namespace {
+std::atomic<uint64_t> allocations{0};
+} // namespace
+
+// The counting allocator: malloc underneath, so the matching delete frees with free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
 
 constexpr int Frames = 1000000;
 constexpr int FirstId = 21000; // clear of the error reply 20000
 constexpr int Ids = 100;
 constexpr size_t Chunk = Devozaz::FrameStream::BUFFER_SIZE;
 
-// Each frame: int, short, byte and a short text, like a typical small reply.
+// Each frame: int, short, byte and a text, like a typical small reply; every fourth text is 200
+// bytes long (beyond any short-string buffer), so no body is over 256 bytes.
 const std::vector<uint8_t>& Stream() {
     static const std::vector<uint8_t> stream = [] {
         std::vector<uint8_t> out;
-        out.reserve(static_cast<size_t>(Frames) * 21);
+        out.reserve(static_cast<size_t>(Frames) * 70);
         for (int i = 0; i < Frames; ++i) {
             Devozaz::SendPackage p(static_cast<int16_t>(FirstId + i % Ids));
             p.addInt(i);
             p.addShort(static_cast<int16_t>(i));
             p.addByte(static_cast<uint8_t>(i));
-            p.addString("abcd");
+            p.addString(i % 4 == 0 ? std::string(200, 'x') : std::string("abcd"));
             auto bytes = p.ToBytes();
             out.insert(out.end(), bytes.begin(), bytes.end());
         }
@@ -50,7 +73,7 @@ int64_t ReadFields(Devozaz::ReceiveParse& r) {
     int64_t sum = r.getInt();
     sum += r.getShort();
     sum += r.getByte();
-    sum += static_cast<int64_t>(r.getString().size());
+    sum += static_cast<int64_t>(r.getStringView().size());
     return sum + r.protocolID;
 }
 
@@ -67,7 +90,7 @@ int64_t BareLoop(const std::vector<uint8_t>& s) {
         auto sh = static_cast<int16_t>((b[4] << 8) | b[5]);
         uint8_t by = b[6];
         auto n = static_cast<uint16_t>((b[7] << 8) | b[8]);
-        std::string text(reinterpret_cast<const char*>(b + 9), n);
+        std::string_view text(reinterpret_cast<const char*>(b + 9), n);
         sum += v + sh + by + static_cast<int64_t>(text.size()) + id;
         at += 8 + static_cast<size_t>(length);
     }
@@ -116,14 +139,22 @@ struct Client {
     }
 };
 
+// As the receive thread hands them over: each cut frame offered to the connection's bounded queue,
+// the spent frames it gives back refilled; reads of a size that fits the queue's bound.
 int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
     static Client client;
+    static Devozaz::FrameCutter* cutterOf = nullptr;
     Client::sum = 0;
     auto queue = client.net->ReceiveList();
-    Devozaz::FrameCutter cutter([&queue](std::shared_ptr<Devozaz::ReceiveParse> f) { queue->Push(std::move(f)); });
-    for (size_t at = 0; at < s.size(); at += Chunk) {
-        cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Chunk, s.size() - at)));
-        while (!queue->Empty())
+    Devozaz::FrameCutter cutter([&queue](std::shared_ptr<Devozaz::ReceiveParse> f) {
+        if (!Devozaz::FrameStream::Enqueue(*queue, *cutterOf, std::move(f)))
+            std::abort(); // the reads below never pass the queue's bound
+    });
+    cutterOf = &cutter;
+    constexpr size_t Read = 32768;
+    for (size_t at = 0; at < s.size(); at += Read) {
+        cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Read, s.size() - at)));
+        while (client.net->Queued() > 0)
             client.driver.Step();
     }
     return Client::sum;
@@ -134,9 +165,13 @@ using Clock = std::chrono::steady_clock;
 void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>&)) {
     const auto& s = Stream();
     double pathSeconds = 0, bareSeconds = 0;
+    benchmark::DoNotOptimize(path(s)); // warm: the queue's ring and its spare frames are made once
+    uint64_t allocated = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        const uint64_t before = allocations.load(std::memory_order_relaxed);
         benchmark::DoNotOptimize(path(s));
+        allocated += allocations.load(std::memory_order_relaxed) - before;
         auto t1 = Clock::now();
         benchmark::DoNotOptimize(BareLoop(s));
         auto t2 = Clock::now();
@@ -148,6 +183,9 @@ void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>
     state.SetItemsProcessed(state.iterations() * Frames);
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()) * Frames / pathSeconds);
     state.counters["ratio_to_bare"] = pathSeconds / bareSeconds;
+    // Throughput against the hand-written decoder: 1 is as fast, 0.5 half as fast.
+    state.counters["speed_vs_bare"] = bareSeconds / pathSeconds;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / (static_cast<double>(state.iterations()) * Frames);
 }
 
 void BM_CutAndRead(benchmark::State& state) { Measure(state, &CutAndRead); }

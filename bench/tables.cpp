@@ -1,10 +1,15 @@
-// The table load: a synthetic 20 MB set of 90 tables (fixed seed), packed like the real archive,
-// loaded whole (inflate, split, parse, intern, index) and compared, alternating in one process,
-// with two references: libdeflate plus a bare in-place pugixml parse, and zlib plus a bare expat
-// pass (when expat is built in). Reports median times and ratios, the largest table's time, the
-// store's heap bytes against the XML's size, and the teardown time.
+// The table load, on two sets: the sample tables we ship (assets/tables) and a synthetic 20 MB set
+// of 90 tables shaped like them (fixed seed), each packed like the real archive. The whole load
+// (inflate, split, parse, intern, index) is compared, alternating in one process, with
+// references that call the libraries directly: libdeflate's inflate into a buffer of the known
+// size plus pugixml's bare in-place parse of every table, and zlib plus a bare expat pass (when
+// expat is built in). Reported: median times and ratios (CPU time of the process, so the
+// background inflate counts), the largest table against its bare parse, the store's heap bytes
+// against the XML's size, the longest frame of a load run as the client runs it (one step a
+// frame at the client's frame rate), and the teardown time.
 //
-// Goals: whole load within 2x of libdeflate+pugixml; store heap below the XML size.
+// Goals: whole load within 2x of libdeflate+pugixml; the largest table within 2x of its bare
+// parse; store heap at most the XML size; no frame of the load at 16 ms or more.
 #include "src/config/TableArchive.h"
 #include "src/config/TableLoadPass.h"
 #include "src/config/XmlManager.h"
@@ -13,6 +18,7 @@
 #include "engine/util/Zlib.h"
 
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <malloc.h>
 #include <pugixml.hpp>
 #if DEVOZAZ_HAVE_EXPAT
@@ -20,9 +26,15 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -34,8 +46,24 @@ struct TableSet {
     std::vector<std::pair<std::string, std::string>> entries;
     std::vector<uint8_t> archive;
     size_t xmlBytes = 0;
-    size_t largest = 0; // index into entries
+    size_t rawBytes = 0; // the inflated archive
+    size_t largest = 0;  // index into entries
 };
+
+void Finish(TableSet& s) {
+    s.xmlBytes = 0;
+    s.rawBytes = 1;
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        const auto& [name, text] = s.entries[i];
+        s.xmlBytes += text.size();
+        s.rawBytes += name.size() + text.size() + 2 * (1 + (text.size() >= 128) + (text.size() >= 16384) +
+                                                         (text.size() >= 2097152));
+        if (text.size() > s.entries[s.largest].second.size()) {
+            s.largest = i;
+        }
+    }
+    s.archive = TableArchive::Pack(s.entries, 6);
+}
 
 // Column kinds of the synthetic tables, in proportions like those of real game data.
 enum class Col { Small, Level, Id, I18n, Decimal, PairList, AtList, Name };
@@ -112,7 +140,7 @@ std::string MakeTable(std::string_view kind, size_t targetBytes, std::mt19937& r
     return xml + "</root>\n";
 }
 
-const TableSet& Set() {
+const TableSet& Generated() {
     static TableSet set = [] {
         TableSet s;
         std::mt19937 rng(20240501);
@@ -122,14 +150,30 @@ const TableSet& Set() {
             size_t bytes = name == "language" ? (4u << 20) : (i % 17 == 3) ? (2u << 20) : 60000 + rng() % 60000;
             std::string entry = name == "language" ? "language_zh-hk" : std::string(name);
             s.entries.emplace_back(entry, MakeTable(name, bytes, rng));
-            s.xmlBytes += s.entries.back().second.size();
         }
-        for (size_t i = 0; i < s.entries.size(); ++i) {
-            if (s.entries[i].second.size() > s.entries[s.largest].second.size()) {
-                s.largest = i;
+        Finish(s);
+        return s;
+    }();
+    return set;
+}
+
+// The tables we ship, as the developer tool packs them.
+const TableSet& Samples() {
+    static TableSet set = [] {
+        TableSet s;
+        std::map<std::string, std::string> files;
+        for (const auto& f : std::filesystem::directory_iterator(std::string(DEVOZAZ_SOURCE_DIR) + "/assets/tables")) {
+            if (f.path().extension() == ".xml") {
+                std::ifstream in(f.path(), std::ios::binary);
+                std::stringstream text;
+                text << in.rdbuf();
+                files[f.path().stem().string()] = text.str();
             }
         }
-        s.archive = TableArchive::Pack(s.entries, 6);
+        for (auto& [name, text] : files) {
+            s.entries.emplace_back(name, std::move(text));
+        }
+        Finish(s);
         return s;
     }();
     return set;
@@ -139,13 +183,54 @@ const TableSet& Set() {
 
 void WholeLoad(const TableSet& s) {
     TableLoadPass pass("language_zh-hk");
-    pass.Open(s.archive);
+    pass.OpenInBackground(s.archive);
     while (pass.Step()) {
     }
     if (!pass.Complete()) {
         std::fprintf(stderr, "load incomplete: %d %s\n", pass.StoredCount(), pass.Error().c_str());
         std::abort();
     }
+}
+
+// The load as the client's routine runs it: the file read and the inflate started in one frame,
+// the inflate waited for in later ones, then one table a frame. Frames come at the client's
+// rate; the time of each frame's share of the load is what a player would feel.
+struct Frames {
+    double cpu = 0;  // the frame thread's time: the load's own share of the frame
+    double wall = 0; // with whatever else the machine ran meanwhile
+};
+double ThreadCpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+Frames LongestFrame(const TableSet& s) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(22222); // 45 frames a second
+    Frames longest;
+    auto frame = [&](auto work) {
+        auto t0 = Clock::now();
+        double c0 = ThreadCpuMs();
+        bool more = work();
+        longest.cpu = std::max(longest.cpu, ThreadCpuMs() - c0);
+        longest.wall = std::max(longest.wall, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        std::this_thread::sleep_until(t0 + kFrame);
+        return more;
+    };
+    TableLoadPass pass("language_zh-hk");
+    frame([&] {
+        pass.OpenInBackground(std::vector<uint8_t>(s.archive.begin(), s.archive.end()));
+        return true;
+    });
+    for (int f = 1; f < XmlManager::MaxInflateFrames && !pass.Ready(); ++f) {
+        frame([] { return true; });
+    }
+    while (frame([&] { return pass.Step(); })) {
+    }
+    if (!pass.Complete()) {
+        std::abort();
+    }
+    return longest;
 }
 
 // Splits the inflated archive and hands each text to parse.
@@ -176,9 +261,16 @@ size_t ForEachText(std::span<uint8_t> raw, Parse parse) {
     }
 }
 
+// libdeflate and pugixml called directly, the output sized exactly: the least any load can do.
 size_t ReferencePugixml(const TableSet& s) {
-    eng::InflateResult r = eng::Zlib::Inflate(s.archive);
-    return ForEachText(r.bytes.span(), [](std::span<char> text) {
+    static libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    std::unique_ptr<uint8_t[]> raw = std::make_unique_for_overwrite<uint8_t[]>(s.rawBytes);
+    size_t produced = 0;
+    if (libdeflate_zlib_decompress(d, s.archive.data(), s.archive.size(), raw.get(), s.rawBytes, &produced) !=
+        LIBDEFLATE_SUCCESS) {
+        std::abort();
+    }
+    return ForEachText(std::span<uint8_t>(raw.get(), produced), [](std::span<char> text) {
         pugi::xml_document doc;
         doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
         return static_cast<size_t>(doc.first_child() ? 1 : 0);
@@ -208,32 +300,48 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// CPU time of this thread (page faults included): on a shared machine wall time mostly measures
-// the neighbours.
-double ThreadMs() {
+// CPU time of the process, every thread (page faults included): on a shared machine wall time
+// mostly measures the neighbours, and the load's inflate runs on a thread of its own.
+double CpuMs() {
     timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 template <class F>
 double Time(F f) {
-    double t0 = ThreadMs();
+    double t0 = CpuMs();
     f();
-    return ThreadMs() - t0;
+    return CpuMs() - t0;
+}
+
+// The largest table: the store's parse against pugixml's bare one, on fresh copies.
+void LargestTable(const TableSet& s, std::vector<double>& ours, std::vector<double>& bare) {
+    const auto& [name, xml] = s.entries[s.largest];
+    XmlType type = name.find("language") != std::string::npos ? XmlType::language : *XmlTypeFromName(name);
+    std::vector<char> copy(xml.begin(), xml.end());
+    ours.push_back(Time([&] { XmlManager::ParseXmlInPlace(type, copy); }));
+    copy.assign(xml.begin(), xml.end());
+    bare.push_back(Time([&] {
+        pugi::xml_document doc;
+        doc.load_buffer_inplace(copy.data(), copy.size(), pugi::parse_default, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(doc.first_child());
+    }));
 }
 
 // ---- benchmarks -------------------------------------------------------------------------
 
 // The comparison: the passes alternate round by round so that drift hits all alike.
 void BM_TableLoadAgainstReferences(benchmark::State& state) {
-    const TableSet& s = Set();
+    const TableSet& s = state.range(0) ? Generated() : Samples();
     eng::Log::SetConsole(false);
-    std::vector<double> load, pugi, expat, teardown;
+    const int rounds = state.range(0) ? 15 : 60;
+    std::vector<double> load, pugi, expat, teardown, largest, largestBare;
     size_t storeBytes = 0;
     size_t mallocBytes = 0;
+    Frames longestFrame;
     for (auto _ : state) {
-        for (int round = 0; round < 15; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             size_t before = mallinfo2().uordblks;
             load.push_back(Time([&] { WholeLoad(s); }));
             mallocBytes = mallinfo2().uordblks - before;
@@ -243,10 +351,20 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
 #if DEVOZAZ_HAVE_EXPAT
             expat.push_back(Time([&] { benchmark::DoNotOptimize(ReferenceExpat(s)); }));
 #endif
+            LargestTable(s, largest, largestBare);
+            XmlManager::xmlData().Clear();
+        }
+        for (int round = 0; round < 3; ++round) {
+            Frames f = LongestFrame(s);
+            longestFrame.cpu = std::max(longestFrame.cpu, f.cpu);
+            longestFrame.wall = std::max(longestFrame.wall, f.wall);
+            XmlManager::xmlData().Clear();
         }
     }
     double l = Median(load);
     double p = Median(pugi);
+    state.SetLabel(std::string(state.range(0) ? "generated set" : "sample tables") + ", largest " +
+                   s.entries[s.largest].first);
     state.counters["xml_MB"] = double(s.xmlBytes) / (1 << 20);
     state.counters["archive_MB"] = double(s.archive.size()) / (1 << 20);
     state.counters["load_ms"] = l;
@@ -256,18 +374,21 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
     double e = Median(expat);
     state.counters["ref_zlib_expat_ms"] = e;
     state.counters["ratio_load_vs_expat"] = l / e;
-#else
-    state.SetLabel("expat not built in: zlib+expat reference skipped");
 #endif
+    state.counters["largest_ms"] = Median(largest);
+    state.counters["largest_bare_ms"] = Median(largestBare);
+    state.counters["ratio_largest_vs_bare"] = Median(largest) / Median(largestBare);
+    state.counters["longest_frame_ms"] = longestFrame.cpu;
+    state.counters["longest_frame_wall_ms"] = longestFrame.wall;
     state.counters["teardown_ms"] = Median(teardown);
     state.counters["store_heap_MB"] = double(storeBytes) / (1 << 20);
     state.counters["store_malloc_MB"] = double(mallocBytes) / (1 << 20);
     state.counters["store_vs_xml"] = double(storeBytes) / double(s.xmlBytes);
 }
-BENCHMARK(BM_TableLoadAgainstReferences)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableLoadAgainstReferences)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WholeLoad(benchmark::State& state) {
-    const TableSet& s = Set();
+    const TableSet& s = Generated();
     eng::Log::SetConsole(false);
     for (auto _ : state) {
         WholeLoad(s);
@@ -280,7 +401,7 @@ void BM_WholeLoad(benchmark::State& state) {
 BENCHMARK(BM_WholeLoad)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceLibdeflatePugixml(benchmark::State& state) {
-    const TableSet& s = Set();
+    const TableSet& s = Generated();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReferencePugixml(s));
     }
@@ -290,7 +411,7 @@ BENCHMARK(BM_ReferenceLibdeflatePugixml)->Unit(benchmark::kMillisecond);
 
 #if DEVOZAZ_HAVE_EXPAT
 void BM_ReferenceZlibExpat(benchmark::State& state) {
-    const TableSet& s = Set();
+    const TableSet& s = Generated();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReferenceExpat(s));
     }
@@ -301,7 +422,7 @@ BENCHMARK(BM_ReferenceZlibExpat)->Unit(benchmark::kMillisecond);
 
 // One frame's work at worst: parsing the largest table.
 void BM_LargestTable(benchmark::State& state) {
-    const TableSet& s = Set();
+    const TableSet& s = Generated();
     eng::Log::SetConsole(false);
     const auto& [name, xml] = s.entries[s.largest];
     XmlType type = name.find("language") != std::string::npos ? XmlType::language : *XmlTypeFromName(name);
@@ -318,7 +439,7 @@ void BM_LargestTable(benchmark::State& state) {
 BENCHMARK(BM_LargestTable)->Unit(benchmark::kMillisecond);
 
 void BM_Teardown(benchmark::State& state) {
-    const TableSet& s = Set();
+    const TableSet& s = Generated();
     eng::Log::SetConsole(false);
     for (auto _ : state) {
         state.PauseTiming();

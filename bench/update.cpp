@@ -1,6 +1,8 @@
 // The full resource update of 200 small bundles from the loopback sandbox, in bundles per second,
 // and the same files fetched by a plain loop of libcurl requests; BM_FullUpdate's "vs_curl" is its
-// speed as a share of the plain loop's (1 = as fast).
+// speed as a share of the plain loop's (1 = as fast), "frames" the frames the update spans. The
+// client's data folder (bundle cache and settings file) is on a memory file system (/dev/shm,
+// argument 0) or on disk (the temp folder, argument 1).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -17,11 +19,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpPump.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/res/BundleFile.h"
 #include "engine/res/DownloadCache.h"
 #include "src/app/GameControl.h"
+#include "src/app/SaveManager.h"
 #include "src/config/Config.h"
 #include "src/update/DownloadData.h"
 #include "src/update/DownloadManager.h"
@@ -41,7 +45,7 @@ struct Tree {
     double curlSeconds = 0; // one plain pass, the best of a few
 
     Tree() {
-        eng::Log::SetConsole(false);
+        eng::Log::SetConsole(std::getenv("DEVOZAZ_BENCH_LOG") != nullptr);
         dir = fs::temp_directory_path() / ("devozaz_bench_update_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::path folder = dir / "tree" / std::to_string(kFolder) / "Android";
@@ -115,12 +119,20 @@ Tree& Shared() {
     return tree;
 }
 
+fs::path DataRoot(bool onDisk) {
+    fs::path base = onDisk ? fs::temp_directory_path() : fs::path("/dev/shm");
+    return base / ("devozaz_bench_update_data_" + std::to_string(::getpid()));
+}
+
 // One full update from an empty cache: the list, then every bundle through the download cache.
-void RunFullUpdate(Tree& tree, int run) {
-    fs::path data = tree.dir / "data";
+// Returns the frames it spanned.
+int64_t RunFullUpdate(Tree& tree, const fs::path& root, int run) {
+    fs::path data = root / "data";
     data += std::to_string(run);
+    fs::create_directories(data);
     eng::Paths::Init(eng::PathSet{data, tree.dir / "package", tree.dir / "temp"});
-    eng::Settings::SetCurrent(eng::Settings::InMemory());
+    eng::Settings::OpenCurrent(data / eng::Settings::kFileName);
+    int64_t frames = 0;
     eng::res::DownloadCache::SetCurrent(std::make_unique<eng::res::DownloadCache>(data / "BundleCache"));
     Devozaz::GameControl::managerList().clear();
     {
@@ -133,29 +145,40 @@ void RunFullUpdate(Tree& tree, int run) {
         vm->StartRoutine(vm->GetVesionLog(kFolder, true), "Update");
         while (Devozaz::VersionManager* live = Devozaz::VersionManager::existing()) {
             if (live->failed()) throw std::runtime_error(live->failure());
-            eng::net::HttpPump::Poll(std::chrono::milliseconds(1)); // wait for the loopback server between frames
+            // Between frames, as an unpaced client does: wait for the loopback server or the cache's thread.
+            eng::net::NetWait::Wait(std::chrono::milliseconds(1));
             driver.Step();
+            ++frames;
         }
+        if (Devozaz::SaveManager::LoadInt("b199_SV") != kFolder) throw std::runtime_error("the update kept too little");
     }
     eng::res::DownloadCache::SetCurrent(nullptr);
+    eng::Settings::SetCurrent(nullptr);
     std::error_code ec;
     fs::remove_all(data, ec);
+    return frames;
 }
 
 void BM_FullUpdate(benchmark::State& state) {
     Tree& tree = Shared();
+    const fs::path root = DataRoot(state.range(0) != 0);
     int run = 0;
     double seconds = 0;
+    int64_t frames = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        RunFullUpdate(tree, run++);
+        frames += RunFullUpdate(tree, root, run++);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    state.SetLabel(state.range(0) != 0 ? "disk" : "/dev/shm");
     state.counters["bundles_per_s"] =
         benchmark::Counter(static_cast<double>(kBundles) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["vs_curl"] = tree.curlSeconds * static_cast<double>(state.iterations()) / seconds;
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FullUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainCurlLoop(benchmark::State& state) {
     Tree& tree = Shared();

@@ -1,6 +1,7 @@
 // devozaz-tools: the developer tool. "devozaz-tools VERB ARGS..."; each verb is registered by
 // its own file (see Verbs.h).
 #include "apps/devozaz-tools/Verbs.h"
+#include "src/devtools/DeveloperSwitch.h"
 
 #include <iostream>
 
@@ -33,6 +34,8 @@ const std::vector<Verb>& Verbs() { return Registry(); }
 
 int main(int argc, char** argv) {
     using namespace DevozazTools;
+    // This program is the developer's own: its tools need no test build's package.
+    Devozaz::SetDeveloperProgram(true);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << "devozaz-tools: a verb is needed (see --help)\n";

@@ -1,16 +1,51 @@
 #include "engine/backend/Headless.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/World.h"
 #include "engine/net/HttpPump.h"
+#include "engine/net/NetWait.h"
 
 namespace eng {
 
+namespace {
+bool recordingTimes = false;
+std::vector<float>& TimesSlot() {
+    static std::vector<float> times;
+    return times;
+}
+} // namespace
+
 void RunFrame(World& world, double realDeltaSeconds) {
+    const auto start = std::chrono::steady_clock::now();
     net::HttpPump::Poll();
     world.Tick(realDeltaSeconds);
+    if (recordingTimes)
+        FrameTimes::Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void FrameTimes::Start() {
+    TimesSlot().clear();
+    recordingTimes = true;
+}
+
+void FrameTimes::Stop() { recordingTimes = false; }
+
+bool FrameTimes::Recording() { return recordingTimes; }
+
+void FrameTimes::Record(float milliseconds) { TimesSlot().push_back(milliseconds); }
+
+const std::vector<float>& FrameTimes::Values() { return TimesSlot(); }
+
+bool FrameTimes::Write(const std::filesystem::path& file) {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out)
+        return false;
+    for (float ms : TimesSlot())
+        std::fprintf(out, "%.3f\n", static_cast<double>(ms));
+    return std::fclose(out) == 0;
 }
 
 namespace {
@@ -49,6 +84,9 @@ int64_t Headless::Run(int64_t maxFrames, const std::function<bool()>& stop, cons
             Clock::time_point now = Clock::now();
             delta = std::chrono::duration<double>(now - last).count();
             last = now;
+        } else {
+            // Unpaced frames would count a reply's time-out through before the reply could come.
+            net::NetWait::Wait(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(period)));
         }
         RunFrame(World::Current(), delta);
         ++frames;

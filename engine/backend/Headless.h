@@ -1,7 +1,9 @@
 #pragma once
 // The headless backend: runs the frame loop without a window, paced by the machine's clock.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace eng {
 
@@ -10,11 +12,25 @@ class World;
 // One frame of every backend's loop: the HTTP pump moves its transfers on, then the world ticks.
 void RunFrame(World& world, double realDeltaSeconds);
 
+// How long each frame's work took (RunFrame, without the pacing wait), in milliseconds, in frame
+// order, while recording.
+class FrameTimes {
+public:
+    static void Start(); // empties the record and records from the next frame on
+    static void Stop();
+    static bool Recording();
+    static void Record(float milliseconds);
+    static const std::vector<float>& Values();
+    // One value a line, in frame order; false when the file cannot be written.
+    static bool Write(const std::filesystem::path& file);
+};
+
 class Headless {
 public:
     struct Options {
         int targetFrameRate = 60;
-        // Off: every frame is 1/targetFrameRate s apart without waiting (faster than real time).
+        // Off: every frame is 1/targetFrameRate s apart without waiting for the clock (faster than
+        // real time), except that while the network is awaited a frame waits up to its period for it.
         bool realTime = true;
     };
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpPump.h"
+#include "engine/net/NetWait.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -13,12 +14,14 @@ namespace eng {
 TestDriver::TestDriver(float frameDelta) : frameDelta_(frameDelta) {
     World::Reset();
     net::HttpPump::Reset();
+    net::NetWait::Reset();
     WallClock::Reset();
 }
 
 TestDriver::~TestDriver() {
     World::Reset();
     net::HttpPump::Reset();
+    net::NetWait::Reset();
     WallClock::Reset();
 }
 

@@ -10,6 +10,10 @@ namespace eng {
 
 Component::~Component() = default;
 
+void Component::Update() { World::Current().DropStep(this, World::kUpdateStep); }
+
+void Component::LateUpdate() { World::Current().DropStep(this, World::kLateUpdateStep); }
+
 Transform& Component::transform() const {
     if (!owner_)
         detail::ThrowNullReference();

@@ -10,6 +10,8 @@
 //                    enabled (a component added during a frame starts in the next frame)
 //   Update()         every frame while active and enabled, after Start
 //   LateUpdate()     every frame while active and enabled, after routines and timers
+//                    (the frame loop visits only components whose class overrides the step;
+//                    the defaults are private, so an override cannot call them)
 //   OnDisable()      each time it stops being active and enabled, and before OnDestroy
 //   OnDestroy()      once, when destroyed (only when Awake ran)
 // Deactivating the object (or a parent) stops the component's routines; disabling the component
@@ -82,14 +84,17 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDestroy() {}
     // The application goes to the background (true) or comes back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
 private:
+    // The defaults tell the world that this class has no such step; it then leaves the
+    // component out of that step's list for good.
+    virtual void Update();
+    virtual void LateUpdate();
+
     friend class World;
     friend class GameObject;
     friend class detail::RoutineScheduler;
@@ -98,6 +103,9 @@ private:
     int32_t worldIndex_ = -1;
     int32_t routineCount_ = 0;
     int32_t timerCount_ = 0;
+    uint64_t order_ = 0;    // place in the frame's update order: the order of adding
+    uint8_t steps_ = 0;     // the step lists it is in (bit per step)
+    uint8_t noSteps_ = 0;   // steps its class does not override
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledState_ = false; // OnEnable ran and OnDisable has not yet

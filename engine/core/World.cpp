@@ -70,6 +70,8 @@ void World::Shutdown() {
     FreeBuried();
     roots_.clear();
     components_.clear();
+    updates_.entries.clear();
+    lateUpdates_.entries.clear();
 }
 
 void World::Tick(double realDeltaSeconds) {
@@ -129,6 +131,7 @@ std::unique_ptr<GameObject> World::TakeRoot(GameObject* object) {
 
 void World::RegisterComponent(Component* c) {
     c->worldIndex_ = static_cast<int32_t>(components_.size());
+    c->order_ = nextOrder_++;
     components_.push_back(c);
 }
 
@@ -138,6 +141,7 @@ void World::UnregisterComponent(Component* c) {
         components_[static_cast<size_t>(c->worldIndex_)] = nullptr;
     c->worldIndex_ = -1;
     componentsDirty_ = true;
+    SyncSteps(c);
 }
 
 void World::QueueStart(Component* c) {
@@ -173,9 +177,11 @@ void World::SyncComponent(Component* c) {
         c->enabledState_ = true;
         if (!c->started_)
             QueueStart(c);
+        SyncSteps(c);
         Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     } else if (!want && c->enabledState_) {
         c->enabledState_ = false;
+        SyncSteps(c);
         Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
     // A routine never outlives its object's activity.
@@ -266,6 +272,7 @@ void World::DestroyComponent(Component* c, bool alone) {
     c->dying_ = true;
     if (c->enabledState_) {
         c->enabledState_ = false;
+        SyncSteps(c);
         Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->awoken_)
@@ -305,22 +312,81 @@ void World::RunStarts() {
         if (c->started_ || !c->enabledState_)
             continue;
         c->started_ = true;
+        SyncSteps(c);
         Guarded(c, "Start", [c] { c->Start(); });
     }
     startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void World::RunUpdates(bool late) {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->enabledState_)
+    StepList& list = late ? lateUpdates_ : updates_;
+    list.walking = true;
+    size_t i = 0;
+    while (i < list.entries.size()) {
+        auto [order, c] = list.entries[i];
+        if (!c) {
+            ++i;
             continue;
+        }
+        uint64_t insertions = list.insertions;
         if (late)
             Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
         else
             Guarded(c, "Update", [c] { c->Update(); });
+        if (list.insertions == insertions) {
+            ++i;
+        } else {
+            // Components enabled by the step moved the entries: go on after this one's place.
+            i = static_cast<size_t>(std::upper_bound(list.entries.begin(), list.entries.end(), order,
+                                                     [](uint64_t o, const StepList::Entry& e) { return o < e.order; }) -
+                                    list.entries.begin());
+        }
     }
+    list.walking = false;
+    if (list.holes) {
+        std::erase_if(list.entries, [](const StepList::Entry& e) { return !e.component; });
+        list.holes = false;
+    }
+}
+
+void World::SyncSteps(Component* c) {
+    bool live = c->started_ && c->enabledState_ && !c->dying_ && c->worldIndex_ >= 0;
+    SyncStep(updates_, kUpdateStep, c, live);
+    SyncStep(lateUpdates_, kLateUpdateStep, c, live);
+}
+
+void World::SyncStep(StepList& list, uint8_t step, Component* c, bool want) {
+    want = want && !(c->noSteps_ & step);
+    bool in = c->steps_ & step;
+    if (want == in)
+        return;
+    auto at = std::lower_bound(list.entries.begin(), list.entries.end(), c->order_,
+                               [](const StepList::Entry& e, uint64_t o) { return e.order < o; });
+    bool placed = at != list.entries.end() && at->order == c->order_;
+    if (want) {
+        c->steps_ |= step;
+        if (placed) {
+            at->component = c; // back in the place it left during this pass
+        } else {
+            list.entries.insert(at, {c->order_, c});
+            ++list.insertions;
+        }
+        return;
+    }
+    c->steps_ &= static_cast<uint8_t>(~step);
+    if (!placed)
+        return;
+    if (list.walking) {
+        at->component = nullptr;
+        list.holes = true;
+    } else {
+        list.entries.erase(at);
+    }
+}
+
+void World::DropStep(Component* c, uint8_t step) {
+    c->noSteps_ |= step;
+    SyncSteps(c);
 }
 
 void World::RunDestroys() {

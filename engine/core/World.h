@@ -6,7 +6,8 @@
 //   2. scene loads in progress take their next step (a finished load builds its scene here)
 //   3. Start of components that became active and enabled since the last Start phase
 //      (Awake and OnEnable already ran when they were added or activated)
-//   4. Update of every active and enabled component, in the order they were added
+//   4. Update of every active and enabled component, in the order they were added (only the
+//      components whose class has an Update are visited: an enabled list, kept in that order)
 //   5. routines waiting for the next frame, for time or for a condition resume
 //   6. Invoke timers that are due fire
 //   7. LateUpdate
@@ -64,6 +65,22 @@ public:
     detail::SceneState& scenes() { return *scenes_; }
 
 private:
+    // A list of the started, enabled components that have a step, in the order of adding. An
+    // entry left during a pass keeps its place (null) until the pass ends, so positions and the
+    // walk stay valid; one that comes back in the same pass takes its old place again.
+    struct StepList {
+        struct Entry {
+            uint64_t order;
+            Component* component;
+        };
+        std::vector<Entry> entries;
+        uint64_t insertions = 0; // tells a pass that entries moved
+        bool walking = false;
+        bool holes = false;
+    };
+    static constexpr uint8_t kUpdateStep = 1;
+    static constexpr uint8_t kLateUpdateStep = 2;
+
     friend class GameObject;
     friend class Component;
     friend class Object;
@@ -86,6 +103,11 @@ private:
     void PropagateActive(GameObject* object);
     void RunStarts();
     void RunUpdates(bool late);
+    // Puts c into, or takes it out of, the step lists its state calls for.
+    void SyncSteps(Component* c);
+    void SyncStep(StepList& list, uint8_t step, Component* c, bool want);
+    // The default step of c ran: its class has none.
+    void DropStep(Component* c, uint8_t step);
     void RunDestroys();
     void Compact();
     void Shutdown();
@@ -96,6 +118,9 @@ private:
     std::unique_ptr<detail::SceneState> scenes_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
+    StepList updates_;
+    StepList lateUpdates_;
+    uint64_t nextOrder_ = 1;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<GameObject>> buriedObjects_;

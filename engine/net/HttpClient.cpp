@@ -213,4 +213,28 @@ void HttpClient::Poll(std::chrono::milliseconds wait) {
     }
 }
 
+bool IsWebAddress(std::string_view url) {
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    size_t rest = 0;
+    if (url.starts_with("http://"))
+        rest = 7;
+    else if (url.starts_with("https://"))
+        rest = 8;
+    else
+        return false;
+    std::string_view authority = url.substr(rest, url.find_first_of("/?#", rest) - rest);
+    if (authority.find('@') != std::string_view::npos) return false; // no credentials in an address
+    std::string_view host = authority;
+    if (host.starts_with('[')) {
+        size_t close = host.find(']');
+        if (close == std::string_view::npos || close == 1) return false;
+        std::string_view after = host.substr(close + 1);
+        if (!after.empty() && !after.starts_with(':')) return false;
+        return true;
+    }
+    host = host.substr(0, host.find(':'));
+    return !host.empty();
+}
+
 } // namespace eng::net

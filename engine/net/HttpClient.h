@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -100,5 +101,9 @@ private:
     void* multi = nullptr; // CURLM*
     std::vector<std::unique_ptr<Active>> active;
 };
+
+// True for an http or https address with a host ("https://host[:port][/path...]"): the only
+// addresses taken from a server's reply. No blanks or control characters anywhere.
+bool IsWebAddress(std::string_view url);
 
 } // namespace eng::net

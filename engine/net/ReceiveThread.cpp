@@ -1,5 +1,7 @@
 #include "engine/net/ReceiveThread.h"
 
+#include "engine/net/NetWait.h"
+
 #include <vector>
 
 namespace eng::net {
@@ -32,7 +34,9 @@ void ReceiveThread::Run(size_t readSize) {
             Finish(socket->Closed() ? End::ClosedLocally : End::ReadFailed, readError);
             return;
         }
-        if (!sink(std::span<const uint8_t>(buffer.data(), static_cast<size_t>(n)))) {
+        const bool taken = sink(std::span<const uint8_t>(buffer.data(), static_cast<size_t>(n)));
+        NetWait::Arrived();
+        if (!taken) {
             socket->Close();
             Finish(End::Refused, "stream refused by its reader");
             return;
@@ -42,6 +46,7 @@ void ReceiveThread::Run(size_t readSize) {
 }
 
 void ReceiveThread::Finish(End how, std::string text) {
+    NetWait::Arrived(); // nothing more will come
     if (onEnd)
         onEnd(how, text);
     {

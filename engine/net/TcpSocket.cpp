@@ -1,5 +1,7 @@
 #include "engine/net/TcpSocket.h"
 
+#include "engine/net/NetWait.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -161,6 +163,7 @@ bool TcpSocket::Send(std::span<const uint8_t> bytes, std::string* error) {
         SetError(error, "socket not connected");
         return false;
     }
+    NetWait::Sent(); // before the bytes go, so a quick reply cannot come before it
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);

@@ -5,13 +5,15 @@ namespace {
 
 using Kind = AnalyticsRecord::Kind;
 
-std::vector<AnalyticsRecord>& Store() {
-    static std::vector<AnalyticsRecord> records;
+std::deque<AnalyticsRecord>& Store() {
+    static std::deque<AnalyticsRecord> records;
     return records;
 }
 
 void Add(Kind kind, std::string_view name, AnalyticsRecord::Params params = {}) {
-    Store().push_back({kind, std::string(name), std::move(params)});
+    std::deque<AnalyticsRecord>& records = Store();
+    if (records.size() >= Analytics::MaxRecords) records.pop_front();
+    records.push_back({kind, std::string(name), std::move(params)});
 }
 
 bool Matches(const AnalyticsRecord& r, Kind kind, std::string_view name) {
@@ -62,7 +64,7 @@ void Analytics::ReportError(std::string_view title, std::string_view text) {
 void Analytics::Upload() { Add(Kind::Upload, {}); }
 void Analytics::ProcessEnd() { Add(Kind::ProcessEnd, {}); }
 
-const std::vector<AnalyticsRecord>& Analytics::Records() { return Store(); }
+const std::deque<AnalyticsRecord>& Analytics::Records() { return Store(); }
 
 size_t Analytics::Count(Kind kind, std::string_view name) {
     size_t n = 0;

@@ -1,6 +1,9 @@
 #pragma once
-// The game-analytics service. This build has none: the stand-in records every call in order so
-// tests can see what would have been reported.
+// The game-analytics service. This build has none: the stand-in records the calls in order so
+// tests can see what would have been reported, keeping the most recent MaxRecords (a long run
+// reports without end).
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +38,7 @@ struct AnalyticsRecord {
 class Analytics {
 public:
     using Params = AnalyticsRecord::Params;
+    static constexpr size_t MaxRecords = 1000;
 
     static void Start(std::string_view appId, std::string_view channel, int uploadIntervalSeconds, bool debug,
                       int reportMode);
@@ -49,7 +53,8 @@ public:
     static void Upload();
     static void ProcessEnd();
 
-    static const std::vector<AnalyticsRecord>& Records();
+    // Oldest first.
+    static const std::deque<AnalyticsRecord>& Records();
     static size_t Count(AnalyticsRecord::Kind kind, std::string_view name = {});
     // The last record of that kind (and name when given), or null.
     static const AnalyticsRecord* Last(AnalyticsRecord::Kind kind, std::string_view name = {});

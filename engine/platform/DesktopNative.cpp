@@ -30,7 +30,9 @@ std::optional<std::string> DesktopNative::Answer(const NativeCall& call, NativeB
     if (call.className == NotificationClass) return Notification(call);
     if (call.className == ApplicationClass && call.method == "OpenURL") {
         openedUrls.push_back(Arg(call, 0));
-        Log::Info("desktop: no system browser; address kept (" + std::to_string(openedUrls.size()) + ")");
+        // Without its query: a page's query may carry keys.
+        const std::string url = Arg(call, 0);
+        Log::Info("desktop: no system browser; address kept: " + url.substr(0, url.find('?')));
         return std::string();
     }
     return std::nullopt;

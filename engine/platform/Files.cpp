@@ -116,18 +116,23 @@ std::optional<std::string> Files::ReadText(const fs::path& file, std::string* er
     return ReadInto<std::string>(file, error, maxBytes);
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> bytes, std::string* error) {
+namespace {
+
+bool Replace(const fs::path& file, std::span<const uint8_t> bytes, std::string* error, bool sync) {
     static std::atomic<unsigned> counter{0};
     fs::path temp = file;
     temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (fd.get() < 0)
         return Fail(error, temp, "cannot create", errno);
-    if (!WriteAll(fd.get(), bytes.data(), bytes.size()) || ::fsync(fd.get()) != 0) {
+    if (!WriteAll(fd.get(), bytes.data(), bytes.size()) || (sync && ::fsync(fd.get()) != 0)) {
         int code = errno;
         ::unlink(temp.c_str());
         return Fail(error, temp, "cannot write", code);
     }
+    // Unsynced, the data starts for the disk now, so a later sync of the file finds it written.
+    if (!sync)
+        ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd.release()) != 0) {
         int code = errno;
         ::unlink(temp.c_str());
@@ -138,7 +143,27 @@ bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> bytes, st
         ::unlink(temp.c_str());
         return Fail(error, file, "cannot replace", code);
     }
-    SyncFolder(file.parent_path());
+    if (sync)
+        SyncFolder(file.parent_path());
+    return true;
+}
+
+} // namespace
+
+bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> bytes, std::string* error) {
+    return Replace(file, bytes, error, true);
+}
+
+bool Files::WriteReplacing(const fs::path& file, std::span<const uint8_t> bytes, std::string* error) {
+    return Replace(file, bytes, error, false);
+}
+
+bool Files::SyncFileSystem(const fs::path& path, std::string* error) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return Fail(error, path, "cannot open", errno);
+    if (::syncfs(fd.get()) != 0)
+        return Fail(error, path, "cannot sync", errno);
     return true;
 }
 

@@ -27,6 +27,12 @@ public:
     static bool WriteAtomic(const std::filesystem::path& file, std::span<const uint8_t> bytes,
                             std::string* error = nullptr);
     static bool WriteAtomic(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
+    // As WriteAtomic, but without waiting for the disk: the file is whole once it is in place and
+    // outlives the process, not a power cut. SyncFileSystem then makes a batch of them durable.
+    static bool WriteReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                               std::string* error = nullptr);
+    // Waits until every write made so far to the file system that holds path is on disk.
+    static bool SyncFileSystem(const std::filesystem::path& path, std::string* error = nullptr);
 
     static bool Exists(const std::filesystem::path& path);
     static bool IsFile(const std::filesystem::path& path);

@@ -4,9 +4,12 @@
 #include "engine/platform/Paths.h"
 
 #include <bit>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -24,6 +27,65 @@ struct Settings::Statements {
         sqlite3_finalize(erase);
         sqlite3_finalize(eraseAll);
     }
+};
+
+// Copies the write-ahead log into the database file on a thread of its own, with a connection of
+// its own, whenever the log has grown past kPages; the copy is where the disk syncs happen, so no
+// write of the frame thread waits for the disk. A copy never blocks the writer.
+class Settings::Checkpointer {
+public:
+    static constexpr int kPages = 1000;
+
+    explicit Checkpointer(std::string file) : file(std::move(file)), thread([this] { Loop(); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    // Called by SQLite after each commit on the writing connection.
+    static int OnCommit(void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kPages) static_cast<Checkpointer*>(self)->Wake();
+        return SQLITE_OK;
+    }
+
+private:
+    void Wake() {
+        {
+            std::lock_guard lock(mutex);
+            due = true;
+        }
+        wake.notify_one();
+    }
+    void Loop() {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db); // the log then waits for the store's close
+            db = nullptr;
+        }
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return due || stop; });
+            if (stop) break;
+            due = false;
+            lock.unlock();
+            if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        sqlite3_close_v2(db);
+    }
+
+    std::string file;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool due = false;
+    bool stop = false;
+    std::thread thread; // last: starts once the rest is made
 };
 
 namespace {
@@ -69,7 +131,20 @@ Opened Fail(sqlite3* db, int code, std::string_view step) {
     return result;
 }
 
-// Opens the database, switches it to a synced write-ahead log and prepares the statements.
+bool IntegrityOk(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW;
+    if (ok) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        ok = text && std::string_view(reinterpret_cast<const char*>(text)) == "ok";
+    }
+    sqlite3_finalize(check);
+    return ok;
+}
+
+// Opens the database, switches it to a write-ahead log that commits without syncing and prepares
+// the statements.
 Opened OpenDatabase(const std::string& name, bool inMemory) {
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -79,11 +154,12 @@ Opened OpenDatabase(const std::string& name, bool inMemory) {
     sqlite3_extended_result_codes(db, 0);
     sqlite3_busy_timeout(db, 2000);
     if (!inMemory) {
-        // WAL with FULL sync: each committed write is on disk before the call returns.
+        // WAL with NORMAL sync: a commit is written to the log (in the system's file cache, which
+        // outlives the process) and returns; the log is synced when it is copied into the file.
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return Fail(db, rc, "journal mode");
-        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return Fail(db, rc, "synchronous");
     }
@@ -118,6 +194,16 @@ Opened OpenDatabase(const std::string& name, bool inMemory) {
             return Fail(db, rc, "read");
         }
     }
+    // A damaged page that read does not reach would refuse every later write, and all settings
+    // would be lost without the file being moved aside: check the whole file (it is small).
+    if (!inMemory && !IntegrityOk(db)) {
+        statements.reset();
+        sqlite3_close_v2(db);
+        Opened damaged;
+        damaged.error = SQLITE_CORRUPT;
+        damaged.message = "integrity check: the file is damaged";
+        return damaged;
+    }
     Opened result;
     result.db = db;
     result.statements = std::move(statements);
@@ -146,11 +232,37 @@ std::unique_ptr<Settings>& CurrentSlot() {
 } // namespace
 
 Settings::Settings(sqlite3* db, std::filesystem::path file, bool persistent, std::unique_ptr<Statements> statements)
-    : db(db), file(std::move(file)), persistent(persistent), statements(std::move(statements)) {}
+    : db(db), file(std::move(file)), persistent(persistent), statements(std::move(statements)) {
+    if (persistent) {
+        // The hook takes the place of SQLite's own copying, which would sync on the committing thread.
+        checkpointer = std::make_unique<Checkpointer>(this->file.string());
+        sqlite3_wal_hook(db, &Checkpointer::OnCommit, checkpointer.get());
+    }
+}
 
 Settings::~Settings() {
+    while (transactionDepth > 0) {
+        transactionDepth = 0;
+        Exec("COMMIT");
+    }
+    sqlite3_wal_hook(db, nullptr, nullptr);
+    checkpointer.reset();
     statements.reset();
-    sqlite3_close_v2(db);
+    sqlite3_close_v2(db); // the last connection copies the log into the file and syncs it
+}
+
+Settings::Transaction::Transaction(Settings& store) : store(store) {
+    if (store.transactionDepth++ == 0) store.Exec("BEGIN IMMEDIATE");
+}
+
+Settings::Transaction::~Transaction() {
+    if (store.transactionDepth > 0 && --store.transactionDepth == 0) store.Exec("COMMIT");
+}
+
+void Settings::Exec(const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Log::Error(std::string("settings store: ") + sql + " failed: " + sqlite3_errmsg(db));
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::unique_ptr<Settings> Settings::InMemory() {

@@ -22,6 +22,16 @@ Vec2 Material::GetTextureScale(const std::string& property) const {
     return it == scales_.end() ? Vec2{1, 1} : it->second;
 }
 
+Color Material::GetColor(const std::string& property, Color fallback) const {
+    auto it = colors_.find(property);
+    return it == colors_.end() ? fallback : it->second;
+}
+
+float Material::GetFloat(const std::string& property, float fallback) const {
+    auto it = floats_.find(property);
+    return it == floats_.end() ? fallback : it->second;
+}
+
 Material* Renderer::material() {
     if (!shared_) return nullptr;
     if (!own_) {

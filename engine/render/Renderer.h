@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -43,7 +44,15 @@ public:
     Vec2 mainTextureOffset() const { return GetTextureOffset(kMainTex); }
     void SetMainTextureOffset(Vec2 o) { SetTextureOffset(kMainTex, o); }
 
+    // Named shader properties; a property never set reads as its fallback.
+    Color GetColor(const std::string& property, Color fallback = Color::White()) const;
+    void SetColor(const std::string& property, Color c) { colors_[property] = c; }
+    float GetFloat(const std::string& property, float fallback = 0.0f) const;
+    void SetFloat(const std::string& property, float v) { floats_[property] = v; }
+
 private:
+    std::map<std::string, Color> colors_;
+    std::map<std::string, float> floats_;
     std::map<std::string, Vec2> offsets_;
     std::map<std::string, Vec2> scales_;
 };
@@ -58,6 +67,9 @@ public:
     // The renderer's own material (copied from the shared one on first use); null without one.
     Material* material();
     bool hasMaterial() const { return shared_ != nullptr; }
+
+    // Materials drawn over the first one, in order (a skin laid over a model).
+    std::vector<std::shared_ptr<Material>> extraMaterials;
 
 private:
     std::shared_ptr<Material> shared_;

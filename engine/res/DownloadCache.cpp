@@ -1,9 +1,14 @@
 #include "engine/res/DownloadCache.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpPump.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/res/Bundle.h"
@@ -19,13 +24,43 @@ namespace eng::res {
 struct CacheRequest::Shared {
     fs::path root;
     net::HttpSession http;
+    // Requests whose transfer runs, and those handed to the thread.
     std::vector<std::shared_ptr<CacheRequest>> pending;
     int64_t lastPolledFrame = -1;
 
+    // A finished transfer to check, load and keep, or a sync, as the thread sees it: it touches
+    // only the job, never a request (the main thread's).
+    struct Job {
+        std::shared_ptr<CacheRequest> request; // main thread only
+        std::shared_ptr<CacheSync> sync;       // main thread only
+        std::string address;
+        CacheRequest::Check check{-1, 0, {}};
+        fs::path entry;
+        bool durable = true;
+        std::string bytes;
+        // What came of it.
+        std::shared_ptr<Bundle> bundle;
+        std::string error;
+        std::string warning;
+    };
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::unique_ptr<Job>> jobs;
+    std::vector<std::unique_ptr<Job>> finished;
+    bool stop = false;
+    std::thread worker; // started by the first job
+
+    ~Shared();
     // Completes the requests whose transfer the pump has finished.
     void Harvest();
     void HarvestOncePerFrame();
-    void Complete(CacheRequest& request, std::span<const uint8_t> bytes);
+    void Hand(std::unique_ptr<Job> job);
+    void Work();
+    // Applies what the thread finished to its requests and syncs.
+    void TakeFinished();
+    static void Process(Job& job);
+    static void Apply(Job& job);
     fs::path EntryPath(std::string_view address, int32_t version) const;
 };
 
@@ -67,6 +102,8 @@ bool CacheRequest::isDone() const {
 }
 
 float CacheRequest::progress() const {
+    if (!isDone() && checking_)
+        return 0.99f;
     if (!isDone() && http_)
         return std::min(http_->Progress(), 0.99f); // 1 only once checked and loaded
     return succeeded() ? 1.0f : 0.0f;
@@ -82,41 +119,125 @@ fs::path CacheRequest::Shared::EntryPath(std::string_view address, int32_t versi
     return root / name;
 }
 
-void CacheRequest::Shared::Complete(CacheRequest& r, std::span<const uint8_t> bytes) {
-    auto fail = [&](std::string why) {
-        r.error_ = why.empty() ? "failed" : std::move(why);
-        r.done_ = true;
-        r.http_.reset();
-    };
-    if (r.check_.size >= 0 && static_cast<int64_t>(bytes.size()) != r.check_.size)
-        return fail("size mismatch: expected " + std::to_string(r.check_.size) + " bytes, got " +
-                    std::to_string(bytes.size()));
-    if (r.check_.crc != 0 && Crc32(bytes) != r.check_.crc)
-        return fail("checksum mismatch");
-    if (!r.check_.md5.empty() && !EqualsIgnoreCase(Md5::Of(bytes), r.check_.md5))
-        return fail("digest mismatch");
+// The check, the load and the write of one fetched file (on the thread for a transfer).
+void CacheRequest::Shared::Process(Job& job) {
+    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(job.bytes.data()), job.bytes.size());
+    if (job.check.size >= 0 && static_cast<int64_t>(bytes.size()) != job.check.size) {
+        job.error = "size mismatch: expected " + std::to_string(job.check.size) + " bytes, got " + std::to_string(bytes.size());
+        return;
+    }
+    if (job.check.crc != 0 && Crc32(bytes) != job.check.crc) {
+        job.error = "checksum mismatch";
+        return;
+    }
+    if (!job.check.md5.empty() && !EqualsIgnoreCase(Md5::Of(bytes), job.check.md5)) {
+        job.error = "digest mismatch";
+        return;
+    }
     std::string why;
-    std::shared_ptr<Bundle> bundle = Bundle::Load(bytes, &why);
-    if (!bundle)
-        return fail("not a valid bundle: " + why);
-
-    fs::path entry = EntryPath(r.address_, r.version_);
+    job.bundle = Bundle::Load(bytes, &why);
+    if (!job.bundle) {
+        job.error = "not a valid bundle: " + (why.empty() ? std::string("failed") : why);
+        return;
+    }
     std::string writeError;
-    if (!Files::MakeDirs(entry.parent_path()) || !Files::WriteAtomic(entry, bytes, &writeError))
-        Log::Warning("bundle cache: cannot keep " + r.address_ + ": " + writeError);
-    r.bundle_ = std::move(bundle);
+    bool kept = Files::MakeDirs(job.entry.parent_path()) &&
+                (job.durable ? Files::WriteAtomic(job.entry, bytes, &writeError)
+                             : Files::WriteReplacing(job.entry, bytes, &writeError));
+    if (!kept)
+        job.warning = "bundle cache: cannot keep " + job.address + ": " + writeError;
+}
+
+
+void CacheRequest::Shared::Apply(Job& job) {
+    if (!job.warning.empty())
+        Log::Warning(job.warning);
+    CacheRequest& r = *job.request;
+    r.checking_ = false;
+    if (r.done_) // cancelled meanwhile
+        return;
     r.done_ = true;
     r.http_.reset();
+    if (!job.error.empty())
+        r.error_ = std::move(job.error);
+    else
+        r.bundle_ = std::move(job.bundle);
+}
+
+CacheRequest::Shared::~Shared() {
+    size_t left = 0;
+    {
+        std::lock_guard lock(mutex);
+        stop = true;
+        left = jobs.size();
+    }
+    wake.notify_one();
+    if (worker.joinable())
+        worker.join();
+    for (size_t i = 0; i < left; ++i) net::NetWait::WorkEnded(); // dropped unhandled
+}
+
+void CacheRequest::Shared::Hand(std::unique_ptr<Job> job) {
+    net::NetWait::WorkBegan();
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+    }
+    if (!worker.joinable())
+        worker = std::thread([this] { Work(); });
+    wake.notify_one();
+}
+
+void CacheRequest::Shared::Work() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        wake.wait(lock, [this] { return stop || !jobs.empty(); });
+        if (stop)
+            return;
+        std::unique_ptr<Job> job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        if (job->sync) {
+            // One sync of the file system for the whole batch: a sync per file costs a journal
+            // commit each.
+            if (!Files::SyncFileSystem(root, &job->error) && job->error.empty())
+                job->error = "cannot sync";
+        } else {
+            Process(*job);
+        }
+        job->bytes.clear();
+        job->bytes.shrink_to_fit();
+        lock.lock();
+        finished.push_back(std::move(job));
+        net::NetWait::WorkEnded();
+    }
+}
+
+void CacheRequest::Shared::TakeFinished() {
+    std::vector<std::unique_ptr<Job>> done;
+    {
+        std::lock_guard lock(mutex);
+        done.swap(finished);
+    }
+    for (auto& job : done) {
+        if (job->sync) {
+            job->sync->done_ = true;
+            job->sync->error_ = std::move(job->error);
+        } else {
+            Apply(*job);
+        }
+    }
 }
 
 void CacheRequest::Shared::Harvest() {
+    TakeFinished();
     if (pending.empty())
         return;
     std::vector<std::shared_ptr<CacheRequest>> still;
     for (auto& r : pending) {
         if (r->done_)
             continue;
-        if (!r->http_ || !r->http_->IsDone()) {
+        if (r->checking_ || !r->http_ || !r->http_->IsDone()) {
             still.push_back(r);
             continue;
         }
@@ -127,8 +248,16 @@ void CacheRequest::Shared::Harvest() {
             r->http_.reset();
             continue;
         }
-        std::string body = http->TakeText();
-        Complete(*r, std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+        auto job = std::make_unique<Job>();
+        job->request = r;
+        job->address = r->address_;
+        job->check = r->check_;
+        job->entry = EntryPath(r->address_, r->version_);
+        job->durable = r->durability_ == Durability::Each;
+        job->bytes = http->TakeText();
+        r->checking_ = true;
+        Hand(std::move(job));
+        still.push_back(r);
     }
     pending = std::move(still);
 }
@@ -139,6 +268,13 @@ void CacheRequest::Shared::HarvestOncePerFrame() {
         return;
     lastPolledFrame = frame;
     Harvest();
+}
+
+bool CacheSync::isDone() const {
+    if (!done_)
+        if (auto owner = owner_.lock())
+            owner->HarvestOncePerFrame();
+    return done_;
 }
 
 // ---- DownloadCache ---------------------------------------------------------------------------
@@ -178,11 +314,13 @@ bool DownloadCache::IsVersionCached(std::string_view address, int32_t version) c
     return !address.empty() && Files::IsFile(EntryPath(address, version));
 }
 
-std::shared_ptr<CacheRequest> DownloadCache::Fetch(std::string address, int32_t version, const FetchCheck& check) {
+std::shared_ptr<CacheRequest> DownloadCache::Fetch(std::string address, int32_t version, const FetchCheck& check,
+                                                   Durability durability) {
     auto r = std::make_shared<CacheRequest>();
     r->address_ = std::move(address);
     r->version_ = version;
     r->check_ = {check.size, check.crc, check.md5};
+    r->durability_ = durability;
     r->owner_ = shared;
     const std::string& where = r->address_;
 
@@ -226,16 +364,28 @@ std::shared_ptr<CacheRequest> DownloadCache::Fetch(std::string address, int32_t 
         return r;
     }
     std::string why;
-    auto bytes = Files::ReadAll(*local, &why, BundleFile::kMaxInflatedBody);
-    if (!bytes) {
+    auto text = Files::ReadText(*local, &why, BundleFile::kMaxInflatedBody);
+    if (!text) {
         r->error_ = why.empty() ? "cannot read " + where : why;
         r->done_ = true;
         return r;
     }
-    shared->Complete(*r, *bytes);
+    // A local file finishes at once, so it is checked and kept here. Its copy is kept without a
+    // sync: the file it copies stays, and a copy lost to a power cut is dropped as damaged.
+    CacheRequest::Shared::Job job;
+    job.request = r;
+    job.address = where;
+    job.check = r->check_;
+    job.entry = entry;
+    job.durable = false;
+    job.bytes = std::move(*text);
+    CacheRequest::Shared::Process(job);
+    CacheRequest::Shared::Apply(job);
     return r;
 }
 
+// A file already handed to the thread is still kept when its check passes: it is whole and
+// checked, and no one records it as fetched.
 void DownloadCache::Cancel(const std::shared_ptr<CacheRequest>& request) {
     if (!request || request->done_)
         return;
@@ -250,6 +400,15 @@ void DownloadCache::Cancel(const std::shared_ptr<CacheRequest>& request) {
 void DownloadCache::Poll(std::chrono::milliseconds wait) {
     net::HttpPump::Poll(wait);
     shared->Harvest();
+}
+
+std::shared_ptr<CacheSync> DownloadCache::SyncKept() {
+    auto sync = std::make_shared<CacheSync>();
+    sync->owner_ = shared;
+    auto job = std::make_unique<CacheRequest::Shared::Job>();
+    job->sync = sync;
+    shared->Hand(std::move(job));
+    return sync;
 }
 
 size_t DownloadCache::Pending() const { return shared->pending.size(); }

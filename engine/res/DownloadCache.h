@@ -7,9 +7,14 @@
 // cache never holds a half-written or unchecked entry: a failed check is a failed fetch and
 // leaves nothing behind.
 //
-// Nothing runs in the background. Transfers move on with the HTTP pump, which the frame loop
-// polls; a request's isDone and progress take in a finished transfer themselves once per frame,
-// so a routine that waits on a request needs no one else to drive it.
+// Transfers move on with the HTTP pump, which the frame loop polls; a finished transfer's check,
+// bundle load and file write run on the cache's own thread, so the frame never waits for them or
+// for the disk. A request's isDone and progress take in what has finished themselves once per
+// frame, so a routine that waits on a request needs no one else to drive it.
+//
+// A fetch kept Batched is written without waiting for the disk (it outlives the process, not a
+// power cut); SyncKept then makes every such file durable with one sync, so a caller that records
+// what it fetched records it once that sync is done.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -34,8 +39,16 @@ struct FetchCheck {
     std::string md5;     // 32 hex digits, any case; empty: not checked
 };
 
+// How a fetched file is kept.
+enum class Durability {
+    Each,    // synced before the request reports done
+    Batched, // in place once done; durable when a later SyncKept is done
+};
+
 class CacheRequest {
 public:
+    struct Shared; // the cache's state, opaque to callers
+
     const std::string& address() const { return address_; }
     int32_t version() const { return version_; }
 
@@ -49,17 +62,20 @@ public:
     const std::shared_ptr<Bundle>& bundle() const { return bundle_; }
     // Served from the cache without fetching.
     bool fromCache() const { return fromCache_; }
+    // The transfer is over and the file is being checked and kept (no longer waits on the network).
+    bool transferred() const { return checking_; }
     uint64_t bytesReceived() const;
 
 private:
     friend class DownloadCache;
-    struct Shared;
 
     std::string address_;
     int32_t version_ = 0;
     std::string error_;
     bool done_ = false;
     bool fromCache_ = false;
+    bool checking_ = false; // the transfer ended; the check, load and write run on the thread
+    Durability durability_ = Durability::Each;
     std::shared_ptr<Bundle> bundle_;
     std::shared_ptr<net::HttpRequest> http_;
     struct Check {
@@ -68,6 +84,22 @@ private:
         std::string md5;
     } check_{-1, 0, {}};
     std::weak_ptr<Shared> owner_;
+};
+
+// One sync of the files kept Batched so far; done on a later frame.
+class CacheSync {
+public:
+    bool isDone() const;
+    // Done and every file is on disk.
+    bool succeeded() const { return done_ && error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    friend class DownloadCache;
+    friend struct CacheRequest::Shared;
+    bool done_ = false;
+    std::string error_;
+    std::weak_ptr<CacheRequest::Shared> owner_;
 };
 
 class DownloadCache {
@@ -94,7 +126,10 @@ public:
 
     // Starts a fetch. A cached entry, a local file and a refused address finish at once; a
     // remote one finishes on a later poll.
-    std::shared_ptr<CacheRequest> Fetch(std::string address, int32_t version, const FetchCheck& check = {});
+    std::shared_ptr<CacheRequest> Fetch(std::string address, int32_t version, const FetchCheck& check = {},
+                                        Durability durability = Durability::Each);
+    // Makes every file kept Batched by a request already done durable.
+    std::shared_ptr<CacheSync> SyncKept();
     // Ends an unfinished request as failed ("cancelled"); nothing of it is kept.
     void Cancel(const std::shared_ptr<CacheRequest>& request);
 

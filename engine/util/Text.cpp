@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace eng {
@@ -100,6 +102,19 @@ std::string Utf8Encode(const std::vector<char32_t>& codePoints) {
 
 bool IsValidUtf8(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
+        // Runs of ASCII, the bulk of most texts, eight bytes at a time.
+        uint64_t word;
+        if (text.size() - pos >= sizeof word) {
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                pos += sizeof word;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const Utf8Unit u = Utf8At(text, pos);
         if (!u.wellFormed)
             return false;

@@ -2,9 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include <bit>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -14,11 +12,6 @@ namespace {
 // As a fragment, so that character data outside the document element is kept and can be refused
 // (a document parse drops it silently); the element count is checked by Walk.
 constexpr unsigned kOptions = pugi::parse_default | pugi::parse_fragment;
-
-// pugixml's handles are one pointer each (their header says so); testing that pointer directly
-// saves a library call per attribute, which adds up over millions of them.
-static_assert(sizeof(pugi::xml_attribute) == sizeof(void*) && std::is_trivially_copyable_v<pugi::xml_attribute>);
-inline bool Present(pugi::xml_attribute a) { return std::bit_cast<void*>(a) != nullptr; }
 
 bool IsBlank(const char* s) {
     for (; *s; ++s) {
@@ -44,20 +37,14 @@ XmlResult Walk(const pugi::xml_document& doc, XmlContentHandler& handler) {
         return {roots == 0 ? "no document element" : "more than one document element", 0};
     }
 
-    std::vector<XmlAttribute> attrs;
     pugi::xml_node node = doc.first_child();
     while (node) {
         bool descend = false;
         switch (node.type()) {
-        case pugi::node_element: {
-            attrs.clear();
-            for (pugi::xml_attribute a = node.first_attribute(); Present(a); a = a.next_attribute()) {
-                attrs.push_back({a.name(), a.value()});
-            }
-            handler.OnStartElement(node.name(), attrs);
+        case pugi::node_element:
+            handler.OnStartElement(node.name(), XmlAttributes(node.first_attribute()));
             descend = true;
             break;
-        }
         case pugi::node_pcdata:
         case pugi::node_cdata:
             handler.OnCharacters(node.value());

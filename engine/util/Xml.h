@@ -11,7 +11,12 @@
 // more than one top-level element, and character data outside the top-level element.
 // Not checked (a handler that cares checks it): attribute names repeated in one element.
 // Entity declarations are never expanded.
+#include <pugixml.hpp>
+
+#include <bit>
 #include <cstddef>
+#include <iterator>
+#include <type_traits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,7 +33,55 @@ struct XmlAttribute {
     std::string_view Value() const { return value; }
 };
 
-using XmlAttributes = std::span<const XmlAttribute>;
+// The attributes of one element in document order, read straight from the parsed tree (no copy
+// is made per element). Valid during the callback that receives it.
+class XmlAttributes {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = XmlAttribute;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = XmlAttribute;
+
+        iterator() = default;
+        XmlAttribute operator*() const { return {at.name(), at.value()}; }
+        // One text only, for a reader that needs no other.
+        const char* name() const { return at.name(); }
+        const char* value() const { return at.value(); }
+        iterator& operator++() {
+            at = at.next_attribute();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator old = *this;
+            ++*this;
+            return old;
+        }
+        bool operator==(const iterator& o) const { return Handle(at) == Handle(o.at); }
+
+    private:
+        friend class XmlAttributes;
+        explicit iterator(pugi::xml_attribute a) : at(a) {}
+        pugi::xml_attribute at;
+    };
+
+    XmlAttributes() = default;
+    explicit XmlAttributes(pugi::xml_attribute first) : first(first) {}
+
+    iterator begin() const { return iterator(first); }
+    iterator end() const { return {}; }
+    bool empty() const { return !Handle(first); }
+
+private:
+    // pugixml's handles are one pointer each (their header says so); comparing that pointer
+    // directly saves a library call per attribute, which adds up over millions of them.
+    static_assert(sizeof(pugi::xml_attribute) == sizeof(void*) && std::is_trivially_copyable_v<pugi::xml_attribute>);
+    static const void* Handle(pugi::xml_attribute a) { return std::bit_cast<const void*>(a); }
+
+    pugi::xml_attribute first;
+};
 
 class XmlContentHandler {
 public:

@@ -75,8 +75,12 @@ ByteBlock ByteBlock::TryAllocate(size_t size) {
 
 namespace {
 
-// No deflate stream expands by more than this ratio (a long run coded in ones of bits).
-constexpr size_t kMaxDeflateRatio = 1032;
+// The first guess of the inflated size, as a multiple of the compressed size: text deflates to
+// a quarter or an eighth of itself. A stream that inflates further is inflated again into a
+// buffer four times larger; libdeflate stops as soon as a buffer is full, so the failed tries
+// cost at most a third of the final one.
+constexpr size_t kFirstGuessRatio = 8;
+constexpr size_t kGrowth = 4;
 
 struct DecompressorFree {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
@@ -117,38 +121,35 @@ InflateResult Zlib::Inflate(std::span<const uint8_t> input, ZlibFormat format, s
     if (input.empty()) {
         return Failure("empty compressed stream");
     }
-    // Room for the largest possible output, committed by the kernel only where written.
-    size_t reserve = maxOutput;
-    if (input.size() < (SIZE_MAX - 64) / kMaxDeflateRatio) {
-        reserve = std::min(maxOutput, input.size() * kMaxDeflateRatio + 64);
-    }
-    ByteBlock out = ByteBlock::TryAllocate(std::max<size_t>(reserve, 1));
-    if (out.empty()) {
-        return InflateStreaming(input, format, maxOutput);
-    }
-    size_t produced = 0;
-    switch (Decompress(format, input, out.data(), reserve, &produced)) {
-    case LIBDEFLATE_SUCCESS:
-        break;
-    case LIBDEFLATE_INSUFFICIENT_SPACE:
-        if (reserve >= maxOutput) {
-            return Failure(TooLarge(maxOutput));
+    size_t room = input.size() < SIZE_MAX / kFirstGuessRatio ? input.size() * kFirstGuessRatio : SIZE_MAX;
+    room = std::min(maxOutput, std::max<size_t>(room, 4096));
+    for (;;) {
+        ByteBlock out = ByteBlock::TryAllocate(std::max<size_t>(room, 1));
+        if (out.empty()) {
+            return InflateStreaming(input, format, maxOutput);
         }
-        return InflateStreaming(input, format, maxOutput);
-    default:
-        return Failure("damaged or truncated compressed stream");
-    }
-    out.Resize(produced); // giving back never fails in practice; a failure keeps the larger block
-    InflateResult r;
-    r.bytes = std::move(out);
-    if (r.bytes.size() != produced) {
-        ByteBlock exact(produced);
-        if (produced) {
-            std::memcpy(exact.data(), r.bytes.data(), produced);
+        size_t produced = 0;
+        switch (Decompress(format, input, out.data(), room, &produced)) {
+        case LIBDEFLATE_SUCCESS:
+            break;
+        case LIBDEFLATE_INSUFFICIENT_SPACE:
+            if (room >= maxOutput) {
+                return Failure(TooLarge(maxOutput));
+            }
+            room = room > maxOutput / kGrowth ? maxOutput : room * kGrowth;
+            continue;
+        default:
+            return Failure("damaged or truncated compressed stream");
         }
-        r.bytes = std::move(exact);
+        InflateResult r;
+        if (!out.Resize(produced)) { // giving back never fails in practice; copy when it does
+            ByteBlock exact(produced);
+            std::memcpy(exact.data(), out.data(), produced);
+            out = std::move(exact);
+        }
+        r.bytes = std::move(out);
+        return r;
     }
-    return r;
 }
 
 InflateResult Zlib::InflateStreaming(std::span<const uint8_t> input, ZlibFormat format, size_t maxOutput) {

@@ -13,9 +13,8 @@ namespace eng {
 
 enum class ZlibFormat { Zlib, Gzip, Raw };
 
-// A block of heap bytes that is not value-initialised on allocation. Inflate reserves the
-// largest size the stream could possibly reach and lets the kernel commit only the pages that
-// are written, then gives the rest back; a std::vector would touch every byte first.
+// A block of heap bytes that is not value-initialised on allocation: Inflate writes every byte
+// it keeps, so a std::vector's zeroing would be wasted work.
 class ByteBlock {
 public:
     ByteBlock() = default;

@@ -7,7 +7,10 @@
 // Template children: "Texture" (background, with a colour tween), "Down" (shown until
 // ShowVersion), "Update" (the progress group: "Update/Bar" with the marker "Update/Bar/Effect",
 // "Update/Percent"), "About", "Version", and the update box "NeedDown" with "NeedDown/Scroll/Label",
-// "NeedDown/Wait", "NeedDown/Go" (GoUpdate) and "NeedDown/Close" (QuitUpdate).
+// "NeedDown/Wait", "NeedDown/Go" (GoUpdate) and "NeedDown/Close" (QuitUpdate), and the box
+// "ErrorBox" ("ErrorBox/Label", "ErrorBox/Retry") that says why the start cannot go on.
+// Until the language table is in, the screen shows only the texts its template ships, never a
+// text id; ReadTexts takes the language's texts once it is loaded.
 // Declared here for every caller; the bodies are in src/app/top/LogoPanel.cpp, since the screen
 // is driven by the resource update and the account SDK.
 #include <any>
@@ -66,6 +69,23 @@ public:
     void ChangeBack(const std::any& obj);
     void ClearBack();
 
+    // The screen's own texts from the language table (at creation when the table is already in,
+    // else once the start-up has loaded it).
+    void ReadTexts();
+    static bool LanguageLoaded();
+    // Shown in place of the status line when the package's own language table cannot be read.
+    static constexpr std::string_view DamagedPackageText = "The game files are damaged. Please reinstall the game.";
+    static constexpr int32_t RetryText = -40874;
+
+    // The table load's failure box: the progress stops, the box says why and its button loads
+    // the tables again.
+    void ShowLoadFailure(const std::string& text) override;
+    void RetryLoad();
+    // The same box without a way on: something only a new package mends. The text is a language
+    // id: when the table is not in yet, the box waits for it (ReadTexts) instead of showing the id.
+    void ShowStop(int32_t textId);
+    static constexpr int32_t SdkOfflineText = -40875;
+
     // Line writers for the parts that drive the screen.
     void SetAbout(const std::string& text) override;
     void SetLabel(const std::string& text) override;
@@ -90,6 +110,8 @@ protected:
 private:
     eng::Routine DownBackRoutine();
     void SetMarker(float fill);
+    void ShowErrorBox(const std::string& text, bool retry);
+    int32_t stopText = 0;
     eng::GameObject* Child(std::string_view path) const;
 };
 

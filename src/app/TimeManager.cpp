@@ -1,7 +1,9 @@
 #include "src/app/TimeManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/util/Text.h"
 #include "src/app/DevozazTools.h"
@@ -70,6 +72,10 @@ constexpr const char* DayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", 
 } // namespace
 
 void TimeManager::InitTime(int64_t milliSecond) {
+    if (!ServerMillisecondsInRange(milliSecond)) {
+        eng::Log::Warning("server clock out of range, ignored: " + std::to_string(milliSecond) + " ms");
+        return;
+    }
     loginServerTime = DateTime(milliseconds(milliSecond - 3000));
     float real = eng::Time::realtimeSinceStartup();
     loginGameTime = static_cast<int32_t>(real);
@@ -127,10 +133,27 @@ void TimeManager::Tick(int32_t current) {
 }
 
 int32_t TimeManager::GetEpoch() { return static_cast<int32_t>(eng::WallClock::NowMs() / 1000); }
-void TimeManager::SetGapTime(int32_t serverTime) { gapTimeWithServer = serverTime - GetEpoch(); }
-void TimeManager::SetGapTimeNotJump(int32_t serverTime) { gapTimeWithServerNowJump = serverTime - GetEpoch(); }
-int32_t TimeManager::GetEpochSyn() { return GetEpoch() + gapTimeWithServer; }
-int32_t TimeManager::GetEpochSynNotJump() { return GetEpoch() + gapTimeWithServerNowJump; }
+namespace {
+bool GapTimeInRange(int32_t serverTime) {
+    if (TimeManager::ServerSecondsInRange(serverTime)) return true;
+    eng::Log::Warning("server time out of range, ignored: " + std::to_string(serverTime));
+    return false;
+}
+} // namespace
+
+void TimeManager::SetGapTime(int32_t serverTime) {
+    if (GapTimeInRange(serverTime)) gapTimeWithServer = serverTime - GetEpoch();
+}
+void TimeManager::SetGapTimeNotJump(int32_t serverTime) {
+    if (GapTimeInRange(serverTime)) gapTimeWithServerNowJump = serverTime - GetEpoch();
+}
+// The device clock moves on after the offset was taken: the sum saturates at the 32-bit end.
+int32_t TimeManager::GetEpochSyn() {
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{GetEpoch()} + gapTimeWithServer, MaxServerSeconds));
+}
+int32_t TimeManager::GetEpochSynNotJump() {
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{GetEpoch()} + gapTimeWithServerNowJump, MaxServerSeconds));
+}
 
 std::string TimeManager::GetTimeHHMMSS(int32_t time) const {
     int64_t left = static_cast<int64_t>(time) - GetEpochSyn();

@@ -33,7 +33,15 @@ public:
     static inline int32_t gapTimeWithServer = 0;
     static inline int32_t gapTimeWithServerNowJump = 0;
 
-    // Entry into the world: the server's milliseconds since 1970 (3 s are taken off).
+    // Server clocks are taken between 1970 and the last second a 32-bit epoch holds (2038):
+    // anything else is a broken or hostile value, and the date and gap arithmetic on it would
+    // overflow. Out of range is logged and ignored by the setters below.
+    static constexpr int64_t MaxServerSeconds = INT32_MAX;
+    static bool ServerSecondsInRange(int64_t seconds) { return seconds >= 0 && seconds <= MaxServerSeconds; }
+    static bool ServerMillisecondsInRange(int64_t ms) { return ms >= 0 && ms / 1000 <= MaxServerSeconds; }
+
+    // Entry into the world: the server's milliseconds since 1970 (3 s are taken off). An instant out
+    // of range leaves the clock as it was.
     void InitTime(int64_t milliSecond);
     // loginServerTime plus the real time passed since loginGameTime, with fractions.
     DateTime serverTime() const;
@@ -41,6 +49,7 @@ public:
     int32_t nowTime() const;
 
     static int32_t GetEpoch();
+    // Out of range leaves the offset as it was.
     static void SetGapTime(int32_t serverTime);
     static void SetGapTimeNotJump(int32_t serverTime);
     static int32_t GetEpochSyn();

@@ -11,6 +11,7 @@
 #include "src/data/TableRead.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +150,22 @@ void BattleManager::PowerChange(FighterData* fd, uint8_t mode, int32_t value) {
     }
     if (!fd->we && fd->type == FighterType::Hero && fd->power == max)
         AddBig(fd->weak_from_this().lock());
+}
+
+void BattleManager::AddAction(const Fighter& fd) { acters.push_back(fd); }
+
+void BattleManager::ColorChange(FighterData* fd, eng::Color color, float width) {
+    eng::Renderer* r = fd && fd->body ? fd->body->GetComponentInChildren<eng::Renderer>(true) : nullptr;
+    eng::Material* m = r ? r->material() : nullptr;
+    if (!m)
+        return;
+    if (width != 0) {
+        m->SetColor("_RimColor", color);
+        m->SetFloat("_RimPower", width);
+    } else {
+        m->SetColor("_RimColor", fd->rimcNow);
+        m->SetFloat("_RimPower", fd->rimw);
+    }
 }
 
 void BattleManager::AddBig(const Fighter& fd) {

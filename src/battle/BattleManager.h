@@ -10,6 +10,7 @@
 
 #include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 
@@ -130,6 +131,11 @@ public:
     void PowerChange(FighterData* fd, uint8_t mode, int32_t value);
     // Queues the fighter's big skill: power to 0, the full-power marker shown.
     void AddBig(const Fighter& fd);
+    // Gives the fighter an extra action (a skill's or a passive's Move or KillMove).
+    void AddAction(const Fighter& fd);
+    // The rim of the fighter's body: with a width, that colour and width (a hit flash); with
+    // width 0 the fighter's current rim (rimcNow, which poison and burning tint) and own width.
+    void ColorChange(FighterData* fd, eng::Color color, float width);
     // Offers a line for the fighter at that moment.
     void TriggleTalk(TalkIF type, FighterData* fd);
 

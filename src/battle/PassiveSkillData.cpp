@@ -1,5 +1,10 @@
 #include "src/battle/PassiveSkillData.h"
 
+#include "src/battle/BuffData.h"
+#include "src/battle/FighterData.h"
+#include "src/battle/SkillData.h"
+#include "src/update/DownloadManager.h"
+
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/data/DataTools.h"
@@ -46,6 +51,9 @@ void PassiveSkillData::InitData() {
         triggerSkill = TableRead::IntCell(*v, kTable, id, "triggerSkillId");
     if (auto v = row.Get("triggerPro"))
         triggerRadio = ValueToolAttr::GetSplitSum(level, *v, 10) / 10000.0f;
+    triggerBuff.reset();
+    if (auto v = row.Get("triggerBuff"))
+        triggerBuff = std::make_shared<BuffData>(*v, row.Get("buffValue").value_or("0"), level);
     if (auto v = row.Get("name_i18n"))
         name = DataTools::GetLanguage(TableRead::IntCell(*v, kTable, id, "name_i18n"));
     if (auto v = row.Get("description_i18n"))
@@ -62,6 +70,19 @@ void PassiveSkillData::InitData() {
             ValueToolAttr::AddAttr(&triggerAttr, static_cast<AttributeType>(t),
                                    ValueToolAttr::GetSplitSum(level, parts[i + 1], 10));
         }
+    }
+}
+
+void PassiveSkillData::TriggleSkillAdd(FighterData* fd, int32_t l) {
+    if (triggerSkill == 0 || fd->triggerSkillList.contains(triggerSkill))
+        return;
+    std::shared_ptr<SkillData> sd = SkillData::Get(triggerSkill, l, false, {});
+    if (DownloadManager* dm = DownloadManager::instance(); dm && sd->downloadList)
+        dm->DownLoadSkill(&*sd->downloadList);
+    fd->triggerSkillList[triggerSkill] = sd;
+    if (speciel == SkillSpecielType::DeadCall) {
+        fd->deadSkill = sd;
+        fd->fourceDeadCall = true;
     }
 }
 

@@ -106,6 +106,7 @@ std::unique_ptr<Config> Config::FromText(std::string_view text) {
     if (text.empty()) return config;
     try {
         config->jsConfig = Parse(text);
+        config->testFromFile = json::parse(text.begin(), text.end()).contains("isTest");
     } catch (const std::exception& e) {
         // Straight to the engine log: the logger's switch is itself set from this file, so it is
         // still off when the file is read.

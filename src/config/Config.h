@@ -69,8 +69,12 @@ public:
     static void Reset();
 
     JsonConfig jsConfig;
+    bool testFromFile = false;
 
     bool isTest() const { return jsConfig.isTest; }
+    // The test flag came from a file that was read and parsed and names it (not the default of a
+    // missing or broken file).
+    bool testStated() const { return testFromFile; }
     bool isUseSmallPkg() const { return jsConfig.isUseSmallPkg; }
     bool isGM() const { return jsConfig.isGm; }
     bool isUseDeadLine() const { return jsConfig.isUseDeadLine; }

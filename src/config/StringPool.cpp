@@ -74,7 +74,7 @@ uint64_t StringPool::ShortKey(std::string_view text) {
     return v | (uint64_t(n) << 56);
 }
 
-StringPool::StringPool() : shortSlots(1024, ShortSlot{0, 0}), longSlots(1024, LongSlot{nullptr, 0, 0}) {}
+StringPool::StringPool() : shortSlots(64, ShortSlot{0, 0}), longSlots(64, LongSlot{nullptr, 0, 0}) {}
 
 char* StringPool::Store(std::string_view text) {
     if (text.size() > UINT32_MAX) {
@@ -100,10 +100,15 @@ char* StringPool::Store(std::string_view text) {
         at = chunks.back().get(); // the current chunk (cursor) keeps filling afterwards
     } else {
         if (need > left) {
-            chunks.push_back(std::make_unique_for_overwrite<char[]>(kChunk));
-            chunkBytes += kChunk;
+            while (nextChunk < kChunk && nextChunk < need * 4) {
+                nextChunk *= 2;
+            }
+            size_t size = std::max(nextChunk, need);
+            chunks.push_back(std::make_unique_for_overwrite<char[]>(size));
+            chunkBytes += size;
             cursor = chunks.back().get();
-            left = kChunk;
+            left = size;
+            nextChunk = std::min(kChunk, nextChunk * 2);
         }
         at = cursor;
         cursor += need;
@@ -184,13 +189,13 @@ StringPool::Id StringPool::Intern(std::string_view text) {
     return text.size() < 8 ? InternShort(ShortKey(text), text) : InternLong(Tag(text), text);
 }
 
-void StringPool::Intern(const char* const* texts, size_t n, Id* out) {
+void StringPool::AddValues(const char* const* texts, size_t n, Id* out) {
     constexpr size_t kBatch = 64;
     uint64_t keys[kBatch];
     uint32_t lengths[kBatch];
     for (size_t base = 0; base < n; base += kBatch) {
         size_t count = std::min(kBatch, n - base);
-        // Measure and hash every text, asking for the slot each will read first...
+        // Measure and hash every short text, asking for the slot each will read first...
         for (size_t j = 0; j < count; ++j) {
             const char* t = texts[base + j];
             uint64_t key = 0;
@@ -203,14 +208,16 @@ void StringPool::Intern(const char* const* texts, size_t n, Id* out) {
                 __builtin_prefetch(&shortSlots[ShortIndex(keys[j], shortSlots.size() - 1)]);
             } else {
                 len += std::strlen(t + len);
-                keys[j] = Tag({t, len});
-                __builtin_prefetch(&longSlots[keys[j] & (longSlots.size() - 1)]);
+                if (len < kShareBelow) {
+                    keys[j] = Tag({t, len});
+                    __builtin_prefetch(&longSlots[keys[j] & (longSlots.size() - 1)]);
+                }
             }
             lengths[j] = static_cast<uint32_t>(len);
         }
         // ...then for the longer ones the stored text a hit will compare...
         for (size_t j = 0; j < count; ++j) {
-            if (lengths[j] >= 8) {
+            if (lengths[j] >= 8 && lengths[j] < kShareBelow) {
                 const LongSlot& s = longSlots[keys[j] & (longSlots.size() - 1)];
                 if (s.text && s.tag == keys[j]) {
                     __builtin_prefetch(s.text);
@@ -220,7 +227,14 @@ void StringPool::Intern(const char* const* texts, size_t n, Id* out) {
         // ...and look them up for real (the hints above may be stale by now; these are not).
         for (size_t j = 0; j < count; ++j) {
             std::string_view t(texts[base + j], lengths[j]);
-            out[base + j] = lengths[j] < 8 ? InternShort(keys[j], t) : InternLong(static_cast<uint32_t>(keys[j]), t);
+            if (lengths[j] < 8) {
+                out[base + j] = InternShort(keys[j], t);
+            } else if (lengths[j] < kShareBelow) {
+                out[base + j] = InternLong(static_cast<uint32_t>(keys[j]), t);
+            } else {
+                out[base + j] = static_cast<Id>(starts.size());
+                Store(t);
+            }
         }
     }
 }

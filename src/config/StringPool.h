@@ -1,7 +1,8 @@
 #pragma once
 // Interned texts: every distinct text is kept once and named by a small integer id, so that the
 // many equal column names and values of the tables cost one copy each and a row holds only ids.
-// Texts never move once interned: a view from View() stays valid for the life of the pool.
+// Long values (descriptions, language texts) rarely repeat: they are kept as they come, without
+// the lookup. Texts never move once stored: a view from View() stays valid for the life of the pool.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,9 +22,13 @@ public:
 
     // The id of text, adding it when it is new.
     Id Intern(std::string_view text);
-    // Interns n NUL-terminated texts into out. Looking up a batch lets the memory reads of the
-    // lookups overlap, which is most of the cost in a large pool.
-    void Intern(const char* const* texts, size_t n, Id* out);
+    // Values of this many bytes or more are not looked up by AddValues.
+    static constexpr size_t kShareBelow = 16;
+
+    // Stores n NUL-terminated values into out: the short ones interned, the long ones kept as
+    // they are (each its own id). Looking up a batch lets the memory reads of the lookups
+    // overlap, which is most of the cost in a large pool.
+    void AddValues(const char* const* texts, size_t n, Id* out);
     // The id of text when it is already in the pool.
     std::optional<Id> Find(std::string_view text) const;
 
@@ -69,10 +74,13 @@ private:
     void GrowShort();
     void GrowLong();
 
+    // Chunks grow from small to large, so that a few small tables do not cost a large chunk.
+    static constexpr size_t kFirstChunk = size_t{4} << 10;
     static constexpr size_t kChunk = size_t{256} << 10;
 
     std::vector<std::unique_ptr<char[]>> chunks;
     size_t chunkBytes = 0; // bytes of all chunks, for HeapBytes
+    size_t nextChunk = kFirstChunk;
     char* cursor = nullptr;
     size_t left = 0;
     std::vector<const char*> starts; // id -> text in the arena

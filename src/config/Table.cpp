@@ -141,10 +141,11 @@ inline bool SameText(std::string_view a, const char* b) {
 
 } // namespace
 
-bool TableBuilder::NewLayout(eng::XmlAttributes columns, std::string& error) {
+bool TableBuilder::NewLayout(eng::XmlAttributes::iterator first, eng::XmlAttributes::iterator last,
+                             std::string& error) {
     scratch.clear();
-    for (const eng::XmlAttribute& a : columns) {
-        scratch.push_back(pool->Intern(a.Name()));
+    for (auto a = first; a != last; ++a) {
+        scratch.push_back(pool->Intern((*a).Name()));
     }
     std::string key(reinterpret_cast<const char*>(scratch.data()), scratch.size() * sizeof(uint32_t));
     auto [it, added] = layoutIndex.try_emplace(std::move(key), static_cast<uint32_t>(table->layouts.size()));
@@ -170,29 +171,33 @@ bool TableBuilder::NewLayout(eng::XmlAttributes columns, std::string& error) {
 }
 
 bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
-    if (attributes.empty()) {
+    eng::XmlAttributes::iterator at = attributes.begin();
+    if (at == attributes.end()) {
         error = "a row without attributes";
         return false;
     }
     int32_t id = 0;
-    if (!ParseRowId(attributes[0].Value(), id)) {
-        error = "row id \"" + std::string(attributes[0].Value()) + "\" is not a 32-bit integer";
+    if (std::string_view idText = at.value(); !ParseRowId(idText, id)) {
+        error = "row id \"" + std::string(idText) + "\" is not a 32-bit integer";
         return false;
     }
-    eng::XmlAttributes columns = attributes.subspan(1);
-    // Rows of one table nearly always repeat the layout of the row before.
-    bool same = lastLayout != UINT32_MAX && lastNames.size() == columns.size();
-    for (size_t i = 0; same && i < columns.size(); ++i) {
-        same = SameText(lastNames[i], columns[i].name);
+    ++at;
+    // One walk over the columns: their values are collected while their names are compared with
+    // the layout of the row before, which rows of one table nearly always repeat. The values are
+    // interned in batches across rows (the lookups of a batch overlap their memory reads); their
+    // texts stay in the parsed buffer until Finish.
+    const size_t mark = values.size();
+    auto first = static_cast<uint32_t>(cells.size() + mark);
+    bool same = lastLayout != UINT32_MAX;
+    size_t n = 0;
+    for (auto c = at; c != attributes.end(); ++c, ++n) {
+        same = same && n < lastNames.size() && SameText(lastNames[n], c.name());
+        values.push_back(c.value());
     }
-    if (!same && !NewLayout(columns, error)) {
+    same = same && n == lastNames.size();
+    if (!same && !NewLayout(at, attributes.end(), error)) {
+        values.resize(mark);
         return false;
-    }
-    // Values are interned in batches across rows: the lookups of a batch overlap their memory
-    // reads. Their texts stay in the parsed buffer until Finish.
-    auto first = static_cast<uint32_t>(cells.size() + values.size());
-    for (const eng::XmlAttribute& a : columns) {
-        values.push_back(a.value);
     }
     if (values.size() >= 1024) {
         Flush();
@@ -204,17 +209,27 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
 void TableBuilder::Flush() {
     size_t first = cells.size();
     cells.resize(first + values.size());
-    pool->Intern(values.data(), values.size(), cells.data() + first);
+    pool->AddValues(values.data(), values.size(), cells.data() + first);
     values.clear();
 }
 
 bool TableBuilder::Finish(std::string& error) {
     Flush();
     bool ascending = true;
-    for (size_t i = 1; i < rows.size() && ascending; ++i) {
-        ascending = rows[i - 1].id < rows[i].id;
+    bool descending = true;
+    for (size_t i = 1; i < rows.size() && (ascending || descending); ++i) {
+        ascending = ascending && rows[i - 1].id < rows[i].id;
+        descending = descending && rows[i - 1].id > rows[i].id;
     }
-    if (!ascending) {
+    if (!ascending && descending) {
+        // Language tables count down from -1: their order by id is the document's, reversed.
+        auto& byId = table->byId;
+        byId.resize(rows.size());
+        byId.shrink_to_fit();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            byId[i] = static_cast<uint32_t>(rows.size() - 1 - i);
+        }
+    } else if (!ascending) {
         auto& byId = table->byId;
         byId.resize(rows.size());
         byId.shrink_to_fit();

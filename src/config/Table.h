@@ -184,7 +184,7 @@ private:
     };
     static thread_local Vectors shared;
 
-    bool NewLayout(eng::XmlAttributes columns, std::string& error);
+    bool NewLayout(eng::XmlAttributes::iterator first, eng::XmlAttributes::iterator last, std::string& error);
     void Flush();
 
     std::unique_ptr<Table> table;

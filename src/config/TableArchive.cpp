@@ -15,13 +15,18 @@ ArchiveEntryRule ClassifyArchiveEntry(std::string_view name, std::string_view la
     return {ArchiveEntryAction::SkipUnknown};
 }
 
-bool TableArchive::Open(std::span<const uint8_t> file) {
+eng::InflateResult TableArchive::Inflate(std::span<const uint8_t> file) {
+    return eng::Zlib::Inflate(file, eng::ZlibFormat::Zlib, kMaxInflatedBytes);
+}
+
+bool TableArchive::Open(std::span<const uint8_t> file) { return Open(Inflate(file)); }
+
+bool TableArchive::Open(eng::InflateResult r) {
     data = {};
     pos = 0;
     finished = false;
     failed = false;
     error.clear();
-    eng::InflateResult r = eng::Zlib::Inflate(file, eng::ZlibFormat::Zlib, kMaxInflatedBytes);
     if (!r.ok()) {
         failed = true;
         error = "table archive: " + r.error;

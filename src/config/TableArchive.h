@@ -44,6 +44,10 @@ public:
 
     // Inflates a whole archive file. False, with Error(), for a broken stream.
     bool Open(std::span<const uint8_t> file);
+    // Takes an archive inflated elsewhere (by Inflate, on another thread).
+    bool Open(eng::InflateResult inflated);
+    // Inflates an archive file; safe on any thread.
+    static eng::InflateResult Inflate(std::span<const uint8_t> file);
 
     // The next entry; End at the empty name; Error (with Error()) when the data stops early or
     // a length prefix is too long or reaches past the end. End and Error are final.

@@ -2,6 +2,8 @@
 
 #include "src/config/XmlManager.h"
 
+#include <system_error>
+
 namespace Devozaz {
 
 bool TableLoadPass::Open(std::span<const uint8_t> file) {
@@ -13,7 +15,48 @@ bool TableLoadPass::Open(std::span<const uint8_t> file) {
     return true;
 }
 
+TableLoadPass::~TableLoadPass() {
+    if (inflating.valid()) {
+        inflating.wait();
+    }
+}
+
+void TableLoadPass::OpenInBackground(std::vector<uint8_t> file) {
+    if (file.size() < kInlineInflateBytes) {
+        Open(file);
+        return;
+    }
+    compressed = std::move(file);
+    try {
+        // The bytes stay with the pass, which outlives the inflate (its destructor waits).
+        inflating = std::async(std::launch::async, [bytes = std::span<const uint8_t>(compressed)] {
+            return TableArchive::Inflate(bytes);
+        });
+    } catch (const std::system_error&) {
+        Open(compressed); // no thread to be had: inflate here
+        compressed = {};
+    }
+}
+
+bool TableLoadPass::Ready() const {
+    return !inflating.valid() || inflating.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool TableLoadPass::TakeInflated() {
+    bool opened = archive.Open(inflating.get());
+    compressed = {};
+    if (!opened) {
+        error = archive.Error();
+        ended = true;
+        return false;
+    }
+    return true;
+}
+
 bool TableLoadPass::Step(TableLoadStep* step) {
+    if (inflating.valid() && !TakeInflated()) {
+        return false;
+    }
     if (ended) {
         return false;
     }

@@ -6,8 +6,11 @@
 #include "src/config/TableArchive.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <future>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Devozaz {
 
@@ -22,9 +25,20 @@ struct TableLoadStep {
 class TableLoadPass {
 public:
     explicit TableLoadPass(std::string languageTableName) : languageTable(std::move(languageTableName)) {}
+    // A pass dropped while its inflate runs waits for that inflate to end.
+    ~TableLoadPass();
+    TableLoadPass(const TableLoadPass&) = delete;
+    TableLoadPass& operator=(const TableLoadPass&) = delete;
 
     // Inflates the archive file. False (Broken) when the stream is damaged.
     bool Open(std::span<const uint8_t> file);
+    // Starts inflating the archive file on a thread of its own, so that no frame carries it;
+    // the first Step takes the result (waiting for it if it is not there yet). An archive this
+    // small inflates at once: that costs a frame less than starting a thread.
+    static constexpr size_t kInlineInflateBytes = size_t{256} << 10;
+    void OpenInBackground(std::vector<uint8_t> file);
+    // False while a background inflate still runs.
+    bool Ready() const;
     // Reads and stores the next entry; false at the end marker or once the archive turned out
     // broken. step, when given, describes the entry read.
     bool Step(TableLoadStep* step = nullptr);
@@ -37,8 +51,12 @@ public:
     bool Complete() const;
 
 private:
+    bool TakeInflated();
+
     std::string languageTable;
     TableArchive archive;
+    std::vector<uint8_t> compressed; // the file, while a background inflate reads it
+    std::future<eng::InflateResult> inflating;
     int stored = 0;
     bool ended = false;
     std::string error;

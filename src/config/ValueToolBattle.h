@@ -3,12 +3,21 @@
 // values, its side's battle-wide change, its side's guardian pet for a guarded site and a skill's
 // correction), summed in single precision in that order. Without a running battle every
 // attribute reads 0. They are read many times per cast, so they allocate nothing.
+//
+// The rolls of a cast (hit, critical, withstand, ignore defence, buffs) and the damage or heal of
+// a skill on one target. Ratios and chances are in ten-thousandths; each roll is one draw of the
+// battle's random source (BattleRandom), reported to the battle's trace, and succeeds when the
+// draw is below the chance.
 #include "src/data/AttrDic.h"
 #include "src/net/Enums.h"
+
+#include <optional>
+#include <vector>
 
 namespace Devozaz {
 
 class FighterData;
+class SkillData;
 
 class ValueToolBattle {
 public:
@@ -19,6 +28,24 @@ public:
     static float GetFighterHP(const FighterData& fd);
     static float GetFightPhyDefence(const FighterData& fd);
     static float GetFightMagicDefence(const FighterData& fd);
+
+    // The rolls of the skill sd of the caster fd against tfd; the caster's attributes carry the
+    // skill's correctAttr, the target's its correctTargetAttr. A Cute skill hits without a draw
+    // and is never critical, withstood or defence-ignoring (no draw either); without a battle the
+    // hit misses without a draw. The trailing fighter of JudgeWithstand and JudgeIgnoreDefense
+    // only names the other side of the roll in the trace.
+    static bool JudgeHit(const FighterData& fd, const FighterData& tfd, const SkillData& sd);
+    static bool JudgeCrit(const FighterData& fd, const FighterData& tfd, const SkillData& sd);
+    static bool JudgeWithstand(const FighterData& tfd, const SkillData& sd, const FighterData* fd = nullptr);
+    static bool JudgeIgnoreDefense(const FighterData& fd, const SkillData& sd, const FighterData* tfd = nullptr);
+    // One roll per buff of the skill, in order; none for a skill without a buff list. A buff not
+    // meant for the caster itself has its chance lowered by the target's luck (not clamped).
+    static std::optional<std::vector<bool>> JudgeBuff(const FighterData& md, const FighterData& td,
+                                                      const SkillData& sd);
+    // The value of sd from fd on tfd with these flags: negative damage, positive healing (Cute);
+    // a damaging hit takes at least 10 unless the target withstands the skill's kind completely.
+    static float GetSkillHurt(const FighterData& fd, const FighterData& tfd, const SkillData& sd, bool isCrit,
+                              bool isWithstand, bool isIgnoreDefense);
 };
 
 } // namespace Devozaz

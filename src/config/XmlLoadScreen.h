@@ -18,6 +18,9 @@ public:
     virtual void SetLabel(const std::string& text) = 0;
     // Kilobytes done and in all while downloading; tables stored and in all while parsing.
     virtual void SetPrograss(float now, float max) = 0;
+    // The load cannot finish: the screen says so and offers to try again, which calls
+    // XmlManager::Init once more.
+    virtual void ShowLoadFailure(const std::string& text) = 0;
 };
 
 } // namespace Devozaz

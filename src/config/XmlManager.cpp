@@ -172,6 +172,7 @@ eng::Routine XmlManager::CheckTable() {
             if (attempt >= MaxAttempts) {
                 eng::Log::Error("table archive " + id + " could not be fetched in " + std::to_string(attempt) +
                                 " attempts");
+                ShowFailure(DownloadFailedText);
                 co_return;
             }
             co_await eng::WaitRealtime(RetryDelay);
@@ -207,8 +208,13 @@ eng::Routine XmlManager::DownLoadXml() {
         if (!file) {
             eng::Log::Error("cannot read the table archive: " + error);
         } else {
-            pass.Open(*file);
+            pass.OpenInBackground(std::move(*file));
         }
+    }
+    // The inflate runs beside the frames; the first table comes in a later frame than the
+    // read, once the inflate is done (or, after a bounded wait, the first step waits for it).
+    for (int frame = 0; frame == 0 || (!pass.Ready() && frame < MaxInflateFrames); ++frame) {
+        co_await eng::NextFrame();
     }
     while (pass.Step()) {
         nowCount = pass.StoredCount();
@@ -239,6 +245,13 @@ void XmlManager::Finished(bool complete, const std::string& id) {
     eng::Files::Remove(ArchivePath());
     eng::Log::Error("表格数量不一致");
     InitValue();
+    // The login goes on only after a complete load: without a way back the player would wait
+    // on the parse display for ever.
+    ShowFailure(ArchiveBrokenText);
+}
+
+void XmlManager::ShowFailure(int32_t text) {
+    if (loadScreen) loadScreen->ShowLoadFailure(DevozazTools::GetLanguage(text));
 }
 
 void XmlManager::InitValue() {

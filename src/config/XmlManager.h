@@ -44,6 +44,12 @@ public:
     // Failed downloads are tried again after this many seconds, this many times in all.
     static constexpr float RetryDelay = 3.0f;
     static constexpr int MaxAttempts = 3;
+    // What the start screen says when the load cannot finish: the archive could not be fetched,
+    // or it was fetched but is damaged or incomplete.
+    static constexpr int32_t DownloadFailedText = -40872;
+    static constexpr int32_t ArchiveBrokenText = -40873;
+    // Frames the parse waits for the archive's inflate before the first table waits for it.
+    static constexpr int MaxInflateFrames = 30;
 
     // True once the last load pass completed with every table present; cleared by Init.
     static inline bool loadFinish = false;
@@ -98,6 +104,7 @@ private:
     // Fetches the archive into ArchivePath(); false when the attempt failed.
     eng::RoutineOf<bool> Download(std::string id);
     void Finished(bool complete, const std::string& id);
+    static void ShowFailure(int32_t text);
 
     static inline XmlLoadScreen* loadScreen = nullptr;
     static inline XmlDownloadFactory downloadFactory;

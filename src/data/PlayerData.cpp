@@ -103,7 +103,11 @@ void PlayerData::SetData(ReceiveParse& rp) {
     wingID = rp.getInt();
     title = rp.getInt();
     connectID = rp.getString();
-    createTime = rp.getLong();
+    const int64_t created = rp.getLong();
+    if (TimeManager::ServerMillisecondsInRange(created))
+        createTime = created;
+    else
+        eng::Log::Warning("role creation time out of range, ignored: " + std::to_string(created));
     GetHeroData();
     country = static_cast<CountryType>(rp.getByte());
     ReadLevelRow();

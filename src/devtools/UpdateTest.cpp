@@ -73,6 +73,8 @@ void UpdateTest::OnSaveBtn() {
 }
 
 void UpdateTest::OnClearBtn() {
+    // The wipe is asked again here: a click may reach the button of a screen that stayed shut.
+    if (!DeveloperToolsOn("UpdateTest")) return;
     eng::Settings::Current().DeleteAll();
     if (!eng::res::DownloadCache::Current().ClearCache())
         eng::Log::Error("UpdateTest: the bundle cache could not be emptied completely");

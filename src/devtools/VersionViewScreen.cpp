@@ -57,7 +57,8 @@ void VersionViewScreen::BuildScene() {
 }
 
 bool RegisterVersionViewScene() {
-    if (!Config::Instance().isTest()) {
+    // Asked at every start: a build or package without the tools says nothing here.
+    if (!DeveloperToolsAllowed(DeveloperToolsBuilt(), &Config::Instance())) {
         eng::Scenes::Unregister(VersionViewScreen::SceneName);
         return false;
     }

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/util/Json.h"
 #include "engine/util/Text.h"
+#include "src/app/TimeManager.h"
 
 namespace Devozaz {
 namespace {
@@ -88,6 +90,10 @@ LoginData LoginData::FromJson(std::string_view text) {
     d.isNeedShowOpenTime = Byte(o, "isNeedShowOpenTime");
     d.serverOpenName = Text(o, "serverOpenName");
     d.serverOpenTime = Int(o, "serverOpenTime");
+    if (!TimeManager::ServerSecondsInRange(d.serverOpenTime)) {
+        eng::Log::Warning("login reply: serverOpenTime out of range, ignored: " + std::to_string(d.serverOpenTime));
+        d.serverOpenTime = 0; // no opening countdown
+    }
     d.serverTime = Int(o, "serverTime");
     d.announce = Text(o, "announce");
     return d;

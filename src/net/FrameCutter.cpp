@@ -68,9 +68,10 @@ bool FrameCutter::Cut() {
         std::span<const uint8_t> frame(buffer.data() + S, static_cast<size_t>(E - S));
         R = E;
         S = -1;
+        ++framesCut;
         std::shared_ptr<ReceiveParse> parsed;
         try {
-            parsed = ReceiveParse::FromFrame(frame);
+            parsed = ReceiveParse::FromFrame(frame, std::move(spare));
         } catch (const std::exception& e) {
             // This frame is lost; the stream itself is intact and goes on with the next one.
             eng::Log::Error(std::string("dropped a received frame: ") + e.what());

@@ -3,6 +3,9 @@
 // many frames in one read, one byte at a time); every complete frame is copied out with its zero
 // tail as a ReceiveParse and handed to the emitter. Only the header is parsed here.
 //
+// A spent frame handed back (GiveSpare) is filled with the next frame instead of a new one, so
+// steady traffic of ordinary frames allocates nothing per frame.
+//
 // Before new bytes are appended the unread tail is moved to the front of the buffer, so the buffer
 // never holds more than one unfinished frame plus one chunk and steady traffic cannot run past its
 // end. A negative body length cannot be resynchronised: the stream is refused for good.
@@ -29,7 +32,12 @@ public:
     // Appends bytes and emits every frame they complete. False once the stream is refused.
     bool Feed(std::span<const uint8_t> bytes);
 
+    // The next frame is cut into spare's storage (null: a new frame is made).
+    void GiveSpare(std::shared_ptr<ReceiveParse> spare_) { spare = std::move(spare_); }
+
     bool Failed() const { return failed; }
+    // Frames cut so far, emitted or dropped.
+    uint64_t FramesCut() const { return framesCut; }
     const std::string& Error() const { return error; }
     // Bytes held that do not yet form a whole frame.
     size_t Buffered() const { return static_cast<size_t>(W - (S >= 0 ? S : R)); }
@@ -47,6 +55,8 @@ private:
     int64_t W = 0, R = 0, S = -1, E = 0;
     bool failed = false;
     std::string error;
+    uint64_t framesCut = 0;
+    std::shared_ptr<ReceiveParse> spare;
 };
 
 } // namespace Devozaz

@@ -8,13 +8,39 @@ namespace Devozaz {
 
 using eng::net::ReceiveThread;
 
+bool FrameStream::Reusable(const std::shared_ptr<ReceiveParse>& frame) {
+    return frame && frame.use_count() == 1 && frame->receiveSave.capacity() <= SpareBytesMax;
+}
+
+bool FrameStream::Enqueue(ReceiveQueue& queue, FrameCutter& cutter, std::shared_ptr<ReceiveParse> frame) {
+    const size_t bytes = frame->receiveSave.size();
+    std::shared_ptr<ReceiveParse> spare;
+    if (!queue.Offer(std::move(frame), bytes, &spare))
+        return false;
+    cutter.GiveSpare(std::move(spare));
+    return true;
+}
+
 FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::shared_ptr<ReceiveQueue> queue_)
     : queue(std::move(queue_)) {
-    cutter = std::make_unique<FrameCutter>([q = queue](std::shared_ptr<ReceiveParse> frame) { q->Push(std::move(frame)); });
+    cutter = std::make_unique<FrameCutter>([this](std::shared_ptr<ReceiveParse> frame) {
+        if (brokenAs.load(std::memory_order_relaxed) != Broken::No)
+            return;
+        if (!Enqueue(*queue, *cutter, std::move(frame))) {
+            eng::Log::Error("received queue full (" + std::to_string(queue->Size()) + " frames, " +
+                            std::to_string(queue->Weight()) + " bytes): the game server sends faster than it is handled");
+            brokenAs.store(Broken::QueueFull, std::memory_order_release);
+        }
+    });
     auto sink = [this](std::span<const uint8_t> bytes) {
-        if (cutter->Feed(bytes))
+        const bool fed = cutter->Feed(bytes);
+        partial.store(cutter->Buffered() > 0 ? cutter->FramesCut() + 1 : 0, std::memory_order_release);
+        if (brokenAs.load(std::memory_order_acquire) == Broken::QueueFull)
+            return false;
+        if (fed)
             return true;
         eng::Log::Error("receive stream refused, closing the connection: " + cutter->Error());
+        brokenAs.store(Broken::BadHeader, std::memory_order_release);
         return false;
     };
     auto onEnd = [this](ReceiveThread::End end, const std::string& error) {

@@ -1,16 +1,29 @@
 #pragma once
 // The receive side of one game connection: a background thread reads the socket, cuts the bytes
 // into frames and appends them to the received queue, the only structure it shares with the main
-// thread. A stream error (a negative body length) closes the socket, so the main thread sees the
-// connection as lost at its next send. Destroying the stream closes the socket and joins the thread.
+// thread. A stream error (a negative body length) or a received queue past its bounds closes the
+// socket; the main thread reads why (Broken, Ended) and how long the frame being received has been
+// unfinished (PartialFrame) to end the connection itself. Destroying the stream closes the socket
+// and joins the thread.
 #include "engine/net/FrameQueue.h"
 #include "engine/net/ReceiveThread.h"
 #include "engine/net/TcpSocket.h"
 #include "src/net/FrameCutter.h"
 #include "src/net/ReceiveParse.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+
+// Bounds of the received queue, settings of the build: past either the connection is closed. The
+// frames of the busiest burst of the game are a few dozen.
+#ifndef DEVOZAZ_RECEIVE_QUEUE_FRAMES
+#define DEVOZAZ_RECEIVE_QUEUE_FRAMES 2048
+#endif
+#ifndef DEVOZAZ_RECEIVE_QUEUE_BYTES
+#define DEVOZAZ_RECEIVE_QUEUE_BYTES (4 * 1024 * 1024)
+#endif
 
 namespace Devozaz {
 
@@ -19,6 +32,12 @@ using ReceiveQueue = eng::net::FrameQueue<ReceiveParse>;
 class FrameStream {
 public:
     static constexpr size_t BUFFER_SIZE = 131072; // one socket read
+    static constexpr size_t QueueFrames = DEVOZAZ_RECEIVE_QUEUE_FRAMES;
+    static constexpr size_t QueueBytes = DEVOZAZ_RECEIVE_QUEUE_BYTES;
+    // A spent frame whose storage grew past this (a large frame) is let go instead of reused.
+    static constexpr size_t SpareBytesMax = 4096;
+
+    enum class Broken { No, BadHeader, QueueFull };
 
     FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::shared_ptr<ReceiveQueue> queue);
     ~FrameStream();
@@ -28,11 +47,26 @@ public:
     void Stop() { thread->Stop(); }
     bool Running() const { return thread->Running(); }
     eng::net::ReceiveThread::End Ended() const { return thread->Ended(); }
+    // Why the stream refused to go on, once it has.
+    Broken broken() const { return brokenAs.load(std::memory_order_acquire); }
+    // A number naming the frame being received while some but not all of its bytes are held; 0
+    // when none is unfinished. The same number for as long as the same frame is unfinished.
+    uint64_t PartialFrame() const { return partial.load(std::memory_order_acquire); }
     // Blocks until the stream has ended or timeout passes (tools and tests on loopback).
     bool WaitEnded(std::chrono::milliseconds timeout) const { return thread->WaitEnded(timeout); }
 
+    // Offers a frame cut by cutter to queue and gives cutter the spent frame the queue hands back;
+    // false when the queue is full (the frame is then not queued).
+    static bool Enqueue(ReceiveQueue& queue, FrameCutter& cutter, std::shared_ptr<ReceiveParse> frame);
+
+    // Whether a frame handed back by the main thread is worth keeping for reuse: nobody else holds
+    // it and its storage is of ordinary size.
+    static bool Reusable(const std::shared_ptr<ReceiveParse>& frame);
+
 private:
     std::shared_ptr<ReceiveQueue> queue;
+    std::atomic<Broken> brokenAs{Broken::No};
+    std::atomic<uint64_t> partial{0};
     // Used only on the receive thread while it runs.
     std::unique_ptr<FrameCutter> cutter;
     std::unique_ptr<eng::net::ReceiveThread> thread;

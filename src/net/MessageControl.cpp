@@ -334,9 +334,12 @@ void MessageControl::Net25001One(ReceiveParse& rp) {
     if (isPrivate && player) {
         std::shared_ptr<ChatData> partner = fromMe ? second : persons.front();
         if (partner) {
+            // Other players' lines grow this list: it stays bounded, and a conversation going on
+            // with the partner already in front writes nothing.
             const std::string key = "nearTalk" + std::to_string(player->id);
-            std::string before = SaveManager::ContainString(key) ? SaveManager::LoadString(key) : "";
-            SaveManager::Save(key, std::to_string(partner->id) + "@" + before);
+            const std::string before = SaveManager::ContainString(key) ? SaveManager::LoadString(key) : "";
+            const std::string after = RecentPartners(before, partner->id);
+            if (after != before) SaveManager::Save(key, after);
         }
     }
     if (ChatManger::instance)
@@ -352,6 +355,19 @@ void MessageControl::Net25001One(ReceiveParse& rp) {
     }
     if (isPrivate)
         UiEvent(Ui::FriendRed);
+}
+
+std::string MessageControl::RecentPartners(std::string_view list, int32_t partner) {
+    const std::string id = std::to_string(partner);
+    std::string out = id + "@";
+    size_t kept = 1;
+    for (const std::string& entry : eng::Split(list, '@', true)) {
+        if (kept >= MaxRecentPartners) break;
+        if (entry == id) continue;
+        out.append(entry).push_back('@');
+        ++kept;
+    }
+    return out;
 }
 
 // ---- notices

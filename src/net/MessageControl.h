@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     static constexpr int16_t CM_VIEW_SIMPLE_PLAYER = 13002;
     static constexpr int16_t SM_VIEW_PLAYER_SIMPLE_INFO = 23002;
     static constexpr float CLEARTIME = 60.0f;
+    // Partners kept in the recent-partner list ("nearTalk" + own id).
+    static constexpr size_t MaxRecentPartners = 50;
 
     // The one controller; null before it is made.
     static MessageControl* instance() { return _instance.Get(); }
@@ -73,6 +76,9 @@ public:
 
     // One chat line read from rp and delivered (also run per line of the login chat log).
     static void Net25001One(ReceiveParse& rp);
+    // The recent-partner list ("id@" each, most recent first) with partner in front: once only,
+    // at most MaxRecentPartners.
+    static std::string RecentPartners(std::string_view list, int32_t partner);
     // Reads the placard's fields and delivers the broadcast text.
     void ParseNet30002(ReceiveParse& rp, int32_t id);
 

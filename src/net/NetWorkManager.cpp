@@ -6,7 +6,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Analytics.h"
+#include "engine/time/Time.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
@@ -39,7 +41,12 @@ bool Contains(const EventDispatcher::HandlerList* list, const eng::Handler& h) {
 
 } // namespace
 
-NetWorkManager::NetWorkManager() : receiveList(std::make_shared<ReceiveQueue>()) {}
+NetWorkManager::NetWorkManager() : receiveList(std::make_shared<ReceiveQueue>()) {
+    // As many spare frames as the queue holds: a full queue of ordinary frames is refilled from them.
+    receiveList->SetLimits(FrameStream::QueueFrames, FrameStream::QueueBytes, FrameStream::QueueFrames);
+    inHand.reserve(MaxDispatchPerFrame);
+    spent.reserve(MaxDispatchPerFrame);
+}
 
 NetWorkManager::~NetWorkManager() { CloseSocket(); }
 
@@ -89,6 +96,7 @@ bool NetWorkManager::ConnectSocket(const std::string& host, int32_t port) {
     NetData::Connected = true;
     if (!IsInvoking("HeartSend"))
         InvokeRepeating("HeartSend", [this] { HeartSend(); }, HeartInterval, HeartInterval);
+    partialWatched = 0;
     receiveThread = std::make_unique<FrameStream>(client, receiveList);
     return true;
 }
@@ -125,7 +133,7 @@ void NetWorkManager::HeartSend() {
 // ---- receiving and dispatch
 
 std::shared_ptr<ReceiveParse> NetWorkManager::GetReceive() {
-    std::shared_ptr<ReceiveParse> head = receiveList->Front();
+    std::shared_ptr<ReceiveParse> head = inHandAt < inHand.size() ? inHand[inHandAt] : receiveList->Front();
     if (head)
         head->Reset();
     return head;
@@ -134,19 +142,54 @@ std::shared_ptr<ReceiveParse> NetWorkManager::GetReceive() {
 void NetWorkManager::Update() {
     PollHttp();
     Dispatch();
-    // A stream the receive thread refused (an impossible header) cannot go on: once what came
-    // before it has been handled, the connection is lost.
-    if (receiveThread && receiveThread->Ended() == eng::net::ReceiveThread::End::Refused && receiveList->Empty()) {
-        eng::Log::Error("the game server's stream broke; disconnecting");
-        DisConnect(DisConnectLost);
+    WatchStream();
+    // A loop not paced by the clock then waits for the replies instead of counting their time-outs.
+    eng::net::NetWait::SetRepliesAwaited(waiters.Total() > 0);
+}
+
+void NetWorkManager::WatchStream() {
+    if (!receiveThread)
+        return;
+    std::string reason;
+    const FrameStream::Broken broken = receiveThread->broken();
+    const eng::net::ReceiveThread::End end = receiveThread->Ended();
+    if (broken == FrameStream::Broken::QueueFull) {
+        // What is queued would take many frames to handle and the stream behind it is lost anyway.
+        reason = "the received queue passed its bound of " + std::to_string(FrameStream::QueueFrames) + " frames or " +
+                 std::to_string(FrameStream::QueueBytes) + " bytes";
+    } else if (end != eng::net::ReceiveThread::End::Running) {
+        // What arrived before the end is handled first (a close push followed by the close).
+        if (Queued() > 0)
+            return;
+        if (broken == FrameStream::Broken::BadHeader)
+            reason = "the game server's stream broke";
+        else if (end == eng::net::ReceiveThread::End::ClosedByPeer)
+            reason = "the game server closed the connection";
+        else
+            reason = "the connection to the game server failed";
+    } else if (uint64_t partial = receiveThread->PartialFrame(); partial == 0) {
+        partialWatched = 0;
+    } else if (partial != partialWatched) {
+        partialWatched = partial;
+        partialSince = eng::Time::realtimeSinceStartupAsDouble();
+    } else if (eng::Time::realtimeSinceStartupAsDouble() - partialSince > FrameBodyTimeout) {
+        reason = "a frame from the game server stayed unfinished for " +
+                 std::to_string(static_cast<int>(FrameBodyTimeout)) + " seconds";
     }
+    if (reason.empty())
+        return;
+    eng::Log::Error(reason + "; disconnecting");
+    DisConnect(DisConnectLost);
 }
 
 void NetWorkManager::Dispatch() {
-    for (int n = 0; n < MaxDispatchPerFrame; ++n) {
-        std::shared_ptr<ReceiveParse> head = receiveList->Front();
-        if (!head)
-            return;
+    // One lock a frame: the frames handled last frame go back for reuse and this frame's share
+    // comes off the head. Messages arriving while handlers run wait for a later frame.
+    receiveList->Take(MaxDispatchPerFrame, inHand, spent);
+    inHandAt = 0;
+    for (size_t k = 0; k < inHand.size(); ++k) {
+        inHandAt = k;
+        std::shared_ptr<ReceiveParse> head = inHand[k];
         const uint64_t before = generation;
         try {
             DispatchOne(head);
@@ -156,8 +199,12 @@ void NetWorkManager::Dispatch() {
         }
         if (generation != before)
             return; // a handler disconnected: the queue was emptied
-        receiveList->PopFront(head);
+        inHand[k].reset();
+        if (FrameStream::Reusable(head))
+            spent.push_back(std::move(head));
     }
+    inHand.clear();
+    inHandAt = 0;
 }
 
 void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
@@ -317,6 +364,9 @@ void NetWorkManager::DisConnect(int32_t type) {
     pool.clear();
     CloseSocket();
     receiveList->Clear();
+    inHand.clear();
+    inHandAt = 0;
+    partialWatched = 0;
     ClearEvent();
     NetData::Connected = false;
     if (ConnectPanel* panel = ConnectPanel::instance(); panel && panel->IsShow())

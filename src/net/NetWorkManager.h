@@ -37,6 +37,10 @@
 #include "src/net/ReceiveParse.h"
 #include "src/net/ReplyWaiters.h"
 
+#ifndef DEVOZAZ_FRAME_BODY_SECONDS
+#define DEVOZAZ_FRAME_BODY_SECONDS 5.0f
+#endif
+
 namespace Devozaz {
 
 class NetWorkManager : public ManagerBase<NetWorkManager> {
@@ -71,6 +75,10 @@ public:
     // A connect gives up after this long, so that a black-holed address ends in the lost-connection
     // road instead of holding the client. Tests shorten it.
     static inline std::chrono::milliseconds connectTimeout{10000};
+    // A frame whose bytes have started to arrive but that is still unfinished this many seconds of
+    // real time later ends the connection as lost: a server that announces a body and never sends
+    // it cannot hold the client. A setting of the build.
+    static constexpr float FrameBodyTimeout = DEVOZAZ_FRAME_BODY_SECONDS;
 
     NetWorkManager();
     ~NetWorkManager() override;
@@ -134,7 +142,8 @@ public:
     const std::vector<int32_t>& DisConnectLog() const { return disConnectLog; }
     size_t WaitingReplies(int16_t id) const { return waiters.Count(id); }
     size_t WaitingReplies(int16_t id, const eventHandler& h) const { return waiters.Count(id, h); }
-    size_t Queued() const { return receiveList->Size(); }
+    // Received messages not yet dispatched, the one being dispatched included.
+    size_t Queued() const { return inHand.size() - inHandAt + receiveList->Size(); }
     // The received queue itself, for tools that feed frames without a socket (benchmarks).
     const std::shared_ptr<ReceiveQueue>& ReceiveList() const { return receiveList; }
     // Blocks until count messages are queued or timeout passes (loopback tests and tools).
@@ -142,6 +151,8 @@ public:
     // Blocks until the receive thread has ended or timeout passes.
     bool WaitForReceiveEnd(std::chrono::milliseconds timeout) const;
     bool HasSocket() const { return client != nullptr; }
+    // True while some but not all bytes of a frame have arrived.
+    bool ReceivingFrame() const { return receiveThread && receiveThread->PartialFrame() != 0; }
 
 protected:
     void Update() override;
@@ -150,6 +161,9 @@ protected:
 
 private:
     void Dispatch();
+    // Ends the connection as lost when the receive side can no longer go on: the server closed it,
+    // the stream broke or the received queue overflowed, or a frame stays unfinished too long.
+    void WatchStream();
     void DispatchOne(const std::shared_ptr<ReceiveParse>& head);
     void ErrorReply(ReceiveParse& head);
     void Refuse(int16_t id, WaitingRequest& request, int16_t errcode);
@@ -161,6 +175,14 @@ private:
     std::shared_ptr<eng::net::TcpSocket> client;
     std::unique_ptr<FrameStream> receiveThread;
     std::shared_ptr<ReceiveQueue> receiveList;
+    // This frame's share of the queue, taken off its head under one lock, and the frames already
+    // handled that go back to the receive side for reuse with the next take.
+    std::vector<std::shared_ptr<ReceiveParse>> inHand;
+    size_t inHandAt = 0;
+    std::vector<std::shared_ptr<ReceiveParse>> spent;
+    // The unfinished frame being watched and the real time it was first seen.
+    uint64_t partialWatched = 0;
+    double partialSince = 0;
     std::vector<int16_t> pool;
     eventHandler waitRight;
     eventHandler waitWrong;

@@ -9,7 +9,9 @@ std::string DecodeUtf8(std::span<const uint8_t> bytes) {
     return eng::Utf8Scrub(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-ReceiveParse::ReceiveParse(std::vector<uint8_t> receive) : receiveSave(std::move(receive)) {
+ReceiveParse::ReceiveParse(std::vector<uint8_t> receive) : receiveSave(std::move(receive)) { ReadHeader(); }
+
+void ReceiveParse::ReadHeader() {
     if (receiveSave.size() < static_cast<size_t>(HeaderSize))
         throw FrameReadError("frame of " + std::to_string(receiveSave.size()) + " bytes is shorter than its header");
     point = 0;
@@ -19,21 +21,29 @@ ReceiveParse::ReceiveParse(std::vector<uint8_t> receive) : receiveSave(std::move
     length = bodyLength + HeaderSize;
 }
 
-std::shared_ptr<ReceiveParse> ReceiveParse::FromFrame(std::span<const uint8_t> frame) {
-    std::vector<uint8_t> bytes(frame.size() + TailSize, 0);
+void ReceiveParse::Assign(std::span<const uint8_t> frame) {
+    // Room for any ordinary frame at once, so a reused frame never grows for one.
+    if (receiveSave.capacity() < OrdinaryFrameBytes)
+        receiveSave.reserve(OrdinaryFrameBytes);
+    receiveSave.resize(frame.size() + TailSize);
     if (!frame.empty())
-        std::memcpy(bytes.data(), frame.data(), frame.size());
-    return std::make_shared<ReceiveParse>(std::move(bytes));
+        std::memcpy(receiveSave.data(), frame.data(), frame.size());
+    std::memset(receiveSave.data() + frame.size(), 0, TailSize);
+    ReadHeader();
 }
 
-const uint8_t* ReceiveParse::Take(int32_t width) {
-    if (point < 0 || static_cast<size_t>(point) + static_cast<size_t>(width) > receiveSave.size())
-        throw FrameReadError("read of " + std::to_string(width) + " bytes at " + std::to_string(point) +
-                             " runs past message " + std::to_string(protocolID) + " of " +
-                             std::to_string(length) + " bytes");
-    const uint8_t* p = receiveSave.data() + point;
-    point += width;
-    return p;
+std::shared_ptr<ReceiveParse> ReceiveParse::FromFrame(std::span<const uint8_t> frame,
+                                                      std::shared_ptr<ReceiveParse> reuse) {
+    if (!reuse)
+        reuse = std::make_shared<ReceiveParse>();
+    reuse->Assign(frame);
+    return reuse;
+}
+
+void ReceiveParse::PastTheEnd(int32_t width) const {
+    throw FrameReadError("read of " + std::to_string(width) + " bytes at " + std::to_string(point) +
+                         " runs past message " + std::to_string(protocolID) + " of " + std::to_string(length) +
+                         " bytes");
 }
 
 uint8_t ReceiveParse::getByte() { return *Take(1); }
@@ -64,7 +74,7 @@ float ReceiveParse::getFloat() {
     return f;
 }
 
-std::string ReceiveParse::getString() {
+std::span<const uint8_t> ReceiveParse::StringBytes() {
     int32_t at = point;
     int16_t n = getShort();
     if (n < 0)
@@ -73,7 +83,21 @@ std::string ReceiveParse::getString() {
     if (n == 0)
         return {};
     const uint8_t* p = Take(n);
-    return DecodeUtf8(std::span<const uint8_t>(p, static_cast<size_t>(n)));
+    return {p, static_cast<size_t>(n)};
+}
+
+std::string ReceiveParse::getString() {
+    std::span<const uint8_t> bytes = StringBytes();
+    return bytes.empty() ? std::string() : DecodeUtf8(bytes);
+}
+
+std::string_view ReceiveParse::getStringView() {
+    std::span<const uint8_t> bytes = StringBytes();
+    std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (eng::IsValidUtf8(raw))
+        return raw;
+    scrubbed = eng::Utf8Scrub(raw);
+    return scrubbed;
 }
 
 int32_t ReceiveParse::BodyRemaining() const {

@@ -12,6 +12,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Devozaz {
@@ -25,12 +26,21 @@ class ReceiveParse {
 public:
     static constexpr int32_t HeaderSize = 8;
     static constexpr int32_t TailSize = 32;
+    // A frame with a body under 256 bytes, with its tail: what a frame's storage holds at least.
+    static constexpr size_t OrdinaryFrameBytes = HeaderSize + 256 + TailSize;
 
     // Keeps receive as the frame's bytes (header first) and reads the header; throws
     // FrameReadError when it is shorter than a header.
     explicit ReceiveParse(std::vector<uint8_t> receive);
-    // Copies one whole frame and appends the zero tail.
-    static std::shared_ptr<ReceiveParse> FromFrame(std::span<const uint8_t> frame);
+    // An empty frame to be filled by Assign.
+    ReceiveParse() = default;
+    // Copies one whole frame and appends the zero tail; into reuse when given (its storage is kept,
+    // so a frame no larger than one it held before costs no allocation).
+    static std::shared_ptr<ReceiveParse> FromFrame(std::span<const uint8_t> frame,
+                                                   std::shared_ptr<ReceiveParse> reuse = nullptr);
+    // Holds a copy of one whole frame with the zero tail, in the storage it already has, and reads
+    // its header; throws FrameReadError when it is shorter than a header.
+    void Assign(std::span<const uint8_t> frame);
 
     // Back to the start of the body.
     void Reset() { point = HeaderSize; }
@@ -42,6 +52,10 @@ public:
     float getFloat();
     // A 16-bit byte count, then that many UTF-8 bytes; invalid sequences become U+FFFD.
     std::string getString();
+    // The same field as getString, as a view for a value that is used at once: it points into the
+    // frame (or, when the bytes are not valid UTF-8, at a scrubbed copy that the next call
+    // replaces) and is valid only while the handler runs.
+    std::string_view getStringView();
 
     // Checks a count read from this body before anything is allocated or looped over: it must not
     // be negative and count elements of at least minElementBytes each must fit in the body bytes
@@ -57,7 +71,19 @@ public:
     int32_t userId = 0;
 
 private:
-    const uint8_t* Take(int32_t width);
+    // The bytes of the next field, advancing past them; inline, as every field read takes it.
+    const uint8_t* Take(int32_t width) {
+        if (point < 0 || static_cast<size_t>(point) + static_cast<size_t>(width) > receiveSave.size())
+            PastTheEnd(width);
+        const uint8_t* p = receiveSave.data() + point;
+        point += width;
+        return p;
+    }
+    [[noreturn]] void PastTheEnd(int32_t width) const;
+    void ReadHeader();
+    std::span<const uint8_t> StringBytes();
+
+    std::string scrubbed; // getStringView's copy of a string that is not valid UTF-8
 };
 
 // Decodes bytes as UTF-8, replacing each ill-formed sequence with U+FFFD.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Settings.h"
 #include "engine/util/Json.h"
@@ -49,6 +50,16 @@ void ReadText(const Value& v, const char* key, std::string& out) {
 
 } // namespace
 
+// Host of the maker's SDK server ("http(s)://host[:port]"), a setting of the build.
+#ifndef DEVOZAZ_SDK_HOST
+#define DEVOZAZ_SDK_HOST ""
+#endif
+
+std::string SDKConfig::BuildBaseUrl() {
+    const std::string_view host = DEVOZAZ_SDK_HOST;
+    return host.empty() ? std::string() : std::string(host) + std::string(BaseUrlPath);
+}
+
 SDKConfig SDKConfig::Load() {
     SDKConfig c;
     std::optional<std::vector<uint8_t>> bytes = GetStreamingAssets::GetAsset(AssetName);
@@ -58,7 +69,13 @@ SDKConfig SDKConfig::Load() {
         eng::Log::Error("sdkConfig is not a JSON object; defaults kept");
         return c;
     }
-    ReadText(*v, "sdkBaseUrl", c.sdkBaseUrl);
+    // An empty member leaves the build's own server; anything else must be a web address.
+    std::string base;
+    ReadText(*v, "sdkBaseUrl", base);
+    if (!base.empty() && !eng::net::IsWebAddress(base))
+        Unusable("sdkBaseUrl");
+    else if (!base.empty())
+        c.sdkBaseUrl = base;
     ReadEnum(*v, "testRuntimePlatform", c.testRuntimePlatform, {0, 1, 2});
     ReadEnum(*v, "sdkChanel", c.sdkChanel, {1, 2});
     ReadEnum(*v, "paySDKChanelEnum", c.paySDKChanelEnum, {0, 1, 6, 7, 999});

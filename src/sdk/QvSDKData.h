@@ -19,11 +19,6 @@
 #ifndef DEVOZAZ_SDK_KEY
 #define DEVOZAZ_SDK_KEY "3f6c1e0a9b7d4c2e8a5f0b1d2c3e4f5a"
 #endif
-// Host of the maker's SDK server (its base-address service), chosen when the application is
-// packaged; empty for a build without an SDK server.
-#ifndef DEVOZAZ_SDK_HOST
-#define DEVOZAZ_SDK_HOST ""
-#endif
 
 namespace Devozaz {
 
@@ -31,9 +26,9 @@ namespace Devozaz {
 // in the asset: it is the build's setting.
 struct SDKConfig {
     static constexpr std::string_view BaseUrlPath = "/sdkServer/src/GetSdkBaseUrl.php";
-    // Empty when the build names no SDK host (the SDK then answers its own start).
-    std::string sdkBaseUrl = std::string_view(DEVOZAZ_SDK_HOST).empty() ? std::string()
-                                                                         : DEVOZAZ_SDK_HOST + std::string(BaseUrlPath);
+    // The build's SDK server (the build setting DEVOZAZ_SDK_HOST); empty when the build names
+    // none, and then the package's sdkConfig.json must, or the SDK stays offline.
+    std::string sdkBaseUrl = BuildBaseUrl();
     MyRuntimePlatform testRuntimePlatform = MyRuntimePlatform::Base;
     SDKChanelEnum sdkChanel = SDKChanelEnum::QvSDK;
     PaySDKChanelEnum paySDKChanelEnum = PaySDKChanelEnum::Default;
@@ -42,6 +37,7 @@ struct SDKConfig {
     std::string packageNamePC = "com.varnok.qoro";
 
     static constexpr std::string_view AssetName = "sdkConfig.json";
+    static std::string BuildBaseUrl();
     // The asset from the package; the constructed values where it is missing or a member is unusable
     // (logged).
     static SDKConfig Load();

@@ -14,6 +14,11 @@ namespace Devozaz {
 void SDKManager::Init() {
     SdkBridge::Init(this, Config::Instance().isTest(), Config::Instance().language(), this);
     InstallHooks();
+    // Without a server the SDK never reports itself initialised: the player learns why the start
+    // screen stays.
+    if (!SdkBridge::HasServer())
+        if (LogoPanel* panel = LogoPanel::instance())
+            panel->ShowStop(LogoPanel::SdkOfflineText);
 }
 
 void SDKManager::SetType(std::string_view channel) {
@@ -42,8 +47,6 @@ void SDKManager::ShowUpdate(const std::string& tUpdateUrl, const std::string& tU
         panel->OpenUpdateLog(tUpdateUrl, tUpdateDesc, tIsForceUpdate, tUpdateTitle);
 }
 
-void SDKManager::OpenUpdateUrl() {
-    eng::NativeBridge::Current().Call(SdkBridge::ActivityClass, "OpenUrl", {update.tUpdateUrl});
-}
+void SDKManager::OpenUpdateUrl() { SdkBridge::OpenUpdateUrl(); }
 
 } // namespace Devozaz

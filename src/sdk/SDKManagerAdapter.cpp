@@ -242,7 +242,10 @@ void SDKManagerAdapter::SetNotification() {
     n->RemoveLocalNotifications();
     const Table* table = XmlManager::GetTable(XmlType::notificationTemplate);
     if (!table) return;
-    for (const auto& [id, row] : *table) {
+    for (const auto& entry : *table) {
+        // Named copies, not structured bindings: clang before 16 cannot capture those.
+        const auto id = entry.first;
+        const auto& row = entry.second;
         auto number = [&row, id](std::string_view column) {
             std::optional<std::string_view> v = row.Get(column);
             std::optional<int32_t> n = v ? eng::ParseInt(*v) : std::nullopt;

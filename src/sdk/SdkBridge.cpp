@@ -61,21 +61,11 @@ void SdkBridge::Update() { Poll(); }
 
 void SdkBridge::Poll() {
     eng::DeliverNativeAnswers();
-    SdkBridge* f = Existing();
-    if (!f || !f->startAnswerPending) return;
-    f->startAnswerPending = false;
-    const SdkUpdatePrompt prompt = initAnswer;
-    if (IQvSDKCallBack* cb = f->CallBack()) {
-        cb->OnInitCallBack(initInfo);
-        cb->ShowUpdate(prompt.tUpdateUrl, prompt.tUpdateDesc, prompt.tIsForceUpdate, prompt.tIsNeedUpdate,
-                       prompt.tUpdateTitle);
-    }
 }
 
 bool SdkBridge::HasServer() { return !QvSDKData::Instance().config.sdkBaseUrl.empty(); }
 
 SdkUpdatePrompt SdkBridge::UpdatePrompt() {
-    if (!HasServer()) return initAnswer;
     const QvSDKData& d = QvSDKData::Instance();
     return {d.tUpdateUrl, d.tUpdateDesc, d.tIsForceUpdate, d.tIsNeedUpdate, d.tUpdateTitle};
 }
@@ -200,9 +190,9 @@ void SdkBridge::Init(IQvSDKCallBack* callBack, bool debug, int32_t language, IQv
     QvMutiLanguage::LoadLanguage();
     QvNotification::Instance()->Init();
     if (!HasServer()) {
-        eng::Log::Warning("this build names no SDK server: the SDK answers its own start");
+        // The platform's side still starts; no answer is made up for the game.
+        eng::Log::Error("the account SDK is offline: the package's sdkConfig names no SDK server");
         f->androidSdkBridge.Init("");
-        f->startAnswerPending = true;
         return;
     }
     if (GetSDKChanel() == 1)
@@ -212,7 +202,7 @@ void SdkBridge::Init(IQvSDKCallBack* callBack, bool debug, int32_t language, IQv
 }
 
 void SdkBridge::OnInitCallBack(const std::string& info) {
-    SDKLog::Log("渠道SDK Init Callback !" + info);
+    SDKLog::Log("渠道SDK Init Callback !" + MaskJsonMembers(info));
     RequestLoginUrl();
 }
 
@@ -230,7 +220,7 @@ void SdkBridge::ScheduleLoginUrlRetry() {
 void SdkBridge::WaitGetLoginUrl() { RequestLoginUrl(); }
 
 void SdkBridge::GetLoginURLCallBack(const std::string& info) {
-    SDKLog::Log("GetLoginURLCallBack" + info);
+    SDKLog::Log("GetLoginURLCallBack" + MaskJsonMembers(info));
     try {
         Value v = SdkJson::Parse(info);
         if (SdkJson::Text(v, "errCode") != "0") {
@@ -264,7 +254,7 @@ void SdkBridge::OnQvSDKInitCallBack(const std::string& info) {
 }
 
 void SdkBridge::OnQvSDKInitError(const std::string& info) {
-    eng::Log::Error("sdk init request failed: " + info);
+    eng::Log::Error("sdk init request failed: " + MaskJsonMembers(info));
     if (info.empty()) return;
     std::optional<Value> v = SdkJson::TryParse(info);
     if (v && SdkJson::Has(*v, "errMsg")) QvAccountManager::Instance()->ShowTips(SdkJson::Text(*v, "errMsg"));
@@ -377,7 +367,7 @@ void SdkBridge::Logout() {
 }
 
 void SdkBridge::OnLogoutCallBack(const std::string& info) {
-    SDKLog::Log("渠道SDK Logout Callback !" + info);
+    SDKLog::Log("渠道SDK Logout Callback !" + MaskJsonMembers(info));
     isLogin = false;
     lastLoginInfo.clear();
     if (IQvSDKCallBack* cb = CallBack()) cb->OnLogoutCallBack(info);

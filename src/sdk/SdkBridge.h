@@ -115,13 +115,10 @@ public:
     static void Poll();
 
     // ---- a build that names no SDK server ----
-    // Without a base-address service (an empty sdkBaseUrl) the SDK has no server to start against:
-    // the platform's side is started and, on the next frame, the SDK answers its own start to the
-    // game with initInfo and the update prompt initAnswer (none unless set).
-    static inline SdkUpdatePrompt initAnswer;
-    static inline std::string initInfo = "success";
+    // Without a base-address service (an empty sdkBaseUrl) the SDK has no server to start
+    // against: it says so in the log and never reports itself initialised.
     static bool HasServer();
-    // The update prompt of the last start: the SDK server's, or initAnswer without a server.
+    // The update prompt of the SDK server's last initialisation reply.
     static SdkUpdatePrompt UpdatePrompt();
 
     // ---- entry points called by name (each with one text) ----
@@ -165,7 +162,6 @@ private:
     bool callBackWatched = false;
     eng::Ref<eng::Component> maskWatch;
     bool maskWatched = false;
-    bool startAnswerPending = false;
     static inline eng::Ref<SdkBridge> instance;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/backend/Headless.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/NativeSide.h"
 #include "engine/time/Time.h"
 #include "engine/util/Text.h"
@@ -15,6 +16,12 @@
 namespace Devozaz {
 
 void SdkPlatform::OpenURL(const std::string& url) {
+    // The address comes from the SDK server's reply: the browser opens web pages only, never
+    // another scheme a reply might name.
+    if (!eng::net::IsWebAddress(url)) {
+        eng::Log::Error("not opened: \"" + url.substr(0, std::min<size_t>(url.find('?'), 200)) + "\" is not an http or https address");
+        return;
+    }
     // The engine's own platform call: recorded with the native calls, answered by the platform.
     eng::NativeInvoke(false, "Application", "OpenURL", {url});
 }

@@ -27,17 +27,34 @@ public:
     float Progress() override { return request->progress(); }
     std::string Error() const override { return request->error(); }
     std::shared_ptr<eng::res::Bundle> Bundle() const override { return request->bundle(); }
+    bool Transferred() const override { return request->transferred(); }
 
 private:
     std::shared_ptr<eng::res::CacheRequest> request;
 };
 
+class CacheSync final : public BundleSync {
+public:
+    explicit CacheSync(std::shared_ptr<eng::res::CacheSync> sync) : sync(std::move(sync)) {}
+    bool IsDone() override { return !sync || sync->isDone(); }
+    bool Succeeded() override { return !sync || sync->succeeded(); }
+    std::string Error() const override { return sync ? sync->error() : std::string(); }
+
+private:
+    std::shared_ptr<eng::res::CacheSync> sync; // none: nothing to sync
+};
+
 } // namespace
 
 std::unique_ptr<BundleFetch> StartBundleFetch(const std::string& address, int32_t version,
-                                              const eng::res::FetchCheck& check) {
+                                              const eng::res::FetchCheck& check, eng::res::Durability durability) {
     if (Factory()) return Factory()(address, version, check);
-    return std::make_unique<CacheFetch>(eng::res::DownloadCache::Current().Fetch(address, version, check));
+    return std::make_unique<CacheFetch>(eng::res::DownloadCache::Current().Fetch(address, version, check, durability));
+}
+
+std::unique_ptr<BundleSync> StartBundleSync() {
+    if (Factory()) return std::make_unique<CacheSync>(nullptr);
+    return std::make_unique<CacheSync>(eng::res::DownloadCache::Current().SyncKept());
 }
 
 bool IsBundleCached(const std::string& address, int32_t version) {

@@ -28,8 +28,19 @@ public:
     virtual std::string Error() const = 0;
     // The loaded bundle once it succeeded, else null.
     virtual std::shared_ptr<eng::res::Bundle> Bundle() const = 0;
+    // Not done, but no longer waiting on the network (its file is being checked and kept).
+    virtual bool Transferred() const { return false; }
 
     bool Succeeded() { return IsDone() && Error().empty() && Bundle() != nullptr; }
+};
+
+// Makes the files of the fetches kept Batched durable together.
+class BundleSync {
+public:
+    virtual ~BundleSync() = default;
+    virtual bool IsDone() = 0;
+    virtual bool Succeeded() = 0;
+    virtual std::string Error() const = 0;
 };
 
 using BundleFetchFactory = std::function<std::unique_ptr<BundleFetch>(
@@ -37,7 +48,11 @@ using BundleFetchFactory = std::function<std::unique_ptr<BundleFetch>(
 
 // Starts a fetch through the current factory (the download cache when none is set).
 std::unique_ptr<BundleFetch> StartBundleFetch(const std::string& address, int32_t version,
-                                              const eng::res::FetchCheck& check = {});
+                                              const eng::res::FetchCheck& check = {},
+                                              eng::res::Durability durability = eng::res::Durability::Each);
+// Syncs the files fetched Batched so far (at once done when a stand-in factory is set, which
+// keeps no files).
+std::unique_ptr<BundleSync> StartBundleSync();
 // Whether the download cache keeps that version of the address (a stand-in factory answers for
 // itself through SetCachedQuery).
 bool IsBundleCached(const std::string& address, int32_t version);

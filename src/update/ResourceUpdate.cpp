@@ -19,7 +19,13 @@
 #include "src/update/DownloadManager.h"
 #include "src/update/VersionManager.h"
 
+#ifndef DEVOZAZ_UPDATE_DOWNLOADS
+#define DEVOZAZ_UPDATE_DOWNLOADS 8
+#endif
+
 namespace Devozaz {
+
+const int32_t VersionManager::UpdateDownloads = DEVOZAZ_UPDATE_DOWNLOADS;
 
 namespace {
 
@@ -71,39 +77,169 @@ eng::RoutineOf<VersionManager::FetchedText> VersionManager::FetchText(std::strin
     co_return got;
 }
 
-eng::RoutineOf<bool> VersionManager::FetchEntry(bool patchProgress) {
+// ---- fetching a list's entries --------------------------------------------------------------
+
+bool VersionManager::Passed(const UpdateData& entry, bool patch) {
+    if (patch) return StoredVersion(entry.name) == entry.version;
+    return StoredVersion(entry.name + "_SV") == entry.version && IsCurrent(entry);
+}
+
+void VersionManager::StartEntry(size_t index, bool patch) {
+    nowUd = needDown[index];
     const std::string address = GetPath(nowUd.name, nowUd.version);
+    if (patch) {
+        Debuger::Log("当前下载：" + nowUd.name + " 大小" + std::to_string(nowUd.size));
+        if (LogoPanel* p = Panel()) p->SetLabel(std::to_string(Percent(index + 1, needDown.size())) + "%");
+    } else {
+        Debuger::Log("DownloadVersionData " + address);
+        if (LogoPanel* p = Panel())
+            if (p->bgTex && p->bgTex->mainTexture() &&
+                eng::ToLower(p->bgTex->mainTexture()->name()) == eng::ToLower(nowUd.name))
+                if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(nowUd.name, false);
+    }
     eng::res::FetchCheck check;
     check.size = nowUd.size;
     check.crc = nowUd.crc;
-    fetch = StartBundleFetch(address, nowUd.version, check);
+    Transfer t;
+    t.index = index;
+    t.entry = nowUd;
+    t.fetch = StartBundleFetch(address, nowUd.version, check, eng::res::Durability::Batched);
+    transfers.push_back(std::move(t));
     downloadTime = 0.0f;
     lastProcess = 0.0f;
     downloadProgress = 0.0f;
-    while (!fetch->IsDone()) {
-        co_await eng::NextFrame();
-        if (fetch->IsDone()) break;
-        downloadProgress = fetch->Progress();
-        if (patchProgress)
-            if (LogoPanel* p = Panel())
-                p->SetPrograss(static_cast<float>((static_cast<double>(nowSize) + fetch->Progress() * nowUd.size) / 1024.0),
-                               static_cast<float>(maxSize / 1024));
-        // Stall watch: time without progress, the progress sampled every 30 frames.
-        downloadTime += eng::Time::unscaledDeltaTime();
-        if (eng::Time::frameCount() % 30 == 0) {
-            float progress = fetch->Progress();
-            if (progress != lastProcess) downloadTime = 0.0f;
-            lastProcess = progress;
+}
+
+// What a fetched entry records once its file is durable.
+void VersionManager::KeepEntry(Transfer& t, bool patch) {
+    Kept kept;
+    kept.index = t.index;
+    kept.entry = t.entry;
+    std::shared_ptr<eng::res::Bundle> bundle = t.fetch->Bundle();
+    if (patch && t.entry.name == "Xml") {
+        // The table bundle: every asset is a table text, kept in the settings.
+        for (const auto& table : bundle->LoadAllTexts()) kept.tables.emplace_back(table->name, table->text());
+    }
+    bundle->Unload(true);
+    t.fetch.reset();
+    unsynced.push_back(std::move(kept));
+    nowSize += t.entry.size;
+    attempts = 0;
+}
+
+void VersionManager::CommitKept(bool patch) {
+    if (syncing.empty()) return;
+    eng::Settings::Transaction batch(eng::Settings::Current());
+    for (const Kept& k : syncing) {
+        if (!patch) {
+            SaveManager::Save(k.entry.name + "_SV", k.entry.version);
+            SaveManager::Save(k.entry.name, k.entry.version);
+        } else if (k.entry.name == "Xml") {
+            for (const auto& [name, text] : k.tables) {
+                SaveManager::Save(name + ".xml", text);
+                SaveManager::Save(name, k.entry.version);
+            }
+        } else {
+            SaveManager::Save(k.entry.name, k.entry.version);
         }
-        if (downloadTime > StallSeconds) {
-            eng::Log::Error("no progress for " + std::to_string(static_cast<int>(StallSeconds)) + " seconds: " + address);
-            fetch.reset(); // cancels; nothing of it is kept
-            downloadProgress = -1.0f;
-            co_return false;
+    }
+    syncing.clear();
+}
+
+// Whether the transfer ended; reports its progress and watches it for a stall meanwhile.
+bool VersionManager::Watch(Transfer& t) {
+    if (t.fetch->IsDone()) return true;
+    // Stall watch: time without progress of the transfer, the progress sampled every 30 frames.
+    if (t.fetch->Transferred()) return false;
+    t.downloadTime += eng::Time::unscaledDeltaTime();
+    if (eng::Time::frameCount() % 30 == 0) {
+        float progress = t.fetch->Progress();
+        if (progress != t.lastProcess) t.downloadTime = 0.0f;
+        t.lastProcess = progress;
+    }
+    if (t.downloadTime > StallSeconds) {
+        eng::Log::Error("no progress for " + std::to_string(static_cast<int>(StallSeconds)) + " seconds: " +
+                        GetPath(t.entry.name, t.entry.version));
+        t.stalled = true;
+        t.fetch.reset(); // cancels; nothing of it is recorded
+        return true;
+    }
+    return false;
+}
+
+eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
+    constexpr size_t none = static_cast<size_t>(-1);
+    size_t failedAt = none;
+    size_t next = from;
+    std::unique_ptr<BundleSync> sync;
+    while (true) {
+        // A fetch whose transfer is over waits only for the cache's thread: it frees its place.
+        auto onTheNetwork = [this] {
+            return static_cast<size_t>(std::count_if(transfers.begin(), transfers.end(),
+                                                     [](const Transfer& t) { return !t.fetch->Transferred(); }));
+        };
+        while (failedAt == none && onTheNetwork() < static_cast<size_t>(UpdateDownloads) && next < needDown.size()) {
+            if (Passed(needDown[next], patch)) {
+                nowSize += needDown[next].size;
+                if (!patch) ReportProgress();
+                ++next;
+                continue;
+            }
+            StartEntry(next++, patch);
+        }
+        const bool allStarted = failedAt != none || next >= needDown.size();
+        // The kept files go to disk together, and what they record is committed once they are.
+        if (!sync && !unsynced.empty() && (unsynced.size() >= UpdateBatch || allStarted)) {
+            syncing = std::move(unsynced);
+            unsynced.clear();
+            sync = StartBundleSync();
+        }
+        if (sync && sync->IsDone()) {
+            if (sync->Succeeded()) {
+                CommitKept(patch);
+            } else {
+                // Nothing of them is recorded, so they are fetched again.
+                eng::Log::Error("bundle cache: " + sync->Error());
+                for (const Kept& k : syncing) failedAt = std::min(failedAt, k.index);
+            }
+            syncing.clear();
+            sync.reset();
+            continue;
+        }
+        if (transfers.empty() && allStarted && !sync && unsynced.empty()) break;
+        co_await eng::NextFrame();
+        for (size_t i = 0; i < transfers.size();) {
+            Transfer& t = transfers[i];
+            if (!Watch(t)) {
+                ++i;
+                continue;
+            }
+            if (!t.stalled && t.fetch->Succeeded()) {
+                KeepEntry(t, patch);
+            } else {
+                std::string error = t.stalled || !t.fetch ? std::string() : t.fetch->Error();
+                const std::string address = GetPath(t.entry.name, t.entry.version);
+                if (patch)
+                    eng::Log::Error("UDD: " + (error.empty() ? std::string("stalled") : error));
+                else if (!t.stalled)
+                    eng::Log::Error("DVE: " + (error.empty() ? address : error));
+                failedAt = std::min(failedAt, t.index);
+            }
+            transfers.erase(transfers.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        downloadProgress = transfers.empty() ? -1.0f : transfers.back().fetch->Progress();
+        if (patch) {
+            double running = 0;
+            for (const Transfer& t : transfers) running += static_cast<double>(t.fetch->Progress()) * t.entry.size;
+            if (LogoPanel* p = Panel())
+                p->SetPrograss(static_cast<float>((static_cast<double>(nowSize) + running) / 1024.0),
+                               static_cast<float>(maxSize / 1024));
+        } else {
+            ReportProgress();
         }
     }
     downloadProgress = -1.0f;
-    co_return fetch->Succeeded();
+    co_return failedAt;
 }
 
 // ---- full update -----------------------------------------------------------------------------
@@ -150,40 +286,14 @@ void VersionManager::AnalysisVersionLog(const std::vector<UpdateData>& entries) 
 
 eng::Routine VersionManager::DownloadVersionData(bool completeAfter) {
     nowSize = 0;
-    for (size_t i = 0; i < needDown.size(); ++i) {
-        nowUd = needDown[i];
-        if (StoredVersion(nowUd.name + "_SV") == nowUd.version && IsCurrent(nowUd)) {
-            nowSize += nowUd.size;
-            ReportProgress();
-            continue;
-        }
-        const std::string address = GetPath(nowUd.name, nowUd.version);
-        Debuger::Log("DownloadVersionData " + address);
-        if (LogoPanel* p = Panel())
-            if (p->bgTex && p->bgTex->mainTexture() &&
-                eng::ToLower(p->bgTex->mainTexture()->name()) == eng::ToLower(nowUd.name))
-                if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(nowUd.name, false);
-        const bool ok = co_await FetchEntry(false);
-        if (!ok) {
-            if (fetch) {
-                std::string error = fetch->Error();
-                eng::Log::Error("DVE: " + (error.empty() ? address : error));
-            }
-            fetch.reset();
-            nowSize = 0;
-            if (!ShouldRetry("the resource download")) co_return;
-            co_await eng::WaitSeconds(RetryDelay);
-            // The pass starts again; entries fetched so far are passed over.
-            StartRoutine(DownloadVersionData(completeAfter), "Update");
-            co_return;
-        }
-        if (std::shared_ptr<eng::res::Bundle> bundle = fetch->Bundle()) bundle->Unload(true);
-        fetch.reset();
-        SaveManager::Save(nowUd.name + "_SV", nowUd.version);
-        SaveManager::Save(nowUd.name, nowUd.version);
-        nowSize += nowUd.size;
-        attempts = 0;
-        ReportProgress();
+    const size_t failedAt = co_await FetchPass(0, false);
+    if (failedAt != static_cast<size_t>(-1)) {
+        nowSize = 0;
+        if (!ShouldRetry("the resource download")) co_return;
+        co_await eng::WaitSeconds(RetryDelay);
+        // The pass starts again; entries fetched so far are passed over.
+        StartRoutine(DownloadVersionData(completeAfter), "Update");
+        co_return;
     }
     nowUd = {};
     if (LogoPanel* p = Panel()) p->ShowVersion(false);
@@ -256,40 +366,16 @@ eng::Routine VersionManager::DownloadUpdate() {
     Debuger::Log("更新总大小" + std::to_string(maxSize));
     nowSize = 0;
     if (LogoPanel* p = Panel()) p->SetPrograss(0.0f, static_cast<float>(maxSize / 1024));
-    for (size_t i = 0; i < needDown.size();) {
-        nowUd = needDown[i];
-        Debuger::Log("当前下载：" + nowUd.name + " 大小" + std::to_string(nowUd.size));
-        if (LogoPanel* p = Panel()) p->SetLabel(std::to_string(Percent(i + 1, needDown.size())) + "%");
-        if (StoredVersion(nowUd.name) == nowUd.version) {
-            nowSize += nowUd.size;
-            ++i;
-            continue;
-        }
-        const bool ok = co_await FetchEntry(true);
-        if (!ok) {
-            eng::Log::Error("UDD: " + (fetch && !fetch->Error().empty() ? fetch->Error() : std::string("stalled")));
-            fetch.reset();
-            if (!ShouldRetry("the patch download")) co_return;
-            co_await eng::WaitSeconds(RetryDelay);
-            continue; // the same entry again
-        }
-        std::shared_ptr<eng::res::Bundle> bundle = fetch->Bundle();
-        if (nowUd.name == "Xml") {
-            // The table bundle: every asset is a table text, kept in the settings.
-            for (const auto& table : bundle->LoadAllTexts()) {
-                SaveManager::Save(table->name + ".xml", table->text());
-                SaveManager::Save(table->name, nowUd.version);
-            }
-        } else {
-            SaveManager::Save(nowUd.name, nowUd.version);
-        }
-        if (LogoPanel* p = Panel())
-            p->SetPrograss(static_cast<float>((nowSize + nowUd.size) / 1024), static_cast<float>(maxSize / 1024));
-        bundle->Unload(true);
-        fetch.reset();
-        nowSize += nowUd.size;
-        attempts = 0;
-        ++i;
+    size_t from = 0;
+    while (true) {
+        const size_t failedAt = co_await FetchPass(from, true);
+        if (failedAt == static_cast<size_t>(-1)) break;
+        if (!ShouldRetry("the patch download")) co_return;
+        co_await eng::WaitSeconds(RetryDelay);
+        // The failed entry again; those after it that were kept meanwhile are passed over.
+        from = failedAt;
+        nowSize = 0;
+        for (size_t i = 0; i < from; ++i) nowSize += needDown[i].size;
     }
     nowUd = {};
     eng::Analytics::CustomEvent("DownloadUpdateBegin", {{"timed", "end"}});

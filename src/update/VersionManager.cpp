@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -124,11 +125,12 @@ eng::Routine VersionManager::LoadLanguage() {
             failure_ = "the packaged language table cannot be read";
             if (LogoPanel* p = Panel()) {
                 p->ButtonOpen();
-                p->SetAbout(DevozazTools::GetLanguage(ConnectErrorText));
+                p->SetAbout(std::string(LogoPanel::DamagedPackageText));
             }
             co_return;
         }
     }
+    if (LogoPanel* p = Panel()) p->ReadTexts();
     if (eng::Ref<eng::GameObject> uiRoot = eng::GameObject::Find("UI Root"))
         if (Logo* gate = uiRoot->GetComponent<Logo>()) gate->SetEnabled(true);
     co_await eng::NextFrame();
@@ -149,13 +151,16 @@ eng::Routine VersionManager::GetLoginServerUrl(std::function<void()> callBack) {
             Debuger::Log("GetLoginServerUrl : " + Clip(request->Text()));
             nlohmann::json reply = nlohmann::json::parse(request->Text(), nullptr, false);
             std::string base = reply.is_object() ? TextMember(reply, "url") : std::string();
-            if (!base.empty()) {
+            // Every later request of the road goes to this base: only a web address is taken.
+            if (eng::net::IsWebAddress(base)) {
                 NetData::basicUrl = base;
                 attempts = 0;
                 callBack();
                 co_return;
             }
-            error = reply.is_object() ? "the reply has no \"url\"" : "the reply is not a JSON object";
+            error = !reply.is_object() ? "the reply is not a JSON object"
+                    : base.empty()     ? "the reply has no \"url\""
+                                       : "the reply's url \"" + Clip(base) + "\" is not an http or https address";
         }
         eng::Log::Error(error + " url : " + url);
         if (!ShouldRetry("the login-server directory")) co_return;
@@ -223,6 +228,12 @@ void VersionManager::VersionReceive(const eng::Objs& obj) {
                 error = "the version reply's version \"" + Clip(data.version) + "\" is not three numbers";
             else if (data.url.empty())
                 error = "the version reply has no \"url\"";
+            else if (!eng::net::IsWebAddress(data.url))
+                error = "the version reply's url \"" + Clip(data.url) + "\" is not an http or https address";
+            else if (!data.notice.empty() && !eng::net::IsWebAddress(data.notice))
+                error = "the version reply's notice \"" + Clip(data.notice) + "\" is not an http or https address";
+            else if (!data.pay.empty() && !eng::net::IsWebAddress(data.pay))
+                error = "the version reply's pay \"" + Clip(data.pay) + "\" is not an http or https address";
         }
     }
     if (!error.empty()) {

@@ -37,6 +37,10 @@ public:
     static constexpr int32_t MaxAttempts = 5;
     // A bundle fetch without progress for longer than this is given up and tried again.
     static constexpr float StallSeconds = 5.0f;
+    // Bundles in transfer at once: a setting of the build (DEVOZAZ_UPDATE_DOWNLOADS).
+    static const int32_t UpdateDownloads;
+    // Fetched entries whose files are synced together and whose settings commit as one.
+    static constexpr size_t UpdateBatch = 64;
     // Shown on the start screen when start-up stops.
     static constexpr int32_t ConnectErrorText = -20144;
 
@@ -112,12 +116,36 @@ private:
     eng::RoutineOf<FetchedText> FetchText(std::string url);
     // One more failed attempt; false (and start-up stops) once the bound is reached.
     bool ShouldRetry(const std::string& what);
-    // Fetches nowUd; true when it arrived whole (stall watch on).
-    eng::RoutineOf<bool> FetchEntry(bool patchProgress);
+    // One entry in transfer, with its stall watch.
+    struct Transfer {
+        size_t index = 0;
+        UpdateData entry;
+        std::unique_ptr<BundleFetch> fetch;
+        float downloadTime = 0.0f;
+        float lastProcess = 0.0f;
+        bool stalled = false;
+    };
+    // A fetched entry whose file is in the cache, and what it records once that file is durable.
+    struct Kept {
+        size_t index = 0;
+        UpdateData entry;
+        std::vector<std::pair<std::string, std::string>> tables; // the "Xml" bundle's texts
+    };
+    // Fetches needDown from index from (UpdateDownloads at a time) and records every entry that
+    // arrived, a batch at a time; the index of the first entry that failed, or -1 as size_t.
+    eng::RoutineOf<size_t> FetchPass(size_t from, bool patch);
+    // Whether the entry counts as done without a fetch (full update, or patch).
+    static bool Passed(const UpdateData& entry, bool patch);
+    void StartEntry(size_t index, bool patch);
+    bool Watch(Transfer& t);
+    void KeepEntry(Transfer& t, bool patch);
+    void CommitKept(bool patch);
     void ReportProgress();
 
     eng::net::HttpSession http;
-    std::unique_ptr<BundleFetch> fetch;
+    std::vector<Transfer> transfers;
+    std::vector<Kept> unsynced;
+    std::vector<Kept> syncing;
     int32_t attempts = 0;
     bool failed_ = false;
     std::string failure_;

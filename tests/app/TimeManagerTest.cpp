@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "src/app/TimeManager.h"
 #include "src/net/NetWorkManager.h"
@@ -77,6 +79,39 @@ TEST_F(TimeManagerTest, InitTimeTakesThreeSecondsOffTheServerTime) {
     EXPECT_EQ(tm->loginGameTime, static_cast<int32_t>(eng::Time::realtimeSinceStartup()));
     EXPECT_EQ(tm->onlineTime, 100);
     EXPECT_FLOAT_EQ(tm->saveTime, eng::Time::realtimeSinceStartup());
+}
+
+TEST_F(TimeManagerTest, ServerClocksOutOfRangeAreLoggedAndLeaveTheClockAsItWas) {
+    EnterWorld(100);
+    const DateTime entered = tm->loginServerTime;
+    TimeManager::SetGapTime(TimeManager::GetEpoch() + 60);
+    const int32_t gap = TimeManager::gapTimeWithServer;
+    struct Case {
+        const char* what;
+        int64_t milliseconds; // the enter-world clock
+        int32_t seconds;      // the login reply's server time
+    };
+    const Case cases[] = {
+        {"64-bit minimum", std::numeric_limits<int64_t>::min(), std::numeric_limits<int32_t>::min()},
+        {"near the 64-bit minimum", std::numeric_limits<int64_t>::min() + 1000, -1},
+        {"64-bit maximum", std::numeric_limits<int64_t>::max(), std::numeric_limits<int32_t>::min() + 1},
+        {"past 2038", (int64_t{std::numeric_limits<int32_t>::max()} + 1) * 1000, -86400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::LogCapture lines;
+        tm->InitTime(c.milliseconds);
+        TimeManager::SetGapTime(c.seconds);
+        TimeManager::SetGapTimeNotJump(c.seconds);
+        EXPECT_EQ(tm->loginServerTime, entered);
+        EXPECT_EQ(tm->onlineTime, 100);
+        EXPECT_EQ(TimeManager::gapTimeWithServer, gap);
+        EXPECT_EQ(lines.Count("out of range, ignored"), 3u);
+    }
+    // The largest time taken, with the device clock moving on, still reads as a 32-bit second.
+    TimeManager::SetGapTime(std::numeric_limits<int32_t>::max());
+    TimeManager::gapTimeWithServer += 10;
+    EXPECT_EQ(TimeManager::GetEpochSyn(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(TimeManagerTest, MidnightCaughtUpInOnePass) {

@@ -1,6 +1,7 @@
 // The passive skill record as the attribute formulas read it.
 #include "tests/data/DataFixture.h"
 
+#include "src/battle/BuffData.h"
 #include "src/battle/PassiveSkillData.h"
 
 namespace Devozaz::test {
@@ -52,6 +53,23 @@ TEST_F(PassiveSkillDataTest, ARowWithoutOptionalColumnsNeverFires) {
     PassiveSkillData missing(nullptr, 39999, 1);
     EXPECT_TRUE(log.Contains("key:39999 is null"));
     EXPECT_TRUE(missing.triggerAttr.empty());
+}
+
+TEST_F(PassiveSkillDataTest, ATriggerBuffIsReadAtThePassivesLevel) {
+    LoadTable(XmlType::buffTemplate, {{50002, {{"type_buff", "102"}, {"target", "1"}, {"buff_attribute", "3"}}}});
+    LoadTable(XmlType::skillTriggerTemplate,
+              {{30003, {{"trigger_condition", "7"}, {"skill_target", "1"}, {"triggerBuff", "50002,2,8000,0"},
+                        {"buffValue", "100,10"}}},
+               {30004, {{"trigger_condition", "7"}, {"skill_target", "1"}, {"triggerBuff", "50002,2"}}}});
+    PassiveSkillData p(nullptr, 30003, 4);
+    ASSERT_NE(p.triggerBuff, nullptr);
+    EXPECT_EQ(p.triggerBuff->id, 50002);
+    EXPECT_EQ(p.triggerBuff->cd, 2);
+    EXPECT_FLOAT_EQ(p.triggerBuff->hit, 0.8f);
+    EXPECT_TRUE(p.triggerBuff->isMe);
+    EXPECT_FLOAT_EQ(p.triggerBuff->value, 140);
+    EXPECT_EQ(p.triggerBuff->type, BuffType::Attr);
+    EXPECT_THROW(PassiveSkillData(nullptr, 30004, 1), TableDataError) << "a buff text of two numbers";
 }
 
 } // namespace

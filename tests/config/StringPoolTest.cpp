@@ -49,12 +49,11 @@ TEST(StringPool, EqualTextsGetOneIdAndViewsStayPut) {
     EXPECT_FALSE(pool.Find("zz"));
 }
 
-TEST(StringPool, BatchesAgreeWithSingleLookups) {
-    StringPool single;
-    StringPool batch;
+TEST(StringPool, ValuesShareShortTextsAndKeepLongOnesAsTheyCome) {
+    StringPool pool;
     std::vector<std::string> texts;
     for (const std::string& s : Texts()) {
-        if (s.find('\0') == std::string::npos) { // batches take NUL-terminated texts
+        if (s.find('\0') == std::string::npos) { // values are NUL-terminated texts
             texts.push_back(s);
         }
     }
@@ -66,11 +65,21 @@ TEST(StringPool, BatchesAgreeWithSingleLookups) {
     std::vector<StringPool::Id> ids(ptrs.size());
     for (size_t at = 0, step = 1; at < ptrs.size(); at += step, step = step % 97 + 13) {
         size_t n = std::min(step, ptrs.size() - at);
-        batch.Intern(ptrs.data() + at, n, ids.data() + at);
+        pool.AddValues(ptrs.data() + at, n, ids.data() + at);
     }
+    std::unordered_map<std::string, StringPool::Id> shared;
+    std::unordered_map<StringPool::Id, int> uses;
     for (size_t i = 0; i < texts.size(); ++i) {
-        ASSERT_EQ(single.Intern(texts[i]), ids[i]) << "'" << texts[i] << "'";
-        ASSERT_EQ(batch.View(ids[i]), texts[i]);
+        ASSERT_EQ(pool.View(ids[i]), texts[i]);
+        ++uses[ids[i]];
+        if (texts[i].size() < StringPool::kShareBelow) {
+            auto [it, added] = shared.try_emplace(texts[i], ids[i]);
+            ASSERT_EQ(it->second, ids[i]) << "'" << texts[i] << "'";
+            ASSERT_EQ(pool.Find(texts[i]), ids[i]) << "'" << texts[i] << "'";
+            ASSERT_EQ(pool.Intern(texts[i]), ids[i]) << "'" << texts[i] << "'";
+        } else {
+            ASSERT_EQ(uses[ids[i]], 1) << "a long value shares an id: '" << texts[i] << "'";
+        }
     }
 }
 

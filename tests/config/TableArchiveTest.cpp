@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace Devozaz {
 namespace {
 
@@ -208,6 +210,27 @@ TEST_F(TableLoadPassTest, ABrokenArchiveIsNeverComplete) {
     EXPECT_FALSE(bad.Open(std::vector<uint8_t>{1, 2, 3}));
     EXPECT_TRUE(bad.Broken());
     EXPECT_FALSE(bad.Step());
+}
+
+TEST_F(TableLoadPassTest, AnArchiveInflatedBesideTheFramesLoadsTheSame) {
+    TableLoadPass pass("language_zh-hk");
+    pass.OpenInBackground(Zip(Raw(AllKinds())));
+    while (pass.Step()) {
+    }
+    EXPECT_TRUE(pass.Ready());
+    EXPECT_TRUE(pass.Complete());
+    EXPECT_EQ(XmlManager::GetValue(XmlType::language, -40700, "name"), "language_zh-hk");
+
+    TableLoadPass bad("language_zh-hk");
+    bad.OpenInBackground({1, 2, 3});
+    EXPECT_FALSE(bad.Step());
+    EXPECT_TRUE(bad.Broken());
+    EXPECT_FALSE(bad.Complete());
+
+    // Dropped before its first step: the inflate still has its bytes until it ends.
+    auto dropped = std::make_unique<TableLoadPass>("language_zh-hk");
+    dropped->OpenInBackground(Zip(Raw(AllKinds())));
+    dropped.reset();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -53,6 +54,10 @@ struct ScreenRecorder : XmlLoadScreen {
     void SetLabel(const std::string& t) override { calls.push_back("label " + t); }
     void SetPrograss(float now, float max) override {
         calls.push_back("progress " + std::to_string(int(now)) + "/" + std::to_string(int(max)));
+    }
+    void ShowLoadFailure(const std::string& t) override { calls.push_back("failure " + t); }
+    size_t Failures() const {
+        return size_t(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("failure "); }));
     }
 };
 
@@ -138,12 +143,15 @@ TEST_F(XmlManagerTest, ArchivesEndAsTheirContentsSay) {
         Config::Reset();
         server.body.assign(c.file.begin(), c.file.end());
         done = 0;
+        screen.calls.clear();
         eng::LogCapture log;
 
         manager->Init();
         RunLoad();
 
         EXPECT_EQ(done, c.complete ? 1 : 0);
+        // A load that cannot finish says so on the start screen, which offers to try again.
+        EXPECT_EQ(screen.Failures(), c.complete ? 0u : 1u);
         EXPECT_EQ(XmlManager::loadFinish, c.complete);
         // Never the new id unless complete; the old one went when its file was replaced.
         EXPECT_EQ(StoredVersion(), c.complete ? "7" : "");
@@ -213,8 +221,8 @@ TEST_F(XmlManagerTest, ANewVersionDropsAllButTheLanguageBeforeParsing) {
 
     manager->Init();
     ASSERT_TRUE(driver.StepUntil([&] { return XmlManager::xmlData().Get(XmlType::itemTemplate) == nullptr; }, 10));
-    // The frame that finished the download parsed the first entry only.
-    EXPECT_EQ(XmlManager::xmlData().Count(), 2);
+    // The frame that finished the download parses nothing: the archive's inflate comes first.
+    EXPECT_EQ(XmlManager::xmlData().Count(), 1);
     EXPECT_EQ(XmlManager::GetValue(XmlType::language, -1, "name"), "old");
     EXPECT_EQ(eng::Files::ReadAll(XmlManager::ArchivePath()), file);
     EXPECT_EQ(server.urls.at(0), DownloadData::DownServer + "/XML/7.zip");
@@ -239,6 +247,17 @@ TEST_F(XmlManagerTest, AFailedDownloadIsRetriedAFewTimesAndTouchesNothing) {
     EXPECT_EQ(done, 0);
     EXPECT_EQ(eng::Files::ReadText(XmlManager::ArchivePath()), "old archive");
     EXPECT_NE(XmlManager::GetTable(XmlType::itemTemplate), nullptr);
+    EXPECT_EQ(screen.calls.back(), "failure -40872") << "the player is told, once the attempts are spent";
+    EXPECT_EQ(screen.Failures(), 1u);
+
+    // Trying again once the server has the archive loads it.
+    server.fail = false;
+    std::vector<uint8_t> file = Zip(Raw(AllKinds({"language_zh-hk"})));
+    server.body.assign(file.begin(), file.end());
+    manager->Init();
+    RunLoad();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(screen.Failures(), 1u);
 }
 
 TEST_F(XmlManagerTest, ThePressedIdNamesOneFileOnTheServer) {
@@ -258,7 +277,7 @@ TEST_F(XmlManagerTest, TheStartScreenFollowsTheLoad) {
     RunLoad();
     std::vector<std::string> expected = {
         "bar 0", "hide version", "state 5", "progress 1/2", "state 6", "about -40700", "label 0%", "bar 0", "bar 0",
-        "progress 1/90", "progress 1/90", "progress 2/90",
+        "progress 1/90", "progress 1/90", "progress 2/90", "failure -40873",
     };
     EXPECT_EQ(screen.calls, expected);
 }

@@ -10,6 +10,7 @@
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 #include "src/app/GameData.h"
+#include "src/devtools/DeveloperSwitch.h"
 #include "src/devtools/UpdateTest.h"
 #include "tests/devtools/DevWorldFixture.h"
 
@@ -89,6 +90,43 @@ TEST_F(UpdateTestScreenTest, WithoutTheDeveloperSwitchTheScreenStaysShut) {
     driver.Step();
     EXPECT_TRUE(eng::Settings::Current().HasKey("type"));
     EXPECT_FALSE(eng::Files::List(root / "cache").empty());
+}
+
+// A missing or broken Config.txt gives the test flag's default, which must not open the tools or
+// the wipe; nor does a release build, whatever the package says.
+TEST_F(UpdateTestScreenTest, OnlyABuildWithTheToolsAndAPackageThatSaysTestOpenThem) {
+    struct Case {
+        const char* title;
+        const char* config; // null: no Config.txt
+        bool open;
+    };
+    const Case cases[] = {
+        {"no Config.txt", nullptr, false},
+        {"a file that is no JSON", "{\"isTest\": tru", false},
+        {"an empty object", "{}", false},
+        {"the flag of the wrong kind", R"({"isTest": "yes"})", false},
+        {"not a test build", R"({"isTest": false})", false},
+        {"a test build", R"({"isTest": true})", true},
+    };
+    ASSERT_TRUE(DeveloperToolsBuilt()) << "the dev preset builds the tools";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::filesystem::remove(root / "package" / "Config.txt");
+        if (c.config) std::ofstream(root / "package" / "Config.txt", std::ios::binary) << c.config;
+        Config::Reset();
+        eng::Settings::Current().SetString("type", "1.9.5");
+        EXPECT_EQ(DeveloperToolsAllowed(true, &Config::Instance()), c.open);
+        // A release build refuses even the package that says test.
+        EXPECT_FALSE(DeveloperToolsAllowed(false, &Config::Instance()));
+
+        eng::Ref<eng::GameObject> screen = Open();
+        EXPECT_EQ(screen->activeSelf(), c.open);
+        // The wipe asks for itself too.
+        screen->GetComponent<UpdateTest>()->OnClearBtn();
+        EXPECT_EQ(eng::Settings::Current().HasKey("type"), !c.open);
+        eng::Object::Destroy(screen.Get());
+        driver.Step();
+    }
 }
 
 } // namespace

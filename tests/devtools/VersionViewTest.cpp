@@ -24,8 +24,10 @@ protected:
     void SetUp() override {
         testsupport::ResetClient();
         TempDirTest::SetUp();
-        // No Config.txt in the package folder: the default build configuration is a test build.
+        // A test build's package.
         ASSERT_TRUE(eng::Paths::Init(eng::PathSet{dir / "data", dir / "package", dir / "temp"}));
+        Write(dir / "package" / "Config.txt", R"({"isTest": true})");
+        Config::Reset();
         GameData::version = "1.9.0";
         view.SearchPath = (dir / "share").string().substr(1) + "/";
         view.CRCPath = (dir / "crc").string() + "/";

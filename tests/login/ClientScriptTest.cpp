@@ -40,6 +40,33 @@ TEST_F(LoginRoad, AScriptStepThatCannotBeDoneEndsTheScriptNamingIt) {
     EXPECT_EQ(script->Error(), "script line 2 `click LoginPanel/NoSuchButton`: no such object");
 }
 
+// A wait ends at its limit of the machine's clock or at its frame budget, whichever comes first.
+TEST_F(LoginRoad, AScriptWaitEndsAtItsClockLimitOrItsFrameBudget) {
+    struct Case {
+        float seconds;
+        int64_t frames;
+        const char* error;
+    } cases[] = {
+        {120.0f, 4, "script line 1 `wait-window RoleListPanel`: not reached within 4 frames"},
+        {0.0f, 1000, "script line 1 `wait-window RoleListPanel`: not reached within 0 seconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::string error;
+        auto steps = ClientScript::Parse("wait-window RoleListPanel\n", error);
+        ASSERT_TRUE(steps);
+        ClientScript* script = ClientScript::Start(std::move(*steps), c.seconds, c.frames);
+        driver.Step(3);
+        if (c.frames == 4) {
+            EXPECT_FALSE(script->Failed()) << "still within its budget";
+        }
+        driver.Step(3);
+        EXPECT_TRUE(script->Failed());
+        EXPECT_EQ(script->Error(), c.error);
+        eng::Object::Destroy(script->gameObject());
+    }
+}
+
 TEST_F(LoginRoad, AScriptClicksTypesAndWaits) {
     std::string error;
     auto steps = ClientScript::Parse("wait-window LoginPanel\nclick LoginPanel/LoginSDK/Login/ButtonRegister\n"

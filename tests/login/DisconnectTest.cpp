@@ -2,6 +2,8 @@
 // confirming it gets the player back in, and no handler is left registered twice.
 #include "tests/login/LoginFixture.h"
 
+#include "src/app/DevozazTools.h"
+
 namespace Devozaz::test {
 namespace {
 
@@ -25,7 +27,7 @@ protected:
     void DropAndAwaitBox() {
         box->Game().Push(sandbox::Step{sandbox::Step::Kind::Close, 0, {}, {}});
         ASSERT_TRUE(StepUntil([&] { return Shown("LoginMessageBox/Message"); }, 30s));
-        EXPECT_EQ(driver.LabelText("UI Root/Camera/LoginMessageBox/Message/Text"), "-20144");
+        EXPECT_EQ(driver.LabelText("UI Root/Camera/LoginMessageBox/Message/Text"), DevozazTools::GetLanguage(-20144));
     }
     void ConfirmBox() { ASSERT_TRUE(Click("LoginMessageBox/Message/ButtonOK")); }
     void EnterWithNewRole() {

@@ -9,6 +9,7 @@
 #include "tests/support/LoopbackPorts.h"
 #include "engine/net/TcpSocket.h"
 #include "engine/platform/Analytics.h"
+#include "src/net/FrameStream.h"
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
@@ -154,28 +155,45 @@ TEST_F(ConnectionTest, WindowReportsGoOutOnTheSocket) {
 TEST_F(ConnectionTest, HostileInputEndsInADefinedState) {
     json claimsMore = Frame(20002, json::array({F("int", 1)}));
     claimsMore["bodyLength"] = 32767;
+    json heartbeatFlood = json::object();
+    heartbeatFlood["flood"] = Frame(101);
+    heartbeatFlood["count"] = 2 * FrameStream::QueueFrames;
+    json largestFlood = json::object();
+    largestFlood["flood"] = Frame(20003, json::array({F("bytes", std::string(2 * 32767, '0'))}));
+    largestFlood["count"] = 2 * FrameStream::QueueBytes / 32767;
+    json announced = json::object();
+    announced["batch"] = json::array({Frame(20001, json::array({F("int", 4)})), claimsMore});
+    // A lost connection is noticed by the client itself: a close, a broken stream or a flood at
+    // once, a body that never comes once its time limit has passed.
+    enum class Lost { No, AtOnce, AfterTheBodyLimit };
     struct Case {
         const char* name;
         json onConnect;
-        size_t queued;                 // messages that arrive whole
+        size_t queued;                 // messages that arrive whole (at least)
         std::vector<std::string> seen; // what the handlers read
         bool streamEnds;               // the receive thread stops
-        bool lostAtOnce;               // the client drops the connection by itself (kind 1)
+        Lost lost;
     };
     const Case cases[] = {
         {"negative body length",
          json::array({Frame(20001, json::array({F("int", 7)})), F("raw", "ffff4e210000000001020304"), Frame(20003)}),
-         1, {"20001:7"}, true, true},
+         1, {"20001:7"}, true, Lost::AtOnce},
         {"body length beyond what arrives before close",
          json::array({Frame(20001, json::array({F("int", 5)})), claimsMore, F("close", true)}), 1, {"20001:5"}, true,
-         false},
+         Lost::AtOnce},
+        {"body announced and never sent", json::array({announced, F("hold", true)}), 1, {"20001:4"}, false,
+         Lost::AfterTheBodyLimit},
         {"string count with its top bit set",
          json::array({Frame(20002, json::array({F("bytes", "8001"), F("bytes", "41")})),
                       Frame(20001, json::array({F("int", 2)}))}),
-         2, {"20001:2"}, false, false},
+         2, {"20001:2"}, false, Lost::No},
         {"list count larger than the body",
          json::array({Frame(22420, json::array({F("short", 30000), F("int", 1)})), Frame(20001, json::array({F("int", 3)}))}),
-         2, {"20001:3"}, false, false},
+         2, {"20001:3"}, false, Lost::No},
+        {"more frames than the queue holds", json::array({heartbeatFlood}), FrameStream::QueueFrames, {}, true,
+         Lost::AtOnce},
+        {"more bytes than the queue holds", json::array({largestFlood}), FrameStream::QueueBytes / 32800, {}, true,
+         Lost::AtOnce},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,28 +204,35 @@ TEST_F(ConnectionTest, HostileInputEndsInADefinedState) {
         testsupport::ForgetDisconnectBox();
         Serve(Game(c.onConnect));
         Reader reader;
-        reader.Listen(net, {20001, 20002, 20003, 22420});
-        ReceiveAndStep(c.queued);
+        reader.Listen(net, {20001, 20002, 22420});
+        ASSERT_TRUE(net->WaitForQueued(c.queued, LoopbackWait)) << "queued " << net->Queued() << " of " << c.queued;
         if (c.streamEnds) {
             ASSERT_TRUE(net->WaitForReceiveEnd(LoopbackWait));
         }
         driver.Step(3);
-        EXPECT_EQ(reader.seen, c.seen);
+        if (c.lost == Lost::AfterTheBodyLimit) {
+            // The unfinished frame's bytes reach the receive thread (bounded wait on the peer).
+            const auto deadline = std::chrono::steady_clock::now() + LoopbackWait;
+            while (!net->ReceivingFrame() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(1ms);
+            ASSERT_TRUE(net->ReceivingFrame());
+            driver.Step();
+            driver.Advance(NetWorkManager::FrameBodyTimeout - 0.5f);
+            EXPECT_TRUE(Boxes().empty()) << "not before the limit";
+            driver.Advance(1.0f);
+        }
+        if (c.seen.empty())
+            EXPECT_TRUE(reader.seen.empty());
+        else
+            EXPECT_EQ(reader.seen, c.seen);
         EXPECT_EQ(net->Queued(), 0u);
-        if (c.lostAtOnce) {
+        if (c.lost != Lost::No) {
             EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextLost}));
             EXPECT_FALSE(net->HasSocket());
             continue;
         }
         EXPECT_TRUE(Boxes().empty());
-        if (c.streamEnds) {
-            // The client learns of it at its next send.
-            EXPECT_FALSE(net->IsConnected());
-            SendPackage(101).Send();
-            EXPECT_EQ(Boxes(), (std::vector<int32_t>{NetWorkManager::TextLost}));
-        } else {
-            EXPECT_TRUE(net->IsConnected());
-        }
+        EXPECT_TRUE(net->IsConnected());
     }
 }
 

@@ -2,6 +2,7 @@
 // information behind its cache, chat lines and notice pushes, as the player record, the settings
 // and the windows see them.
 #include "engine/core/Log.h"
+#include "engine/util/Text.h"
 #include "src/app/NotBuilt.h"
 #include "src/app/SaveManager.h"
 #include "src/data/DataTools.h"
@@ -202,6 +203,33 @@ TEST_F(MessageControlTest, APrivateLineNotesThePartnerAndReachesTheChatStore) {
         EXPECT_EQ(std::any_cast<std::shared_ptr<ChatData>>(e.objs.at(1))->id, 42);
         EXPECT_EQ(std::any_cast<int32_t>(e.objs.at(2)), 1);
     }
+}
+
+TEST_F(MessageControlTest, TheRecentPartnerListStaysBoundedWhateverOthersSend) {
+    // Lines from more partners than the list keeps, then again from one it has.
+    const int first = 100, partners = static_cast<int>(MessageControl::MaxRecentPartners) + 10;
+    json pushes = json::array();
+    auto line = [](int from) {
+        json fields = json::array({F("byte", 10), F("byte", 2)});
+        for (const json& p : {Person(from, "Other", 1002), Person(1, "Me", 1001)})
+            for (const json& f : p)
+                fields.push_back(f);
+        fields.push_back(F("byte", 0));
+        fields.push_back(F("string", "hi"));
+        return Frame(25001, fields);
+    };
+    for (int i = 0; i < partners; ++i)
+        pushes.push_back(line(first + i));
+    pushes.push_back(line(first + partners - 5));
+    pushes.push_back(line(first + partners - 5));
+    Serve(Game(pushes));
+    ReceiveAndStep(partners + 2);
+    ASSERT_TRUE(StepUntil([this] { return net->Queued() == 0; }));
+    std::string expected = std::to_string(first + partners - 5) + "@";
+    for (int i = partners - 1; static_cast<int>(eng::Split(expected, '@', true).size()) <
+                               static_cast<int>(MessageControl::MaxRecentPartners); --i)
+        if (i != partners - 5) expected += std::to_string(first + i) + "@";
+    EXPECT_EQ(SaveManager::LoadString("nearTalk1"), expected);
 }
 
 TEST_F(MessageControlTest, AChatPushWithoutPersonsIsReportedToTheServer) {

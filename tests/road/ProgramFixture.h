@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -73,16 +75,21 @@ struct Program {
             pid = -1;
         }
     }
+    // The exit code once the program has ended (-1 for a signal), none while it runs.
+    std::optional<int> TryWait() {
+        if (pid <= 0) return -1;
+        int status = 0;
+        rusage usage{};
+        if (::wait4(pid, &status, WNOHANG, &usage) != pid) return std::nullopt;
+        pid = -1;
+        peakResidentKb = usage.ru_maxrss;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     // The exit code, or -1 when it did not end within timeout (then it is killed).
     int Wait(std::chrono::seconds timeout) {
         auto deadline = std::chrono::steady_clock::now() + timeout;
         while (pid > 0) {
-            int status = 0;
-            pid_t r = ::waitpid(pid, &status, WNOHANG);
-            if (r == pid) {
-                pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
+            if (std::optional<int> code = TryWait()) return *code;
             if (std::chrono::steady_clock::now() > deadline) {
                 Kill();
                 return -1;
@@ -91,6 +98,9 @@ struct Program {
         }
         return -1;
     }
+    // The largest resident memory the program had, once it has ended.
+    long peakResidentKb = 0;
+
     std::string Errors() const {
         std::ifstream in(errFile);
         std::stringstream s;
@@ -105,46 +115,98 @@ inline int RunProgram(const std::string& path, const std::vector<std::string>& a
     return p.Wait(60s);
 }
 
+// A resource version with the tables of table version 1, built into folder.
+inline void PublishResources(const fs::path& folder, const fs::path& err) {
+    ASSERT_EQ(RunProgram(Binary("apps/devozaz-tools"),
+                         {"version", "build", Source("assets/bundles").string(), folder.string(), "--version", "1.9.0",
+                          "--tables", Source("assets/tables").string(), "--table-version", "1"},
+                         err),
+              0);
+}
+
+// The application package: the build configuration, the tables and the bundles of the version.
+inline void MakePackage(const fs::path& package, const fs::path& resources) {
+    fs::create_directories(package / "XML");
+    fs::create_directories(package / "Android");
+    fs::copy_file(Source("assets/Config.txt"), package / "Config.txt");
+    for (const auto& e : fs::directory_iterator(Source("assets/tables")))
+        fs::copy_file(e.path(), package / "XML" / e.path().filename());
+    for (const auto& e : fs::directory_iterator(resources / "1900000" / "Android" / "Package"))
+        if (e.path().extension() == ".bundle") fs::copy_file(e.path(), package / "Android" / e.path().filename());
+    fs::copy_file(Source("assets/QvLanguage.txt"), package / "QvLanguage.txt");
+}
+
+// The road's scenario with the tables of table version 1.
+inline json RoadScenario() {
+    json scenario;
+    std::ifstream(Source("tools/sandbox/scenarios/road.json")) >> scenario;
+    scenario["version"]["table_version_id"] = "1";
+    return scenario;
+}
+
+// devozaz-sandbox serving scenario and resources from work (its frame log there too); ready gets
+// the addresses it serves.
+inline std::unique_ptr<Program> StartSandbox(const fs::path& work, const json& scenario, const fs::path& resources,
+                                             json& ready) {
+    std::ofstream(work / "road.json") << scenario.dump();
+    auto sandbox = std::make_unique<Program>(
+        Binary("tools/sandbox/devozaz-sandbox"),
+        std::vector<std::string>{"--scenario", (work / "road.json").string(), "--resources", resources.string(),
+                                 "--ready-file", (work / "ready.json").string(), "--frame-log", (work / "frames.jsonl").string(),
+                                 "--verbose"},
+        work / "sandbox.err");
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!fs::exists(work / "ready.json") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(fs::exists(work / "ready.json")) << sandbox->Errors();
+    if (fs::exists(work / "ready.json")) std::ifstream(work / "ready.json") >> ready;
+    return sandbox;
+}
+
+// The account SDK of the package signs in through the sandbox's SDK server.
+inline void PointSdkAtSandbox(const fs::path& package, const json& ready) {
+    json sdk;
+    std::ifstream(Source("assets/sdkConfig.json")) >> sdk;
+    sdk["sdkBaseUrl"] = "http://" + ready["sdk"].get<std::string>() + sandbox::SdkServer::Folder + "GetSdkBaseUrl.php";
+    std::ofstream(package / "sdkConfig.json") << sdk.dump(4);
+}
+
+// devozaz-client headless on the folders of work against the sandbox, with extra arguments.
+inline std::unique_ptr<Program> StartClientIn(const fs::path& work, const json& ready, const std::vector<std::string>& extra,
+                                              const std::string& errName) {
+    std::string directory = ready["directory"];
+    // Verbose: the tests read the client's log lines.
+    std::vector<std::string> args{"--verbose", "--data-dir", (work / "data").string(), "--package-dir", (work / "package").string(),
+                                  "--temp-dir", (work / "temp").string(), "--backend", "headless",
+                                  "--directory-base", "http://" + directory + "/qoro"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return std::make_unique<Program>(Binary("apps/devozaz-client"), args, work / errName);
+}
+
 class ProgramRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         work = fs::temp_directory_path() / ("devozaz_road_" + std::to_string(::getpid()));
         fs::remove_all(work);
-        fs::create_directories(work / "package" / "XML");
-        fs::create_directories(work / "package" / "Android");
-        // A resource version with the tables of table version 1.
-        ASSERT_EQ(RunProgram(Binary("apps/devozaz-tools"),
-                      {"version", "build", Source("assets/bundles").string(), (work / "resources").string(), "--version",
-                       "1.9.0", "--tables", Source("assets/tables").string(), "--table-version", "1"},
-                      work / "tools.err"),
-                  0);
-        fs::copy_file(Source("assets/Config.txt"), work / "package" / "Config.txt");
-        for (const auto& e : fs::directory_iterator(Source("assets/tables")))
-            fs::copy_file(e.path(), work / "package" / "XML" / e.path().filename());
-        for (const auto& e : fs::directory_iterator(work / "resources" / "1900000" / "Android" / "Package"))
-            if (e.path().extension() == ".bundle") fs::copy_file(e.path(), work / "package" / "Android" / e.path().filename());
-
-        json scenario;
-        std::ifstream(Source("tools/sandbox/scenarios/road.json")) >> scenario;
-        scenario["version"]["table_version_id"] = "1";
-        std::ofstream(work / "road.json") << scenario.dump();
-        sandbox = std::make_unique<Program>(
-            Binary("tools/sandbox/devozaz-sandbox"),
-            std::vector<std::string>{"--scenario", (work / "road.json").string(), "--resources", (work / "resources").string(),
-                                     "--ready-file", (work / "ready.json").string(), "--frame-log", (work / "frames.jsonl").string(), "--verbose"},
-            work / "sandbox.err");
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!fs::exists(work / "ready.json") && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(20ms);
-        ASSERT_TRUE(fs::exists(work / "ready.json")) << sandbox->Errors();
-        std::ifstream(work / "ready.json") >> ready;
-        // The account SDK signs in through the sandbox's SDK server.
-        fs::copy_file(Source("assets/QvLanguage.txt"), work / "package" / "QvLanguage.txt");
-        json sdk;
-        std::ifstream(Source("assets/sdkConfig.json")) >> sdk;
-        sdk["sdkBaseUrl"] = "http://" + ready["sdk"].get<std::string>() + sandbox::SdkServer::Folder + "GetSdkBaseUrl.php";
-        std::ofstream(work / "package" / "sdkConfig.json") << sdk.dump(4);
+        fs::create_directories(work);
+        PublishResources(work / "resources", work / "tools.err");
+        MakePackage(work / "package", work / "resources");
+        roadScenario = RoadScenario();
+        EditScenario(roadScenario);
+        StartSandbox(roadScenario);
     }
+    // (Re)starts the sandbox with a scenario on new ports, and points the package's SDK
+    // configuration at its SDK server.
+    void StartSandbox(const json& scenario) {
+        if (sandbox) sandbox->Kill();
+        fs::remove(work / "ready.json");
+        sandbox = roadtest::StartSandbox(work, scenario, work / "resources", ready);
+        ASSERT_TRUE(fs::exists(work / "ready.json"));
+        PointSdkAtSandbox(work / "package", ready);
+    }
+    // A test's own changes to the road's scenario, before the sandbox reads it.
+    virtual void EditScenario(json&) {}
+
     void TearDown() override {
         if (sandbox) sandbox->Kill();
         fs::remove_all(work);
@@ -153,15 +215,11 @@ protected:
     // Starts the client headless on the work folder against the sandbox, with extra arguments;
     // verbose, since the tests read its log lines.
     void StartClient(const std::vector<std::string>& extra, const std::string& errName) {
-        std::string directory = ready["directory"];
-        std::vector<std::string> args{"--verbose", "--data-dir", (work / "data").string(), "--package-dir", (work / "package").string(),
-                                      "--temp-dir", (work / "temp").string(), "--backend", "headless",
-                                      "--directory-base", "http://" + directory + "/qoro"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        client = std::make_unique<Program>(Binary("apps/devozaz-client"), args, work / errName);
+        client = StartClientIn(work, ready, extra, errName);
     }
 
     fs::path work;
+    json roadScenario;
     json ready;
     std::unique_ptr<Program> sandbox;
     std::unique_ptr<Program> client;

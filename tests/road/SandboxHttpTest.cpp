@@ -1,11 +1,14 @@
 // The sandbox's HTTP servers of the start-up road, as the client sees them: the directory names
 // the version server, the version server names the resource server and its newest version, the
 // resource server serves its tree and nothing outside it, and scenario faults hit as told.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 #include "tools/sandbox/Sandbox.h"
@@ -78,6 +81,32 @@ TEST_F(SandboxHttpTest, TheResourceServerServesOnlyItsTree) {
     }
 }
 
+// An update asks for hundreds of files in a row: they all come over the connection it opened.
+TEST_F(SandboxHttpTest, TheResourceServerKeepsOneConnectionForAWholeUpdate) {
+    auto box = Start("{}");
+    CURL* curl = curl_easy_init();
+    ASSERT_NE(curl, nullptr);
+    std::string body;
+    auto keep = +[](char* data, size_t size, size_t count, void* user) {
+        static_cast<std::string*>(user)->append(data, size * count);
+        return size * count;
+    };
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keep);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    const std::string url = box->Resources().RootUrl() + "1900000/Android/a.bundle";
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    long connects = 0;
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_EQ(curl_easy_perform(curl), CURLE_OK) << "request " << i;
+        long opened = 0;
+        curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &opened);
+        connects += opened;
+    }
+    curl_easy_cleanup(curl);
+    EXPECT_EQ(body.size(), 200u * 8u);
+    EXPECT_EQ(connects, 1);
+}
+
 TEST_F(SandboxHttpTest, FaultsHitAsManyRequestsAsTold) {
     auto box = Start(R"({"resources": {"faults": [{"path": "a.bundle", "kind": "status", "status": 503, "times": 2}]},
                          "version": {"version": "2.0.0", "table_version_id": 12}})");
@@ -99,10 +128,41 @@ TEST_F(SandboxHttpTest, FaultsHitAsManyRequestsAsTold) {
     EXPECT_EQ(box->Resources().Requests().back().outcome, "dropped");
 }
 
+TEST_F(SandboxHttpTest, AServeFaultAnswersAnotherBodyAndAGoneServerRefusesThenComesBack) {
+    std::ofstream(dir / "tree" / "1900000" / "Android" / "b.bundle") << "other";
+    auto box = Start(R"({"resources": {"faults": [
+        {"path": "a.bundle", "kind": "serve", "file": "1900000/Android/b.bundle", "times": 1},
+        {"path": "a.bundle", "kind": "serve", "hex": "00ff", "times": 1},
+        {"path": "a.bundle", "kind": "gone", "goneMs": 400, "times": 1}]}})");
+    auto res = Client(box->Resources());
+    EXPECT_EQ(res.Get("/1900000/Android/a.bundle")->body, "other");
+    EXPECT_EQ(res.Get("/1900000/Android/a.bundle")->body, std::string("\x00\xff", 2));
+    EXPECT_EQ(box->Resources().Requests().back().outcome, "substituted");
+    auto cut = res.Get("/1900000/Android/a.bundle");
+    EXPECT_TRUE(!cut || cut->body.empty());
+    // While gone nothing listens on its port; then it serves again on the same one.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!box->Resources().Gone() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool refused = false;
+    while (box->Resources().Gone() && std::chrono::steady_clock::now() < until) {
+        httplib::Client fresh("127.0.0.1", box->Resources().Port());
+        if (!fresh.Get("/1900000/Android/a.bundle")) refused = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(refused);
+    httplib::Client back("127.0.0.1", box->Resources().Port());
+    auto again = back.Get("/1900000/Android/a.bundle");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->body, "abcdefgh");
+}
+
 TEST_F(SandboxHttpTest, AMalformedFaultIsRefusedWhereItStands) {
     for (const char* scenario : {R"({"resources": {"faults": [{"kind": "drop"}]}})",
                                  R"({"resources": {"faults": [{"path": "a", "kind": "melt"}]}})",
-                                 R"({"resources": {"faults": {"path": "a"}}})"}) {
+                                 R"({"resources": {"faults": {"path": "a"}}})",
+                                 R"({"resources": {"faults": [{"path": "a", "kind": "serve"}]}})",
+                                 R"({"resources": {"faults": [{"path": "a", "kind": "serve", "hex": "zz"}]}})"}) {
         sandbox::SandboxOptions o;
         o.scenario = sandbox::Scenario::FromJson(nlohmann::json::parse(scenario));
         EXPECT_THROW(sandbox::Sandbox box(std::move(o)), std::runtime_error) << scenario;

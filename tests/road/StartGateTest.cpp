@@ -16,6 +16,8 @@
 #include "src/app/top/LogoScenes.h"
 #include "src/app/Movie.h"
 #include "src/app/UIManager.h"
+#include "src/config/XmlManager.h"
+#include "src/sdk/QvSDKData.h"
 #include "src/sdk/SDKManager.h"
 #include "src/update/DownloadManager.h"
 #include "src/update/VersionManager.h"
@@ -140,6 +142,7 @@ TEST_F(GateTest, AnOptionalUpdateBoxLetsTheGateOpenWhenClosed) {
     gate->SetEnabled(true);
     LogoPanel::instance()->ButtonOpen();
     for (const char* c : {"version", "sdk", "manifest"}) Meet(c);
+    QvSDKData::Instance().tUpdateUrl = "https://store.example/app";
     SDKManager::instance()->ShowUpdate("https://store.example/app", "What is new", false, true, "Update");
     ui->Step(3);
     EXPECT_TRUE(ui->IsActive(std::string(kPanel) + "/NeedDown"));
@@ -149,7 +152,7 @@ TEST_F(GateTest, AnOptionalUpdateBoxLetsTheGateOpenWhenClosed) {
     EXPECT_FALSE(gate->isAllOK);
 
     ASSERT_TRUE(ui->Click(std::string(kPanel) + "/NeedDown/Go"));
-    const eng::NativeCall* open = eng::NativeBridge::Current().LastCall("OpenUrl");
+    const eng::NativeCall* open = eng::NativeBridge::Current().LastCall("OpenURL");
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->args, (std::vector<std::string>{"https://store.example/app"}));
     EXPECT_TRUE(ui->IsActive(std::string(kPanel) + "/NeedDown")) << "the box stays";
@@ -172,18 +175,27 @@ TEST_F(GateTest, AForcedUpdateKeepsTheGateClosed) {
     EXPECT_NE(GameData::gameNextState, GameState::Login);
 }
 
-TEST_F(GateTest, TheSdkAnswersThroughTheBridgeOnALaterFrame) {
-    SdkBridge::initAnswer = {"https://store.example/app", "Optional", false, true, "Update"};
+TEST_F(GateTest, WithoutAnSdkServerTheStartScreenSaysTheSdkIsOffline) {
+    // The package names no SDK server and the build none either.
+    ASSERT_TRUE(QvSDKData::Instance().config.sdkBaseUrl.empty());
+    eng::LogCapture log;
+    gate->SetEnabled(true);
+    for (const char* c : {"version", "update check", "manifest"}) Meet(c);
+    // As at the start: the SDK starts before the language table is in.
+    XmlManager::xmlData().Clear();
     SDKManager* sdk = SDKManager::instance();
     sdk->Init();
-    EXPECT_EQ(eng::NativeBridge::Current().CountCalls("Init"), 1u);
-    EXPECT_FALSE(Logo::sdkInitOK);
-    ui->Step();
-    EXPECT_TRUE(Logo::sdkInitOK);
-    EXPECT_TRUE(sdk->isInit);
-    EXPECT_EQ(sdk->update.tUpdateUrl, "https://store.example/app");
-    EXPECT_FALSE(Logo::isCheckUpdate) << "an update is offered";
-    EXPECT_TRUE(ui->Find(std::string(kPanel) + "/NeedDown")->activeSelf());
+    ui->Advance(10.0f);
+    EXPECT_TRUE(log.Contains("the account SDK is offline"));
+    EXPECT_FALSE(Logo::sdkInitOK) << "no made-up answer to its own start";
+    EXPECT_FALSE(sdk->isInit);
+    EXPECT_FALSE(gate->isAllOK);
+    EXPECT_TRUE(ui->IsActive(std::string(kPanel) + "/ErrorBox"));
+    EXPECT_EQ(ui->LabelText(std::string(kPanel) + "/ErrorBox/Label"), "") << "the language table is not in yet";
+    SetLanguageTexts({{-40875, "SDK offline"}});
+    LogoPanel::instance()->ReadTexts();
+    EXPECT_EQ(ui->LabelText(std::string(kPanel) + "/ErrorBox/Label"), "SDK offline");
+    EXPECT_FALSE(ui->IsActive(std::string(kPanel) + "/ErrorBox/Retry")) << "only a package with a server mends it";
 }
 
 // ---- the start screen ------------------------------------------------------------------------

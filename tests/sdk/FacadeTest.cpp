@@ -58,6 +58,33 @@ TEST_F(FacadeTest, ChannelTwoGoesToTheActivity) {
     EXPECT_EQ(game.exits.size(), 1u);
 }
 
+TEST_F(FacadeTest, TheSdkServerIsThePackagesOrElseTheBuilds) {
+    struct Case {
+        const char* title;
+        const char* file; // sdkConfig.json, or null for none
+        std::string base;
+        bool logged;
+    };
+    const std::string build = SDKConfig::BuildBaseUrl();
+    const Case cases[] = {
+        {"no file", nullptr, build, false},
+        {"left to the build", R"({"sdkBaseUrl": ""})", build, false},
+        {"named", R"({"sdkBaseUrl": "https://sdk.example/sdkServer/src/GetSdkBaseUrl.php"})",
+         "https://sdk.example/sdkServer/src/GetSdkBaseUrl.php", false},
+        {"not a web address", R"({"sdkBaseUrl": "file:///etc/GetSdkBaseUrl.php"})", build, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::filesystem::remove(dir / "package" / "sdkConfig.json");
+        if (c.file) std::ofstream(dir / "package" / "sdkConfig.json") << c.file;
+        QvSDKData::Reset();
+        eng::LogCapture log;
+        EXPECT_EQ(QvSDKData::Instance().config.sdkBaseUrl, c.base);
+        EXPECT_EQ(SdkBridge::HasServer(), !c.base.empty());
+        EXPECT_EQ(log.Contains("sdkConfig: sdkBaseUrl unusable"), c.logged);
+    }
+}
+
 TEST_F(FacadeTest, BadChannelMetaDataFallsBackToTheConfiguration) {
     Channel("two");
     eng::LogCapture log;
@@ -166,7 +193,10 @@ TEST_F(FacadeTest, DesktopNativeAnswersAsTheActivityWould) {
     EXPECT_EQ(SdkBridge::GetPackageName(), "com.varnok.qoro");
     Server();
     SdkBridge::Init(&game, true, 1, nullptr);
-    ASSERT_TRUE(Settle()); // "Init" answered by name, then the base address and initialisation
+    // "Init" answered by name, then the base address and initialisation. A base-address request
+    // that a loaded machine answers late is retried on a timer, so wait for the game's answer.
+    ASSERT_TRUE(RunUntil([&] { return !game.inits.empty(); }));
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(game.inits.size(), 1u);
     SdkBridge::Login();
     driver.Step();

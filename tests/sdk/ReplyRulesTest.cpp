@@ -56,6 +56,32 @@ TEST_F(ReplyRulesTest, BaseAddressReply) {
     }
 }
 
+TEST_F(ReplyRulesTest, HandlersThatLogTheReplyMaskItsSecrets) {
+    const std::string reply = R"({"errCode":1,"errMsg":"busy","token":"tok-5501","appFlyer":{"tAppFlyerKey":"afk-5502"},)"
+                              R"("data":[{"session":"ses-5503","accessToken":"acc-5504","tPwd":"pwd-5505"}]})";
+    struct Case {
+        const char* handler;
+        void (*call)(SdkBridge&, const std::string&);
+        const char* line; // the log line the handler writes
+    };
+    const Case cases[] = {
+        {"native init", [](SdkBridge& f, const std::string& r) { f.OnInitCallBack(r); }, "Init Callback"},
+        {"base address", [](SdkBridge& f, const std::string& r) { f.GetLoginURLCallBack(r); }, "GetLoginURLCallBack"},
+        {"init failure", [](SdkBridge& f, const std::string& r) { f.OnQvSDKInitError(r); }, "sdk init request failed"},
+        {"logout", [](SdkBridge& f, const std::string& r) { f.OnLogoutCallBack(r); }, "Logout Callback"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        eng::LogCapture log;
+        c.call(*SdkBridge::Instance(), reply);
+        EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_TRUE(log.Contains("busy")) << "the rest of the reply is still shown";
+        for (const char* secret : {"tok-5501", "afk-5502", "ses-5503", "acc-5504", "pwd-5505"})
+            EXPECT_FALSE(log.Contains(secret)) << secret;
+        SdkBridge::Instance()->CancelInvoke();
+    }
+}
+
 TEST_F(ReplyRulesTest, InitialisationReplyNeedsAnIntegerZero) {
     const std::string full =
         R"("appFlyer":{"tAppFlyerKey":"AFKEY","tAppFlyerId":"id6"},"bugReportUrl":"http://bug","tUpdateUrl":"http://store",)"

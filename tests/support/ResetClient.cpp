@@ -168,8 +168,6 @@ void ResetSdkAndTools() {
     SdkPlatform::operatingSystemOverride.clear();
     SdkPlatform::graphicsDeviceName = "Headless";
     SdkPlatform::systemLanguageOverride.clear();
-    SdkBridge::initAnswer = {};
-    SdkBridge::initInfo = "success";
     Check::builtInAtlases = {};
     VersionViewScreen::defaultSearchPath = DEVOZAZ_VERSION_SEARCH_PATH;
     VersionViewScreen::defaultCRCPath = DEVOZAZ_CRC_PATH;

@@ -78,6 +78,7 @@ TEST_F(CommandLineTest, EveryMistakeIsOneLineAndANonZeroExit) {
         {Client, "--script folder", 2, "devozaz-client: --script: folder is a folder, not a file (see --help)"},
         {Client, "--dump-tree folder", 2, "devozaz-client: --dump-tree: folder is a folder, not a file (see --help)"},
         {Client, "--screenshot folder", 2, "devozaz-client: --screenshot: folder is a folder, not a file (see --help)"},
+        {Client, "--frame-times folder", 2, "devozaz-client: --frame-times: folder is a folder, not a file (see --help)"},
         {Client, "--backend vulkan", 2, "devozaz-client: --backend needs sdl or headless (see --help)"},
         {Sandbox, "", 2, "devozaz-sandbox: --scenario FILE is needed: the servers have nothing to answer (see --help)"},
         {Sandbox, "--scenario scenario.json", 2,
@@ -123,7 +124,8 @@ TEST_F(CommandLineTest, HelpPrintsTheWholeUsage) {
     const Case cases[] = {
         {Client,
          {"--data-dir DIR", "--package-dir DIR", "--temp-dir DIR", "--frames N", "--until STATE", "--dump-tree FILE",
-          "--backend sdl|headless", "--screenshot FILE", "--directory-base URL", "--script FILE", "--verbose"}},
+          "--backend sdl|headless", "--screenshot FILE", "--directory-base URL", "--script FILE", "--frame-times FILE", "--unpaced",
+          "--verbose"}},
         {Sandbox,
          {"--scenario FILE", "--resources DIR", "--ready-file FILE", "--frame-log FILE", "--game-port N", "--verbose"}},
         {Tools,

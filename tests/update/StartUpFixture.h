@@ -41,6 +41,9 @@ protected:
         std::string error;
         ASSERT_TRUE(box->Start(&error)) << error;
         ServerConfig::directoryBase = box->Directory().BaseUrl();
+        // The package names the sandbox's account SDK server, as a release's names its own.
+        std::ofstream(dir / "package" / "sdkConfig.json")
+            << nlohmann::json{{"sdkBaseUrl", box->Sdk().BaseServiceUrl()}}.dump();
         RegisterRoadScenes(0.0f);
     }
     void TearDown() override {

@@ -11,6 +11,8 @@
 #include "src/config/XmlManager.h"
 #include "tests/update/StartUpFixture.h"
 
+#include "src/app/DevozazTools.h"
+
 namespace Devozaz::test {
 namespace {
 
@@ -96,9 +98,12 @@ TEST_F(VersionCheckTest, ThePatchListsOfEveryVersionBetweenAreFetchedInOrder) {
     EXPECT_EQ(ListPaths(), (std::vector<std::string>{"1900003/Android/Update", "1900004/Android/Update",
                                                       "1900005/Android/Update"}));
     // A bundle of several lists comes once, in its newest version (lists name what changed
-    // against the base, so the manifest and the new bundle are listed again in 1.9.5).
-    EXPECT_EQ(BundlePaths(), (std::vector<std::string>{"1900005/Android/model_big.bundle", "1900005/Android/android.bundle",
-                                                       "1900005/Android/model_new.bundle"}));
+    // against the base, so the manifest and the new bundle are listed again in 1.9.5). They are
+    // fetched side by side, so the server sees them in any order.
+    std::vector<std::string> bundles = BundlePaths();
+    std::sort(bundles.begin(), bundles.end());
+    EXPECT_EQ(bundles, (std::vector<std::string>{"1900005/Android/android.bundle", "1900005/Android/model_big.bundle",
+                                                 "1900005/Android/model_new.bundle"}));
     EXPECT_EQ(SaveManager::LoadInt("model_big"), 1900005);
     EXPECT_EQ(SaveManager::LoadInt("model_new"), 1900005);
     EXPECT_EQ(SaveManager::LoadString("type"), "1.9.5");
@@ -166,6 +171,14 @@ TEST_F(VersionCheckTest, BadRepliesEndInAStoppedStartUp) {
         {"version reply an array", {}, {{"raw", "[1, 2]"}}, nullptr, "version"},
         {"version reply without url", {}, {{"url", ""}}, nullptr, "version"},
         {"version not three numbers", {}, {{"version", "1.9"}}, nullptr, "version"},
+        // Addresses from the replies are web addresses with a host, nothing else.
+        {"directory url of another scheme", {{"url", "ftp://login.example/qoro"}}, {}, nullptr, "directory"},
+        {"directory url without a host", {{"url", "http:///qoro"}}, {}, nullptr, "directory"},
+        {"directory url a bare name", {{"url", "login.example"}}, {}, nullptr, "directory"},
+        {"version url a file", {}, {{"url", "file:///etc/"}}, nullptr, "version"},
+        {"version url without a host", {}, {{"url", "https://:8080/"}}, nullptr, "version"},
+        {"version url with blanks", {}, {{"url", "http://res example/"}}, nullptr, "version"},
+        {"version notice of another scheme", {}, {{"notice", "javascript:alert(1)"}}, nullptr, "version"},
         {"list not whole records", {}, {}, "model_big,1,1900001", "1900001/Android/Update"},
         {"list size not a number", {}, {}, "model_big,big,1900001,0", "1900001/Android/Update"},
         {"list version not a number", {}, {}, "model_big,1,v1,0", "1900001/Android/Update"},
@@ -188,7 +201,8 @@ TEST_F(VersionCheckTest, BadRepliesEndInAStoppedStartUp) {
         ASSERT_NE(vm, nullptr) << "start-up went on";
         EXPECT_TRUE(vm->failed());
         EXPECT_TRUE(log.Contains("start-up stopped")) << vm->failure();
-        EXPECT_EQ(Panel("about"), std::to_string(VersionManager::ConnectErrorText));
+        EXPECT_EQ(Panel("about"), DevozazTools::GetLanguage(VersionManager::ConnectErrorText));
+        EXPECT_NE(Panel("about"), std::to_string(VersionManager::ConnectErrorText)) << "the package's table has it";
         EXPECT_FALSE(Logo::manifestLoadOK);
         size_t asked = std::string_view(c.server) == "directory" ? box->Directory().Requests().size()
                        : std::string_view(c.server) == "version" ? box->Version().Requests().size()

@@ -1,6 +1,7 @@
 #include "tools/sandbox/GameServer.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@ struct GameServer::Connection {
     int fd = -1;
     std::deque<Step> pending;
     bool dead = false; // closed by a step, by the client or by a failed write
+    bool held = false; // a hold step ran: nothing more is written
     std::condition_variable wake;
     std::thread reader;
     std::thread writer;
@@ -53,7 +55,8 @@ bool SendAll(int fd, const uint8_t* data, size_t n) {
 
 } // namespace
 
-GameServer::GameServer(GameScenario scenario_, uint16_t port_) : scenario(std::move(scenario_)), requestedPort(port_) {}
+GameServer::GameServer(GameScenario scenario_, uint16_t port_)
+    : scenario(std::move(scenario_)), hostilePlayed(scenario.hostile.size(), false), requestedPort(port_) {}
 
 GameServer::~GameServer() { Stop(); }
 
@@ -211,6 +214,14 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> c) {
         auto it = scenario.replies.find(id);
         if (it != scenario.replies.end())
             Enqueue(*c, it->second);
+        for (size_t k = 0; k < scenario.hostile.size(); ++k) {
+            const HostileStep& h = scenario.hostile[k];
+            if (h.at != id || h.connection != c->id || hostilePlayed[k])
+                continue;
+            hostilePlayed[k] = true;
+            Say("connection " + std::to_string(c->id) + ": hostile steps at " + std::to_string(id));
+            Enqueue(*c, h.steps);
+        }
     }
     {
         std::lock_guard lock(mutex);
@@ -241,6 +252,16 @@ void GameServer::WriteLoop(std::shared_ptr<Connection> c) {
             ::shutdown(c->fd, SHUT_RDWR);
             return;
         }
+        if (step.kind == Step::Kind::Hold) {
+            c->held = true;
+            c->pending.clear();
+            continue;
+        }
+        if (step.kind == Step::Kind::Flood) {
+            if (!Flood(*c, step, lock))
+                return;
+            continue;
+        }
         // Write without the lock: a slow reader on the other side must not stall the log.
         int fd = c->fd;
         lock.unlock();
@@ -259,8 +280,37 @@ void GameServer::WriteLoop(std::shared_ptr<Connection> c) {
     }
 }
 
+bool GameServer::Flood(Connection& c, const Step& step, std::unique_lock<std::mutex>& lock) {
+    // Frames go out in batches: at a rate, one batch every 10 ms; else batches as large as fit.
+    const int64_t perBatch = step.rate > 0 ? std::max<int64_t>(1, step.rate / 100) : 1024;
+    std::vector<uint8_t> batch;
+    for (int64_t k = 0; k < perBatch; ++k)
+        batch.insert(batch.end(), step.bytes.begin(), step.bytes.end());
+    const auto started = std::chrono::steady_clock::now();
+    int64_t sent = 0;
+    while (sent < step.count) {
+        const int64_t n = std::min(perBatch, step.count - sent);
+        int fd = c.fd;
+        lock.unlock();
+        bool ok = SendAll(fd, batch.data(), static_cast<size_t>(n) * step.bytes.size());
+        lock.lock();
+        if (!ok || c.dead) {
+            c.dead = true;
+            return false;
+        }
+        sent += n;
+        if (step.rate > 0 && sent < step.count) {
+            auto due = started + std::chrono::microseconds(sent * 1000000 / step.rate);
+            if (c.wake.wait_until(lock, due, [&] { return c.dead; }))
+                return false;
+        }
+    }
+    Say("connection " + std::to_string(c.id) + ": flood of " + std::to_string(sent) + " frames written");
+    return true;
+}
+
 void GameServer::Enqueue(Connection& c, const std::vector<Step>& steps) {
-    if (c.dead)
+    if (c.dead || c.held)
         return;
     for (const auto& s : steps)
         c.pending.push_back(s);

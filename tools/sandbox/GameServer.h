@@ -64,10 +64,13 @@ private:
     void ReadLoop(std::shared_ptr<Connection> c);
     void WriteLoop(std::shared_ptr<Connection> c);
     void Enqueue(Connection& c, const std::vector<Step>& steps);
+    // Writes a flood step; false when the connection ended meanwhile. Called with the lock held.
+    bool Flood(Connection& c, const Step& step, std::unique_lock<std::mutex>& lock);
     void Record(ReceivedFrame frame);
     void Say(const std::string& text) const;
 
     GameScenario scenario;
+    std::vector<bool> hostilePlayed; // one flag per hostile entry of the scenario
     uint16_t requestedPort;
     uint16_t port = 0;
     int listenFd = -1;

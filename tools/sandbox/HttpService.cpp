@@ -9,6 +9,12 @@ HttpService::HttpService(std::string name, uint16_t port) : name(std::move(name)
 HttpService::~HttpService() { Stop(); }
 
 bool HttpService::Start(std::string* error) {
+    std::lock_guard life(lifeMutex);
+    quitting = false;
+    return StartLocked(error);
+}
+
+bool HttpService::StartLocked(std::string* error) {
     if (server) return true;
     stopping = false;
     server = std::make_unique<httplib::Server>();
@@ -34,6 +40,33 @@ bool HttpService::Start(std::string* error) {
 }
 
 void HttpService::Stop() {
+    quitting = true;
+    if (goneThread.joinable()) goneThread.join();
+    std::lock_guard life(lifeMutex);
+    StopLocked();
+}
+
+void HttpService::GoneFor(std::chrono::milliseconds away) {
+    if (gone.exchange(true)) return;
+    if (goneThread.joinable()) goneThread.detach(); // the last absence has ended
+    goneThread = std::thread([this, away] {
+        {
+            std::lock_guard life(lifeMutex);
+            requestedPort = port; // back on the same address
+            StopLocked();
+        }
+        const auto until = std::chrono::steady_clock::now() + away;
+        while (std::chrono::steady_clock::now() < until && !quitting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        {
+            std::lock_guard life(lifeMutex);
+            if (!quitting) StartLocked(nullptr);
+        }
+        gone = false;
+    });
+}
+
+void HttpService::StopLocked() {
     if (!server) return;
     stopping = true;
     server->stop();

@@ -43,6 +43,11 @@ public:
     std::string BaseUrl() const;
     uint16_t Port() const { return port; }
 
+    // The server goes away for a while: from another thread it stops listening (connections are
+    // refused), and after `away` it listens on the same port again. Once at a time.
+    void GoneFor(std::chrono::milliseconds away);
+    bool Gone() const { return gone.load(); }
+
     std::vector<HttpRequestRecord> Requests() const;
     // Blocks until count requests were answered or timeout passes.
     bool WaitForRequests(size_t count, std::chrono::milliseconds timeout) const;
@@ -62,6 +67,13 @@ private:
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     std::atomic<bool> stopping{false};
+    // Start and Stop, also from the thread of GoneFor.
+    std::mutex lifeMutex;
+    std::thread goneThread;
+    std::atomic<bool> gone{false};
+    std::atomic<bool> quitting{false};
+    bool StartLocked(std::string* error);
+    void StopLocked();
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;

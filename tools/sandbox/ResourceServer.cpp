@@ -7,10 +7,32 @@
 #include <stdexcept>
 
 #include "engine/platform/Paths.h"
+#include "tools/sandbox/Scenario.h"
 
 namespace sandbox {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string ToHexBytes(const std::string& hex, const std::string& where) {
+    try {
+        std::vector<uint8_t> b = ParseHex(hex);
+        return std::string(b.begin(), b.end());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(where + ": \"hex\": " + e.what());
+    }
+}
+
+std::optional<std::string> ReadTreeFile(const fs::path& root, const std::string& relative) {
+    std::optional<fs::path> file = eng::Paths::SafeJoin(root, relative);
+    std::error_code ec;
+    if (!file || !fs::is_regular_file(*file, ec)) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
 
 ResourceFault ResourceFault::FromJson(const nlohmann::json& j, const std::string& where) {
     auto fail = [&](const std::string& why) { throw std::runtime_error(where + ": " + why); };
@@ -25,6 +47,10 @@ ResourceFault ResourceFault::FromJson(const nlohmann::json& j, const std::string
         f.kind = Kind::Stall;
     else if (kind == "status")
         f.kind = Kind::Status;
+    else if (kind == "serve")
+        f.kind = Kind::Serve;
+    else if (kind == "gone")
+        f.kind = Kind::Gone;
     else
         fail("unknown kind \"" + kind + "\"");
     if (j.contains("afterBytes")) {
@@ -38,6 +64,18 @@ ResourceFault ResourceFault::FromJson(const nlohmann::json& j, const std::string
     if (j.contains("status")) {
         if (!j["status"].is_number_integer()) fail("\"status\" must be a number");
         f.status = j["status"].get<int>();
+    }
+    if (f.kind == Kind::Serve) {
+        if (j.contains("file") && j["file"].is_string())
+            f.file = j["file"].get<std::string>();
+        else if (j.contains("hex") && j["hex"].is_string())
+            f.bytes = ToHexBytes(j["hex"].get<std::string>(), where);
+        else
+            fail("a serve fault needs \"file\" or \"hex\"");
+    }
+    if (j.contains("goneMs")) {
+        if (!j["goneMs"].is_number_integer()) fail("\"goneMs\" must be a number");
+        f.goneMs = j["goneMs"].get<int>();
     }
     if (j.contains("times")) {
         if (!j["times"].is_number_integer()) fail("\"times\" must be a number");
@@ -140,26 +178,41 @@ std::optional<ResourceFault> ResourceServer::TakeFault(const std::string& path) 
 }
 
 void ResourceServer::Routes(httplib::Server& server) {
+    // A release server (nginx's default) serves a thousand requests on one kept connection; the
+    // library's own default of five would have an update reconnect every few bundles.
+    server.set_keep_alive_max_count(RequestsPerConnection);
     server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         HttpRequestRecord record{"GET", req.path, {}, 200, "served", {}};
         // The client joins its server root (which ends in "/") and "/XML/…" as they are, so a
         // path may start with several slashes: they all name the tree's root.
         const size_t start = req.path.find_first_not_of('/');
         std::string relative = start == std::string::npos ? std::string() : req.path.substr(start);
-        std::optional<fs::path> file = eng::Paths::SafeJoin(Root(), relative);
-        std::error_code ec;
-        if (!file || !fs::is_regular_file(*file, ec)) {
+        std::optional<std::string> content = ReadTreeFile(Root(), relative);
+        if (!content) {
             record.status = res.status = 404;
             record.outcome = "missing";
             Record(std::move(record));
             return;
         }
-        auto bytes = std::make_shared<std::string>();
-        {
-            std::ifstream in(*file, std::ios::binary);
-            bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
+        auto bytes = std::make_shared<std::string>(std::move(*content));
         std::optional<ResourceFault> fault = TakeFault(relative);
+        if (fault && fault->kind == ResourceFault::Kind::Serve) {
+            std::optional<std::string> other = fault->bytes ? fault->bytes : ReadTreeFile(Root(), fault->file);
+            if (!other) {
+                record.status = res.status = 404;
+                record.outcome = "missing";
+                Record(std::move(record));
+                return;
+            }
+            res.set_content(*other, "application/octet-stream");
+            record.outcome = "substituted";
+            Record(std::move(record));
+            return;
+        }
+        if (fault && fault->kind == ResourceFault::Kind::Gone) {
+            GoneFor(std::chrono::milliseconds(fault->goneMs));
+            fault->afterBytes = 0;
+        }
         if (!fault) {
             res.set_content(*bytes, "application/octet-stream");
             Record(std::move(record));
@@ -175,7 +228,7 @@ void ResourceServer::Routes(httplib::Server& server) {
         const size_t first = std::min(fault->afterBytes.value_or(bytes->size() / 2), bytes->size());
         const bool stall = fault->kind == ResourceFault::Kind::Stall;
         const int stallMs = fault->stallMs;
-        record.outcome = stall ? "stalled" : "dropped";
+        record.outcome = stall ? "stalled" : fault->kind == ResourceFault::Kind::Gone ? "gone" : "dropped";
         res.set_content_provider(bytes->size(), "application/octet-stream",
                                  [this, bytes, first, stall, stallMs](size_t offset, size_t, httplib::DataSink& sink) {
                                      if (offset < first && !sink.write(bytes->data() + offset, first - offset))

@@ -5,10 +5,14 @@
 //
 // Scenario section "resources":
 //   { "faults": [ { "path": "1900001/Android/model_big.bundle",  the file (or any path ending so)
-//                   "kind": "drop" | "stall" | "status",
+//                   "kind": "drop" | "stall" | "status" | "serve" | "gone",
 //                   "afterBytes": N,   drop and stall: bytes sent first (default: half the file)
 //                   "stallMs": N,      stall: how long nothing is sent before the connection closes
 //                   "status": 500,     status: the status answered
+//                   "file": "XML/x.zip" serve: answer this file of the tree instead
+//                   "hex": "00ff",     serve: or answer these bytes instead
+//                   "goneMs": N,       gone: the request is cut off and the server stops listening
+//                                      for N ms (connections are refused), then comes back
 //                   "times": 1 } ] }   how many requests it hits (-1: every one)
 #include "tools/sandbox/HttpService.h"
 
@@ -21,13 +25,16 @@
 namespace sandbox {
 
 struct ResourceFault {
-    enum class Kind { Drop, Stall, Status };
+    enum class Kind { Drop, Stall, Status, Serve, Gone };
     std::string path;
     Kind kind = Kind::Drop;
     std::optional<size_t> afterBytes;
     int stallMs = 8000;
     int status = 500;
     int times = 1;
+    std::string file;                 // Serve: a file of the tree
+    std::optional<std::string> bytes; // Serve: the body itself
+    int goneMs = 5000;
 
     // Throws std::runtime_error naming the place of a malformed entry.
     static ResourceFault FromJson(const nlohmann::json& j, const std::string& where);
@@ -35,6 +42,9 @@ struct ResourceFault {
 
 class ResourceServer : public HttpService {
 public:
+    // Requests answered on one kept-alive connection before it is closed.
+    static constexpr size_t RequestsPerConnection = 1000;
+
     explicit ResourceServer(std::filesystem::path root = {}, nlohmann::json section = nlohmann::json::object(),
                             uint16_t port = 0);
 

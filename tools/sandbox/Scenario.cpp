@@ -1,6 +1,7 @@
 #include "tools/sandbox/Scenario.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -181,6 +182,32 @@ Step ParseStep(const json& s, const std::string& where) {
         step.kind = Step::Kind::Close;
         return step;
     }
+    if (s.contains("hold")) {
+        step.kind = Step::Kind::Hold;
+        return step;
+    }
+    if (s.contains("flood")) {
+        step.kind = Step::Kind::Flood;
+        step.bytes = FrameOf(s["flood"], where + ".flood");
+        // Bounded in count, so a flood always ends by itself.
+        step.count = Integer(s.value("count", json(1)), where + ".count", 1, 10000000);
+        step.rate = s.contains("rate") ? Integer(s["rate"], where + ".rate", 0, 10000000) : 0;
+        return step;
+    }
+    if (s.contains("random")) {
+        step.kind = Step::Kind::Write;
+        auto size = static_cast<size_t>(Integer(s["random"], where + ".random", 1, 64 * 1024 * 1024));
+        uint64_t state = s.contains("seed") ? static_cast<uint64_t>(Integer(s["seed"], where + ".seed", 0, INT64_MAX)) : 1;
+        step.bytes.resize(size);
+        for (auto& b : step.bytes) {
+            // splitmix64: the same bytes for the same seed on every machine.
+            uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            b = static_cast<uint8_t>((z ^ (z >> 31)) >> 56);
+        }
+        return step;
+    }
     if (s.contains("batch")) {
         const json& batch = s["batch"];
         if (!batch.is_array())
@@ -252,6 +279,23 @@ Scenario Scenario::FromJson(const json& root) {
             if (used != key.size() || id < -32768 || id > 65535)
                 Fail(where, "a key is a request id");
             scenario.game.replies[static_cast<int16_t>(id)] = ParseSteps(steps, where);
+        }
+    }
+    if (game.contains("hostile")) {
+        const json& hostile = game["hostile"];
+        if (!hostile.is_array())
+            Fail("game.hostile", "expected an array");
+        for (size_t i = 0; i < hostile.size(); ++i) {
+            std::string where = "game.hostile[" + std::to_string(i) + "]";
+            const json& h = hostile[i];
+            if (!h.is_object() || !h.contains("at") || !h.contains("steps"))
+                Fail(where, "expected an object with \"at\" and \"steps\"");
+            HostileStep entry;
+            entry.at = static_cast<int16_t>(Integer(h["at"], where + ".at", -32768, 65535));
+            if (h.contains("connection"))
+                entry.connection = static_cast<int>(Integer(h["connection"], where + ".connection", 1, 1000000));
+            entry.steps = ParseSteps(h["steps"], where + ".steps");
+            scenario.game.hostile.push_back(std::move(entry));
         }
     }
     return scenario;

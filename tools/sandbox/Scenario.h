@@ -5,7 +5,12 @@
 //   "game": {
 //     "onConnect": [ step, ... ],                 written to every new connection
 //     "replies": { "10001": [ step, ... ], ... }  written when that request id arrives
+//     "hostile": [ { "at": 12000, "connection": 1, "steps": [ step, ... ] }, ... ]
 //   }
+//
+// A hostile entry plays a hostile server at one step of the road: once, when request "at" arrives
+// on the given connection (1 for the first accepted, the default), its steps are written after
+// that request's own reply.
 //
 // A step, written in order on the connection's own writer (a delay never holds up reading):
 //   { "id": 20001, "fields": [ field, ... ] }     one frame; optional "account" (header's account
@@ -14,6 +19,12 @@
 //                                                 for the whole frame verbatim
 //   { "batch": [ frame, ... ] }                   several frames in one write
 //   { "close": true }                             close the connection
+//   { "hold": true }                              write nothing more on this connection, ever,
+//                                                 yet keep it open and go on reading
+//   { "flood": frame, "count": 100000, "rate": 20000 }
+//                                                 the frame count times, rate frames a second
+//                                                 (0 or absent: as fast as the socket takes them)
+//   { "random": 1048576, "seed": 7 }              that many pseudo-random bytes (seeded)
 //   { "delayMs": 250 }                            a pause (any step may carry delayMs: waited first)
 // and on frame and batch steps "split": [3, 5] (write the bytes cut at these offsets, one write
 // per piece) or "bytewise": true (one write per byte).
@@ -31,16 +42,26 @@ namespace sandbox {
 
 // What a step does once its delay has passed.
 struct Step {
-    enum class Kind { Write, Close, Pause };
+    enum class Kind { Write, Close, Pause, Hold, Flood };
     Kind kind = Kind::Pause;
     int delayMs = 0;
-    std::vector<uint8_t> bytes;    // Write: the bytes of one or more frames
+    std::vector<uint8_t> bytes;    // Write: the bytes of one or more frames; Flood: one frame
     std::vector<size_t> cuts;      // Write: offsets where a new write starts (sorted, inside bytes)
+    int64_t count = 0;             // Flood: how many times the frame is written
+    int64_t rate = 0;              // Flood: frames a second, 0 for as fast as the socket takes them
+};
+
+// Steps played once, when request `at` arrives on connection `connection`.
+struct HostileStep {
+    int16_t at = 0;
+    int connection = 1;
+    std::vector<Step> steps;
 };
 
 struct GameScenario {
     std::vector<Step> onConnect;
     std::map<int16_t, std::vector<Step>> replies;
+    std::vector<HostileStep> hostile;
 };
 
 struct Scenario {

@@ -41,6 +41,8 @@ constexpr const char* Usage =
     "  --screenshot FILE       write the last frame as PNG to FILE\n"
     "  --directory-base URL    the login-server directory's base address\n"
     "  --script FILE           play the input steps of FILE; exit 3 at a step that cannot be done\n"
+    "  --frame-times FILE      write each frame's work time in milliseconds to FILE when the run ends\n"
+    "  --unpaced               run frames one after another without waiting for the clock\n"
     "  --verbose               every log line on the console, not only warnings and errors\n"
     "  -h, --help              this text\n";
 
@@ -187,6 +189,16 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             error = FileError("--script", value, true);
             if (!error.empty()) return std::nullopt;
             o.script = value;
+        } else if (StartsWithOption(a, "--frame-times")) {
+            if (!TakeValue(args, i, "--frame-times", value) || value.empty()) {
+                error = "--frame-times needs a file";
+                return std::nullopt;
+            }
+            error = FileError("--frame-times", value, false);
+            if (!error.empty()) return std::nullopt;
+            o.frameTimes = value;
+        } else if (a == "--unpaced") {
+            o.unpaced = true;
         } else if (StartsWithOption(a, "--until")) {
             if (!TakeValue(args, i, "--until", value)) {
                 error = "--until needs a game state";
@@ -267,7 +279,11 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
         return until && GameData::gameState == *until;
     };
     int64_t ran = 0;
-    const bool shot = RunFrames(*options, realTime, reached, ran);
+    if (!options->frameTimes.empty()) eng::FrameTimes::Start();
+    const bool shot = RunFrames(*options, realTime && !options->unpaced, reached, ran);
+    eng::FrameTimes::Stop();
+    if (!options->frameTimes.empty() && !eng::FrameTimes::Write(options->frameTimes))
+        std::fprintf(stderr, "devozaz-client: cannot write the frame times to %s\n", options->frameTimes.c_str());
     eng::SceneManager::sceneLoaded.RemoveListener(sceneLines);
     // Which parts of the client still answered with a stand-in on this run.
     if (!NotBuiltMet().empty()) {

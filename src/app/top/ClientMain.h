@@ -3,7 +3,8 @@
 // arguments here, so tests drive the same road.
 //
 //   devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]
-//                  [--directory-base URL] [--script FILE] [--verbose] [-h|--help]
+//                  [--directory-base URL] [--script FILE] [--frame-times FILE] [--unpaced] [--verbose]
+//                  [-h|--help]
 //
 // --frames N    stop after N frames (default: no limit)
 // --until STATE exit 0 once the game state reaches STATE (a GameState name or number); when the
@@ -16,6 +17,10 @@
 // -h, --help    prints the usage and exits 0
 // --script F    plays the input steps of F (see ClientScript.h); a step that cannot be done ends
 //               the run with exit 3 and a message naming the step
+// --frame-times F  write how long each frame's work took, in milliseconds, one line a frame, to F
+//               when the run ends
+// --unpaced     frames follow each other without waiting for the clock (each still counts one
+//               frame period), except while the network is awaited and nothing else is due
 //
 // Desktop backend: [--backend sdl|headless] [--screenshot FILE]
 // --backend B     sdl: a window (offscreen without a display); headless: none. Default: sdl for a
@@ -38,6 +43,8 @@ struct ClientOptions {
     std::string dumpTree; // empty: no dump
     std::string directoryBase; // empty: the build's own
     std::string script;        // empty: none
+    std::string frameTimes;    // empty: not recorded
+    bool unpaced = false;
     // Desktop backend.
     std::optional<std::string> backend; // "sdl" or "headless"; none: chosen at start
     std::string screenshot;             // empty: none

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/backend/UiDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -99,6 +100,10 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             std::string n = Rest(line, pos);
             auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), step.frames);
             if (ec != std::errc() || end != n.data() + n.size() || step.frames < 0) return bad("frames needs a count");
+        } else if (verb == "dump-tree") {
+            step.kind = ScriptStep::Kind::DumpTree;
+            step.path = Rest(line, pos);
+            if (step.path.empty()) return bad("dump-tree needs a file");
         } else if (verb == "key") {
             step.kind = ScriptStep::Kind::Key;
             const std::string name = Rest(line, pos);
@@ -157,12 +162,13 @@ const eng::GameObject* NearestTouchTaker(const eng::GameObject* object) {
 
 } // namespace
 
-ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit) {
+ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit, int64_t waitFrames) {
     eng::Ref<eng::GameObject> o = eng::GameObject::Create("ClientScript");
     eng::Object::DontDestroyOnLoad(o.Get());
     auto* script = o->AddComponent<ClientScript>();
     script->steps = std::move(steps);
     script->waitLimit = waitLimit;
+    script->waitFrames = waitFrames;
     return script;
 }
 
@@ -245,6 +251,12 @@ bool ClientScript::Play(ScriptStep& step) {
         }
         --framesLeft;
         return false;
+    case ScriptStep::Kind::DumpTree:
+        if (!eng::WriteWidgetTreeDump(step.path)) {
+            Fail(step, "cannot write the widget tree");
+            return false;
+        }
+        return true;
     }
     return true;
 }
@@ -252,16 +264,24 @@ bool ClientScript::Play(ScriptStep& step) {
 void ClientScript::Update() {
     if (failed || next >= steps.size()) return;
     ScriptStep& step = steps[next];
-    if (waitStarted < 0) waitStarted = eng::Time::realtimeSinceStartup();
+    if (!waitStarted) {
+        waitStarted = std::chrono::steady_clock::now();
+        framesWaited = 0;
+    }
     if (Play(step)) {
         ++next;
-        waitStarted = -1;
+        waitStarted.reset();
         return;
     }
     if (failed) return;
     const bool waiting = step.kind == ScriptStep::Kind::WaitWindow || step.kind == ScriptStep::Kind::WaitState;
-    if (waiting && eng::Time::realtimeSinceStartup() - waitStarted > waitLimit)
+    if (!waiting) return;
+    ++framesWaited;
+    const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - *waitStarted;
+    if (waited.count() > waitLimit)
         Fail(step, "not reached within " + std::to_string(static_cast<int>(waitLimit)) + " seconds");
+    else if (framesWaited >= waitFrames)
+        Fail(step, "not reached within " + std::to_string(waitFrames) + " frames");
 }
 
 } // namespace Devozaz

@@ -8,13 +8,16 @@
 //                         into a window, "LoginPanel/Enter": waits until that part is shown)
 //   wait-state STATE      waits until the game state is STATE (a name or number)
 //   frames N              lets N frames pass
+//   dump-tree FILE        writes the widget tree as it stands (as --dump-tree does at the end)
 //   key KEY               presses a key for one frame: back (the device's back key, Escape)
 //
 // PATH is an object path from a root ("UI Root/Camera/LoginPanel/Enter/ButtonEnter") or from a
 // window's name ("LoginPanel/Enter/ButtonEnter"); a PATH or TEXT holding blanks may be written in
 // double quotes. Blank lines and lines starting with '#' are skipped. One step is played per frame;
-// a wait holds for at most waitLimit seconds of real time. A step that cannot be done ends the
-// script with a message naming its line.
+// a wait holds for at most waitLimit seconds of the machine's clock and at most waitFrames frames,
+// whichever ends first, so a run that is not paced by the clock is bounded too. A step that
+// cannot be done ends the script with a message naming its line.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,9 +32,9 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree };
     Kind kind = Kind::Frames;
-    std::string path; // click, type: the object; wait-window: the window's name
+    std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
     GameState state = GameState::Logo;
     int64_t frames = 0;
@@ -43,6 +46,7 @@ struct ScriptStep {
 class ClientScript : public eng::Component {
 public:
     static constexpr float DefaultWaitLimit = 120.0f;
+    static constexpr int64_t DefaultWaitFrames = 7200; // the limit's seconds at 60 frames a second
 
     // The steps of a script's text; none with the reason (naming the line) in error.
     static std::optional<std::vector<ScriptStep>> Parse(const std::string& text, std::string& error);
@@ -51,10 +55,12 @@ public:
     static eng::GameObject* Resolve(const std::string& path);
 
     // Makes the player on a persistent object of its own.
-    static ClientScript* Start(std::vector<ScriptStep> steps, float waitLimit = DefaultWaitLimit);
+    static ClientScript* Start(std::vector<ScriptStep> steps, float waitLimit = DefaultWaitLimit,
+                               int64_t waitFrames = DefaultWaitFrames);
 
     std::vector<ScriptStep> steps;
     float waitLimit = DefaultWaitLimit;
+    int64_t waitFrames = DefaultWaitFrames;
 
     bool Done() const { return next >= steps.size() && !failed; }
     bool Failed() const { return failed; }
@@ -76,7 +82,8 @@ private:
     size_t next = 0;
     bool failed = false;
     std::string error;
-    double waitStarted = -1;
+    std::optional<std::chrono::steady_clock::time_point> waitStarted;
+    int64_t framesWaited = 0;
     int64_t framesLeft = -1;
 };
 

@@ -34,10 +34,47 @@ void LogoPanel::Awake() {
     if (eng::GameObject* o = Child("Update/Bar/Effect")) effect = o->Self();
     UIBase::Awake();
     XmlManager::SetLoadScreen(this);
-    SetAbout(DevozazTools::GetLanguage(-40762));
     SetLabel("?");
     SetBar(0.0f);
+    if (LanguageLoaded()) ReadTexts();
+}
+
+bool LogoPanel::LanguageLoaded() { return XmlManager::GetTable(XmlType::language) != nullptr; }
+
+void LogoPanel::ReadTexts() {
+    SetAbout(DevozazTools::GetLanguage(-40762));
     SetVersionLine(GameData::version, "???");
+    if (eng::GameObject* o = Child("ErrorBox/Retry/Label"))
+        if (auto* l = o->GetComponent<eng::ui::Label>()) l->SetText(DevozazTools::GetLanguage(RetryText));
+    if (stopText != 0) ShowStop(stopText);
+}
+
+void LogoPanel::ShowLoadFailure(const std::string& text) {
+    // The progress stops where it failed: no stage display stays behind the box.
+    nowState = 0;
+    SetAbout("");
+    SetLabel("");
+    ShowErrorBox(text, true);
+}
+
+void LogoPanel::ShowStop(int32_t textId) {
+    stopText = textId;
+    ShowErrorBox(LanguageLoaded() ? DevozazTools::GetLanguage(textId) : std::string(), false);
+}
+
+void LogoPanel::ShowErrorBox(const std::string& text, bool retry) {
+    eng::GameObject* box = Child("ErrorBox");
+    if (!box) return;
+    box->SetActive(true);
+    if (eng::GameObject* o = box->FindChild("Label"))
+        if (auto* l = o->GetComponent<eng::ui::Label>()) l->SetText(text);
+    if (eng::GameObject* o = box->FindChild("Retry")) o->SetActive(retry);
+}
+
+void LogoPanel::RetryLoad() {
+    if (eng::GameObject* box = Child("ErrorBox")) box->SetActive(false);
+    SetBar(0.0f);
+    if (XmlManager* xml = XmlManager::instance()) xml->Init();
 }
 
 void LogoPanel::OnDestroy() { XmlManager::SetLoadScreen(nullptr); }

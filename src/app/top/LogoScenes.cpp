@@ -38,7 +38,8 @@ eng::Ref<eng::GameObject> BuildLogoPanel(const eng::Ref<eng::GameObject>& parent
         });
         update.Child("Percent").Pos(0, -270).Label("", 20);
     });
-    root.Child("About").Pos(0, -240).Label("", 22);
+    // Wide enough for a whole sentence: the status line also says why the start stopped.
+    root.Child("About").Pos(0, -240).Label("", 22).Size(1200, 32);
     root.Child("Version").Pos(520, -340).Label("", 18);
     root.Child("NeedDown").Active(false).Panel(50).Widget(640, 420).With([](eng::ui::Node& box) {
         box.Child("Scroll").Clip({0, 20}, {560, 260}).Child("Label").Label("", 20).Size(540, 240);
@@ -46,11 +47,17 @@ eng::Ref<eng::GameObject> BuildLogoPanel(const eng::Ref<eng::GameObject>& parent
         box.Child("Go").Pos(-120, -170).Sprite("btn").Size(180, 64).Button().Child("Label").Label("OK").Outline();
         box.Child("Close").Pos(120, -170).Sprite("btn").Size(180, 64).Button().Child("Label").Label("X").Outline();
     });
+    root.Child("ErrorBox").Active(false).Panel(60).Widget(640, 320).With([](eng::ui::Node& box) {
+        box.Child("Label").Pos(0, 40).Label("", 22).Size(560, 160);
+        box.Child("Retry").Pos(0, -110).Sprite("btn").Size(200, 64).Button().Child("Label").Label("").Outline();
+    });
     auto* panel = root.Add<LogoPanel>();
     if (auto* go = object->FindChild("NeedDown/Go")->GetComponent<eng::ui::Button>())
         go->onClick.Add(eng::ui::Callback(panel, &LogoPanel::GoUpdate));
     if (auto* close = object->FindChild("NeedDown/Close")->GetComponent<eng::ui::Button>())
         close->onClick.Add(eng::ui::Callback(panel, &LogoPanel::QuitUpdate));
+    if (auto* retry = object->FindChild("ErrorBox/Retry")->GetComponent<eng::ui::Button>())
+        retry->onClick.Add(eng::ui::Callback(panel, &LogoPanel::RetryLoad));
     object->SetActive(false);
     return object;
 }

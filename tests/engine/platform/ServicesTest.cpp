@@ -70,6 +70,17 @@ TEST(AnalyticsStandIn, RecordsInOrder) {
     eng::Analytics::Clear();
 }
 
+TEST(AnalyticsStandIn, KeepsTheMostRecentRecordsOnly) {
+    eng::Analytics::Clear();
+    const size_t sent = eng::Analytics::MaxRecords + 250;
+    for (size_t i = 0; i < sent; ++i)
+        eng::Analytics::ReportError("broadcast", std::to_string(i));
+    ASSERT_EQ(eng::Analytics::Records().size(), eng::Analytics::MaxRecords);
+    EXPECT_EQ(eng::Analytics::Records().front().Param("text"), std::to_string(sent - eng::Analytics::MaxRecords));
+    EXPECT_EQ(eng::Analytics::Records().back().Param("text"), std::to_string(sent - 1));
+    eng::Analytics::Clear();
+}
+
 TEST(CredentialsMemory, StoreLoadEraseByServiceAndAccount) {
     eng::MemoryCredentialStore store;
     EXPECT_TRUE(store.Store("account", "1001", "secret"));

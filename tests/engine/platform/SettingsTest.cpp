@@ -9,6 +9,8 @@
 #include <bit>
 #include <cmath>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include <sys/wait.h>
@@ -123,6 +125,50 @@ TEST_F(SettingsFile, AKilledProcessLosesNothingItWrote) {
     EXPECT_EQ(s->GetString("last"), "written");
 }
 
+// The parent ends the child at a moment of its own choosing, while the child goes on writing
+// batches large enough to keep the store's log being copied into the file behind it.
+TEST_F(SettingsFile, EveryReportedWriteSurvivesTheProcessBeingEndedAndABatchIsWhole) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        Settings* s = Settings::Open(File()).release();
+        const std::string big(64 * 1024, 'x');
+        for (int32_t i = 0;; ++i) {
+            {
+                Settings::Transaction batch(*s);
+                s->SetString("text" + std::to_string(i), big);
+                s->SetInt("a" + std::to_string(i), i);
+                s->SetInt("b" + std::to_string(i), i);
+            }
+            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+    }
+    close(pipeFds[1]);
+    int32_t reported = -1;
+    for (int32_t got = 0; reported < 300 && read(pipeFds[0], &got, sizeof got) == sizeof got;) reported = got;
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(pipeFds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GE(reported, 300);
+
+    auto s = Settings::Open(File());
+    for (int32_t i = 0; i <= reported; ++i) {
+        ASSERT_EQ(s->GetInt("a" + std::to_string(i)), i) << i;
+        ASSERT_EQ(s->GetString("text" + std::to_string(i)).size(), 64u * 1024u) << i;
+    }
+    // The batch the child was in when it ended is there whole or not at all.
+    for (int32_t i = reported + 1; i < reported + 4; ++i) {
+        const bool a = s->HasKey("a" + std::to_string(i));
+        EXPECT_EQ(s->HasKey("b" + std::to_string(i)), a) << i;
+        EXPECT_EQ(s->HasKey("text" + std::to_string(i)), a) << i;
+    }
+}
+
 TEST_F(SettingsFile, AnOpenHandleDoesNotHideWrites) {
     auto writer = Settings::Open(File());
     writer->SetInt("SaveQuality", 1);
@@ -145,15 +191,32 @@ TEST_F(SettingsFile, DeleteAllEmptiesTheFile) {
 }
 
 TEST_F(SettingsFile, ADamagedFileIsMovedAsideAndTheStoreStartsAnew) {
-    ASSERT_TRUE(eng::Files::WriteAtomic(File(), std::string(4096, 'z')));
-    eng::LogCapture log;
-    auto s = Settings::Open(File());
-    EXPECT_TRUE(s->IsPersistent());
-    EXPECT_TRUE(log.Contains("damaged"));
-    EXPECT_TRUE(eng::Files::Exists(dir / "settings.db.broken"));
-    s->SetInt("x", 5);
-    s.reset();
-    EXPECT_EQ(Settings::Open(File())->GetInt("x"), 5);
+    std::string damagedPage;
+    {
+        // A database whose header and first read are sound, with a damaged page behind them.
+        std::ifstream in(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "tests/fuzz/crashes/settings/damaged-page-past-the-first-read",
+                         std::ios::binary);
+        damagedPage.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(damagedPage.empty());
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"not a database", std::string(4096, 'z')},
+        {"a damaged page the first read does not reach", damagedPage},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(dir / "settings.db.broken");
+        ASSERT_TRUE(eng::Files::WriteAtomic(File(), bytes));
+        eng::LogCapture log;
+        auto s = Settings::Open(File());
+        EXPECT_TRUE(s->IsPersistent());
+        EXPECT_TRUE(log.Contains("damaged"));
+        EXPECT_TRUE(eng::Files::Exists(dir / "settings.db.broken"));
+        s->SetInt("x", 5);
+        s.reset();
+        EXPECT_EQ(Settings::Open(File())->GetInt("x"), 5);
+        std::filesystem::remove(File());
+    }
 }
 
 TEST_F(SettingsFile, AnUnusableFileLeavesAWorkingStoreInMemory) {

@@ -213,6 +213,32 @@ TEST_F(DownloadCacheTest, RequestsMoveOnOncePerFrameWithoutAnyoneElsePolling) {
     EXPECT_GT(frames, 0);
 }
 
+TEST_F(DownloadCacheTest, BatchedFetchesRunTogetherAndOneSyncMakesThemDurable) {
+    DownloadCache cache(CacheRoot());
+    const std::string address = Url("/1900000/Android/icon_l1.bundle");
+    std::vector<std::shared_ptr<CacheRequest>> requests;
+    for (int32_t version = 1; version <= 6; ++version)
+        requests.push_back(cache.Fetch(address, version, {static_cast<int64_t>(bundle.size()), Crc32(bundle), {}},
+                                       Durability::Batched));
+    requests.push_back(cache.Fetch(Url("/garbage.bundle"), 1, {}, Durability::Batched));
+    for (const auto& r : requests) Finish(cache, r);
+    for (int32_t version = 1; version <= 6; ++version) {
+        const auto& r = requests[static_cast<size_t>(version - 1)];
+        EXPECT_TRUE(r->succeeded()) << r->error();
+        EXPECT_EQ(r->bundle()->LoadText("icon_l1")->text(), "picture one");
+        EXPECT_TRUE(cache.IsVersionCached(address, version)) << "in place once done";
+    }
+    EXPECT_FALSE(requests.back()->succeeded()) << "a batched fetch is checked like any other";
+    EXPECT_FALSE(cache.IsVersionCached(Url("/garbage.bundle"), 1));
+    EXPECT_EQ(hits, 6);
+
+    std::shared_ptr<CacheSync> sync = cache.SyncKept();
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!sync->isDone() && std::chrono::steady_clock::now() < deadline) cache.Poll(5ms);
+    ASSERT_TRUE(sync->isDone());
+    EXPECT_TRUE(sync->succeeded()) << sync->error();
+}
+
 TEST_F(DownloadCacheTest, CancelledAndAbandonedFetchesKeepNothing) {
     const std::string address = Url("/1900000/Android/icon_l1.bundle");
     std::shared_ptr<CacheRequest> abandoned;

@@ -109,7 +109,7 @@ TEST(Xml, InPlaceViewsPointIntoTheBuffer) {
     std::string text = "<r name='abc'/>";
     struct Keep : eng::XmlContentHandler {
         std::string_view value;
-        void OnStartElement(std::string_view, eng::XmlAttributes a) override { value = a[0].Value(); }
+        void OnStartElement(std::string_view, eng::XmlAttributes a) override { value = (*a.begin()).Value(); }
     } h;
     ASSERT_TRUE(eng::Xml::ParseInPlace(std::span<char>(text.data(), text.size()), h).ok());
     EXPECT_EQ(h.value, "abc");

@@ -1,0 +1,94 @@
+#include "engine/net/NetWait.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
+#include "engine/net/HttpPump.h"
+
+namespace eng::net {
+
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    bool awaiting = false;        // bytes went out, none came back yet
+    bool repliesAwaited = false;  // as the connection's owner says
+    bool fresh = false;           // bytes came in since the last wait
+    int working = 0;
+    bool Idle() const { return !awaiting && !repliesAwaited && working == 0; }
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+} // namespace
+
+void NetWait::Sent() {
+    std::lock_guard lock(Shared().mutex);
+    Shared().awaiting = true;
+}
+
+void NetWait::Arrived() {
+    {
+        std::lock_guard lock(Shared().mutex);
+        Shared().awaiting = false;
+        Shared().fresh = true;
+    }
+    Shared().arrived.notify_all();
+}
+
+void NetWait::SetRepliesAwaited(bool awaited) {
+    std::lock_guard lock(Shared().mutex);
+    Shared().repliesAwaited = awaited;
+}
+
+void NetWait::WorkBegan() {
+    std::lock_guard lock(Shared().mutex);
+    ++Shared().working;
+}
+
+void NetWait::WorkEnded() {
+    {
+        std::lock_guard lock(Shared().mutex);
+        if (Shared().working > 0)
+            --Shared().working;
+    }
+    Shared().arrived.notify_all();
+}
+
+bool NetWait::Awaited() {
+    if (HttpPump::Pending() > 0)
+        return true;
+    std::lock_guard lock(Shared().mutex);
+    return !Shared().Idle();
+}
+
+void NetWait::Wait(std::chrono::milliseconds timeout) {
+    {
+        std::lock_guard lock(Shared().mutex);
+        if (std::exchange(Shared().fresh, false))
+            return; // what came is handled first
+    }
+    if (HttpPump::Pending() > 0) {
+        // Returns as soon as a transfer moves; a socket's reply waits at most the timeout.
+        HttpPump::Poll(timeout);
+        return;
+    }
+    std::unique_lock lock(Shared().mutex);
+    Shared().arrived.wait_for(lock, timeout, [] { return Shared().fresh || Shared().Idle(); });
+    Shared().fresh = false;
+}
+
+void NetWait::Reset() {
+    std::lock_guard lock(Shared().mutex);
+    Shared().awaiting = false;
+    Shared().repliesAwaited = false;
+    Shared().fresh = false;
+    Shared().working = 0;
+}
+
+} // namespace eng::net

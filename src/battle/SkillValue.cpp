@@ -1,0 +1,355 @@
+#include "src/battle/SkillValue.h"
+
+#include "src/app/AniManager.h"
+#include "src/battle/BattleData.h"
+#include "src/battle/BattleManager.h"
+#include "src/battle/BattleRandom.h"
+#include "src/battle/BuffControl.h"
+#include "src/battle/BuffData.h"
+#include "src/battle/FighterData.h"
+#include "src/battle/PassiveSkillData.h"
+#include "src/battle/SkillData.h"
+#include "src/config/ValueToolBattle.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Devozaz {
+namespace {
+
+bool Carries(const FighterData* fd, BuffType t) {
+    return std::find(fd->buffTypes.begin(), fd->buffTypes.end(), t) != fd->buffTypes.end();
+}
+
+void AddOnce(SkillValue::Fighters& list, const SkillValue::Fighter& fd) {
+    if (std::find(list.begin(), list.end(), fd) == list.end())
+        list.push_back(fd);
+}
+
+bool IsBossKind(BattleType t) {
+    return t == BattleType::Boss || t == BattleType::TreasureBoss || t == BattleType::GuildBoss;
+}
+
+BuffControl* Buffs() { return BattleManager::buffControl.get(); }
+
+// A passive's buff goes on its own fighter; made by that fighter when it is one for itself.
+void GivePassiveBuff(const PassiveSkillData& p, FighterData* owner, FighterData* caster) {
+    if (p.triggerBuff && Buffs())
+        Buffs()->AddBuff(p.triggerBuff->isMe ? owner : caster, owner, *p.triggerBuff);
+}
+
+} // namespace
+
+SkillValue::SkillValue(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, std::shared_ptr<SkillData> sd)
+    : battleData(std::move(bd)), skillData(std::move(sd)), myData(std::move(m)), targetData(std::move(tfds)) {
+    InitHurtValue();
+}
+
+void SkillValue::InitHurtValue() {
+    isHit.clear();
+    isCrit.clear();
+    isWithstand.clear();
+    isIgnoreDefense.clear();
+    isHurtValue.clear();
+    const SkillData* sd = skillData.get();
+    FighterData* me = myData.get();
+    const bool bossKind = battleData && IsBossKind(battleData->battleType);
+    if (bossKind)
+        battleData->hurtRecord.push_back({me->rid, sd->id, {}, {}});
+    Fighters hitList, damaged, killed;
+    const int32_t n = std::max(sd->functionPart.combo, 0);
+    for (const Fighter& t : targetData) {
+        bool hit = battleData && ValueToolBattle::JudgeHit(*me, *t, *sd);
+        bool crit = false, withstand = false, ignore = false;
+        float v = 0;
+        if (hit) {
+            JudgeTriggerSkillSelf(SkillTriggerType::Hit, myData);
+            crit = ValueToolBattle::JudgeCrit(*me, *t, *sd);
+            hasCrit = hasCrit || crit;
+            withstand = ValueToolBattle::JudgeWithstand(*t, *sd, me);
+            ignore = ValueToolBattle::JudgeIgnoreDefense(*me, *sd, t.get());
+            v = ValueToolBattle::GetSkillHurt(*me, *t, *sd, crit, withstand, ignore);
+            std::optional<std::vector<bool>> landed = ValueToolBattle::JudgeBuff(*me, *t, *sd);
+            if (v < 0) {
+                AddOnce(damaged, t);
+                if (v + t->hp <= 0)
+                    AddOnce(killed, t);
+            }
+            if (landed && sd->buffList && Buffs()) {
+                for (size_t k = 0; k < landed->size() && k < sd->buffList->size(); ++k) {
+                    if (!(*landed)[k])
+                        continue;
+                    const BuffData& b = *(*sd->buffList)[k];
+                    Buffs()->AddBuff(me, b.isMe ? me : t.get(), b);
+                }
+            }
+            hitList.push_back(t);
+        } else {
+            JudgeTriggerSkillSelf(SkillTriggerType::Avoid, t);
+        }
+        if (bossKind) {
+            battleData->hurtRecord.back().tid.push_back(t->fid);
+            battleData->hurtRecord.back().hurt.push_back(static_cast<int32_t>(v));
+        }
+        // n + 1 hits: the first n take the whole part's even share, the last the rest.
+        const int32_t q = static_cast<int32_t>(v) / (n + 1);
+        std::vector<float> values(static_cast<size_t>(n) + 1, static_cast<float>(q));
+        values.back() = v - static_cast<float>(n * q);
+        isHit.emplace_back(values.size(), hit);
+        isCrit.emplace_back(values.size(), crit);
+        isWithstand.emplace_back(values.size(), withstand);
+        isIgnoreDefense.emplace_back(values.size(), ignore);
+        isHurtValue.push_back(std::move(values));
+    }
+    if (!hitList.empty())
+        HitTriggers(hitList, damaged, killed);
+}
+
+void SkillValue::HitTriggers(const Fighters& hitList, const Fighters& damaged, const Fighters& killed) {
+    if (hasCrit)
+        JudgeTriggerSkillSelf(SkillTriggerType::Crit, myData);
+    static constexpr std::pair<BuffType, SkillTriggerType> kCarried[] = {
+        {BuffType::Poison, SkillTriggerType::Poison}, {BuffType::Burn, SkillTriggerType::Fire},
+        {BuffType::Stun, SkillTriggerType::Stun},     {BuffType::Frozen, SkillTriggerType::Frozen},
+        {BuffType::Stone, SkillTriggerType::Stone},
+    };
+    for (const auto& [buff, trigger] : kCarried) {
+        if (std::any_of(hitList.begin(), hitList.end(), [&](const Fighter& t) { return Carries(t.get(), buff); }))
+            JudgeTriggerSkillSelf(trigger, myData);
+    }
+    JudgeSpeciel(*skillData, myData.get(), hitList,
+                 {SkillSpecielType::Exorcism, SkillSpecielType::Clean, SkillSpecielType::Disperse,
+                  SkillSpecielType::Move});
+    if (skillData->speciel == SkillSpecielType::HitFly) {
+        const std::vector<BuffType>& immune = hitList.front()->buffImmunity;
+        if (std::find(immune.begin(), immune.end(), BuffType::Fat) == immune.end())
+            JudgeTriggerSkill(SkillTriggerType::HitFly, hitList);
+    }
+    if (damaged.empty())
+        return;
+    JudgeHelpSkill(SkillTriggerType::Hurted, damaged);
+    for (const Fighter& t : damaged)
+        JudgeTriggerSkillSelf(SkillTriggerType::Hurted, t);
+    if (!killed.empty())
+        JudgeSpeciel(*skillData, myData.get(), killed, {SkillSpecielType::KillMove});
+}
+
+bool SkillValue::AddHurt(FighterData* fd, FighterData* td, int32_t combo, int32_t index) {
+    if (!battleData || skillData->skillType == SkillType::Buff)
+        return true;
+    if (index < 0 || static_cast<size_t>(index) >= isHurtValue.size() || combo < 0 ||
+        static_cast<size_t>(combo) >= isHurtValue[index].size()) {
+        eng::Log::Error("skill " + std::to_string(skillData->id) + ": no hit " + std::to_string(combo) +
+                        " on target " + std::to_string(index));
+        return false;
+    }
+    const bool hit = isHit[index][combo];
+    const bool crit = isCrit[index][combo];
+    const float v = isHurtValue[index][combo];
+    BattleManager* bm = BattleManager::instance();
+    if (!bm)
+        return hit;
+    bm->AddHurt(td, hit, crit, isWithstand[index][combo], isIgnoreDefense[index][combo], v);
+    const float b = ValueToolBattle::GetFighterAttr(*fd, AttributeType::blood);
+    if (v < 0) {
+        const float s = std::trunc(v * b * -0.0001f);
+        if (s != 0)
+            bm->AddHurt(fd, hit, crit, false, false, std::max(s, 1.0f));
+    }
+    return hit;
+}
+
+bool SkillValue::DoTriggle(SkillTriggerType triggerType) {
+    if (triggleSkills.empty())
+        return false;
+    std::vector<TriggleSkill> collected;
+    std::vector<FighterData*> fighters;
+    std::vector<std::string> names;
+    for (auto it = triggleSkills.begin(); it != triggleSkills.end();) {
+        if (it->triggerSkill->triggerType != triggerType) {
+            ++it;
+            continue;
+        }
+        if (it->triggerSkill->triggerSkill != 0) {
+            fighters.push_back(it->trigger.get());
+            names.push_back(it->triggerSkill->name);
+            collected.push_back(std::move(*it));
+        }
+        it = triggleSkills.erase(it);
+    }
+    if (collected.empty())
+        return false;
+    ComboValue(collected);
+    if (BattleManager* bm = BattleManager::instance())
+        bm->DoEvent(BattleManager::EVENT_COMBO, {fighters, names});
+    comboTime = static_cast<float>(collected.size() - 1) * 0.3f + 1.0f;
+    return true;
+}
+
+void SkillValue::ComboValue(const std::vector<TriggleSkill>& ts) {
+    cCrit.clear();
+    cWithstand.clear();
+    cIgnoreDefense.clear();
+    cHurtValue.clear();
+    for (const TriggleSkill& e : ts) {
+        if (!e.targets)
+            continue;
+        cTarget = *e.targets;
+        for (size_t p = 0; p < e.targets->size(); ++p) {
+            if (cHurtValue.size() <= p) {
+                cCrit.push_back(false);
+                cWithstand.push_back(false);
+                cIgnoreDefense.push_back(false);
+                cHurtValue.push_back(0);
+            }
+            if (e.hurtValue && p < e.hurtValue->size())
+                cHurtValue[p] += (*e.hurtValue)[p];
+            if (e.isCrit && p < e.isCrit->size() && (*e.isCrit)[p])
+                cCrit[p] = true;
+            if (e.isWithstand && p < e.isWithstand->size() && (*e.isWithstand)[p])
+                cWithstand[p] = true;
+            if (e.isIgnoreDefense && p < e.isIgnoreDefense->size() && (*e.isIgnoreDefense)[p])
+                cIgnoreDefense[p] = true;
+        }
+    }
+}
+
+void SkillValue::AddComboHurt(SkillTriggerType triggerType, const std::any& addValue) {
+    BattleManager* bm = BattleManager::instance();
+    AniManager* am = AniManager::instance();
+    for (size_t p = 0; p < cTarget.size() && p < cHurtValue.size(); ++p) {
+        FighterData* t = cTarget[p].get();
+        std::optional<float> value;
+        if (triggerType == SkillTriggerType::HitFly || triggerType == SkillTriggerType::CutWaterMelon) {
+            if (const float* f = std::any_cast<float>(&addValue))
+                value = cHurtValue[p] * *f;
+        } else if (triggerType == SkillTriggerType::Poison) {
+            if (const auto* list = std::any_cast<std::vector<float>>(&addValue))
+                value = cHurtValue[p] + (p < list->size() ? (*list)[p] : 0.0f);
+        }
+        if (value && bm)
+            bm->AddHurt(t, true, cCrit[p], cWithstand[p], cIgnoreDefense[p], *value);
+        if (am)
+            am->BreakAct(t->ani.Get(), Act::hurt);
+    }
+}
+
+void SkillValue::JudgeSpeciel(const SkillBase& sd, FighterData* fd, const Fighters& tds,
+                              std::initializer_list<SkillSpecielType> sst) {
+    for (SkillSpecielType s : sst) {
+        if (s != sd.speciel)
+            continue;
+        switch (s) {
+        case SkillSpecielType::Clean:
+        case SkillSpecielType::Disperse:
+        case SkillSpecielType::Exorcism: {
+            const int32_t code = s == SkillSpecielType::Clean ? 1 : s == SkillSpecielType::Disperse ? 2 : 0;
+            if (Buffs())
+                for (const Fighter& t : tds)
+                    Buffs()->ClearBuff(t.get(), code);
+            break;
+        }
+        case SkillSpecielType::Move:
+        case SkillSpecielType::KillMove: {
+            if (sd.triggerSkill != 0) {
+                auto it = fd->triggerSkillList.find(sd.triggerSkill);
+                fd->fourceTriggleSkill = it == fd->triggerSkillList.end() ? nullptr : it->second;
+            }
+            if (BattleManager* bm = BattleManager::instance())
+                if (Fighter own = fd->weak_from_this().lock())
+                    bm->AddAction(own);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& trigger) {
+    if (trigger->passiveData.empty())
+        return;
+    // The list may grow while a fired passive's buff lands; walk what is there now.
+    const std::vector<std::shared_ptr<PassiveSkillData>> passives = trigger->passiveData;
+    for (const std::shared_ptr<PassiveSkillData>& p : passives) {
+        if (p->triggerType != type || p->triggerTargetType != SkillTargetType::Self)
+            continue;
+        // The draw comes before the cool-down is looked at.
+        const bool ok = BattleRandom::Chance(RollWhat::trigger, trigger->fid, 0, p->id, p->triggerRadio);
+        if (!ok || p->cdNow >= 1)
+            continue;
+        p->CDRest();
+        JudgeSpeciel(*p, trigger.get(), {trigger}, {SkillSpecielType::Move});
+        triggleSkills.push_back({trigger, p, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+        GivePassiveBuff(*p, trigger.get(), myData.get());
+    }
+}
+
+void SkillValue::JudgeTriggerSkill(SkillTriggerType type, const Fighters& tss) {
+    if (!battleData)
+        return;
+    BattleData::Combo& table = myData->we ? battleData->heroCombo : battleData->enemyCombo;
+    auto found = table.find(type);
+    if (found == table.end())
+        return;
+    const std::vector<std::shared_ptr<PassiveSkillData>> passives = found->second;
+    for (const std::shared_ptr<PassiveSkillData>& p : passives) {
+        FighterData* user = p->user;
+        if (!user || user == myData.get() || user->hp <= 0)
+            continue;
+        const bool ok = BattleRandom::Chance(RollWhat::trigger, user->fid, 0, p->id, p->triggerRadio);
+        if (!ok || p->cdNow >= 1)
+            continue;
+        p->CDRest();
+        auto skill = user->triggerSkillList.find(p->triggerSkill);
+        if (skill == user->triggerSkillList.end() || !skill->second)
+            continue; // fires without effect
+        const SkillData* sd = skill->second.get();
+        TriggleSkill e{user->weak_from_this().lock(), p, tss, std::vector<bool>{}, std::vector<bool>{},
+                       std::vector<bool>{}, std::vector<float>{}};
+        for (const Fighter& t : tss) {
+            const bool crit = ValueToolBattle::JudgeCrit(*user, *t, *sd);
+            const bool withstand = ValueToolBattle::JudgeWithstand(*t, *sd, user);
+            const bool ignore = ValueToolBattle::JudgeIgnoreDefense(*user, *sd, t.get());
+            e.isCrit->push_back(crit);
+            e.isWithstand->push_back(withstand);
+            e.isIgnoreDefense->push_back(ignore);
+            e.hurtValue->push_back(ValueToolBattle::GetSkillHurt(*user, *t, *sd, crit, withstand, ignore));
+        }
+        JudgeSpeciel(*sd, user, tss,
+                     {SkillSpecielType::Exorcism, SkillSpecielType::Clean, SkillSpecielType::Disperse,
+                      SkillSpecielType::Move});
+        triggleSkills.push_back(std::move(e));
+    }
+}
+
+void SkillValue::JudgeHelpSkill(SkillTriggerType type, const Fighters& trigger) {
+    if (!battleData)
+        return;
+    BattleData::Combo& table = myData->we ? battleData->enemyCombo : battleData->heroCombo;
+    auto found = table.find(type);
+    if (found == table.end())
+        return;
+    const std::vector<std::shared_ptr<PassiveSkillData>> passives = found->second;
+    for (const std::shared_ptr<PassiveSkillData>& p : passives) {
+        FighterData* user = p->user;
+        if (trigger.size() == 1 && trigger.front().get() == user)
+            continue;
+        if (!user || user->hp <= 0)
+            continue;
+        const bool ok = BattleRandom::Chance(RollWhat::trigger, user->fid, 0, p->id, p->triggerRadio);
+        if (!ok || p->cdNow >= 1)
+            continue;
+        p->CDRest();
+        JudgeSpeciel(*p, user, trigger,
+                     {SkillSpecielType::Exorcism, SkillSpecielType::Clean, SkillSpecielType::Disperse,
+                      SkillSpecielType::Move});
+        triggleSkills.push_back(
+            {user->weak_from_this().lock(), p, trigger, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+    }
+}
+
+} // namespace Devozaz

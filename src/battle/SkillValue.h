@@ -1,0 +1,89 @@
+#pragma once
+// SkillValue: the numbers of one cast. Made when the cast starts, it decides target by target
+// whether the skill hits, how much each hit of its combo takes or gives and which of its buffs
+// land, and runs the passive triggers of the caster, the targets and both sides in a fixed order,
+// all drawing from the battle's random source in that order. At each hit moment the cast asks it
+// to apply a stored hit (AddHurt); a trigger combo joins the fired passives' values (DoTriggle)
+// and applies them after its mini game (AddComboHurt).
+#include "src/battle/BattleEnums.h"
+
+#include <any>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Devozaz {
+
+class BattleData;
+class FighterData;
+class PassiveSkillData;
+class SkillBase;
+class SkillData;
+
+class SkillValue {
+public:
+    using Fighter = std::shared_ptr<FighterData>;
+    using Fighters = std::vector<Fighter>;
+
+    // One fired passive. Triggers that carry no damage (self and help triggers) leave the
+    // targets and the lists absent.
+    struct TriggleSkill {
+        Fighter trigger; // the fighter whose passive fired
+        std::shared_ptr<PassiveSkillData> triggerSkill;
+        std::optional<Fighters> targets;
+        std::optional<std::vector<bool>> isCrit;
+        std::optional<std::vector<bool>> isWithstand;
+        std::optional<std::vector<bool>> isIgnoreDefense;
+        std::optional<std::vector<float>> hurtValue;
+    };
+
+    // Stores the four and decides the cast at once (InitHurtValue).
+    SkillValue(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, std::shared_ptr<SkillData> sd);
+
+    // Applies hit combo (from 0) on target index: its value to td, and the caster's life steal.
+    // True when the hit landed; nothing is applied (and true) without a battle or for a Buff skill.
+    bool AddHurt(FighterData* fd, FighterData* td, int32_t combo, int32_t index);
+    // Starts the combo of this trigger kind: the fired passives of that kind leave triggleSkills;
+    // those that name a trigger skill join the combo (EVENT_COMBO). False when none does.
+    bool DoTriggle(SkillTriggerType triggerType);
+    // Joins the values of a combo's entries, target position by target position.
+    void ComboValue(const std::vector<TriggleSkill>& ts);
+    // Applies the joined values after the combo's mini game: a float factor for HitFly and
+    // CutWaterMelon, a list of floats added per target for Poison.
+    void AddComboHurt(SkillTriggerType triggerType, const std::any& addValue);
+    // Applies the special of sd (when it is one of sst) from fd on tds: the cleansing specials
+    // clear buffs, Move and KillMove give fd an extra action with sd's trigger skill.
+    static void JudgeSpeciel(const SkillBase& sd, FighterData* fd, const Fighters& tds,
+                             std::initializer_list<SkillSpecielType> sst);
+
+    // Self trigger: trigger's own passives of this kind (one draw each, cool-down or not).
+    void JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& trigger);
+    // Team trigger of the caster's side on tss (HitFly): the combo's values against each of tss.
+    void JudgeTriggerSkill(SkillTriggerType type, const Fighters& tss);
+    // Help trigger of the damaged fighters' side (Hurted).
+    void JudgeHelpSkill(SkillTriggerType type, const Fighters& trigger);
+
+    // Per target (in the order of targetData), per hit.
+    std::vector<std::vector<bool>> isHit, isCrit, isWithstand, isIgnoreDefense;
+    std::vector<std::vector<float>> isHurtValue;
+    std::vector<TriggleSkill> triggleSkills; // passives fired in this cast
+    std::shared_ptr<BattleData> battleData;
+    std::shared_ptr<SkillData> skillData;
+    Fighter myData;
+    Fighters targetData;
+    bool hasCrit = false;
+    // A trigger combo's joined values, one entry per combo target.
+    std::vector<bool> cCrit, cWithstand, cIgnoreDefense;
+    std::vector<float> cHurtValue;
+    Fighters cTarget;
+    float comboTime = 0; // seconds before a trigger mini game starts
+
+private:
+    void InitHurtValue();
+    // The rest of the cast's triggers once at least one target was hit.
+    void HitTriggers(const Fighters& hitList, const Fighters& damaged, const Fighters& killed);
+};
+
+} // namespace Devozaz
