@@ -66,7 +66,9 @@ function(devozaz_tests root)
         endif()
       endforeach()
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Test names are the framework's own (the case names the generators give), never a dump of the
+  # parameter's bytes.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "DEVOZAZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEVOZAZ_BINARY_DIR=${PROJECT_BINARY_DIR}")
   endforeach()

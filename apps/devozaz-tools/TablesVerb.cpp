@@ -22,6 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 bool ReadFile(const fs::path& path, std::string& bytes, std::string& error) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        error = path.string() + " is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path.string();
@@ -64,6 +69,10 @@ int Pack(const std::string& dir, const std::string& out) {
             return kExitFailed;
         }
         entries.emplace_back(f.stem().string(), std::move(text));
+    }
+    if (fs::is_directory(out, ec)) {
+        std::cerr << "tables pack: " << out << " is a folder, not a file\n";
+        return kExitFailed;
     }
     std::vector<uint8_t> archive = Devozaz::TableArchive::Pack(entries, 9);
     std::ofstream o(out, std::ios::binary | std::ios::trunc);
@@ -125,7 +134,8 @@ int Run(std::span<const std::string> args) {
             const std::string& v = args[3];
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), language);
             if (args[2] != "--language" || ec != std::errc() || end != v.data() + v.size()) {
-                std::cerr << "tables list: expected --language NUMBER after the file\n";
+                std::cerr << "tables list: expected --language NUMBER after the file, not \"" << args[2] << " " << v
+                          << "\"\n";
                 return kExitUsage;
             }
         }

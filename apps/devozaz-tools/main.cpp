@@ -37,16 +37,19 @@ int main(int argc, char** argv) {
     // This program is the developer's own: its tools need no test build's package.
     Devozaz::SetDeveloperProgram(true);
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "-h" || args[0] == "--help" || args[0] == "help") {
-        PrintUsage(args.empty() ? std::cerr : std::cout);
-        return args.empty() ? kExitUsage : kExitOk;
+    if (args.empty()) {
+        std::cerr << "devozaz-tools: a verb is needed (see --help)\n";
+        return kExitUsage;
+    }
+    if (args[0] == "-h" || args[0] == "--help" || args[0] == "help") {
+        PrintUsage(std::cout);
+        return kExitOk;
     }
     for (const Verb& v : Verbs()) {
         if (v.name == args[0]) {
             return v.run(std::span<const std::string>(args).subspan(1));
         }
     }
-    std::cerr << "devozaz-tools: unknown verb \"" << args[0] << "\"\n";
-    PrintUsage(std::cerr);
+    std::cerr << "devozaz-tools: unknown verb \"" << args[0] << "\" (see --help)\n";
     return kExitUsage;
 }

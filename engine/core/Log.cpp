@@ -16,6 +16,7 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool console = true;
+    std::function<bool(const LogLine&)> consoleFilter;
 };
 
 LogState& State() {
@@ -38,7 +39,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     LogLine line{level, std::string(text)};
-    if (s.console)
+    if (s.console && (!s.consoleFilter || s.consoleFilter(line)))
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.text.c_str());
     for (auto& entry : s.sinks)
         entry.sink(line);
@@ -62,6 +63,12 @@ void Log::SetConsole(bool on) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.console = on;
+}
+
+void Log::SetConsoleFilter(std::function<bool(const LogLine&)> filter) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.consoleFilter = std::move(filter);
 }
 
 LogCapture::LogCapture() {

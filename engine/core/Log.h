@@ -28,6 +28,9 @@ public:
     static void RemoveSink(int id);
     // The console sink writes to stderr; on by default.
     static void SetConsole(bool on);
+    // Only the lines the filter passes reach the console (the other sinks still get every line);
+    // an empty filter, the default, passes all.
+    static void SetConsoleFilter(std::function<bool(const LogLine&)> filter);
 };
 
 // Collects every line written while it lives.

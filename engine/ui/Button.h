@@ -15,6 +15,8 @@ class Sprite;
 class Button : public Component {
 public:
     CallbackList onClick;
+    // The window's default button: Return presses it (see KeyboardFocus).
+    bool isDefault = false;
 
     bool isEnabled() const { return isEnabled_; }
     void SetIsEnabled(bool on);

@@ -62,6 +62,8 @@ public:
 
     // A key for the selected object ("OnKey").
     static void Key(KeyCode key);
+    // Moves the selection to object (nullptr: none), as a press would ("OnSelect" to both).
+    static void Select(GameObject* object);
 
     // The object the last touch hit (set on press, kept after release); what shared click
     // handlers read to tell which of their buttons was touched.
@@ -84,7 +86,6 @@ public:
 
 private:
     static void Notify(GameObject* object, const char* message, const std::any& arg = {});
-    static void Select(GameObject* object);
     static void BeginTouch(GameObject* hit, Vec2 screenPoint);
     static void EndTouch(GameObject* releasedOver, Vec2 screenPoint);
 };

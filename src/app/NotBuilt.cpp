@@ -17,7 +17,7 @@ void NotBuilt(std::string_view operation) {
     std::vector<std::string>& met = Met();
     if (std::find(met.begin(), met.end(), operation) != met.end()) return;
     met.emplace_back(operation);
-    eng::Log::Warning("not built: " + std::string(operation));
+    eng::Log::Warning(std::string(NotBuiltPrefix) + std::string(operation));
 }
 
 const std::vector<std::string>& NotBuiltMet() { return Met(); }

@@ -13,6 +13,9 @@
 
 namespace Devozaz {
 
+// How the log line of a stand-in begins.
+inline constexpr std::string_view NotBuiltPrefix = "not built: ";
+
 void NotBuilt(std::string_view operation);
 
 // The operations met so far in this run, in the order they were first met.

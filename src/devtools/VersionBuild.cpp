@@ -101,10 +101,10 @@ VersionBuildResult BuildVersion(const VersionBuildOptions& options) {
     view.newInput = version->ToString();
     fs::path target = view.GetVersionPath(version->CacheVersion());
     if (base && !eng::Files::IsDirectory(*view.GetBasePath()))
-        return Failed("基础版本不存在 " + view.GetBasePath()->string() + " (build the base first, without --base)");
+        return Failed("the base version " + view.GetBasePath()->string() + " does not exist (build it first, without --base)");
     if (eng::Files::IsDirectory(target) && !options.overwrite)
-        return Failed((base ? options.version + "版本已存在 " : std::string("基础版本已存在 ")) + target.string() +
-                      " (--overwrite replaces it)");
+        return Failed((base ? "version " + options.version : std::string("the base version")) + " already exists in " +
+                      target.string() + " (--overwrite replaces it)");
 
     auto built = BundleBuild::BuildAll(options.sources, view.GetRootVersionPath(), options.platform, &why);
     if (!built)
@@ -165,12 +165,13 @@ int VersionCommand(std::span<const std::string> args, std::ostream& out, std::os
             }
             options.platform = *p;
         } else {
-            err << "version build: unexpected \"" << a << "\"\n" << usage;
+            err << "version build: unexpected \"" << a << "\"" << (a.rfind("--", 0) == 0 && !hasValue ? " without a value" : "")
+                << "\n";
             return kExitUsage;
         }
     }
     if (options.version.empty()) {
-        err << "version build: --version is required\n" << usage;
+        err << "version build: --version is required\n";
         return kExitUsage;
     }
     VersionBuildResult r = BuildVersion(options);

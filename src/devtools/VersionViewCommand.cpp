@@ -1,5 +1,6 @@
 #include "src/devtools/VersionViewCommand.h"
 
+#include "engine/platform/Files.h"
 #include "src/app/GameData.h"
 #include "src/devtools/VersionView.h"
 
@@ -7,12 +8,9 @@ namespace Devozaz {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: versionview show|scan|save SEARCH_PATH [--platform Android|IOS|PC] [--crc CRC_PATH] "
-    "[--version a.b.c]\n";
-
 int Usage(std::ostream& err, const std::string& why) {
-    err << "versionview: " << why << "\n" << kUsage;
+    err << "versionview: " << why << " (expected show|scan|save SEARCH_PATH [--platform Android|IOS|PC] [--crc CRC_PATH] "
+           "[--version a.b.c])\n";
     return 2;
 }
 
@@ -58,6 +56,11 @@ int VersionViewCommand(std::span<const std::string> args, std::ostream& out, std
 
     if (!view.GetNowInfo(platform)) {
         err << "versionview: the history could not be read (see the log)\n";
+        return 1;
+    }
+    // An empty history is fine in a new folder, but a folder that is not there is a typing error.
+    if (!eng::Files::IsDirectory(view.PlatformFolder())) {
+        err << "versionview: no folder " << view.PlatformFolder().string() << "\n";
         return 1;
     }
     if (action != "show" && !view.GetNewInfo()) {

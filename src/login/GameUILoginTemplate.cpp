@@ -6,6 +6,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Label.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIServerList.h"
@@ -88,6 +89,8 @@ void GameUILogin::Build(eng::GameObject& root) {
     w->RUN = Field(root, "LoginSDK/Register/RUN");
     w->RPW = Field(root, "LoginSDK/Register/RPW");
     w->RPWS = Field(root, "LoginSDK/Register/RPWS");
+    eng::ui::KeyboardFocus::SetDefaultButtons(
+        root, {"LoginSDK/Login/ButtonLogin", "LoginSDK/Register/Reg/ButtonReg", "LoginSDK/Register/Bind/ButtonBind", "Enter/ButtonEnter"});
     Bind(root, "Fun/ButtonInGame", eng::ui::Callback(w, &GameUILogin::ButtonInGame));
     Bind(root, "Fun/ButtonSkill", eng::ui::Callback(w, &GameUILogin::ButtonSkill));
     Bind(root, "Fun/ButtonVersion", eng::ui::Callback(w, &GameUILogin::ButtonVersion));

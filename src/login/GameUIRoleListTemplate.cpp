@@ -7,6 +7,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
@@ -141,6 +142,7 @@ void GameUIRoleList::Build(eng::GameObject& root) {
     }
     Bind(root, "Creat/RootButtonRandom/ButtonRandom", eng::ui::Callback(w, &GameUIRoleList::InitCreatName));
     Bind(root, "Creat/RootButtonCreat/ButtonCreat", eng::ui::Callback(w, &GameUIRoleList::ButtonCreat));
+    eng::ui::KeyboardFocus::SetDefaultButtons(root, {"Creat/RootButtonCreat/ButtonCreat", "Select/ButtonEnter"});
     Bind(root, "Creat/ButtonBack", eng::ui::Callback(w, &GameUIRoleList::ButtonCreatExit));
     Bind(root, "Creat/ButtonCreatLeft", eng::ui::Callback(w, &GameUIRoleList::ButtonCreatLeft));
     Bind(root, "Creat/ButtonCreatRight", eng::ui::Callback(w, &GameUIRoleList::ButtonCreatRight));

@@ -4,6 +4,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "src/app/EffectWidgets.h"
 #include "src/sdk/QvAccountManager.h"
 #include "src/sdk/QvFBManager.h"
@@ -82,6 +83,9 @@ void BuildAccountScreens(Node& root) {
     Input(change, "NewPwdInput", -40, true);
     ButtonWithText(change, "EnsureChangePwdBtn", "Qv_EnsureBtn", -120, -120);
     ButtonWithText(change, "CancelChangePwdBtn", "Qv_CancelBtn", 120, -120);
+    eng::ui::KeyboardFocus::SetDefaultButtons(
+        *root.go(), {"Root/Login/FirstLoginGroup/LoginBtn", "Root/Login/NormalGroup/LoginBtn1", "Root/Register/RegisterBtn",
+                     "Root/Bind/BindBtn", "Root/ChangePwd/EnsureChangePwdBtn"});
 
     Node list = screens.Child("HistoryList");
     list.Active(false).Pos(0, 60);

@@ -8,6 +8,7 @@
 #include "src/app/CityScene.h"
 #include "src/app/SaveManager.h"
 #include "tests/app/UiFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace Devozaz::test {
 namespace {
@@ -83,7 +84,8 @@ TEST_P(ScreenCheckTest, PicksTheFieldOfViewByAspect) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenCheckTest,
                          ::testing::Values(AspectCase{1920, 1080, true}, AspectCase{1280, 800, true},
-                                           AspectCase{1024, 768, false}, AspectCase{1500, 1000, false}));
+                                           AspectCase{1024, 768, false}, AspectCase{1500, 1000, false}),
+                         [](const auto& info) { return ::testsupport::CaseName("Screen", info.param.w, info.param.h); });
 
 } // namespace
 } // namespace Devozaz::test

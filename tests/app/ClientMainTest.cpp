@@ -89,11 +89,11 @@ TEST(ClientOptions, Table) {
     }
 }
 
-TEST_F(ClientMainTest, BadOptionsExitWithUsage) {
+TEST_F(ClientMainTest, BadOptionsExitWithOneLineNamingThem) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(ClientMain(std::vector<std::string>{"--until", "Nowhere"}, false), 2);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("usage: devozaz-client"), std::string::npos);
+    EXPECT_EQ(err, "devozaz-client: --until: unknown game state \"Nowhere\" (see --help)\n");
 }
 
 } // namespace

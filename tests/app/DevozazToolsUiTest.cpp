@@ -22,6 +22,7 @@
 #include "src/update/DownloadManager.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/support/InstantBundles.h"
+#include "tests/support/CaseName.h"
 
 namespace Devozaz::test {
 namespace {
@@ -188,7 +189,8 @@ TEST_P(AngleTest, FromTheFirstPointToTheSecond) {
 INSTANTIATE_TEST_SUITE_P(Cases, AngleTest,
                          ::testing::Values(AngleCase{-1, 0, 180}, AngleCase{0, -1, -90}, AngleCase{1, 1, 45},
                                            AngleCase{-1, -1, -135}, AngleCase{1, 0, 0},
-                                           AngleCase{0, 0, 0})); // equal points: no direction
+                                           AngleCase{0, 0, 0}),
+                         [](const auto& info) { return ::testsupport::CaseName("Towards", info.param.x2, info.param.y2); }); // equal points: no direction
 
 TEST_F(ToolsUiTest, SetLayerReachesEveryDescendantAndLogsAbsence) {
     eng::ui::Node f = Root("F");

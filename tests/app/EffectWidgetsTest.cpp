@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "src/app/EffectWidgets.h"
 #include "tests/app/WidgetFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace Devozaz::test {
 namespace {
@@ -103,7 +104,8 @@ TEST_P(MakeCircleTest, PlacesTheChildrenOnARing) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, MakeCircleTest,
                          ::testing::Values(CircleCase{true, {{0, 10}, {10, 0}, {0, -10}, {-10, 0}}},
-                                           CircleCase{false, {{0, 10}, {-10, 0}, {0, -10}, {10, 0}}}));
+                                           CircleCase{false, {{0, 10}, {-10, 0}, {0, -10}, {10, 0}}}),
+                         [](const auto& info) { return ::testsupport::CaseName(info.param.rightOrLeftWay ? "RightWay" : "LeftWay"); });
 
 struct EffectSizeCase {
     int width, height;
@@ -128,7 +130,8 @@ TEST_P(ChangeEffectSizeTest, ScalesParticlesToTheScreenAndRemovesItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChangeEffectSizeTest,
-                         ::testing::Values(EffectSizeCase{1280, 720, 0.995625f}, EffectSizeCase{1024, 768, 1.3275f}));
+                         ::testing::Values(EffectSizeCase{1280, 720, 0.995625f}, EffectSizeCase{1024, 768, 1.3275f}),
+                         [](const auto& info) { return ::testsupport::CaseName("Screen", info.param.width, info.param.height); });
 
 TEST_F(EffectWidgetsTest, RenderQueueFixesApplyOnceAndGo) {
     eng::ui::Node fx = Root("Fx");

@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "src/app/ScrollHelpers.h"
 #include "tests/app/WidgetFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace Devozaz::test {
 namespace {
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridBGAutoResizeTest,
                          ::testing::Values(ResizeCase{eng::ui::Arrangement::Horizontal, 4, 10, 410, 250},
                                            ResizeCase{eng::ui::Arrangement::Vertical, 4, 10, 310, 330},
                                            ResizeCase{eng::ui::Arrangement::Horizontal, 4, 3, 310, 90},
-                                           ResizeCase{eng::ui::Arrangement::Horizontal, 0, 6, 610, 90}));
+                                           ResizeCase{eng::ui::Arrangement::Horizontal, 0, 6, 610, 90}),
+                         [](const auto& info) { return ::testsupport::CaseName(info.param.arrangement == eng::ui::Arrangement::Horizontal ? "Horizontal" : "Vertical", "PerLine", info.param.perLine, "Items", info.param.items); });
 
 TEST_F(WidgetShellTest, ScrollToolsLaysItemsOutInPagesOfTwoRows) {
     eng::ui::RegisterTemplate("PageBg", [](eng::ui::Node& root) { root.Widget(852, 498); });

@@ -15,6 +15,7 @@
 #include "src/app/DevozazToolsUi.h"
 #include "src/app/UIMutiWrapContent.h"
 #include "tests/app/WidgetFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace Devozaz::test {
 namespace {
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{true, false, 3, 3, {100, 120, 0}},
                       LayoutCase{true, true, 3, 4, {-100, 0, 0}},      // reversed: leftward
                       LayoutCase{true, false, 2, 1, {0, -60, 0}},
-                      LayoutCase{false, false, 1, 7, {0, -840, 0}}));
+                      LayoutCase{false, false, 1, 7, {0, -840, 0}}),
+                         [](const auto& info) { return ::testsupport::CaseName(info.param.horizontal ? "Horizontal" : "Vertical", info.param.reverse ? "Reversed" : "Forward", "PerLine", info.param.perLine, "Index", info.param.index); });
 
 TEST_F(MultiWrapTest, PoolSizeCoversTheViewAndTwoLinesMore) {
     ListShape s;

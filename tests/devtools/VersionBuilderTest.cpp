@@ -194,8 +194,8 @@ TEST_F(VersionBuilderTest, VersionsThatCouldNotBeReachedOrTellApartAreRefused) {
         {"third number too large", "1.9.100000", std::nullopt, false, "unique"},
         {"a patch across lines", "2.0.1", std::string("1.9.0"), false, "new base"},
         {"a base that is not older", "1.9.0", std::string("1.9.0"), false, "newer"},
-        {"a base never built", "1.8.1", std::string("1.8.0"), false, "基础版本不存在"},
-        {"an existing base without --overwrite", "1.9.0", std::nullopt, false, "已存在"},
+        {"a base never built", "1.8.1", std::string("1.8.0"), false, "does not exist"},
+        {"an existing base without --overwrite", "1.9.0", std::nullopt, false, "already exists"},
     };
     for (const Case& c : cases) {
         VersionBuildResult r = Build(src, c.version, c.base, c.overwrite);

@@ -4,6 +4,7 @@
 
 #include "src/app/LoadPanel.h"
 #include "src/data/PlayerData.h"
+#include "tests/support/CaseName.h"
 
 namespace Devozaz::test {
 namespace {
@@ -148,7 +149,8 @@ TEST_P(LoadingBarTest, MovesAFifthOfTheWayAndNeverBack) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, LoadingBarTest,
                          ::testing::Values(BarCase{0.0f, 1.0f}, BarCase{0.0f, 0.8f}, BarCase{0.5f, 0.2f},
-                                           BarCase{0.9f, 1.0f}));
+                                           BarCase{0.9f, 1.0f}),
+                         [](const auto& info) { return ::testsupport::CaseName("From", info.param.start, "To", info.param.target); });
 
 TEST_F(LoginRoad, WithNothingToDownloadAndNoSceneLoadTheBarStopsAtTheDownloadShare) {
     LoadPanel* panel = LoadPanel::instance();

@@ -15,6 +15,7 @@
 #include "src/login/GameUIServerList.h"
 #include "src/sdk/SDKManagerAdapter.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tests/support/CaseName.h"
 
 namespace Devozaz::test {
 namespace {
@@ -366,7 +367,8 @@ TEST_P(ServerListTest, PagesOfTenNewestFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, ServerListTest,
                          ::testing::Values(ListCase{0, 0, {}, 0}, ListCase{10, 1, {"-40652|1--40652|10"}, 10},
-                                           ListCase{11, 2, {"-40652|11--40652|20", "-40652|1--40652|10"}, 1}));
+                                           ListCase{11, 2, {"-40652|11--40652|20", "-40652|1--40652|10"}, 1}),
+                         [](const auto& info) { return ::testsupport::CaseName("Servers", info.param.servers); });
 
 TEST_F(LoginWindowTest, TheServerUsedLastIsPreselectedWhileItIsListed) {
     json scenario = RoadScenario();

@@ -4,6 +4,7 @@
 
 #include "src/login/RoleScene.h"
 #include "src/net/ReceiveParse.h"
+#include "tests/support/CaseName.h"
 
 namespace Devozaz::test {
 namespace {
@@ -70,7 +71,8 @@ TEST_P(RoleStepTest, WrapsOverTheFilledSlots) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, RoleStepTest,
                          ::testing::Values(StepCase{1, 0, true, 0}, StepCase{1, 0, false, 0}, StepCase{3, 0, false, 2},
-                                           StepCase{3, 2, true, 0}, StepCase{3, 1, true, 2}, StepCase{4, 3, true, 0}));
+                                           StepCase{3, 2, true, 0}, StepCase{3, 1, true, 2}, StepCase{4, 3, true, 0}),
+                         [](const auto& info) { return ::testsupport::CaseName("Roles", info.param.roles, "From", info.param.from, info.param.right ? "Right" : "Left"); });
 
 TEST_F(RoleWindowTest, ADragStepsOncePerPressAndOnlyBeyondAHundred) {
     ToSelect(3, 700);

@@ -175,7 +175,8 @@ inline void PointSdkAtSandbox(const fs::path& package, const json& ready) {
 inline std::unique_ptr<Program> StartClientIn(const fs::path& work, const json& ready, const std::vector<std::string>& extra,
                                               const std::string& errName) {
     std::string directory = ready["directory"];
-    std::vector<std::string> args{"--data-dir", (work / "data").string(), "--package-dir", (work / "package").string(),
+    // Verbose: the tests read the client's log lines.
+    std::vector<std::string> args{"--verbose", "--data-dir", (work / "data").string(), "--package-dir", (work / "package").string(),
                                   "--temp-dir", (work / "temp").string(), "--backend", "headless",
                                   "--directory-base", "http://" + directory + "/qoro"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -211,7 +212,8 @@ protected:
         fs::remove_all(work);
     }
 
-    // Starts the client headless on the work folder against the sandbox, with extra arguments.
+    // Starts the client headless on the work folder against the sandbox, with extra arguments;
+    // verbose, since the tests read its log lines.
     void StartClient(const std::vector<std::string>& extra, const std::string& errName) {
         client = StartClientIn(work, ready, extra, errName);
     }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <signal.h>
@@ -111,7 +112,9 @@ TEST(SandboxProgramTest, ServesTheScenarioWritesReadyFileAndLogAndStopsOnTerm) {
         std::ofstream out(scenario);
         out << R"({"game": {"replies": {"10001": [{"id": 20001, "fields": [{"string": "ok"}]}]}}})";
     }
-    Program p({"--scenario", scenario, "--ready-file", ready, "--frame-log", log});
+    const std::string resources = TempPath("resources");
+    std::filesystem::create_directories(resources);
+    Program p({"--scenario", scenario, "--resources", resources, "--ready-file", ready, "--frame-log", log});
     ASSERT_GT(p.pid, 0);
     ASSERT_TRUE(p.ReadUntil("\"game\"", 10s)) << p.output;
 
@@ -140,7 +143,7 @@ TEST(SandboxProgramTest, ServesTheScenarioWritesReadyFileAndLogAndStopsOnTerm) {
     std::string line;
     std::getline(frames, line);
     EXPECT_EQ(json::parse(line).value("hex", ""), "0000271100000000");
-    for (const auto& f : {scenario, ready, log})
+    for (const auto& f : {scenario, ready, log, resources})
         std::remove(f.c_str());
 }
 
@@ -154,11 +157,12 @@ TEST(SandboxProgramTest, RefusesBadOptionsAndScenarios) {
         std::vector<std::string> args;
         const char* says;
     };
+    const std::string resources = ::testing::TempDir();
     const Case cases[] = {
-        {{"--scenario", bad}, "fields[0]"},
-        {{"--scenario", TempPath("missing.json")}, "cannot open"},
-        {{"--game-port", "70000"}, "usage"},
-        {{"--unknown"}, "usage"},
+        {{"--scenario", bad, "--resources", resources}, "fields[0]"},
+        {{"--scenario", TempPath("missing.json"), "--resources", resources}, "--scenario: no file"},
+        {{"--game-port", "70000"}, "--game-port needs a port number from 0 to 65535, not \"70000\""},
+        {{"--unknown"}, "unknown option \"--unknown\""},
     };
     for (const auto& c : cases) {
         Program p(c.args);

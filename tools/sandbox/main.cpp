@@ -5,21 +5,30 @@
 //   --game-port N       the game server's port (default 0: ephemeral)
 //   --resources DIR     the resource server's tree, as devozaz-tools version build writes it
 //   --verbose           a line on stderr per connection and frame
+// --scenario and --resources are required; -h or --help prints the usage.
 #include "tools/sandbox/Sandbox.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: devozaz-sandbox [--scenario FILE] [--ready-file FILE] [--frame-log FILE]\n"
-                 "                       [--game-port N] [--resources DIR] [--verbose]\n");
+constexpr const char* UsageText =
+    "usage: devozaz-sandbox --scenario FILE --resources DIR [options]\n"
+    "  --scenario FILE     what the servers answer (JSON)\n"
+    "  --resources DIR     the resource server's tree, as devozaz-tools version build writes it\n"
+    "  --ready-file FILE   once listening, the served addresses as JSON\n"
+    "  --frame-log FILE    every frame the game server received, one JSON line each\n"
+    "  --game-port N       the game server's port (default 0: any free port)\n"
+    "  --verbose           a line on stderr per connection and frame\n"
+    "  -h, --help          this text\n";
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "devozaz-sandbox: %s (see --help)\n", why.c_str());
     return 2;
 }
 
@@ -29,36 +38,45 @@ int main(int argc, char** argv) {
     sandbox::SandboxOptions options;
     std::string scenarioFile, readyFile;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        const char* v = nullptr;
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help") {
+            std::fputs(UsageText, stdout);
+            return 0;
+        }
         if (a == "--verbose") {
             options.verbose = true;
-        } else if ((a == "--scenario" || a == "--ready-file" || a == "--frame-log" || a == "--game-port" ||
-                    a == "--resources") &&
-                   (v = value())) {
-            if (a == "--resources")
-                options.resourcesDir = v;
-            else if (a == "--scenario")
-                scenarioFile = v;
-            else if (a == "--ready-file")
-                readyFile = v;
-            else if (a == "--frame-log")
-                options.frameLogFile = v;
-            else {
-                char* end = nullptr;
-                long port = std::strtol(v, &end, 10);
-                if (!*v || *end || port < 0 || port > 65535)
-                    return Usage();
-                options.gamePort = static_cast<uint16_t>(port);
-            }
+            continue;
+        }
+        if (a != "--scenario" && a != "--ready-file" && a != "--frame-log" && a != "--game-port" && a != "--resources")
+            return Fail("unknown option \"" + a + "\"");
+        if (i + 1 >= argc) return Fail(a + " needs a value");
+        const std::string v = argv[++i];
+        std::error_code ec;
+        if (a == "--game-port") {
+            char* end = nullptr;
+            const long port = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || port < 0 || port > 65535)
+                return Fail("--game-port needs a port number from 0 to 65535, not \"" + v + "\"");
+            options.gamePort = static_cast<uint16_t>(port);
+        } else if (a == "--resources") {
+            if (!std::filesystem::is_directory(v, ec)) return Fail("--resources: no folder " + v);
+            options.resourcesDir = v;
+        } else if (v.empty() || std::filesystem::is_directory(v, ec)) {
+            return Fail(a + ": " + (v.empty() ? "an empty name" : v + " is a folder") + ", not a file");
+        } else if (a == "--scenario") {
+            if (!std::filesystem::is_regular_file(v, ec)) return Fail("--scenario: no file " + v);
+            scenarioFile = v;
+        } else if (a == "--ready-file") {
+            readyFile = v;
         } else {
-            return Usage();
+            options.frameLogFile = v;
         }
     }
+    // Without these the servers would start and answer nothing useful.
+    if (scenarioFile.empty()) return Fail("--scenario FILE is needed: the servers have nothing to answer");
+    if (options.resourcesDir.empty()) return Fail("--resources DIR is needed: the resource server has nothing to serve");
     try {
-        if (!scenarioFile.empty())
-            options.scenario = sandbox::Scenario::Load(scenarioFile);
+        options.scenario = sandbox::Scenario::Load(scenarioFile);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "devozaz-sandbox: %s\n", e.what());
         return 2;

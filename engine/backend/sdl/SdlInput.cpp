@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace eng::sdl {
 namespace {
@@ -164,8 +165,18 @@ void SdlInput::HandleKey(const SDL_Event& e) {
     if (!key) return;
     const bool down = e.type == SDL_KEYDOWN;
     if (!e.key.repeat) Input::SetKey(*key, down);
+    if (!down) return;
+    if (*key == KeyCode::Tab) {
+        ui::KeyboardFocus::MoveFocus((e.key.keysym.mod & KMOD_SHIFT) != 0);
+        return;
+    }
     // Held keys repeat for the selected widget (deleting in an input field).
-    if (down) ui::EventSystem::Key(*key);
+    ui::EventSystem::Key(*key);
+    if (*key == KeyCode::Return && !e.key.repeat) {
+        GameObject* selected = ui::EventSystem::selectedObject();
+        auto* field = selected ? selected->GetComponent<ui::InputField>() : nullptr;
+        if (!field || field->onSubmit.Empty()) ui::KeyboardFocus::PressDefaultButton();
+    }
 }
 
 void SdlInput::HandleText(const SDL_Event& e) {

@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "engine/backend/Headless.h"
 #include "engine/backend/UiDriver.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SecretCredentialStore.h"
 #include "engine/platform/Settings.h"
@@ -19,6 +21,7 @@
 #include "src/app/GameData.h"
 #include "src/app/NotBuilt.h"
 #include "src/app/UIManager.h"
+#include "src/config/Config.h"
 #include "src/devtools/VersionViewScreen.h"
 #include "src/login/Login.h"
 #include "src/update/ServerConfig.h"
@@ -27,8 +30,21 @@ namespace Devozaz {
 namespace {
 
 constexpr const char* Usage =
-    "usage: devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]"
-    " [--backend sdl|headless] [--screenshot FILE] [--script FILE] [--frame-times FILE] [--unpaced]";
+    "usage: devozaz-client [options]\n"
+    "  --data-dir DIR          the data folder (settings, downloads)\n"
+    "  --package-dir DIR       the application package (Config.txt, tables, packaged bundles)\n"
+    "  --temp-dir DIR          the temp folder\n"
+    "  --frames N              stop after N frames\n"
+    "  --until STATE           exit 0 once the game state is STATE, 1 when the frames run out first\n"
+    "  --dump-tree FILE        write the widget tree to FILE when the run ends\n"
+    "  --backend sdl|headless  a window, or none\n"
+    "  --screenshot FILE       write the last frame as PNG to FILE\n"
+    "  --directory-base URL    the login-server directory's base address\n"
+    "  --script FILE           play the input steps of FILE; exit 3 at a step that cannot be done\n"
+    "  --frame-times FILE      write each frame's work time in milliseconds to FILE when the run ends\n"
+    "  --unpaced               run frames one after another without waiting for the clock\n"
+    "  --verbose               every log line on the console, not only warnings and errors\n"
+    "  -h, --help              this text\n";
 
 // "--opt value" or "--opt=value"; advances i past what it used.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& opt, std::string& value) {
@@ -47,6 +63,15 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
 
 bool StartsWithOption(const std::string& a, const std::string& opt) { return a == opt || a.rfind(opt + "=", 0) == 0; }
 
+// Empty when path may serve as the file of opt: an input must be an existing file, an output
+// must not be a folder.
+std::string FileError(const std::string& opt, const std::string& path, bool input) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return opt + ": " + path + " is a folder, not a file";
+    if (input && !std::filesystem::is_regular_file(path, ec)) return opt + ": no file " + path;
+    return {};
+}
+
 // Desktop backend options; false with the reason in error when a is one of them and is wrong.
 bool TakeBackendOption(const std::vector<std::string>& args, size_t& i, ClientOptions& o, bool& taken,
                        std::string& error) {
@@ -64,6 +89,8 @@ bool TakeBackendOption(const std::vector<std::string>& args, size_t& i, ClientOp
             error = "--screenshot needs a file";
             return false;
         }
+        error = FileError("--screenshot", value, false);
+        if (!error.empty()) return false;
         o.screenshot = value;
     } else {
         taken = false;
@@ -92,6 +119,11 @@ bool RunFrames(const ClientOptions& o, bool realTime, const std::function<bool()
     return result.screenshotWritten;
 }
 
+// Warnings and errors, but not the stand-ins' notes: the run's last line lists those.
+bool QuietConsole(const eng::LogLine& line) {
+    return line.level != eng::LogLevel::Info && line.text.rfind(NotBuiltPrefix, 0) != 0;
+}
+
 } // namespace
 
 std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args, std::string& error) {
@@ -99,6 +131,14 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
     o.args = args;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "-h" || a == "--help") {
+            o.help = true;
+            return o;
+        }
+        if (a == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
         std::string value;
         bool folder = false;
         for (const char* opt : {"--data-dir", "--package-dir", "--temp-dir"}) {
@@ -128,6 +168,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 error = "--dump-tree needs a file";
                 return std::nullopt;
             }
+            error = FileError("--dump-tree", value, false);
+            if (!error.empty()) return std::nullopt;
             o.dumpTree = value;
         } else if (StartsWithOption(a, "--directory-base")) {
             if (!TakeValue(args, i, "--directory-base", value) || value.empty()) {
@@ -144,12 +186,16 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 error = "--script needs a file";
                 return std::nullopt;
             }
+            error = FileError("--script", value, true);
+            if (!error.empty()) return std::nullopt;
             o.script = value;
         } else if (StartsWithOption(a, "--frame-times")) {
             if (!TakeValue(args, i, "--frame-times", value) || value.empty()) {
                 error = "--frame-times needs a file";
                 return std::nullopt;
             }
+            error = FileError("--frame-times", value, false);
+            if (!error.empty()) return std::nullopt;
             o.frameTimes = value;
         } else if (a == "--unpaced") {
             o.unpaced = true;
@@ -179,13 +225,22 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     std::string error;
     std::optional<ClientOptions> options = ParseClientOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "devozaz-client: %s\n%s\n", error.c_str(), Usage);
+        std::fprintf(stderr, "devozaz-client: %s (see --help)\n", error.c_str());
         return 2;
+    }
+    if (options->help) {
+        std::fputs(Usage, stdout);
+        return 0;
     }
     if (!eng::Paths::Init(options->args)) {
         std::fprintf(stderr, "devozaz-client: the data or temp folder cannot be used\n");
         return 2;
     }
+    // A player's console shows warnings and errors; --verbose and test builds show every line.
+    if (!options->verbose && !Config::Instance().isTest()) eng::Log::SetConsoleFilter(&QuietConsole);
+    struct ConsoleReset {
+        ~ConsoleReset() { eng::Log::SetConsoleFilter({}); }
+    } consoleReset;
     eng::Settings::OpenCurrentInDataFolder();
     // Remembered passwords go to the desktop's protected store where there is one.
     if (auto secrets = eng::SecretCredentialStore::OpenIfAvailable()) eng::CredentialStore::SetCurrent(std::move(secrets));

@@ -3,7 +3,8 @@
 // arguments here, so tests drive the same road.
 //
 //   devozaz-client [--data-dir DIR] [--package-dir DIR] [--temp-dir DIR] [--frames N] [--until STATE] [--dump-tree FILE]
-//                  [--directory-base URL] [--script FILE] [--frame-times FILE] [--unpaced]
+//                  [--directory-base URL] [--script FILE] [--frame-times FILE] [--unpaced] [--verbose]
+//                  [-h|--help]
 //
 // --frames N    stop after N frames (default: no limit)
 // --until STATE exit 0 once the game state reaches STATE (a GameState name or number); when the
@@ -11,6 +12,9 @@
 // --dump-tree F write the widget tree (one line per object) to F when the run ends
 // --directory-base URL  the login-server directory's base (scheme, host, first path segment) in
 //               place of the one the build configuration's login-server choice names
+// --verbose     every log line on the console; by default only warnings and errors (and all of
+//               them when the build configuration's test switch is on)
+// -h, --help    prints the usage and exits 0
 // --script F    plays the input steps of F (see ClientScript.h); a step that cannot be done ends
 //               the run with exit 3 and a message naming the step
 // --frame-times F  write how long each frame's work took, in milliseconds, one line a frame, to F
@@ -44,6 +48,8 @@ struct ClientOptions {
     // Desktop backend.
     std::optional<std::string> backend; // "sdl" or "headless"; none: chosen at start
     std::string screenshot;             // empty: none
+    bool verbose = false; // every log line on the console
+    bool help = false;    // print the usage and exit
 };
 
 // The options, or none with the reason in error.

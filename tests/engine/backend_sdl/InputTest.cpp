@@ -15,6 +15,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 
 namespace eng::sdl::test {
@@ -272,6 +273,51 @@ TEST_F(InputTest, TheKeyboardTypesIntoTheSelectedInputField) {
     Send({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), MouseButton(SDL_MOUSEBUTTONUP, 10, 10), Text("x")});
     EXPECT_FALSE(field->isSelected());
     EXPECT_EQ(field->value(), "h\xC3\xA9rro is");
+}
+
+// A login form as a person fills it: Tab moves down the fields in screen order (the password
+// field, built first, lies below the name), Shift-Tab back up, both wrap; Return in a field
+// without a submit handler presses the form's default button, not the window's other one.
+TEST_F(InputTest, TabMovesBetweenFieldsAndReturnPressesTheDefaultButton) {
+    ui::Node root(GameObject::Create("Login").Get());
+    root.Panel(0);
+    ui::Node pwdNode = root.Child("Password");
+    pwdNode.Pos(0, 100).Label("", 20).Size(200, 30).Input("", 0);
+    ui::Node nameNode = root.Child("Name");
+    nameNode.Pos(0, 200).Label("", 20).Size(200, 30).Input("", 0);
+    int logins = 0;
+    root.Child("Login").Pos(0, -100).Widget(100, 40).Button(ui::Callback(std::function<void()>([&] { ++logins; })));
+    ui::KeyboardFocus::SetDefaultButtons(*root.go(), {"Login"});
+    auto* name = nameNode.go()->GetComponent<ui::InputField>();
+    auto* pwd = pwdNode.go()->GetComponent<ui::InputField>();
+    driver.Step();
+
+    SDL_Event shiftTab = Key(SDL_KEYDOWN, SDLK_TAB);
+    shiftTab.key.keysym.mod = KMOD_LSHIFT;
+    Send({MouseButton(SDL_MOUSEBUTTONDOWN, 640, 160), MouseButton(SDL_MOUSEBUTTONUP, 640, 160), Text("ann")});
+    ASSERT_TRUE(name->isSelected());
+    Send({Key(SDL_KEYDOWN, SDLK_TAB), Key(SDL_KEYUP, SDLK_TAB), Text("secret")});
+    EXPECT_TRUE(pwd->isSelected());
+    EXPECT_FALSE(name->isSelected());
+    EXPECT_EQ(name->value(), "ann");
+    EXPECT_EQ(pwd->value(), "secret");
+    Send({Key(SDL_KEYDOWN, SDLK_TAB)}); // wraps to the top
+    EXPECT_TRUE(name->isSelected());
+    Send({shiftTab}); // and back up past the top
+    EXPECT_TRUE(pwd->isSelected());
+    Send({shiftTab});
+    EXPECT_TRUE(name->isSelected());
+
+    Send({Key(SDL_KEYDOWN, SDLK_RETURN), Key(SDL_KEYDOWN, SDLK_RETURN, true), Key(SDL_KEYUP, SDLK_RETURN)});
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(clicks, 0); // the other window's button is no default
+    // A field that takes Return itself keeps it.
+    int submits = 0;
+    Send({Key(SDL_KEYDOWN, SDLK_TAB)});
+    pwd->onSubmit.Add(ui::Callback(std::function<void()>([&] { ++submits; })));
+    Send({Key(SDL_KEYDOWN, SDLK_RETURN)});
+    EXPECT_EQ(submits, 1);
+    EXPECT_EQ(logins, 1);
 }
 
 TEST_F(InputTest, FocusPausesAndResumesTheApplicationOnce) {

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpringPanel.h"
 #include "tests/support/engine/ResetEngine.h"
+#include "tests/support/CaseName.h"
 
 namespace eng::ui {
 namespace {
@@ -187,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConstrainCase{{-200, -950, 400, 1000}, {0, 100}},   // gap at the top: up
                       ConstrainCase{{-200, -50, 400, 1000}, {0, -100}},   // gap at the bottom
                       ConstrainCase{{-100, -100, 100, 100}, {-100, 150}}, // small: to the top left
-                      ConstrainCase{{-300, -850, 900, 1000}, {0, 0}}));
+                      ConstrainCase{{-300, -850, 900, 1000}, {0, 0}}),
+                         [](const auto& info) { return ::testsupport::CaseName("Content", info.param.content.x, info.param.content.y, info.param.content.width, info.param.content.height); });
 
 } // namespace
 } // namespace eng::ui

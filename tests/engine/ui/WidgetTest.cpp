@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tweener.h"
+#include "tests/support/CaseName.h"
 
 namespace eng::ui {
 namespace {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Depths, HitTest,
                          ::testing::Values(DepthCase{1, 50, 2, 0, "B"},  // panel depth beats widget depth
                                            DepthCase{3, 0, 2, 99, "A"},
                                            DepthCase{1, 5, 1, 4, "A"},   // same panel depth: widget depth
-                                           DepthCase{1, 4, 1, 4, "B"})); // a tie: the one drawn last
+                                           DepthCase{1, 4, 1, 4, "B"}),
+                         [](const auto& info) { return ::testsupport::CaseName("Panels", info.param.panelA, info.param.panelB, "Depths", info.param.depthA, info.param.depthB); }); // a tie: the one drawn last
 
 TEST_F(WidgetTest, InactiveClippedAndPlainWidgetsTakeNoTouch) {
     GameObject* under = Box("Under", 1, 0);

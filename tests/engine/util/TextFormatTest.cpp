@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"{{{0}}}", {7}, "{7}"}, FormatCase{"{0 }", {5}, "5"},
                     FormatCase{"[{0,5}]", {42}, "[   42]"}, FormatCase{"[{0,-5}]", {42}, "[42   ]"},
                     FormatCase{"[{0,3}]", {"金"}, "[  金]"}, FormatCase{"{0}", {true}, "True"},
-                    FormatCase{"{0:0.00}", {"text"}, "text"}, FormatCase{"{0:bad}", {"text"}, "text"}));
+                    FormatCase{"{0:0.00}", {"text"}, "text"}, FormatCase{"{0:bad}", {"text"}, "text"}),
+                         [](const auto& info) { return ::testsupport::CaseName(info.index, info.param.pattern); });
 
 // Numbers use the invariant culture; floats carry 7 significant digits, doubles 15, then round
 // half away from zero.
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"{0}", {-0.0}, "0"}, FormatCase{"{0}", {std::numeric_limits<int64_t>::min()}, "-9223372036854775808"},
         FormatCase{"{0}", {std::numeric_limits<uint64_t>::max()}, "18446744073709551615"},
         FormatCase{"{0}", {std::nan("")}, "NaN"},
-        FormatCase{"{0:0.00}", {-std::numeric_limits<double>::infinity()}, "-Infinity"}));
+        FormatCase{"{0:0.00}", {-std::numeric_limits<double>::infinity()}, "-Infinity"}),
+    [](const auto& info) { return ::testsupport::CaseName(info.index, info.param.pattern); });
 
 struct BrokenCase {
     const char* pattern;
@@ -103,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"{0,100000}", {1}, "{0,100000}"}, BrokenCase{"{0:0'open}", {1}, "{0:0'open}"},
                     BrokenCase{"{0:{1}}", {1, 2}, "{0:2}"},
                     // Later items still fill after a broken one.
-                    BrokenCase{"{x} {0} {2}", {1}, "{x} 1 {2}"}, BrokenCase{"}{0}{", {"a"}, "}a{"}));
+                    BrokenCase{"{x} {0} {2}", {1}, "{x} 1 {2}"}, BrokenCase{"}{0}{", {"a"}, "}a{"}),
+                         [](const auto& info) { return ::testsupport::CaseName(info.index, info.param.pattern); });
 
 TEST(TextFormat, VariadicMatchesList) {
     EXPECT_EQ(eng::Format("{0}-{1}-{2}", 1, "x", 2.5f), "1-x-2.5");
