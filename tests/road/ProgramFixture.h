@@ -128,7 +128,12 @@ inline void PublishResources(const fs::path& folder, const fs::path& err) {
 inline void MakePackage(const fs::path& package, const fs::path& resources) {
     fs::create_directories(package / "XML");
     fs::create_directories(package / "Android");
-    fs::copy_file(Source("assets/Config.txt"), package / "Config.txt");
+    // A developer's package: the test switch on, so the SDK and the table load log what the road
+    // tests look for (the shipped configuration is a release one).
+    json config;
+    std::ifstream(Source("assets/Config.txt")) >> config;
+    config["isTest"] = true;
+    std::ofstream(package / "Config.txt") << config.dump(4);
     for (const auto& e : fs::directory_iterator(Source("assets/tables")))
         fs::copy_file(e.path(), package / "XML" / e.path().filename());
     for (const auto& e : fs::directory_iterator(resources / "1900000" / "Android" / "Package"))
