@@ -269,6 +269,24 @@ void SkillValue::JudgeSpeciel(const SkillBase& sd, FighterData* fd, const Fighte
     }
 }
 
+bool SkillValue::PassiveFires(PassiveSkillData& p, int32_t fid) {
+    // The draw comes before the cool-down is looked at.
+    const bool ok = BattleRandom::Chance(RollWhat::trigger, fid, 0, p.id, p.triggerRadio);
+    if (!ok || p.cdNow >= 1)
+        return false;
+    p.CDRest();
+    return true;
+}
+
+std::vector<std::shared_ptr<PassiveSkillData>> SkillValue::ComboPassives(bool heroSide, SkillTriggerType type) const {
+    if (!battleData)
+        return {};
+    const BattleData::Combo& table = heroSide ? battleData->heroCombo : battleData->enemyCombo;
+    auto found = table.find(type);
+    // A copy: the lists may grow while a fired passive's buff lands.
+    return found == table.end() ? std::vector<std::shared_ptr<PassiveSkillData>>{} : found->second;
+}
+
 void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& trigger) {
     if (trigger->passiveData.empty())
         return;
@@ -277,11 +295,8 @@ void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& tri
     for (const std::shared_ptr<PassiveSkillData>& p : passives) {
         if (p->triggerType != type || p->triggerTargetType != SkillTargetType::Self)
             continue;
-        // The draw comes before the cool-down is looked at.
-        const bool ok = BattleRandom::Chance(RollWhat::trigger, trigger->fid, 0, p->id, p->triggerRadio);
-        if (!ok || p->cdNow >= 1)
+        if (!PassiveFires(*p, trigger->fid))
             continue;
-        p->CDRest();
         JudgeSpeciel(*p, trigger.get(), {trigger}, {SkillSpecielType::Move});
         triggleSkills.push_back({trigger, p, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
         GivePassiveBuff(*p, trigger.get(), myData.get());
@@ -289,21 +304,13 @@ void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& tri
 }
 
 void SkillValue::JudgeTriggerSkill(SkillTriggerType type, const Fighters& tss) {
-    if (!battleData)
-        return;
-    BattleData::Combo& table = myData->we ? battleData->heroCombo : battleData->enemyCombo;
-    auto found = table.find(type);
-    if (found == table.end())
-        return;
-    const std::vector<std::shared_ptr<PassiveSkillData>> passives = found->second;
+    const std::vector<std::shared_ptr<PassiveSkillData>> passives = ComboPassives(myData->we, type);
     for (const std::shared_ptr<PassiveSkillData>& p : passives) {
         FighterData* user = p->user;
         if (!user || user == myData.get() || user->hp <= 0)
             continue;
-        const bool ok = BattleRandom::Chance(RollWhat::trigger, user->fid, 0, p->id, p->triggerRadio);
-        if (!ok || p->cdNow >= 1)
+        if (!PassiveFires(*p, user->fid))
             continue;
-        p->CDRest();
         auto skill = user->triggerSkillList.find(p->triggerSkill);
         if (skill == user->triggerSkillList.end() || !skill->second)
             continue; // fires without effect
@@ -327,23 +334,15 @@ void SkillValue::JudgeTriggerSkill(SkillTriggerType type, const Fighters& tss) {
 }
 
 void SkillValue::JudgeHelpSkill(SkillTriggerType type, const Fighters& trigger) {
-    if (!battleData)
-        return;
-    BattleData::Combo& table = myData->we ? battleData->enemyCombo : battleData->heroCombo;
-    auto found = table.find(type);
-    if (found == table.end())
-        return;
-    const std::vector<std::shared_ptr<PassiveSkillData>> passives = found->second;
+    const std::vector<std::shared_ptr<PassiveSkillData>> passives = ComboPassives(!myData->we, type);
     for (const std::shared_ptr<PassiveSkillData>& p : passives) {
         FighterData* user = p->user;
         if (trigger.size() == 1 && trigger.front().get() == user)
             continue;
         if (!user || user->hp <= 0)
             continue;
-        const bool ok = BattleRandom::Chance(RollWhat::trigger, user->fid, 0, p->id, p->triggerRadio);
-        if (!ok || p->cdNow >= 1)
+        if (!PassiveFires(*p, user->fid))
             continue;
-        p->CDRest();
         JudgeSpeciel(*p, user, trigger,
                      {SkillSpecielType::Exorcism, SkillSpecielType::Clean, SkillSpecielType::Disperse,
                       SkillSpecielType::Move});

@@ -82,6 +82,10 @@ public:
 
 private:
     void InitHurtValue();
+    // A passive's trigger roll for the fighter fid; a passive that fires starts its cool-down.
+    static bool PassiveFires(PassiveSkillData& p, int32_t fid);
+    // The passives of one side's combo table for a trigger kind, as they are now.
+    std::vector<std::shared_ptr<PassiveSkillData>> ComboPassives(bool heroSide, SkillTriggerType type) const;
     // The rest of the cast's triggers once at least one target was hit.
     void HitTriggers(const Fighters& hitList, const Fighters& damaged, const Fighters& killed);
 };
