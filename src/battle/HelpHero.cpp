@@ -62,6 +62,7 @@ void BattleManager::InitHelpHeros() {
             continue;
         (*helpHeroDic)[ids.front()] = std::vector<int32_t>(ids.begin() + 1, ids.end());
     }
+    eng::Log::Info("help heroes of " + std::to_string(helpHeroDic->size()) + " campaign stages");
 }
 
 eng::Routine BattleManager::HelpHero() {
