@@ -206,7 +206,27 @@ std::shared_ptr<PassiveSkillData> FindPassive(const FighterData& fd, int32_t id)
     return nullptr;
 }
 
+constexpr std::pair<std::string_view, BattleType> kRecordKinds[] = {
+    {"Arena", BattleType::Arena},   {"FightShip", BattleType::FightShip}, {"FightIsland", BattleType::FightIsland},
+    {"Holy", BattleType::Holy},     {"TopArena", BattleType::TopArena},   {"GuildArena", BattleType::GuildArena},
+    {"Record", BattleType::Record}, {"City", BattleType::City},           {"Multiplayer", BattleType::Multiplayer},
+};
+
 } // namespace
+
+std::optional<BattleType> BattleRecord::KindFromName(std::string_view name) {
+    for (const auto& [n, kind] : kRecordKinds)
+        if (n == name)
+            return kind;
+    return std::nullopt;
+}
+
+std::string_view BattleRecord::KindName(BattleType type) {
+    for (const auto& [n, kind] : kRecordKinds)
+        if (kind == type)
+            return n;
+    return "None";
+}
 
 BattleRecord::BattleRecord(BattleData& bd) : battleData(&bd) {
     if (!bd.saveReceive)

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Devozaz {
@@ -71,6 +72,11 @@ public:
 
     void PVE();
     void PVP();
+    // The kinds replayed from a record by name ("Arena", "Record", "Multiplayer"): none, and
+    // "None", for any other kind.
+    static std::optional<BattleType> KindFromName(std::string_view name);
+    static std::string_view KindName(BattleType type);
+
     // One flow entry, fighters resolved through roleList (the battle's allFighters).
     static FlowInfo GetFlowInfo(ReceiveParse& rp, const OrderedMap<int32_t, Fighter>& roleList);
 

@@ -216,6 +216,11 @@ void BattleManager::PrepareData() {
             bm->PrepareMultiplayer();
         else
             bm->PrepareArena();
+        const BattleRecord& r = *battleData->record;
+        eng::Log::Info("battle record " + std::to_string(r.battleID) + " read as " +
+                       std::string(BattleRecord::KindName(battleData->battleType)) + ": " +
+                       std::to_string(r.battleFlow.size()) + " turns, " +
+                       std::to_string(battleData->allFighters.size()) + " fighters");
     } catch (const std::exception& e) {
         // Checked before the battle started; a failure here is logged and leaves no record.
         eng::Log::Error(std::string("the battle record cannot be prepared: ") + e.what());

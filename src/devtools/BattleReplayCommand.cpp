@@ -18,12 +18,6 @@ namespace Devozaz {
 namespace battletool {
 namespace {
 
-constexpr std::pair<std::string_view, BattleType> kRecordKinds[] = {
-    {"Arena", BattleType::Arena},       {"FightShip", BattleType::FightShip},   {"FightIsland", BattleType::FightIsland},
-    {"Holy", BattleType::Holy},         {"TopArena", BattleType::TopArena},     {"GuildArena", BattleType::GuildArena},
-    {"Record", BattleType::Record},     {"City", BattleType::City},             {"Multiplayer", BattleType::Multiplayer},
-};
-
 // The record's bytes as the body of the reply that carries it.
 std::shared_ptr<ReceiveParse> AsReply(const std::string& body, BattleType kind) {
     if (body.size() > 0xFFFF)
@@ -38,12 +32,7 @@ std::shared_ptr<ReceiveParse> AsReply(const std::string& body, BattleType kind) 
 
 } // namespace
 
-std::string_view RecordKindName(BattleType t) {
-    for (const auto& [name, kind] : kRecordKinds)
-        if (kind == t)
-            return name;
-    return "None";
-}
+std::string_view RecordKindName(BattleType t) { return BattleRecord::KindName(t); }
 
 } // namespace battletool
 
@@ -69,10 +58,7 @@ int BattleReplayCommand(std::span<const std::string> args, std::ostream& out, st
         err << "battle replay: --tables, --record, --kind and --trace are needed\n";
         return 2;
     }
-    BattleType kind = BattleType::None;
-    for (const auto& [name, k] : kRecordKinds)
-        if (kindName == name)
-            kind = k;
+    const BattleType kind = BattleRecord::KindFromName(kindName).value_or(BattleType::None);
     if (kind == BattleType::None) {
         err << "battle replay: \"" << kindName << "\" is not a record kind or Multiplayer\n";
         return 2;
