@@ -198,6 +198,21 @@ TEST_F(InputTest, TheMouseIsAFingerOfTheGestures) {
     EXPECT_EQ(recorder->Count("OnFingerMove"), 1);
 }
 
+// A click quicker than a frame (press and release in one batch of events) still reaches the
+// gestures as a finger that went down and then came up, in two frames.
+TEST_F(InputTest, AClickWithinOneFrameReachesTheGesturesAsADownAndAnUp) {
+    Recognize();
+    Send({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 700), MouseButton(SDL_MOUSEBUTTONUP, 100, 700)});
+    driver.Step();
+    EXPECT_EQ(recorder->Count("OnFingerDown"), 1);
+    EXPECT_EQ(recorder->Count("OnFingerUp"), 0);
+    driver.Step();
+    EXPECT_EQ(recorder->Count("OnFingerUp"), 1);
+    driver.Step();
+    EXPECT_EQ(Touches::count(), 0);
+    EXPECT_EQ(recorder->Count("OnFingerDrag"), 0);
+}
+
 TEST_F(InputTest, TheWheelPinchesWithTwoFingersAroundThePointer) {
     Recognize();
     auto frame = [&] {
