@@ -99,6 +99,48 @@ const ui::InputField* EditingFieldOf(const ui::Label& label) {
     return field && field->enabled() && field->isSelected() && field->label.Get() == &label ? field : nullptr;
 }
 
+// Where a selected input field's label stands on the canvas.
+struct EditPlace {
+    Vec3 position, scale;
+    int canvasWidth, canvasHeight;
+};
+
+// A label-local box (lower-left corner, width, height in virtual pixels) on the canvas.
+Rect LocalToCanvas(Vec2 at, float width, float height, const EditPlace& e) {
+    const float k = PixelScale(e.canvasHeight);
+    const float sx = k * std::fabs(e.scale.x), sy = k * std::fabs(e.scale.y);
+    const Vec2 origin = ToCanvas(e.position, e.canvasWidth, e.canvasHeight);
+    return {origin.x + at.x * sx, origin.y - (at.y + height) * sy, width * sx, height * sy};
+}
+
+// The caret: two virtual pixels wide (at least one canvas pixel), the height of a line.
+Rect CaretRect(const ui::InputField& field, const ui::Label& label, const EditPlace& e) {
+    const Vec2 at = label.CaretPoint(field.value().empty() ? 0 : field.caret());
+    const float width = std::max(2.0f, 1.0f / PixelScale(e.canvasHeight));
+    return LocalToCanvas({at.x - width / 2, at.y}, width, static_cast<float>(label.fontSize()), e);
+}
+
+// The selection's highlight, under the characters it covers.
+void PaintSelection(Canvas& canvas, const ui::InputField& field, const ui::Label& label, const EditPlace& e) {
+    if (!field.hasSelection() || field.value().empty()) return;
+    const ui::Label::Layout layout = label.BuildLayout();
+    const float height = static_cast<float>(label.fontSize());
+    const Color highlight{0.22f, 0.45f, 0.9f, 0.6f * label.finalAlpha()};
+    const size_t end = std::min(layout.glyphs.size(), static_cast<size_t>(field.selectionEnd()));
+    for (size_t i = static_cast<size_t>(field.selectionStart()); i < end; ++i) {
+        const Cell& c = layout.glyphs[i];
+        canvas.FillRect(CoverRect(LocalToCanvas({c.x, c.y}, c.advance, height, e)), highlight);
+    }
+}
+
+// Dark on a light field, light on a dark one, judged before the text is drawn.
+Color CaretColor(const Canvas& canvas, const ui::InputField& field, const ui::Label& label, const EditPlace& e) {
+    const Rect r = CaretRect(field, label, e);
+    const float under = UnderLuminance(canvas, CoverRect({r.x - r.height / 4, r.y, r.height / 2, r.height}));
+    const float shade = under > 0.5f ? 0.05f : 1.0f;
+    return {shade, shade, shade, label.finalAlpha()};
+}
+
 } // namespace
 
 UiPainter::UiPainter(GlyphSource* glyphs) : glyphs_(glyphs) {}
@@ -202,17 +244,20 @@ const Mask& UiPainter::Squeezed(const Glyph& glyph, int width) {
 }
 
 void UiPainter::PaintLabel(Canvas& canvas, const ui::Label& label, const Placement& p) {
+    // A selected input field shows its selection under the text and its caret over it.
     const ui::InputField* editing = EditingFieldOf(label);
+    const EditPlace place{p.position, p.scale, p.canvasWidth, p.canvasHeight};
     Color caretColor{};
     if (editing) {
-        caretColor = CaretColor(canvas, *editing, label, p);
-        PaintSelection(canvas, *editing, label, p);
+        caretColor = CaretColor(canvas, *editing, label, place);
+        PaintSelection(canvas, *editing, label, place);
     }
+    auto paintCaret = [&] { canvas.FillRect(CoverRect(CaretRect(*editing, label, place)), caretColor); };
     const std::vector<ui::TextRun> runs = label.Runs();
     const ui::Label::Layout layout = label.BuildLayout();
     const std::vector<Cell>& cells = layout.glyphs;
     if (cells.empty()) {
-        if (editing) PaintCaret(canvas, *editing, label, p, caretColor);
+        if (editing) paintCaret();
         return;
     }
     const float k = PixelScale(p.canvasHeight);
@@ -302,52 +347,9 @@ void UiPainter::PaintLabel(Canvas& canvas, const ui::Label& label, const Placeme
             canvas.FillRect(PixelRect::Cover(full.x, y, c.advance * sx, thick), bottom);
         }
     }
-    if (editing) PaintCaret(canvas, *editing, label, p, caretColor);
+    if (editing) paintCaret();
 }
 
-namespace {
-
-// A label-local box (lower-left corner, width, height in virtual pixels) on the canvas.
-Rect LocalToCanvas(Vec2 at, float width, float height, Vec3 position, Vec3 scale, int canvasWidth, int canvasHeight) {
-    const float k = PixelScale(canvasHeight);
-    const float sx = k * std::fabs(scale.x), sy = k * std::fabs(scale.y);
-    const Vec2 origin = ToCanvas(position, canvasWidth, canvasHeight);
-    return {origin.x + at.x * sx, origin.y - (at.y + height) * sy, width * sx, height * sy};
-}
-
-// The caret: two virtual pixels wide (at least one canvas pixel), the height of a line.
-Rect CaretRect(const ui::InputField& field, const ui::Label& label, Vec3 position, Vec3 scale, int w, int h) {
-    const Vec2 at = label.CaretPoint(field.value().empty() ? 0 : field.caret());
-    const float width = std::max(2.0f, 1.0f / PixelScale(h));
-    return LocalToCanvas({at.x - width / 2, at.y}, width, static_cast<float>(label.fontSize()), position, scale, w, h);
-}
-
-} // namespace
-
-void UiPainter::PaintSelection(Canvas& canvas, const ui::InputField& field, const ui::Label& label, const Placement& p) {
-    if (!field.hasSelection() || field.value().empty()) return;
-    const ui::Label::Layout layout = label.BuildLayout();
-    const float height = static_cast<float>(label.fontSize());
-    const Color highlight{0.22f, 0.45f, 0.9f, 0.6f * label.finalAlpha()};
-    const size_t end = std::min(layout.glyphs.size(), static_cast<size_t>(field.selectionEnd()));
-    for (size_t i = static_cast<size_t>(field.selectionStart()); i < end; ++i) {
-        const Cell& c = layout.glyphs[i];
-        canvas.FillRect(CoverRect(LocalToCanvas({c.x, c.y}, c.advance, height, p.position, p.scale, p.canvasWidth, p.canvasHeight)),
-                        highlight);
-    }
-}
-
-// Dark on a light field, light on a dark one, judged before the text is drawn.
-Color UiPainter::CaretColor(const Canvas& canvas, const ui::InputField& field, const ui::Label& label, const Placement& p) {
-    const Rect r = CaretRect(field, label, p.position, p.scale, p.canvasWidth, p.canvasHeight);
-    const float under = UnderLuminance(canvas, CoverRect({r.x - r.height / 4, r.y, r.height / 2, r.height}));
-    const float shade = under > 0.5f ? 0.05f : 1.0f;
-    return {shade, shade, shade, label.finalAlpha()};
-}
-
-void UiPainter::PaintCaret(Canvas& canvas, const ui::InputField& field, const ui::Label& label, const Placement& p, Color color) {
-    canvas.FillRect(CoverRect(CaretRect(field, label, p.position, p.scale, p.canvasWidth, p.canvasHeight)), color);
-}
 
 namespace {
 

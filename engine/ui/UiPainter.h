@@ -27,7 +27,6 @@ class GameObject;
 class Camera;
 namespace ui {
 class Widget;
-class InputField;
 class Label;
 class Sprite;
 class Texture;
@@ -64,10 +63,6 @@ private:
     struct Placement;
     void PaintWidget(Canvas& canvas, const Placement& p);
     void PaintLabel(Canvas& canvas, const ui::Label& label, const Placement& p);
-    // The selected input field's selection (under its text) and caret (over it).
-    void PaintSelection(Canvas& canvas, const ui::InputField& field, const ui::Label& label, const Placement& p);
-    void PaintCaret(Canvas& canvas, const ui::InputField& field, const ui::Label& label, const Placement& p, Color color);
-    Color CaretColor(const Canvas& canvas, const ui::InputField& field, const ui::Label& label, const Placement& p);
     void PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Placement& p);
     void PaintSpriteName(Canvas& canvas, const ui::Sprite& sprite, PixelRect box, Color under);
     void PaintTexture(Canvas& canvas, const ui::Texture& texture, const Placement& p);
