@@ -33,6 +33,11 @@ std::vector<Cp> CodePoints(const std::string& s) {
     return out;
 }
 
+// Where the code point of that index starts in the text; past the last one, the text's end.
+size_t ByteOf(const std::vector<Cp>& cps, int index, const std::string& text) {
+    return index >= 0 && static_cast<size_t>(index) < cps.size() ? cps[static_cast<size_t>(index)].begin : text.size();
+}
+
 bool IsDigit(uint32_t c) { return c >= '0' && c <= '9'; }
 bool IsLetter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -86,9 +91,8 @@ void InputField::SetValue(std::string v, bool notify) {
 
 void InputField::ReplaceSelection(const std::string& text) {
     const std::vector<Cp> cps = CodePoints(value_);
-    auto byteAt = [&](int i) { return static_cast<size_t>(i) < cps.size() ? cps[static_cast<size_t>(i)].begin : value_.size(); };
-    std::string before = value_.substr(0, byteAt(selectionStart()));
-    const std::string after = value_.substr(byteAt(selectionEnd()));
+    std::string before = value_.substr(0, ByteOf(cps, selectionStart(), value_));
+    const std::string after = value_.substr(ByteOf(cps, selectionEnd(), value_));
     int room = characterLimit > 0 ? characterLimit - (Length() - (selectionEnd() - selectionStart())) : INT32_MAX;
     int caret = selectionStart();
     bool any = false;
@@ -97,7 +101,8 @@ void InputField::ReplaceSelection(const std::string& text) {
         if (!Accepts(before, after, c.cp)) continue;
         const size_t at = before.size();
         before.append(text, c.begin, c.len);
-        if (validation == InputValidation::Username && before[at] >= 'A' && before[at] <= 'Z') before[at] = static_cast<char>(before[at] + 32);
+        if (validation == InputValidation::Username && before[at] >= 'A' && before[at] <= 'Z')
+            before[at] = static_cast<char>(before[at] + 32);
         --room;
         ++caret;
         any = true;
@@ -116,9 +121,8 @@ void InputField::Erase(bool backward) {
     }
     if (from == to) return;
     const std::vector<Cp> cps = CodePoints(value_);
-    const size_t b = cps[static_cast<size_t>(from)].begin;
-    const size_t e = static_cast<size_t>(to) < cps.size() ? cps[static_cast<size_t>(to)].begin : value_.size();
-    value_.erase(b, e - b);
+    const size_t b = ByteOf(cps, from, value_);
+    value_.erase(b, ByteOf(cps, to, value_) - b);
     caret_ = anchor_ = from;
 }
 
