@@ -56,7 +56,9 @@ protected:
         EXPECT_EQ(!labels.empty(), text) << "shows no text";
         paint::ExpectTextInItsBox(labels);
         paint::ExpectInkContrasts(labels);
+        paint::ExpectLabelsApart(labels);
         paint::ExpectNoSpriteNames(under);
+        paint::ExpectOnThePicture(under);
         // Nothing a person reads lies across the picture's edges, and every button can be pressed.
         for (const paint::LabelInk& l : labels) EXPECT_EQ(l.atEdge, 0) << l.path << " \"" << l.text << "\" is cut by the edge";
         const eng::PixelRect picture{0, 0, frame.width(), frame.height()};
