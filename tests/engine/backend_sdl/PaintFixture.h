@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -213,6 +215,26 @@ inline void ExpectLabelsApart(const std::vector<LabelInk>& labels) {
             EXPECT_TRUE(labels[i].inkBounds.Intersect(labels[j].inkBounds).empty())
                 << labels[i].path << " \"" << labels[i].text << "\" and " << labels[j].path << " \"" << labels[j].text
                 << "\" overlap";
+}
+
+// A whole screen as a person reads it (under one object, or the whole world): each label's text in
+// its box, standing out from what lies under it and apart from the others, nothing cut by the
+// picture's edges, every sprite and button wholly on the picture, no sprite showing its name. text: whether
+// the screen shows any. With DEVOZAZ_SCREENS set to a folder, the frame is written there as a PNG.
+inline void ExpectScreenReads(const std::string& screen, GameObject* under = nullptr, bool text = true) {
+    SCOPED_TRACE(screen);
+    const Canvas frame = CaptureFrame();
+    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
+        SavePng(frame, std::filesystem::path(folder) /
+                           (screen + "-" + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + ".png"));
+    const std::vector<LabelInk> labels = PaintedLabels(under);
+    EXPECT_EQ(!labels.empty(), text) << "shows no text";
+    ExpectTextInItsBox(labels);
+    ExpectInkContrasts(labels);
+    ExpectLabelsApart(labels);
+    ExpectNoSpriteNames(under);
+    ExpectOnThePicture(under);
+    for (const LabelInk& l : labels) EXPECT_EQ(l.atEdge, 0) << l.path << " \"" << l.text << "\" is cut by the edge";
 }
 
 // The label at a path among those painted; null when it showed nothing.
