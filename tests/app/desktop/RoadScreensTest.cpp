@@ -102,6 +102,12 @@ TEST_P(RoadScreensTest, TheNewRolesRoadReadsOnEveryScreen) {
     ASSERT_TRUE(InMainCity());
     driver.Step(30);
     Check("main-city", nullptr, false);
+    // The city's start point is marked where a new role stands.
+    const eng::Canvas city = eng::sdl::CaptureFrame();
+    EXPECT_GT(paint::CountWhere(city, {0, 0, city.width(), city.height()},
+                                [](eng::Rgba p) { return p.b > 200 && p.r < 140 && p.g > 150; }),
+              40)
+        << "no site marker in the city";
 
 }
 
