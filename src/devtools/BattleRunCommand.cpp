@@ -11,6 +11,8 @@
 #include "src/config/XmlManager.h"
 #include "src/config/XmlType.h"
 #include "src/data/HeroData.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "src/data/TableRead.h"
 
 #include "engine/core/GameObject.h"
@@ -124,6 +126,9 @@ void AddHeroes(BattleManager& bm, const json& list, bool we, const char* key) {
                 (*hd.skillLevel)[k] = h["skillLevels"][k].get<int32_t>();
         hd.hpPercent = Float(h, "hpPercent", 1, where);
         hd.power = Float(h, "power", 0, where);
+        // The player's own records of the heroes: a chain combo looks its assistants up there.
+        if (PlayerData* player = NetData::playerData.get())
+            player->heroList.Set(rid, std::make_shared<HeroData>(hd));
         bm.AddHeroFighter(site, hd, we);
     }
 }
@@ -347,6 +352,7 @@ int BattleRunCommand(std::span<const std::string> args, std::ostream& out, std::
         bm->InitHelpHeros();
         const json setup = ReadJson(setupFile);
         BattleManager::battleData = std::make_shared<BattleData>();
+        NetData::playerData = std::make_shared<PlayerData>();
         BattleTrace::Attach(&trace);
         if (!drawsFile.empty()) {
             std::vector<float> draws = ReadDraws(drawsFile);

@@ -318,6 +318,21 @@ TEST_F(RecordTest, AReplayRunsToItsRecordsEndWithTheRecordsHitPoints) {
     EXPECT_EQ(BattleRandom::Count(), 0u) << "a replay rolls nothing";
 }
 
+TEST_F(RecordTest, ARecordedCounterStrikesTheRecordsTarget) {
+    W::Flow counter = Strike(101, 900, {Hit(1, -70, 930)});
+    counter.type = static_cast<uint8_t>(FlowType::Counter);
+    Keep(BattleType::Arena, W::Pvp(2, false, {Ours({Hero(1, 10001, 1000)}), Theirs({Hero(1, 10003, 900)})},
+                                   {{Strike(1, 1000, {Hit(101, -1, 899)}), counter}}));
+    BattleManager::GoFightAgain(0, BattleType::Arena, 0, nullptr);
+    RunUntil();
+    ASSERT_TRUE(Ended());
+    const std::vector<trace::Act> acts = trace.Of<trace::Act>();
+    ASSERT_EQ(acts.size(), 2u);
+    EXPECT_EQ(acts[1].flow, FlowType::Counter);
+    EXPECT_EQ(acts[1].targets, (std::vector<int32_t>{1})) << "nobody set a counter target; the record names it";
+    EXPECT_EQ(Hp(1), 930);
+}
+
 TEST_F(RecordTest, FightingAReplayAgainWritesTheSameTrace) {
     Keep(BattleType::Record, Duel());
     BattleManager::GoFightAgain(0, BattleType::Record, 0, nullptr);

@@ -100,6 +100,36 @@ TEST_F(RecordRequestTest, AStoredRecordIsAskedForByIdAndItsReplyIsReplayed) {
     EXPECT_TRUE(Ended());
 }
 
+// What the team room does with the push that starts a co-op stage.
+void StartTeamStage(const eng::Objs&) { BattleManager::GoFight(1, BattleType::Multiplayer, 0, nullptr); }
+
+TEST_F(RecordRequestTest, APushedTeamRecordStartsTheCoopStage) {
+    net->AddEvent(22053, eng::Handler(&StartTeamStage));
+    W::Member m;
+    m.site = 2;
+    // Team stage 1 fights fight position 1: monsters at sites 1, 3 and 5.
+    sandbox::Step push;
+    push.kind = sandbox::Step::Kind::Write;
+    push.bytes = sandbox::FrameBytes::Frame(22053, W::Pve(true, {m}, {{Strike(2, 1000, {Hit(105, -30, 70)})}}, {0}));
+    GameData::gameState = GameData::gameNextState = GameState::Main;
+    game.Server().Push({push});
+    Receive();
+    net->RemoveEvent(22053, eng::Handler(&StartTeamStage));
+    ASSERT_NE(BattleManager::battleData, battle);
+    EXPECT_EQ(BattleManager::battleData->battleType, BattleType::Multiplayer);
+    EXPECT_EQ(GameData::gameNextState, GameState::Battle);
+    root->GetComponent<GameControl>()->StopRoutine("LoadAfterFade");
+    ASSERT_TRUE(driver.StepUntil([&] { return !root->GetComponent<ScreenFade>(); }, 600));
+    BattleManager::PrepareData();
+    ASSERT_NE(BattleManager::battleData->record, nullptr);
+    EXPECT_EQ(BattleManager::battleData->levelName, "Map_Team");
+    manager->StartRoutine(manager->PrepareBattleWait(), "PrepareBattleWait");
+    RunUntil();
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(Hp(105), 70);
+    EXPECT_EQ(Hp(2), 1000);
+}
+
 TEST_F(RecordRequestTest, ARefusalOrABadRecordStartsNothing) {
     struct Case {
         const char* name;
