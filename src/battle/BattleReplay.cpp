@@ -180,6 +180,8 @@ void BattleManager::GoFightAgain(int32_t id, BattleType type, int32_t dif, std::
         next = NewBattle(id, type, dif, rp.get());
     }
     next->again = true;
+    if (bm->nowHelpHeroList)
+        bm->nowHelpHeroList->clear(); // help heroes belong to the battle that was prepared with them
     std::set<std::string> old = std::move(bm->cachedObjs);
     bm->cachedObjs.clear();
     for (std::string_view e : useEffect)

@@ -246,11 +246,7 @@ TEST_F(RecordTest, BadRecordsAreRefusedBeforeAnythingStarts) {
     const W::Turns one = {{Strike(1, 1000, {Hit(101, -1, 899)})}};
     const BadRecord cases[] = {
         {"a body cut inside a flow",
-         [&] {
-             std::vector<uint8_t> b = W::Pvp(1, true, {ours, theirs}, one);
-             b.resize(b.size() - 3);
-             return b;
-         },
+         [&] { return W::Cut(W::Pvp(1, true, {ours, theirs}, one), 3); },
          "the body ends inside"},
         {"a count past the body",
          [&] {

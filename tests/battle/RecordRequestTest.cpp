@@ -136,8 +136,7 @@ TEST_F(RecordRequestTest, ARefusalOrABadRecordStartsNothing) {
         int16_t id;
         std::vector<uint8_t> body;
     };
-    std::vector<uint8_t> cut = Short();
-    cut.resize(cut.size() - 6);
+    const std::vector<uint8_t> cut = RecordWriter::Cut(Short(), 6);
     // 20000: the error code, then the reply id of the refused request.
     const Case cases[] = {
         {"a refusal naming the record reply", NetWorkManager::SM_PROTOCOL, {0x4E, 0x20, 0x56, 0x58}},

@@ -5,6 +5,7 @@
 #include "src/battle/BattleEnums.h"
 #include "src/net/ReceiveParse.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -179,6 +180,11 @@ struct RecordWriter {
         w.WriteTurns(turns);
         w.bytes.insert(w.bytes.end(), rewardTail.begin(), rewardTail.end());
         return w.bytes;
+    }
+
+    // The body without its last n bytes: a record cut short.
+    static std::vector<uint8_t> Cut(const std::vector<uint8_t>& body, size_t n) {
+        return std::vector<uint8_t>(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(body.size() > n ? body.size() - n : 0));
     }
 
     // The body as a received frame of that id, read position at the body's start.

@@ -132,8 +132,8 @@ TEST_F(BattleReplayTest, BadRecordsAndCommandLinesAreRefused) {
         int rc;
         const char* says;
     };
-    std::vector<uint8_t> cut = W::Pvp(1, true, {Side(1, 10001, 1), Side(2, 10003, 1)}, {{Strike(1, 1, 101, -1, 0)}});
-    cut.resize(cut.size() - 5);
+    const std::vector<uint8_t> cut =
+        W::Cut(W::Pvp(1, true, {Side(1, 10001, 1), Side(2, 10003, 1)}, {{Strike(1, 1, 101, -1, 0)}}), 5);
     const Case cases[] = {
         {"a record cut short", cut, {"--kind", "Arena"}, 1, "at offset"},
         {"no bytes at all", {}, {"--kind", "Arena"}, 1, "the body ends inside battleID at offset 0"},
