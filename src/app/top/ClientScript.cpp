@@ -119,6 +119,8 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             if (ec != std::errc() || end != id.data() + id.size() || !kind || *kind == BattleType::Multiplayer)
                 return bad("replay needs a record id and a record kind");
             step.battleType = static_cast<int32_t>(*kind);
+        } else {
+            return bad("unknown step \"" + verb + "\"");
         }
         out.push_back(std::move(step));
     }
