@@ -360,6 +360,26 @@ TEST_F(ItemCellTest, BadRecordsAreLoggedAndLeaveACell) {
     EXPECT_TRUE(Met("GameUILookHero.ButtonOpen"));
 }
 
+TEST_F(ItemCellTest, ARewardFillsItsCellsInOrder) {
+    RewardData reward;
+    auto potions = Record(Potion, 3);
+    reward.resultItem.push_back(potions);
+    reward.resultRes.Set(ResType::Money, 20);
+    reward.resultHero.push_back(10001);
+    std::vector<One_Item*> cells;
+    for (int i = 0; i < 4; ++i) cells.push_back(TemplateCell());
+    cells[3]->InitFromItemData(Record(LordShard));
+    reward.SetRewardItem<One_Item>(false, cells);
+    EXPECT_EQ(cells[0]->item, potions) << "the reward's own record";
+    EXPECT_EQ(cells[0]->numLabel->text(), "x3");
+    EXPECT_EQ(cells[1]->resType, ResType::Money);
+    EXPECT_EQ(cells[1]->numLabel->text(), "x20");
+    EXPECT_EQ(cells[2]->icon->spriteName(), "head10001");
+    EXPECT_EQ(cells[3]->item, nullptr);
+    EXPECT_FALSE(cells[3]->effect->activeSelf()) << "the cell left over is empty";
+    EXPECT_TRUE(cells[3]->gameObject()->activeSelf());
+}
+
 class BagSlotTest : public ItemCellTest {
 protected:
     One_Bag* Slot() {
