@@ -32,7 +32,7 @@ void One_Head::Awake() {
     oc = eng::Ref<eng::ui::Sprite>(mark);
     lvLabel = eng::Ref<eng::ui::Label>(
         cells::BuildLabel(self, "Lv", 50, -46, 46, eng::ui::Pivot::TopLeft, eng::ui::LabelEffect::Outline8));
-    // Labels take the engine's one font; see One_Item.
+    // The shared UI font is fetched, but a label has no font to set: the backend draws its one font.
     DevozazToolsUi::GetSystemFont();
 }
 

@@ -32,8 +32,7 @@ void One_Item::Awake() {
         numLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Num", 50, 48, -48, eng::ui::Pivot::BottomRight));
         sui = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Sui", "suipian", atlas, 28, 0, 0));
         nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "NameLabel", 50, 0, -40));
-        // Labels take the engine's one font; the shared font is asked for so a package that
-        // lacks it says so where the cells are made.
+        // The shared UI font is fetched, but a label has no font to set: the backend draws its one font.
         DevozazToolsUi::GetSystemFont();
     }
     PlaceMark();
