@@ -158,12 +158,14 @@ bool Files::WriteReplacing(const fs::path& file, std::span<const uint8_t> bytes,
     return Replace(file, bytes, error, false);
 }
 
-bool Files::SyncFileSystem(const fs::path& path, std::string* error) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return Fail(error, path, "cannot open", errno);
-    if (::syncfs(fd.get()) != 0)
-        return Fail(error, path, "cannot sync", errno);
+bool Files::Sync(const std::vector<fs::path>& paths, std::string* error) {
+    for (const fs::path& path : paths) {
+        Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0)
+            return Fail(error, path, "cannot open", errno);
+        if (::fsync(fd.get()) != 0)
+            return Fail(error, path, "cannot sync", errno);
+    }
     return true;
 }
 
