@@ -1,6 +1,7 @@
 #include "src/config/XmlManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
@@ -14,6 +15,10 @@
 #include "src/net/NetData.h"
 #include "src/update/DownloadData.h"
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <system_error>
 #include <vector>
 
 namespace Devozaz {
@@ -104,6 +109,37 @@ std::string EscapeId(std::string_view id) {
     return out;
 }
 
+// Writes body as the archive file (temporary name, synced, renamed) on a thread of its own; the
+// future holds the reason of a failure, empty on success. An unpaced frame loop waits for it as
+// for the network.
+std::future<std::string> StoreArchive(std::filesystem::path path, std::string body) {
+    struct Job {
+        std::filesystem::path path;
+        std::string body;
+        std::string Run() const {
+            std::string error;
+            if (eng::Files::WriteAtomic(path, body, &error))
+                return std::string();
+            return error.empty() ? std::string("cannot write") : error;
+        }
+    };
+    auto job = std::make_shared<const Job>(Job{std::move(path), std::move(body)});
+    eng::net::NetWait::WorkBegan();
+    try {
+        return std::async(std::launch::async, [job] {
+            std::string error = job->Run();
+            eng::net::NetWait::WorkEnded();
+            return error;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: written here.
+        std::promise<std::string> done;
+        done.set_value(job->Run());
+        eng::net::NetWait::WorkEnded();
+        return done.get_future();
+    }
+}
+
 } // namespace
 
 std::filesystem::path XmlManager::ArchivePath() { return eng::Paths::DataDir() / ArchiveFileName; }
@@ -146,8 +182,14 @@ eng::RoutineOf<bool> XmlManager::Download(std::string id) {
     // before it completes, the next start must fetch again instead of taking this file for the
     // old version.
     eng::Settings::Current().DeleteKey(TableVersionKey);
-    std::string error;
-    if (!eng::Files::WriteAtomic(ArchivePath(), body, &error)) {
+    // The synced write runs beside the frames, which go on meanwhile; the load reads the file only
+    // once it is whole and on disk.
+    std::future<std::string> writing = StoreArchive(ArchivePath(), std::move(body));
+    while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        co_await eng::NextFrame();
+    }
+    const std::string error = writing.get();
+    if (!error.empty()) {
         eng::Log::Error("cannot store the table archive: " + error);
         co_return false;
     }
