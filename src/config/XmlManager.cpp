@@ -19,6 +19,7 @@
 #include <future>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace Devozaz {
@@ -109,36 +110,46 @@ std::string EscapeId(std::string_view id) {
     return out;
 }
 
-// Writes body as the archive file (temporary name, synced, renamed) on a thread of its own; the
-// future holds the reason of a failure, empty on success. An unpaced frame loop waits for it as
-// for the network.
-std::future<std::string> StoreArchive(std::filesystem::path path, std::string body) {
-    struct Job {
-        std::filesystem::path path;
-        std::string body;
-        std::string Run() const {
-            std::string error;
-            if (eng::Files::WriteAtomic(path, body, &error))
-                return std::string();
-            return error.empty() ? std::string("cannot write") : error;
-        }
-    };
-    auto job = std::make_shared<const Job>(Job{std::move(path), std::move(body)});
-    eng::net::NetWait::WorkBegan();
-    try {
-        return std::async(std::launch::async, [job] {
-            std::string error = job->Run();
+// Writes body as the archive file (temporary name, synced, renamed) on a thread of its own, which
+// a routine polls from frame to frame; going away waits for the write. An unpaced frame loop
+// waits for it as for the network, until its result is there.
+class ArchiveWrite {
+public:
+    ArchiveWrite(std::filesystem::path path, std::string body) {
+        auto task = std::make_shared<std::packaged_task<std::string()>>(
+            [path = std::move(path), body = std::move(body)] {
+                std::string error;
+                if (eng::Files::WriteAtomic(path, body, &error))
+                    return std::string();
+                return error.empty() ? std::string("cannot write") : error;
+            });
+        result = task->get_future();
+        eng::net::NetWait::WorkBegan();
+        auto run = [task] {
+            (*task)();
             eng::net::NetWait::WorkEnded();
-            return error;
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: written here.
-        std::promise<std::string> done;
-        done.set_value(job->Run());
-        eng::net::NetWait::WorkEnded();
-        return done.get_future();
+        };
+        try {
+            thread = std::thread(run);
+        } catch (const std::system_error&) {
+            run(); // no thread to be had: written here
+        }
     }
-}
+    ~ArchiveWrite() {
+        if (thread.joinable())
+            thread.join();
+    }
+    ArchiveWrite(const ArchiveWrite&) = delete;
+    ArchiveWrite& operator=(const ArchiveWrite&) = delete;
+
+    bool Done() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    // Why the write failed; empty once it succeeded.
+    std::string Error() { return result.get(); }
+
+private:
+    std::future<std::string> result;
+    std::thread thread;
+};
 
 } // namespace
 
@@ -184,11 +195,11 @@ eng::RoutineOf<bool> XmlManager::Download(std::string id) {
     eng::Settings::Current().DeleteKey(TableVersionKey);
     // The synced write runs beside the frames, which go on meanwhile; the load reads the file only
     // once it is whole and on disk.
-    std::future<std::string> writing = StoreArchive(ArchivePath(), std::move(body));
-    while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    ArchiveWrite writing(ArchivePath(), std::move(body));
+    while (!writing.Done()) {
         co_await eng::NextFrame();
     }
-    const std::string error = writing.get();
+    const std::string error = writing.Error();
     if (!error.empty()) {
         eng::Log::Error("cannot store the table archive: " + error);
         co_return false;

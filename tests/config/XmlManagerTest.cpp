@@ -87,11 +87,16 @@ protected:
 
     void OnDone(const eng::Objs&) { ++done; }
 
-    // Steps until done holds, at most frames frames. Between frames it waits, as an unpaced
-    // client does, for the archive being written beside them (at once when nothing is written).
+    // Steps until done holds, at most frames frames. The frames that pass while the archive is
+    // written beside them do not count (however busy the disk), and between them the loop waits
+    // for the write as an unpaced client does; at most a minute of them.
     bool StepUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            eng::net::NetWait::Wait(std::chrono::milliseconds(50));
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int i = 0; i < frames && !done();) {
+            if (eng::net::NetWait::Awaited() && std::chrono::steady_clock::now() < limit)
+                eng::net::NetWait::Wait(std::chrono::milliseconds(50));
+            else
+                ++i;
             driver.Step();
         }
         return done();
