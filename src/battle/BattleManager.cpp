@@ -194,8 +194,6 @@ void BattleManager::ClearMod() {
                 f->mod = {};
 }
 
-void BattleManager::PrepareData() { NotBuilt("BattleManager.PrepareData"); }
-
 void BattleManager::GoFight(int32_t, BattleType, int32_t, std::shared_ptr<ReceiveParse>) {
     NotBuilt("BattleManager.GoFight");
     eng::Log::Warning("the opening show battle is not available; the new role enters the main city");

@@ -142,8 +142,35 @@ public:
     void TriggleTalk(TalkIF type, FighterData* fd);
 
     // ---- set-up of a simulated battle (throw TableDataError naming an inconsistent row)
+    // The set-up of each kind: music, our side, the level scene, the enemies, the pet.
+    void PrepareNormal();
+    void PrepareTrial();
+    void PrepareTower();
+    void PrepareBoss();
+    void PrepareGuildBoss();
+    void PrepareTreasure();
+    void PrepareTreasureBoss();
+    void PrepareLandCity();
+    void PrepareHeroTrial();
+    void PrepareFarFight();
+    // The player's six-place line-up of hero template ids (0 empty); an id the player has no
+    // hero of is skipped.
+    void InitHero(const std::vector<int32_t>& unit);
+    // The player's guardian pet of the normal line-up.
+    void InitPet();
+    // Fills battleTalk from "key,id,key,id..."; an absent or empty text leaves it as it is.
+    void InitTaskTalk(std::optional<std::string_view> talk);
+    void AddChainComboHero(int32_t site, HeroData& hd, bool we);
+    void AddCachedObjs(const std::string& n);
+    void AddSkillCachedObjs(const SkillData* sd);
+    // AddSkillCachedObjs for every active skill of the fighter.
+    void CacheSkills(const FighterData& fd);
     // Monsters, waves, scene markers and wander flags of fightPositionTemplate row battleID.
     void InitEnemy(int32_t battleID);
+    // Gives each drop of the battle to an enemy drawn at random (the fight position's step
+    // between its sites and wander flags). Drops without an enemy refuse the battle, naming
+    // `from`.
+    void SpreadDrops(const std::string& from);
     // Waves split at "@", sites at "|"; "0" leaves a site empty.
     void AddMonsterFighter(std::string_view ms);
     void AddHeroFighter(int32_t site, HeroData& hd, bool we);
@@ -193,6 +220,8 @@ public:
 
     // ---- battle flow (not built yet)
     static void ClearMod();
+    // Builds the battle of battleData by its kind (both sides, scene, pet) and queues what it
+    // loads. Throws TableDataError naming the row when the kind's tables do not fit.
     static void PrepareData();
     // Starts a battle of level id. Until the battle flow is built the opening show battle of a
     // new role is skipped: the role enters the main city instead.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/devtools/BattleRunCommand.h"
+#include "engine/core/Log.h"
 #include "tests/support/ResetClient.h"
 
 #include <nlohmann/json.hpp>
@@ -126,6 +127,93 @@ TEST_F(BattleRunTest, BadInputExitsOneNamingIt) {
         testsupport::ResetClient();
         SetUp(); // fresh tables
     }
+}
+
+TEST_F(BattleRunTest, TheSetupsFieldsReachTheBattle) {
+    auto events = [](const nlohmann::json& t, const char* e) {
+        std::vector<nlohmann::json> out;
+        for (const auto& ev : t["events"])
+            if (ev["e"] == e)
+                out.push_back(ev);
+        return out;
+    };
+    auto fighter = [](const nlohmann::json& t, int fid) {
+        for (const auto& f : t["fighters"])
+            if (f["fid"] == fid)
+                return f;
+        return nlohmann::json();
+    };
+    const std::string six = Read(fs::path(DEVOZAZ_SOURCE_DIR) / "assets/battles/six-against-six.json");
+    auto with = [&](const std::string& fields) {
+        std::string s = six;
+        s.insert(s.find('{') + 1, fields + ",");
+        return s;
+    };
+
+    // Presses: "full" casts our big skills as soon as they may be cast, "none" never.
+    size_t ourBigs[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        Write("setup.json", with(k == 0 ? R"("presses":"full")" : R"("presses":"none")"));
+        ASSERT_EQ(Run(dir / "setup.json"), 0) << errText;
+        for (const auto& a : events(Trace(), "act"))
+            ourBigs[k] += a["flow"] == "Big" && a["fid"].get<int>() <= 6 ? 1 : 0;
+    }
+    EXPECT_GT(ourBigs[0], 0u);
+    EXPECT_EQ(ourBigs[1], 0u);
+
+    // Assistants share their attributes with the hero they assist. The heroes' attributes come
+    // from the formulas with everything the tables give them.
+    Write("setup.json", six);
+    {
+        eng::LogCapture log;
+        ASSERT_EQ(Run(dir / "setup.json"), 0) << errText;
+        EXPECT_FALSE(log.Contains("attributes:"));
+    }
+    const float alone = fighter(Trace(), 1)["hpMax"].get<float>();
+    std::string assisted = six;
+    assisted.replace(assisted.find(R"("star": 3})"), 10, R"("star": 3, "assistants": [{"hero": 10002, "level": 30, "star": 3}]})");
+    Write("setup.json", assisted);
+    ASSERT_EQ(Run(dir / "setup.json"), 0) << errText;
+    EXPECT_GT(fighter(Trace(), 1)["hpMax"].get<float>(), alone);
+
+    // Enemies by level through the kind's set-up; a first play of a stage shows its story talks.
+    const std::string heroes = R"("heroes":[{"site":1,"hero":10001,"level":30,"star":3},{"site":2,"hero":10003,"level":30}])";
+    struct Case {
+        std::string setup;
+        std::vector<int> enemies;
+        std::vector<int> talks;
+    };
+    const Case cases[] = {
+        {R"({"kind":"Tower","level":1,)" + heroes + "}", {101, 103, 105}, {}},
+        {R"({"kind":"Normal","level":1001,"difficulty":0,)" + heroes + "}", {101, 103, 105}, {}},
+        {R"({"kind":"Normal","level":1001,"difficulty":0,"firstPlay":true,)" + heroes + "}", {101, 103, 105}, {1, 1}},
+        {R"({"kind":"HeroTrial","level":10001,"difficulty":2,)" + heroes + "}", {102, 201, 203}, {}},
+        {R"({"kind":"TreasureBoss","level":1,"difficulty":500,)" + heroes + "}", {101, 103, 105}, {}},
+        {R"({"kind":"FarFight","enemyHeroes":[{"site":2,"hero":10004,"level":5}],)" + heroes + "}", {102}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        Write("setup.json", c.setup);
+        ASSERT_EQ(Run(dir / "setup.json"), 0) << errText;
+        nlohmann::json t = Trace();
+        std::vector<int> enemies, talks;
+        for (const auto& f : t["fighters"])
+            if (!f["we"].get<bool>())
+                enemies.push_back(f["fid"].get<int>());
+        for (const auto& e : events(t, "tasktalk"))
+            talks.push_back(e["id"].get<int>());
+        EXPECT_EQ(enemies, c.enemies);
+        EXPECT_EQ(talks, c.talks);
+        EXPECT_EQ(events(t, "end").size(), 1u);
+    }
+
+    // The pet guards the sites its row names.
+    Write("setup.json", six);
+    ASSERT_EQ(Run(dir / "setup.json"), 0) << errText;
+    const std::string without = Read(dir / "trace.json");
+    Write("setup.json", with(R"("pet":{"pet":40001,"level":10,"star":3})"));
+    ASSERT_EQ(Run(dir / "setup.json"), 0) << errText;
+    EXPECT_NE(Read(dir / "trace.json"), without);
 }
 
 TEST_F(BattleRunTest, ABadCommandLineExitsTwo) {

@@ -1,0 +1,283 @@
+// The set-up of a simulated battle by its kind: the music, our side from the player's line-up,
+// the level scene and the enemies from the kind's table row, the pet, and what the battle loads.
+// Tables that do not fit the kind (a difficulty past a list, a missing row) refuse the battle
+// with a TableDataError naming the row.
+#include "src/battle/BattleManager.h"
+
+#include "src/app/AudioManager.h"
+#include "src/app/NotBuilt.h"
+#include "src/battle/BattleData.h"
+#include "src/battle/FighterData.h"
+#include "src/battle/PassiveSkillData.h"
+#include "src/battle/SkillData.h"
+#include "src/config/XmlManager.h"
+#include "src/data/TableRead.h"
+#include "src/net/NetData.h"
+#include "src/update/DownloadManager.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace Devozaz {
+namespace {
+
+void Queue(const std::string& name) {
+    if (name.empty())
+        return;
+    if (DownloadManager* loader = DownloadManager::existing())
+        loader->AddDown(name);
+}
+
+void PlayMusic(const char* name) {
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayMusic(name);
+}
+
+// Entry index of column of the kind's row, split at sep (0: the whole cell). A missing row or an
+// index past the list refuses the battle; a missing column is none.
+std::optional<std::string_view> Entry(XmlType table, int32_t row, std::string_view column, char sep, int32_t index) {
+    if (!XmlManager::GetRow(table, row, false))
+        throw TableDataError(TableRead::ContextOf(table, row, column) + ": no such row");
+    std::optional<std::string_view> cell = XmlManager::GetValue(table, row, column, false);
+    if (!cell || sep == 0)
+        return cell;
+    std::optional<std::string_view> e =
+        index >= 0 ? TableRead::Element(*cell, sep, static_cast<size_t>(index)) : std::nullopt;
+    if (!e)
+        throw TableDataError(TableRead::ContextOf(table, row, column) + ": no entry " + std::to_string(index) +
+                             " in \"" + std::string(*cell) + "\"");
+    return e;
+}
+
+// The level scene: the entry, or no scene when the column is missing.
+std::string Scene(XmlType table, int32_t row, std::string_view column, char sep = 0, int32_t index = 0) {
+    std::optional<std::string_view> e = Entry(table, row, column, sep, index);
+    return e ? std::string(*e) : std::string();
+}
+
+// The fight position the kind's row names.
+int32_t FightId(XmlType table, int32_t row, std::string_view column, char sep = 0, int32_t index = 0) {
+    std::optional<std::string_view> e = Entry(table, row, column, sep, index);
+    if (!e)
+        throw TableDataError(TableRead::ContextOf(table, row, column) + ": missing");
+    return TableRead::IntCell(*e, table, row, column);
+}
+
+PlayerData* Player() { return NetData::playerData.get(); }
+
+} // namespace
+
+void BattleManager::PrepareData() {
+    BattleManager* bm = instance();
+    if (!bm || !battleData)
+        return;
+    BattleData& bd = *battleData;
+    bm->BattleClear();
+    bm->chainComboHeroId = 0;
+    if (!bd.again)
+        for (std::string_view e : useEffect)
+            Queue(std::string(e));
+    switch (bd.battleType) {
+    case BattleType::Normal: bm->PrepareNormal(); break;
+    case BattleType::Trial: bm->PrepareTrial(); break;
+    case BattleType::Tower: bm->PrepareTower(); break;
+    case BattleType::Boss: bm->PrepareBoss(); break;
+    case BattleType::GuildBoss: bm->PrepareGuildBoss(); break;
+    case BattleType::Treasure: bm->PrepareTreasure(); break;
+    case BattleType::TreasureBoss: bm->PrepareTreasureBoss(); break;
+    case BattleType::LandCity: bm->PrepareLandCity(); break;
+    case BattleType::HeroTrial: bm->PrepareHeroTrial(); break;
+    case BattleType::FarFight: bm->PrepareFarFight(); break;
+    case BattleType::Multiplayer: NotBuilt("BattleManager.PrepareMultiplayer"); break;
+    case BattleType::Show: NotBuilt("BattleManager.PrepareShow"); break;
+    default:
+        if (isOnlinePVP())
+            NotBuilt("BattleManager.PrepareArena");
+        break;
+    }
+    for (const std::shared_ptr<PetData>* pet : {&bd.heroPet, &bd.enemyPet})
+        if (*pet) {
+            Queue((*pet)->prefab);
+            bm->AddCachedObjs((*pet)->prefab);
+        }
+    if (!bd.again)
+        Queue(bd.levelName);
+}
+
+void BattleManager::PrepareNormal() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Normal");
+    constexpr XmlType kTable = XmlType::duplicateTemplate;
+    PlayerData* p = Player();
+    if (p)
+        InitHero(p->unitNormal);
+    bd.levelName = Scene(kTable, bd.levelID, "prefab");
+    InitEnemy(FightId(kTable, bd.levelID, "info", '|', 2 * bd.difficulty + 1));
+    std::shared_ptr<PassData> pass = p ? p->GetPassData(bd.levelID) : nullptr;
+    if (!pass || pass->difficulty == -1) {
+        InitTaskTalk(XmlManager::GetValue(kTable, bd.levelID, "talk", false));
+        if (helpHeroDic)
+            if (auto it = helpHeroDic->find(bd.levelID); it != helpHeroDic->end())
+                nowHelpHeroList = it->second;
+    }
+    InitPet();
+}
+
+void BattleManager::PrepareTrial() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Elite");
+    constexpr XmlType kTable = XmlType::baseEventDuplicateTemplate;
+    if (PlayerData* p = Player())
+        InitHero(p->unitNormal);
+    bd.levelName = Scene(kTable, bd.levelID, "prefab", '@', 0);
+    InitEnemy(FightId(kTable, bd.levelID, "fightId", '@', bd.difficulty));
+    InitPet();
+}
+
+void BattleManager::PrepareTower() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Elite");
+    constexpr XmlType kTable = XmlType::trialTowerTemplate;
+    if (PlayerData* p = Player())
+        InitHero(p->unitNormal);
+    bd.levelName = Scene(kTable, bd.levelID, "prefab");
+    InitEnemy(FightId(kTable, bd.levelID, "fightId"));
+    InitPet();
+}
+
+void BattleManager::PrepareBoss() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Arena");
+    if (PlayerData* p = Player())
+        InitHero(p->unitNormal);
+    bd.levelName = Scene(XmlType::bossTemplate, bd.bossID, "prefab", '@', bd.difficulty);
+    InitEnemy(bd.levelID);
+    InitPet();
+}
+
+void BattleManager::PrepareGuildBoss() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Boss");
+    constexpr XmlType kTable = XmlType::guildBossTemplate;
+    if (PlayerData* p = Player())
+        InitHero(p->unitNormal);
+    bd.levelName = Scene(kTable, bd.levelID, "prefab");
+    InitEnemy(FightId(kTable, bd.levelID, "fightId"));
+    InitPet();
+}
+
+void BattleManager::PrepareTreasure() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Elite");
+    if (PlayerData* p = Player())
+        InitHero(p->unitNormal);
+    bd.levelName = Scene(XmlType::treasureTemplate, bd.levelID, "prefab");
+    InitEnemy(bd.difficulty);
+    InitPet();
+}
+
+void BattleManager::PrepareTreasureBoss() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Elite");
+    constexpr XmlType kTable = XmlType::treasureBossTemplate;
+    if (PlayerData* p = Player())
+        InitHero(p->unitNormal);
+    bd.levelName = Scene(kTable, bd.levelID, "prefab");
+    InitEnemy(FightId(kTable, bd.levelID, "fightId"));
+    InitPet();
+}
+
+void BattleManager::PrepareLandCity() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Elite");
+    constexpr XmlType kTable = XmlType::dungeonTemplate;
+    if (PlayerData* p = Player())
+        InitHero(p->unitNormal);
+    bd.levelName = Scene(kTable, bd.levelID, "prefab");
+    InitEnemy(FightId(kTable, bd.levelID, "fightId", ',', bd.difficulty));
+    InitPet();
+}
+
+void BattleManager::PrepareHeroTrial() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Elite");
+    constexpr XmlType kTable = XmlType::heroTrialTemplate;
+    if (PlayerData* p = Player())
+        InitHero(p->unitNormal);
+    bd.levelName = Scene(kTable, bd.levelID, "battle", '@', bd.difficulty - 1);
+    InitEnemy(FightId(kTable, bd.levelID, "fightId", '@', bd.difficulty - 1));
+    InitPet();
+}
+
+void BattleManager::PrepareFarFight() {
+    BattleData& bd = *battleData;
+    PlayMusic("Music_Arena");
+    PlayerData* p = Player();
+    if (p)
+        InitHero(p->unitFar);
+    constexpr int32_t kScenes = 26;
+    bd.levelName = Scene(XmlType::constantTemplate, kScenes, "value", ',', 6);
+    bd.battleSites = {Scene(XmlType::constantTemplate, kScenes, "value", ',', 7)};
+    bd.battleIndexMax = 1;
+    const int32_t stage = p ? p->farFightIndex - 1 : -1;
+    if (!p || stage < 0 || static_cast<size_t>(stage) >= p->farFightList.size() || !p->farFightList[stage] ||
+        !p->farFightList[stage]->fighterData || !p->farFightList[stage]->fighterData->playerData)
+        throw TableDataError("expedition stage " + std::to_string(stage + 1) + ": no defenders");
+    const ShowData& defender = *p->farFightList[stage]->fighterData->playerData;
+    if (!defender.unit)
+        return;
+    const std::vector<std::shared_ptr<HeroData>>& unit = *defender.unit;
+    for (size_t i = 0; i < unit.size() && i < 6; ++i) {
+        if (!unit[i])
+            continue;
+        const auto site = static_cast<int32_t>(i) + 1;
+        AddHeroFighter(site, *unit[i], false);
+        AddChainComboHero(site, *unit[i], false);
+    }
+}
+
+void BattleManager::InitHero(const std::vector<int32_t>& unit) {
+    PlayerData* p = Player();
+    for (size_t i = 0; i < unit.size() && i < 6; ++i) {
+        if (unit[i] == 0)
+            continue;
+        std::shared_ptr<HeroData> hd = p ? p->GetHero(unit[i]) : nullptr;
+        if (!hd) {
+            // A line-up left over from a hero the player no longer has: the site stays empty.
+            eng::Log::Warning("line-up site " + std::to_string(i + 1) + ": no hero " + std::to_string(unit[i]));
+            continue;
+        }
+        const auto site = static_cast<int32_t>(i) + 1;
+        AddHeroFighter(site, *hd, true);
+        AddChainComboHero(site, *hd, true);
+    }
+}
+
+void BattleManager::InitPet() {
+    PlayerData* p = Player();
+    battleData->heroPet = p ? p->GetPet(p->unitPetNormal) : nullptr;
+}
+
+void BattleManager::InitTaskTalk(std::optional<std::string_view> talk) {
+    if (!talk || talk->empty())
+        return;
+    std::map<std::string, int32_t> talks;
+    std::vector<std::string_view> parts = TableRead::Split(*talk, ',');
+    for (size_t i = 0; i + 1 < parts.size(); i += 2)
+        if (std::optional<int32_t> id = TableRead::TryInt(parts[i + 1]))
+            talks[std::string(parts[i])] = *id;
+    battleData->battleTalk = std::move(talks);
+}
+
+void BattleManager::AddChainComboHero(int32_t, HeroData&, bool) { NotBuilt("BattleManager.AddChainComboHero"); }
+
+void BattleManager::AddCachedObjs(const std::string& n) { cachedObjs.insert(n); }
+
+void BattleManager::AddSkillCachedObjs(const SkillData* sd) {
+    if (sd && sd->downloadList)
+        for (const std::string& n : *sd->downloadList)
+            cachedObjs.insert(n);
+}
+
+} // namespace Devozaz
