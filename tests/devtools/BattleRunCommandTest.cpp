@@ -96,6 +96,7 @@ TEST_F(BattleRunTest, BadInputExitsOneNamingIt) {
         const char* table; // a table file to add rows to, or ""
         std::string rows;
         const char* named; // part of the error
+        std::string monsters = {}; // monsterTemplate rows to add
     };
     const Case cases[] = {
         {"missing hero", R"({"enemy":"60001","heroes":[{"site":1,"hero":19999}]})", "", "", "", "heroBaseTemplate"},
@@ -107,6 +108,16 @@ TEST_F(BattleRunTest, BadInputExitsOneNamingIt) {
         {"draw 1.5", "{\"enemy\":\"60001\"," + heroes + "}", "[0.5,1.5]", "", "", "2"},
         {"draws run out", "{\"enemy\":\"60001\"," + heroes + "}", "[0.5]", "", "", "ran out"},
         {"draws not numbers", "{\"enemy\":\"60001\"," + heroes + "}", "[\"x\"]", "", "", "draw 1"},
+        {"missing fight position", "{\"kind\":\"Treasure\",\"level\":1,\"difficulty\":99," + heroes + "}", "", "",
+         "", "fightPositionTemplate 99"},
+        {"difficulty past the kind's list", "{\"kind\":\"Trial\",\"level\":1,\"difficulty\":7," + heroes + "}", "",
+         "", "", "baseEventDuplicateTemplate 1 \"fightId\""},
+        {"skill without icon", "{\"enemy\":\"69001\"," + heroes + "}", "", "skillTemplate.xml",
+         R"(<skillTemplate id="29001" hurt="10000" skill_sType="1" skill_target="2" target_range="1"/>)",
+         "skillTemplate 29001 \"icon\"", R"(<monsterTemplate id="69001" level="1" attackSkill="29001" hp="10"/>)"},
+        {"script cut short", "{\"enemy\":\"69002\"," + heroes + "}", "", "skillTemplate.xml",
+         R"(<skillTemplate id="29002" icon="a" hurt="10000" skill_sType="1" skill_target="2" target_range="1" action="|0|1"/>)",
+         "skillTemplate 29002 \"action\"", R"(<monsterTemplate id="69002" level="1" attackSkill="29002" hp="10"/>)"},
         {"setup not JSON", "{kind: Normal", "", "", "", "not JSON"},
         {"record kind", "{\"kind\":\"Arena\",\"enemy\":\"60001\"," + heroes + "}", "", "", "", "Arena"},
         {"site out of range", R"({"enemy":"60001","heroes":[{"site":7,"hero":10001}]})", "", "", "", "site"},
@@ -118,6 +129,11 @@ TEST_F(BattleRunTest, BadInputExitsOneNamingIt) {
             std::string text = Read(dir / "tables" / c.table);
             text.insert(text.rfind("</root>"), c.rows + "\n");
             std::ofstream(dir / "tables" / c.table) << text;
+        }
+        if (!c.monsters.empty()) {
+            std::string text = Read(dir / "tables/monsterTemplate.xml");
+            text.insert(text.rfind("</root>"), c.monsters + "\n");
+            std::ofstream(dir / "tables/monsterTemplate.xml") << text;
         }
         Write("setup.json", c.setup);
         EXPECT_EQ(Run(dir / "setup.json", c.draws), 1);
