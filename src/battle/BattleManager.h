@@ -167,6 +167,11 @@ public:
     void CacheSkills(const FighterData& fd);
     // Monsters, waves, scene markers and wander flags of fightPositionTemplate row battleID.
     void InitEnemy(int32_t battleID);
+    // Side-wide passives of one side for the wave (ours first): team passives into the side's
+    // trigger table, Forever halos into the sides' attribute changes or, for Self, the base.
+    void GetHaloEffect(bool we);
+    // Takes a dead fighter's halos and team passives away again.
+    void RemoveHalo(const Fighter& fd);
     // Gives each drop of the battle to an enemy drawn at random (the fight position's step
     // between its sites and wander flags). Drops without an enemy refuse the battle, naming
     // `from`.

@@ -265,3 +265,59 @@ TEST_F(BattleSetupTest, OurHeroesCarryTheTitleAndTheBoundPetsPassivesAndLandCity
 
 } // namespace
 } // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+class BattleHaloTest : public BattleTest {
+protected:
+    // A passive of that kind and target granting `value` of attack.
+    std::shared_ptr<PassiveSkillData> Halo(FighterData& fd, SkillTriggerType kind, SkillTargetType target, float value) {
+        auto p = std::make_shared<PassiveSkillData>(&fd, 0, 1);
+        p->triggerType = kind;
+        p->triggerTargetType = target;
+        p->triggerAttr = {{AttributeType::attack, value}};
+        fd.passiveData.push_back(p);
+        return p;
+    }
+    static float Attack(const AttrDic& d) { return d.Get(AttributeType::attack); }
+};
+
+TEST_F(BattleHaloTest, HalosReachTheirSidesAndGoWithTheirFighter) {
+    auto ours = Stand(1, true);
+    auto theirs = Stand(1, false);
+    auto team = Halo(*ours, SkillTriggerType::Hit, SkillTargetType::Team, 0);
+    Halo(*ours, SkillTriggerType::Forever, SkillTargetType::Self, 1);
+    Halo(*ours, SkillTriggerType::Forever, SkillTargetType::Team, 10);
+    Halo(*ours, SkillTriggerType::Forever, SkillTargetType::All, 100);
+    Halo(*ours, SkillTriggerType::Forever, SkillTargetType::Enemy, 1000);
+    Halo(*theirs, SkillTriggerType::Forever, SkillTargetType::All, 20000);
+    Halo(*theirs, SkillTriggerType::Forever, SkillTargetType::Enemy, 300000);
+    BattleManager* bm = BattleManager::instance();
+    bm->GetHaloEffect(true);
+    bm->GetHaloEffect(false);
+    EXPECT_EQ(Attack(ours->attrBase), 1);
+    // Ours: Team and All, and their All and Enemy; theirs: their All only (our side's part of
+    // the enemy map is emptied by the enemy side's pass).
+    EXPECT_EQ(Attack(Battle().heroAttrChange), 320110);
+    EXPECT_EQ(Attack(Battle().enemyAttrChange), 20000);
+    ASSERT_EQ(Battle().heroCombo[SkillTriggerType::Hit].size(), 1u);
+
+    // A second wave: the hero's own halo is not added again.
+    Battle().battleIndex = 2;
+    bm->GetHaloEffect(true);
+    EXPECT_EQ(Attack(ours->attrBase), 1);
+
+    bm->GetHaloEffect(false);
+    bm->RemoveHalo(ours);
+    EXPECT_EQ(Attack(Battle().heroAttrChange), 320000) << "our Team and All taken back";
+    EXPECT_EQ(Attack(Battle().enemyAttrChange), 20000) << "nothing of ours was kept there";
+    EXPECT_TRUE(Battle().heroCombo[SkillTriggerType::Hit].empty());
+    bm->RemoveHalo(theirs);
+    EXPECT_EQ(Attack(Battle().heroAttrChange), 0);
+    EXPECT_EQ(Attack(Battle().enemyAttrChange), 0) << "both halves of their All";
+    (void)team;
+}
+
+} // namespace
+} // namespace Devozaz::test
