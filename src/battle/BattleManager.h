@@ -7,6 +7,7 @@
 #include "src/app/ManagerBase.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleEnums.h"
+#include "src/config/XmlType.h"
 
 #include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/GameObject.h"
@@ -153,6 +154,21 @@ public:
     void PrepareLandCity();
     void PrepareHeroTrial();
     void PrepareFarFight();
+    // Where a kind's row puts the level scene and the enemies: column split at sep (0: the whole
+    // cell), entry index; without a fight column the index is the fight position itself.
+    struct KindRow {
+        const char* music;
+        XmlType table;
+        int32_t row;
+        const char* scene;
+        char sceneSep;
+        int32_t sceneIndex;
+        const char* fight;
+        char fightSep;
+        int32_t fightIndex;
+    };
+    // Music, our side from the normal line-up, the scene and the enemies of the kind's row.
+    void PrepareFromRow(const KindRow& k);
     // The player's six-place line-up of hero template ids (0 empty); an id the player has no
     // hero of is skipped.
     void InitHero(const std::vector<int32_t>& unit);

@@ -107,13 +107,9 @@ void BattleManager::PrepareData() {
 
 void BattleManager::PrepareNormal() {
     BattleData& bd = *battleData;
-    PlayMusic("Music_Normal");
     constexpr XmlType kTable = XmlType::duplicateTemplate;
+    PrepareFromRow({"Music_Normal", kTable, bd.levelID, "prefab", 0, 0, "info", '|', 2 * bd.difficulty + 1});
     PlayerData* p = Player();
-    if (p)
-        InitHero(p->unitNormal);
-    bd.levelName = Scene(kTable, bd.levelID, "prefab");
-    InitEnemy(FightId(kTable, bd.levelID, "info", '|', 2 * bd.difficulty + 1));
     std::shared_ptr<PassData> pass = p ? p->GetPassData(bd.levelID) : nullptr;
     if (!pass || pass->difficulty == -1) {
         InitTaskTalk(XmlManager::GetValue(kTable, bd.levelID, "talk", false));
@@ -125,89 +121,59 @@ void BattleManager::PrepareNormal() {
 }
 
 void BattleManager::PrepareTrial() {
-    BattleData& bd = *battleData;
-    PlayMusic("Music_Elite");
-    constexpr XmlType kTable = XmlType::baseEventDuplicateTemplate;
-    if (PlayerData* p = Player())
-        InitHero(p->unitNormal);
-    bd.levelName = Scene(kTable, bd.levelID, "prefab", '@', 0);
-    InitEnemy(FightId(kTable, bd.levelID, "fightId", '@', bd.difficulty));
+    const BattleData& bd = *battleData;
+    PrepareFromRow({"Music_Elite", XmlType::baseEventDuplicateTemplate, bd.levelID, "prefab", '@', 0, "fightId", '@',
+                    bd.difficulty});
     InitPet();
 }
 
 void BattleManager::PrepareTower() {
-    BattleData& bd = *battleData;
-    PlayMusic("Music_Elite");
-    constexpr XmlType kTable = XmlType::trialTowerTemplate;
-    if (PlayerData* p = Player())
-        InitHero(p->unitNormal);
-    bd.levelName = Scene(kTable, bd.levelID, "prefab");
-    InitEnemy(FightId(kTable, bd.levelID, "fightId"));
+    PrepareFromRow({"Music_Elite", XmlType::trialTowerTemplate, battleData->levelID, "prefab", 0, 0, "fightId", 0, 0});
     InitPet();
 }
 
 void BattleManager::PrepareBoss() {
-    BattleData& bd = *battleData;
-    PlayMusic("Music_Arena");
-    if (PlayerData* p = Player())
-        InitHero(p->unitNormal);
-    bd.levelName = Scene(XmlType::bossTemplate, bd.bossID, "prefab", '@', bd.difficulty);
-    InitEnemy(bd.levelID);
+    const BattleData& bd = *battleData;
+    PrepareFromRow({"Music_Arena", XmlType::bossTemplate, bd.bossID, "prefab", '@', bd.difficulty, nullptr, 0,
+                    bd.levelID});
     InitPet();
 }
 
 void BattleManager::PrepareGuildBoss() {
-    BattleData& bd = *battleData;
-    PlayMusic("Music_Boss");
-    constexpr XmlType kTable = XmlType::guildBossTemplate;
-    if (PlayerData* p = Player())
-        InitHero(p->unitNormal);
-    bd.levelName = Scene(kTable, bd.levelID, "prefab");
-    InitEnemy(FightId(kTable, bd.levelID, "fightId"));
+    PrepareFromRow({"Music_Boss", XmlType::guildBossTemplate, battleData->levelID, "prefab", 0, 0, "fightId", 0, 0});
     InitPet();
 }
 
 void BattleManager::PrepareTreasure() {
-    BattleData& bd = *battleData;
-    PlayMusic("Music_Elite");
-    if (PlayerData* p = Player())
-        InitHero(p->unitNormal);
-    bd.levelName = Scene(XmlType::treasureTemplate, bd.levelID, "prefab");
-    InitEnemy(bd.difficulty);
+    const BattleData& bd = *battleData;
+    PrepareFromRow({"Music_Elite", XmlType::treasureTemplate, bd.levelID, "prefab", 0, 0, nullptr, 0, bd.difficulty});
     InitPet();
 }
 
 void BattleManager::PrepareTreasureBoss() {
-    BattleData& bd = *battleData;
-    PlayMusic("Music_Elite");
-    constexpr XmlType kTable = XmlType::treasureBossTemplate;
-    if (PlayerData* p = Player())
-        InitHero(p->unitNormal);
-    bd.levelName = Scene(kTable, bd.levelID, "prefab");
-    InitEnemy(FightId(kTable, bd.levelID, "fightId"));
+    PrepareFromRow({"Music_Elite", XmlType::treasureBossTemplate, battleData->levelID, "prefab", 0, 0, "fightId", 0, 0});
     InitPet();
 }
 
 void BattleManager::PrepareLandCity() {
-    BattleData& bd = *battleData;
-    PlayMusic("Music_Elite");
-    constexpr XmlType kTable = XmlType::dungeonTemplate;
-    if (PlayerData* p = Player())
-        InitHero(p->unitNormal);
-    bd.levelName = Scene(kTable, bd.levelID, "prefab");
-    InitEnemy(FightId(kTable, bd.levelID, "fightId", ',', bd.difficulty));
+    const BattleData& bd = *battleData;
+    PrepareFromRow({"Music_Elite", XmlType::dungeonTemplate, bd.levelID, "prefab", 0, 0, "fightId", ',', bd.difficulty});
     InitPet();
 }
 
 void BattleManager::PrepareHeroTrial() {
-    BattleData& bd = *battleData;
-    PlayMusic("Music_Elite");
-    constexpr XmlType kTable = XmlType::heroTrialTemplate;
+    const BattleData& bd = *battleData;
+    PrepareFromRow({"Music_Elite", XmlType::heroTrialTemplate, bd.levelID, "battle", '@', bd.difficulty - 1, "fightId",
+                    '@', bd.difficulty - 1});
+    InitPet();
+}
+
+void BattleManager::PrepareFromRow(const KindRow& k) {
+    PlayMusic(k.music);
     if (PlayerData* p = Player())
         InitHero(p->unitNormal);
-    bd.levelName = Scene(kTable, bd.levelID, "battle", '@', bd.difficulty - 1);
-    InitEnemy(FightId(kTable, bd.levelID, "fightId", '@', bd.difficulty - 1));
-    InitPet();
+    battleData->levelName = Scene(k.table, k.row, k.scene, k.sceneSep, k.sceneIndex);
+    InitEnemy(k.fight ? FightId(k.table, k.row, k.fight, k.fightSep, k.fightIndex) : k.fightIndex);
 }
 
 void BattleManager::PrepareFarFight() {
