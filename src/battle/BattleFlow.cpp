@@ -108,6 +108,7 @@ eng::Routine BattleManager::PrepareBattleWait() {
     lastFighter.reset();
     bd.enemy.clear();
     bd.nowTurn = 0;
+    GetHaloEffect(true);
     for (const Fighter& fd : bd.hero) {
         if (bd.battleIndex == 1) {
             if (fd->hp == 0) {
@@ -128,6 +129,7 @@ eng::Routine BattleManager::PrepareBattleWait() {
     if (static_cast<size_t>(bd.battleIndex - 1) < bd.enemyWave.size())
         for (const Fighter& fd : bd.enemyWave[static_cast<size_t>(bd.battleIndex - 1)])
             bd.enemy.push_back(fd);
+    GetHaloEffect(false);
     for (const Fighter& fd : bd.enemy) {
         if (fd->hp == 0) {
             fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
@@ -546,6 +548,9 @@ void BattleManager::Dead(const Fighter& fd) {
     if (Resurgence(fd))
         return;
     DoEvent(EVENT_DEAD, {fd.get()});
+    // A fighter with a death skill comes here again after casting it; its halos go once.
+    if (fd->fourceDeadCall || !fd->deadSkill)
+        RemoveHalo(fd);
     if (fd->fourceDeadCall) {
         fd->fourceDeadCall = false;
         AddDeadCall(fd);

@@ -8,6 +8,7 @@
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleEnums.h"
 #include "src/battle/BattleRecord.h"
+#include "src/config/XmlType.h"
 
 #include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/GameObject.h"
@@ -145,8 +146,54 @@ public:
     void TriggleTalk(TalkIF type, FighterData* fd);
 
     // ---- set-up of a simulated battle (throw TableDataError naming an inconsistent row)
+    // The set-up of each kind: music, our side, the level scene, the enemies, the pet.
+    void PrepareNormal();
+    void PrepareTrial();
+    void PrepareTower();
+    void PrepareBoss();
+    void PrepareGuildBoss();
+    void PrepareTreasure();
+    void PrepareTreasureBoss();
+    void PrepareLandCity();
+    void PrepareHeroTrial();
+    void PrepareFarFight();
+    // Where a kind's row puts the level scene and the enemies: column split at sep (0: the whole
+    // cell), entry index; without a fight column the index is the fight position itself.
+    struct KindRow {
+        const char* music;
+        XmlType table;
+        int32_t row;
+        const char* scene;
+        char sceneSep;
+        int32_t sceneIndex;
+        const char* fight;
+        char fightSep;
+        int32_t fightIndex;
+    };
+    // Music, our side from the normal line-up, the scene and the enemies of the kind's row.
+    void PrepareFromRow(const KindRow& k);
+    // The player's six-place line-up of hero template ids (0 empty); an id the player has no
+    // hero of is skipped.
+    void InitHero(const std::vector<int32_t>& unit);
+    // The player's guardian pet of the normal line-up.
+    void InitPet();
+    // Fills battleTalk from "key,id,key,id..."; an absent or empty text leaves it as it is.
+    void InitTaskTalk(std::optional<std::string_view> talk);
+    void AddCachedObjs(const std::string& n);
+    void AddSkillCachedObjs(const SkillData* sd);
+    // AddSkillCachedObjs for every active skill of the fighter.
+    void CacheSkills(const FighterData& fd);
     // Monsters, waves, scene markers and wander flags of fightPositionTemplate row battleID.
     void InitEnemy(int32_t battleID);
+    // Side-wide passives of one side for the wave (ours first): team passives into the side's
+    // trigger table, Forever halos into the sides' attribute changes or, for Self, the base.
+    void GetHaloEffect(bool we);
+    // Takes a dead fighter's halos and team passives away again.
+    void RemoveHalo(const Fighter& fd);
+    // Gives each drop of the battle to an enemy drawn at random (the fight position's step
+    // between its sites and wander flags). Drops without an enemy refuse the battle, naming
+    // `from`.
+    void SpreadDrops(const std::string& from);
     // Waves split at "@", sites at "|"; "0" leaves a site empty.
     void AddMonsterFighter(std::string_view ms);
     // One monster of monsterTemplate row k with its skills, hit points by the formula (not added).
@@ -212,6 +259,8 @@ public:
     void PrepareArena();
     // A co-op stage: the stage's monsters, then the team and the flows from the kept push.
     void PrepareMultiplayer();
+    // PrepareArena or PrepareMultiplayer; a record that fails here is logged and dropped.
+    void PrepareFromRecord();
     // The whole record of a new battle read into a scratch battle first, so that a bad record
     // starts nothing: false (logged, naming the offset) when it is refused.
     static bool CheckRecord(const BattleData& next);
@@ -236,8 +285,9 @@ public:
 
     // ---- battle start
     static void ClearMod();
-    // Builds the battle of battleData: the record kinds from their record; the other kinds are
-    // not built here yet.
+    // Builds the battle of battleData by its kind (both sides, scene, pet; the record kinds from
+    // their record) and queues what it loads. Throws TableDataError naming the row when the
+    // kind's tables do not fit.
     static void PrepareData();
     // Starts a battle of level id from outside the battle scene. A record kind keeps the reply
     // being handled as its record, refused (nothing changes) when the record does not read.

@@ -203,21 +203,12 @@ void BattleManager::GoFightAgain(int32_t id, BattleType type, int32_t dif, std::
     eng::res::Bundle::UnloadUnusedAssets();
 }
 
-void BattleManager::PrepareData() {
-    BattleManager* bm = instance();
-    if (!bm || !battleData)
-        return;
-    bm->BattleClear();
-    bm->chainComboHeroId = 0;
-    if (!IsRecordKind(battleData->battleType)) {
-        NotBuilt("BattleManager.PrepareData");
-        return;
-    }
+void BattleManager::PrepareFromRecord() {
     try {
         if (battleData->battleType == BattleType::Multiplayer)
-            bm->PrepareMultiplayer();
+            PrepareMultiplayer();
         else
-            bm->PrepareArena();
+            PrepareArena();
         const BattleRecord& r = *battleData->record;
         eng::Log::Info("battle record " + std::to_string(r.battleID) + " read as " +
                        std::string(BattleRecord::KindName(battleData->battleType)) + ": " +

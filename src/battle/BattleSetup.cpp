@@ -3,6 +3,7 @@
 #include "src/battle/BattleManager.h"
 
 #include "src/battle/BattleData.h"
+#include "src/battle/BattleRandom.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillData.h"
@@ -10,7 +11,9 @@
 #include "src/config/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
 #include "src/data/HeroData.h"
+#include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
+#include "src/net/NetData.h"
 
 #include <string>
 
@@ -34,7 +37,34 @@ int32_t NeedInt(std::string_view text, XmlType type, int32_t id, std::string_vie
     return *v;
 }
 
+// A passive at level lv with its trigger skill at the same level.
+void AddPassive(FighterData& fd, int32_t id, int32_t lv) {
+    auto p = std::make_shared<PassiveSkillData>(&fd, id, lv);
+    p->TriggleSkillAdd(&fd, lv);
+    fd.passiveData.push_back(p);
+}
+
+// The player's title on the avatar hero and the bound pet's passives, one per star.
+void AddOwnPassives(FighterData& fd, const HeroData& hd) {
+    PlayerData* p = NetData::playerData.get();
+    if (hd.main && p && p->title != 0) {
+        constexpr XmlType kTitle = XmlType::titleTemplate;
+        if (auto id = XmlManager::GetValue(kTitle, p->title, "triggerSkillId", false))
+            AddPassive(fd, NeedInt(*id, kTitle, p->title, "triggerSkillId"), 1);
+    }
+    if (const PetData* pet = hd.bindPet.get())
+        for (int32_t i = 0; i < pet->star() && static_cast<size_t>(i) < pet->skillPassive.size(); ++i)
+            AddPassive(fd, pet->skillPassive[static_cast<size_t>(i)], 1);
+}
+
 } // namespace
+
+void BattleManager::CacheSkills(const FighterData& fd) {
+    AddSkillCachedObjs(fd.attackData.get());
+    for (const auto& sd : fd.skillData)
+        AddSkillCachedObjs(sd.get());
+    AddSkillCachedObjs(fd.bigSkillData.get());
+}
 
 void BattleManager::InitEnemy(int32_t battleID) {
     constexpr XmlType kTable = XmlType::fightPositionTemplate;
@@ -50,9 +80,23 @@ void BattleManager::InitEnemy(int32_t battleID) {
         throw TableDataError(TableRead::ContextOf(kTable, battleID, "site") + ": " +
                              std::to_string(bd.battleSites.size()) + " sites for " +
                              std::to_string(bd.battleIndexMax) + " waves");
+    SpreadDrops(TableRead::ContextOf(kTable, battleID, "position"));
     if (auto wander = XmlManager::GetValue(kTable, battleID, "wander", false))
         for (std::string_view w : TableRead::Split(*wander, '@'))
             bd.battleWander.push_back(w == "1");
+}
+
+void BattleManager::SpreadDrops(const std::string& from) {
+    BattleData& bd = *battleData;
+    if (!bd.rewardData || bd.rewardData->resultItem.empty())
+        return;
+    if (bd.enemyAll.empty())
+        throw TableDataError(from + ": drops without enemies");
+    for (const std::shared_ptr<ItemData>& item : bd.rewardData->resultItem) {
+        const int32_t i = BattleRandom::Pick(RollWhat::reward, 0, 0, item ? item->rid : 0,
+                                             static_cast<int32_t>(bd.enemyAll.size()));
+        bd.enemyAll[static_cast<size_t>(i)]->itemList.push_back(item);
+    }
 }
 
 void BattleManager::AddMonsterFighter(std::string_view ms) {
@@ -79,6 +123,7 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
     const int32_t lv = lvText ? NeedInt(*lvText, kMonster, k, "level") : 1;
     auto fd = std::make_shared<FighterData>(k, site, we, power, 0, star, FighterType::Normal, turn);
     fd->AddDown();
+    AddCachedObjs(fd->prefab);
     fd->hp = fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
     auto attack = XmlManager::GetValue(kMonster, k, "attackSkill", false);
     if (!attack)
@@ -98,6 +143,7 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
     if (auto slay = XmlManager::GetValue(kMonster, k, "slaySkill", false))
         fd->bigSkillData =
             NeedSkill(NeedInt(*slay, kMonster, k, "slaySkill"), lv, true, kMonster, k, "slaySkill");
+    CacheSkills(*fd);
     fd->SetSkillOrder();
     return fd;
 }
@@ -106,6 +152,7 @@ void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
     constexpr XmlType kHero = XmlType::heroBaseTemplate;
     auto fd = std::make_shared<FighterData>(site, hd, we);
     fd->AddDown();
+    AddCachedObjs(fd->prefab);
     fd->attackData = NeedSkill(hd.attackID, 1, false, kHero, hd.rid, "attackSkill");
     std::vector<int32_t> ids{hd.attackID}, levels{1};
     for (size_t i = 0; i < hd.skillID.size(); ++i) {
@@ -118,6 +165,8 @@ void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
         ids.push_back(hd.awakeSkillID);
         levels.push_back(hd.awakeSkillLevel);
     }
+    if (!isOnline() && we)
+        AddOwnPassives(*fd, hd);
     const float* bonusAttr = hd.attr.Find(AttributeType::skill);
     const int32_t b = bonusAttr ? static_cast<int32_t>(*bonusAttr) : 0;
     for (size_t p = 1; p < ids.size(); ++p) {
@@ -137,6 +186,12 @@ void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
         default: break;
         }
     }
+    if (battleData->battleType == BattleType::LandCity)
+        if (PlayerData* p = NetData::playerData.get())
+            for (const auto& [id, lv] : p->landCityBuffList)
+                if (lv != 0)
+                    ValueToolAttr::AttrCombine(fd->attrBase, PassiveSkillData(fd.get(), id, lv).triggerAttr, false);
+    CacheSkills(*fd);
     fd->SetSkillOrder();
     AddFight(fd);
 }

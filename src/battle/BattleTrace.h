@@ -109,6 +109,11 @@ struct Act {
     std::vector<int32_t> targets;
 };
 
+// A story talk is shown (its talk id).
+struct TaskTalk {
+    int32_t id = 0;
+};
+
 // The battle ends.
 struct End {
     bool win = false;
@@ -117,7 +122,8 @@ struct End {
 } // namespace trace
 
 using BattleTraceEntry = std::variant<trace::Roll, trace::Hp, trace::Power, trace::Buff, trace::Unbuff, trace::Dead,
-                                      trace::Revive, trace::Wave, trace::Turn, trace::Act, trace::End>;
+                                      trace::Revive, trace::Wave, trace::Turn, trace::Act, trace::TaskTalk,
+                                      trace::End>;
 
 struct BattleTraceEvent {
     double t = 0; // scaled game time when it was recorded

@@ -77,7 +77,7 @@ void PassiveSkillData::TriggleSkillAdd(FighterData* fd, int32_t l) {
     if (triggerSkill == 0 || fd->triggerSkillList.contains(triggerSkill))
         return;
     std::shared_ptr<SkillData> sd = SkillData::Get(triggerSkill, l, false, {});
-    if (DownloadManager* dm = DownloadManager::instance(); dm && sd->downloadList)
+    if (DownloadManager* dm = DownloadManager::existing(); dm && sd->downloadList)
         dm->DownLoadSkill(&*sd->downloadList);
     fd->triggerSkillList[triggerSkill] = sd;
     if (speciel == SkillSpecielType::DeadCall) {

@@ -86,7 +86,13 @@ public:
     std::vector<std::shared_ptr<PassData>> passList;
 };
 
-struct FarFighterData {};
+class ShowData;
+
+// An expedition stage's opponent: its record id and the opponent as shown, with its line-up.
+struct FarFighterData {
+    int32_t farID = 0;
+    std::shared_ptr<ShowData> playerData;
+};
 
 // One expedition stage.
 struct FarData {

@@ -11,16 +11,23 @@
 #include "src/config/XmlManager.h"
 #include "src/config/XmlType.h"
 #include "src/data/HeroData.h"
+#include "src/data/ItemData.h"
+#include "src/data/PetData.h"
 #include "src/data/PlayerData.h"
-#include "src/net/NetData.h"
+#include "src/data/RewardData.h"
+#include "src/data/ShowData.h"
 #include "src/data/TableRead.h"
+#include "src/net/NetData.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/time/Routine.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +92,8 @@ void LoadTables(const fs::path& dir) {
         if (!r.ok())
             throw BadInput(e.path().string() + ": " + r.error);
     }
+    // What the client derives once its tables have loaded: the formulas read it.
+    XmlManager::InitValue();
 }
 
 int32_t Int(const json& j, const char* key, int32_t fallback, const std::string& where) {
@@ -103,36 +112,130 @@ float Float(const json& j, const char* key, float fallback, const std::string& w
     return j[key].get<float>();
 }
 
-// Heroes of one side: fids 1-6 on ours, 101-106 on theirs.
-void AddHeroes(BattleManager& bm, const json& list, bool we, const char* key) {
-    if (!list.is_array())
-        throw BadInput(std::string("setup: \"") + key + "\" is not a list");
-    for (size_t i = 0; i < list.size(); ++i) {
-        const json& h = list[i];
-        const std::string where = std::string("setup: ") + key + "[" + std::to_string(i) + "]";
-        if (!h.is_object())
-            throw BadInput(where + " is not an object");
-        const int32_t site = Int(h, "site", 0, where);
-        const int32_t rid = Int(h, "hero", 0, where);
-        if (site < 1 || site > 6)
-            throw BadInput(where + ": \"site\" must be 1 to 6");
-        if (!XmlManager::GetRow(XmlType::heroBaseTemplate, rid, false))
-            throw BadInput(TableRead::ContextOf(XmlType::heroBaseTemplate, rid, "id") + ": no such row (" + where +
-                           ")");
-        HeroData hd(rid, Int(h, "level", 1, where), static_cast<uint8_t>(Int(h, "star", 1, where)), 0,
-                    static_cast<uint8_t>(Int(h, "wake", 0, where)));
-        if (h.contains("skillLevels") && h["skillLevels"].is_array())
-            for (size_t k = 0; k < h["skillLevels"].size() && k < hd.skillLevel->size(); ++k)
-                (*hd.skillLevel)[k] = h["skillLevels"][k].get<int32_t>();
-        hd.hpPercent = Float(h, "hpPercent", 1, where);
-        hd.power = Float(h, "power", 0, where);
-        // The player's own records of the heroes: a chain combo looks its assistants up there.
-        if (PlayerData* player = NetData::playerData.get())
-            player->heroList.Set(rid, std::make_shared<HeroData>(hd));
-        bm.AddHeroFighter(site, hd, we);
-    }
+const json* Member(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
 }
 
+// A hero of the setup, by the player-data rules: template row, level, star, wake, skill levels.
+std::shared_ptr<HeroData> MakeHero(const json& h, const std::string& where) {
+    if (!h.is_object() && !h.is_number_integer())
+        throw BadInput(where + " is not an object");
+    const json entry = h.is_object() ? h : json{{"hero", h}};
+    const int32_t rid = Int(entry, "hero", 0, where);
+    if (!XmlManager::GetRow(XmlType::heroBaseTemplate, rid, false))
+        throw BadInput(TableRead::ContextOf(XmlType::heroBaseTemplate, rid, "id") + ": no such row (" + where + ")");
+    auto hd = std::make_shared<HeroData>(rid, Int(entry, "level", 1, where),
+                                         static_cast<uint8_t>(Int(entry, "star", 1, where)), 0,
+                                         static_cast<uint8_t>(Int(entry, "wake", 0, where)));
+    hd->have = true;
+    if (const json* levels = Member(entry, "skillLevels")) {
+        if (!levels->is_array())
+            throw BadInput(where + ": \"skillLevels\" is not a list");
+        for (size_t k = 0; k < levels->size() && k < hd->skillLevel->size(); ++k) {
+            if (!(*levels)[k].is_number_integer())
+                throw BadInput(where + ": \"skillLevels\" holds a value that is not a whole number");
+            (*hd->skillLevel)[k] = (*levels)[k].get<int32_t>();
+        }
+    }
+    hd->hpPercent = Float(entry, "hpPercent", 1, where);
+    hd->power = Float(entry, "power", 0, where);
+    return hd;
+}
+
+// A side's heroes by site; ours also enter the player's hero list with their assistants.
+std::vector<std::shared_ptr<HeroData>> ReadSide(const json& list, const char* key, PlayerData* player) {
+    if (!list.is_array())
+        throw BadInput(std::string("setup: \"") + key + "\" is not a list");
+    std::vector<std::shared_ptr<HeroData>> unit(6);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string where = std::string("setup: ") + key + "[" + std::to_string(i) + "]";
+        if (!list[i].is_object())
+            throw BadInput(where + " is not an object");
+        const int32_t site = Int(list[i], "site", 0, where);
+        if (site < 1 || site > 6)
+            throw BadInput(where + ": \"site\" must be 1 to 6");
+        if (unit[static_cast<size_t>(site - 1)])
+            throw BadInput(where + ": site " + std::to_string(site) + " is taken");
+        std::shared_ptr<HeroData> hd = MakeHero(list[i], where);
+        if (player) {
+            if (player->GetHero(hd->rid))
+                throw BadInput(where + ": hero " + std::to_string(hd->rid) + " is given twice");
+            player->heroList.Set(hd->rid, hd);
+        }
+        unit[static_cast<size_t>(site - 1)] = hd;
+    }
+    if (!player)
+        return unit;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json* assistants = Member(list[i], "assistants");
+        if (!assistants)
+            continue;
+        const std::string where = std::string("setup: ") + key + "[" + std::to_string(i) + "].assistants";
+        if (!assistants->is_array() || assistants->size() > 2)
+            throw BadInput(where + " is not a list of at most two heroes");
+        HeroData& owner = *unit[static_cast<size_t>(list[i]["site"].get<int32_t>() - 1)];
+        for (size_t k = 0; k < assistants->size(); ++k) {
+            std::shared_ptr<HeroData> a = MakeHero((*assistants)[k], where + "[" + std::to_string(k) + "]");
+            if (std::shared_ptr<HeroData> known = player->GetHero(a->rid))
+                a = known;
+            else
+                player->heroList.Set(a->rid, a);
+            (k == 0 ? owner.assistantHeroOne : owner.assistantHeroTwo) = a->rid;
+        }
+    }
+    player->GetAllAssistHero();
+    return unit;
+}
+
+void ReadPet(const json& pet, PlayerData& player) {
+    if (!pet.is_object())
+        throw BadInput("setup: \"pet\" is not an object");
+    const int32_t rid = Int(pet, "pet", 0, "setup: pet");
+    if (!XmlManager::GetRow(XmlType::petBaseTemplate, rid, false))
+        throw BadInput(TableRead::ContextOf(XmlType::petBaseTemplate, rid, "id") + ": no such row (setup: pet)");
+    const auto quality = static_cast<QualityType>(
+        TableRead::IntOr(XmlManager::GetRow(XmlType::petBaseTemplate, rid, false), "quality", 1));
+    auto pd = std::make_shared<PetData>(rid, Int(pet, "level", 1, "setup: pet"), Int(pet, "star", 1, "setup: pet"),
+                                        quality);
+    pd->have = true;
+    player.petList.Set(rid, pd);
+    player.unitPetNormal = rid;
+}
+
+// The stage's pass marked cleared in its chapter, so that a Normal stage plays as a repeat.
+void ClearPass(PlayerData& player, int32_t passID) {
+    const int32_t chapterID =
+        TableRead::IntOr(XmlManager::GetRow(XmlType::duplicateTemplate, passID, false), "chapter", 0);
+    if (!XmlManager::GetRow(XmlType::passPointTemplate, chapterID, false))
+        return; // without its chapter the stage cannot have been played
+    auto chapter = std::make_shared<ChapterData>(chapterID, false);
+    auto it = std::find_if(chapter->passList.begin(), chapter->passList.end(),
+                           [passID](const auto& pass) { return pass && pass->id == passID; });
+    if (it == chapter->passList.end())
+        return;
+    (*it)->isOpen = true;
+    (*it)->difficulty = 0;
+    player.chapterList.push_back(chapter);
+}
+
+std::shared_ptr<RewardData> ReadDrops(const json& drops) {
+    if (!drops.is_array())
+        throw BadInput("setup: \"drops\" is not a list");
+    auto reward = std::make_shared<RewardData>();
+    for (size_t i = 0; i < drops.size(); ++i) {
+        const json& d = drops[i];
+        if (!d.is_array() || d.size() != 3 || !d[0].is_number_integer() || !d[1].is_number_integer() ||
+            !d[2].is_number_integer())
+            throw BadInput("setup: drops[" + std::to_string(i) + "] is not [item id, template, count]");
+        reward->resultItem.push_back(
+            std::make_shared<ItemData>(d[0].get<int32_t>(), d[1].get<int32_t>(), d[2].get<int32_t>()));
+    }
+    return reward;
+}
+
+// The battle of the setup: the player's record, the battle's kind and values, then both sides
+// through the kind's set-up, or with the enemies the setup names.
 void SetUp(BattleManager& bm, const json& setup) {
     if (!setup.is_object())
         throw BadInput("setup: not an object");
@@ -144,27 +247,70 @@ void SetUp(BattleManager& bm, const json& setup) {
             bd.battleType = k;
     if (bd.battleType == BattleType::None)
         throw BadInput("setup: \"" + kind + "\" is not a simulated battle kind");
+    const bool far = bd.battleType == BattleType::FarFight;
     bd.levelID = Int(setup, "level", 0, "setup");
     bd.difficulty = Int(setup, "difficulty", 0, "setup");
-    if (setup.contains("heroes"))
-        AddHeroes(bm, setup["heroes"], true, "heroes");
-    if (setup.contains("enemy")) {
-        if (!setup["enemy"].is_string())
-            throw BadInput("setup: \"enemy\" is not a text");
-        bm.AddMonsterFighter(setup["enemy"].get<std::string>());
-    } else if (setup.contains("enemyHeroes")) {
-        AddHeroes(bm, setup["enemyHeroes"], false, "enemyHeroes");
-        bd.battleIndexMax = 1;
+
+    NetData::playerData = std::make_shared<PlayerData>();
+    PlayerData& player = *NetData::playerData;
+    if (const json* heroes = Member(setup, "heroes")) {
+        std::vector<std::shared_ptr<HeroData>> unit = ReadSide(*heroes, "heroes", &player);
+        std::vector<int32_t>& lineUp = far ? player.unitFar : player.unitNormal;
+        for (size_t i = 0; i < unit.size(); ++i)
+            lineUp[i] = unit[i] ? unit[i]->rid : 0;
+    }
+    if (const json* pet = Member(setup, "pet"))
+        ReadPet(*pet, player);
+    const json* firstPlay = Member(setup, "firstPlay");
+    if (firstPlay && !firstPlay->is_boolean())
+        throw BadInput("setup: \"firstPlay\" is not true or false");
+    if (bd.battleType == BattleType::Normal && !(firstPlay && firstPlay->get<bool>()))
+        ClearPass(player, bd.levelID);
+    if (const json* boss = Member(setup, "boss")) {
+        if (!boss->is_object())
+            throw BadInput("setup: \"boss\" is not an object");
+        bd.bossID = Int(*boss, "id", 0, "setup: boss");
+        bd.bossHp = Int(*boss, "hp", 0, "setup: boss");
+        bd.bossHpMax = Int(*boss, "hpMax", 0, "setup: boss");
+    }
+    if (const json* drops = Member(setup, "drops"))
+        bd.rewardData = ReadDrops(*drops);
+
+    const json* enemy = Member(setup, "enemy");
+    const json* enemyHeroes = Member(setup, "enemyHeroes");
+    if (enemy && enemyHeroes)
+        throw BadInput("setup: \"enemy\" and \"enemyHeroes\" both given");
+    if (far) {
+        // The expedition's defenders are the current stage's opponent.
+        auto show = std::make_shared<ShowData>(0, 0, 1, 0, "", 1, 0, nullptr);
+        show->unit = enemyHeroes ? ReadSide(*enemyHeroes, "enemyHeroes", nullptr)
+                                 : std::vector<std::shared_ptr<HeroData>>(6);
+        auto stage = std::make_shared<FarData>();
+        stage->fighterData = std::make_shared<FarFighterData>();
+        stage->fighterData->playerData = show;
+        player.farFightList = {stage};
+        player.farFightIndex = 1;
+        if (enemy)
+            throw BadInput("setup: a FarFight battle takes \"enemyHeroes\", not \"enemy\"");
+        BattleManager::PrepareData();
+    } else if (enemy || enemyHeroes) {
+        bm.InitHero(player.unitNormal);
+        if (enemy) {
+            if (!enemy->is_string())
+                throw BadInput("setup: \"enemy\" is not a text");
+            bm.AddMonsterFighter(enemy->get<std::string>());
+        } else {
+            std::vector<std::shared_ptr<HeroData>> unit = ReadSide(*enemyHeroes, "enemyHeroes", nullptr);
+            for (size_t i = 0; i < unit.size(); ++i)
+                if (unit[i])
+                    bm.AddHeroFighter(static_cast<int32_t>(i) + 1, *unit[i], false);
+            bd.battleIndexMax = 1;
+        }
+        bm.SpreadDrops("setup: drops");
+        bm.InitPet();
     } else {
-        throw BadInput("setup: no \"enemy\" or \"enemyHeroes\" (enemies by level are not read yet)");
+        BattleManager::PrepareData();
     }
-    if (setup.contains("boss") && setup["boss"].is_object()) {
-        bd.bossID = Int(setup["boss"], "id", 0, "setup: boss");
-        bd.bossHp = Int(setup["boss"], "hp", 0, "setup: boss");
-        bd.bossHpMax = Int(setup["boss"], "hpMax", 0, "setup: boss");
-    }
-    if (bd.enemyAll.empty() && setup.contains("drops") && !setup["drops"].empty())
-        throw BadInput("setup: drops without enemies");
     if (bd.hero.empty())
         throw BadInput("setup: no heroes");
 }
@@ -234,6 +380,9 @@ std::string Event(const BattleTraceEvent& ev) {
                 for (size_t i = 0; i < v.targets.size(); ++i)
                     o << (i ? "," : "") << v.targets[i];
                 o << "]";
+            } else if constexpr (std::is_same_v<T, trace::TaskTalk>) {
+                head("tasktalk");
+                o << ",\"id\":" << v.id;
             } else if constexpr (std::is_same_v<T, trace::End>) {
                 head("end");
                 o << ",\"win\":" << (v.win ? "true" : "false");
@@ -291,6 +440,55 @@ std::vector<float> ReadDraws(const fs::path& path) {
     }
     return draws;
 }
+
+// The talk is shown once the event has been raised; it closes a frame later, and one more frame
+// lets the battle, which waits on it, see that.
+eng::Routine CloseTalk(BattleManager* bm) {
+    co_await eng::NextFrame();
+    bm->isTaskTalk = false;
+    co_await eng::NextFrame();
+}
+
+// The player's side of a headless battle: big skills pressed as soon as they may be cast (or
+// never), story talks closed at once.
+class BattleRunPlayer : public eng::Component {
+public:
+    bool presses = true;
+
+    void Listen(BattleManager& bm) {
+        manager = &bm;
+        bm.AddEvent(BattleManager::EVENT_POWERCHANGE, eng::Handler(this, &BattleRunPlayer::OnPower));
+        bm.AddEvent(BattleManager::EVENT_FLOWEND, eng::Handler(this, &BattleRunPlayer::OnFlowEnd));
+        bm.AddEvent(BattleManager::EVENT_TASKTALK, eng::Handler(this, &BattleRunPlayer::OnTaskTalk));
+    }
+    void OnPower(const eng::Objs& args) {
+        const auto* fd = args.empty() ? nullptr : std::any_cast<FighterData*>(&args[0]);
+        if (fd && *fd && (*fd)->we)
+            Press();
+    }
+    void OnFlowEnd(const eng::Objs&) { Press(); }
+    void OnTaskTalk(const eng::Objs& args) {
+        const auto* id = args.empty() ? nullptr : std::any_cast<int32_t>(&args[0]);
+        BattleTrace::Record(trace::TaskTalk{id ? *id : 0});
+        StartRoutine(CloseTalk(manager), "CloseTalk");
+    }
+
+private:
+    // Our heroes in line-up order; queuing one raises a power event of its own, which waits.
+    void Press() {
+        if (!presses || pressing || !BattleManager::battleData)
+            return;
+        pressing = true;
+        const BattleManager::Fighters heroes = BattleManager::battleData->hero;
+        for (const BattleManager::Fighter& fd : heroes)
+            if (manager->CanBig(fd.get()))
+                manager->AddBig(fd);
+        pressing = false;
+    }
+
+    BattleManager* manager = nullptr;
+    bool pressing = false;
+};
 
 // Plays the battle on the virtual clock until its end; the error when it stopped before.
 std::string Play(BattleManager& bm, const BattleTrace& trace, size_t drawCount) {
@@ -362,12 +560,20 @@ int BattleRunCommand(std::span<const std::string> args, std::ostream& out, std::
             eng::Random::Seed(static_cast<uint32_t>(setup.is_object() ? Int(setup, "seed", 1, "setup") : 1));
             BattleRandom::UseEngine();
         }
+        auto* player = root->AddComponent<BattleRunPlayer>();
+        const std::string presses = setup.is_object() ? setup.value("presses", std::string("full")) : "full";
+        if (presses != "full" && presses != "none")
+            throw BadInput("setup: \"presses\" is neither \"full\" nor \"none\"");
+        player->presses = presses == "full";
+        player->Listen(*bm);
+        BattleManager::battleAuto = true; // our fighters pick their big skills' targets themselves
         SetUp(*bm, setup);
         error = Play(*bm, trace, drawCount);
     } catch (const std::exception& e) {
         error = e.what();
     }
     BattleTrace::Attach(nullptr);
+    BattleManager::battleAuto = false;
     std::ofstream o(traceFile, std::ios::binary | std::ios::trunc);
     o << TraceText(trace, error);
     if (!o) {

@@ -2,6 +2,7 @@
 // and big skills, death, revival, waves and the end of the battle, and a cast's hit moments.
 #include "tests/battle/BattleRulesFixture.h"
 
+#include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillFlow.h"
 #include "src/battle_view/PauseManager.h"
 
@@ -347,7 +348,21 @@ TEST_F(BattleFlowTest, TwoWavesRestoreOurSideBetweenThemAndEndOnce) {
     battle->battleIndexMax = 2;
     hero->hp = 500;
     hero->skillCycleOrder = std::vector<std::shared_ptr<SkillData>>{hero->attackData, hero->attackData};
+    // A passive's cool-down counts down with the hero's action in wave 1 (to -1) and is ready
+    // again when wave 2 begins.
+    auto passive = std::make_shared<PassiveSkillData>(hero.get(), 0, 1);
+    passive->cd = 3;
+    passive->cdNow = 3;
+    hero->passiveData.push_back(passive);
+    static std::vector<int32_t> cdAtWave;
+    cdAtWave.clear();
+    static PassiveSkillData* watched = nullptr;
+    watched = passive.get();
+    manager->AddEvent(BattleManager::EVENT_BATTLECHANGE, eng::Handler([](const eng::Objs&) {
+                          cdAtWave.push_back(watched->cdNow);
+                      }));
     Run();
+    EXPECT_EQ(cdAtWave, (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(Course(), (Steps{"wave 1", "turn 1", "14:1", "dead 101", "wave 2", "turn 1", "14:1", "dead 201",
                                 "end win"}));
     // 500 + 1000 × 0.2 between the waves; kill power 60 twice, +10 between, + the power attribute 0.

@@ -1,0 +1,323 @@
+// The set-up of a simulated battle by its kind: which row gives the level scene and the enemies,
+// our side from the player's line-up, the pet, the story talk of a first play, the drops spread
+// over the enemies, the player's own passives, and the refusal of tables that do not fit.
+#include "tests/battle/BattleFixture.h"
+#include "tests/support/SampleTables.h"
+
+#include "src/battle/PassiveSkillData.h"
+#include "src/data/ItemData.h"
+#include "src/data/PetData.h"
+#include "src/data/RewardData.h"
+#include "src/data/ShowData.h"
+#include "src/data/TableRead.h"
+
+#include <string>
+#include <vector>
+
+namespace Devozaz::test {
+namespace {
+
+constexpr int32_t kHero = 10001;
+constexpr int32_t kOther = 10003;
+constexpr int32_t kPet = 40001;
+
+class BattleSetupTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        manager = BattleManager::instance();
+        LoadSampleTables();
+        // Fight position k holds one monster at site k, so the enemy's fid names the row.
+        std::vector<TableRow> positions;
+        for (int32_t k = 1; k <= 6; ++k) {
+            std::string sites;
+            for (int32_t s = 1; s <= 6; ++s)
+                sites += std::string(s > 1 ? "|" : "") + (s == k ? "60001" : "0");
+            positions.push_back({k, {{"position", sites}, {"site", "m" + std::to_string(k)}, {"wander", "0"}}});
+        }
+        positions.push_back({7, {{"position", "0|0|0|0|0|0"}, {"site", "m7"}}});
+        LoadTable(XmlType::fightPositionTemplate, positions);
+        LoadTable(XmlType::duplicateTemplate,
+                  {{1001, {{"chapter", "1"}, {"prefab", "N"}, {"info", "x|1|y|2"}, {"talk", "1B,11,2E,12"}}}});
+        LoadTable(XmlType::baseEventDuplicateTemplate, {{1, {{"prefab", "T@t2"}, {"fightId", "1@3"}}}});
+        LoadTable(XmlType::trialTowerTemplate, {{5, {{"prefab", "W"}, {"fightId", "4"}}}});
+        LoadTable(XmlType::bossTemplate, {{7, {{"prefab", "B0@B1"}, {"fightId", "9"}}}});
+        LoadTable(XmlType::guildBossTemplate, {{2, {{"prefab", "G"}, {"fightId", "6"}, {"maxHP", "900"}}}});
+        LoadTable(XmlType::treasureTemplate, {{3, {{"prefab", "R"}}}});
+        LoadTable(XmlType::treasureBossTemplate, {{4, {{"prefab", "RB"}, {"fightId", "3"}, {"maxHP", "800"}}}});
+        LoadTable(XmlType::dungeonTemplate, {{8, {{"prefab", "L"}, {"fightId", "1,4,5"}}}});
+        LoadTable(XmlType::heroTrialTemplate, {{kHero, {{"battle", "H1@H2"}, {"fightId", "2@6"}}}});
+        player = NewPlayer();
+        for (int32_t rid : {kHero, kOther}) {
+            auto hd = std::make_shared<HeroData>(rid, 10, 1, 0, 0);
+            hd->have = true;
+            player->heroList.Set(rid, hd);
+        }
+        player->unitNormal = {kHero, 0, kOther, 0, 0, 0};
+        player->unitFar = {0, kOther, 0, 0, 0, 0};
+        player->petList.Set(kPet, std::make_shared<PetData>(kPet, 1, 1, QualityType::White));
+        player->unitPetNormal = kPet;
+    }
+
+    void Start(BattleType kind, int32_t levelID, int32_t difficulty) {
+        Battle().battleType = kind;
+        Battle().levelID = levelID;
+        Battle().difficulty = difficulty;
+        BattleManager::PrepareData();
+    }
+    std::vector<int32_t> Fids(const std::vector<std::shared_ptr<FighterData>>& side) const {
+        std::vector<int32_t> out;
+        for (const auto& f : side)
+            out.push_back(f->fid);
+        return out;
+    }
+    std::string RefusalOf(BattleType kind, int32_t levelID, int32_t difficulty) {
+        BattleManager::battleData = std::make_shared<BattleData>();
+        try {
+            Start(kind, levelID, difficulty);
+        } catch (const TableDataError& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    BattleManager* manager = nullptr;
+    std::shared_ptr<PlayerData> player;
+};
+
+TEST_F(BattleSetupTest, EachKindTakesItsSceneAndEnemiesFromItsRow) {
+    struct Case {
+        BattleType kind;
+        int32_t levelID, difficulty, bossID;
+        const char* scene;
+        int32_t enemy; // the enemy's fid
+    };
+    const Case cases[] = {
+        {BattleType::Normal, 1001, 1, 0, "N", 102},       // "info" entry 2 × 1 + 1
+        {BattleType::Trial, 1, 1, 0, "T", 103},           // "prefab" entry 0, "fightId" entry 1
+        {BattleType::Tower, 5, 0, 0, "W", 104},
+        {BattleType::Boss, 5, 1, 7, "B1", 105},           // the level is the fight position
+        {BattleType::GuildBoss, 2, 500, 0, "G", 106},     // the difficulty is the pet's hit points
+        {BattleType::Treasure, 3, 2, 0, "R", 102},        // the difficulty is the fight position
+        {BattleType::TreasureBoss, 4, 700, 0, "RB", 103},
+        {BattleType::LandCity, 8, 2, 0, "L", 105},        // "fightId" split at ","
+        {BattleType::HeroTrial, kHero, 2, 0, "H2", 106},  // trial levels count from 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        BattleManager::battleData = std::make_shared<BattleData>();
+        Battle().bossID = c.bossID;
+        Start(c.kind, c.levelID, c.difficulty);
+        EXPECT_EQ(Battle().levelName, c.scene);
+        EXPECT_EQ(Fids(Battle().enemyAll), std::vector<int32_t>{c.enemy});
+        EXPECT_EQ(Battle().battleSites, std::vector<std::string>{"m" + std::to_string(c.enemy - 100)});
+        EXPECT_EQ(Fids(Battle().hero), (std::vector<int32_t>{1, 3})) << "the normal line-up by site";
+        ASSERT_NE(Battle().heroPet, nullptr);
+        EXPECT_EQ(Battle().heroPet->rid, kPet);
+    }
+}
+
+TEST_F(BattleSetupTest, AFarFightMeetsTheStagesDefendersInTheExpeditionScene) {
+    LoadTable(XmlType::constantTemplate, {{26, {{"value", "a,b,c,d,e,f,Far,FarSite,i,j"}}}});
+    auto show = std::make_shared<ShowData>(0, 0, 1, 0, "", 1, 0, nullptr);
+    show->unit = std::vector<std::shared_ptr<HeroData>>(6);
+    (*show->unit)[3] = std::make_shared<HeroData>(kHero, 5, 1, 0, 0);
+    auto stage = std::make_shared<FarData>();
+    stage->fighterData = std::make_shared<FarFighterData>();
+    stage->fighterData->playerData = show;
+    player->farFightList = {std::make_shared<FarData>(), stage};
+    player->farFightIndex = 2;
+    Start(BattleType::FarFight, 0, 0);
+    EXPECT_EQ(Battle().levelName, "Far");
+    EXPECT_EQ(Battle().battleSites, std::vector<std::string>{"FarSite"});
+    EXPECT_EQ(Battle().battleIndexMax, 1);
+    EXPECT_EQ(Fids(Battle().hero), std::vector<int32_t>{2}) << "the expedition's own line-up";
+    EXPECT_EQ(Fids(Battle().enemyAll), std::vector<int32_t>{104});
+    EXPECT_EQ(Battle().heroPet, nullptr) << "no pet in an expedition";
+
+    player->farFightIndex = 1; // a stage whose opponent has not arrived
+    EXPECT_NE(RefusalOf(BattleType::FarFight, 0, 0).find("expedition stage 1"), std::string::npos);
+}
+
+TEST_F(BattleSetupTest, TablesThatDoNotFitRefuseTheBattleNamingTheRow) {
+    struct Case {
+        BattleType kind;
+        int32_t levelID, difficulty;
+        const char* named;
+    };
+    const Case cases[] = {
+        {BattleType::Normal, 1001, 2, "duplicateTemplate 1001 \"info\""}, // entry 5 of four
+        {BattleType::Normal, 1999, 0, "duplicateTemplate 1999"},
+        {BattleType::Trial, 1, 2, "baseEventDuplicateTemplate 1 \"fightId\""},
+        {BattleType::LandCity, 8, 3, "dungeonTemplate 8 \"fightId\""},
+        {BattleType::HeroTrial, kHero, 0, "heroTrialTemplate 10001 \"battle\""}, // level 0 has no entry
+        {BattleType::Tower, 6, 0, "trialTowerTemplate 6"},
+        {BattleType::Treasure, 3, 9, "fightPositionTemplate 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const std::string error = RefusalOf(c.kind, c.levelID, c.difficulty);
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+}
+
+TEST_F(BattleSetupTest, ALineUpIdWithoutAHeroLeavesItsSiteEmpty) {
+    player->unitNormal = {0, 19999, kOther, 0, 0, kHero};
+    eng::LogCapture log;
+    Start(BattleType::Tower, 5, 0);
+    EXPECT_EQ(Fids(Battle().hero), (std::vector<int32_t>{3, 6}));
+    EXPECT_TRUE(log.Contains("no hero 19999"));
+}
+
+TEST_F(BattleSetupTest, AFirstPlayOfAStageBringsItsStoryTalkAndHelpHeroes) {
+    manager->helpHeroDic = std::map<int32_t, std::vector<int32_t>>{{1001, {60001, 60002}}};
+    Start(BattleType::Normal, 1001, 0);
+    ASSERT_TRUE(Battle().battleTalk.has_value());
+    EXPECT_EQ(*Battle().battleTalk, (std::map<std::string, int32_t>{{"1B", 11}, {"2E", 12}}));
+    EXPECT_EQ(manager->nowHelpHeroList, (std::vector<int32_t>{60001, 60002}));
+
+    // Cleared before: neither.
+    auto chapter = std::make_shared<ChapterData>(1, false);
+    for (const auto& pass : chapter->passList)
+        if (pass->id == 1001)
+            pass->difficulty = 0;
+    player->chapterList = {chapter};
+    manager->nowHelpHeroList.reset();
+    BattleManager::battleData = std::make_shared<BattleData>();
+    Start(BattleType::Normal, 1001, 0);
+    EXPECT_FALSE(Battle().battleTalk.has_value());
+    EXPECT_FALSE(manager->nowHelpHeroList.has_value());
+    manager->helpHeroDic.reset();
+}
+
+TEST_F(BattleSetupTest, DropsGoToEnemiesDrawnInTurnAndNeedAnEnemy) {
+    LoadTable(XmlType::fightPositionTemplate,
+              {{1, {{"position", "60001|0|60001@0|60001"}, {"site", "a@b"}}}, {2, {{"position", "0"}, {"site", "a"}}}});
+    LoadTable(XmlType::trialTowerTemplate, {{5, {{"prefab", "W"}, {"fightId", "1"}}}, {6, {{"fightId", "2"}}}});
+    auto reward = std::make_shared<RewardData>();
+    for (int32_t k = 1; k <= 3; ++k)
+        reward->resultItem.push_back(std::make_shared<ItemData>(k, 200201, 1));
+    Battle().rewardData = reward;
+    BattleRandom::UseDraws({0.1f, 0.7f, 0.4f});
+    Start(BattleType::Tower, 5, 0);
+    // Three enemies over both waves: u 0.1, 0.7 and 0.4 among three pick 0, 2 and 1.
+    ASSERT_EQ(Fids(Battle().enemyAll), (std::vector<int32_t>{101, 103, 202}));
+    std::vector<std::vector<int32_t>> items;
+    for (const auto& f : Battle().enemyAll) {
+        items.emplace_back();
+        for (const auto& item : f->itemList)
+            items.back().push_back(item->id);
+    }
+    EXPECT_EQ(items, (std::vector<std::vector<int32_t>>{{1}, {3}, {2}}));
+    EXPECT_EQ(trace.Of<trace::Roll>().size(), 3u);
+
+    BattleManager::battleData = std::make_shared<BattleData>();
+    Battle().rewardData = reward;
+    Battle().battleType = BattleType::Tower;
+    Battle().levelID = 6;
+    try {
+        BattleManager::PrepareData();
+        ADD_FAILURE() << "drops without enemies started";
+    } catch (const TableDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("fightPositionTemplate 2"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("drops without enemies"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(BattleSetupTest, OurHeroesCarryTheTitleAndTheBoundPetsPassivesAndLandCityBuffs) {
+    auto passivesOf = [](const FighterData& fd) {
+        std::vector<int32_t> ids;
+        for (const auto& p : fd.passiveData)
+            ids.push_back(p->id);
+        return ids;
+    };
+    Start(BattleType::Tower, 5, 0);
+    const std::vector<int32_t> plain = passivesOf(*Battle().hero[0]);
+    const AttrDic plainAttr = Battle().hero[0]->attrBase;
+
+    std::shared_ptr<HeroData> hero = player->GetHero(kHero);
+    ASSERT_TRUE(hero->main) << "the reference hero is an avatar hero";
+    player->title = 1;
+    LoadTable(XmlType::titleTemplate, {{1, {{"triggerSkillId", "30101"}}}});
+    auto pet = std::make_shared<PetData>(kPet, 1, 2, QualityType::White);
+    pet->skillPassive = {30003, 30004, 30103};
+    hero->bindPet = pet;
+    BattleManager::battleData = std::make_shared<BattleData>();
+    Start(BattleType::Tower, 5, 0);
+    std::vector<int32_t> expected{30101, 30003, 30004};
+    expected.insert(expected.end(), plain.begin(), plain.end());
+    EXPECT_EQ(passivesOf(*Battle().hero[0]), expected) << "title, then the first two of the two-star pet";
+
+    // A land-city buff adds its halo attributes to the hero's base; a buff of level 0 nothing.
+    hero->bindPet.reset();
+    player->title = 0;
+    player->landCityBuffList.Set(30101, 3);
+    player->landCityBuffList.Set(30103, 0);
+    BattleManager::battleData = std::make_shared<BattleData>();
+    Start(BattleType::LandCity, 8, 0);
+    AttrDic withBuff = plainAttr;
+    const AttrDic halo = PassiveSkillData(nullptr, 30101, 3).triggerAttr;
+    ASSERT_FALSE(halo.empty());
+    ValueToolAttr::AttrCombine(withBuff, halo, false);
+    EXPECT_EQ(Battle().hero[0]->attrBase, withBuff);
+    EXPECT_EQ(passivesOf(*Battle().hero[0]), plain) << "the buff's passive itself is not kept";
+}
+
+} // namespace
+} // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+class BattleHaloTest : public BattleTest {
+protected:
+    // A passive of that kind and target granting `value` of attack.
+    std::shared_ptr<PassiveSkillData> Halo(FighterData& fd, SkillTriggerType kind, SkillTargetType target, float value) {
+        auto p = std::make_shared<PassiveSkillData>(&fd, 0, 1);
+        p->triggerType = kind;
+        p->triggerTargetType = target;
+        p->triggerAttr = {{AttributeType::attack, value}};
+        fd.passiveData.push_back(p);
+        return p;
+    }
+    static float Attack(const AttrDic& d) { return d.Get(AttributeType::attack); }
+};
+
+TEST_F(BattleHaloTest, HalosReachTheirSidesAndGoWithTheirFighter) {
+    auto ours = Stand(1, true);
+    auto theirs = Stand(1, false);
+    auto team = Halo(*ours, SkillTriggerType::Hit, SkillTargetType::Team, 0);
+    Halo(*ours, SkillTriggerType::Forever, SkillTargetType::Self, 1);
+    Halo(*ours, SkillTriggerType::Forever, SkillTargetType::Team, 10);
+    Halo(*ours, SkillTriggerType::Forever, SkillTargetType::All, 100);
+    Halo(*ours, SkillTriggerType::Forever, SkillTargetType::Enemy, 1000);
+    Halo(*theirs, SkillTriggerType::Forever, SkillTargetType::All, 20000);
+    Halo(*theirs, SkillTriggerType::Forever, SkillTargetType::Enemy, 300000);
+    BattleManager* bm = BattleManager::instance();
+    bm->GetHaloEffect(true);
+    bm->GetHaloEffect(false);
+    EXPECT_EQ(Attack(ours->attrBase), 1);
+    // Ours: Team and All, and their All and Enemy; theirs: their All only (our side's part of
+    // the enemy map is emptied by the enemy side's pass).
+    EXPECT_EQ(Attack(Battle().heroAttrChange), 320110);
+    EXPECT_EQ(Attack(Battle().enemyAttrChange), 20000);
+    ASSERT_EQ(Battle().heroCombo[SkillTriggerType::Hit].size(), 1u);
+
+    // A second wave: the hero's own halo is not added again.
+    Battle().battleIndex = 2;
+    bm->GetHaloEffect(true);
+    EXPECT_EQ(Attack(ours->attrBase), 1);
+
+    bm->GetHaloEffect(false);
+    bm->RemoveHalo(ours);
+    EXPECT_EQ(Attack(Battle().heroAttrChange), 320000) << "our Team and All taken back";
+    EXPECT_EQ(Attack(Battle().enemyAttrChange), 20000) << "nothing of ours was kept there";
+    EXPECT_TRUE(Battle().heroCombo[SkillTriggerType::Hit].empty());
+    bm->RemoveHalo(theirs);
+    EXPECT_EQ(Attack(Battle().heroAttrChange), 0);
+    EXPECT_EQ(Attack(Battle().enemyAttrChange), 0) << "both halves of their All";
+    (void)team;
+}
+
+} // namespace
+} // namespace Devozaz::test
