@@ -26,10 +26,10 @@ protected:
     // loss when its wait for a reply, or its heartbeat, finds the connection gone).
     void DropAndAwaitBox() {
         box->Game().Push(sandbox::Step{sandbox::Step::Kind::Close, 0, {}, {}});
-        ASSERT_TRUE(StepUntil([&] { return Shown("LoginMessageBox/Message"); }, 30s));
-        EXPECT_EQ(driver.LabelText("UI Root/Camera/LoginMessageBox/Message/Text"), DevozazTools::GetLanguage(-20144));
+        ASSERT_TRUE(StepUntil([&] { return Shown("MessageBox/0/ButtonOK"); }, 30s));
+        EXPECT_EQ(driver.LabelText("UI Root/Camera/MessageBox/0/Text"), DevozazTools::GetLanguage(-20144));
     }
-    void ConfirmBox() { ASSERT_TRUE(Click("LoginMessageBox/Message/ButtonOK")); }
+    void ConfirmBox() { ASSERT_TRUE(Click("MessageBox/0/ButtonOK")); }
     void EnterWithNewRole() {
         VisitorLogin();
         EnterServer();
@@ -101,7 +101,7 @@ TEST_F(DisconnectTest, InTheMainCityTheBoxReconnectsWithoutTheRoleWindow) {
     driver.Step(5);
     EXPECT_EQ(Count(10001), 2u);
     EXPECT_EQ(HandlerCounts(), before) << "no handler is left registered twice";
-    EXPECT_FALSE(Shown("LoginMessageBox"));
+    EXPECT_FALSE(Shown("MessageBox"));
 }
 
 TEST_F(DisconnectTest, ASecondReconnectBeforeTheRoleListReturnsToLogin) {
