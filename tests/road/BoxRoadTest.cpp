@@ -61,7 +61,7 @@ TEST_F(BoxRoadTest, TheDisconnectBoxInTheCityReconnectsAndTheStateReturnsToMain)
     std::ofstream script(work / "box-script.txt");
     for (const std::string& s : steps) script << s << "\n";
     script.close();
-        // The run ends with its frames: the steps take well under them.
+    // The run ends with its frames: the steps take well under them.
     StartClient({"--frames", "3000", "--unpaced", "--script", (work / "box-script.txt").string()}, "box.err");
     ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
 
