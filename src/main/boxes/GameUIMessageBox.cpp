@@ -53,8 +53,9 @@ void GameUIMessageBox::Awake() {
 }
 
 void GameUIMessageBox::Start() {
-    // A box shown before the host's first frame keeps it up.
-    if (IsClose()) RootShow(false);
+    // The host is made hidden, so its first frame comes with the first box it shows: that box (or
+    // the resource panel) keeps it up.
+    if (IsClose() && !(resPanel && resPanel->activeSelf())) RootShow(false);
 }
 
 GameUIMessageBox* GameUIMessageBox::Host(const std::string& what) {

@@ -126,7 +126,7 @@ One_TipsBox* One_TipsBox::Build(eng::ui::Node parent) {
     c->downPanel = eng::Ref<eng::ui::Panel>(scroll.Get<eng::ui::Panel>());
     c->scroll = eng::Ref<eng::ui::ScrollView>(scroll.Add<eng::ui::ScrollView>());
     eng::ui::Node table = scroll.Child("Table");
-    table.Pos(0, 140).Table(1, {0, 6});
+    table.Pos(-230, 140).Table(1, {0, 6});
     c->table = eng::Ref<eng::ui::Table>(table.Get<eng::ui::Table>());
     auto section = [&table](const char* name, eng::Ref<eng::GameObject>& root, eng::Ref<eng::ui::Label>& label) {
         eng::ui::Node s = table.Child(name);
