@@ -82,4 +82,31 @@ TEST_F(BoxRoadTest, TheDisconnectBoxInTheCityReconnectsAndTheStateReturnsToMain)
     EXPECT_NE(std::find(second.begin(), second.end(), ClosedAt), second.end()) << "back in the city";
 }
 
+// The visitor question of the login window is the host's yes/no box: with the account screen put
+// away, the visitor button asks it, No goes on as a visitor and the road reaches the city.
+TEST_F(BoxRoadTest, TheVisitorQuestionIsTheHostsYesNoBox) {
+    const fs::path tree = work / "question.txt";
+    std::vector<std::string> steps{"wait-window QvAccountManager/Root/Login/GuestBtn",
+                                   "key back",
+                                   "frames 5",
+                                   "click LoginPanel/LoginSDK/Login/ButtonVisitor",
+                                   "wait-window MessageBox/0/ButtonNo",
+                                   "dump-tree " + tree.string(),
+                                   "click MessageBox/0/ButtonNo"};
+    const std::vector<std::string> road = ToMain();
+    steps.insert(steps.end(), std::find(road.begin(), road.end(), "wait-window LoginPanel/Enter"), road.end());
+    std::ofstream script(work / "question-script.txt");
+    for (const std::string& s : steps) script << s << "\n";
+    script.close();
+    StartClient({"--frames", "7200", "--until", "Main", "--script", (work / "question-script.txt").string()}, "question.err");
+    ASSERT_EQ(client->Wait(120s), 0) << client->Errors();
+    const std::string dump = ReadFile(tree);
+    for (const char* label : {"UI Root/Camera/MessageBox/0/Title", "UI Root/Camera/MessageBox/0/Text"}) {
+        const std::string line = LineOf(dump, label);
+        EXPECT_NE(line.find("\t1\t"), std::string::npos) << label << ": " << line;
+    }
+    const std::vector<int> sent = Requests(1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 10003), 1) << "the visitor made a role";
+}
+
 } // namespace

@@ -254,11 +254,31 @@ TEST_F(BoxFramesTest, AnAcceptanceWithNoRenameWaitingChangesNothing) {
     std::shared_ptr<ItemData> card = Bag(58, 210016, 1);
     GameUIMessageBox::ShowChangeName(card);
     eng::LogCapture log;
+    // Pushed by the server with nothing asked, and handed to the box without a rename sent.
+    Server().Push(sandbox::Step{sandbox::Step::Kind::Write, 0, sandbox::FrameBytes::Frame(21023, {}), {}});
+    ReceiveAndStep(1);
     host->changeNamePanel->SendBack({});
     EXPECT_TRUE(log.Contains("no rename waiting"));
     EXPECT_EQ(player->name, "Old");
     EXPECT_EQ(card->num, 1);
     EXPECT_TRUE(host->changeNamePanel->gameObject()->activeSelf());
+    EXPECT_TRUE(ServerFrames(13100).empty());
+}
+
+// A player record without its leading hero (a missing row): the rename is logged for the hero
+// and applied to the player all the same.
+TEST_F(BoxFramesTest, ARenameWithoutTheLeadingHeroIsLoggedAndStillApplied) {
+    ServeRoad();
+    player->heroList.Erase(1001);
+    std::shared_ptr<ItemData> card = Bag(59, 210016, 1);
+    eng::LogCapture log;
+    GameUIMessageBox::ShowChangeName(card);
+    host->changeNamePanel->input->SetValue("Solo");
+    host->changeNamePanel->ButtonOK();
+    ASSERT_TRUE(StepUntil([&] { return ServerFrames(13100).size() == 1; }));
+    EXPECT_TRUE(log.Contains("no leading hero 1001"));
+    EXPECT_EQ(player->name, "Solo");
+    EXPECT_EQ(player->GetItemByRid(210016), nullptr) << "the last card is spent";
 }
 
 } // namespace
