@@ -1,5 +1,6 @@
 #include "src/main/boxes/BoxParts.h"
 
+#include "engine/tween/Tween.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 
 namespace Devozaz::boxes {
@@ -23,6 +24,9 @@ void HostClose() {
 }
 
 void Hide(eng::Component& box) {
+    // A pop-in cut short would stand still while the box is hidden and pile up with the next
+    // showing's own.
+    eng::Tween::Stop(box.gameObject());
     box.gameObject()->SetActive(false);
     HostClose();
 }

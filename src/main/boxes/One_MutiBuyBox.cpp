@@ -80,9 +80,9 @@ void One_MutiBuyBox::Fill(const std::shared_ptr<ItemData>& goods, int32_t limitN
     callBack = std::move(cb);
     if (canBuyCount) {
         canBuyCount->gameObject()->SetActive(limitNum >= 0);
-        canBuyCount->SetText(DevozazTools::GetLanguage(TextCanBuy, {limitNum}));
+        canBuyCount->SetText(DevozazTools::GetLanguage(TextCanBuy, FormatArgs(limitNum)));
     }
-    boxes::SetText(hasCount, DevozazTools::GetLanguage(TextHas, {owned ? owned->num : 0}));
+    boxes::SetText(hasCount, DevozazTools::GetLanguage(TextHas, FormatArgs(owned ? owned->num : 0)));
     boxes::SetText(allPrice, std::to_string(price * inputNum));
     DevozazToolsUi::PlayAnimator_Position_UpDown(gameObject());
 }
@@ -156,7 +156,7 @@ void One_OaMutibuyBox::Show(std::shared_ptr<OAData> tData, CallBack cb) {
     inputNum = 1;
     SetNum();
     callBack = std::move(cb);
-    boxes::SetText(canBuyCount, DevozazTools::GetLanguage(TextCanBuy, {maxNum}));
+    boxes::SetText(canBuyCount, DevozazTools::GetLanguage(TextCanBuy, FormatArgs(maxNum)));
     DevozazToolsUi::PlayAnimator_Position_UpDown(gameObject());
 }
 
