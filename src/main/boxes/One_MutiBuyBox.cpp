@@ -9,7 +9,7 @@
 #include "src/app/DevozazToolsUi.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
-#include "src/devtools/One_Item.h"
+#include "src/main/cells/One_Item.h"
 #include "src/main/boxes/BoxParts.h"
 #include "src/net/NetData.h"
 #include "src/shop/OAData.h"

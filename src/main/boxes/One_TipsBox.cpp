@@ -8,7 +8,7 @@
 #include "src/app/DevozazToolsUi.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/data/ItemData.h"
-#include "src/devtools/One_Item.h"
+#include "src/main/cells/One_Item.h"
 #include "src/main/boxes/BoxParts.h"
 #include "src/net/ChatManger.h"
 
