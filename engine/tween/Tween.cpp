@@ -43,6 +43,9 @@ struct TweenData {
 class TweenRunner : public Component {
 public:
     uint64_t Add(std::unique_ptr<TweenData> d) {
+        // Stopped tweens go in the next update, which never comes while the object is hidden:
+        // an object shown and hidden again and again would keep every one of them.
+        if (!updating_) std::erase_if(tweens_, [](const std::unique_ptr<TweenData>& t) { return t->done; });
         d->id = ++nextId_;
         uint64_t id = d->id;
         tweens_.push_back(std::move(d));
@@ -76,6 +79,7 @@ private:
     void Apply(TweenData& d, float t);
     std::vector<std::unique_ptr<TweenData>> tweens_;
     uint64_t nextId_ = 0;
+    bool updating_ = false;
 };
 
 Vec3 TweenRunner::Read(TweenTarget t, bool local) const {
@@ -154,6 +158,11 @@ void TweenRunner::Apply(TweenData& d, float t) {
 
 void TweenRunner::Update() {
     // New tweens may be added by callbacks; walk by index over the ones present now.
+    struct Updating {
+        bool& flag;
+        explicit Updating(bool& f) : flag(f) { flag = true; }
+        ~Updating() { flag = false; }
+    } updating(updating_);
     size_t n = tweens_.size();
     for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
         TweenData* d = tweens_[i].get();

@@ -30,7 +30,9 @@ class EventListener;
 class EventSystem;
 class CanvasGroup;
 class Font;
-class Callback;
+template <class... Args>
+class Slot;
+using Callback = Slot<>;
 class CallbackList;
 class Tweener;
 class TweenPosition;

@@ -19,4 +19,6 @@ void GameUIBag::RefrehsBagInfo(const eng::Objs&) {
     GameUIHero::GetInfo();
 }
 
+void GameUIBag::RefreshUI(const eng::Objs&) { NotBuilt("GameUIBag.RefreshUI"); }
+
 } // namespace Devozaz

@@ -17,6 +17,8 @@ public:
     static void GetBagInfo();
     // The bag's reply.
     static void RefrehsBagInfo(const eng::Objs& objs);
+    // Redraws the bag when it is shown (it never is while the bag is a stand-in).
+    static void RefreshUI(const eng::Objs& args);
 };
 
 } // namespace Devozaz

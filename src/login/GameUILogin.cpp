@@ -26,8 +26,8 @@
 #include "src/login/GameUIRoleList.h"
 #include "src/login/GameUIServerList.h"
 #include "src/login/LoginHttp.h"
-#include "src/login/LoginMessageBox.h"
 #include "src/login/NoticePanel.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -177,9 +177,12 @@ void GameUILogin::LoginAuto() {
     }
     SaveManager::Save(key, 1);
     eng::Ref<GameUILogin> self(this);
-    LoginMessageBox::ShowYesNoBox(DevozazTools::GetLanguage(-20129), DevozazTools::GetLanguage(-41165), [self](bool yes) {
-        if (GameUILogin* w = self.Get()) w->LoginAutoJudge(yes);
-    });
+    One_YesNoBox* tip = GameUIMessageBox::ShowYesNoBox(
+        DevozazTools::GetLanguage(-20129), DevozazTools::GetLanguage(-41165), [self](bool yes) {
+            if (GameUILogin* w = self.Get()) w->LoginAutoJudge(yes);
+        });
+    // Without a box to ask with, the visitor goes on as a visitor.
+    if (!tip) LoginAutoJudge(false);
 }
 
 void GameUILogin::LoginAutoJudge(bool b) {

@@ -14,10 +14,9 @@
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/GameUIServerList.h"
-#include "src/login/LoginMessageBox.h"
 #include "src/login/NoticePanel.h"
 #include "src/login/RoleScene.h"
-#include "src/main/GameUIMessageBox.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 
 namespace Devozaz {
 
@@ -52,7 +51,6 @@ void RegisterLoginRoad() {
     RegisterServerListTemplate();
     RegisterNoticeTemplates();
     RegisterRoleListTemplate();
-    LoginMessageBox::Install();
     GameUIMessageBox::RegisterTemplate();
     RegisterLoadScene();
     RegisterMainCity();

@@ -97,12 +97,12 @@ void MessageControl::BuyRes(ResType type, const eng::Handler& cb) {
     Send20008(CM_RESOURCE_BUY, EnumValue(type), &MessageControl::Net20008_CallBack);
 }
 
-void MessageControl::SellItem(int32_t id, int16_t count, const eng::Handler& cb) {
-    res_CallBack = cb;
+void MessageControl::SellItem(int32_t id, int16_t count, const eng::Handler& cb, const eng::Handler& refused) {
+    sell_CallBack = cb;
     SendPackage p(CM_SELL_ITEM);
     p.addInt(id);
     p.addShort(count);
-    p.Send(SM_RESOURCE_REPLY, eng::Handler(this, &MessageControl::Net20008_CallBack_Ex1), true);
+    p.Send(SM_RESOURCE_REPLY, eng::Handler(this, &MessageControl::Net20008_CallBack_Ex1), refused, true);
 }
 
 void MessageControl::SellItem_Ex(std::vector<int32_t> ids, std::vector<int16_t> counts, const eng::Handler& cb) {
@@ -139,7 +139,7 @@ void MessageControl::Net20008_CallBack(const eng::Objs&) {
 void MessageControl::Net20008_CallBack_Ex1(const eng::Objs&) {
     Net()->RemoveEvent(SM_RESOURCE_REPLY, eng::Handler(this, &MessageControl::Net20008_CallBack_Ex1));
     Analysis2008();
-    RunCallBack(res_CallBack);
+    RunCallBack(sell_CallBack);
 }
 
 void MessageControl::Net20008_CallBack_Ex(const eng::Objs&) {

@@ -47,6 +47,9 @@ public:
     static MessageControl* Create(eng::GameObject& host);
 
     eng::Handler res_CallBack;
+    // The single sale's callback, apart from res_CallBack: a purchase's reply that comes first
+    // must not answer the sale.
+    eng::Handler sell_CallBack;
     std::vector<int32_t> idList;
     std::vector<int16_t> countList;
     eng::Handler callBack;
@@ -55,7 +58,7 @@ public:
     // ---- requests (each replaces a pending callback)
     void RefreshRes(ResType type, const eng::Handler& callBack);
     void BuyRes(ResType type, const eng::Handler& callBack);
-    void SellItem(int32_t id, int16_t count, const eng::Handler& callBack);
+    void SellItem(int32_t id, int16_t count, const eng::Handler& callBack, const eng::Handler& refused = {});
     // One 11011 per pair, each sent when the previous 20008 arrived; the callback runs once at the
     // end. The lists must be of equal length.
     void SellItem_Ex(std::vector<int32_t> idList, std::vector<int16_t> countList, const eng::Handler& callBack);

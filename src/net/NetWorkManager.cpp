@@ -16,11 +16,10 @@
 #include "src/campaign/GameUIFarFight.h"
 #include "src/data/DataTools.h"
 #include "src/login/GameUILogin.h"
-#include "src/login/LoginMessageBox.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
-#include "src/login/LoginMessageBox.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -389,7 +388,7 @@ void NetWorkManager::DisConnect(int32_t type) {
     const int32_t text = DisConnectText(type);
     if (text != 0)
         isShowConnectPanel = true;
-    LoginMessageBox::CloseAll();
+    GameUIMessageBox::CloseAll();
     if (text == 0)
         return;
     eng::Ref<NetWorkManager> self(this);
@@ -402,8 +401,7 @@ void NetWorkManager::DisConnect(int32_t type) {
         else
             net->FocusQuit();
     };
-    // Until the main screen's box host is built, the login road's box is the one there is.
-    LoginMessageBox::ShowMessageBox(DevozazTools::GetLanguage(text), action);
+    GameUIMessageBox::ShowMessageBox(DevozazTools::GetLanguage(text), action);
 }
 
 void NetWorkManager::ServerClose(const eng::Objs&) { DisConnect(DisConnectServerClose); }

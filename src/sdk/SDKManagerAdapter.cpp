@@ -17,7 +17,7 @@
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
 #include "src/main/GameUIMain.h"
-#include "src/main/GameUIMessageBox.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/SetPanel.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
@@ -279,7 +279,7 @@ void SDKManagerAdapter::OnExitCallBack(const std::string&) {
         if (auto* box = escBox->GetComponent<One_YesNoBox>()) box->ButtonNo();
         return;
     }
-    escBox = GameUIMessageBox::ShowYesNoBox(
+    One_YesNoBox* box = GameUIMessageBox::ShowYesNoBox(
         DevozazTools::GetLanguage(ExitTitle), DevozazTools::GetLanguage(ExitText), [](bool yes) {
             SDKManagerAdapter* a = Current();
             if (yes) {
@@ -289,6 +289,7 @@ void SDKManagerAdapter::OnExitCallBack(const std::string&) {
             }
             if (a) a->escBox = {};
         });
+    escBox = box ? box->gameObject()->Self() : eng::Ref<eng::GameObject>();
 }
 
 void SDKManagerAdapter::LogOut() { SdkBridge::Logout(); }

@@ -3,6 +3,8 @@
 #include "tests/login/LoginFixture.h"
 
 #include "src/app/DevozazTools.h"
+#include "src/app/LoadPanel.h"
+#include "tests/support/DisconnectBox.h"
 
 namespace Devozaz::test {
 namespace {
@@ -26,10 +28,10 @@ protected:
     // loss when its wait for a reply, or its heartbeat, finds the connection gone).
     void DropAndAwaitBox() {
         box->Game().Push(sandbox::Step{sandbox::Step::Kind::Close, 0, {}, {}});
-        ASSERT_TRUE(StepUntil([&] { return Shown("LoginMessageBox/Message"); }, 30s));
-        EXPECT_EQ(driver.LabelText("UI Root/Camera/LoginMessageBox/Message/Text"), DevozazTools::GetLanguage(-20144));
+        ASSERT_TRUE(StepUntil([&] { return Shown("MessageBox/0/ButtonOK"); }, 30s));
+        EXPECT_EQ(testsupport::DisconnectBoxText(), DevozazTools::GetLanguage(-20144));
     }
-    void ConfirmBox() { ASSERT_TRUE(Click("LoginMessageBox/Message/ButtonOK")); }
+    void ConfirmBox() { ASSERT_TRUE(Click("MessageBox/0/ButtonOK")); }
     void EnterWithNewRole() {
         VisitorLogin();
         EnterServer();
@@ -101,7 +103,7 @@ TEST_F(DisconnectTest, InTheMainCityTheBoxReconnectsWithoutTheRoleWindow) {
     driver.Step(5);
     EXPECT_EQ(Count(10001), 2u);
     EXPECT_EQ(HandlerCounts(), before) << "no handler is left registered twice";
-    EXPECT_FALSE(Shown("LoginMessageBox"));
+    EXPECT_FALSE(Shown("MessageBox"));
 }
 
 TEST_F(DisconnectTest, ASecondReconnectBeforeTheRoleListReturnsToLogin) {
@@ -121,6 +123,25 @@ TEST_F(DisconnectTest, ASecondReconnectBeforeTheRoleListReturnsToLogin) {
     EXPECT_FALSE(NetData::playerData);
     EXPECT_EQ(Count(10002), 1u);
     EXPECT_TRUE(Shown("LoginPanel"));
+}
+
+// A connection lost in the half second of fading into the loading scene: the loading scene's window
+// refresh closes every window it does not open, and the box host only when no box is up, so the
+// disconnect box survives it and still leads back.
+TEST_F(DisconnectTest, ABoxShownWhileFadingIntoTheLoadingSceneStaysUp) {
+    Serve(RoadScenario());
+    OpenLoginScene();
+    EnterWithNewRole();
+    GameControl::instance()->LoadScene(GameState::Login);
+    ASSERT_TRUE(StepUntil([] { return LoadPanel::instance() && LoadPanel::instance()->IsShow(); }));
+    EXPECT_NE(GameData::gameState, GameState::Load) << "still fading";
+    net->DisConnect(NetWorkManager::DisConnectServerClose);
+    ASSERT_TRUE(testsupport::DisconnectBoxText());
+    ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Load; }));
+    driver.Step(2);
+    EXPECT_TRUE(Shown("MessageBox/0/ButtonOK")) << "the loading scene's refresh closed the box";
+    ConfirmBox();
+    ASSERT_TRUE(StepUntil([&] { return GameData::gameState == GameState::Login && Shown("LoginPanel"); }));
 }
 
 } // namespace

@@ -169,7 +169,7 @@ protected:
         camera = eng::GameObject::Create("Camera", ui);
         BuildLogoPanel(camera);
         for (const char* name : {ConnectPanel::TemplateName, "LoginPanel", "ServerListPanel", "NoticePanel", "MessageRun",
-                                 "RoleListPanel", "LoadPanel", "LoginMessageBox"}) {
+                                 "RoleListPanel", "LoadPanel", "MessageBox"}) {
             eng::Ref<eng::GameObject> w = eng::Templates::Instantiate(name, camera);
             ASSERT_TRUE(w) << name;
             w->SetName(name);
@@ -212,8 +212,8 @@ protected:
     void VisitorLogin() {
         ASSERT_TRUE(Shown("LoginPanel"));
         ASSERT_TRUE(Click("LoginPanel/LoginSDK/Login/ButtonVisitor"));
-        if (Shown("LoginMessageBox/YesNo")) {
-            ASSERT_TRUE(Click("LoginMessageBox/YesNo/ButtonNo"));
+        if (Shown("MessageBox/0/ButtonNo")) {
+            ASSERT_TRUE(Click("MessageBox/0/ButtonNo"));
         }
         ASSERT_TRUE(WaitShown("LoginPanel/Enter"));
     }

@@ -148,17 +148,17 @@ TEST_F(LoginWindowTest, TheVisitorTipShowsOncePerDayOfTheMonth) {
     Serve(RoadScenario());
     OpenLoginScene();
     ASSERT_TRUE(Click("LoginPanel/LoginSDK/Login/ButtonVisitor"));
-    ASSERT_TRUE(Shown("LoginMessageBox/YesNo"));
+    ASSERT_TRUE(Shown("MessageBox/0/ButtonNo"));
     EXPECT_EQ(eng::Settings::Current().GetInt(DayKey()), 1);
     // Yes: the bind form instead of a visitor login.
-    ASSERT_TRUE(Click("LoginMessageBox/YesNo/ButtonYes"));
+    ASSERT_TRUE(Click("MessageBox/0/ButtonYes"));
     EXPECT_TRUE(Shown("LoginPanel/LoginSDK/Register/Bind"));
     EXPECT_FALSE(Shown("LoginPanel/LoginSDK/Register/Reg"));
     driver.Step(5);
     EXPECT_TRUE(box->Login().Requests().empty());
     ASSERT_TRUE(Click("LoginPanel/LoginSDK/Register/ButtonClose"));
     ASSERT_TRUE(Click("LoginPanel/LoginSDK/Login/ButtonVisitor"));
-    EXPECT_FALSE(Shown("LoginMessageBox/YesNo")) << "shown once today";
+    EXPECT_FALSE(Shown("MessageBox/0/ButtonNo")) << "shown once today";
     ASSERT_TRUE(AwaitReply());
     EXPECT_EQ(Posted(), std::vector<std::string>{"/login"});
     EXPECT_EQ(box->Login().Requests()[0].fieldOrder,

@@ -20,8 +20,8 @@ protected:
     }
     void Visit() {
         ASSERT_TRUE(Click("LoginPanel/LoginSDK/Login/ButtonVisitor"));
-        if (Shown("LoginMessageBox/YesNo")) {
-            ASSERT_TRUE(Click("LoginMessageBox/YesNo/ButtonNo"));
+        if (Shown("MessageBox/0/ButtonNo")) {
+            ASSERT_TRUE(Click("MessageBox/0/ButtonNo"));
         }
         ASSERT_TRUE(StepUntil([] { return !LoginHttp::Busy(); }));
         driver.Step();

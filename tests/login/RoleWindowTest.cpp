@@ -112,7 +112,7 @@ TEST_F(RoleWindowTest, BackToLoginClosesTheConnectionSilently) {
     EXPECT_TRUE(Shown("LoginPanel"));
     EXPECT_TRUE(RoleListManager::Instance().list.empty());
     EXPECT_FALSE(net->IsConnected());
-    EXPECT_FALSE(Shown("LoginMessageBox")) << "no disconnect box";
+    EXPECT_FALSE(Shown("MessageBox")) << "no disconnect box";
 }
 
 TEST_F(RoleWindowTest, EnteringWithNoRoleChosenTips) {

@@ -17,7 +17,7 @@
 #include "engine/res/Templates.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
-#include "src/login/LoginMessageBox.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
@@ -79,7 +79,6 @@ class NetTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        eng::Templates::Register(LoginMessageBox::TemplateName, &LoginMessageBox::Build);
         NetWorkManager::connectTimeout = 2000ms;
 
         GameControl* root = MakeRoot();
@@ -166,7 +165,7 @@ protected:
 
     // Opens a yes/no box on the box host; closing every box answers it No.
     void OpenBox() {
-        LoginMessageBox::ShowYesNoBox("", "", [this](bool yes) { closeAlls += yes ? 0 : 1; });
+        GameUIMessageBox::ShowYesNoBox("", "", [this](bool yes) { closeAlls += yes ? 0 : 1; });
     }
     WindowEventLog windowEvents;
     std::vector<WindowEventLog::Event>& events = windowEvents.events;

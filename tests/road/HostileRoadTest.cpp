@@ -102,7 +102,7 @@ std::string Script(bool closes) {
     if (!closes) return text.str();
     std::string s = text.str();
     s = s.substr(0, s.rfind("wait-state Main"));
-    return s + "wait-window LoginMessageBox/Message\nclick LoginMessageBox/Message/ButtonOK\nwait-state Main\n";
+    return s + "wait-window MessageBox/0/ButtonOK\nclick MessageBox/0/ButtonOK\nwait-state Main\n";
 }
 
 class HostileRoadTest : public ::testing::Test {

@@ -105,15 +105,16 @@ TEST_F(ShellRoadTest, TheBackKeyAsksBeforeTheClientQuits) {
         bool connected;
         std::vector<std::string> backend;
     };
-    const std::string box = "MessageBox/One_YesNoBox";
+    // The yes/no pool's first box (the one box of the pool with a yes button).
+    const std::string box = "MessageBox/0";
     std::vector<std::string> inCity = ToMain();
     // A second back key closes the question; a third asks again.
-    for (const std::string& s : std::vector<std::string>{"key back", "wait-window " + box, "key back", "frames 5", "key back",
-                                "wait-window " + box, "click " + box + "/ButtonYes"})
+    for (const std::string& s : std::vector<std::string>{"key back", "wait-window " + box + "/ButtonYes", "key back", "frames 5", "key back",
+                                "wait-window " + box + "/ButtonYes", "click " + box + "/ButtonYes"})
         inCity.push_back(s);
     // The account screen is the topmost layer: the first back key closes it, the next asks.
     const std::vector<std::string> onLogin{"wait-window QvAccountManager/Root/Login/GuestBtn", "key back", "frames 5",
-                                           "key back", "wait-window " + box, "click " + box + "/ButtonYes"};
+                                           "key back", "wait-window " + box + "/ButtonYes", "click " + box + "/ButtonYes"};
     const Case cases[] = {
         {"main city", inCity, true, {}},
         {"login window", onLogin, false, {}},

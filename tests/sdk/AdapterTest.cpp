@@ -20,7 +20,7 @@
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
-#include "src/main/GameUIMessageBox.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/sdk/SDKManagerAdapter.h"
@@ -328,7 +328,7 @@ TEST_F(AdapterTest, TheExitQuestionIsAnsweredThroughTheBoxHost) {
     SdkBridge::Init(manager, true, 1, manager);
     ASSERT_TRUE(Settle());
     SdkPlatform::quitRequests = 0;
-    const std::string box = "MessageBox/One_YesNoBox";
+    const std::string box = "MessageBox/0";
     manager->Exit();
     ASSERT_TRUE(manager->escBox);
     EXPECT_TRUE(driver.IsActiveInHierarchy(box));

@@ -1,47 +1,69 @@
 #pragma once
-// The disconnect box as the player meets it: the login road's one-button box, made on demand
-// from its template. Tests read the text it shows and press its button.
+// The disconnect box as the player meets it: a message box of the box host. Tests read the text
+// it shows and press its button.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
-#include "src/login/LoginMessageBox.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 
 namespace testsupport {
 
-// Lets the connection make its box; call before the first disconnect.
-inline void InstallDisconnectBox() { Devozaz::LoginMessageBox::Install(); }
+// Makes the box host (under the UI camera when there is one) unless one lives; call before the
+// first disconnect.
+inline void InstallDisconnectBox() {
+    Devozaz::GameUIMessageBox::RegisterTemplate();
+    if (Devozaz::GameUIMessageBox::instance()) return;
+    eng::Ref<eng::GameObject> camera = eng::GameObject::Find("UI Root/Camera");
+    eng::Ref<eng::GameObject> host = eng::Templates::Instantiate(Devozaz::GameUIMessageBox::TemplateName, camera);
+    if (!host) return;
+    host->SetName(Devozaz::GameUIMessageBox::TemplateName);
+    if (!camera) eng::Object::DontDestroyOnLoad(host.Get());
+}
+
+// The open message box, or null.
+inline Devozaz::One_MessageBox* OpenMessageBox() {
+    Devozaz::GameUIMessageBox* host = Devozaz::GameUIMessageBox::instance();
+    if (!host || !host->gameObject()->activeInHierarchy()) return nullptr;
+    for (const auto& box : host->messageBoxlist)
+        if (box && box->gameObject()->activeSelf()) return box.Get();
+    return nullptr;
+}
 
 // The text of the box that is up, none while no box is up.
 inline std::optional<std::string> DisconnectBoxText() {
-    Devozaz::LoginMessageBox* box = Devozaz::LoginMessageBox::instance();
-    if (!box || !box->gameObject()->activeInHierarchy()) return std::nullopt;
-    eng::GameObject* message = box->gameObject()->FindChild("Message");
-    if (!message || !message->activeSelf()) return std::nullopt;
-    return message->FindChild("Text")->GetComponent<eng::ui::Label>()->text();
+    Devozaz::One_MessageBox* box = OpenMessageBox();
+    if (!box || !box->label) return std::nullopt;
+    return box->label->text();
 }
 
-// The box that is up as its text id (none or one), where no language table is loaded and a text
-// shows as its id.
+// The boxes that are up as their text ids, where no language table is loaded and a text shows as
+// its id.
 inline std::vector<int32_t> DisconnectBoxIds() {
-    std::optional<std::string> text = DisconnectBoxText();
-    if (!text) return {};
-    return {std::stoi(*text)};
+    std::vector<int32_t> out;
+    Devozaz::GameUIMessageBox* host = Devozaz::GameUIMessageBox::instance();
+    if (!host || !host->gameObject()->activeInHierarchy()) return out;
+    for (const auto& box : host->messageBoxlist)
+        if (box && box->gameObject()->activeSelf() && box->label) out.push_back(std::stoi(box->label->text()));
+    return out;
 }
 
 // Hides the box unanswered, as if the test had not seen it.
 inline void ForgetDisconnectBox() {
-    if (Devozaz::LoginMessageBox* box = Devozaz::LoginMessageBox::instance())
-        if (eng::GameObject* message = box->gameObject()->FindChild("Message")) message->SetActive(false);
+    while (Devozaz::One_MessageBox* box = OpenMessageBox()) {
+        box->callBack = nullptr;
+        box->ButtonOK();
+    }
 }
 
 // Presses the box's button, as the player confirms it; false when no box is up.
 inline bool ConfirmDisconnectBox() {
-    if (!DisconnectBoxText()) return false;
-    Devozaz::LoginMessageBox::instance()->ButtonOK();
+    Devozaz::One_MessageBox* box = OpenMessageBox();
+    if (!box) return false;
+    box->ButtonOK();
     return true;
 }
 

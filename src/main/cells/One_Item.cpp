@@ -11,7 +11,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
 #include "src/heroes/GameUILookHero.h"
-#include "src/main/GameUIMessageBox.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/CellParts.h"
 #include "src/net/ChatManger.h"
 #include "src/net/NetData.h"

@@ -72,10 +72,10 @@ TEST_P(RoadScreensTest, TheNewRolesRoadReadsOnEveryScreen) {
 
     // The first visitor login of the day asks whether to make an account instead.
     ASSERT_TRUE(Click("LoginPanel/LoginSDK/Login/ButtonVisitor"));
-    ASSERT_TRUE(WaitShown("LoginMessageBox/YesNo"));
+    ASSERT_TRUE(WaitShown("MessageBox/0/ButtonNo"));
     driver.Step(30);
-    Check("visitor-question", Window("LoginMessageBox"));
-    ASSERT_TRUE(Click("LoginMessageBox/YesNo/ButtonNo"));
+    Check("visitor-question", Window("MessageBox"));
+    ASSERT_TRUE(Click("MessageBox/0/ButtonNo"));
     ASSERT_TRUE(WaitShown("LoginPanel/Enter"));
     driver.Step(30);
     Check("server-choice", Window("LoginPanel"));

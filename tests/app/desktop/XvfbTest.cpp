@@ -24,6 +24,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 #include "src/sdk/QvAccountManager.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tools/sandbox/RoadRoles.h"
@@ -313,6 +314,28 @@ protected:
     }
     Vec2 GuestButton() { return AccountScreenPoint("Root/Login/GuestBtn"); }
 
+    // The OK button's middle of the host's first message box in window pixels, laid out at the
+    // window's render size.
+    Vec2 MessageBoxOk() {
+        Devozaz::GameUIMessageBox::RegisterTemplate();
+        Ref<GameObject> host = Templates::Instantiate(Devozaz::GameUIMessageBox::TemplateName);
+        Devozaz::GameUIMessageBox::ShowMessageBox("lost", nullptr);
+        GameObject* box = host->FindChild("0");
+        EXPECT_NE(box, nullptr);
+        if (!box) return {};
+        box->transform().SetLocalScale(Vec3::One()); // as after its pop-in
+        const PixelRect rect = BoxOf(box->FindChild("ButtonOK"));
+        Object::DestroyImmediate(host.Get());
+        return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    }
+
+    // Requests of one connection that reached the game server.
+    size_t Received(int connection, int16_t id) {
+        size_t n = 0;
+        for (const auto& f : box->Game().Received()) n += f.connection == connection && f.id == id ? 1 : 0;
+        return n;
+    }
+
     static size_t LoginsSeen(sandbox::Sandbox& s) {
         size_t n = 0;
         for (const auto& r : s.Login().Requests()) n += r.path == sandbox::LoginServer::SdkPath ? 1 : 0;
@@ -467,6 +490,67 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
         }
     EXPECT_GT(ground, still.width * still.height / 2) << "the city shows no ground";
     EXPECT_GT(differ, 5000) << "the click did not move the avatar";
+}
+
+// The game server closes the connection once the client is in the city: the box host's message box
+// shows, a real click on its OK (made by the X server at the button's place) reconnects, and the
+// client enters the world and the city again on a second connection.
+TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    const Vec2 ok = MessageBoxOk();
+    MakeResources();
+    if (HasFatalFailure()) return;
+    constexpr int16_t InCity = 18600; // the last request of entering the city
+    Serve([&](nlohmann::json& scenario) {
+        scenario["game"]["hostile"] = nlohmann::json::array(
+            {{{"at", InCity}, {"connection", 1}, {"steps", nlohmann::json::array({{{"delayMs", 500}}, {{"close", true}}})}}});
+    });
+    if (HasFatalFailure()) return;
+    {
+        std::ifstream in(Source() / "assets/scripts/road-first.txt");
+        std::ofstream script(dir / "road.txt");
+        for (std::string line; std::getline(in, line);) script << line << "\n";
+        script << "wait-window MessageBox/0/ButtonOK\n";
+    }
+    const std::filesystem::path out = dir / "client.out";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--script", (dir / "road.txt").string(),
+                             "--directory-base", "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir",
+                             (dir / "data").string(), "--package-dir", (dir / "package").string(), "--temp-dir",
+                             (dir / "temp").string()},
+                            out, dir / "client.err");
+    ASSERT_GT(pid, 0);
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            if (pid > 0) WaitFor(pid, std::chrono::seconds(0));
+        }
+    } reaper{pid};
+    std::string window;
+    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
+    window = window.substr(0, window.find('\n'));
+    ASSERT_TRUE(WaitUntil([&] { return Received(1, InCity) > 0; }, std::chrono::seconds(120)))
+        << ReadFile(out) << ReadFile(dir / "client.err");
+    EXPECT_EQ(Received(2, 10001), 0u) << "no reconnect before the click";
+    // A click before the box has come up lands on the city; then it is made again.
+    const std::string click = "xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(ok.x)) + " " +
+                              std::to_string(static_cast<int>(ok.y)) + " click 1";
+    bool reconnected = false;
+    for (int attempt = 0; attempt < 10 && !reconnected; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // the box's pop-in
+        std::string toolOutput;
+        ASSERT_EQ(Shell(click + " 2>&1", &toolOutput), 0) << toolOutput;
+        reconnected = WaitUntil([&] { return Received(2, 10001) > 0; }, std::chrono::seconds(3));
+    }
+    ASSERT_TRUE(reconnected) << "the click did not reach the box's OK\n" << ReadFile(dir / "client.err");
+    EXPECT_TRUE(WaitUntil([&] { return Received(2, 10002) > 0 && Received(2, InCity) > 0; }, std::chrono::seconds(60)))
+        << "the reconnect did not enter the city again";
+    EXPECT_EQ(Received(1, 10001), 1u);
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(WaitFor(pid, std::chrono::seconds(30)), 0) << ReadFile(dir / "client.err");
+    reaper.pid = -1;
+    const std::string printed = ReadFile(out);
+    EXPECT_NE(printed.find("devozaz-client: state Main"), std::string::npos) << printed;
 }
 
 // The road with a keyboard: a real click into the account field, the user name typed there, Tab

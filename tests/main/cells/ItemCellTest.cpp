@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
 #include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
 #include "src/data/RewardData.h"
 #include "src/heroes/GameUILookHero.h"
 #include "src/items/GameUIBag.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/DetailItem.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/main/cells/One_Item.h"
@@ -283,17 +285,15 @@ TEST_F(ItemCellTest, ATapOpensTheDetailsOfWhatTheCellShows) {
     struct Case {
         const char* what;
         bool isShow;
-        const char* opens; // "" = nothing
+        const char* opens; // "tips", "resource", "hero" or "" for nothing
     };
-    const Case cases[] = {{"item", true, "GameUIMessageBox.ShowTipsBox"},
-                          {"hero card", true, "GameUILookHero.ButtonOpen"},
-                          {"resource", true, "GameUIMessageBox.ShowResBox"},
-                          {"hero reward", true, ""},
-                          {"empty", true, ""},
-                          {"item", false, ""},
+    const Case cases[] = {{"item", true, "tips"},         {"hero card", true, "hero"}, {"resource", true, "resource"},
+                          {"hero reward", true, ""},      {"empty", true, ""},         {"item", false, ""},
                           {"resource", false, ""}};
-    const std::vector<std::string> all = {"GameUIMessageBox.ShowTipsBox", "GameUILookHero.ButtonOpen",
-                                          "GameUIMessageBox.ShowResBox"};
+    GameUIMessageBox::RegisterTemplate();
+    eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
+    GameUIMessageBox* host = GameUIMessageBox::instance();
+    ASSERT_NE(host, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + (c.isShow ? "" : " without isShow"));
         ResetNotBuilt();
@@ -310,7 +310,19 @@ TEST_F(ItemCellTest, ATapOpensTheDetailsOfWhatTheCellShows) {
         if (what == "hero reward") cell->InitFromHeroTempID(10001);
         if (what == "empty") cell->Clear();
         ASSERT_TRUE(driver.Click("Tapped"));
-        for (const std::string& op : all) EXPECT_EQ(Met(op), op == c.opens) << op;
+        const std::string opens = c.opens;
+        One_TipsBox* tips = host->tipsBoxlist.empty() ? nullptr : host->tipsBoxlist[0].Get();
+        const bool tipsOpen = tips && tips->gameObject()->activeSelf();
+        EXPECT_EQ(tipsOpen, opens == "tips");
+        if (tipsOpen) {
+            // A tapped cell's tips: its own record, no price row and no action button.
+            EXPECT_EQ(tips->item, cell->item);
+            EXPECT_FALSE(tips->rootSell->activeSelf());
+            EXPECT_FALSE(tips->rootNotSell->activeSelf());
+            EXPECT_FALSE(tips->rootButton->activeSelf());
+        }
+        EXPECT_EQ(host->resPanel->activeSelf(), opens == "resource");
+        EXPECT_EQ(Met("GameUILookHero.ButtonOpen"), opens == "hero");
         if (what == "hero card") {
             ASSERT_NE(GameUILookHero::heroData, nullptr);
             EXPECT_EQ(GameUILookHero::heroData->rid, 10002);
@@ -318,8 +330,11 @@ TEST_F(ItemCellTest, ATapOpensTheDetailsOfWhatTheCellShows) {
             EXPECT_EQ(GameUILookHero::heroData->star, 1);
             EXPECT_EQ(GameUILookHero::heroData->wakeLv, 0);
         }
+        GameUIMessageBox::CloseAll();
+        host->CloseResBox();
         eng::Object::DestroyImmediate(cell->gameObject());
     }
+    eng::Templates::Unregister(GameUIMessageBox::TemplateName);
 }
 
 TEST_F(ItemCellTest, BadRecordsAreLoggedAndLeaveACell) {
