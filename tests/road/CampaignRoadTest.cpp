@@ -21,12 +21,8 @@ protected:
     // The frames the game server received, as (id, body hex).
     std::vector<std::pair<int, std::string>> Frames() const {
         std::vector<std::pair<int, std::string>> out;
-        std::ifstream in(work / "frames.jsonl");
-        std::string line;
-        while (std::getline(in, line)) {
-            json f = json::parse(line);
-            out.emplace_back(f["id"].get<int>(), f["hex"].get<std::string>().substr(16));
-        }
+        for (auto& [id, hex] : FrameLog(work))
+            out.emplace_back(id, hex.substr(16));
         return out;
     }
 };
