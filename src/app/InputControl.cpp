@@ -104,7 +104,7 @@ void InputControl::Start() {
     if (agent) agent->SetEnabled(true);
     auto& player = NetData::playerData;
     if (player && player->level == 1 && DevozazTools::GetRes(ResType::TeamExp) == 0)
-        GuideManager::GuideCheck(GuideSpeciel, GuideCityStart, true);
+        GuideManager::GuideCheck(GuideManager::GuideType::Speciel, GuideCityStart, true);
     GameUIMain::ShowPicture();
 }
 

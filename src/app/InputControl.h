@@ -45,7 +45,6 @@ public:
     static constexpr float StartYaw = 225.0f;
     static constexpr float ContactDelay = 1.0f;
     static constexpr int32_t WalkSpeedRow = 32;
-    static constexpr int32_t GuideSpeciel = 3;
     static constexpr int32_t GuideCityStart = 1002;
     static constexpr const char* SiteNode = "Site";
     static constexpr const char* NpcNode = "Npc";

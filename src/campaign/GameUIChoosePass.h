@@ -1,12 +1,34 @@
 #pragma once
-// The stage choice window: a stand-in until the campaign is built.
+// The campaign's state from the server and the queries over the chapter lists. The window itself
+// is not built yet; these members serve every campaign feature and the enter-world sequence.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Handler.h"
 
 namespace Devozaz {
 
+struct PassData;
+class ReceiveParse;
+
 class GameUIChoosePass {
 public:
-    // Asks for the campaign progress and the expedition.
+    // Asks for the stage states (12000) and every field's state (12030 with 0), with the waiting
+    // indicator; registers the daily reset of runs on the day tick once.
     static void GetInfo();
+    static void Net22000_CallBack(const eng::Objs& objs);
+    static void Net22030_CallBack(const eng::Objs& objs);
+    // The records of one 22030 (also the field window's single-field reply).
+    static void ReadFields(ReceiveParse& rp);
+
+    // Stars earned over every normal and elite chapter.
+    static int32_t GetAllStarNum();
+    // The last open stage in chapter and map order, or none.
+    static std::shared_ptr<PassData> GetLastPassData();
+    static std::shared_ptr<PassData> GetLastHeroPassData();
+
+    // The day tick: every stage's runs of the day start again.
+    static void Hour_CallBack(const eng::Objs& args);
 };
 
 } // namespace Devozaz

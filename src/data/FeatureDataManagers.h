@@ -2,6 +2,8 @@
 // The data holders of the other features, as far as the player data model needs them: their
 // message ids and the state the player record reads (the worn suit, the homeland's building
 // spots). Each feature grows its own holder and registers its handlers in InitNetWork.
+#include "src/data/BoilingDataManager.h"
+#include "src/data/CelebrithDataManager.h"
 #include "src/data/DataManagerInterface.h"
 #include "src/data/FeatureRecords.h"
 
@@ -20,11 +22,6 @@ public:
     // Marks the once-only red dots of the events the player can act on (not yet: the events are
     // not built).
     void SetOnceRed();
-};
-
-class BoilingDataManager : public DataManagerInterface {
-public:
-    void InitNetWork() override {}
 };
 
 class VipDataManager : public DataManagerInterface {
@@ -76,19 +73,6 @@ public:
 
 class ShopDataManager : public DataManagerInterface {
 public:
-    void InitNetWork() override {}
-};
-
-// One player of the worship hall.
-struct Celebrith {
-    std::string name;
-    int32_t serverId = 0;
-};
-
-class CelebrithDataManager : public DataManagerInterface {
-public:
-    // The worship hall's players; the first is shown on the city statue.
-    std::vector<Celebrith> mCelebrithList;
     void InitNetWork() override {}
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The records of other features that the player record holds. Each feature owns and grows its
 // own; the player record needs only the fields written here.
+#include "src/data/ChapterData.h"
 #include "src/data/PlayerBase.h"
 #include "src/net/Enums.h"
 
@@ -64,26 +65,6 @@ struct QuestionData {
     QuestionType type = QuestionType::Main;
     bool isSmall = false;
     int32_t state = 0; // 2 = finished and handed in
-};
-
-// One entry of a campaign chapter's map: a stage (type 1 or 2), a chest (3) or another entry (4).
-struct PassData {
-    int32_t id = 0; // duplicateTemplate row; 0 for entries that are no stage
-    int32_t type = 0;
-    bool isOpen = false;
-    int32_t difficulty = -1; // highest difficulty cleared, from 0; -1 not cleared
-    int32_t chapterID = 0;
-};
-
-// One campaign chapter with its map entries, from (hero)passPointTemplate row id.
-class ChapterData {
-public:
-    ChapterData(int32_t id, bool isHeroChapter);
-
-    int32_t id = 0;
-    bool isHeroChapter = false;
-    bool isOpen = false;
-    std::vector<std::shared_ptr<PassData>> passList;
 };
 
 class ShowData;

@@ -51,30 +51,11 @@ void PlayerBase::GetHeroData() {
     quality = static_cast<QualityType>(TableRead::IntOr(row, "quality", 0));
 }
 
-// ---- quest and campaign chapter records built from the tables
+// ---- quest record built from its table
 
 QuestionData::QuestionData(int32_t id) : id(id), state(-1) {
     std::optional<std::string_view> cell = XmlManager::GetValue(XmlType::questTemplate, id, "type", true);
     type = static_cast<QuestionType>(cell ? eng::ParseInt(*cell).value_or(1) : 1);
-}
-
-ChapterData::ChapterData(int32_t id, bool isHeroChapter) : id(id), isHeroChapter(isHeroChapter), isOpen(isHeroChapter) {
-    auto row = XmlManager::GetRow(isHeroChapter ? XmlType::heroPassPointTemplate : XmlType::passPointTemplate, id, true);
-    auto types = TableRead::Cell(row, "type");
-    if (!types)
-        return;
-    std::vector<std::string_view> kinds = TableRead::Split(*types, '@');
-    std::vector<std::string_view> ids;
-    if (auto passIds = TableRead::Cell(row, "passID"))
-        ids = TableRead::Split(*passIds, '@');
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        auto pass = std::make_shared<PassData>();
-        pass->type = TableRead::TryInt(kinds[i]).value_or(0);
-        if ((pass->type == 1 || pass->type == 2) && i < ids.size())
-            pass->id = TableRead::TryInt(ids[i]).value_or(0);
-        pass->chapterID = id;
-        passList.push_back(std::move(pass));
-    }
 }
 
 // ---- PlayerData

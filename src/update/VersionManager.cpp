@@ -26,6 +26,7 @@
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
 #include "src/battle/BattleManager.h"
+#include "src/campaign/GuideManager.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
 #include "src/net/NetData.h"
@@ -306,10 +307,11 @@ void VersionManager::CheckComplete() {
     eng::Analytics::CustomEvent("versionUpdateComplete", {{"version", newVersion}});
     if (UIManager* ui = UIManager::instance()) ui->Init();
     if (AniManager* ani = AniManager::instance()) ani->Init();
-    // The pause, voice-record and guide managers are not built yet; the battle manager and the
-    // occluder manager are, so they run from here on for the city and the battles.
+    // The pause and voice-record managers are not built yet; the battle, occluder and guide
+    // managers are, so they run from here on for the city and the battles.
     if (BattleManager* battle = BattleManager::instance()) battle->Init();
     if (HideManager* hide = HideManager::instance()) hide->Init();
+    if (GuideManager* guide = GuideManager::instance()) guide->Init();
     DoEvent(EVENT_VERSIONOK, {});
     eng::Object::Destroy(this);
 }

@@ -34,8 +34,12 @@ protected:
         // Over the shipped texts: plates that show the id they came from and what was filled in.
         SetLanguageTexts({{-41580, "-41580|{0}|{1}"}, {-50901, "-50901"}, {-50910, "-50910"}, {-50911, "-50911"},
                           {-50912, "-50912"}, {-50913, "-50913"}});
-        if (celebrity)
-            UserDataManager::Instance().mCelebrithDataManager->mCelebrithList = {{"Hero", 7}};
+        if (celebrity) {
+            Celebrith first;
+            first.name = "Hero";
+            first.serverId = 7;
+            UserDataManager::Instance().mCelebrithDataManager->mCelebrithList = {first};
+        }
         plates = eng::GameObject::Create("Plates")->AddComponent<PlateRecorder>();
         eng::Object::DontDestroyOnLoad(plates->gameObject());
         UIManager::instance()->AddEvent(UIManager::MessageInfo::ShowName, eng::Handler(plates, &PlateRecorder::On));

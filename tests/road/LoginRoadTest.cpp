@@ -26,13 +26,8 @@ protected:
     // Request ids the game server received, without heartbeats and window reports, with bodies.
     std::vector<std::pair<int, std::string>> Frames() const {
         std::vector<std::pair<int, std::string>> out;
-        std::ifstream in(work / "frames.jsonl");
-        std::string line;
-        while (std::getline(in, line)) {
-            json f = json::parse(line);
-            int id = f["id"];
-            if (id != 101 && id != 10011) out.emplace_back(id, f["hex"].get<std::string>());
-        }
+        for (auto& [id, hex] : FrameLog(work))
+            if (id != 101 && id != 10011) out.emplace_back(id, std::move(hex));
         return out;
     }
     static std::vector<int> Ids(const std::vector<std::pair<int, std::string>>& frames) {

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tools/sandbox/SdkServer.h"
@@ -114,6 +115,18 @@ struct Program {
         return text.size() > 4000 ? text.substr(text.size() - 4000) : text;
     }
 };
+
+// The game server's frame log of a work folder: (id, whole frame as hex) in the order received.
+inline std::vector<std::pair<int, std::string>> FrameLog(const fs::path& work) {
+    std::vector<std::pair<int, std::string>> out;
+    std::ifstream in(work / "frames.jsonl");
+    std::string line;
+    while (std::getline(in, line)) {
+        json f = json::parse(line);
+        out.emplace_back(f["id"].get<int>(), f["hex"].get<std::string>());
+    }
+    return out;
+}
 
 inline int RunProgram(const std::string& path, const std::vector<std::string>& args, const fs::path& err) {
     Program p(path, args, err);

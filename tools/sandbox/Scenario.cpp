@@ -1,6 +1,7 @@
 #include "tools/sandbox/Scenario.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cctype>
 #include <cstring>
@@ -43,6 +44,11 @@ void AppendField(std::vector<uint8_t>& body, const json& field, const std::strin
     } else if (type == "long") {
         FrameBytes::Long(body, Integer(v, where, std::numeric_limits<int64_t>::min(),
                                        std::numeric_limits<int64_t>::max()));
+    } else if (type == "nowSeconds") {
+        // The server clock's epoch seconds when the scenario is loaded, plus the given offset.
+        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch()).count();
+        FrameBytes::Int(body, static_cast<int32_t>(now + Integer(v, where, -86400LL * 3650, 86400LL * 3650)));
     } else if (type == "float") {
         if (!v.is_number())
             Fail(where, "expected a number");

@@ -30,7 +30,8 @@
 // per piece) or "bytewise": true (one write per byte).
 //
 // A field is an object with one key naming its type: {"byte": 3}, {"short": -1}, {"int": 5},
-// {"long": 5}, {"float": 1.0}, {"string": "text"} (16-bit byte count + UTF-8) or {"bytes": "hex"}.
+// {"long": 5}, {"float": 1.0}, {"string": "text"} (16-bit byte count + UTF-8), {"bytes": "hex"} or
+// {"nowSeconds": 0} (an int: epoch seconds when the scenario is loaded, plus the given offset).
 #include <nlohmann/json.hpp>
 
 #include <cstdint>

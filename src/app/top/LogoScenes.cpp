@@ -13,6 +13,7 @@
 #include "src/app/LogoPanel.h"
 #include "src/app/Movie.h"
 #include "src/app/UIManager.h"
+#include "src/campaign/GuidePanel.h"
 #include "src/sdk/SDKManagerAdapter.h"
 
 namespace Devozaz {
@@ -91,6 +92,7 @@ void RegisterRoadScenes(float videoSeconds) {
     // Persistent windows of the start gate's list that belong to the base and the SDK.
     GameUIDontClick::RegisterTemplate();
     SDKMaskManager::RegisterTemplate();
+    GuidePanel::RegisterTemplate();
     eng::Scenes::Register(Movie::SceneName, [videoSeconds](eng::Scene&) { Movie::BuildScene(videoSeconds); });
     eng::Scenes::Register("Logo", [](eng::Scene&) { BuildStartScene(); });
     if (!eng::Scenes::Has(GameData::MAP_CREATE))

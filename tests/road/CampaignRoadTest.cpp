@@ -1,0 +1,53 @@
+// The campaign and the pushed data at entering the world, as the programs run them: the client
+// asks for the campaign state and the field states once, reads the road's replies and the seat,
+// time and hall pushes that follow them, and the new role's city start hands its guide to the
+// overlay.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/road/ProgramFixture.h"
+
+namespace {
+
+using namespace roadtest;
+
+class CampaignRoadTest : public ProgramRoadTest {
+protected:
+    // The frames the game server received, as (id, body hex).
+    std::vector<std::pair<int, std::string>> Frames() const {
+        std::vector<std::pair<int, std::string>> out;
+        for (auto& [id, hex] : FrameLog(work))
+            out.emplace_back(id, hex.substr(16));
+        return out;
+    }
+};
+
+TEST_F(CampaignRoadTest, EnteringTheWorldAsksForTheCampaignAndReadsTheReplies) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+                "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    std::vector<std::pair<int, std::string>> campaign;
+    bool entered = false;
+    for (const auto& [id, body] : Frames()) {
+        entered = entered || id == 10002;
+        if (id == 12000 || id == 12030) {
+            EXPECT_TRUE(entered) << id << " before entering the world";
+            campaign.emplace_back(id, body);
+        }
+    }
+    EXPECT_EQ(campaign, (std::vector<std::pair<int, std::string>>{{12000, ""}, {12030, "00000000"}}));
+    const std::string log = client->Errors();
+    for (const char* fault : {"message 22000", "message 22030", "message 29010", "message 29013", "message 28631",
+                              "未找到矿场ID", "campaign state", "read of", "window GuidePanel is not built"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+    EXPECT_NE(log.find("openDay = 1"), std::string::npos) << "the time sync was read";
+    EXPECT_NE(log.find("cnt = 0"), std::string::npos) << "the hall of fame was read";
+    EXPECT_NE(log.find("not built: GuidePanel.AnalysisGuide"), std::string::npos) << "the city start's guide";
+}
+
+} // namespace
