@@ -51,12 +51,7 @@ void PlayerBase::GetHeroData() {
     quality = static_cast<QualityType>(TableRead::IntOr(row, "quality", 0));
 }
 
-// ---- quest and campaign chapter records built from the tables
-
-QuestionData::QuestionData(int32_t id) : id(id), state(-1) {
-    std::optional<std::string_view> cell = XmlManager::GetValue(XmlType::questTemplate, id, "type", true);
-    type = static_cast<QuestionType>(cell ? eng::ParseInt(*cell).value_or(1) : 1);
-}
+// ---- campaign chapter records built from the tables
 
 ChapterData::ChapterData(int32_t id, bool isHeroChapter) : id(id), isHeroChapter(isHeroChapter), isOpen(isHeroChapter) {
     auto row = XmlManager::GetRow(isHeroChapter ? XmlType::heroPassPointTemplate : XmlType::passPointTemplate, id, true);
