@@ -16,6 +16,9 @@ int32_t ElementTarget(std::string_view args, size_t k) {
     return e ? TableRead::TryInt(*e).value_or(1) : 1;
 }
 
+// Text id 0 is a row without that text.
+std::string TextOf(int32_t textId) { return textId != 0 ? DataTools::GetLanguage(textId) : std::string(); }
+
 } // namespace
 
 QuestionData::QuestionData(int32_t id) : id(id) { Load(); }
@@ -71,8 +74,8 @@ void QuestionData::Load() {
     isSmall = TableRead::IntOr(row, "branch", 0) == 1;
     lv = TableRead::IntOr(row, "level", 0);
     dropID = TableRead::IntOr(row, "dropBagId", 0);
-    about = DataTools::GetLanguage(TableRead::IntOr(row, "description_i18n", 0));
-    name = DataTools::GetLanguage(TableRead::IntOr(row, "name_i18n", 0));
+    about = TextOf(TableRead::IntOr(row, "description_i18n", 0));
+    name = TextOf(TableRead::IntOr(row, "name_i18n", 0));
     npcID = TableRead::IntOr(row, "npcID", 0);
     talkID = TableRead::IntOr(row, "talkID", 0);
     LoadRewards();

@@ -46,8 +46,8 @@ protected:
 };
 
 TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndClaimed) {
-    std::ofstream(work / "script.txt") << ReadFile(Source("assets/scripts/road-first.txt")) << "frames 240\n";
-    StartClient({"--frames", "6000", "--unpaced", "--script", (work / "script.txt").string()}, "client.err");
+    // Over loopback the report, the claim and the refresh are answered while the city loads.
+    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "client.err");
     ASSERT_EQ(client->Wait(120s), 0) << client->Errors();
     std::vector<std::pair<int, std::string>> quests;
     for (const auto& f : Frames())
