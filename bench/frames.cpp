@@ -139,21 +139,21 @@ struct Client {
     }
 };
 
-// As the receive thread hands them over: each cut frame offered to the connection's bounded queue,
-// the spent frames it gives back refilled; reads of a size that fits the queue's bound.
+// As the receive thread hands them over: the frames cut from each read offered together to the
+// connection's bounded queue, the spent frames it gives back refilled; reads of a size that fits
+// the queue's bound.
 int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
     static Client client;
-    static Devozaz::FrameCutter* cutterOf = nullptr;
     Client::sum = 0;
     auto queue = client.net->ReceiveList();
-    Devozaz::FrameCutter cutter([&queue](std::shared_ptr<Devozaz::ReceiveParse> f) {
-        if (!Devozaz::FrameStream::Enqueue(*queue, *cutterOf, std::move(f)))
-            std::abort(); // the reads below never pass the queue's bound
-    });
-    cutterOf = &cutter;
+    // Made once, as the stream's are for the whole connection: the spent frames they hold are reused.
+    static std::vector<std::shared_ptr<Devozaz::ReceiveParse>> cut;
+    static Devozaz::FrameCutter cutter([](std::shared_ptr<Devozaz::ReceiveParse> f) { cut.push_back(std::move(f)); });
     constexpr size_t Read = 32768;
     for (size_t at = 0; at < s.size(); at += Read) {
         cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Read, s.size() - at)));
+        if (!Devozaz::FrameStream::Enqueue(*queue, cutter, cut))
+            std::abort(); // the reads never pass the queue's bound
         while (client.net->Queued() > 0)
             client.driver.Step();
     }

@@ -1,6 +1,7 @@
 // The full resource update of 200 small bundles from the loopback sandbox, in bundles per second,
 // and the same files fetched by a plain loop of libcurl requests; BM_FullUpdate's "vs_curl" is its
-// speed as a share of the plain loop's (1 = as fast), "frames" the frames the update spans. The
+// speed as a share of the plain loop's (1 = as fast), "frames" the frames the update spans; both
+// time the update alone, not the making and removing of its data folder. The
 // client's data folder (bundle cache and settings file) is on a memory file system (/dev/shm,
 // argument 0) or on disk (the temp folder, argument 1).
 #include <benchmark/benchmark.h>
@@ -42,7 +43,6 @@ struct Tree {
     fs::path dir;
     std::unique_ptr<sandbox::Sandbox> box;
     std::vector<std::string> urls;
-    double curlSeconds = 0; // one plain pass, the best of a few
 
     Tree() {
         eng::Log::SetConsole(std::getenv("DEVOZAZ_BENCH_LOG") != nullptr);
@@ -81,10 +81,7 @@ struct Tree {
             url.append("b").append(std::to_string(i)).append(".bundle");
             urls.push_back(std::move(url));
         }
-        for (int pass = 0; pass < 3; ++pass) {
-            double s = CurlPass();
-            if (curlSeconds == 0 || s < curlSeconds) curlSeconds = s;
-        }
+        CurlPass(); // warms the server's file reads
     }
     ~Tree() {
         box->Stop();
@@ -124,15 +121,19 @@ fs::path DataRoot(bool onDisk) {
     return base / ("devozaz_bench_update_data_" + std::to_string(::getpid()));
 }
 
+struct UpdateRun {
+    int64_t frames = 0;
+    double seconds = 0; // from the update's start to its end, without making and removing the data folder
+};
+
 // One full update from an empty cache: the list, then every bundle through the download cache.
-// Returns the frames it spanned.
-int64_t RunFullUpdate(Tree& tree, const fs::path& root, int run) {
+UpdateRun RunFullUpdate(Tree& tree, const fs::path& root, int run) {
     fs::path data = root / "data";
     data += std::to_string(run);
     fs::create_directories(data);
     eng::Paths::Init(eng::PathSet{data, tree.dir / "package", tree.dir / "temp"});
     eng::Settings::OpenCurrent(data / eng::Settings::kFileName);
-    int64_t frames = 0;
+    UpdateRun result;
     eng::res::DownloadCache::SetCurrent(std::make_unique<eng::res::DownloadCache>(data / "BundleCache"));
     Devozaz::GameControl::managerList().clear();
     {
@@ -142,21 +143,23 @@ int64_t RunFullUpdate(Tree& tree, const fs::path& root, int run) {
         Devozaz::DownloadData::DownServer = tree.box->Resources().RootUrl();
         Devozaz::VersionManager* vm = Devozaz::VersionManager::instance();
         Devozaz::DownloadManager::instance()->Init();
+        const auto start = std::chrono::steady_clock::now();
         vm->StartRoutine(vm->GetVesionLog(kFolder, true), "Update");
         while (Devozaz::VersionManager* live = Devozaz::VersionManager::existing()) {
             if (live->failed()) throw std::runtime_error(live->failure());
             // Between frames, as an unpaced client does: wait for the loopback server or the cache's thread.
             eng::net::NetWait::Wait(std::chrono::milliseconds(1));
             driver.Step();
-            ++frames;
+            ++result.frames;
         }
+        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (Devozaz::SaveManager::LoadInt("b199_SV") != kFolder) throw std::runtime_error("the update kept too little");
     }
     eng::res::DownloadCache::SetCurrent(nullptr);
     eng::Settings::SetCurrent(nullptr);
     std::error_code ec;
     fs::remove_all(data, ec);
-    return frames;
+    return result;
 }
 
 void BM_FullUpdate(benchmark::State& state) {
@@ -164,21 +167,27 @@ void BM_FullUpdate(benchmark::State& state) {
     const fs::path root = DataRoot(state.range(0) != 0);
     int run = 0;
     double seconds = 0;
+    double curlSeconds = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        frames += RunFullUpdate(tree, root, run++);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const UpdateRun r = RunFullUpdate(tree, root, run++);
+        frames += r.frames;
+        seconds += r.seconds;
+        state.SetIterationTime(r.seconds);
+        // The plain loop right after, so both meet the same load of the machine.
+        state.PauseTiming();
+        curlSeconds += tree.CurlPass();
+        state.ResumeTiming();
     }
     std::error_code ec;
     fs::remove_all(root, ec);
     state.SetLabel(state.range(0) != 0 ? "disk" : "/dev/shm");
     state.counters["bundles_per_s"] =
         benchmark::Counter(static_cast<double>(kBundles) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["vs_curl"] = tree.curlSeconds * static_cast<double>(state.iterations()) / seconds;
+    state.counters["vs_curl"] = curlSeconds / seconds;
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FullUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_PlainCurlLoop(benchmark::State& state) {
     Tree& tree = Shared();

@@ -62,6 +62,33 @@ public:
         return true;
     }
 
+    // Offers items in order under one lock, as Offer does each, with weight(item) as its weight;
+    // stops at the first refused. The offered ones leave items (which is emptied of them) and as
+    // many spent items as were offered are appended to spares when kept. Returns how many were
+    // queued.
+    template <class Weigh>
+    size_t OfferAll(std::vector<Item>& items, Weigh weight, std::vector<Item>& spareOut) {
+        size_t queued = 0;
+        {
+            std::lock_guard lock(mutex);
+            for (Item& item : items) {
+                const size_t w = weight(*item);
+                if ((itemLimit > 0 && count >= itemLimit) || (weightLimit > 0 && w + weightHeld > weightLimit))
+                    break;
+                Append(std::move(item), w);
+                ++queued;
+            }
+            for (size_t k = 0; k < queued && !spares.empty(); ++k) {
+                spareOut.push_back(std::move(spares.back()));
+                spares.pop_back();
+            }
+        }
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(queued));
+        if (queued > 0)
+            changed.notify_all();
+        return queued;
+    }
+
     // The head or null when empty; it stays queued.
     Item Front() const {
         std::lock_guard lock(mutex);
@@ -125,7 +152,7 @@ public:
         std::lock_guard lock(mutex);
         std::deque<Item> out;
         for (size_t k = 0; k < count; ++k)
-            out.push_back(ring[(head + k) % ring.size()].item);
+            out.push_back(ring[Wrap(head + k)].item);
         return out;
     }
 
@@ -135,16 +162,19 @@ private:
         size_t weight = 0;
     };
 
+    // The ring's size is a power of two (16, doubled as it grows), so wrapping is a mask.
+    size_t Wrap(size_t at) const { return at & (ring.size() - 1); }
+
     void Append(Item item, size_t weight) {
         if (count == ring.size()) {
             // Unroll into a ring twice the size, head first.
             std::vector<Entry> larger(ring.empty() ? 16 : ring.size() * 2);
             for (size_t k = 0; k < count; ++k)
-                larger[k] = std::move(ring[(head + k) % ring.size()]);
+                larger[k] = std::move(ring[Wrap(head + k)]);
             ring = std::move(larger);
             head = 0;
         }
-        ring[(head + count) % ring.size()] = Entry{std::move(item), weight};
+        ring[Wrap(head + count)] = Entry{std::move(item), weight};
         ++count;
         weightHeld += weight;
     }
@@ -153,7 +183,7 @@ private:
         Entry& e = ring[head];
         weightHeld -= e.weight;
         e = Entry{};
-        head = (head + 1) % ring.size();
+        head = Wrap(head + 1);
         --count;
     }
 

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -158,13 +160,44 @@ bool Files::WriteReplacing(const fs::path& file, std::span<const uint8_t> bytes,
     return Replace(file, bytes, error, false);
 }
 
-bool Files::SyncFileSystem(const fs::path& path, std::string* error) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return Fail(error, path, "cannot open", errno);
-    if (::syncfs(fd.get()) != 0)
-        return Fail(error, path, "cannot sync", errno);
-    return true;
+bool Files::Sync(const std::vector<fs::path>& paths, std::string* error) {
+    // Several syncs at once: the file system commits its journal once for all that wait together,
+    // where one after another each waits for a commit of its own.
+    constexpr size_t kAtOnce = 8;
+    std::atomic<size_t> next{0};
+    std::mutex failedMutex;
+    std::string failed;
+    auto work = [&] {
+        for (size_t k; (k = next.fetch_add(1)) < paths.size();) {
+            const fs::path& path = paths[k];
+            Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+            const bool opened = fd.get() >= 0;
+            if (opened && ::fsync(fd.get()) == 0)
+                continue;
+            const int code = errno;
+            std::string why;
+            Fail(&why, path, opened ? "cannot sync" : "cannot open", code);
+            std::lock_guard lock(failedMutex);
+            if (failed.empty())
+                failed = std::move(why);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < std::min(kAtOnce, paths.size()); ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // the rest on fewer threads
+        }
+    }
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    if (failed.empty())
+        return true;
+    if (error)
+        *error = std::move(failed);
+    return false;
 }
 
 bool Files::WriteAtomic(const fs::path& file, std::string_view text, std::string* error) {

@@ -28,11 +28,12 @@ public:
                             std::string* error = nullptr);
     static bool WriteAtomic(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
     // As WriteAtomic, but without waiting for the disk: the file is whole once it is in place and
-    // outlives the process, not a power cut. SyncFileSystem then makes a batch of them durable.
+    // outlives the process, not a power cut. Sync then makes a batch of them durable.
     static bool WriteReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes,
                                std::string* error = nullptr);
-    // Waits until every write made so far to the file system that holds path is on disk.
-    static bool SyncFileSystem(const std::filesystem::path& path, std::string* error = nullptr);
+    // Waits until what was written to each of paths (files, and folders for the names in them) is
+    // on disk. Only those: a file system busy with others' writes does not hold it up.
+    static bool Sync(const std::vector<std::filesystem::path>& paths, std::string* error = nullptr);
 
     static bool Exists(const std::filesystem::path& path);
     static bool IsFile(const std::filesystem::path& path);

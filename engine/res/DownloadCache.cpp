@@ -37,6 +37,8 @@ struct CacheRequest::Shared {
         CacheRequest::Check check{-1, 0, {}};
         fs::path entry;
         bool durable = true;
+        bool batched = false; // kept for a later SyncKept
+        std::vector<fs::path> toSync; // a sync's files and folders
         std::string bytes;
         // What came of it.
         std::shared_ptr<Bundle> bundle;
@@ -50,6 +52,13 @@ struct CacheRequest::Shared {
     std::vector<std::unique_ptr<Job>> finished;
     bool stop = false;
     std::thread worker; // started by the first job
+    // Syncs run on a thread of their own, so the files fetched meanwhile are checked and written
+    // while a batch waits for the disk.
+    std::condition_variable syncWake;
+    std::deque<std::unique_ptr<Job>> syncs;
+    std::thread syncer; // started by the first sync
+    // What the worker kept Batched since the last sync (the worker's own).
+    std::vector<fs::path> keptUnsynced;
 
     ~Shared();
     // Completes the requests whose transfer the pump has finished.
@@ -57,6 +66,9 @@ struct CacheRequest::Shared {
     void HarvestOncePerFrame();
     void Hand(std::unique_ptr<Job> job);
     void Work();
+    void SyncWork();
+    // The files of keptUnsynced and the folders that name them, for one sync.
+    std::vector<fs::path> TakeUnsynced();
     // Applies what the thread finished to its requests and syncs.
     void TakeFinished();
     static void Process(Job& job);
@@ -169,11 +181,14 @@ CacheRequest::Shared::~Shared() {
     {
         std::lock_guard lock(mutex);
         stop = true;
-        left = jobs.size();
+        left = jobs.size() + syncs.size();
     }
     wake.notify_one();
+    syncWake.notify_one();
     if (worker.joinable())
         worker.join();
+    if (syncer.joinable())
+        syncer.join();
     for (size_t i = 0; i < left; ++i) net::NetWait::WorkEnded(); // dropped unhandled
 }
 
@@ -196,17 +211,58 @@ void CacheRequest::Shared::Work() {
             return;
         std::unique_ptr<Job> job = std::move(jobs.front());
         jobs.pop_front();
-        lock.unlock();
         if (job->sync) {
-            // One sync of the file system for the whole batch: a sync per file costs a journal
-            // commit each.
-            if (!Files::SyncFileSystem(root, &job->error) && job->error.empty())
-                job->error = "cannot sync";
-        } else {
-            Process(*job);
+            // Every file kept before the sync was asked for goes with it.
+            job->toSync = TakeUnsynced();
+            syncs.push_back(std::move(job));
+            if (!syncer.joinable())
+                syncer = std::thread([this] { SyncWork(); });
+            syncWake.notify_one();
+            continue;
         }
+        lock.unlock();
+        Process(*job);
         job->bytes.clear();
         job->bytes.shrink_to_fit();
+        lock.lock();
+        if (job->batched && job->error.empty() && job->warning.empty())
+            keptUnsynced.push_back(job->entry);
+        finished.push_back(std::move(job));
+        net::NetWait::WorkEnded();
+    }
+}
+
+std::vector<fs::path> CacheRequest::Shared::TakeUnsynced() {
+    std::vector<fs::path> paths;
+    paths.reserve(keptUnsynced.size() * 2 + 1);
+    std::vector<fs::path> folders;
+    for (fs::path& file : keptUnsynced) {
+        fs::path folder = file.parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+        paths.push_back(std::move(file));
+    }
+    keptUnsynced.clear();
+    // The folders hold the renamed names; the root holds the folders made for new addresses.
+    if (!paths.empty())
+        folders.push_back(root);
+    for (fs::path& folder : folders)
+        paths.push_back(std::move(folder));
+    return paths;
+}
+
+void CacheRequest::Shared::SyncWork() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        syncWake.wait(lock, [this] { return stop || !syncs.empty(); });
+        if (stop)
+            return;
+        std::unique_ptr<Job> job = std::move(syncs.front());
+        syncs.pop_front();
+        lock.unlock();
+        // One sync for the whole batch, of its own files and folders only.
+        if (!Files::Sync(job->toSync, &job->error) && job->error.empty())
+            job->error = "cannot sync";
         lock.lock();
         finished.push_back(std::move(job));
         net::NetWait::WorkEnded();
@@ -254,6 +310,7 @@ void CacheRequest::Shared::Harvest() {
         job->check = r->check_;
         job->entry = EntryPath(r->address_, r->version_);
         job->durable = r->durability_ == Durability::Each;
+        job->batched = r->durability_ == Durability::Batched;
         job->bytes = http->TakeText();
         r->checking_ = true;
         Hand(std::move(job));

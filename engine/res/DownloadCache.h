@@ -13,8 +13,9 @@
 // frame, so a routine that waits on a request needs no one else to drive it.
 //
 // A fetch kept Batched is written without waiting for the disk (it outlives the process, not a
-// power cut); SyncKept then makes every such file durable with one sync, so a caller that records
-// what it fetched records it once that sync is done.
+// power cut); SyncKept then makes every such file durable together (those files and their
+// folders, on a thread of its own), so a caller that records what it fetched records it once that
+// sync is done.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>

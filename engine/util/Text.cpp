@@ -102,8 +102,16 @@ std::string Utf8Encode(const std::vector<char32_t>& codePoints) {
 
 bool IsValidUtf8(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
-        // Runs of ASCII, the bulk of most texts, eight bytes at a time.
+        // Runs of ASCII, the bulk of most texts, thirty-two and then eight bytes at a time.
         uint64_t word;
+        if (text.size() - pos >= 4 * sizeof word) {
+            uint64_t words[4];
+            std::memcpy(words, text.data() + pos, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
+                pos += sizeof words;
+                continue;
+            }
+        }
         if (text.size() - pos >= sizeof word) {
             std::memcpy(&word, text.data() + pos, sizeof word);
             if ((word & 0x8080808080808080ull) == 0) {

@@ -75,6 +75,7 @@ std::string HandlerFailureReport(const std::exception_ptr& error, const eng::Han
 }
 
 void EventDispatcher::AddEvent(int32_t id, const eventHandler& eh, bool save) {
+    ++changes;
     HandlerList& live = eventPool[id];
     if (std::find(live.begin(), live.end(), eh) == live.end()) live.push_back(eh);
     if (save) {
@@ -89,13 +90,18 @@ void EventDispatcher::RemoveEvent(int32_t id, const eventHandler& eh) {
     HandlerList& list = it->second;
     auto pos = std::find(list.begin(), list.end(), eh);
     if (pos == list.end()) return;
+    ++changes;
     list.erase(pos);
     if (list.empty()) eventPool.erase(it);
 }
 
-void EventDispatcher::RemoveEvent(int32_t id) { eventPool.erase(id); }
+void EventDispatcher::RemoveEvent(int32_t id) {
+    ++changes;
+    eventPool.erase(id);
+}
 
 void EventDispatcher::ClearEvent() {
+    ++changes;
     eventPool.clear();
     for (const auto& [id, saved] : savedPool) eventPool[id] = saved;
 }
@@ -116,12 +122,10 @@ void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) {
     size_t count = it->second.size();
     size_t i = 0;
     while (i < count) {
-        // Handlers may add or remove entries (or the whole id) while they run: fetch anew.
-        it = eventPool.find(id);
-        if (it == eventPool.end()) return;
         HandlerList& list = it->second;
         if (i >= list.size()) return;
         if (!list[i].IsLive()) {
+            ++changes;
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             --count;
             if (list.empty()) {
@@ -131,7 +135,13 @@ void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) {
             continue;
         }
         eventHandler eh = list[i]; // the list may be reallocated during the call
+        const uint64_t before = changes;
         Guarded(id, eh, objs);
+        if (changes == before) {
+            ++i;
+            continue;
+        }
+        // The handler added or removed entries (or the whole id): fetch anew.
         it = eventPool.find(id);
         if (it == eventPool.end()) return;
         if (it->second.size() != count)

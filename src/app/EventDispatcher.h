@@ -57,6 +57,10 @@ protected:
 
     std::unordered_map<int32_t, HandlerList> eventPool;
     std::unordered_map<int32_t, HandlerList> savedPool;
+
+private:
+    // Counts changes to eventPool, so a walk fetches its list again only after a handler changed it.
+    uint64_t changes = 0;
 };
 
 // The report text of a handler's failure, labelled parts in a fixed order (for the analytics

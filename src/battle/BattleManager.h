@@ -7,6 +7,7 @@
 #include "src/app/ManagerBase.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleEnums.h"
+#include "src/battle/BattleRecord.h"
 
 #include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/GameObject.h"
@@ -106,6 +107,7 @@ public:
     int32_t chainComboHeroId = 0;
     std::optional<Fighters> ts;
     std::shared_ptr<SkillData> nowSkill;
+    BattleRecord::FlowInfo nowFlowInfo; // the record flow being replayed
 
     // ---- manager
     // Makes the shared buff engine and reads the tuning once the tables have loaded.
@@ -116,6 +118,7 @@ public:
     void InitData(const eng::Objs& args);
     // Reads constant row 51 into BattleData's tuning (throws as above).
     static void ReadTuning();
+    // Help heroes by campaign stage, from constant row 187 ("stage,monster,...|...").
     void InitHelpHeros();
 
     // ---- rules the other parts of the battle call
@@ -146,6 +149,8 @@ public:
     void InitEnemy(int32_t battleID);
     // Waves split at "@", sites at "|"; "0" leaves a site empty.
     void AddMonsterFighter(std::string_view ms);
+    // One monster of monsterTemplate row k with its skills, hit points by the formula (not added).
+    Fighter MonsterFighter(int32_t k, int32_t site, bool we, int32_t power, uint8_t star, int32_t turn);
     void AddHeroFighter(int32_t site, HeroData& hd, bool we);
     void AddFight(const Fighter& fd);
 
@@ -191,12 +196,56 @@ public:
     void BattleEndCute();
     void BattleClear();
 
-    // ---- battle flow (not built yet)
+    // ---- replays of server records
+    // Asks the server for the stored record id (12214); its reply 22104 is replayed as type,
+    // with rd as the battle's reward.
+    void GoFight(int32_t id, BattleType type, std::shared_ptr<RewardData> rd);
+    // The reply handler of that request.
+    void BattleRecordInfo(const eng::Objs& ob);
+    // Plays the next recorded flow, or starts the next turn, or ends the battle with the record.
+    void RecordTurnFlow();
+    // Starts the flow routine of nowFlowInfo by its type.
+    void NextFlowNet();
+    // Skips a replay: the flow being played finishes, then the record is over.
+    void ForceEndBattle();
+    // The record's battle: both sides and the flows from the kept reply.
+    void PrepareArena();
+    // A co-op stage: the stage's monsters, then the team and the flows from the kept push.
+    void PrepareMultiplayer();
+    // The whole record of a new battle read into a scratch battle first, so that a bad record
+    // starts nothing: false (logged, naming the offset) when it is refused.
+    static bool CheckRecord(const BattleData& next);
+    // A record kind or Multiplayer: its course comes from a server record.
+    static bool IsRecordKind(BattleType type);
+
+    // ---- chain combos and help heroes
+    void AddChainComboHero(int32_t site, HeroData& hd, bool we);
+    std::shared_ptr<SkillData> ChainSkill();
+    void GetChainHeroId(FighterData* fd);
+    eng::Routine DoChainSkill(Fighter fd, int32_t chainHeroId);
+    void ChangeChainMod(FighterData* fd, int32_t chainHeroId);
+    eng::Routine DelayToShowChainSkill();
+    void ChainNextSkill();
+    void ChainComboFlowEnd();
+    eng::Routine WaitToInit();
+    // Starts "DelayToShowChainSkill" by name; the chain banner calls it when it is done.
+    void BackCall(const eng::Objs& args = {});
+    eng::Routine HelpHero();
+    void AddHelpHero(int32_t siteId);
+    eng::Routine HelpHeroMove(std::vector<int32_t> siteList);
+
+    // ---- battle start
     static void ClearMod();
+    // Builds the battle of battleData: the record kinds from their record; the other kinds are
+    // not built here yet.
     static void PrepareData();
-    // Starts a battle of level id. Until the battle flow is built the opening show battle of a
-    // new role is skipped: the role enters the main city instead.
+    // Starts a battle of level id from outside the battle scene. A record kind keeps the reply
+    // being handled as its record, refused (nothing changes) when the record does not read.
+    // Until the show battle is built, a new role's opening show enters the main city instead.
     static void GoFight(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp);
+    // Starts a battle inside the loaded battle scene; a record kind reads its record again from
+    // the start (the kept one for dif 0, the reply being handled for dif 1).
+    static void GoFightAgain(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp);
 };
 
 } // namespace Devozaz

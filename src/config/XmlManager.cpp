@@ -1,6 +1,7 @@
 #include "src/config/XmlManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
@@ -14,6 +15,11 @@
 #include "src/net/NetData.h"
 #include "src/update/DownloadData.h"
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace Devozaz {
@@ -104,6 +110,47 @@ std::string EscapeId(std::string_view id) {
     return out;
 }
 
+// Writes body as the archive file (temporary name, synced, renamed) on a thread of its own, which
+// a routine polls from frame to frame; going away waits for the write. An unpaced frame loop
+// waits for it as for the network, until its result is there.
+class ArchiveWrite {
+public:
+    ArchiveWrite(std::filesystem::path path, std::string body) {
+        auto task = std::make_shared<std::packaged_task<std::string()>>(
+            [path = std::move(path), body = std::move(body)] {
+                std::string error;
+                if (eng::Files::WriteAtomic(path, body, &error))
+                    return std::string();
+                return error.empty() ? std::string("cannot write") : error;
+            });
+        result = task->get_future();
+        eng::net::NetWait::WorkBegan();
+        auto run = [task] {
+            (*task)();
+            eng::net::NetWait::WorkEnded();
+        };
+        try {
+            thread = std::thread(run);
+        } catch (const std::system_error&) {
+            run(); // no thread to be had: written here
+        }
+    }
+    ~ArchiveWrite() {
+        if (thread.joinable())
+            thread.join();
+    }
+    ArchiveWrite(const ArchiveWrite&) = delete;
+    ArchiveWrite& operator=(const ArchiveWrite&) = delete;
+
+    bool Done() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    // Why the write failed; empty once it succeeded.
+    std::string Error() { return result.get(); }
+
+private:
+    std::future<std::string> result;
+    std::thread thread;
+};
+
 } // namespace
 
 std::filesystem::path XmlManager::ArchivePath() { return eng::Paths::DataDir() / ArchiveFileName; }
@@ -146,8 +193,14 @@ eng::RoutineOf<bool> XmlManager::Download(std::string id) {
     // before it completes, the next start must fetch again instead of taking this file for the
     // old version.
     eng::Settings::Current().DeleteKey(TableVersionKey);
-    std::string error;
-    if (!eng::Files::WriteAtomic(ArchivePath(), body, &error)) {
+    // The synced write runs beside the frames, which go on meanwhile; the load reads the file only
+    // once it is whole and on disk.
+    ArchiveWrite writing(ArchivePath(), std::move(body));
+    while (!writing.Done()) {
+        co_await eng::NextFrame();
+    }
+    const std::string error = writing.Error();
+    if (!error.empty()) {
         eng::Log::Error("cannot store the table archive: " + error);
         co_return false;
     }

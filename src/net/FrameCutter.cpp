@@ -31,14 +31,33 @@ void FrameCutter::Compact() {
     }
 }
 
+void FrameCutter::GiveSpares(std::vector<std::shared_ptr<ReceiveParse>>& spent) {
+    for (auto& s : spent)
+        GiveSpare(std::move(s));
+    spent.clear();
+}
+
 bool FrameCutter::Feed(std::span<const uint8_t> bytes) {
     if (failed)
         return false;
     while (!bytes.empty()) {
+        if (Buffered() == 0) {
+            // Nothing held: whole frames are cut straight from the bytes; only an unfinished one
+            // at their end is copied.
+            W = R = E = 0;
+            S = -1;
+            const int64_t used = CutInPlace(bytes);
+            if (used < 0)
+                return false;
+            bytes = bytes.subspan(static_cast<size_t>(used));
+            if (bytes.empty())
+                break;
+        }
         Compact();
-        // After compaction at most one unfinished frame is held, so there is always room.
-        size_t room = buffer.size() - static_cast<size_t>(W);
-        size_t take = std::min(room, bytes.size());
+        // After compaction at most one unfinished frame is held, so there is always room. Only
+        // what completes its header or its body is copied: the frames behind it are cut in place.
+        const int64_t want = S >= 0 ? E - W : ReceiveParse::HeaderSize - (W - R);
+        size_t take = std::min({buffer.size() - static_cast<size_t>(W), bytes.size(), static_cast<size_t>(want)});
         std::memcpy(buffer.data() + W, bytes.data(), take);
         W += static_cast<int64_t>(take);
         bytes = bytes.subspan(take);
@@ -48,18 +67,57 @@ bool FrameCutter::Feed(std::span<const uint8_t> bytes) {
     return true;
 }
 
+bool FrameCutter::BodyLength(const uint8_t* header, int16_t& bodyLength) {
+    bodyLength = static_cast<int16_t>(static_cast<uint16_t>((header[0] << 8) | header[1]));
+    if (bodyLength >= 0)
+        return true;
+    const auto id = static_cast<int16_t>(static_cast<uint16_t>((header[2] << 8) | header[3]));
+    error = "frame header of message " + std::to_string(id) + " announces a negative body length " +
+            std::to_string(bodyLength);
+    failed = true;
+    return false;
+}
+
+void FrameCutter::Hand(std::span<const uint8_t> frame) {
+    ++framesCut;
+    std::shared_ptr<ReceiveParse> parsed;
+    try {
+        std::shared_ptr<ReceiveParse> into;
+        if (!spares.empty()) {
+            into = std::move(spares.back());
+            spares.pop_back();
+        }
+        parsed = ReceiveParse::FromFrame(frame, std::move(into));
+    } catch (const std::exception& e) {
+        // This frame is lost; the stream itself is intact and goes on with the next one.
+        eng::Log::Error(std::string("dropped a received frame: ") + e.what());
+        return;
+    }
+    emit(std::move(parsed));
+}
+
+int64_t FrameCutter::CutInPlace(std::span<const uint8_t> bytes) {
+    size_t at = 0;
+    while (bytes.size() - at >= static_cast<size_t>(ReceiveParse::HeaderSize)) {
+        int16_t bodyLength = 0;
+        if (!BodyLength(bytes.data() + at, bodyLength))
+            return -1;
+        const size_t end = at + ReceiveParse::HeaderSize + static_cast<size_t>(bodyLength);
+        if (end > bytes.size())
+            break;
+        Hand(bytes.subspan(at, end - at));
+        at = end;
+    }
+    return static_cast<int64_t>(at);
+}
+
 bool FrameCutter::Cut() {
     for (;;) {
         if (S < 0 && W - R >= ReceiveParse::HeaderSize) {
             S = R;
-            auto bodyLength = static_cast<int16_t>(static_cast<uint16_t>((buffer[S] << 8) | buffer[S + 1]));
-            if (bodyLength < 0) {
-                int16_t id = static_cast<int16_t>(static_cast<uint16_t>((buffer[S + 2] << 8) | buffer[S + 3]));
-                error = "frame header of message " + std::to_string(id) + " announces a negative body length " +
-                        std::to_string(bodyLength);
-                failed = true;
+            int16_t bodyLength = 0;
+            if (!BodyLength(buffer.data() + S, bodyLength))
                 return false;
-            }
             E = S + ReceiveParse::HeaderSize + bodyLength;
             R = S + ReceiveParse::HeaderSize;
         }
@@ -68,16 +126,7 @@ bool FrameCutter::Cut() {
         std::span<const uint8_t> frame(buffer.data() + S, static_cast<size_t>(E - S));
         R = E;
         S = -1;
-        ++framesCut;
-        std::shared_ptr<ReceiveParse> parsed;
-        try {
-            parsed = ReceiveParse::FromFrame(frame, std::move(spare));
-        } catch (const std::exception& e) {
-            // This frame is lost; the stream itself is intact and goes on with the next one.
-            eng::Log::Error(std::string("dropped a received frame: ") + e.what());
-            continue;
-        }
-        emit(std::move(parsed));
+        Hand(frame);
     }
 }
 

@@ -3,12 +3,14 @@
 // many frames in one read, one byte at a time); every complete frame is copied out with its zero
 // tail as a ReceiveParse and handed to the emitter. Only the header is parsed here.
 //
-// A spent frame handed back (GiveSpare) is filled with the next frame instead of a new one, so
+// Spent frames handed back (GiveSpare) are filled with the next frame instead of a new one, so
 // steady traffic of ordinary frames allocates nothing per frame.
 //
-// Before new bytes are appended the unread tail is moved to the front of the buffer, so the buffer
-// never holds more than one unfinished frame plus one chunk and steady traffic cannot run past its
-// end. A negative body length cannot be resynchronised: the stream is refused for good.
+// Whole frames are cut straight from the bytes given; only a frame split across chunks is gathered
+// in the buffer, and only its own bytes are copied there, after the unread tail has been moved to
+// the front, so the buffer never holds more than one unfinished frame and steady traffic cannot
+// run past its end. A negative body length cannot be resynchronised: the stream is refused for
+// good.
 #include "src/net/ReceiveParse.h"
 
 #include <cstddef>
@@ -32,8 +34,13 @@ public:
     // Appends bytes and emits every frame they complete. False once the stream is refused.
     bool Feed(std::span<const uint8_t> bytes);
 
-    // The next frame is cut into spare's storage (null: a new frame is made).
-    void GiveSpare(std::shared_ptr<ReceiveParse> spare_) { spare = std::move(spare_); }
+    // Spent frames the next frames are cut into (while none is held, a new frame is made).
+    void GiveSpare(std::shared_ptr<ReceiveParse> spare) {
+        if (spare)
+            spares.push_back(std::move(spare));
+    }
+    // Takes every frame of spent (which is emptied).
+    void GiveSpares(std::vector<std::shared_ptr<ReceiveParse>>& spent);
 
     bool Failed() const { return failed; }
     // Frames cut so far, emitted or dropped.
@@ -47,6 +54,12 @@ public:
 private:
     void Compact();
     bool Cut();
+    // Cuts the whole frames at the front of bytes without copying them first; the bytes used, or
+    // -1 once the stream is refused.
+    int64_t CutInPlace(std::span<const uint8_t> bytes);
+    // The header's body length; false (the stream refused) when it is negative.
+    bool BodyLength(const uint8_t* header, int16_t& bodyLength);
+    void Hand(std::span<const uint8_t> frame);
 
     Emit emit;
     std::vector<uint8_t> buffer;
@@ -56,7 +69,7 @@ private:
     bool failed = false;
     std::string error;
     uint64_t framesCut = 0;
-    std::shared_ptr<ReceiveParse> spare;
+    std::vector<std::shared_ptr<ReceiveParse>> spares;
 };
 
 } // namespace Devozaz

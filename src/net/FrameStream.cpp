@@ -12,28 +12,27 @@ bool FrameStream::Reusable(const std::shared_ptr<ReceiveParse>& frame) {
     return frame && frame.use_count() == 1 && frame->receiveSave.capacity() <= SpareBytesMax;
 }
 
-bool FrameStream::Enqueue(ReceiveQueue& queue, FrameCutter& cutter, std::shared_ptr<ReceiveParse> frame) {
-    const size_t bytes = frame->receiveSave.size();
-    std::shared_ptr<ReceiveParse> spare;
-    if (!queue.Offer(std::move(frame), bytes, &spare))
-        return false;
-    cutter.GiveSpare(std::move(spare));
-    return true;
+bool FrameStream::Enqueue(ReceiveQueue& queue, FrameCutter& cutter, std::vector<std::shared_ptr<ReceiveParse>>& frames) {
+    thread_local std::vector<std::shared_ptr<ReceiveParse>> spares;
+    const size_t offered = frames.size();
+    const size_t queued =
+        queue.OfferAll(frames, [](const ReceiveParse& f) { return f.receiveSave.size(); }, spares);
+    cutter.GiveSpares(spares);
+    frames.clear();
+    return queued == offered;
 }
 
 FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::shared_ptr<ReceiveQueue> queue_)
     : queue(std::move(queue_)) {
-    cutter = std::make_unique<FrameCutter>([this](std::shared_ptr<ReceiveParse> frame) {
-        if (brokenAs.load(std::memory_order_relaxed) != Broken::No)
-            return;
-        if (!Enqueue(*queue, *cutter, std::move(frame))) {
+    cutter = std::make_unique<FrameCutter>([this](std::shared_ptr<ReceiveParse> frame) { cut.push_back(std::move(frame)); });
+    auto sink = [this](std::span<const uint8_t> bytes) {
+        const bool fed = cutter->Feed(bytes);
+        // The frames of one read are queued together: one lock, one wake-up.
+        if (!cut.empty() && !Enqueue(*queue, *cutter, cut)) {
             eng::Log::Error("received queue full (" + std::to_string(queue->Size()) + " frames, " +
                             std::to_string(queue->Weight()) + " bytes): the game server sends faster than it is handled");
             brokenAs.store(Broken::QueueFull, std::memory_order_release);
         }
-    });
-    auto sink = [this](std::span<const uint8_t> bytes) {
-        const bool fed = cutter->Feed(bytes);
         partial.store(cutter->Buffered() > 0 ? cutter->FramesCut() + 1 : 0, std::memory_order_release);
         if (brokenAs.load(std::memory_order_acquire) == Broken::QueueFull)
             return false;

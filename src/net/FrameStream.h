@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // Bounds of the received queue, settings of the build: past either the connection is closed. The
 // frames of the busiest burst of the game are a few dozen.
@@ -55,9 +56,10 @@ public:
     // Blocks until the stream has ended or timeout passes (tools and tests on loopback).
     bool WaitEnded(std::chrono::milliseconds timeout) const { return thread->WaitEnded(timeout); }
 
-    // Offers a frame cut by cutter to queue and gives cutter the spent frame the queue hands back;
-    // false when the queue is full (the frame is then not queued).
-    static bool Enqueue(ReceiveQueue& queue, FrameCutter& cutter, std::shared_ptr<ReceiveParse> frame);
+    // Offers the frames cutter cut from one read to queue, in order and under one lock, and gives
+    // cutter the spent frames the queue hands back; false when the queue is full (that frame and
+    // those behind it are then not queued). frames is emptied.
+    static bool Enqueue(ReceiveQueue& queue, FrameCutter& cutter, std::vector<std::shared_ptr<ReceiveParse>>& frames);
 
     // Whether a frame handed back by the main thread is worth keeping for reuse: nobody else holds
     // it and its storage is of ordinary size.
@@ -69,6 +71,7 @@ private:
     std::atomic<uint64_t> partial{0};
     // Used only on the receive thread while it runs.
     std::unique_ptr<FrameCutter> cutter;
+    std::vector<std::shared_ptr<ReceiveParse>> cut; // the frames of the read being cut
     std::unique_ptr<eng::net::ReceiveThread> thread;
 };
 

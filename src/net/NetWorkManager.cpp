@@ -132,11 +132,15 @@ void NetWorkManager::HeartSend() {
 
 // ---- receiving and dispatch
 
-std::shared_ptr<ReceiveParse> NetWorkManager::GetReceive() {
-    std::shared_ptr<ReceiveParse> head = inHandAt < inHand.size() ? inHand[inHandAt] : receiveList->Front();
-    if (head)
-        head->Reset();
-    return head;
+const std::shared_ptr<ReceiveParse>& NetWorkManager::GetReceive() {
+    if (inHandAt < inHand.size()) {
+        dispatching->Reset();
+        return dispatching;
+    }
+    peeked = receiveList->Front();
+    if (peeked)
+        peeked->Reset();
+    return peeked;
 }
 
 void NetWorkManager::Update() {
@@ -185,23 +189,28 @@ void NetWorkManager::WatchStream() {
 void NetWorkManager::Dispatch() {
     // One lock a frame: the frames handled last frame go back for reuse and this frame's share
     // comes off the head. Messages arriving while handlers run wait for a later frame.
+    peeked.reset();
     receiveList->Take(MaxDispatchPerFrame, inHand, spent);
     inHandAt = 0;
     for (size_t k = 0; k < inHand.size(); ++k) {
         inHandAt = k;
-        std::shared_ptr<ReceiveParse> head = inHand[k];
+        // Held here, not in inHand, so that a handler that disconnects (and empties inHand) does
+        // not free the frame it is reading.
+        dispatching = std::move(inHand[k]);
         const uint64_t before = generation;
         try {
-            DispatchOne(head);
+            DispatchOne(dispatching);
         } catch (const std::exception& e) {
             // Engine errors stop the handlers of this message, never the queue behind it.
-            eng::Log::Error("message " + std::to_string(head->protocolID) + " stopped: " + e.what());
+            eng::Log::Error("message " + std::to_string(dispatching->protocolID) + " stopped: " + e.what());
         }
-        if (generation != before)
+        if (generation != before) {
+            dispatching.reset();
             return; // a handler disconnected: the queue was emptied
-        inHand[k].reset();
-        if (FrameStream::Reusable(head))
-            spent.push_back(std::move(head));
+        }
+        if (FrameStream::Reusable(dispatching))
+            spent.push_back(std::move(dispatching));
+        dispatching.reset();
     }
     inHand.clear();
     inHandAt = 0;
@@ -222,7 +231,7 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
     Answering saved = answering;
     if (answer && answer->right.IsLive()) {
         if (!Contains(Handlers(id), answer->right))
-            eventPool[id].push_back(answer->right);
+            EventDispatcher::AddEvent(id, answer->right);
         answering = {true, id, answer->right};
     } else {
         answering = {};
@@ -243,7 +252,7 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
             answer->awaited->ResolveLater(RequestResult::Drop());
         }
     }
-    if (generation == before)
+    if (generation == before && !pool.empty())
         ClearPool(id, true);
 }
 
@@ -366,6 +375,7 @@ void NetWorkManager::DisConnect(int32_t type) {
     receiveList->Clear();
     inHand.clear();
     inHandAt = 0;
+    peeked.reset();
     partialWatched = 0;
     ClearEvent();
     NetData::Connected = false;

@@ -98,8 +98,8 @@ public:
     // Writes one finished frame; without a connected socket, disconnects with kind 1.
     void SendSocket(const std::vector<uint8_t>& sp);
     // The message at the head of the received queue, read position at the body's start; null when
-    // the queue is empty.
-    std::shared_ptr<ReceiveParse> GetReceive();
+    // the queue is empty. The handle stays valid until the next call or the next frame's dispatch.
+    const std::shared_ptr<ReceiveParse>& GetReceive();
 
     // The awaited-reply pool: one entry per awaited reply id, duplicates allowed.
     void AddPool(const eventHandler& right, const eventHandler& wrong, const std::vector<int16_t>& requirIDs);
@@ -180,6 +180,9 @@ private:
     std::vector<std::shared_ptr<ReceiveParse>> inHand;
     size_t inHandAt = 0;
     std::vector<std::shared_ptr<ReceiveParse>> spent;
+    // The message being dispatched, and the head GetReceive last looked at outside a dispatch.
+    std::shared_ptr<ReceiveParse> dispatching;
+    std::shared_ptr<ReceiveParse> peeked;
     // The unfinished frame being watched and the real time it was first seen.
     uint64_t partialWatched = 0;
     double partialSince = 0;

@@ -25,10 +25,9 @@ void ReceiveParse::Assign(std::span<const uint8_t> frame) {
     // Room for any ordinary frame at once, so a reused frame never grows for one.
     if (receiveSave.capacity() < OrdinaryFrameBytes)
         receiveSave.reserve(OrdinaryFrameBytes);
-    receiveSave.resize(frame.size() + TailSize);
-    if (!frame.empty())
-        std::memcpy(receiveSave.data(), frame.data(), frame.size());
-    std::memset(receiveSave.data() + frame.size(), 0, TailSize);
+    // Copied and then zero-tailed, without first zero-filling what the copy overwrites.
+    receiveSave.assign(frame.begin(), frame.end());
+    receiveSave.insert(receiveSave.end(), TailSize, uint8_t{0});
     ReadHeader();
 }
 
@@ -44,19 +43,6 @@ void ReceiveParse::PastTheEnd(int32_t width) const {
     throw FrameReadError("read of " + std::to_string(width) + " bytes at " + std::to_string(point) +
                          " runs past message " + std::to_string(protocolID) + " of " + std::to_string(length) +
                          " bytes");
-}
-
-uint8_t ReceiveParse::getByte() { return *Take(1); }
-
-int16_t ReceiveParse::getShort() {
-    const uint8_t* p = Take(2);
-    return static_cast<int16_t>(static_cast<uint16_t>((p[0] << 8) | p[1]));
-}
-
-int32_t ReceiveParse::getInt() {
-    const uint8_t* p = Take(4);
-    uint32_t v = (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-    return static_cast<int32_t>(v);
 }
 
 int64_t ReceiveParse::getLong() {

@@ -45,9 +45,17 @@ public:
     // Back to the start of the body.
     void Reset() { point = HeaderSize; }
 
-    uint8_t getByte();
-    int16_t getShort();
-    int32_t getInt();
+    // The small fields are read inline: a handler reads several of them per message.
+    uint8_t getByte() { return *Take(1); }
+    int16_t getShort() {
+        const uint8_t* p = Take(2);
+        return static_cast<int16_t>(static_cast<uint16_t>((p[0] << 8) | p[1]));
+    }
+    int32_t getInt() {
+        const uint8_t* p = Take(4);
+        const uint32_t v = (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+        return static_cast<int32_t>(v);
+    }
     int64_t getLong();
     float getFloat();
     // A 16-bit byte count, then that many UTF-8 bytes; invalid sequences become U+FFFD.

@@ -20,6 +20,8 @@ void Drop(WaitingRequest& entry) {
 void ReplyWaiters::Push(int32_t id, WaitingRequest request) { waiting[id].push_back(std::move(request)); }
 
 std::optional<WaitingRequest> ReplyWaiters::Pop(int32_t id) {
+    if (waiting.empty()) // most messages are pushes nobody asked for
+        return std::nullopt;
     auto it = waiting.find(id);
     if (it == waiting.end() || it->second.empty())
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "src/config/XmlManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Files.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/data/HeroData.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -85,12 +87,22 @@ protected:
 
     void OnDone(const eng::Objs&) { ++done; }
 
-    // Runs the load until nothing is left to do.
-    void RunLoad() {
-        for (int i = 0; i < 400; ++i) {
+    // Steps until done holds, at most frames frames. The frames that pass while the archive is
+    // written beside them do not count (however busy the disk), and between them the loop waits
+    // for the write as an unpaced client does; at most a minute of them.
+    bool StepUntil(const std::function<bool()>& done, int frames) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int i = 0; i < frames && !done();) {
+            if (eng::net::NetWait::Awaited() && std::chrono::steady_clock::now() < limit)
+                eng::net::NetWait::Wait(std::chrono::milliseconds(50));
+            else
+                ++i;
             driver.Step();
         }
+        return done();
     }
+    // Runs the load until nothing is left to do.
+    void RunLoad() { StepUntil([] { return false; }, 400); }
     bool ArchiveStored() const { return eng::Files::IsFile(XmlManager::ArchivePath()); }
     std::string StoredVersion() const { return eng::Settings::Current().GetString("tableversion"); }
 
@@ -220,7 +232,7 @@ TEST_F(XmlManagerTest, ANewVersionDropsAllButTheLanguageBeforeParsing) {
     server.body.assign(file.begin(), file.end());
 
     manager->Init();
-    ASSERT_TRUE(driver.StepUntil([&] { return XmlManager::xmlData().Get(XmlType::itemTemplate) == nullptr; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return XmlManager::xmlData().Get(XmlType::itemTemplate) == nullptr; }, 10));
     // The frame that finished the download parses nothing: the archive's inflate comes first.
     EXPECT_EQ(XmlManager::xmlData().Count(), 1);
     EXPECT_EQ(XmlManager::GetValue(XmlType::language, -1, "name"), "old");

@@ -109,6 +109,31 @@ TEST(FrameCutterTest, FramesAreQueuedAsSoonAsTheirLastByteArrives) {
     }
 }
 
+TEST(FrameCutterTest, SpentFramesAreRefilledWithNothingOfTheirOldBytes) {
+    Collector col;
+    // Spares that held longer frames, handed back as the receive side does.
+    std::vector<std::shared_ptr<ReceiveParse>> spent;
+    for (int16_t id : {20010, 20011}) {
+        auto old = std::make_shared<ReceiveParse>();
+        old->Assign(MakeFrame(id, 200));
+        spent.push_back(old);
+    }
+    const std::vector<ReceiveParse*> given = {spent[0].get(), spent[1].get()};
+    col.cutter.GiveSpares(spent);
+    EXPECT_TRUE(spent.empty());
+    Bytes a = MakeFrame(20001, 3), b = MakeFrame(20002, 0), c = MakeFrame(20003, 5);
+    col.FeedChunks(Concat({a, b, c}), {a.size() + 2, 100});
+    ASSERT_EQ(col.frames.size(), 3u);
+    ExpectFrame(*col.frames[0], a);
+    ExpectFrame(*col.frames[1], b);
+    ExpectFrame(*col.frames[2], c);
+    // Both spares were filled (the last given first); only the third frame is new.
+    EXPECT_EQ(col.frames[0].get(), given[1]);
+    EXPECT_EQ(col.frames[1].get(), given[0]);
+    EXPECT_NE(col.frames[2].get(), given[0]);
+    EXPECT_NE(col.frames[2].get(), given[1]);
+}
+
 TEST(FrameCutterTest, NegativeBodyLengthRefusesTheStreamForGood) {
     Collector col;
     Bytes good = MakeFrame(20001, 2);
@@ -119,6 +144,17 @@ TEST(FrameCutterTest, NegativeBodyLengthRefusesTheStreamForGood) {
     EXPECT_NE(col.cutter.Error().find("negative"), std::string::npos);
     // Nothing after it is trusted.
     EXPECT_FALSE(col.cutter.Feed(good));
+    EXPECT_EQ(col.frames.size(), 1u);
+}
+
+TEST(FrameCutterTest, NegativeBodyLengthSplitAcrossReadsIsRefusedToo) {
+    Collector col;
+    Bytes good = MakeFrame(20001, 2);
+    Bytes stream = Concat({good, {0x80, 0x00, 0x4E, 0x21, 0, 0, 0, 0}});
+    // The good frame and half the bad header in one read, the rest of the header in the next.
+    ASSERT_TRUE(col.cutter.Feed(std::span<const uint8_t>(stream.data(), good.size() + 3)));
+    EXPECT_FALSE(col.cutter.Feed(std::span<const uint8_t>(stream.data() + good.size() + 3, 5)));
+    EXPECT_TRUE(col.cutter.Failed());
     EXPECT_EQ(col.frames.size(), 1u);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/util/Text.h"
 #include "src/app/GameData.h"
 #include "src/app/UIManager.h"
+#include "src/battle/BattleManager.h"
 
 namespace Devozaz {
 namespace {
@@ -109,6 +110,15 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             const std::string name = Rest(line, pos);
             if (name != "back") return bad("unknown key \"" + name + "\"");
             step.key = eng::KeyCode::Escape;
+        } else if (verb == "replay") {
+            step.kind = ScriptStep::Kind::Replay;
+            std::string id;
+            NextToken(line, pos, id, tokenError);
+            auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), step.frames);
+            std::optional<BattleType> kind = BattleRecord::KindFromName(Rest(line, pos));
+            if (ec != std::errc() || end != id.data() + id.size() || !kind || *kind == BattleType::Multiplayer)
+                return bad("replay needs a record id and a record kind");
+            step.battleType = static_cast<int32_t>(*kind);
         } else {
             return bad("unknown step \"" + verb + "\"");
         }
@@ -251,6 +261,15 @@ bool ClientScript::Play(ScriptStep& step) {
         }
         --framesLeft;
         return false;
+    case ScriptStep::Kind::Replay: {
+        BattleManager* bm = BattleManager::instance();
+        if (!bm) {
+            Fail(step, "no battle manager");
+            return false;
+        }
+        bm->GoFight(static_cast<int32_t>(step.frames), static_cast<BattleType>(step.battleType), nullptr);
+        return true;
+    }
     case ScriptStep::Kind::DumpTree:
         if (!eng::WriteWidgetTreeDump(step.path)) {
             Fail(step, "cannot write the widget tree");

@@ -10,6 +10,8 @@
 //   frames N              lets N frames pass
 //   dump-tree FILE        writes the widget tree as it stands (as --dump-tree does at the end)
 //   key KEY               presses a key for one frame: back (the device's back key, Escape)
+//   replay ID KIND        asks the game server for the stored battle record ID and replays it as
+//                         KIND (a record kind: Arena, Record, TopArena, ...), as a records list does
 //
 // PATH is an object path from a root ("UI Root/Camera/LoginPanel/Enter/ButtonEnter") or from a
 // window's name ("LoginPanel/Enter/ButtonEnter"); a PATH or TEXT holding blanks may be written in
@@ -32,12 +34,13 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
     GameState state = GameState::Logo;
-    int64_t frames = 0;
+    int64_t frames = 0; // frames: the count; replay: the record id
+    int32_t battleType = 0; // replay: the kind it is replayed as
     eng::KeyCode key = eng::KeyCode::None;
     int32_t line = 0;
     std::string source; // the line as written

@@ -34,6 +34,23 @@ TEST_F(FilesHelpers, FailuresAreReportedNotThrown) {
     EXPECT_TRUE(Files::ReadAll(dir / "big", nullptr, 1000));
 }
 
+TEST_F(FilesHelpers, SyncCoversEveryPathAndNamesOneThatFails) {
+    // More paths than are synced at once, files and folders, with one missing among them.
+    std::vector<std::filesystem::path> paths;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(Files::MakeDirs(dir / std::to_string(i)));
+        ASSERT_TRUE(Files::WriteReplacing(dir / std::to_string(i) / "b.bundle", std::span<const uint8_t>()));
+        paths.push_back(dir / std::to_string(i) / "b.bundle");
+        paths.push_back(dir / std::to_string(i));
+    }
+    std::string error;
+    EXPECT_TRUE(Files::Sync(paths, &error)) << error;
+    EXPECT_TRUE(Files::Sync({}, &error));
+    paths.insert(paths.begin() + 13, dir / "gone.bundle");
+    EXPECT_FALSE(Files::Sync(paths, &error));
+    EXPECT_NE(error.find("gone.bundle"), std::string::npos) << error;
+}
+
 TEST_F(FilesHelpers, FoldersListAndRemove) {
     ASSERT_TRUE(Files::MakeDirs(dir / "a/b/c"));
     EXPECT_TRUE(Files::IsDirectory(dir / "a/b/c"));

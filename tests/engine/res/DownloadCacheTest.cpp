@@ -239,6 +239,24 @@ TEST_F(DownloadCacheTest, BatchedFetchesRunTogetherAndOneSyncMakesThemDurable) {
     EXPECT_TRUE(sync->succeeded()) << sync->error();
 }
 
+TEST_F(DownloadCacheTest, ABatchWhoseFileWentBeforeItsSyncFails) {
+    DownloadCache cache(CacheRoot());
+    const std::string address = Url("/1900000/Android/icon_l1.bundle");
+    auto kept = cache.Fetch(address, 1, {}, Durability::Batched);
+    auto gone = cache.Fetch(address, 2, {}, Durability::Batched);
+    Finish(cache, kept);
+    Finish(cache, gone);
+    ASSERT_TRUE(kept->succeeded() && gone->succeeded());
+    std::filesystem::remove(cache.EntryPath(address, 2));
+    std::shared_ptr<CacheSync> sync = cache.SyncKept();
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!sync->isDone() && std::chrono::steady_clock::now() < deadline) cache.Poll(5ms);
+    ASSERT_TRUE(sync->isDone());
+    // Not reported durable: the caller records nothing of the batch and fetches it again.
+    EXPECT_FALSE(sync->succeeded());
+    EXPECT_NE(sync->error().find("cannot open"), std::string::npos) << sync->error();
+}
+
 TEST_F(DownloadCacheTest, CancelledAndAbandonedFetchesKeepNothing) {
     const std::string address = Url("/1900000/Android/icon_l1.bundle");
     std::shared_ptr<CacheRequest> abandoned;
