@@ -52,6 +52,8 @@ void Analytics::TaskBegin(std::string_view taskId, int type) {
     Add(Kind::TaskBegin, taskId, {{"type", std::to_string(type)}});
 }
 
+void Analytics::TaskCompleted(std::string_view taskId) { Add(Kind::TaskCompleted, taskId, {}); }
+
 void Analytics::CoinSpent(std::string_view id, std::string_view coinType, int amount, int balance) {
     Add(Kind::CoinSpent, id,
         {{"coinType", std::string(coinType)}, {"amount", std::to_string(amount)}, {"balance", std::to_string(balance)}});

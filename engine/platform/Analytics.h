@@ -20,6 +20,7 @@ struct AnalyticsRecord {
         Event,       // name: event id; params: label
         CustomEvent, // name: event name; params: the event's values
         TaskBegin,   // name: task id; params: type
+        TaskCompleted, // name: task id
         CoinSpent,   // name: id; params: coinType, amount, balance
         Error,       // name: title; params: text
         Upload,      // ask the service to send what it holds now
@@ -48,6 +49,7 @@ public:
     static void Event(std::string_view eventId, std::string_view label = {});
     static void CustomEvent(std::string_view name, Params params = {});
     static void TaskBegin(std::string_view taskId, int type);
+    static void TaskCompleted(std::string_view taskId);
     static void CoinSpent(std::string_view id, std::string_view coinType, int amount, int balance);
     static void ReportError(std::string_view title, std::string_view text);
     static void Upload();

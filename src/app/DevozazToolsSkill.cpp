@@ -218,7 +218,7 @@ std::vector<int32_t> AfterQuestions(int32_t questionID) {
 void Take(PlayerData& p, const std::shared_ptr<QuestionData>& q) {
     if (!p.questionList.Contains(q->id))
         p.questionList.Set(q->id, q);
-    QuestControl::DCTaskBegin(q);
+    QuestControl::ReportTaskBegin(q);
     QuestControl::FlushQuest(q);
 }
 

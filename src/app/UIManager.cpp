@@ -6,6 +6,7 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/GameUIDontClick.h"
+#include "src/campaign/QuestControl.h"
 #include "src/data/UserDataManager.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetWorkManager.h"
@@ -61,6 +62,8 @@ void UIManager::Awake() {
     if (GameControl* root = GameControl::instance(); root && !MessageControl::instance())
         MessageControl::Create(*root->gameObject());
     UserDataManager::Instance().InitNetwork();
+    if (!questContol)
+        questContol = eng::Ref<QuestControl>(gameObject()->AddComponent<QuestControl>());
 }
 
 void UIManager::RefreshUI(GameState state) {

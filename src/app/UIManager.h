@@ -15,6 +15,8 @@
 
 namespace Devozaz {
 
+class QuestControl;
+
 // One registered window.
 struct UIEntry {
     eng::Ref<eng::GameObject> object;
@@ -72,6 +74,8 @@ public:
     std::vector<eng::Ref<eng::GameObject>> hideUI;
     std::vector<UIEntry> reConnectSaveUI;
     std::vector<std::string> saveMaskUI;
+    // The quest engine of the run, made with the registry.
+    static inline eng::Ref<QuestControl> questContol;
 
     void Init() override {}
     void RefreshUI(GameState state);

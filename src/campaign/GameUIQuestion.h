@@ -1,12 +1,25 @@
 #pragma once
-// The quest window: a stand-in until the campaign and quests are built.
+// The quest window: the quest-list fetch is built; the window itself is a stand-in.
+#include "engine/core/Handler.h"
 
 namespace Devozaz {
 
 class GameUIQuestion {
 public:
-    // Asks for the player's quests; with needClear the quest list is emptied first.
+    static constexpr int16_t CM_QUEST_LIST = 13200;
+
+    // The last list request emptied the quest list first.
+    static inline bool needClear = false;
+
+    // Asks for the player's quests (13200); with needClear the quest list is emptied first.
     static void GetInfo(bool needClear);
+    // The list reply: a record per entry, added unless one of that id is held.
+    static void Net23200_CallBack(const eng::Objs& objs);
+
+    // The shown list follows the quests (the window is not built yet).
+    static void RefreshList();
+    static void Refresh();
+    static void RefreshQuestionScreen();
 };
 
 } // namespace Devozaz

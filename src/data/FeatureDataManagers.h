@@ -68,6 +68,7 @@ public:
 
 class GuildDataManager : public DataManagerInterface {
 public:
+    int32_t bossHpSum = 0; // damage dealt to the guild boss in all
     void InitNetWork() override {}
 };
 

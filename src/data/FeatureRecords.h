@@ -3,6 +3,7 @@
 // own; the player record needs only the fields written here.
 #include "src/data/ChapterData.h"
 #include "src/data/PlayerBase.h"
+#include "src/data/QuestionData.h"
 #include "src/net/Enums.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ namespace Devozaz {
 // The role's guild; meetId 0 while the role has none.
 struct MeetData {
     int32_t meetId = 0;
+    int32_t petLevel = 0; // the guild pet's level
     std::optional<std::string> name; // reads as empty text while there is no guild
 };
 
@@ -42,29 +44,6 @@ struct ChatData {
     int32_t time = 0;
     bool isRed = false;
     CountryType country = CountryType::None;
-};
-
-enum class QuestionType : int32_t {
-    Main = 1,
-    EveryDay = 2,
-    Achievement = 3,
-    Guild = 4,
-    Active = 5,
-    SEVEN = 6,
-    MeetPetHit = 7,
-    MeetPetKill = 8,
-};
-
-struct QuestionData {
-    QuestionData() = default;
-    // Quest id from its questTemplate row ("type"; Main when the row or the cell is missing), not
-    // taken yet (state -1).
-    explicit QuestionData(int32_t id);
-
-    int32_t id = 0;
-    QuestionType type = QuestionType::Main;
-    bool isSmall = false;
-    int32_t state = 0; // 2 = finished and handed in
 };
 
 class ShowData;

@@ -51,13 +51,6 @@ void PlayerBase::GetHeroData() {
     quality = static_cast<QualityType>(TableRead::IntOr(row, "quality", 0));
 }
 
-// ---- quest record built from its table
-
-QuestionData::QuestionData(int32_t id) : id(id), state(-1) {
-    std::optional<std::string_view> cell = XmlManager::GetValue(XmlType::questTemplate, id, "type", true);
-    type = static_cast<QuestionType>(cell ? eng::ParseInt(*cell).value_or(1) : 1);
-}
-
 // ---- PlayerData
 
 PlayerData::PlayerData() = default;

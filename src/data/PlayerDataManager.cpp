@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/util/Text.h"
 #include "src/app/Debuger.h"
+#include "src/campaign/GameUIQuestion.h"
 #include "src/data/DataTools.h"
 #include "src/data/HolderNetwork.h"
 #include "src/net/NetWorkManager.h"
@@ -124,6 +125,10 @@ void ServerDataManager::ReadServerTableVersion(ReceiveParse& rp) {
 }
 
 // ---- HeroDataManager
+
+void QuestDataManager::InitNetWork() { Register(SM_QUEST_NEED_REFRESH, this, &QuestDataManager::QuestNeedRefresh); }
+
+void QuestDataManager::QuestNeedRefresh(const eng::Objs&) { GameUIQuestion::GetInfo(false); }
 
 void HeroDataManager::InitNetWork() { Register(SM_HERO_LV_UP_DATA, this, &HeroDataManager::SmHeroLvUp); }
 

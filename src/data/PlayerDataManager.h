@@ -120,8 +120,10 @@ public:
 
 class QuestDataManager : public DataManagerInterface {
 public:
-    static constexpr int16_t SM_QUEST_NEED_REFRESH = 23202; // the main screen handles it
-    void InitNetWork() override {}
+    static constexpr int16_t SM_QUEST_NEED_REFRESH = 23202;
+    void InitNetWork() override;
+    // The server asks for the quest list again.
+    void QuestNeedRefresh(const eng::Objs& objs);
 };
 
 class DungeonDatamanager : public DataManagerInterface {

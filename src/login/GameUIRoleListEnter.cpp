@@ -160,7 +160,7 @@ void GameUIRoleList::AllOK(const eng::Objs&) {
     // screen closes before the burst ends), so it decides the per-quest start reports.
     if (pdm.isCreateRole) {
         for (const auto& [id, quest] : player->questionList)
-            if (quest) QuestControl::DCTaskBegin(quest);
+            if (quest) QuestControl::ReportTaskBegin(quest);
     }
     const int32_t kind = pdm.isCreateRole ? 0 : 1;
     pdm.isCreateRole = false;

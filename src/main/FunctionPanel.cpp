@@ -6,4 +6,8 @@ namespace Devozaz {
 
 void FunctionPanel::ShowHideFunction() { NotBuilt("FunctionPanel.ShowHideFunction"); }
 
+void FunctionPanel::JudgeFunctionOpen(JudgeType, int32_t) { NotBuilt("FunctionPanel.JudgeFunctionOpen"); }
+
+void FunctionPanel::ButtonOpen() { NotBuilt("FunctionPanel.ButtonOpen"); }
+
 } // namespace Devozaz

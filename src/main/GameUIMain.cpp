@@ -22,4 +22,12 @@ void GameUIMain::LimitTimeRed() { NotBuilt("GameUIMain.LimitTimeRed"); }
 
 void GameUIMain::FirstPayRed() { NotBuilt("GameUIMain.FirstPayRed"); }
 
+void GameUIMain::QuestTip() { NotBuilt("GameUIMain.QuestTip"); }
+
+void GameUIMain::RefreshQuestionScreen() { NotBuilt("GameUIMain.RefreshQuestionScreen"); }
+
+void GameUIMain::RefreshMsgInfo() { NotBuilt("GameUIMain.RefreshMsgInfo"); }
+
+void GameUIMain::EveryEventTip() { NotBuilt("GameUIMain.EveryEventTip"); }
+
 } // namespace Devozaz

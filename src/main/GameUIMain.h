@@ -19,6 +19,12 @@ public:
     static void SomeDayRed();
     static void LimitTimeRed();
     static void FirstPayRed();
+
+    // The quest button, its red dot, the next-function hint and the liveness dot follow the quests.
+    static void QuestTip();
+    static void RefreshQuestionScreen();
+    static void RefreshMsgInfo();
+    static void EveryEventTip();
 };
 
 } // namespace Devozaz

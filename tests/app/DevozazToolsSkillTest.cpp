@@ -211,7 +211,7 @@ protected:
                  {
                      {10, {{"type", "1"}, {"level", "20"}, {"backQuest", "11"}}},
                      {11, {{"type", "1"}, {"level", "20"}}}, // follows 10
-                     {12, {{"type", "2"}, {"level", "20"}}},
+                     {12, {{"type", "2"}, {"level", "20"}, {"condition_task", "11"}, {"args", "99"}}}, // counts the level
                      {13, {{"type", "4"}, {"level", "20"}}}, // guild quests are not taken here
                      {14, {{"type", "1"}, {"level", "21"}}},
                      {15, {{"type", "1"}, {"level", "20"}}}, // already in the list
@@ -227,8 +227,11 @@ protected:
             if (r.kind == eng::AnalyticsRecord::Kind::TaskBegin) ids.push_back(r.name);
         return ids;
     }
-    // Whether a taken quest went to the quest engine for re-evaluation.
-    bool Flushed() const { return engineLog.Contains("not built: QuestControl.FlushQuest"); }
+    // Whether a taken quest that counts the player's level was recounted by the quest engine.
+    static bool Flushed(const PlayerData& p, int32_t id) {
+        const std::shared_ptr<QuestionData>* q = p.questionList.Find(id);
+        return q && (*q)->curNum == p.level;
+    }
     eng::LogCapture engineLog;
 };
 
@@ -251,7 +254,7 @@ TEST_F(BeltQuestTest, ALevelOpensItsQuestsThatFollowNoOther) {
     EXPECT_EQ(p->questionList.Find(1)->get()->type, QuestionType::Achievement);
     EXPECT_EQ(done->state, 2);
     EXPECT_EQ(Begun(), (std::vector<std::string>{"10", "12", "1"}));
-    EXPECT_TRUE(Flushed());
+    EXPECT_TRUE(Flushed(*p, 12));
 
     // A level-up of the player runs the same discovery.
     eng::Analytics::Clear();
@@ -289,14 +292,15 @@ TEST_F(BeltQuestTest, AFinishedQuestOpensTheQuestsThatFollowIt) {
 
 TEST_F(BeltQuestTest, AFollowUpRecordTakesItsKindFromItsRow) {
     auto p = NewPlayer(5);
-    SetTable(XmlType::questTemplate, {{1, {{"type", "1"}, {"backQuest", "12"}}}, {12, {{"type", "6"}}}});
+    SetTable(XmlType::questTemplate,
+             {{1, {{"type", "1"}, {"backQuest", "12"}}}, {12, {{"type", "6"}, {"condition_task", "11"}, {"args", "99"}}}});
     DevozazTools::FindQuestion(1);
     ASSERT_TRUE(p->questionList.Contains(12));
     EXPECT_EQ(p->questionList.Find(12)->get()->type, QuestionType::SEVEN);
     EXPECT_FALSE(p->questionList.Find(12)->get()->isSmall);
     EXPECT_EQ(p->questionList.Find(12)->get()->state, 0);
     EXPECT_EQ(Begun(), (std::vector<std::string>{"12"}));
-    EXPECT_TRUE(Flushed());
+    EXPECT_TRUE(Flushed(*p, 12));
 }
 
 TEST_F(BeltQuestTest, NoPlayerOrNoTableTakesNothing) {
@@ -308,7 +312,7 @@ TEST_F(BeltQuestTest, NoPlayerOrNoTableTakesNothing) {
     DevozazTools::FindQuestion(16);
     EXPECT_TRUE(p->questionList.empty());
     EXPECT_TRUE(Begun().empty());
-    EXPECT_FALSE(Flushed());
+    EXPECT_FALSE(Flushed(*p, 12));
 }
 
 // ---- hero order

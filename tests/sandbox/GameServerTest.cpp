@@ -169,3 +169,33 @@ TEST(GameServerTest, ChosenPortAndReadyFile) {
         EXPECT_EQ(ready[http], box.Addresses()[http]) << http;
     std::remove(path.c_str());
 }
+
+// Turns answer one request id in the order the scenario gives, across connections; the last turn
+// answers every later arrival, and an id with turns is not answered from "replies".
+TEST(GameServerTest, TurnsAnswerARequestDifferentlyEachTime) {
+    sandbox::Sandbox box(Options(R"({"game": {
+        "replies": {"13201": [{"id": 30001}]},
+        "turns": {"13201": [[{"id": 23200, "fields": [{"int": 1}]}],
+                            [{"id": 20000, "fields": [{"short": -1}, {"short": 23200}]}],
+                            [{"id": 23200, "fields": [{"int": 3}]}]]}}})"));
+    ASSERT_TRUE(box.Start());
+    Client first(box.Game().Port());
+    first.Send(Devozaz::SendPackage(13201).ToBytes());
+    first.Send(Devozaz::SendPackage(13201).ToBytes());
+    ASSERT_TRUE(first.queue->WaitForCount(2, Wait));
+    Client second(box.Game().Port());
+    second.Send(Devozaz::SendPackage(13201).ToBytes());
+    second.Send(Devozaz::SendPackage(13201).ToBytes());
+    ASSERT_TRUE(second.queue->WaitForCount(2, Wait));
+    EXPECT_EQ(first.Ids(), (std::vector<int>{23200, 20000}));
+    EXPECT_EQ(second.Ids(), (std::vector<int>{23200, 23200}));
+    EXPECT_EQ(second.queue->Snapshot()[1]->getInt(), 3);
+}
+
+TEST(GameServerTest, TurnsThatAreNotListsOfStepsAreRefused) {
+    for (const char* bad : {R"({"game": {"turns": {"13201": []}}})", R"({"game": {"turns": {"x": [[]]}}})",
+                            R"({"game": {"turns": []}})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(sandbox::Scenario::FromJson(json::parse(bad)), std::runtime_error);
+    }
+}

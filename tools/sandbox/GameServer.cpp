@@ -211,9 +211,12 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> c) {
         Say("connection " + std::to_string(c->id) + " received " + std::to_string(id) + " " + ToHex(f.bytes));
         Record(std::move(f));
         std::lock_guard lock(mutex);
-        auto it = scenario.replies.find(id);
-        if (it != scenario.replies.end())
+        if (auto turn = scenario.turns.find(id); turn != scenario.turns.end()) {
+            const size_t n = turnsPlayed[id]++;
+            Enqueue(*c, turn->second[std::min(n, turn->second.size() - 1)]);
+        } else if (auto it = scenario.replies.find(id); it != scenario.replies.end()) {
             Enqueue(*c, it->second);
+        }
         for (size_t k = 0; k < scenario.hostile.size(); ++k) {
             const HostileStep& h = scenario.hostile[k];
             if (h.at != id || h.connection != c->id || hostilePlayed[k])

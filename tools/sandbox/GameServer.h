@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -71,6 +72,7 @@ private:
 
     GameScenario scenario;
     std::vector<bool> hostilePlayed; // one flag per hostile entry of the scenario
+    std::map<int16_t, size_t> turnsPlayed; // arrivals of each request id that has turns
     uint16_t requestedPort;
     uint16_t port = 0;
     int listenFd = -1;

@@ -248,6 +248,38 @@ Step ParseStep(const json& s, const std::string& where) {
     return step;
 }
 
+namespace {
+
+// A request id written as an object key.
+int16_t RequestKey(const std::string& key, const std::string& where) {
+    size_t used = 0;
+    long id = 0;
+    try {
+        id = std::stol(key, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != key.size() || id < -32768 || id > 65535)
+        Fail(where, "a key is a request id");
+    return static_cast<int16_t>(id);
+}
+
+void ParseTurns(const json& turns, GameScenario& game) {
+    if (!turns.is_object())
+        Fail("game.turns", "expected an object keyed by request id");
+    for (const auto& [key, lists] : turns.items()) {
+        std::string where = "game.turns." + key;
+        int16_t id = RequestKey(key, where);
+        if (!lists.is_array() || lists.empty())
+            Fail(where, "expected a non-empty array of step lists");
+        std::vector<std::vector<Step>>& out = game.turns[id];
+        for (size_t i = 0; i < lists.size(); ++i)
+            out.push_back(ParseSteps(lists[i], where + "[" + std::to_string(i) + "]"));
+    }
+}
+
+} // namespace
+
 std::vector<Step> ParseSteps(const json& steps, const std::string& where) {
     if (!steps.is_array())
         Fail(where, "expected an array of steps");
@@ -275,18 +307,11 @@ Scenario Scenario::FromJson(const json& root) {
             Fail("game.replies", "expected an object keyed by request id");
         for (const auto& [key, steps] : replies.items()) {
             std::string where = "game.replies." + key;
-            size_t used = 0;
-            long id = 0;
-            try {
-                id = std::stol(key, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != key.size() || id < -32768 || id > 65535)
-                Fail(where, "a key is a request id");
-            scenario.game.replies[static_cast<int16_t>(id)] = ParseSteps(steps, where);
+            scenario.game.replies[RequestKey(key, where)] = ParseSteps(steps, where);
         }
     }
+    if (game.contains("turns"))
+        ParseTurns(game["turns"], scenario.game);
     if (game.contains("hostile")) {
         const json& hostile = game["hostile"];
         if (!hostile.is_array())

@@ -6,7 +6,12 @@
 //     "onConnect": [ step, ... ],                 written to every new connection
 //     "replies": { "10001": [ step, ... ], ... }  written when that request id arrives
 //     "hostile": [ { "at": 12000, "connection": 1, "steps": [ step, ... ] }, ... ]
+//     "turns": { "13201": [ [ step, ... ], [ step, ... ] ], ... }
 //   }
+//
+// Turns answer one request id differently each time it arrives (on any connection): the first
+// arrival plays the first list, the next the next, and the last list answers every later one. An
+// id with turns is not answered from "replies".
 //
 // A hostile entry plays a hostile server at one step of the road: once, when request "at" arrives
 // on the given connection (1 for the first accepted, the default), its steps are written after
@@ -63,6 +68,7 @@ struct GameScenario {
     std::vector<Step> onConnect;
     std::map<int16_t, std::vector<Step>> replies;
     std::vector<HostileStep> hostile;
+    std::map<int16_t, std::vector<std::vector<Step>>> turns;
 };
 
 struct Scenario {

@@ -1,0 +1,62 @@
+// The quests on the road: the real client against devozaz-sandbox fetches the quest list at
+// entering the world, reports the quest the end of login finds finished, claims it at once as a
+// main-line quest, and asks for the list again when the server pushes a refresh.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/road/ProgramFixture.h"
+
+namespace {
+
+using namespace roadtest;
+
+json Field(const char* type, int value) { return json::object({{type, value}}); }
+
+class QuestRoadTest : public ProgramRoadTest {
+protected:
+    // Quest 4 of the shipped tables counts the level up to 1: the new role has reached it.
+    void EditScenario(json& scenario) override {
+        json& game = scenario["game"];
+        game["replies"]["13200"] = json::array({json::object(
+            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 0), Field("short", 0)})}})});
+        game["turns"]["13201"] = json::array({json::array({json::object(
+            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 1)})}})})});
+        game["turns"]["13202"] = json::array({json::array({json::object(
+            {{"id", 23201},
+             {"fields", json::array({Field("int", 4), Field("byte", 1), Field("byte", 1), Field("int", 1000), Field("byte", 0),
+                                     Field("byte", 0)})}})})});
+        game["hostile"] = json::array({json::object({{"at", 13202}, {"steps", json::array({json::object({{"id", 23202}, {"fields", json::array()}})})}})});
+    }
+    // The frames the game server received, id and body hex, without heartbeats and window reports.
+    std::vector<std::pair<int, std::string>> Frames() const {
+        std::vector<std::pair<int, std::string>> out;
+        std::ifstream in(work / "frames.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            json f = json::parse(line);
+            int id = f["id"];
+            if (id != 101 && id != 10011) out.emplace_back(id, f["hex"].get<std::string>().substr(16));
+        }
+        return out;
+    }
+};
+
+TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndClaimed) {
+    // Over loopback the report, the claim and the refresh are answered while the city loads.
+    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "client.err");
+    ASSERT_EQ(client->Wait(120s), 0) << client->Errors();
+    std::vector<std::pair<int, std::string>> quests;
+    for (const auto& f : Frames())
+        if (f.first >= 13200 && f.first <= 13202) quests.push_back(f);
+    const std::vector<std::pair<int, std::string>> expected{
+        {13200, ""}, {13201, "00000004"}, {13202, "00000004"}, {13200, ""}};
+    EXPECT_EQ(quests, expected);
+    const std::string log = client->Errors();
+    EXPECT_NE(log.find("not built: MessageJumpPanel.ShowAward"), std::string::npos) << "the award was shown";
+}
+
+} // namespace
