@@ -14,7 +14,9 @@
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
+#include "src/data/FeatureDataManagers.h"
 #include "src/data/TableRead.h"
+#include "src/data/UserDataManager.h"
 
 #include "engine/time/Time.h"
 
@@ -88,11 +90,16 @@ bool BattleManager::isOnlinePVP() {
 eng::Routine BattleManager::PrepareBattleWait() {
     BattleData& bd = *battleData;
     if (bd.battleIndex != 1 && bd.battleType != BattleType::Show)
-        co_await eng::WaitSeconds(0.5f); // the heroes walk on to the next marker
+        co_await NextWaveFade(); // the heroes walk on to the next marker
+    if (static_cast<size_t>(bd.battleIndex - 1) < bd.battleWander.size() && bd.battleWander[bd.battleIndex - 1])
+        co_await SceneWander();
     lastFighter.reset();
     bd.enemy.clear();
+    ClearBattle(false);
     bd.nowTurn = 0;
+    PlaceRig();
     for (const Fighter& fd : bd.hero) {
+        StandFighter(*fd, bd.battleIndex == 1);
         if (bd.battleIndex == 1) {
             if (fd->hp == 0) {
                 fd->hp = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
@@ -109,15 +116,18 @@ eng::Routine BattleManager::PrepareBattleWait() {
         fd->skillBeginOrderIndex = 0;
         fd->skillCycleOrderIndex = 0;
     }
+    CreatePet(bd.heroPet, "HeroPet");
     if (static_cast<size_t>(bd.battleIndex - 1) < bd.enemyWave.size())
         for (const Fighter& fd : bd.enemyWave[static_cast<size_t>(bd.battleIndex - 1)])
             bd.enemy.push_back(fd);
     for (const Fighter& fd : bd.enemy) {
+        StandFighter(*fd, true);
         if (fd->hp == 0) {
             fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
             fd->hp = static_cast<float>(static_cast<int32_t>(fd->hpMax * fd->hpPercent));
         }
     }
+    CreatePet(bd.enemyPet, "EnemyPet");
     StartRoutine(BattleBegin(), "BattleBegin");
 }
 
@@ -129,17 +139,14 @@ eng::Routine BattleManager::BattleBegin() {
     DoEvent(EVENT_BATTLECHANGE);
     DoEvent(EVENT_TURNCHANGE);
     if (bd.battleType == BattleType::Normal || bd.battleType == BattleType::Show) {
-        if (std::optional<int32_t> talk = TalkOf(bd, 'B')) {
-            DoEvent(EVENT_TASKTALK, {*talk});
-            isTaskTalk = true;
-            const bool* talking = &isTaskTalk;
-            co_await eng::WaitWhile([talking] { return *talking; });
-        }
+        if (std::optional<int32_t> talk = TalkOf(bd, 'B'))
+            co_await ShowTaskTalk(*talk);
     }
     for (const Fighter& fd : bd.hero)
         TriggleTalk(TalkIF::Begin, fd.get());
     for (const Fighter& fd : bd.enemy)
         TriggleTalk(TalkIF::Begin, fd.get());
+    UserDataManager::Instance().mBattleDataManager->CmFightCheck(bd, BattleCheckType::Start);
     co_await eng::WaitSeconds(1);
     TurnBegin();
 }
@@ -528,12 +535,8 @@ eng::Routine BattleManager::BattleResult(bool win) {
             buffControl->BuffShow(fd.get());
         }
     if (win) {
-        if (std::optional<int32_t> talk = TalkOf(bd, 'E')) {
-            DoEvent(EVENT_TASKTALK, {*talk});
-            isTaskTalk = true;
-            const bool* talking = &isTaskTalk;
-            co_await eng::WaitWhile([talking] { return *talking; });
-        }
+        if (std::optional<int32_t> talk = TalkOf(bd, 'E'))
+            co_await ShowTaskTalk(*talk);
         if (bd.battleIndex < bd.battleIndexMax) {
             BattleEndCute();
             co_await eng::WaitSeconds(1.1f);
@@ -544,6 +547,7 @@ eng::Routine BattleManager::BattleResult(bool win) {
         if (haveBox)
             co_await eng::WaitSeconds(2);
     }
+    UserDataManager::Instance().mBattleDataManager->CmFightCheck(bd, BattleCheckType::End);
     bd.win = win;
     if (BattleTrace::On())
         BattleTrace::Record(trace::End{win});

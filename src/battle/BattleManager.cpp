@@ -181,8 +181,6 @@ void BattleManager::AddBig(const Fighter& fd) {
         fd->powerEffect->SetActive(true);
 }
 
-void BattleManager::TriggleTalk(TalkIF, FighterData*) { NotBuilt("BattleManager.TriggleTalk"); }
-
 void BattleManager::ClearMod() {
     if (!battleData)
         return;
@@ -192,14 +190,6 @@ void BattleManager::ClearMod() {
         for (const Fighter& f : *side)
             if (f)
                 f->mod = {};
-}
-
-void BattleManager::PrepareData() { NotBuilt("BattleManager.PrepareData"); }
-
-void BattleManager::GoFight(int32_t, BattleType, int32_t, std::shared_ptr<ReceiveParse>) {
-    NotBuilt("BattleManager.GoFight");
-    eng::Log::Warning("the opening show battle is not available; the new role enters the main city");
-    if (GameControl* gc = GameControl::instance()) gc->LoadScene(GameState::Main);
 }
 
 } // namespace Devozaz

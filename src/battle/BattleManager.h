@@ -34,6 +34,7 @@ namespace Devozaz {
 class BuffControl;
 class FighterData;
 class HeroData;
+class PetData;
 class ReceiveParse;
 class RewardData;
 class SkillData;
@@ -138,8 +139,17 @@ public:
     // The rim of the fighter's body: with a width, that colour and width (a hit flash); with
     // width 0 the fighter's current rim (rimcNow, which poison and burning tint) and own width.
     void ColorChange(FighterData* fd, eng::Color color, float width);
-    // Offers a line for the fighter at that moment.
+    // Offers a line for the fighter at that moment: one of its lines of that moment (a draw when
+    // there are several), its chance, then one of the line's "|" variants, raised as EVENT_TALK.
     void TriggleTalk(TalkIF type, FighterData* fd);
+
+    // ---- task talks
+    // The battle's task talks from "key,id,key,id..."; an absent or empty text changes nothing.
+    void InitTaskTalk(std::string_view talk);
+    // Enters or leaves a task talk: the battle screen and the life bars hide, the camera blurs.
+    void SetTaskTalk(bool b);
+    // Raises the talk id and waits, frame by frame, until the talk window has closed.
+    eng::Routine ShowTaskTalk(int32_t id);
 
     // ---- set-up of a simulated battle (throw TableDataError naming an inconsistent row)
     // Monsters, waves, scene markers and wander flags of fightPositionTemplate row battleID.
@@ -191,12 +201,42 @@ public:
     void BattleEndCute();
     void BattleClear();
 
-    // ---- battle flow (not built yet)
+    // ---- starting and leaving a battle
+    // Forgets the current fighters' models before the scene they stand in is left.
     static void ClearMod();
+    // Builds the battle of battleData and queues what it needs; the loading scene calls it. A
+    // battle the tables cannot build is refused (logged) and the game goes back.
     static void PrepareData();
-    // Starts a battle of level id. Until the battle flow is built the opening show battle of a
-    // new role is skipped: the role enters the main city instead.
+    // Starts a battle from outside the battle scene: a new battle of that kind, its drops from
+    // the reply, then the battle state. The opening show battle is not built: a new role enters
+    // the main city instead.
     static void GoFight(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp);
+    // Leaves the battle for the state the game was in before it.
+    static void BattleEnd();
+    void PrepareNormal();
+    // The six-place line-up of hero template ids (0 empty); an id the player lacks is skipped.
+    void InitHero(const std::vector<int32_t>& unit);
+    void InitPet();
+
+    // ---- the scene
+    // The running speed (the engine's time scale); the top speed when it is chosen and allowed.
+    void SetBattleSpeed(float v);
+    // Moves the rig to the current wave's marker "S..." of the level scene.
+    void PlaceRig();
+    // Shows the fighter's site in the rig, makes its model there when asked, and keeps the site's
+    // position as the fighter's own.
+    void StandFighter(FighterData& fd, bool createModel);
+    void CreateMod(FighterData& fd, const Node& site);
+    // The pet's model in the rig's child siteName (first wave only); no pet hides the site.
+    void CreatePet(const std::shared_ptr<PetData>& pet, const std::string& siteName);
+    // Returns the enemy sites' models to the pool and hides the sites; all: our side's too.
+    void ClearBattle(bool all);
+    // Heroes and pet run forward for st seconds, then stand in their sites again.
+    eng::Routine AllMove(float st);
+    // The camera's wander along the level's path before a wave.
+    eng::Routine SceneWander();
+    // The way to a later wave: a black fade while the heroes run on.
+    eng::Routine NextWaveFade();
 };
 
 } // namespace Devozaz

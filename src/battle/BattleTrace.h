@@ -109,6 +109,12 @@ struct Act {
     std::vector<int32_t> targets;
 };
 
+// A fight check report goes to the server: its check type and body.
+struct Check {
+    int32_t type = 0;
+    std::vector<uint8_t> body;
+};
+
 // The battle ends.
 struct End {
     bool win = false;
@@ -117,7 +123,7 @@ struct End {
 } // namespace trace
 
 using BattleTraceEntry = std::variant<trace::Roll, trace::Hp, trace::Power, trace::Buff, trace::Unbuff, trace::Dead,
-                                      trace::Revive, trace::Wave, trace::Turn, trace::Act, trace::End>;
+                                      trace::Revive, trace::Wave, trace::Turn, trace::Act, trace::Check, trace::End>;
 
 struct BattleTraceEvent {
     double t = 0; // scaled game time when it was recorded

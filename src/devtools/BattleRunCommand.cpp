@@ -234,6 +234,13 @@ std::string Event(const BattleTraceEvent& ev) {
                 for (size_t i = 0; i < v.targets.size(); ++i)
                     o << (i ? "," : "") << v.targets[i];
                 o << "]";
+            } else if constexpr (std::is_same_v<T, trace::Check>) {
+                head("check");
+                o << ",\"type\":" << v.type << ",\"body\":\"";
+                constexpr char kHex[] = "0123456789abcdef";
+                for (uint8_t b : v.body)
+                    o << kHex[b >> 4] << kHex[b & 15];
+                o << "\"";
             } else if constexpr (std::is_same_v<T, trace::End>) {
                 head("end");
                 o << ",\"win\":" << (v.win ? "true" : "false");
