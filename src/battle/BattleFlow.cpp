@@ -11,6 +11,7 @@
 #include "src/battle/SkillData.h"
 #include "src/battle/SkillFlow.h"
 #include "src/battle/SkillTarget.h"
+#include "src/battle_view/GameUIBattle.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
@@ -91,6 +92,8 @@ eng::Routine BattleManager::PrepareBattleWait() {
     BattleData& bd = *battleData;
     if (bd.battleIndex != 1 && bd.battleType != BattleType::Show)
         co_await NextWaveFade(); // the heroes walk on to the next marker
+    else if (battleSite)
+        GameUIBattle::Init();
     if (static_cast<size_t>(bd.battleIndex - 1) < bd.battleWander.size() && bd.battleWander[bd.battleIndex - 1])
         co_await SceneWander();
     lastFighter.reset();
