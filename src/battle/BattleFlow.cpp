@@ -12,6 +12,7 @@
 #include "src/battle/SkillFlow.h"
 #include "src/battle/SkillTarget.h"
 #include "src/battle_view/GameUIBattle.h"
+#include "src/battle_view/GameUIPopInfo.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
@@ -366,6 +367,8 @@ eng::Routine BattleManager::DoBig(Fighter fd) {
         co_await eng::WaitWhile([picker] { return picker->skillTarget.empty(); });
         targets = fd->skillTarget;
     }
+    if (GameUIPopInfo::BigEffect)
+        GameUIPopInfo::BigEffect->SetActive(false);
     auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
     cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowEnd, true);
     if (fd->type == FighterType::Hero)
