@@ -116,6 +116,8 @@ bool UiDriver::Type(std::string_view path, const std::string& text) {
     auto* field = o->GetComponent<ui::InputField>();
     if (!field) return false;
     ui::EventSystem::ClickObject(o);
+    // The click put the caret in the middle of the field; the driver types at the end.
+    field->MoveCaret(static_cast<int>(field->value().size()));
     field->Type(text);
     return true;
 }

@@ -25,7 +25,7 @@ public:
     bool Release(std::string_view path);
     // Press, move by delta screen pixels in steps, release over whatever lies there.
     bool Drag(std::string_view path, Vec2 delta, int steps = 4);
-    // Selects the input field at path and types the text ("\b" deletes, "\n" submits).
+    // Selects the input field at path and types the text at its end ("\b" deletes, "\n" submits).
     bool Type(std::string_view path, const std::string& text);
     // A touch at a screen point (pixels from the lower-left corner) through the hit test.
     void ClickAt(Vec2 screenPoint);

@@ -19,6 +19,7 @@ struct InputState {
     std::array<KeyState, kKeys> keys{};
     Vec2 mouse{};
     std::array<bool, 3> buttons{};
+    bool shift = false;
     Vec3 acceleration{};
 };
 
@@ -69,6 +70,9 @@ void Input::SetKey(KeyCode key, bool down) {
     if (down) k->downFrame = NextFrame();
     else k->upFrame = NextFrame();
 }
+
+bool Input::shiftHeld() { return S().shift; }
+void Input::SetShiftHeld(bool held) { S().shift = held; }
 
 Vec2 Input::mousePosition() { return S().mouse; }
 void Input::SetMousePosition(Vec2 p) { S().mouse = p; }

@@ -20,6 +20,8 @@ enum class KeyCode {
     RightArrow,
     UpArrow,
     DownArrow,
+    Home,
+    End,
     Menu,
     F5,
 };
@@ -32,6 +34,10 @@ public:
     // Down in the next frame and up in the one after.
     static void PressKey(KeyCode key);
     static void SetKey(KeyCode key, bool down);
+    // Shift as the keyboard's last event gave it, at once (not from the next frame): a key that
+    // edits text reads it while it is handled.
+    static bool shiftHeld();
+    static void SetShiftHeld(bool held);
 
     // Pointer in screen pixels, origin at the lower-left corner.
     static Vec2 mousePosition();

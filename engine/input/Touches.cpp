@@ -64,7 +64,7 @@ void Touches::MoveTo(int fingerId, Vec2 position) {
 }
 
 void Touches::Up(int fingerId) {
-    if (Finger* f = Get(fingerId)) f->upFrame = std::max(NextFrame(), f->downFrame);
+    if (Finger* f = Get(fingerId)) f->upFrame = std::max(NextFrame(), f->downFrame + 1);
 }
 
 std::vector<Touch> Touches::All() {

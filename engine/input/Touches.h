@@ -2,7 +2,8 @@
 // Fingers on the screen of the headless backend. Tests put fingers down, move and lift them; what
 // they do between two frames is what the next frame reads (a finger that goes down reads Began in
 // that frame, Moved in a frame it moved in, Stationary otherwise, Ended in the frame after it was
-// lifted and is gone after that).
+// lifted and is gone after that). A finger lifted before any frame saw it (a quick click) reads
+// Began in the next frame and Ended in the one after, so a tap is never lost.
 #include <vector>
 
 #include "engine/core/Math.h"

@@ -4,6 +4,7 @@
 
 namespace eng {
 class Camera;
+class Marker;
 class Canvas;
 struct Rgba;
 struct PixelRect;

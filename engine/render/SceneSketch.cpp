@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Marker.h"
 #include "engine/render/Screen.h"
 
 namespace eng {
@@ -142,6 +143,12 @@ void PaintGround(Canvas& canvas, const View& view, const Camera& camera, const N
         FillConvex(canvas, flat({{c.x - hx, c.y, z - w}, {c.x + hx, c.y, z - w}, {c.x + hx, c.y, z + w}, {c.x - hx, c.y, z + w}}), line);
 }
 
+// A marker's look: a ring of this radius on the ground under a post of this height (world units).
+constexpr float MarkerRadius = 0.6f;
+constexpr float MarkerHeight = 1.6f;
+// Sky blue: apart from the green ground, the warm bodies and the yellow paths.
+constexpr Color kMarkerColour{0.35f, 0.75f, 1.0f, 1};
+
 struct Body {
     float depth;
     std::function<void(Canvas&)> paint;
@@ -204,6 +211,27 @@ std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera) {
                               if (walker) Ring(c, a.p, r + 4, 3, Color::White());
                           },
                           {o.name(), {b.p.x, b.p.y - r - 6}}});
+    }
+
+    // Places without a body: a ring on the ground and a post with a pennant over it.
+    for (const Marker* marker : Marker::All()) {
+        const GameObject& o = *marker->gameObject();
+        if (view.Culled(o)) continue;
+        const Vec3 at = o.transform().position();
+        const Projected foot = view.Project(at), top = view.Project(at + Vec3{0, MarkerHeight, 0});
+        const Projected edge = view.Project(at + Vec3{MarkerRadius, 0, 0});
+        if (!view.InFront(foot) || !view.InFront(top)) continue;
+        const float r = std::max(6.0f, std::fabs(edge.p.x - foot.p.x));
+        const float flag = std::max(6.0f, r / 2);
+        bodies.push_back({foot.depth, [=](Canvas& c) {
+                              Ring(c, foot.p, r, 3, kMarkerColour);
+                              Pill(c, foot.p, top.p, 2.5f, kMarkerColour);
+                              const Vec2 pennant[4] = {top.p, {top.p.x + flag * 1.6f, top.p.y + flag / 2},
+                                                       {top.p.x + flag * 1.6f, top.p.y + flag / 2}, {top.p.x, top.p.y + flag}};
+                              c.FillRectWhere(PixelRect::Cover(top.p.x, top.p.y, flag * 1.6f, flag), kMarkerColour,
+                                              [&pennant](float x, float y) { return InConvex(pennant, x, y); });
+                          },
+                          {o.name(), {top.p.x, top.p.y - 6}}});
     }
 
     // Where the walkers are going: a dotted line on the ground and a ring at its end.

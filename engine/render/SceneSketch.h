@@ -2,7 +2,8 @@
 // SceneSketch: the 3D world drawn as a plain stand-in, as the main camera sees it, so a person
 // can tell where they are while models and terrain have no pictures: the walkable ground with a
 // grid, every collider's body as a simple shape (spheres as discs, upright capsules as pills,
-// boxes by their top face), the agents that walk with a ring and the path to where they are going.
+// boxes by their top face), the places marked without a body (Marker) as a ring with a pennant on a
+// post, the agents that walk with a ring and the path to where they are going.
 // Text is not drawn here: the caller writes the name plates it returns.
 #include <string>
 #include <vector>

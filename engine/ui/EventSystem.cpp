@@ -229,7 +229,8 @@ void EventSystem::DragObject(GameObject* object, Vec2 delta, int steps) {
 }
 
 void EventSystem::Key(KeyCode key) {
-    if (GameObject* s = S().selected.Get()) Notify(s, "OnKey", key);
+    // A selected object that was hidden since takes no keys.
+    if (GameObject* s = S().selected.Get(); s && s->activeInHierarchy()) Notify(s, "OnKey", key);
 }
 
 GameObject* EventSystem::lastTouchedObject() { return S().lastTouched.Get(); }

@@ -17,9 +17,11 @@ GameObject* RootOf(GameObject* o) {
     return o;
 }
 
-// The roots to search: the selected object's window, or every root.
+// The roots to search: the selected object's window, or every root when nothing shown is
+// selected (the selection stays on a field whose window was closed or hidden).
 std::vector<GameObject*> Scope() {
-    if (GameObject* root = RootOf(EventSystem::selectedObject())) return {root};
+    GameObject* selected = EventSystem::selectedObject();
+    if (selected && selected->activeInHierarchy()) return {RootOf(selected)};
     return World::Current().RootObjects();
 }
 
@@ -38,6 +40,8 @@ std::vector<T*> ActiveIn(const std::vector<GameObject*>& roots) {
 
 bool KeyboardFocus::MoveFocus(bool backward) {
     std::vector<InputField*> fields = ActiveIn<InputField>(Scope());
+    // A window without fields (its button was pressed last) leaves Tab to the fields on screen.
+    if (fields.empty()) fields = ActiveIn<InputField>(World::Current().RootObjects());
     if (fields.empty()) return false;
     // Screen points count y up from the bottom: the top row first, then left to right.
     std::stable_sort(fields.begin(), fields.end(), [](InputField* a, InputField* b) {
@@ -52,7 +56,10 @@ bool KeyboardFocus::MoveFocus(bool backward) {
     std::ptrdiff_t next = 0;
     if (at != fields.end()) next = ((at - fields.begin()) + (backward ? n - 1 : 1)) % n;
     else if (backward) next = n - 1;
-    EventSystem::Select(fields[static_cast<size_t>(next)]->gameObject());
+    InputField* field = fields[static_cast<size_t>(next)];
+    EventSystem::Select(field->gameObject());
+    // Reached by the keyboard, a field offers its whole text to be typed over.
+    field->SelectAll();
     return true;
 }
 

@@ -15,7 +15,8 @@ namespace eng::ui {
 class KeyboardFocus {
 public:
     // Selects the next (or previous) field after the selected one, within the selected one's
-    // window, or the first field on screen when none is selected; false when there is none.
+    // window, or the first field on screen when none is selected (or its window has none), with
+    // its whole text selected; false when there is none.
     static bool MoveFocus(bool backward);
     // Clicks the active, enabled default button of the selected object's window (of any window
     // when nothing is selected); false when there is none.

@@ -126,14 +126,16 @@ Label::Layout Label::BuildLayout() const {
     // crisp.
     const float spare = std::max(0.0f, rect.height - out.height);
     float top = rect.y + rect.height - std::round(spare * (1.0f - PivotOffset(pivot_).y));
+    for (int k = 0; k < lineCount; ++k) {
+        float x0 = rect.x;
+        if (align == TextAlignment::Center) x0 += (boxWidth - lineWidths[k]) / 2;
+        else if (align == TextAlignment::Right) x0 += boxWidth - lineWidths[k];
+        out.lineStarts.push_back({x0, top - k * lineHeight - static_cast<float>(fontSize_)});
+    }
     for (const auto& p : pend) {
         if (p.line >= lineCount) continue;
-        float lw = lineWidths[p.line];
-        float x0 = rect.x;
-        if (align == TextAlignment::Center) x0 += (boxWidth - lw) / 2;
-        else if (align == TextAlignment::Right) x0 += boxWidth - lw;
-        float y = top - p.line * lineHeight - static_cast<float>(fontSize_);
-        out.glyphs.push_back({p.cp, x0 + p.x, y, p.advance, p.line, p.run});
+        const Vec2 start = out.lineStarts[p.line];
+        out.glyphs.push_back({p.cp, start.x + p.x, start.y, p.advance, p.line, p.run});
     }
     return out;
 }
@@ -169,6 +171,44 @@ int Label::GetCharacterIndexAtPosition(Vec3 worldPoint) const {
             return static_cast<int>(i);
     }
     return -1;
+}
+
+Vec2 Label::CaretPoint(int index) const {
+    Layout l = BuildLayout();
+    if (l.glyphs.empty()) return l.lineStarts.empty() ? Vec2{localRect().x, localRect().y} : l.lineStarts.front();
+    if (index <= 0) return {l.glyphs.front().x, l.glyphs.front().y};
+    if (static_cast<size_t>(index) < l.glyphs.size()) return {l.glyphs[index].x, l.glyphs[index].y};
+    const Glyph& last = l.glyphs.back();
+    return {last.x + last.advance, last.y};
+}
+
+int Label::CaretIndexAt(Vec3 worldPoint) const {
+    const Vec3 local = transform().InverseTransformPoint(worldPoint);
+    Layout l = BuildLayout();
+    if (l.glyphs.empty()) return 0;
+    // The line under the point, or the nearest one above or below the text.
+    int line = 0;
+    float nearest = -1;
+    for (size_t k = 0; k < l.lineStarts.size(); ++k) {
+        const float bottom = l.lineStarts[k].y, topEdge = bottom + static_cast<float>(fontSize_);
+        const float off = local.y < bottom ? bottom - local.y : (local.y > topEdge ? local.y - topEdge : 0.0f);
+        if (nearest < 0 || off < nearest) {
+            nearest = off;
+            line = static_cast<int>(k);
+        }
+    }
+    int after = -1;
+    for (size_t i = 0; i < l.glyphs.size(); ++i) {
+        const Glyph& g = l.glyphs[i];
+        if (g.line != line) continue;
+        if (local.x < g.x + g.advance / 2) return static_cast<int>(i);
+        after = static_cast<int>(i) + 1;
+    }
+    // Right of the line's last character, or on a line without any (an empty line of "\n\n").
+    if (after >= 0) return after;
+    for (size_t i = 0; i < l.glyphs.size(); ++i)
+        if (l.glyphs[i].line > line) return static_cast<int>(i);
+    return static_cast<int>(l.glyphs.size());
 }
 
 std::string Label::GetUrlAtCharacterIndex(int index) const {

@@ -67,6 +67,12 @@ public:
     // none.
     int GetCharacterIndexAtPosition(Vec3 worldPoint) const;
     std::string GetUrlAtCharacterIndex(int index) const;
+    // Local lower-left of a caret standing before the character of that index (past the last
+    // one: after it); where the label shows no text, where its first character would stand.
+    Vec2 CaretPoint(int index) const;
+    // The caret index nearest to a world point: on the line under it (or the nearest line),
+    // before the character whose left half the point is on.
+    int CaretIndexAt(Vec3 worldPoint) const;
 
     const char* kind() const override { return "Label"; }
     std::string describe() const override { return text_; }
@@ -86,6 +92,8 @@ public:
     struct Layout {
         std::vector<Glyph> glyphs;
         std::vector<std::string> lines;
+        // Local lower-left of each printed line's start.
+        std::vector<Vec2> lineStarts;
         float width = 0, height = 0;
     };
     Layout BuildLayout() const;

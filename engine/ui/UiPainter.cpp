@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/input/Input.h"
@@ -89,6 +90,56 @@ float UnderLuminance(const Canvas& canvas, PixelRect r) {
 
 // One laid-out character of a label, as the label itself places it.
 using Cell = ui::Label::Glyph;
+
+// The selected input field that shows its text on this label, while it is shown.
+const ui::InputField* EditingFieldOf(const ui::Label& label) {
+    const GameObject* selected = ui::EventSystem::selectedObject();
+    if (!selected || !selected->activeInHierarchy()) return nullptr;
+    const ui::InputField* field = selected->GetComponent<ui::InputField>();
+    return field && field->enabled() && field->isSelected() && field->label.Get() == &label ? field : nullptr;
+}
+
+// Where a selected input field's label stands on the canvas.
+struct EditPlace {
+    Vec3 position, scale;
+    int canvasWidth, canvasHeight;
+};
+
+// A label-local box (lower-left corner, width, height in virtual pixels) on the canvas.
+Rect LocalToCanvas(Vec2 at, float width, float height, const EditPlace& e) {
+    const float k = PixelScale(e.canvasHeight);
+    const float sx = k * std::fabs(e.scale.x), sy = k * std::fabs(e.scale.y);
+    const Vec2 origin = ToCanvas(e.position, e.canvasWidth, e.canvasHeight);
+    return {origin.x + at.x * sx, origin.y - (at.y + height) * sy, width * sx, height * sy};
+}
+
+// The caret: two virtual pixels wide (at least one canvas pixel), the height of a line.
+Rect CaretRect(const ui::InputField& field, const ui::Label& label, const EditPlace& e) {
+    const Vec2 at = label.CaretPoint(field.value().empty() ? 0 : field.caret());
+    const float width = std::max(2.0f, 1.0f / PixelScale(e.canvasHeight));
+    return LocalToCanvas({at.x - width / 2, at.y}, width, static_cast<float>(label.fontSize()), e);
+}
+
+// The selection's highlight, under the characters it covers.
+void PaintSelection(Canvas& canvas, const ui::InputField& field, const ui::Label& label, const EditPlace& e) {
+    if (!field.hasSelection() || field.value().empty()) return;
+    const ui::Label::Layout layout = label.BuildLayout();
+    const float height = static_cast<float>(label.fontSize());
+    const Color highlight{0.22f, 0.45f, 0.9f, 0.6f * label.finalAlpha()};
+    const size_t end = std::min(layout.glyphs.size(), static_cast<size_t>(field.selectionEnd()));
+    for (size_t i = static_cast<size_t>(field.selectionStart()); i < end; ++i) {
+        const Cell& c = layout.glyphs[i];
+        canvas.FillRect(CoverRect(LocalToCanvas({c.x, c.y}, c.advance, height, e)), highlight);
+    }
+}
+
+// Dark on a light field, light on a dark one, judged before the text is drawn.
+Color CaretColor(const Canvas& canvas, const ui::InputField& field, const ui::Label& label, const EditPlace& e) {
+    const Rect r = CaretRect(field, label, e);
+    const float under = UnderLuminance(canvas, CoverRect({r.x - r.height / 4, r.y, r.height / 2, r.height}));
+    const float shade = under > 0.5f ? 0.05f : 1.0f;
+    return {shade, shade, shade, label.finalAlpha()};
+}
 
 } // namespace
 
@@ -193,10 +244,22 @@ const Mask& UiPainter::Squeezed(const Glyph& glyph, int width) {
 }
 
 void UiPainter::PaintLabel(Canvas& canvas, const ui::Label& label, const Placement& p) {
+    // A selected input field shows its selection under the text and its caret over it.
+    const ui::InputField* editing = EditingFieldOf(label);
+    const EditPlace place{p.position, p.scale, p.canvasWidth, p.canvasHeight};
+    Color caretColor{};
+    if (editing) {
+        caretColor = CaretColor(canvas, *editing, label, place);
+        PaintSelection(canvas, *editing, label, place);
+    }
+    auto paintCaret = [&] { canvas.FillRect(CoverRect(CaretRect(*editing, label, place)), caretColor); };
     const std::vector<ui::TextRun> runs = label.Runs();
     const ui::Label::Layout layout = label.BuildLayout();
     const std::vector<Cell>& cells = layout.glyphs;
-    if (cells.empty()) return;
+    if (cells.empty()) {
+        if (editing) paintCaret();
+        return;
+    }
     const float k = PixelScale(p.canvasHeight);
     const float sx = k * std::fabs(p.scale.x), sy = k * std::fabs(p.scale.y);
     const Vec2 origin = ToCanvas(p.position, p.canvasWidth, p.canvasHeight);
@@ -284,7 +347,9 @@ void UiPainter::PaintLabel(Canvas& canvas, const ui::Label& label, const Placeme
             canvas.FillRect(PixelRect::Cover(full.x, y, c.advance * sx, thick), bottom);
         }
     }
+    if (editing) paintCaret();
 }
+
 
 namespace {
 

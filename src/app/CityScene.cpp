@@ -7,6 +7,7 @@
 #include "engine/physics/Contacts.h"
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Marker.h"
 #include "engine/res/Templates.h"
 #include "src/app/BloomToggle.h"
 #include "src/app/DragWidgets.h"
@@ -29,6 +30,8 @@ eng::Ref<eng::GameObject> BuildGround(const eng::Ref<eng::GameObject>& parent, e
 eng::Ref<eng::GameObject> BuildSite(const eng::Ref<eng::GameObject>& parent, eng::Vec3 position) {
     eng::Ref<eng::GameObject> site = eng::GameObject::Create(InputControl::SiteNode, parent);
     site->transform().SetPosition(position);
+    // Marked, so the desktop's drawing of the city shows where a new role starts.
+    site->AddComponent<eng::Marker>();
     return site;
 }
 

@@ -22,8 +22,12 @@ void Bind(eng::GameObject& root, const std::string& path, eng::ui::Callback cb) 
         if (auto* b = o->GetComponent<eng::ui::Button>()) b->onClick.Add(std::move(cb));
 }
 
+constexpr int ButtonWidth = 180;
+// A button along the window's left edge stands a margin inside it, whatever its width.
+constexpr float AlongLeftEdge = -1280 / 2 + 16 + ButtonWidth / 2;
+
 eng::ui::Node Button(eng::ui::Node parent, const std::string& name, float x, float y, const std::string& text) {
-    eng::ui::Node b = parent.Child(name).Pos(x, y).Sprite("btn").Size(180, 64).Button();
+    eng::ui::Node b = parent.Child(name).Pos(x, y).Sprite("btn").Size(ButtonWidth, 64).Button();
     b.Child("Label").Label(text, 22);
     return b;
 }
@@ -59,9 +63,9 @@ void GameUIRoleList::Build(eng::GameObject& root) {
         cell.Child("effect").Sprite("role_focus").Size(270, 100).Active(false);
     }
     Button(select, "ButtonEnter", 480, -300, "Enter");
-    Button(select, "ButtonExit", -560, 320, "Back");
+    Button(select, "ButtonExit", AlongLeftEdge, 320, "Back");
     Button(select, "ButtonCreate", 480, -220, "Create");
-    Button(select, "ButtonLeft", -560, 0, "<");
+    Button(select, "ButtonLeft", AlongLeftEdge, 0, "<");
     Button(select, "ButtonRight", 240, 0, ">");
 
     eng::ui::Node creat = r.Child("Creat").Active(false);
@@ -98,7 +102,7 @@ void GameUIRoleList::Build(eng::GameObject& root) {
     suit.Child("SuitName").Label("", 20);
     suit.Child("SuitLeft").Pos(-160, 0).Sprite("arrow_left").Size(48, 48).Button();
     suit.Child("SuitRight").Pos(160, 0).Sprite("arrow_right").Size(48, 48).Button();
-    Button(creat, "ButtonBack", -560, 320, "Back");
+    Button(creat, "ButtonBack", AlongLeftEdge, 320, "Back");
     Button(creat, "ButtonCreatLeft", -160, 0, "<");
     Button(creat, "ButtonCreatRight", 160, 0, ">");
 

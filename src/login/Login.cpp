@@ -9,6 +9,7 @@
 #include "src/app/Load.h"
 #include "src/app/LoadPanel.h"
 #include "src/app/MainCity.h"
+#include "src/app/ModelStandIns.h"
 #include "src/app/UIManager.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
@@ -55,6 +56,7 @@ void RegisterLoginRoad() {
     GameUIMessageBox::RegisterTemplate();
     RegisterLoadScene();
     RegisterMainCity();
+    RegisterModelStandIns();
 
     eng::Scenes::Register(std::string(GameData::MAP_CREATE), [](eng::Scene&) { BuildRoleScene(); });
     eng::Scenes::Register(Login::SceneName, [](eng::Scene&) { eng::GameObject::Create("Login")->AddComponent<Login>(); });

@@ -99,9 +99,12 @@ TEST_F(CityEntryTest, TheCityBringsTheAvatarToSiteAndItsCharacters) {
     // A fresh role has no stored place: it starts at the city's start point.
     EXPECT_LT(eng::Vec3::Distance(AvatarAt(), SiteAt()), 1e-3f);
     EXPECT_TRUE(eng::NavMesh::IsWalkable(AvatarAt()));
-    // The stand-in hero bundle carries no model: the avatar goes on without one.
-    EXPECT_TRUE(log.Contains(" create mod error ! " + NetData::playerData->prefab));
-    EXPECT_FALSE(NetData::playerData->mod);
+    // The sample hero's model stands under the avatar, its plate anchor raised to the model's.
+    EXPECT_FALSE(log.Contains(" create mod error ! "));
+    ASSERT_TRUE(NetData::playerData->mod);
+    EXPECT_EQ(NetData::playerData->mod->parent(), Avatar());
+    EXPECT_NEAR(Avatar()->FindChild(CityScene::LifeNode)->transform().position().y,
+                NetData::playerData->mod->FindChild("life")->transform().position().y, 1e-4f);
     EXPECT_TRUE(InputControl::instance->cameraAni);
     EXPECT_TRUE(Avatar()->FindChild(CityScene::LifeNode));
 

@@ -48,16 +48,21 @@ inline std::string ReadFile(const fs::path& file) {
     return s.str();
 }
 
-// A child program; its stderr collected into a file so a failure can be shown.
+// A child program; its stderr collected into a file so a failure can be shown (with stdoutToo,
+// its whole console, both streams in the order written).
 struct Program {
     pid_t pid = -1;
     fs::path errFile;
 
-    Program(const std::string& path, const std::vector<std::string>& args, fs::path err) : errFile(std::move(err)) {
+    Program(const std::string& path, const std::vector<std::string>& args, fs::path err, bool stdoutToo = false)
+        : errFile(std::move(err)) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        if (stdoutToo)
+            posix_spawn_file_actions_adddup2(&actions, 2, 1);
+        else
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> copy = args;
         std::vector<char*> argv{const_cast<char*>(path.c_str())};
         for (auto& a : copy) argv.push_back(a.data());

@@ -124,8 +124,8 @@ TEST_F(CommandLineTest, HelpPrintsTheWholeUsage) {
     const Case cases[] = {
         {Client,
          {"--data-dir DIR", "--package-dir DIR", "--temp-dir DIR", "--frames N", "--until STATE", "--dump-tree FILE",
-          "--backend sdl|headless", "--screenshot FILE", "--directory-base URL", "--script FILE", "--frame-times FILE", "--unpaced",
-          "--verbose"}},
+          "--backend sdl|headless", "--screenshot FILE", "--sprite-names", "--directory-base URL", "--script FILE",
+          "--frame-times FILE", "--unpaced", "--verbose"}},
         {Sandbox,
          {"--scenario FILE", "--resources DIR", "--ready-file FILE", "--frame-log FILE", "--game-port N", "--verbose"}},
         {Tools,

@@ -32,6 +32,8 @@ std::optional<KeyCode> KeyOf(SDL_Keycode k) {
     case SDLK_RIGHT: return KeyCode::RightArrow;
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
     case SDLK_MENU:
     case SDLK_APPLICATION: return KeyCode::Menu;
     case SDLK_F5: return KeyCode::F5;
@@ -160,7 +162,19 @@ void SdlInput::BeginFrame() {
     }
 }
 
+namespace {
+
+// The selected input field, while it is shown.
+ui::InputField* SelectedField() {
+    GameObject* selected = ui::EventSystem::selectedObject();
+    auto* field = selected && selected->activeInHierarchy() ? selected->GetComponent<ui::InputField>() : nullptr;
+    return field && field->isSelected() ? field : nullptr;
+}
+
+} // namespace
+
 void SdlInput::HandleKey(const SDL_Event& e) {
+    Input::SetShiftHeld((e.key.keysym.mod & KMOD_SHIFT) != 0);
     std::optional<KeyCode> key = KeyOf(e.key.keysym.sym);
     if (!key) return;
     const bool down = e.type == SDL_KEYDOWN;
@@ -173,16 +187,14 @@ void SdlInput::HandleKey(const SDL_Event& e) {
     // Held keys repeat for the selected widget (deleting in an input field).
     ui::EventSystem::Key(*key);
     if (*key == KeyCode::Return && !e.key.repeat) {
-        GameObject* selected = ui::EventSystem::selectedObject();
-        auto* field = selected ? selected->GetComponent<ui::InputField>() : nullptr;
+        ui::InputField* field = SelectedField();
         if (!field || field->onSubmit.Empty()) ui::KeyboardFocus::PressDefaultButton();
     }
 }
 
 void SdlInput::HandleText(const SDL_Event& e) {
-    GameObject* selected = ui::EventSystem::selectedObject();
-    auto* field = selected ? selected->GetComponent<ui::InputField>() : nullptr;
-    if (!field || !field->isSelected()) return;
+    ui::InputField* field = SelectedField();
+    if (!field) return;
     size_t n = 0;
     while (n < sizeof(e.text.text) && e.text.text[n]) ++n;
     std::string text(e.text.text, n);

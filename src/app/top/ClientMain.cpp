@@ -8,6 +8,7 @@
 #include "engine/backend/Headless.h"
 #include "engine/backend/UiDriver.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
@@ -40,6 +41,7 @@ constexpr const char* Usage =
     "  --dump-tree FILE        write the widget tree to FILE when the run ends\n"
     "  --backend sdl|headless  a window, or none\n"
     "  --screenshot FILE       write the last frame as PNG to FILE\n"
+    "  --sprite-names          the developer overlay: every sprite shows its name (off by default)\n"
     "  --directory-base URL    the login-server directory's base address\n"
     "  --script FILE           play the input steps of FILE; exit 3 at a step that cannot be done\n"
     "  --frame-times FILE      write each frame's work time in milliseconds to FILE when the run ends\n"
@@ -93,6 +95,8 @@ bool TakeBackendOption(const std::vector<std::string>& args, size_t& i, ClientOp
         error = FileError("--screenshot", value, false);
         if (!error.empty()) return false;
         o.screenshot = value;
+    } else if (a == "--sprite-names") {
+        o.spriteNames = true;
     } else {
         taken = false;
     }
@@ -113,6 +117,7 @@ bool RunFrames(const ClientOptions& o, bool realTime, const std::function<bool()
     run.window = window;
     run.sound = window;
     run.screenshot = o.screenshot;
+    eng::sdl::SharedPainter().SetShowSpriteNames(o.spriteNames);
     eng::sdl::RunResult result = eng::sdl::SdlBackend::Run(o.frames, stop, run);
     ran = result.frames;
     if (!result.screenshotWritten)

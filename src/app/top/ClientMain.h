@@ -48,6 +48,7 @@ struct ClientOptions {
     // Desktop backend.
     std::optional<std::string> backend; // "sdl" or "headless"; none: chosen at start
     std::string screenshot;             // empty: none
+    bool spriteNames = false;           // the painter's developer overlay: every sprite shows its name
     bool verbose = false; // every log line on the console
     bool help = false;    // print the usage and exit
 };

@@ -75,7 +75,11 @@ void LoadPanel::Build(eng::GameObject& root) {
     eng::ui::Node r(&root);
     r.Panel(30).Widget(1280, 720);
     r.Child("Back").Texture(1280, 720);
-    r.Child("Label").Pos(0, -250).Label("", 20);
+    // The tip runs as wide as the bar and grows upwards from just over the percentage, so a tip of
+    // several lines never covers it.
+    r.Child("Label").Pos(0, -256).Label("", 20).Size(1024, 24).Pivot(eng::ui::Pivot::Bottom).With([](eng::ui::Node& tip) {
+        tip.Get<eng::ui::Label>()->SetOverflow(eng::ui::Overflow::ResizeHeight);
+    });
     r.Child("Process").Pos(0, -300).Sprite("load_bar").Size(1024, 24).With([](eng::ui::Node& bar) {
         auto* s = bar.Get<eng::ui::Sprite>();
         s->SetType(eng::ui::SpriteType::Filled);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/ui/UiPainter.h"
 #include "src/app/top/ClientMain.h"
 #include "tests/app/AppFixture.h"
 
@@ -18,6 +19,7 @@ TEST(ClientBackendOptions, Table) {
         bool ok;
         std::optional<std::string> backend;
         std::string screenshot;
+        bool spriteNames = false;
     };
     const Case cases[] = {
         {{}, true, std::nullopt, ""},
@@ -28,6 +30,7 @@ TEST(ClientBackendOptions, Table) {
         {{"--screenshot", "shot.png", "--frames", "3"}, true, std::nullopt, "shot.png"},
         {{"--screenshot="}, false, std::nullopt, ""},
         {{"--screenshot"}, false, std::nullopt, ""},
+        {{"--sprite-names", "--screenshot", "shot.png"}, true, std::nullopt, "shot.png", true},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -39,6 +42,7 @@ TEST(ClientBackendOptions, Table) {
         }
         EXPECT_EQ(o->backend, c.backend);
         EXPECT_EQ(o->screenshot, c.screenshot);
+        EXPECT_EQ(o->spriteNames, c.spriteNames);
     }
 }
 
@@ -61,6 +65,22 @@ TEST_F(ClientBackendTest, TheHeadlessRunPaintsItsLastFrameForAScreenshot) {
     // The start screen at the render size of a 1920 x 1080 screen.
     EXPECT_EQ(image.width, 1280);
     EXPECT_EQ(image.height, 720);
+}
+
+// The painter's developer overlay (drawn as PainterTest shows) is on for a run that asks for it,
+// and off again for the next run in the same process.
+TEST_F(ClientBackendTest, TheSpriteNamesShowOnlyWhenAsked) {
+    auto run = [&](bool spriteNames) {
+        std::vector<std::string> extra{"--backend", "headless", "--frames", "3", "--screenshot", (dir / "shot.png").string()};
+        if (spriteNames) extra.push_back("--sprite-names");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ClientMain(With(extra), false), 0);
+        ::testing::internal::GetCapturedStderr();
+        return eng::sdl::SharedPainter().showSpriteNames();
+    };
+    EXPECT_FALSE(run(false));
+    EXPECT_TRUE(run(true));
+    EXPECT_FALSE(run(false));
 }
 
 TEST_F(ClientBackendTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

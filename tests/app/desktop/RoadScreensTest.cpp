@@ -46,32 +46,12 @@ protected:
         LoginRoad::TearDown();
     }
 
-    // The screen as it stands (under one object, or the whole world).
+    // The screen as it stands (under one object, or the whole world), at the render size.
     void Check(const std::string& screen, eng::GameObject* under = nullptr, bool text = true) {
-        SCOPED_TRACE(screen);
         const eng::Canvas frame = eng::sdl::CaptureFrame();
         ASSERT_EQ(frame.width(), GetParam().width);
         ASSERT_EQ(frame.height(), GetParam().height);
-        if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
-            eng::sdl::SavePng(frame, std::filesystem::path(folder) / (screen + "-" + std::to_string(frame.width()) + "x" +
-                                                                       std::to_string(frame.height()) + ".png"));
-        const std::vector<paint::LabelInk> labels = paint::PaintedLabels(under);
-        EXPECT_EQ(!labels.empty(), text) << "shows no text";
-        paint::ExpectTextInItsBox(labels);
-        paint::ExpectInkContrasts(labels);
-        paint::ExpectNoSpriteNames(under);
-        // Nothing a person reads lies across the picture's edges, and every button can be pressed.
-        for (const paint::LabelInk& l : labels) EXPECT_EQ(l.atEdge, 0) << l.path << " \"" << l.text << "\" is cut by the edge";
-        const eng::PixelRect picture{0, 0, frame.width(), frame.height()};
-        std::vector<eng::GameObject*> roots = under ? std::vector<eng::GameObject*>{under} : eng::World::Current().RootObjects();
-        for (eng::GameObject* root : roots)
-            for (eng::ui::Button* b : root->GetComponentsInChildren<eng::ui::Button>(false)) {
-                const auto* w = b->gameObject()->GetComponent<eng::ui::Widget>();
-                if (!w || !w->isVisible()) continue;
-                const eng::PixelRect box = paint::BoxOf(b->gameObject());
-                const eng::PixelRect middle{box.x + box.width / 2, box.y + box.height / 2, 1, 1};
-                EXPECT_FALSE(middle.Intersect(picture).empty()) << paint::PathOf(b->gameObject()) << " lies off the picture";
-            }
+        paint::ExpectScreenReads(screen, under, text);
     }
     eng::GameObject* Window(const std::string& name) { return driver.Find("UI Root/Camera/" + name).Get(); }
 };
@@ -87,9 +67,19 @@ TEST_P(RoadScreensTest, TheNewRolesRoadReadsOnEveryScreen) {
     ASSERT_TRUE(StepUntil([] { return QvAccountManager::Existing()->state() == QvAccountManager::UIState::Login; }));
     driver.Step(30);
     Check("account", QvAccountManager::Existing()->gameObject());
+    // Login pressed with nothing typed: the tip says why.
+    ASSERT_TRUE(driver.Click("QvAccountManager/Root/Login/FirstLoginGroup/LoginBtn"));
+    driver.Step(10);
+    Check("failed-login-tip", QvAccountManager::Existing()->gameObject());
     eng::Object::DestroyImmediate(QvAccountManager::Existing()->gameObject());
 
-    VisitorLogin();
+    // The first visitor login of the day asks whether to make an account instead.
+    ASSERT_TRUE(Click("LoginPanel/LoginSDK/Login/ButtonVisitor"));
+    ASSERT_TRUE(WaitShown("LoginMessageBox/YesNo"));
+    driver.Step(30);
+    Check("visitor-question", Window("LoginMessageBox"));
+    ASSERT_TRUE(Click("LoginMessageBox/YesNo/ButtonNo"));
+    ASSERT_TRUE(WaitShown("LoginPanel/Enter"));
     driver.Step(30);
     Check("server-choice", Window("LoginPanel"));
     GameUILogin::instance()->ButtonChooseServer();
@@ -115,6 +105,12 @@ TEST_P(RoadScreensTest, TheNewRolesRoadReadsOnEveryScreen) {
     ASSERT_TRUE(InMainCity());
     driver.Step(30);
     Check("main-city", nullptr, false);
+    // The city's start point is marked where a new role stands.
+    const eng::Canvas city = eng::sdl::CaptureFrame();
+    EXPECT_GT(paint::CountWhere(city, {0, 0, city.width(), city.height()},
+                                [](eng::Rgba p) { return p.b > 200 && p.r < 140 && p.g > 150; }),
+              40)
+        << "no site marker in the city";
 
 }
 

@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "src/sdk/QvAccountManager.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tools/sandbox/RoadRoles.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace eng::sdl::test {
@@ -81,6 +82,15 @@ std::string ReadFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The text a client frame's body starts with (a two-byte length, then its bytes); empty when the
+// body is too short for it.
+std::string LeadingString(const std::vector<uint8_t>& body) {
+    if (body.size() < 2) return {};
+    const size_t length = (size_t(body[0]) << 8) | body[1];
+    if (body.size() < 2 + length) return {};
+    return std::string(body.begin() + 2, body.begin() + 2 + static_cast<std::ptrdiff_t>(length));
 }
 
 // Polls until cond holds, for at most the given time of the machine's clock.
@@ -273,10 +283,13 @@ protected:
             if (e.path().extension() == ".bundle") std::filesystem::copy_file(e.path(), package / "Android" / e.path().filename());
     }
 
-    void Serve() {
+    // The road's scenario, changed first by edit when one is given.
+    void Serve(const std::function<void(nlohmann::json&)>& edit = {}) {
         std::ifstream in(Source() / "tools/sandbox/scenarios/road.json");
+        nlohmann::json scenario = nlohmann::json::parse(in);
+        if (edit) edit(scenario);
         sandbox::SandboxOptions options;
-        options.scenario = sandbox::Scenario::FromJson(nlohmann::json::parse(in));
+        options.scenario = sandbox::Scenario::FromJson(scenario);
         options.resourcesDir = (dir / "resources").string();
         box = std::make_unique<sandbox::Sandbox>(std::move(options));
         std::string error;
@@ -288,17 +301,17 @@ protected:
         std::ofstream(dir / "package/sdkConfig.json") << sdk.dump(4);
     }
 
-    // The guest-login button's middle in window pixels (top-left origin), from the account
+    // The middle of a part of the account screen in window pixels (top-left origin), from the
     // screen the client builds, laid out at the window's render size.
-    Vec2 GuestButton() {
+    Vec2 AccountScreenPoint(const char* path) {
         Devozaz::QvAccountManager* screen = Devozaz::QvAccountManager::Instance();
-        GameObject* button = screen->gameObject()->FindChild("Root/Login/GuestBtn");
-        EXPECT_NE(button, nullptr);
-        if (!button) return {};
-        const PixelRect rect = BoxOf(button);
+        GameObject* part = screen->gameObject()->FindChild(path);
+        EXPECT_NE(part, nullptr) << path;
+        const PixelRect rect = part ? BoxOf(part) : PixelRect{};
         Object::DestroyImmediate(screen->gameObject());
         return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
     }
+    Vec2 GuestButton() { return AccountScreenPoint("Root/Login/GuestBtn"); }
 
     static size_t LoginsSeen(sandbox::Sandbox& s) {
         size_t n = 0;
@@ -427,9 +440,8 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
         std::this_thread::sleep_for(std::chrono::seconds(2)); // the city's first frames settle
         if (click) {
             std::string toolOutput;
-            // Held for a moment, as a hand does: the walk starts when the finger lifts.
-            EXPECT_EQ(Shell("xdotool mousemove --window " + window + " 960 560 mousedown 1 sleep 0.2 mouseup 1 2>&1", &toolOutput), 0)
-                << toolOutput;
+            // A quick click, pressed and released within one frame: the walk starts when the finger lifts.
+            EXPECT_EQ(Shell("xdotool mousemove --window " + window + " 960 560 click 1 2>&1", &toolOutput), 0) << toolOutput;
         }
         std::this_thread::sleep_for(std::chrono::seconds(4)); // the walk
         ::kill(pid, SIGTERM);
@@ -455,6 +467,109 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
         }
     EXPECT_GT(ground, still.width * still.height / 2) << "the city shows no ground";
     EXPECT_GT(differ, 5000) << "the click did not move the avatar";
+}
+
+// The road with a keyboard: a real click into the account field, the user name typed there, Tab
+// to the password field, the password typed, Return signs in; Return enters the suggested server;
+// on the role screen Tab reaches the name field with its suggested name selected, the typed name
+// replaces it, and Return creates the role, which enters the main city. Only the X server's input
+// (xdotool) drives the client. Each step is made again while the sandbox has not seen its effect,
+// so every one of them types over what it typed before.
+TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    const Vec2 account = AccountScreenPoint("Root/AccountInput");
+    MakeResources();
+    if (HasFatalFailure()) return;
+    const std::string user = "walker7", password = "Tea4two", roleName = "Aranel";
+    Serve([&](nlohmann::json& scenario) { scenario["sdk"]["accounts"] = {{{"name", user}, {"pwd", password}}}; });
+    if (HasFatalFailure()) return;
+    const std::filesystem::path out = dir / "client.out";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "7200", "--until", "Main", "--directory-base",
+                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            out, dir / "client.err");
+    ASSERT_GT(pid, 0);
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            if (pid > 0) WaitFor(pid, std::chrono::seconds(0));
+        }
+    } reaper{pid};
+    auto printed = [&] { return ReadFile(out) + ReadFile(dir / "client.err"); };
+
+    std::string window;
+    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << printed();
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty()) << printed();
+    ASSERT_TRUE(WaitUntil([&] { return box->Sdk().Count("Init.php") > 0; }, std::chrono::seconds(60))) << printed();
+    // Keys go to the window that has the keyboard's focus.
+    Shell("xdotool windowfocus --sync " + window + " 2>&1");
+    auto xdo = [&](const std::string& command) {
+        std::string toolOutput;
+        EXPECT_EQ(Shell("xdotool " + command + " 2>&1", &toolOutput), 0) << command << ": " << toolOutput;
+    };
+    // Repeats a step until the sandbox shows its effect, a few seconds apart.
+    auto until = [](const std::function<void()>& step, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            step();
+            if (WaitUntil(done, std::chrono::seconds(5))) return true;
+        }
+        return false;
+    };
+
+    // The click puts the caret in the field; End and Shift-Home select what a lost try left there.
+    const bool signedIn = until(
+        [&] {
+            xdo("mousemove --window " + window + " " + std::to_string(static_cast<int>(account.x)) + " " +
+                std::to_string(static_cast<int>(account.y)) + " click 1");
+            xdo("key End shift+Home");
+            xdo("type --delay 40 " + user);
+            xdo("key Tab");
+            xdo("type --delay 40 " + password);
+            xdo("key Return");
+        },
+        [&] { return box->Sdk().Count("Login.php") > 0; });
+    ASSERT_TRUE(signedIn) << "no sign-in request\n" << printed();
+    const std::vector<sandbox::SdkRequestRecord> logins = box->Sdk().SdkRequests("Login.php");
+    EXPECT_EQ(logins.front().Field("tChannelId"), user);
+    EXPECT_EQ(logins.front().Field("tPwd"), password);
+    EXPECT_EQ(box->Sdk().Count("QuickLogin.php"), 0u);
+    ASSERT_TRUE(WaitUntil([&] { return LoginsSeen(*box) > 0; }, std::chrono::seconds(30))) << printed();
+
+    auto received = [&](int16_t id) {
+        std::vector<sandbox::ReceivedFrame> frames;
+        for (const auto& f : box->Game().Received())
+            if (f.id == id) frames.push_back(f);
+        return frames;
+    };
+    // The login window's Enter view shows once the server list has come.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(until([&] { xdo("key Return"); }, [&] { return !received(10001).empty(); }))
+        << "Return did not enter the server\n" << printed();
+    // The role screen opens with the suggested name in its field.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ASSERT_TRUE(until(
+        [&] {
+            xdo("key Tab");
+            xdo("type --delay 40 " + roleName);
+            xdo("key Return");
+        },
+        [&] { return !received(10003).empty(); }))
+        << "no role was created\n" << printed();
+    const std::vector<sandbox::ReceivedFrame> creates = received(10003);
+    EXPECT_EQ(creates.size(), 1u);
+    EXPECT_EQ(LeadingString(creates.front().Body()), roleName);
+
+    const int exit = WaitFor(pid, std::chrono::seconds(90));
+    reaper.pid = -1;
+    EXPECT_EQ(exit, 0) << printed();
+    EXPECT_NE(ReadFile(out).find("devozaz-client: state Main"), std::string::npos) << printed();
+    ASSERT_NE(box->Roles(), nullptr);
+    // The game login names the account first; the role is that account's.
+    const std::vector<sandbox::RoadRole> roles = box->Roles()->Roles(LeadingString(received(10001).front().Body()));
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_EQ(roles.front().name, roleName);
 }
 
 } // namespace

@@ -198,6 +198,21 @@ TEST_F(InputTest, TheMouseIsAFingerOfTheGestures) {
     EXPECT_EQ(recorder->Count("OnFingerMove"), 1);
 }
 
+// A click quicker than a frame (press and release in one batch of events) still reaches the
+// gestures as a finger that went down and then came up, in two frames.
+TEST_F(InputTest, AClickWithinOneFrameReachesTheGesturesAsADownAndAnUp) {
+    Recognize();
+    Send({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 700), MouseButton(SDL_MOUSEBUTTONUP, 100, 700)});
+    driver.Step();
+    EXPECT_EQ(recorder->Count("OnFingerDown"), 1);
+    EXPECT_EQ(recorder->Count("OnFingerUp"), 0);
+    driver.Step();
+    EXPECT_EQ(recorder->Count("OnFingerUp"), 1);
+    driver.Step();
+    EXPECT_EQ(Touches::count(), 0);
+    EXPECT_EQ(recorder->Count("OnFingerDrag"), 0);
+}
+
 TEST_F(InputTest, TheWheelPinchesWithTwoFingersAroundThePointer) {
     Recognize();
     auto frame = [&] {
@@ -318,6 +333,36 @@ TEST_F(InputTest, TabMovesBetweenFieldsAndReturnPressesTheDefaultButton) {
     Send({Key(SDL_KEYDOWN, SDLK_RETURN)});
     EXPECT_EQ(submits, 1);
     EXPECT_EQ(logins, 1);
+}
+
+// The editing keys of the keyboard: arrows, Home and End move the caret, with Shift they select,
+// and typed text replaces the selection; a field hidden since it was selected takes no text.
+TEST_F(InputTest, EditingKeysMoveTheCaretAndShiftSelects) {
+    ui::Node root(GameObject::Create("Login").Get());
+    ui::Node nameNode = root.Child("Name");
+    nameNode.Pos(0, 200).Label("", 20).Size(200, 30).Input("");
+    auto* field = nameNode.go()->GetComponent<ui::InputField>();
+    field->SetValue("Wanderer", false);
+    driver.Step();
+    auto shifted = [](SDL_Keycode sym) {
+        SDL_Event e = Key(SDL_KEYDOWN, sym);
+        e.key.keysym.mod = KMOD_RSHIFT;
+        return e;
+    };
+    // Right of the text: the caret at its end.
+    Send({MouseButton(SDL_MOUSEBUTTONDOWN, 735, 160), MouseButton(SDL_MOUSEBUTTONUP, 735, 160)});
+    ASSERT_TRUE(field->isSelected());
+    EXPECT_EQ(field->caret(), 8);
+    Send({Key(SDL_KEYDOWN, SDLK_HOME), shifted(SDLK_RIGHT), shifted(SDLK_RIGHT), Key(SDL_KEYDOWN, SDLK_RIGHT, true)});
+    EXPECT_EQ(field->caret(), 2);
+    EXPECT_FALSE(field->hasSelection());
+    Send({shifted(SDLK_END), Text("nn")});
+    EXPECT_EQ(field->value(), "Wann");
+    Send({Key(SDL_KEYDOWN, SDLK_HOME), Key(SDL_KEYDOWN, SDLK_DELETE), Text("J"), Key(SDL_KEYDOWN, SDLK_END), Text("a")});
+    EXPECT_EQ(field->value(), "Janna");
+    nameNode.go()->SetActive(false);
+    Send({Text("x"), Key(SDL_KEYDOWN, SDLK_BACKSPACE)});
+    EXPECT_EQ(field->value(), "Janna");
 }
 
 TEST_F(InputTest, FocusPausesAndResumesTheApplicationOnce) {

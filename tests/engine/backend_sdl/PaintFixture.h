@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,7 +98,16 @@ struct LabelInk {
     float contrast = 0;
     // Ink on the picture's outermost rows and columns: text cut by the edge.
     int atEdge = 0;
+    // The smallest rectangle holding every pixel the label changed inside its box.
+    PixelRect inkBounds;
 };
+
+// The rectangle grown to hold the pixel (x, y).
+inline PixelRect Cover(PixelRect r, int x, int y) {
+    if (r.empty()) return {x, y, 1, 1};
+    const int x0 = std::min(r.x, x), y0 = std::min(r.y, y);
+    return {x0, y0, std::max(r.x + r.width, x + 1) - x0, std::max(r.y + r.height, y + 1) - y0};
+}
 
 inline float LuminanceOf(Rgba p) { return Luminance(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f); }
 
@@ -112,7 +123,7 @@ inline std::vector<LabelInk> PaintedLabels(GameObject* under = nullptr, int marg
     for (GameObject* root : roots)
         for (ui::Label* label : root->GetComponentsInChildren<ui::Label>(false)) {
             if (!label->isVisible() || label->PlainText().find_first_not_of(" \n") == std::string::npos) continue;
-            LabelInk ink{PathOf(label->gameObject()), label->PlainText(), BoxOf(label->gameObject()).Intersect(screen)};
+            LabelInk ink{PathOf(label->gameObject()), label->PlainText(), BoxOf(label->gameObject()).Intersect(screen), 0, 0, 0, 0, {}};
             if (ink.box.empty()) continue;
             const int reach = margin + static_cast<int>(std::ceil(std::max(std::abs(label->effectDistance().x),
                                                                             std::abs(label->effectDistance().y))));
@@ -125,8 +136,12 @@ inline std::vector<LabelInk> PaintedLabels(GameObject* under = nullptr, int marg
                 for (int x = 0; x < frame.width(); ++x) {
                     if (frame.At(x, y) == without.At(x, y)) continue;
                     const auto in = [x, y](PixelRect r) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; };
-                    if (in(ink.box)) ++ink.inside;
-                    else if (!in(near)) ++ink.outside;
+                    if (in(ink.box)) {
+                        ++ink.inside;
+                        ink.inkBounds = Cover(ink.inkBounds, x, y);
+                    } else if (!in(near)) {
+                        ++ink.outside;
+                    }
                     if (x == 0 || y == 0 || x == frame.width() - 1 || y == frame.height() - 1) ++ink.atEdge;
                     if (in(near)) differences.push_back(std::fabs(LuminanceOf(frame.At(x, y)) - LuminanceOf(without.At(x, y))));
                 }
@@ -173,6 +188,53 @@ inline void ExpectNoSpriteNames(GameObject* under = nullptr) {
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x) differ += frame.At(x, y) == other.At(x, y) ? 0 : 1;
     EXPECT_EQ(differ, 0) << "pixels that follow a sprite's name, among " << renamed.size() << " sprites";
+}
+
+// Every sprite, picture and button a person sees lies wholly inside the picture: a button half off
+// the edge can still be pressed but reads as cut. A pixel of rounding is allowed. (Text is held to
+// its ink, not its box: see LabelInk::atEdge.)
+inline void ExpectOnThePicture(GameObject* under = nullptr) {
+    const PixelRect picture{-1, -1, Screen::width() + 2, Screen::height() + 2};
+    std::vector<GameObject*> roots = under ? std::vector<GameObject*>{under} : World::Current().RootObjects();
+    for (GameObject* root : roots)
+        for (ui::Widget* w : root->GetComponentsInChildren<ui::Widget>(false)) {
+            if (!w->isVisible() || w->alpha() <= 0.01f || dynamic_cast<const ui::Label*>(w)) continue;
+            const PixelRect box = BoxOf(w->gameObject());
+            if (box.empty()) continue;
+            const PixelRect seen = box.Intersect(picture);
+            EXPECT_TRUE(!seen.empty() && seen.width == box.width && seen.height == box.height)
+                << PathOf(w->gameObject()) << " lies off the picture (" << box.x << "," << box.y << " " << box.width << "x"
+                << box.height << ")";
+        }
+}
+
+// Text of two labels never lands on the same pixels (a tip over a percentage reads as neither).
+inline void ExpectLabelsApart(const std::vector<LabelInk>& labels) {
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_TRUE(labels[i].inkBounds.Intersect(labels[j].inkBounds).empty())
+                << labels[i].path << " \"" << labels[i].text << "\" and " << labels[j].path << " \"" << labels[j].text
+                << "\" overlap";
+}
+
+// A whole screen as a person reads it (under one object, or the whole world): each label's text in
+// its box, standing out from what lies under it and apart from the others, nothing cut by the
+// picture's edges, every sprite and button wholly on the picture, no sprite showing its name. text: whether
+// the screen shows any. With DEVOZAZ_SCREENS set to a folder, the frame is written there as a PNG.
+inline void ExpectScreenReads(const std::string& screen, GameObject* under = nullptr, bool text = true) {
+    SCOPED_TRACE(screen);
+    const Canvas frame = CaptureFrame();
+    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
+        SavePng(frame, std::filesystem::path(folder) /
+                           (screen + "-" + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + ".png"));
+    const std::vector<LabelInk> labels = PaintedLabels(under);
+    EXPECT_EQ(!labels.empty(), text) << "shows no text";
+    ExpectTextInItsBox(labels);
+    ExpectInkContrasts(labels);
+    ExpectLabelsApart(labels);
+    ExpectNoSpriteNames(under);
+    ExpectOnThePicture(under);
+    for (const LabelInk& l : labels) EXPECT_EQ(l.atEdge, 0) << l.path << " \"" << l.text << "\" is cut by the edge";
 }
 
 // The label at a path among those painted; null when it showed nothing.

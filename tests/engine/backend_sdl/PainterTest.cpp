@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Marker.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Texture2D.h"
 #include "engine/input/Input.h"
@@ -442,6 +443,49 @@ TEST_F(PaintTest, TheSceneIsSketchedAsTheMainCameraSeesIt) {
     hero->transform().SetPosition({0, 0.5f, -20});
     driver.Step();
     EXPECT_EQ(CountWhere(CaptureFrame(), {0, 0, 1280, 720}, Whitish), 0);
+}
+
+TEST_F(PaintTest, AMarkedPlaceWithoutABodyIsSketchedWithItsName) {
+    GameObject* cam = GameObject::Create("Main Camera").Get();
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 10, -10});
+    cam->transform().SetLocalEulerAngles({45, 0, 0});
+    Camera* camera = cam->AddComponent<Camera>();
+    GameObject::Create("Ground").Get()->AddComponent<NavArea>()->size = {20, 20};
+    GameObject* site = GameObject::Create("Site").Get();
+    site->transform().SetPosition({2, 0, 1});
+    auto at = [&](Vec3 world) {
+        const Vec3 s = camera->WorldToScreenPoint(world);
+        return Vec2{s.x, 720 - s.y};
+    };
+    auto skyBlue = [](Rgba p) { return p.b > 200 && p.r < 140 && p.g > 150; };
+    const Vec2 foot = at({2, 0, 1}), top = at({2, 1.6f, 1});
+    const PixelRect around = PixelRect::Cover(foot.x - 40, top.y - 10, 80, foot.y - top.y + 50);
+    const PixelRect plate = PixelRect::Cover(top.x - 40, top.y - 40, 80, 34);
+
+    // An empty object leaves the ground as it was; marked, it shows where it stands, named.
+    driver.Step();
+    EXPECT_EQ(CountWhere(CaptureFrame(), around, skyBlue), 0);
+    EXPECT_EQ(CountWhere(CaptureFrame(), plate, Whitish), 0);
+    site->AddComponent<Marker>();
+    driver.Step();
+    Canvas frame = CaptureFrame();
+    EXPECT_GT(CountWhere(frame, around, skyBlue), 40);
+    EXPECT_GT(CountWhere(frame, plate, Whitish), 10) << "the name plate over the post";
+
+    // Moved, it is drawn where it went; inactive or on a layer the camera leaves out, not at all.
+    site->transform().SetPosition({-4, 0, 1});
+    driver.Step();
+    EXPECT_EQ(CountWhere(CaptureFrame(), around, skyBlue), 0);
+    EXPECT_GT(CountWhere(CaptureFrame(), PixelRect::Cover(at({-4, 0, 1}).x - 40, top.y - 10, 80, foot.y - top.y + 50), skyBlue), 40);
+    site->SetLayer(5);
+    camera->cullingMask = ~(1 << 5);
+    driver.Step();
+    EXPECT_EQ(CountWhere(CaptureFrame(), {0, 0, 1280, 720}, skyBlue), 0);
+    site->SetLayer(0);
+    site->SetActive(false);
+    driver.Step();
+    EXPECT_EQ(CountWhere(CaptureFrame(), {0, 0, 1280, 720}, skyBlue), 0);
 }
 
 TEST_F(PaintTest, ScreenshotsAreTheFrameAtTheRenderSize) {

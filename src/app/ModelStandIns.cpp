@@ -1,0 +1,26 @@
+#include "src/app/ModelStandIns.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/res/Templates.h"
+
+namespace Devozaz {
+namespace {
+
+// Where the name plate hangs: about a character's height over its feet.
+constexpr float HeadHeight = 2.0f;
+
+void BuildStandIn(eng::GameObject& root) {
+    root.AddComponent<eng::Animator>();
+    eng::GameObject::Create("life", root.Self())->transform().SetLocalPosition({0, HeadHeight, 0});
+}
+
+} // namespace
+
+void RegisterModelStandIns() {
+    for (std::string_view name : StandInModels) eng::Templates::Register(std::string(name), &BuildStandIn);
+}
+
+} // namespace Devozaz
