@@ -1,4 +1,5 @@
-// "battle run ...": one simulated battle on the virtual clock (src/devtools/BattleRunCommand.h).
+// "battle run ...": one simulated battle on the virtual clock (src/devtools/BattleRunCommand.h);
+// "battle replay ...": one server record replayed the same way.
 #include "apps/devozaz-tools/Verbs.h"
 
 #include "src/devtools/BattleRunCommand.h"
@@ -12,7 +13,9 @@ int RunBattle(std::span<const std::string> args) { return Devozaz::BattleRunComm
 
 const VerbRegistrar registrar({"battle",
                                "run --tables DIR --setup FILE.json [--draws FILE.json] --trace OUT.json   one "
-                               "simulated battle, written as a trace\n",
+                               "simulated battle, written as a trace\n"
+                               "replay --tables DIR --record FILE --kind KIND [--level ID] [--draws FILE.json] --trace "
+                               "OUT.json   one server record (its body's bytes) replayed, written as a trace\n",
                                RunBattle});
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/TableRead.h"
 #include "src/data/UserDataManager.h"
+#include "src/update/DownloadManager.h"
 
 #include "engine/time/Time.h"
 
@@ -67,9 +68,24 @@ void RecordCannotAct(FlowType flow, int32_t fid) {
         BattleTrace::Record(trace::Act{flow, fid, 0, {}});
 }
 
+// A server record names the flows (the show battle, also online, has its own script).
+bool Replaying() {
+    return BattleManager::isOnline() && BattleManager::battleData->battleType != BattleType::Show;
+}
+
+// The record's targets of the flow being replayed.
+BattleManager::Fighters RecordTargets(const BattleManager& bm) {
+    return bm.nowFlowInfo.target.value_or(BattleManager::Fighters{});
+}
+
 } // namespace
 
-bool BattleManager::isOnline() { return false; }
+bool BattleManager::isOnline() {
+    if (!battleData)
+        return false;
+    return isOnlinePVP() || battleData->battleType == BattleType::Multiplayer ||
+           battleData->battleType == BattleType::Show;
+}
 
 bool BattleManager::isOnlinePVP() {
     if (!battleData)
@@ -205,6 +221,10 @@ void BattleManager::TurnBegin() {
 
 void BattleManager::NextFlow() {
     BattleData& bd = *battleData;
+    if (Replaying()) {
+        RecordTurnFlow();
+        return;
+    }
     if (bd.enemy.empty()) {
         StartRoutine(BattleResult(true), "BattleResult");
         return;
@@ -224,8 +244,10 @@ void BattleManager::NextFlow() {
         return;
     }
     if (chainComboHeroId != 0) {
-        NotBuilt("BattleManager.DoChainSkill");
+        const int32_t chainHeroId = chainComboHeroId;
         chainComboHeroId = 0;
+        StartRoutine(DoChainSkill(lastFighter, chainHeroId), "DoChainSkill");
+        return;
     }
     if (!counters.empty()) {
         StartRoutine(DoCounter(PopFront(counters)), "DoCounter");
@@ -273,6 +295,8 @@ BattleManager::Fighter BattleManager::GetFastestFight() {
 }
 
 std::shared_ptr<SkillData> BattleManager::GetSkill(FighterData* fd) {
+    if (Replaying())
+        return nowFlowInfo.skill;
     if (fd->skillCycleOrder && static_cast<size_t>(fd->skillCycleOrderIndex) >= fd->skillCycleOrder->size())
         fd->skillCycleOrderIndex = 0;
     if (!fd->fourceNextSkill.empty()) {
@@ -311,16 +335,24 @@ eng::Routine BattleManager::BattleTurnFlow(Fighter fd) {
     nowFlowType = FlowType::Normal;
     if (ControlMe(FlowType::Normal, fd.get())) {
         RecordCannotAct(FlowType::Normal, fd->fid);
-        buffControl->TriggerBuff(fd.get());
-        DoEvent(EVENT_HURT, {fd.get(), 0});
+        // A record's mark beginning with 9 says the stop already took its turn's effects.
+        const bool marked = Replaying() && std::to_string(nowFlowInfo.tSkillId).starts_with('9');
+        if (!marked) {
+            buffControl->TriggerBuff(fd.get());
+            DoEvent(EVENT_HURT, {fd.get(), 0});
+        }
+        if (Replaying())
+            ActionStop();
         if (fd->hp <= 0) {
             Dead(fd);
             if (fd->ani)
                 fd->ani->SetBool("die", true);
         }
         co_await eng::WaitSeconds(0.5f);
-        buffControl->RefreshBuff(fd.get());
-        fd->SkillRefresh();
+        if (!marked) {
+            buffControl->RefreshBuff(fd.get());
+            fd->SkillRefresh();
+        }
         FlowEnd();
         co_return;
     }
@@ -332,6 +364,19 @@ eng::Routine BattleManager::BattleTurnFlow(Fighter fd) {
     }
     if (skill->isBig)
         co_await eng::WaitSeconds(0.5f);
+    if (Replaying()) {
+        Fighters targets = RecordTargets(*this);
+        if (XmlManager::GetValue(XmlType::skillTemplate, skill->id, "isNextSkill", false)) {
+            auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
+            cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowNextSkillEndTrue, false);
+            co_return;
+        }
+        if (!skill->isBig && !skill->iNextSkill)
+            PowerChange(fd.get(), 1, 0);
+        auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
+        cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowEndTrue, true);
+        co_return;
+    }
     Fighters targets = SkillTarget(fd, skill, nullptr).GetTargetList();
     if (!skill->isBig && !skill->iNextSkill)
         PowerChange(fd.get(), 1, 0);
@@ -352,13 +397,19 @@ eng::Routine BattleManager::DoBig(Fighter fd) {
     }
     nowFlowType = FlowType::Big;
     TriggleTalk(TalkIF::Big, fd.get());
-    std::shared_ptr<SkillData> skill = fd->bigSkillData;
+    std::shared_ptr<SkillData> skill = ChainSkill();
+    if (!skill) {
+        FlowEnd(); // nothing to cast (a record naming a skill the fighter lacks)
+        co_return;
+    }
     Fighters targets;
     const bool picksItself = fd->type != FighterType::Hero || !fd->we || battleAuto ||
                              skill->targetType == SkillTargetType::Self ||
                              skill->targetRange == SkillTargetRange::All ||
                              battleData->battleType == BattleType::Boss;
-    if (picksItself) {
+    if (Replaying()) {
+        targets = RecordTargets(*this);
+    } else if (picksItself) {
         targets = SkillTarget(fd, skill, nullptr).GetTargetList();
     } else {
         fd->skillTarget.clear();
@@ -367,12 +418,22 @@ eng::Routine BattleManager::DoBig(Fighter fd) {
         co_await eng::WaitWhile([picker] { return picker->skillTarget.empty(); });
         targets = fd->skillTarget;
     }
+    if (fd->type == FighterType::Hero && skill->isChain) {
+        DoEvent(EVENT_BIGSKILL, {fd->we, skill->name, fd->prefab, fd->oc, fd->volume});
+        while (DownloadManager* loader = DownloadManager::existing()) {
+            if (!loader->isDownloading())
+                break;
+            co_await eng::NextFrame();
+        }
+        co_await eng::WaitSeconds(1.8f);
+        GameUIPopInfo::DeletMod();
+    }
     if (GameUIPopInfo::BigEffect)
         GameUIPopInfo::BigEffect->SetActive(false);
     auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
     cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowEnd, true);
-    if (fd->type == FighterType::Hero)
-        NotBuilt("BattleManager.GetChainHeroId");
+    if (!Replaying() && fd->type == FighterType::Hero)
+        GetChainHeroId(fd.get());
     if (fd->powerEffect)
         fd->powerEffect->SetActive(false);
 }
@@ -380,8 +441,12 @@ eng::Routine BattleManager::DoBig(Fighter fd) {
 eng::Routine BattleManager::DoCounter(Fighter fd) {
     lastFighter = fd;
     battleData->nowFlow += 1;
-    Fighter target = fd->counterTarget.lock();
-    if (ControlMe(FlowType::Counter, fd.get()) || !target || !fd->attackData) {
+    // A replayed counter strikes the record's targets; nothing else names them.
+    Fighters targets = Replaying() ? RecordTargets(*this) : Fighters{};
+    if (!Replaying())
+        if (Fighter target = fd->counterTarget.lock())
+            targets.push_back(std::move(target));
+    if (ControlMe(FlowType::Counter, fd.get()) || targets.empty() || !fd->attackData) {
         co_await CannotAct(fd, FlowType::Counter);
         FlowEnd();
         co_return;
@@ -389,7 +454,7 @@ eng::Routine BattleManager::DoCounter(Fighter fd) {
     nowFlowType = FlowType::Counter;
     fd->attackData->canCounter = false;
     auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
-    cast->Init(battleData, fd, {target}, fd->attackData, &BattleManager::FlowEnd, true);
+    cast->Init(battleData, fd, std::move(targets), fd->attackData, &BattleManager::FlowEnd, true);
 }
 
 void BattleManager::DoDeadCall(const Fighter& fd) {
@@ -403,7 +468,7 @@ void BattleManager::DoDeadCall(const Fighter& fd) {
         FlowEnd();
         return;
     }
-    Fighters targets = SkillTarget(fd, skill, nullptr).GetTargetList();
+    Fighters targets = Replaying() ? RecordTargets(*this) : SkillTarget(fd, skill, nullptr).GetTargetList();
     Drop(targets, fd.get());
     auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
     cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowEnd, true);
@@ -427,8 +492,10 @@ void BattleManager::FlowNextSkillEndTrue() {
 }
 
 void BattleManager::FlowEnd() {
-    if (nowHelpHeroList && !nowHelpHeroList->empty())
-        NotBuilt("BattleManager.HelpHeroes");
+    if (nowHelpHeroList && !nowHelpHeroList->empty()) {
+        StartRoutine(HelpHero(), "HelpHero"); // ends in the flow end and NextFlow
+        return;
+    }
     DoEvent(EVENT_FLOWEND);
     NextFlow();
 }
@@ -437,7 +504,10 @@ void BattleManager::AddCounter(const Fighter& fd) { counters.push_back(fd); }
 
 void BattleManager::AddDeadCall(const Fighter& fd) { deadCall.push_back(fd); }
 
-void BattleManager::ActionStop() {}
+void BattleManager::ActionStop() {
+    if (Replaying() && lastFighter)
+        lastFighter->hp = static_cast<float>(nowFlowInfo.tAttackerHp);
+}
 
 // ---- power, death and revival
 

@@ -75,8 +75,6 @@ void BattleManager::ReadTuning() {
     BattleData::BattleKillPower = whole(4);
 }
 
-void BattleManager::InitHelpHeros() { NotBuilt("BattleManager.InitHelpHeros"); }
-
 bool BattleManager::CanBig(FighterData* fd) {
     return fd && fd->power >= BattleData::BattleMaxPower && !ControlMe(FlowType::Big, fd);
 }
@@ -86,6 +84,8 @@ bool BattleManager::ControlMe(FlowType ftype, FighterData* fd) {
         return false;
     if (battleData && battleData->battleType == BattleType::Show)
         return false;
+    if (isOnline())
+        return !nowFlowInfo.isDo; // the record says who was stopped
     const bool blocked = Has(*fd, BuffType::Frozen) || Has(*fd, BuffType::Stun) || Has(*fd, BuffType::Stone) ||
                          (ftype == FlowType::Big && Has(*fd, BuffType::Silence));
     if (blocked) {
@@ -116,7 +116,12 @@ void BattleManager::AddHurt(FighterData* fd, bool isHit, bool isCrit, bool isWit
             a = std::min(a, 0);
         }
     }
-    fd->hp = std::clamp(fd->hp + static_cast<float>(a), 0.0f, fd->hpMax);
+    // A replay takes the hit points the record gives after the flow.
+    std::optional<int32_t> recorded;
+    if (isOnline() && nowFlowInfo.lastHp)
+        if (auto it = nowFlowInfo.lastHp->find(fd->fid); it != nowFlowInfo.lastHp->end())
+            recorded = it->second;
+    fd->hp = recorded ? static_cast<float>(*recorded) : std::clamp(fd->hp + static_cast<float>(a), 0.0f, fd->hpMax);
     if (BattleTrace::On())
         BattleTrace::Record(trace::Hp{fd->fid, value, fd->hp, isHit, isCrit, isWithstand, isIgnoreDefense});
     DoEvent(EVENT_HURT, {fd, isHit, isCrit, isWithstand, isIgnoreDefense, value});
@@ -191,5 +196,6 @@ void BattleManager::ClearMod() {
             if (f)
                 f->mod = {};
 }
+
 
 } // namespace Devozaz

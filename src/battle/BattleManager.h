@@ -7,6 +7,7 @@
 #include "src/app/ManagerBase.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleEnums.h"
+#include "src/battle/BattleRecord.h"
 
 #include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/GameObject.h"
@@ -107,6 +108,7 @@ public:
     int32_t chainComboHeroId = 0;
     std::optional<Fighters> ts;
     std::shared_ptr<SkillData> nowSkill;
+    BattleRecord::FlowInfo nowFlowInfo; // the record flow being replayed
 
     // ---- manager
     // Makes the shared buff engine and reads the tuning once the tables have loaded.
@@ -117,6 +119,7 @@ public:
     void InitData(const eng::Objs& args);
     // Reads constant row 51 into BattleData's tuning (throws as above).
     static void ReadTuning();
+    // Help heroes by campaign stage, from constant row 187 ("stage,monster,...|...").
     void InitHelpHeros();
 
     // ---- rules the other parts of the battle call
@@ -156,6 +159,8 @@ public:
     void InitEnemy(int32_t battleID);
     // Waves split at "@", sites at "|"; "0" leaves a site empty.
     void AddMonsterFighter(std::string_view ms);
+    // One monster of monsterTemplate row k with its skills, hit points by the formula (not added).
+    Fighter MonsterFighter(int32_t k, int32_t site, bool we, int32_t power, uint8_t star, int32_t turn);
     void AddHeroFighter(int32_t site, HeroData& hd, bool we);
     void AddFight(const Fighter& fd);
 
@@ -201,16 +206,61 @@ public:
     void BattleEndCute();
     void BattleClear();
 
-    // ---- starting and leaving a battle
-    // Forgets the current fighters' models before the scene they stand in is left.
+    // ---- replays of server records
+    // Asks the server for the stored record id (12214); its reply 22104 is replayed as type,
+    // with rd as the battle's reward.
+    void GoFight(int32_t id, BattleType type, std::shared_ptr<RewardData> rd);
+    // The reply handler of that request.
+    void BattleRecordInfo(const eng::Objs& ob);
+    // Plays the next recorded flow, or starts the next turn, or ends the battle with the record.
+    void RecordTurnFlow();
+    // Starts the flow routine of nowFlowInfo by its type.
+    void NextFlowNet();
+    // Skips a replay: the flow being played finishes, then the record is over.
+    void ForceEndBattle();
+    // The record's battle: both sides and the flows from the kept reply.
+    void PrepareArena();
+    // A co-op stage: the stage's monsters, then the team and the flows from the kept push.
+    void PrepareMultiplayer();
+    // The whole record of a new battle read into a scratch battle first, so that a bad record
+    // starts nothing: false (logged, naming the offset) when it is refused.
+    static bool CheckRecord(const BattleData& next);
+    // A record kind or Multiplayer: its course comes from a server record.
+    static bool IsRecordKind(BattleType type);
+
+    // ---- chain combos and help heroes
+    void AddChainComboHero(int32_t site, HeroData& hd, bool we);
+    std::shared_ptr<SkillData> ChainSkill();
+    void GetChainHeroId(FighterData* fd);
+    eng::Routine DoChainSkill(Fighter fd, int32_t chainHeroId);
+    void ChangeChainMod(FighterData* fd, int32_t chainHeroId);
+    eng::Routine DelayToShowChainSkill();
+    void ChainNextSkill();
+    void ChainComboFlowEnd();
+    eng::Routine WaitToInit();
+    // Starts "DelayToShowChainSkill" by name; the chain banner calls it when it is done.
+    void BackCall(const eng::Objs& args = {});
+    eng::Routine HelpHero();
+    void AddHelpHero(int32_t siteId);
+    eng::Routine HelpHeroMove(std::vector<int32_t> siteList);
+
+    // ---- battle start
     static void ClearMod();
-    // Builds the battle of battleData and queues what it needs; the loading scene calls it. A
-    // battle the tables cannot build is refused (logged) and the game goes back.
+    // Builds the battle of battleData: the record kinds from their record, the others by their
+    // set-up (PrepareSimulated).
     static void PrepareData();
-    // Starts a battle from outside the battle scene: a new battle of that kind, its drops from
-    // the reply, then the battle state. The opening show battle is not built: a new role enters
-    // the main city instead.
+    // Starts a battle of level id from outside the battle scene. A record kind keeps the reply
+    // being handled as its record, refused (nothing changes) when the record does not read.
+    // Until the show battle is built, a new role's opening show enters the main city instead.
     static void GoFight(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp);
+    // Starts a battle inside the loaded battle scene; a record kind reads its record again from
+    // the start (the kept one for dif 0, the reply being handled for dif 1).
+    static void GoFightAgain(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp);
+
+    // ---- simulated battles
+    // The preparation of a battle simulated here: its kind's set-up and what it needs queued. A
+    // battle the tables cannot build is refused (logged) and the game goes back.
+    void PrepareSimulated();
     // Leaves the battle for the state the game was in before it.
     static void BattleEnd();
     void PrepareNormal();

@@ -65,37 +65,41 @@ void BattleManager::AddMonsterFighter(std::string_view ms) {
             const int32_t k = NeedInt(sites[s], XmlType::fightPositionTemplate, 0, "position");
             if (k == 0)
                 continue;
-            constexpr XmlType kMonster = XmlType::monsterTemplate;
-            if (!XmlManager::GetRow(kMonster, k, false))
-                throw TableDataError(TableRead::ContextOf(kMonster, k, "level") + ": no such row");
-            auto lvText = XmlManager::GetValue(kMonster, k, "level", false);
-            const int32_t lv = lvText ? NeedInt(*lvText, kMonster, k, "level") : 1;
-            auto fd = std::make_shared<FighterData>(k, static_cast<int32_t>(s) + 1, false, 0, 0, 0, FighterType::Normal,
-                                                    static_cast<int32_t>(w) + 1);
-            fd->AddDown();
-            fd->hp = fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
-            auto attack = XmlManager::GetValue(kMonster, k, "attackSkill", false);
-            if (!attack)
-                throw TableDataError(TableRead::ContextOf(kMonster, k, "attackSkill") + ": missing");
-            fd->attackData = NeedSkill(NeedInt(*attack, kMonster, k, "attackSkill"), 1, false, kMonster, k,
-                                       "attackSkill");
-            if (auto general = XmlManager::GetValue(kMonster, k, "generalSkill", false))
-                for (std::string_view id : TableRead::Split(*general, ','))
-                    fd->skillData.push_back(
-                        NeedSkill(NeedInt(id, kMonster, k, "generalSkill"), lv, false, kMonster, k, "generalSkill"));
-            if (auto passive = XmlManager::GetValue(kMonster, k, "passiveSkill", false))
-                for (std::string_view id : TableRead::Split(*passive, ',')) {
-                    auto p = std::make_shared<PassiveSkillData>(fd.get(), NeedInt(id, kMonster, k, "passiveSkill"), lv);
-                    p->TriggleSkillAdd(fd.get(), lv);
-                    fd->passiveData.push_back(p);
-                }
-            if (auto slay = XmlManager::GetValue(kMonster, k, "slaySkill", false))
-                fd->bigSkillData =
-                    NeedSkill(NeedInt(*slay, kMonster, k, "slaySkill"), lv, true, kMonster, k, "slaySkill");
-            fd->SetSkillOrder();
-            AddFight(fd);
+            AddFight(MonsterFighter(k, static_cast<int32_t>(s) + 1, false, 0, 0, static_cast<int32_t>(w) + 1));
         }
     }
+}
+
+BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bool we, int32_t power, uint8_t star,
+                                                     int32_t turn) {
+    constexpr XmlType kMonster = XmlType::monsterTemplate;
+    if (!XmlManager::GetRow(kMonster, k, false))
+        throw TableDataError(TableRead::ContextOf(kMonster, k, "level") + ": no such row");
+    auto lvText = XmlManager::GetValue(kMonster, k, "level", false);
+    const int32_t lv = lvText ? NeedInt(*lvText, kMonster, k, "level") : 1;
+    auto fd = std::make_shared<FighterData>(k, site, we, power, 0, star, FighterType::Normal, turn);
+    fd->AddDown();
+    fd->hp = fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
+    auto attack = XmlManager::GetValue(kMonster, k, "attackSkill", false);
+    if (!attack)
+        throw TableDataError(TableRead::ContextOf(kMonster, k, "attackSkill") + ": missing");
+    fd->attackData = NeedSkill(NeedInt(*attack, kMonster, k, "attackSkill"), 1, false, kMonster, k,
+                               "attackSkill");
+    if (auto general = XmlManager::GetValue(kMonster, k, "generalSkill", false))
+        for (std::string_view id : TableRead::Split(*general, ','))
+            fd->skillData.push_back(
+                NeedSkill(NeedInt(id, kMonster, k, "generalSkill"), lv, false, kMonster, k, "generalSkill"));
+    if (auto passive = XmlManager::GetValue(kMonster, k, "passiveSkill", false))
+        for (std::string_view id : TableRead::Split(*passive, ',')) {
+            auto p = std::make_shared<PassiveSkillData>(fd.get(), NeedInt(id, kMonster, k, "passiveSkill"), lv);
+            p->TriggleSkillAdd(fd.get(), lv);
+            fd->passiveData.push_back(p);
+        }
+    if (auto slay = XmlManager::GetValue(kMonster, k, "slaySkill", false))
+        fd->bigSkillData =
+            NeedSkill(NeedInt(*slay, kMonster, k, "slaySkill"), lv, true, kMonster, k, "slaySkill");
+    fd->SetSkillOrder();
+    return fd;
 }
 
 void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {

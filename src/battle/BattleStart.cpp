@@ -1,5 +1,5 @@
-// Starting a battle from outside the battle scene: the new battle, its drops, the move to the
-// battle state, the preparation the loading scene runs, and the way back when it is over.
+// A battle simulated here: the preparation the loading scene runs for it, the set-up of a
+// campaign stage, and the way back when it is over.
 #include "src/battle/BattleManager.h"
 
 #include "src/app/AudioManager.h"
@@ -44,38 +44,9 @@ std::string_view Entry(XmlType type, int32_t row, std::string_view column, char 
 
 } // namespace
 
-void BattleManager::GoFight(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp) {
-    if (type == BattleType::Show) {
-        NotBuilt("BattleManager.PrepareShow");
-        eng::Log::Warning("the opening show battle is not available; the new role enters the main city");
-        if (GameControl* gc = GameControl::instance())
-            gc->LoadScene(GameState::Main);
-        return;
-    }
-    if (BattleManager* bm = instance()) {
-        bm->cachedObjs.clear();
-        bm->nowHelpHeroList.reset();
-    }
-    battleData = std::make_shared<BattleData>();
-    battleData->levelID = id;
-    battleData->difficulty = dif;
-    battleData->battleType = type;
-    battleData->iCanMaxSpeed = DevozazTools::CanMaxSpeed();
-    if (rp) {
-        battleData->rewardData = std::make_shared<RewardData>();
-        battleData->rewardData->AnalysisNewDrop(*rp);
-    }
-    if (GameControl* gc = GameControl::instance())
-        gc->LoadScene(GameState::Battle);
-}
-
-void BattleManager::PrepareData() {
-    BattleManager* bm = instance();
-    if (!bm || !battleData)
-        return;
+void BattleManager::PrepareSimulated() {
+    BattleManager* bm = this;
     BattleData& bd = *battleData;
-    bm->BattleClear();
-    bm->chainComboHeroId = 0;
     if (!bd.again)
         for (std::string_view name : useEffect)
             Queue(std::string(name));

@@ -103,7 +103,10 @@ void BuffControl::AddBuff(FighterData* fd, FighterData* td, const BuffData& bd, 
         copy->maker = fd;
         td->buffList.push_back(copy);
         td->buffTypes.push_back(copy->type);
-        copy->remainValue = (fd ? ValueToolBattle::GetFighterAttr(*fd, AttributeType::attack) : 0.0f) * copy->value / 10000.0f;
+        // A replay keeps the value its record gave the buff.
+        if (!BattleManager::isOnline())
+            copy->remainValue =
+                (fd ? ValueToolBattle::GetFighterAttr(*fd, AttributeType::attack) : 0.0f) * copy->value / 10000.0f;
         made.push_back(copy->id);
         TraceBuff(td, *copy);
         if (copy->type == BuffType::Mark) {

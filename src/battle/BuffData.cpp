@@ -66,6 +66,7 @@ BuffData::BuffData(const BuffData& bd, bool markResult) : SkillBase() {
     icon = bd.icon;
     add = bd.add;
     addMax = bd.addMax;
+    remainValue = bd.remainValue; // a replay's recorded value
 }
 
 BuffData::BuffData(int32_t buffId) {

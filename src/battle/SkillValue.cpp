@@ -35,6 +35,12 @@ bool IsBossKind(BattleType t) {
 
 BuffControl* Buffs() { return BattleManager::buffControl.get(); }
 
+// The record flow whose values a replayed cast takes instead of rolling; null when simulated.
+const BattleRecord::FlowInfo* Recorded() {
+    BattleManager* bm = BattleManager::existing();
+    return bm && BattleManager::isOnline() ? &bm->nowFlowInfo : nullptr;
+}
+
 // A passive's buff goes on its own fighter; made by that fighter when it is one for itself.
 void GivePassiveBuff(const PassiveSkillData& p, FighterData* owner, FighterData* caster) {
     if (p.triggerBuff && Buffs())
@@ -59,20 +65,35 @@ void SkillValue::InitHurtValue() {
     const bool bossKind = battleData && IsBossKind(battleData->battleType);
     if (bossKind)
         battleData->hurtRecord.push_back({me->rid, sd->id, {}, {}});
+    const BattleRecord::FlowInfo* record = Recorded();
+    if (record)
+        triggleSkills = record->TriggleSkills.value_or(std::vector<TriggleSkill>{});
     Fighters hitList, damaged, killed;
     const int32_t n = std::max(sd->functionPart.combo, 0);
-    for (const Fighter& t : targetData) {
-        bool hit = battleData && ValueToolBattle::JudgeHit(*me, *t, *sd);
+    for (size_t i = 0; i < targetData.size(); ++i) {
+        const Fighter& t = targetData[i];
+        const BattleRecord::HurtInfo* recorded =
+            record && record->hurt && i < record->hurt->size() ? &(*record->hurt)[i] : nullptr;
+        bool hit = record ? recorded && recorded->isHit : battleData && ValueToolBattle::JudgeHit(*me, *t, *sd);
         bool crit = false, withstand = false, ignore = false;
         float v = 0;
         if (hit) {
             JudgeTriggerSkillSelf(SkillTriggerType::Hit, myData);
-            crit = ValueToolBattle::JudgeCrit(*me, *t, *sd);
+            std::optional<std::vector<bool>> landed;
+            if (recorded) {
+                crit = recorded->isCrit;
+                withstand = recorded->isWithstand;
+                ignore = recorded->isIgnoreDefense;
+                v = recorded->hurtValue;
+                landed = recorded->buffL;
+            } else {
+                crit = ValueToolBattle::JudgeCrit(*me, *t, *sd);
+                withstand = ValueToolBattle::JudgeWithstand(*t, *sd, me);
+                ignore = ValueToolBattle::JudgeIgnoreDefense(*me, *sd, t.get());
+                v = ValueToolBattle::GetSkillHurt(*me, *t, *sd, crit, withstand, ignore);
+                landed = ValueToolBattle::JudgeBuff(*me, *t, *sd);
+            }
             hasCrit = hasCrit || crit;
-            withstand = ValueToolBattle::JudgeWithstand(*t, *sd, me);
-            ignore = ValueToolBattle::JudgeIgnoreDefense(*me, *sd, t.get());
-            v = ValueToolBattle::GetSkillHurt(*me, *t, *sd, crit, withstand, ignore);
-            std::optional<std::vector<bool>> landed = ValueToolBattle::JudgeBuff(*me, *t, *sd);
             if (v < 0) {
                 AddOnce(damaged, t);
                 if (v + t->hp <= 0)
@@ -83,7 +104,15 @@ void SkillValue::InitHurtValue() {
                     if (!(*landed)[k])
                         continue;
                     const BuffData& b = *(*sd->buffList)[k];
-                    Buffs()->AddBuff(me, b.isMe ? me : t.get(), b);
+                    if (recorded) {
+                        // The buff keeps the value the record gives it.
+                        BuffData valued = b;
+                        const auto& values = recorded->buffValueList;
+                        valued.remainValue = values && k < values->size() ? static_cast<float>((*values)[k]) : 0;
+                        Buffs()->AddBuff(me, b.isMe ? me : t.get(), valued);
+                    } else {
+                        Buffs()->AddBuff(me, b.isMe ? me : t.get(), b);
+                    }
                 }
             }
             hitList.push_back(t);
@@ -169,7 +198,8 @@ bool SkillValue::DoTriggle(SkillTriggerType triggerType) {
     std::vector<FighterData*> fighters;
     std::vector<std::string> names;
     for (auto it = triggleSkills.begin(); it != triggleSkills.end();) {
-        if (it->triggerSkill->triggerType != triggerType) {
+        // A recorded trigger whose passive the fighter lacks carries no trigger skill.
+        if (!it->triggerSkill || it->triggerSkill->triggerType != triggerType) {
             ++it;
             continue;
         }
@@ -223,7 +253,9 @@ void SkillValue::AddComboHurt(SkillTriggerType triggerType, const std::any& addV
     for (size_t p = 0; p < cTarget.size() && p < cHurtValue.size(); ++p) {
         FighterData* t = cTarget[p].get();
         std::optional<float> value;
-        if (triggerType == SkillTriggerType::HitFly || triggerType == SkillTriggerType::CutWaterMelon) {
+        if (Recorded())
+            value = cHurtValue[p];
+        else if (triggerType == SkillTriggerType::HitFly || triggerType == SkillTriggerType::CutWaterMelon) {
             if (const float* f = std::any_cast<float>(&addValue))
                 value = cHurtValue[p] * *f;
         } else if (triggerType == SkillTriggerType::Poison) {
@@ -288,6 +320,19 @@ std::vector<std::shared_ptr<PassiveSkillData>> SkillValue::ComboPassives(bool he
 }
 
 void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& trigger) {
+    if (Recorded()) {
+        // Only the record's own buffs of this kind of trigger land; nothing is rolled.
+        for (const TriggleSkill& e : triggleSkills) {
+            const PassiveSkillData* p = e.triggerSkill.get();
+            if (!p || !e.trigger || p->triggerType != type || !p->triggerBuff ||
+                p->triggerTargetType != SkillTargetType::Self)
+                continue;
+            if (Buffs())
+                Buffs()->AddBuff(p->triggerBuff->isMe ? e.trigger.get() : myData.get(), e.trigger.get(),
+                                 *p->triggerBuff);
+        }
+        return;
+    }
     if (trigger->passiveData.empty())
         return;
     // The list may grow while a fired passive's buff lands; walk what is there now.
@@ -304,6 +349,8 @@ void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& tri
 }
 
 void SkillValue::JudgeTriggerSkill(SkillTriggerType type, const Fighters& tss) {
+    if (Recorded())
+        return;
     const std::vector<std::shared_ptr<PassiveSkillData>> passives = ComboPassives(myData->we, type);
     for (const std::shared_ptr<PassiveSkillData>& p : passives) {
         FighterData* user = p->user;
@@ -334,6 +381,8 @@ void SkillValue::JudgeTriggerSkill(SkillTriggerType type, const Fighters& tss) {
 }
 
 void SkillValue::JudgeHelpSkill(SkillTriggerType type, const Fighters& trigger) {
+    if (Recorded())
+        return;
     const std::vector<std::shared_ptr<PassiveSkillData>> passives = ComboPassives(!myData->we, type);
     for (const std::shared_ptr<PassiveSkillData>& p : passives) {
         FighterData* user = p->user;

@@ -76,8 +76,9 @@ public:
     void AddToReward(RewardData& allReward) const;
 
     // Fills cells in the order items, resources (unless HideRes), heroes, fragments; a cell
-    // left over is hidden (isHideNull) or emptied. Cell needs InitFromItemData(const ItemData&),
-    // InitFromRes(int, int), InitFromHeroTempID(int), Clear() and gameObject()->SetActive(bool).
+    // left over is hidden (isHideNull) or emptied. Cell needs InitFromItemData(shared_ptr<ItemData>)
+    // (a cell keeps the record it shows), InitFromRes(ResType, int), InitFromHeroTempID(int),
+    // Clear() and gameObject()->SetActive(bool).
     template <class Cell>
     void SetRewardItem(bool isHideNull, std::span<Cell* const> cells) const;
 
@@ -133,14 +134,14 @@ void RewardData::SetRewardItem(bool isHideNull, std::span<Cell* const> cells) co
         Cell* c = next();
         if (!c)
             return;
-        c->InitFromItemData(*item);
+        c->InitFromItemData(item);
     }
     if (!HideRes) {
         for (const auto& [type, value] : resultRes) {
             Cell* c = next();
             if (!c)
                 return;
-            c->InitFromRes(static_cast<int32_t>(type), value);
+            c->InitFromRes(type, value);
         }
     }
     for (int32_t hero : resultHero) {
@@ -153,7 +154,7 @@ void RewardData::SetRewardItem(bool isHideNull, std::span<Cell* const> cells) co
         Cell* c = next();
         if (!c)
             return;
-        c->InitFromItemData(*piece);
+        c->InitFromItemData(piece);
     }
     for (; index < cells.size(); ++index) {
         if (isHideNull) {

@@ -1,4 +1,5 @@
 #include "src/devtools/BattleRunCommand.h"
+#include "src/devtools/BattleTool.h"
 
 #include "src/app/GameControl.h"
 #include "src/battle/BattleData.h"
@@ -6,9 +7,12 @@
 #include "src/battle/BattleRandom.h"
 #include "src/battle/BattleTrace.h"
 #include "src/battle/FighterData.h"
+#include "src/battle_view/GameUIPopInfo.h"
 #include "src/config/XmlManager.h"
 #include "src/config/XmlType.h"
 #include "src/data/HeroData.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "src/data/TableRead.h"
 
 #include "engine/core/GameObject.h"
@@ -24,14 +28,7 @@
 #include <stdexcept>
 
 namespace Devozaz {
-namespace {
-
-namespace fs = std::filesystem;
-using nlohmann::json;
-
-struct BadInput : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+namespace battletool {
 
 constexpr std::pair<std::string_view, BattleType> kKinds[] = {
     {"Normal", BattleType::Normal},       {"Boss", BattleType::Boss},
@@ -45,7 +42,7 @@ std::string_view KindName(BattleType t) {
     for (const auto& [name, kind] : kKinds)
         if (kind == t)
             return name;
-    return "None";
+    return RecordKindName(t);
 }
 
 std::string_view FlowName(FlowType f) {
@@ -129,6 +126,9 @@ void AddHeroes(BattleManager& bm, const json& list, bool we, const char* key) {
                 (*hd.skillLevel)[k] = h["skillLevels"][k].get<int32_t>();
         hd.hpPercent = Float(h, "hpPercent", 1, where);
         hd.power = Float(h, "power", 0, where);
+        // The player's own records of the heroes: a chain combo looks its assistants up there.
+        if (PlayerData* player = NetData::playerData.get())
+            player->heroList.Set(rid, std::make_shared<HeroData>(hd));
         bm.AddHeroFighter(site, hd, we);
     }
 }
@@ -313,10 +313,14 @@ std::string Play(BattleManager& bm, const BattleTrace& trace, size_t drawCount) 
     return {};
 }
 
-} // namespace
+} // namespace battletool
+
+using namespace battletool;
 
 int BattleRunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     std::string tables, setupFile, drawsFile, traceFile;
+    if (!args.empty() && args[0] == "replay")
+        return BattleReplayCommand(args, out, err);
     if (args.empty() || args[0] != "run") {
         err << "battle: expected \"run --tables DIR --setup FILE.json [--draws FILE.json] --trace OUT.json\"\n";
         return 2;
@@ -341,6 +345,7 @@ int BattleRunCommand(std::span<const std::string> args, std::ostream& out, std::
     eng::World::Reset();
     eng::Ref<eng::GameObject> root(eng::GameObject::Create("GameControl"));
     root->AddComponent<GameControl>()->StopRoutine("StartUp");
+    root->AddComponent<GameUIPopInfo>(); // the chain banner that hands a chain combo back
     BattleTrace trace;
     std::string error;
     size_t drawCount = 0;
@@ -351,8 +356,10 @@ int BattleRunCommand(std::span<const std::string> args, std::ostream& out, std::
             throw BadInput("no battle manager");
         bm->Init();
         BattleManager::ReadTuning();
+        bm->InitHelpHeros();
         const json setup = ReadJson(setupFile);
         BattleManager::battleData = std::make_shared<BattleData>();
+        NetData::playerData = std::make_shared<PlayerData>();
         BattleTrace::Attach(&trace);
         if (!drawsFile.empty()) {
             std::vector<float> draws = ReadDraws(drawsFile);

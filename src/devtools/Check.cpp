@@ -9,7 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "src/devtools/DeveloperSwitch.h"
-#include "src/devtools/One_Item.h"
+#include "src/main/cells/One_Item.h"
 
 namespace Devozaz {
 

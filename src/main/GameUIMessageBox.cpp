@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
+#include "src/app/NotBuilt.h"
 
 namespace Devozaz {
 namespace {
@@ -80,6 +81,12 @@ void GameUIMessageBox::CloseAll() {
         else if (auto* y = o->GetComponent<One_YesNoBox>()) y->ButtonNo();
     }
 }
+
+void GameUIMessageBox::ShowTipsBox(std::shared_ptr<ItemData>, ResType, int32_t, bool, std::function<void()>) {
+    NotBuilt("GameUIMessageBox.ShowTipsBox");
+}
+
+void GameUIMessageBox::ShowResBox(ResType) { NotBuilt("GameUIMessageBox.ShowResBox"); }
 
 void GameUIMessageBox::BoxClosed() {
     for (int i = 0; i < gameObject()->ChildCount(); ++i)

@@ -2,14 +2,20 @@
 // GameUIMessageBox: the box host, the persistent window "MessageBox" whose boxes (yes/no and
 // message boxes, One_YesNoBox.h) any part of the game opens. The host is open while one of its
 // boxes is shown and wants the click blocker under it, so nothing below a box takes a touch.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "src/app/UIBase.h"
 #include "src/main/One_YesNoBox.h"
+#include "src/net/Enums.h"
 
 namespace Devozaz {
+
+class ItemData;
 
 class GameUIMessageBox : public UIBase<GameUIMessageBox> {
 public:
@@ -23,6 +29,10 @@ public:
     static eng::Ref<eng::GameObject> ShowMessageBox(const std::string& str, One_MessageBox::CallBack callBack);
     // Closes every open box as its dismissing button does: OK of message boxes, No of yes/no boxes.
     static void CloseAll();
+    // The item tips box and the resource panel: stand-ins until those boxes are built.
+    static void ShowTipsBox(std::shared_ptr<ItemData> item, ResType resType, int32_t resValue, bool isShowButton,
+                            std::function<void()> callBack);
+    static void ShowResBox(ResType resType);
 
     void ButtonOpen() override { RootShow(true); }
     void ButtonClose() override { RootShow(false); }

@@ -31,6 +31,8 @@ public:
     std::string color_system = "[F0F040]";
     // Placed before player names in chat and broadcast texts.
     std::string color_name = "[FF8000]";
+    // The colour in which strengthening levels are written.
+    static constexpr const char* color_strength = "[FFBE00]";
 
     struct Conversation {
         std::shared_ptr<ChatData> partner;

@@ -226,8 +226,10 @@ struct FakeCell {
     eng::Ref<eng::GameObject> object = eng::GameObject::Create("cell");
     std::string shown;
     eng::GameObject* gameObject() { return object.Get(); }
-    void InitFromItemData(const ItemData& d) { shown = "item " + std::to_string(d.rid); }
-    void InitFromRes(int32_t type, int32_t value) { shown = "res " + std::to_string(type) + "x" + std::to_string(value); }
+    void InitFromItemData(const std::shared_ptr<ItemData>& d) { shown = "item " + std::to_string(d->rid); }
+    void InitFromRes(ResType type, int32_t value) {
+        shown = "res " + std::to_string(static_cast<int32_t>(type)) + "x" + std::to_string(value);
+    }
     void InitFromHeroTempID(int32_t id) { shown = "hero " + std::to_string(id); }
     void Clear() { shown = "empty"; }
 };

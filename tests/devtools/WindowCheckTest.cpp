@@ -11,7 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "src/devtools/Check.h"
-#include "src/devtools/One_Item.h"
+#include "src/main/cells/One_Item.h"
 #include "tests/devtools/DevWorldFixture.h"
 
 namespace Devozaz {

@@ -11,10 +11,14 @@ TEST(ClientScriptParse, ReadsEveryStepAndRefusesWhatItCannotPlay) {
     std::string error;
     auto steps = ClientScript::Parse("# a comment\n\nclick LoginPanel/Enter/ButtonEnter\n"
                                      "type \"UI Root/Camera/LoginPanel/LoginSDK/Login/LUN\" some name\n"
-                                     "wait-window RoleListPanel\nwait-state Main\nframes 30\nkey back\n",
+                                     "wait-window RoleListPanel\nwait-state Main\nframes 30\nkey back\n"
+                                     "replay 7 TopArena\n",
                                      error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 6u);
+    ASSERT_EQ(steps->size(), 7u);
+    EXPECT_EQ((*steps)[6].kind, ScriptStep::Kind::Replay);
+    EXPECT_EQ((*steps)[6].frames, 7);
+    EXPECT_EQ((*steps)[6].battleType, static_cast<int32_t>(BattleType::TopArena));
     EXPECT_EQ((*steps)[5].kind, ScriptStep::Kind::Key);
     EXPECT_EQ((*steps)[5].key, eng::KeyCode::Escape);
     EXPECT_EQ((*steps)[1].path, "UI Root/Camera/LoginPanel/LoginSDK/Login/LUN");
@@ -23,7 +27,8 @@ TEST(ClientScriptParse, ReadsEveryStepAndRefusesWhatItCannotPlay) {
     EXPECT_EQ((*steps)[4].frames, 30);
     EXPECT_EQ((*steps)[4].line, 7);
     for (const char* bad : {"jump LoginPanel", "click", "wait-state Nowhere", "frames -1", "frames x",
-                            "type \"unclosed path", "key", "key home"}) {
+                            "type \"unclosed path", "key", "key home", "replay", "replay x Arena", "replay 7",
+                            "replay 7 Normal", "replay 7 Multiplayer"}) {
         EXPECT_FALSE(ClientScript::Parse(bad, error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos) << error;
     }

@@ -63,7 +63,7 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
         std::ifstream in(work / "first.err");
         std::stringstream log;
         log << in.rdbuf();
-        EXPECT_NE(log.str().find("not built: BattleManager.InitHelpHeros"), std::string::npos);
+        EXPECT_NE(log.str().find("help heroes of 2 campaign stages"), std::string::npos);
         EXPECT_EQ(log.str().find("constantTemplate 51"), std::string::npos);
     }
     // The data folder started empty: the chosen server's tables came from the resource server.

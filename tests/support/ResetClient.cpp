@@ -30,6 +30,8 @@
 #include "src/data/UserDataManager.h"
 #include "src/devtools/Check.h"
 #include "src/devtools/VersionViewScreen.h"
+#include "src/heroes/GameUILookHero.h"
+#include "src/items/GameUIBag.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/LoginHttp.h"
@@ -106,6 +108,8 @@ void ResetShell() {
     GameUIFightChange::type = 0;
     GameUIFightChange::camera3d = nullptr;
     PhyManager::PhyTime = PhyManager::EnergyTime = 0;
+    GameUILookHero::heroData.reset();
+    GameUIBag::focus.reset();
 }
 
 void ResetNetAndData() {

@@ -128,6 +128,15 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
                 return bad("fight needs a stage id and, optionally, a difficulty from 0");
             step.frames = *id;
             step.difficulty = *d;
+        } else if (verb == "replay") {
+            step.kind = ScriptStep::Kind::Replay;
+            std::string id;
+            NextToken(line, pos, id, tokenError);
+            auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), step.frames);
+            std::optional<BattleType> kind = BattleRecord::KindFromName(Rest(line, pos));
+            if (ec != std::errc() || end != id.data() + id.size() || !kind || *kind == BattleType::Multiplayer)
+                return bad("replay needs a record id and a record kind");
+            step.battleType = static_cast<int32_t>(*kind);
         } else {
             return bad("unknown step \"" + verb + "\"");
         }
@@ -271,6 +280,15 @@ bool ClientScript::Play(ScriptStep& step) {
         --framesLeft;
         return false;
     case ScriptStep::Kind::Fight: return Fight(step);
+    case ScriptStep::Kind::Replay: {
+        BattleManager* bm = BattleManager::instance();
+        if (!bm) {
+            Fail(step, "no battle manager");
+            return false;
+        }
+        bm->GoFight(static_cast<int32_t>(step.frames), static_cast<BattleType>(step.battleType), nullptr);
+        return true;
+    }
     case ScriptStep::Kind::DumpTree:
         if (!eng::WriteWidgetTreeDump(step.path)) {
             Fail(step, "cannot write the widget tree");

@@ -10,6 +10,8 @@
 //   frames N              lets N frames pass
 //   dump-tree FILE        writes the widget tree as it stands (as --dump-tree does at the end)
 //   key KEY               presses a key for one frame: back (the device's back key, Escape)
+//   replay ID KIND        asks the game server for the stored battle record ID and replays it as
+//                         KIND (a record kind: Arena, Record, TopArena, ...), as a records list does
 //   fight STAGE [DIFF]    a developer step: asks to fight campaign stage STAGE (difficulty DIFF,
 //                         from 0) with the normal line-up, as the stage window will, and starts
 //                         the battle on the reply; with an empty line-up the player's own heroes
@@ -38,12 +40,13 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Fight };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
     GameState state = GameState::Logo;
-    int64_t frames = 0; // frames: the count; fight: the stage
+    int64_t frames = 0; // frames: the count; replay: the record id; fight: the stage
+    int32_t battleType = 0; // replay: the kind it is replayed as
     int32_t difficulty = 0; // fight
     eng::KeyCode key = eng::KeyCode::None;
     int32_t line = 0;
