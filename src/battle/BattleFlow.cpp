@@ -11,10 +11,14 @@
 #include "src/battle/SkillData.h"
 #include "src/battle/SkillFlow.h"
 #include "src/battle/SkillTarget.h"
+#include "src/battle_view/GameUIBattle.h"
+#include "src/battle_view/GameUIPopInfo.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
+#include "src/data/FeatureDataManagers.h"
 #include "src/data/TableRead.h"
+#include "src/data/UserDataManager.h"
 #include "src/update/DownloadManager.h"
 
 #include "engine/time/Time.h"
@@ -104,12 +108,19 @@ bool BattleManager::isOnlinePVP() {
 eng::Routine BattleManager::PrepareBattleWait() {
     BattleData& bd = *battleData;
     if (bd.battleIndex != 1 && bd.battleType != BattleType::Show)
-        co_await eng::WaitSeconds(0.5f); // the heroes walk on to the next marker
+        co_await NextWaveFade(); // the heroes walk on to the next marker
+    else if (battleSite)
+        GameUIBattle::Init();
+    if (static_cast<size_t>(bd.battleIndex - 1) < bd.battleWander.size() && bd.battleWander[bd.battleIndex - 1])
+        co_await SceneWander();
     lastFighter.reset();
     bd.enemy.clear();
+    ClearBattle(false);
     bd.nowTurn = 0;
     GetHaloEffect(true);
+    PlaceRig();
     for (const Fighter& fd : bd.hero) {
+        StandFighter(*fd, bd.battleIndex == 1);
         if (bd.battleIndex == 1) {
             if (fd->hp == 0) {
                 fd->hp = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
@@ -126,16 +137,19 @@ eng::Routine BattleManager::PrepareBattleWait() {
         fd->skillBeginOrderIndex = 0;
         fd->skillCycleOrderIndex = 0;
     }
+    CreatePet(bd.heroPet, "HeroPet");
     if (static_cast<size_t>(bd.battleIndex - 1) < bd.enemyWave.size())
         for (const Fighter& fd : bd.enemyWave[static_cast<size_t>(bd.battleIndex - 1)])
             bd.enemy.push_back(fd);
     GetHaloEffect(false);
     for (const Fighter& fd : bd.enemy) {
+        StandFighter(*fd, true);
         if (fd->hp == 0) {
             fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
             fd->hp = static_cast<float>(static_cast<int32_t>(fd->hpMax * fd->hpPercent));
         }
     }
+    CreatePet(bd.enemyPet, "EnemyPet");
     StartRoutine(BattleBegin(), "BattleBegin");
 }
 
@@ -147,17 +161,14 @@ eng::Routine BattleManager::BattleBegin() {
     DoEvent(EVENT_BATTLECHANGE);
     DoEvent(EVENT_TURNCHANGE);
     if (bd.battleType == BattleType::Normal || bd.battleType == BattleType::Show) {
-        if (std::optional<int32_t> talk = TalkOf(bd, 'B')) {
-            DoEvent(EVENT_TASKTALK, {*talk});
-            isTaskTalk = true;
-            const bool* talking = &isTaskTalk;
-            co_await eng::WaitWhile([talking] { return *talking; });
-        }
+        if (std::optional<int32_t> talk = TalkOf(bd, 'B'))
+            co_await ShowTaskTalk(*talk);
     }
     for (const Fighter& fd : bd.hero)
         TriggleTalk(TalkIF::Begin, fd.get());
     for (const Fighter& fd : bd.enemy)
         TriggleTalk(TalkIF::Begin, fd.get());
+    UserDataManager::Instance().mBattleDataManager->CmFightCheck(bd, BattleCheckType::Start);
     co_await eng::WaitSeconds(1);
     TurnBegin();
 }
@@ -417,7 +428,10 @@ eng::Routine BattleManager::DoBig(Fighter fd) {
             co_await eng::NextFrame();
         }
         co_await eng::WaitSeconds(1.8f);
+        GameUIPopInfo::DeletMod();
     }
+    if (GameUIPopInfo::BigEffect)
+        GameUIPopInfo::BigEffect->SetActive(false);
     auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
     cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowEnd, true);
     if (!Replaying() && fd->type == FighterType::Hero)
@@ -602,12 +616,8 @@ eng::Routine BattleManager::BattleResult(bool win) {
             buffControl->BuffShow(fd.get());
         }
     if (win) {
-        if (std::optional<int32_t> talk = TalkOf(bd, 'E')) {
-            DoEvent(EVENT_TASKTALK, {*talk});
-            isTaskTalk = true;
-            const bool* talking = &isTaskTalk;
-            co_await eng::WaitWhile([talking] { return *talking; });
-        }
+        if (std::optional<int32_t> talk = TalkOf(bd, 'E'))
+            co_await ShowTaskTalk(*talk);
         if (bd.battleIndex < bd.battleIndexMax) {
             BattleEndCute();
             co_await eng::WaitSeconds(1.1f);
@@ -618,6 +628,7 @@ eng::Routine BattleManager::BattleResult(bool win) {
         if (haveBox)
             co_await eng::WaitSeconds(2);
     }
+    UserDataManager::Instance().mBattleDataManager->CmFightCheck(bd, BattleCheckType::End);
     bd.win = win;
     if (BattleTrace::On())
         BattleTrace::Record(trace::End{win});

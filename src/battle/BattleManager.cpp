@@ -186,8 +186,6 @@ void BattleManager::AddBig(const Fighter& fd) {
         fd->powerEffect->SetActive(true);
 }
 
-void BattleManager::TriggleTalk(TalkIF, FighterData*) { NotBuilt("BattleManager.TriggleTalk"); }
-
 void BattleManager::ClearMod() {
     if (!battleData)
         return;

@@ -36,6 +36,7 @@ namespace Devozaz {
 class BuffControl;
 class FighterData;
 class HeroData;
+class PetData;
 class ReceiveParse;
 class RewardData;
 class SkillData;
@@ -142,8 +143,17 @@ public:
     // The rim of the fighter's body: with a width, that colour and width (a hit flash); with
     // width 0 the fighter's current rim (rimcNow, which poison and burning tint) and own width.
     void ColorChange(FighterData* fd, eng::Color color, float width);
-    // Offers a line for the fighter at that moment.
+    // Offers a line for the fighter at that moment: one of its lines of that moment (a draw when
+    // there are several), its chance, then one of the line's "|" variants, raised as EVENT_TALK.
     void TriggleTalk(TalkIF type, FighterData* fd);
+
+    // ---- task talks
+    // The battle's task talks from "key,id,key,id..."; an absent or empty text changes nothing.
+    void InitTaskTalk(std::string_view talk);
+    // Enters or leaves a task talk: the battle screen and the life bars hide, the camera blurs.
+    void SetTaskTalk(bool b);
+    // Raises the talk id and waits, frame by frame, until the talk window has closed.
+    eng::Routine ShowTaskTalk(int32_t id);
 
     // ---- set-up of a simulated battle (throw TableDataError naming an inconsistent row)
     // The set-up of each kind: music, our side, the level scene, the enemies, the pet.
@@ -177,8 +187,6 @@ public:
     void InitHero(const std::vector<int32_t>& unit);
     // The player's guardian pet of the normal line-up.
     void InitPet();
-    // Fills battleTalk from "key,id,key,id..."; an absent or empty text leaves it as it is.
-    void InitTaskTalk(std::optional<std::string_view> talk);
     void AddCachedObjs(const std::string& n);
     void AddSkillCachedObjs(const SkillData* sd);
     // AddSkillCachedObjs for every active skill of the fighter.
@@ -286,9 +294,12 @@ public:
     // ---- battle start
     static void ClearMod();
     // Builds the battle of battleData by its kind (both sides, scene, pet; the record kinds from
-    // their record) and queues what it loads. Throws TableDataError naming the row when the
-    // kind's tables do not fit.
+    // their record) and queues what it loads. A battle the tables cannot build is refused
+    // (logged, nothing loaded) and the game goes back.
     static void PrepareData();
+    // PrepareData's set-up by kind, which throws TableDataError naming the row when the kind's
+    // tables do not fit.
+    static void PrepareKind();
     // Starts a battle of level id from outside the battle scene. A record kind keeps the reply
     // being handled as its record, refused (nothing changes) when the record does not read.
     // Until the show battle is built, a new role's opening show enters the main city instead.
@@ -296,6 +307,29 @@ public:
     // Starts a battle inside the loaded battle scene; a record kind reads its record again from
     // the start (the kept one for dif 0, the reply being handled for dif 1).
     static void GoFightAgain(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp);
+
+    // Leaves the battle for the state the game was in before it.
+    static void BattleEnd();
+
+    // ---- the scene
+    // The running speed (the engine's time scale); the top speed when it is chosen and allowed.
+    void SetBattleSpeed(float v);
+    // Moves the rig to the current wave's marker "S..." of the level scene.
+    void PlaceRig();
+    // Shows the fighter's site in the rig, makes its model there when asked, and keeps the site's
+    // position as the fighter's own.
+    void StandFighter(FighterData& fd, bool createModel);
+    void CreateMod(FighterData& fd, const Node& site);
+    // The pet's model in the rig's child siteName (first wave only); no pet hides the site.
+    void CreatePet(const std::shared_ptr<PetData>& pet, const std::string& siteName);
+    // Returns the enemy sites' models to the pool and hides the sites; all: our side's too.
+    void ClearBattle(bool all);
+    // Heroes and pet run forward for st seconds, then stand in their sites again.
+    eng::Routine AllMove(float st);
+    // The camera's wander along the level's path before a wave.
+    eng::Routine SceneWander();
+    // The way to a later wave: a black fade while the heroes run on.
+    eng::Routine NextWaveFade();
 };
 
 } // namespace Devozaz

@@ -68,7 +68,7 @@ PlayerData* Player() { return NetData::playerData.get(); }
 
 } // namespace
 
-void BattleManager::PrepareData() {
+void BattleManager::PrepareKind() {
     BattleManager* bm = instance();
     if (!bm || !battleData)
         return;
@@ -111,7 +111,8 @@ void BattleManager::PrepareNormal() {
     PlayerData* p = Player();
     std::shared_ptr<PassData> pass = p ? p->GetPassData(bd.levelID) : nullptr;
     if (!pass || pass->difficulty == -1) {
-        InitTaskTalk(XmlManager::GetValue(kTable, bd.levelID, "talk", false));
+        if (auto talk = XmlManager::GetValue(kTable, bd.levelID, "talk", false))
+            InitTaskTalk(*talk);
         if (helpHeroDic)
             if (auto it = helpHeroDic->find(bd.levelID); it != helpHeroDic->end())
                 nowHelpHeroList = it->second;
@@ -223,18 +224,6 @@ void BattleManager::InitPet() {
     PlayerData* p = Player();
     battleData->heroPet = p ? p->GetPet(p->unitPetNormal) : nullptr;
 }
-
-void BattleManager::InitTaskTalk(std::optional<std::string_view> talk) {
-    if (!talk || talk->empty())
-        return;
-    std::map<std::string, int32_t> talks;
-    std::vector<std::string_view> parts = TableRead::Split(*talk, ',');
-    for (size_t i = 0; i + 1 < parts.size(); i += 2)
-        if (std::optional<int32_t> id = TableRead::TryInt(parts[i + 1]))
-            talks[std::string(parts[i])] = *id;
-    battleData->battleTalk = std::move(talks);
-}
-
 
 void BattleManager::AddCachedObjs(const std::string& n) { cachedObjs.insert(n); }
 

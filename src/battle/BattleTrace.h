@@ -114,6 +114,12 @@ struct TaskTalk {
     int32_t id = 0;
 };
 
+// A fight check report goes to the server: its check type and body.
+struct Check {
+    int32_t type = 0;
+    std::vector<uint8_t> body;
+};
+
 // The battle ends.
 struct End {
     bool win = false;
@@ -123,7 +129,7 @@ struct End {
 
 using BattleTraceEntry = std::variant<trace::Roll, trace::Hp, trace::Power, trace::Buff, trace::Unbuff, trace::Dead,
                                       trace::Revive, trace::Wave, trace::Turn, trace::Act, trace::TaskTalk,
-                                      trace::End>;
+                                      trace::Check, trace::End>;
 
 struct BattleTraceEvent {
     double t = 0; // scaled game time when it was recorded

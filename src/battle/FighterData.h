@@ -53,6 +53,10 @@ public:
     void SkillRefresh();
     // The lines of monsterTalkTemplate row mid: triples of moment, chance in percent, language id.
     void AddTalk(int32_t mid);
+    // Binds a new model's parts: the "life" anchor (anywhere below it), the "body" and its rim.
+    void InitMod();
+    // The first direct child of tf whose name contains n and whose own flag is on; null.
+    static Node FindChildAlive(eng::GameObject* tf, std::string_view n);
 
     int32_t fid = 0;
     int32_t site = 0;

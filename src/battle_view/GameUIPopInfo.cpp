@@ -1,6 +1,7 @@
 #include "src/battle_view/GameUIPopInfo.h"
 
 #include "src/app/AudioManager.h"
+#include "src/app/NotBuilt.h"
 #include "src/battle/BattleManager.h"
 
 #include "engine/core/Ref.h"
@@ -41,5 +42,7 @@ eng::Routine GameUIPopInfo::ShowChain(eng::Handler callback) {
     chainShown = false;
     callback({});
 }
+
+void GameUIPopInfo::DeletMod() { NotBuilt("GameUIPopInfo.DeletMod"); }
 
 } // namespace Devozaz

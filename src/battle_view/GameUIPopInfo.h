@@ -3,9 +3,12 @@
 // the battle's chain event it shows the banner with the skill's name, plays the chain sound, and
 // after two seconds calls the battle back and hides the banner (its art comes later).
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
+#include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Devozaz {
@@ -15,6 +18,13 @@ public:
     static constexpr float ChainBannerSeconds = 2;
 
     static GameUIPopInfo* instance();
+
+    // The big-skill effect, hidden before every big-skill cast; none until the overlay has one.
+    static inline eng::Ref<eng::GameObject> BigEffect;
+    // The running total of damage the overlay shows.
+    static inline int32_t allHurt = 0;
+    // Removes the hero model shown for a combination skill's cut-in (not built yet).
+    static void DeletMod();
 
     void Awake() override;
     void OnDestroy() override;

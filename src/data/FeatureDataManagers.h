@@ -14,6 +14,9 @@
 
 namespace Devozaz {
 
+class BattleData;
+enum class BattleCheckType : int32_t;
+
 class OADataManager : public DataManagerInterface {
 public:
     static constexpr int16_t SM_OA_REFRESH = 29005;
@@ -88,10 +91,18 @@ public:
     void InitNetWork() override {}
 };
 
+// The fight check report: the server checks a battle simulated here from every fighter's state
+// at the start of each wave and at the end. Nothing answers it.
 class BattleDataManager : public DataManagerInterface {
 public:
     int16_t CM_FIGHT_CHECK = 12005;
+    static constexpr int32_t FighterEntryBytes = 77;
     void InitNetWork() override {}
+    // The report's body: check type, fighter count (low 8 bits), then one entry per fighter of
+    // allFighters in the order they were added; values truncated toward zero.
+    std::vector<uint8_t> FightCheckBody(const BattleData& battleData, BattleCheckType checkType) const;
+    // Sends the report without awaiting a reply.
+    void CmFightCheck(const BattleData& battleData, BattleCheckType checkType);
 };
 
 } // namespace Devozaz

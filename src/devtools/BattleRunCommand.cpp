@@ -292,7 +292,7 @@ void SetUp(BattleManager& bm, const json& setup) {
         player.farFightIndex = 1;
         if (enemy)
             throw BadInput("setup: a FarFight battle takes \"enemyHeroes\", not \"enemy\"");
-        BattleManager::PrepareData();
+        BattleManager::PrepareKind();
     } else if (enemy || enemyHeroes) {
         bm.InitHero(player.unitNormal);
         if (enemy) {
@@ -309,7 +309,7 @@ void SetUp(BattleManager& bm, const json& setup) {
         bm.SpreadDrops("setup: drops");
         bm.InitPet();
     } else {
-        BattleManager::PrepareData();
+        BattleManager::PrepareKind();
     }
     if (bd.hero.empty())
         throw BadInput("setup: no heroes");
@@ -383,6 +383,13 @@ std::string Event(const BattleTraceEvent& ev) {
             } else if constexpr (std::is_same_v<T, trace::TaskTalk>) {
                 head("tasktalk");
                 o << ",\"id\":" << v.id;
+            } else if constexpr (std::is_same_v<T, trace::Check>) {
+                head("check");
+                o << ",\"type\":" << v.type << ",\"body\":\"";
+                constexpr char kHex[] = "0123456789abcdef";
+                for (uint8_t b : v.body)
+                    o << kHex[b >> 4] << kHex[b & 15];
+                o << "\"";
             } else if constexpr (std::is_same_v<T, trace::End>) {
                 head("end");
                 o << ",\"win\":" << (v.win ? "true" : "false");

@@ -63,7 +63,7 @@ protected:
         Battle().battleType = kind;
         Battle().levelID = levelID;
         Battle().difficulty = difficulty;
-        BattleManager::PrepareData();
+        BattleManager::PrepareKind();
     }
     std::vector<int32_t> Fids(const std::vector<std::shared_ptr<FighterData>>& side) const {
         std::vector<int32_t> out;
@@ -216,7 +216,7 @@ TEST_F(BattleSetupTest, DropsGoToEnemiesDrawnInTurnAndNeedAnEnemy) {
     Battle().battleType = BattleType::Tower;
     Battle().levelID = 6;
     try {
-        BattleManager::PrepareData();
+        BattleManager::PrepareKind();
         ADD_FAILURE() << "drops without enemies started";
     } catch (const TableDataError& e) {
         EXPECT_NE(std::string(e.what()).find("fightPositionTemplate 2"), std::string::npos) << e.what();

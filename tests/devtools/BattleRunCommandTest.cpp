@@ -113,6 +113,8 @@ TEST_F(BattleRunTest, TheSixAgainstSixFirstTurnFollowsTheHandWorkedTable) {
         const std::string kind = e["e"];
         if (kind == "turn" && e["n"] == 2)
             break;
+        if (kind == "check")
+            continue; // the wave's check report, whose bytes the check-report tests cover
         std::string line = kind;
         if (kind == "wave" || kind == "turn")
             line += " " + e["n"].dump();
@@ -135,6 +137,9 @@ TEST_F(BattleRunTest, TheSixAgainstSixFirstTurnFollowsTheHandWorkedTable) {
     }
     const std::vector<std::string> byHand = {
         "wave 1",
+        // The boss has one line for its entrance, sure to be said, with one variant.
+        "roll talk 106>0 0 1 yes",
+        "roll talkVariant 106 0 0/1",
         "turn 1",
         "power 6 10",
         "act Normal 6 20001 [103]",

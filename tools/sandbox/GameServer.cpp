@@ -53,6 +53,32 @@ bool SendAll(int fd, const uint8_t* data, size_t n) {
     return true;
 }
 
+// A readable line for the battle's reports, which nothing answers: the fight check 12005 (its
+// check type and fighter count), the client's text 105 and the point log 10012.
+std::string Describe(const ReceivedFrame& f) {
+    const std::vector<uint8_t> b = f.Body();
+    switch (f.id) {
+    case 12005:
+        if (b.size() >= 2)
+            return "fight check: type " + std::to_string(b[0]) + ", " + std::to_string(b[1]) + " fighters, " +
+                   std::to_string(b.size()) + " bytes";
+        return "fight check: cut short";
+    case 105:
+        if (b.size() >= 2) {
+            const size_t n = static_cast<size_t>(b[0]) << 8 | b[1];
+            if (b.size() >= 2 + n)
+                return "client text: " + std::string(b.begin() + 2, b.begin() + 2 + static_cast<std::ptrdiff_t>(n));
+        }
+        return "client text: cut short";
+    case 10012:
+        if (b.size() >= 4)
+            return "point log: " + std::to_string(static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 |
+                                                                      uint32_t{b[2]} << 8 | uint32_t{b[3]}));
+        return "point log: cut short";
+    default: return {};
+    }
+}
+
 } // namespace
 
 GameServer::GameServer(GameScenario scenario_, uint16_t port_)
@@ -209,6 +235,8 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> c) {
         f.bytes = std::move(frame);
         int16_t id = f.id;
         Say("connection " + std::to_string(c->id) + " received " + std::to_string(id) + " " + ToHex(f.bytes));
+        if (std::string what = Describe(f); !what.empty())
+            Say("connection " + std::to_string(c->id) + " " + what);
         Record(std::move(f));
         std::lock_guard lock(mutex);
         if (auto turn = scenario.turns.find(id); turn != scenario.turns.end()) {

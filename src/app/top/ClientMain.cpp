@@ -15,6 +15,7 @@
 #include "engine/platform/SecretCredentialStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
+#include "src/app/top/BattleScenes.h"
 #include "src/app/top/ClientScript.h"
 #include "src/app/GameControl.h"
 #include "src/app/top/LogoScenes.h"
@@ -261,6 +262,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
 
     ServerConfig::directoryBase = options->directoryBase;
     RegisterLoginRoad();
+    RegisterBattleRoad();
     RegisterStartScene();
     RegisterVersionViewScene(); // developer builds only
     eng::SceneManager::LoadScene(Movie::SceneName);

@@ -1,5 +1,6 @@
 #include "src/app/top/ClientScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,12 @@
 #include "src/app/GameData.h"
 #include "src/app/UIManager.h"
 #include "src/battle/BattleManager.h"
+#include "src/battle_view/GameUIBattleResult.h"
+#include "src/data/PlayerData.h"
+#include "src/devtools/DeveloperSwitch.h"
+#include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
+#include "src/net/SendPackage.h"
 
 namespace Devozaz {
 namespace {
@@ -110,6 +117,17 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             const std::string name = Rest(line, pos);
             if (name != "back") return bad("unknown key \"" + name + "\"");
             step.key = eng::KeyCode::Escape;
+        } else if (verb == "fight") {
+            step.kind = ScriptStep::Kind::Fight;
+            std::string stage, dif;
+            NextToken(line, pos, stage, tokenError);
+            NextToken(line, pos, dif, tokenError);
+            std::optional<int32_t> id = eng::ParseInt(stage);
+            std::optional<int32_t> d = dif.empty() ? std::optional<int32_t>(0) : eng::ParseInt(dif);
+            if (!id || *id <= 0 || !d || *d < 0 || *d > 254 || !Rest(line, pos).empty())
+                return bad("fight needs a stage id and, optionally, a difficulty from 0");
+            step.frames = *id;
+            step.difficulty = *d;
         } else if (verb == "replay") {
             step.kind = ScriptStep::Kind::Replay;
             std::string id;
@@ -261,6 +279,7 @@ bool ClientScript::Play(ScriptStep& step) {
         }
         --framesLeft;
         return false;
+    case ScriptStep::Kind::Fight: return Fight(step);
     case ScriptStep::Kind::Replay: {
         BattleManager* bm = BattleManager::instance();
         if (!bm) {
@@ -278,6 +297,44 @@ bool ClientScript::Play(ScriptStep& step) {
         return true;
     }
     return true;
+}
+
+bool ClientScript::Fight(const ScriptStep& step) {
+    if (!DeveloperToolsOn("fight")) {
+        Fail(step, "the developer tools are off");
+        return false;
+    }
+    PlayerData* player = NetData::playerData.get();
+    NetWorkManager* net = NetWorkManager::existing();
+    if (!player || !net || !net->IsConnected()) {
+        Fail(step, "no player on a game connection");
+        return false;
+    }
+    // Until the stage window is built, the player's own heroes fill an empty line-up.
+    if (std::all_of(player->unitNormal.begin(), player->unitNormal.end(), [](int32_t h) { return h == 0; })) {
+        size_t place = 0;
+        for (const auto& [rid, hero] : player->heroList)
+            if (hero && hero->have && place < player->unitNormal.size())
+                player->unitNormal[place++] = rid;
+        // A new role has no heroes of its own yet: its avatar fights alone.
+        if (place == 0 && player->GetHero(player->rid()))
+            player->unitNormal[1] = player->rid();
+    }
+    fightStage = static_cast<int32_t>(step.frames);
+    fightDifficulty = step.difficulty;
+    SendPackage p(GameUIBattleResult::CM_FIGHT_DUPLICATE);
+    p.addInt(fightStage);
+    p.addByte(static_cast<uint8_t>(fightDifficulty + 1));
+    for (int32_t hero : player->unitNormal)
+        p.addInt(hero);
+    p.addInt(player->unitPetNormal);
+    p.Send(NetData::SM_DUPLICATE_REWARD, eng::Handler(this, &ClientScript::Net22001_CallBack), true);
+    return true;
+}
+
+void ClientScript::Net22001_CallBack(const eng::Objs&) {
+    NetWorkManager* net = NetWorkManager::existing();
+    BattleManager::GoFight(fightStage, BattleType::Normal, fightDifficulty, net ? net->GetReceive() : nullptr);
 }
 
 void ClientScript::Update() {

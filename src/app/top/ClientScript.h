@@ -12,6 +12,11 @@
 //   key KEY               presses a key for one frame: back (the device's back key, Escape)
 //   replay ID KIND        asks the game server for the stored battle record ID and replays it as
 //                         KIND (a record kind: Arena, Record, TopArena, ...), as a records list does
+//   fight STAGE [DIFF]    a developer step: asks to fight campaign stage STAGE (difficulty DIFF,
+//                         from 0) with the normal line-up, as the stage window will, and starts
+//                         the battle on the reply; with an empty line-up the player's own heroes
+//                         stand in it, in the order the player has them (a new role's avatar
+//                         alone, in the middle of the front rank)
 //
 // PATH is an object path from a root ("UI Root/Camera/LoginPanel/Enter/ButtonEnter") or from a
 // window's name ("LoginPanel/Enter/ButtonEnter"); a PATH or TEXT holding blanks may be written in
@@ -27,6 +32,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "src/app/GameState.h"
@@ -34,13 +40,14 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
     GameState state = GameState::Logo;
-    int64_t frames = 0; // frames: the count; replay: the record id
+    int64_t frames = 0; // frames: the count; replay: the record id; fight: the stage
     int32_t battleType = 0; // replay: the kind it is replayed as
+    int32_t difficulty = 0; // fight
     eng::KeyCode key = eng::KeyCode::None;
     int32_t line = 0;
     std::string source; // the line as written
@@ -81,6 +88,10 @@ private:
     // Clicks at the object's middle through the hit test; fails the step when something else is on
     // top there or nothing takes the touch.
     bool ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o);
+    // Sends the stage's fight request; the battle starts in Net22001_CallBack.
+    bool Fight(const ScriptStep& step);
+    void Net22001_CallBack(const eng::Objs& objs);
+    int32_t fightStage = 0, fightDifficulty = 0;
 
     size_t next = 0;
     bool failed = false;

@@ -14,6 +14,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "src/app/LoadPanel.h"
+#include "src/app/top/BattleScenes.h"
+#include "src/battle/BattleManager.h"
+#include "src/battle_view/GameUIBattleTalk.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/NoticePanel.h"
 #include "src/sdk/QvAccountManager.h"
@@ -121,6 +124,24 @@ TEST_P(RoadScreensTest, TheRoleSelectionReads) {
     ASSERT_TRUE(WaitShown("RoleListPanel/Select"));
     driver.Step(30);
     Check("role-selection");
+}
+
+// A campaign stage from the city: its talk over the battle scene, then the two rigs' fighters on
+// the level's ground once the talk is skipped.
+TEST_P(RoadScreensTest, TheBattleReads) {
+    RegisterBattleRoad();
+    NewRoleIntoTheCity();
+    if (HasFatalFailure()) return;
+    // The new role's avatar fights alone, in the middle of the front rank.
+    NetData::playerData->unitNormal[1] = NetData::playerData->rid();
+    BattleManager::GoFight(1003, BattleType::Normal, 0, nullptr);
+    ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Battle; }));
+    ASSERT_TRUE(WaitShown(GameUIBattleTalk::TemplateName));
+    driver.Step(30);
+    Check("battle-talk", Window(GameUIBattleTalk::TemplateName));
+    ASSERT_TRUE(Click(std::string(GameUIBattleTalk::TemplateName) + "/ButtonJump"));
+    driver.Step(30);
+    Check("battle", nullptr, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, RoadScreensTest, ::testing::Values(Resolution{1280, 720}, Resolution{1920, 1080}),

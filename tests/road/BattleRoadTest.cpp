@@ -1,0 +1,115 @@
+// A campaign battle as the programs play it: the client enters the world with a stored role, a
+// script step asks to fight a stage, the sandbox answers with the stage's drops, and the client
+// loads the battle's scenes, plays both waves to the result and comes back to the main city. What
+// the game server received is read from its frame log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/road/ProgramFixture.h"
+
+namespace {
+
+using namespace roadtest;
+
+class BattleRoadTest : public ProgramRoadTest {
+protected:
+    // Id and body (hex) of every frame after the first `from`, without heartbeats.
+    std::vector<std::pair<int, std::string>> Frames(size_t from = 0) const {
+        std::vector<std::pair<int, std::string>> out;
+        std::ifstream in(work / "frames.jsonl");
+        std::string line;
+        for (size_t n = 0; std::getline(in, line); ++n) {
+            if (n < from)
+                continue;
+            json f = json::parse(line);
+            if (f["id"] != 101)
+                out.emplace_back(f["id"].get<int>(), f["hex"].get<std::string>().substr(16));
+        }
+        return out;
+    }
+    size_t FrameCount() const {
+        std::ifstream in(work / "frames.jsonl");
+        size_t n = 0;
+        for (std::string line; std::getline(in, line);)
+            ++n;
+        return n;
+    }
+    static std::string Text(const std::string& hex) {
+        std::string out;
+        for (size_t i = 4; i + 1 < hex.size(); i += 2)
+            out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        return out;
+    }
+};
+
+TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+                "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    const size_t before = FrameCount();
+
+    // The run has no end state of its own (it passes the city before the battle): it is watched
+    // until the city, entered again after the battle's last report, sends its client text.
+    StartClient({"--unpaced", "--frames", "100000", "--script", Source("assets/scripts/road-fight.txt").string()},
+                "fight.err");
+    auto backInTheCity = [&] {
+        bool ended = false;
+        for (const auto& [id, body] : Frames(before)) {
+            ended = ended || (id == 12005 && body.substr(0, 2) == "03");
+            if (ended && id == 105)
+                return true;
+        }
+        return false;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 240s;
+    while (!backInTheCity() && client->TryWait() == std::nullopt && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms); // waiting on another process, not on the game clock
+    client->Kill();
+    const std::string log = ReadFile(work / "fight.err");
+    const std::string out = ReadFile(work / "sandbox.err");
+    ASSERT_TRUE(backInTheCity()) << log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+
+    std::vector<std::pair<int, std::string>> frames = Frames(before);
+    std::vector<int> ids;
+    for (const auto& f : frames)
+        ids.push_back(f.first);
+    auto at = [&](int id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+    ASSERT_NE(std::find(ids.begin(), ids.end(), 12002), ids.end()) << "no fight request";
+    // 12002: stage 1003, difficulty 0 + 1, six places of the line-up, the pet.
+    const std::string& request = frames[static_cast<size_t>(at(12002))].second;
+    EXPECT_EQ(request.substr(0, 10), "000003eb01");
+    EXPECT_EQ(request.size(), 2u * (4 + 1 + 6 * 4 + 4));
+
+    // After the request: the scene's entry line, one report per wave and one at the end, each
+    // 2 + 77 bytes a fighter (the two waves' three monsters and our heroes).
+    std::vector<std::string> texts, checks;
+    for (size_t i = static_cast<size_t>(at(12002)); i < frames.size(); ++i) {
+        if (frames[i].first == 105)
+            texts.push_back(Text(frames[i].second));
+        if (frames[i].first == 12005)
+            checks.push_back(frames[i].second);
+    }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "Entry Battle Scene:Normal");
+    ASSERT_EQ(checks.size(), 3u) << checks[0] << "\n" << log.substr(log.size() > 30000 ? log.size() - 30000 : 0);
+    EXPECT_EQ(checks[0].substr(0, 2), "01");
+    EXPECT_EQ(checks[1].substr(0, 2), "01");
+    EXPECT_EQ(checks[2].substr(0, 2), "03");
+    for (const std::string& c : checks) {
+        const size_t count = static_cast<size_t>(std::stoi(c.substr(2, 2), nullptr, 16));
+        EXPECT_GE(count, 4u) << "three monsters and at least one hero";
+        EXPECT_EQ(c.size(), 2 * (2 + 77 * count));
+    }
+    EXPECT_NE(out.find("client text: Entry Battle Scene:Normal"), std::string::npos);
+    EXPECT_NE(out.find("fight check: type 3"), std::string::npos);
+
+    // No result screen yet: the result goes straight back to the city.
+    EXPECT_NE(log.find("not built: GameUIBattleResult.Init"), std::string::npos);
+}
+
+} // namespace
