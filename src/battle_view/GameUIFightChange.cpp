@@ -11,6 +11,13 @@ bool GameUIFightChange::IsShow() {
     return false;
 }
 
+void GameUIFightChange::ButtonOpen(BattleType t, const std::vector<int32_t>&, CallBack, eng::Objs) {
+    NotBuilt("GameUIFightChange.ButtonOpen");
+    type = static_cast<int32_t>(t);
+}
+
+void GameUIFightChange::ButtonClose() { NotBuilt("GameUIFightChange.ButtonClose"); }
+
 void GameUIFightChange::PeoplePassTempHide(int32_t) { NotBuilt("GameUIFightChange.PeoplePassTempHide"); }
 
 void GameUIFightChange::ChangeSite(int32_t) { NotBuilt("GameUIFightChange.ChangeSite"); }
