@@ -10,4 +10,13 @@ void SevenPanel::GetSevenInfo() {
     SendAwaitingUnread<26020>(16020);
 }
 
+void SevenPanel::ButtonOpen() { NotBuilt("SevenPanel.ButtonOpen"); }
+
+// Never shown while the window is not built.
+bool SevenPanel::IsShow() { return false; }
+
+void SevenPanel::Refresh() { NotBuilt("SevenPanel.Refresh"); }
+
+void SevenPanel::RefreshRed() { NotBuilt("SevenPanel.RefreshRed"); }
+
 } // namespace Devozaz

@@ -6,6 +6,12 @@ namespace Devozaz {
 class SevenPanel {
 public:
     static void GetSevenInfo();
+    static void ButtonOpen();
+    static bool IsShow();
+    // Refreshes the window while it is shown.
+    static void Refresh();
+    // Its red dots and the main screen's open-server event dot.
+    static void RefreshRed();
 };
 
 } // namespace Devozaz
