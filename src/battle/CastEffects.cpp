@@ -9,6 +9,7 @@
 #include "src/battle/BattleManager.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/ShowRandom.h"
+#include "src/battle/ShowFrame.h"
 #include "src/battle/SkillData.h"
 #include "src/battle_view/CameraManager.h"
 #include "src/battle_view/PauseManager.h"
@@ -77,7 +78,7 @@ eng::Routine Frames(Step step, Apply apply) {
             t += step(eng::Time::deltaTime());
             apply(t);
         }
-        co_await eng::NextFrame();
+        co_await ShowFrame();
     }
 }
 

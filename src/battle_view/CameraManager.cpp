@@ -3,6 +3,7 @@
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle/FighterData.h"
+#include "src/battle/ShowFrame.h"
 #include "src/battle_view/PauseManager.h"
 
 #include "engine/anim/CameraPathAnimator.h"
@@ -102,7 +103,7 @@ eng::Routine CameraManager::Play(Node path, float sst, float set) {
         co_await eng::WaitHeld(sst, PauseManager::isPause);
     const float duration = std::max(ani->Length() / PathSpeed, 0.01f);
     for (float t = 0; t < 1;) {
-        co_await eng::NextFrame();
+        co_await ShowFrame();
         if (PauseManager::isPause)
             continue;
         t += eng::Time::deltaTime() / duration;

@@ -9,6 +9,7 @@
 #include "src/battle/BattleRecord.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/ShowRandom.h"
+#include "src/battle/ShowFrame.h"
 #include "src/battle_view/GameUICombo.h"
 #include "src/battle_view/GameUIPause.h"
 #include "src/battle_view/GameUIPopInfo.h"
@@ -369,7 +370,7 @@ eng::Routine GameUIBattle::BossHp() {
             }
         }
         SetText(Child(boss, "HpLabel"), n != 0 ? "x" + std::to_string(n + 1) : std::string());
-        co_await eng::NextFrame();
+        co_await ShowFrame();
     }
 }
 
