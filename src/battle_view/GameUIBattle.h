@@ -124,6 +124,9 @@ public:
     void ShowFocus(bool b);
     void GetFocus();
     bool IsPointerOverUIObject();
+    // The candidate a tap landing at p picks: the nearest living one within FOCUSDISTANCE on the
+    // ground plane, enemies before heroes on a tie; null when none is in reach.
+    Fighter FocusAt(eng::Vec3 p) const;
     // The icon of the fighter, or null.
     Node IconOf(const FighterData* fd) const;
 

@@ -443,9 +443,17 @@ void GameUIBattle::PickFocus(eng::Vec2 pointer) {
     eng::RaycastHit hit;
     if (!eng::Physics::Raycast(eng::ScreenPointToRay(*cam, pointer), hit, 100000, 1 << GameData::LAYER_FIGHTER))
         return;
-    const eng::Vec3 p = hit.point;
+    Fighter pick = FocusAt(hit.point);
+    if (!pick)
+        return;
+    EndFocus(SkillTarget(trigger, tSkillData, pick).GetTargetList());
+}
+
+GameUIBattle::Fighter GameUIBattle::FocusAt(eng::Vec3 p) const {
     float best = FOCUSDISTANCE;
     Fighter pick;
+    if (!BattleManager::battleData)
+        return pick;
     const BattleData& bd = *BattleManager::battleData;
     for (const auto* side : {&bd.enemy, &bd.hero})
         for (const Fighter& f : *side) {
@@ -459,9 +467,7 @@ void GameUIBattle::PickFocus(eng::Vec2 pointer) {
                 pick = f;
             }
         }
-    if (!pick)
-        return;
-    EndFocus(SkillTarget(trigger, tSkillData, pick).GetTargetList());
+    return pick;
 }
 
 void GameUIBattle::EndFocus(std::vector<Fighter> targets) {
