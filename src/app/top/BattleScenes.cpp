@@ -29,8 +29,9 @@ void EnsureWindow(bool made, const char* name) {
 }
 
 // The battle's windows live with the other windows under the interface root, made once (the
-// battle screen itself is one of the windows made at start).
+// battle screen is also one of the windows made at start, when its template is registered then).
 void EnsureBattleWindows() {
+    EnsureWindow(GameUIBattle::instance() != nullptr, GameUIBattle::TemplateName);
     EnsureWindow(GameUIBattleTalk::instance() != nullptr, GameUIBattleTalk::TemplateName);
     EnsureWindow(GameUIPause::instance() != nullptr, GameUIPause::TemplateName);
     EnsureWindow(GameUICombo::instance() != nullptr, GameUICombo::TemplateName);

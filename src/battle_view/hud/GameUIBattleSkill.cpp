@@ -316,8 +316,11 @@ void GameUIBattle::SkillBackScale() {
 }
 
 void GameUIBattle::BackWidthChange(float width) {
-    if (skillBack)
-        skillBack->SetWidth(static_cast<int>(width));
+    if (!skillBack)
+        return;
+    skillBack->SetWidth(static_cast<int>(width));
+    // A widget keeps a least width; an empty row shows no backing at all.
+    skillBack->gameObject()->SetActive(width >= 2);
 }
 
 void GameUIBattle::SkillIconMove(const Node& icon, int32_t index) {
