@@ -59,6 +59,7 @@ TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndC
     EXPECT_EQ(quests, expected);
     const std::string log = client->Errors();
     EXPECT_NE(log.find("not built: MessageJumpPanel.ShowAward"), std::string::npos) << "the award was shown";
+    EXPECT_NE(log.find("not built: SevenPanel.RefreshRed"), std::string::npos) << "the red dots follow the drained queue";
 }
 
 // The game server closes the first connection in the city; on the second it pushes the refresh
