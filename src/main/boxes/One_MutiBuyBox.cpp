@@ -21,12 +21,10 @@ constexpr int32_t NoLimitMax = 99;
 constexpr int32_t TextCanBuy = -41304;
 constexpr int32_t TextHas = -41313;
 
-int32_t Clamp(int32_t n, int32_t maxNum) { return n < 1 ? 1 : std::min(maxNum, n); }
-
 // The count held to 1..maxNum and written back into the input without raising its change.
 template <class Box>
 void ClampCount(Box& c) {
-    c.inputNum = Clamp(c.inputNum, c.maxNum);
+    c.inputNum = c.inputNum < 1 ? 1 : std::min(c.maxNum, c.inputNum);
     if (c.numInput) c.numInput->SetValue(std::to_string(c.inputNum), false);
 }
 
