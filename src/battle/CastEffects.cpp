@@ -51,17 +51,8 @@ eng::GameObject* SideRoot(const FighterData& fd) {
     return site ? site->FindChild(fd.we ? "Hero" : "Enemy") : nullptr;
 }
 
-// The battle's main camera: the shown rig's, else the scene's.
-eng::Camera* MainCamera() {
-    if (eng::GameObject* site = BattleManager::battleSite.Get())
-        if (eng::GameObject* c = site->FindChild("CameraControl/Root/Main Camera"))
-            if (auto* cam = c->GetComponent<eng::Camera>())
-                return cam;
-    return eng::Camera::main();
-}
-
 void SendToCamera(std::string_view message, const std::any& arg) {
-    if (eng::Camera* cam = MainCamera())
+    if (eng::Camera* cam = CameraManager::MainCamera())
         cam->gameObject()->SendMessage(message, arg);
 }
 
@@ -230,7 +221,7 @@ eng::Routine SkillFlow::Specail_Shake(float s, float e) {
     if (e == 0)
         co_return;
     co_await WaitTime(s);
-    eng::Camera* cam = MainCamera();
+    eng::Camera* cam = CameraManager::MainCamera();
     if (!cam)
         co_return;
     eng::Ref<eng::GameObject> camera = cam->gameObject()->Self();
@@ -300,7 +291,7 @@ eng::Routine SkillFlow::Specail_Zoom(float s, float e) {
     if (e == 0)
         co_return;
     co_await WaitTime(s);
-    eng::Camera* c = MainCamera();
+    eng::Camera* c = CameraManager::MainCamera();
     if (!c || !myData)
         co_return;
     eng::Ref<eng::Camera> cam(c);

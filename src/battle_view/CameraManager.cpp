@@ -8,6 +8,7 @@
 
 #include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -39,6 +40,14 @@ void CameraManager::Awake() { current = eng::Ref<CameraManager>(this); }
 void CameraManager::OnDestroy() {
     if (current.Get() == this)
         current = {};
+}
+
+eng::Camera* CameraManager::MainCamera() {
+    if (eng::GameObject* site = BattleManager::battleSite.Get())
+        if (eng::GameObject* c = site->FindChild("CameraControl/Root/Main Camera"))
+            if (auto* cam = c->GetComponent<eng::Camera>())
+                return cam;
+    return eng::Camera::main();
 }
 
 CameraManager::Node CameraManager::Rig() {

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Camera;
+}
+
 namespace Devozaz {
 
 class BattleData;
@@ -48,6 +52,8 @@ public:
     // The rotation of the camera root and of every named path back to their stored start.
     void ResetRotation();
 
+    // The battle's main camera: the shown rig's, else the scene's; null without either.
+    static eng::Camera* MainCamera();
     // The camera root the paths move, of the rig in use; null without a battle rig.
     static Node Rig();
     // The named path of the rig in use, made with a plain swing when the rig has none.

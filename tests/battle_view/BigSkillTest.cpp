@@ -246,6 +246,23 @@ TEST_F(FocusTest, ATapPicksTheNearestLivingCandidateWithinReach) {
     }
 }
 
+TEST_F(FocusTest, TheBigFlowWaitsForThePickAndCastsOnIt) {
+    Fighter e1 = At(101, {1, 0, 0}), e2 = At(102, {3, 0, 0});
+    BattleManager::battleAuto = false;
+    manager->StartRoutine(manager->DoBig(caster), "DoBig");
+    Frames(5);
+    ASSERT_TRUE(hud->isFocusMode);
+    EXPECT_TRUE(trace.Of<trace::Act>().empty()) << "the flow waits";
+    TapAt(Screen({3.2f, 0, 0}));
+    Frames(2);
+    const std::vector<trace::Act> acts = trace.Of<trace::Act>();
+    ASSERT_EQ(acts.size(), 1u);
+    EXPECT_EQ(acts[0].flow, FlowType::Big);
+    EXPECT_EQ(acts[0].targets, std::vector<int32_t>{102});
+    (void)e1;
+    (void)e2;
+}
+
 TEST_F(FocusTest, AnEnemyWinsATieWithAHero) {
     caster->bigSkillData->targetType = SkillTargetType::All;
     Fighter e = At(101, {1, 0, 0}), h = At(2, {-1, 0, 0});

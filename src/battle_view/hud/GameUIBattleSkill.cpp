@@ -11,6 +11,7 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/SkillData.h"
 #include "src/battle/SkillTarget.h"
+#include "src/battle_view/CameraManager.h"
 #include "src/battle_view/GameUIPopInfo.h"
 #include "src/campaign/GuideManager.h"
 #include "src/data/PlayerData.h"
@@ -64,16 +65,8 @@ void SetLayerDeep(eng::GameObject* o, int32_t layer) {
 
 eng::GameObject* Model(const FighterData& fd) { return fd.mod ? fd.mod.Get() : fd.frame.Get(); }
 
-eng::Camera* MainCamera() {
-    if (eng::GameObject* site = BattleManager::battleSite.Get())
-        if (eng::GameObject* c = site->FindChild("CameraControl/Root/Main Camera"))
-            if (auto* cam = c->GetComponent<eng::Camera>())
-                return cam;
-    return eng::Camera::main();
-}
-
 void SetOverlay(bool on) {
-    if (eng::Camera* c = MainCamera())
+    if (eng::Camera* c = CameraManager::MainCamera())
         c->gameObject()->SendMessage("SetOverlay", on);
 }
 
@@ -320,7 +313,7 @@ void GameUIBattle::BackWidthChange(float width) {
         return;
     skillBack->SetWidth(static_cast<int>(width));
     // A widget keeps a least width; an empty row shows no backing at all.
-    skillBack->gameObject()->SetActive(width >= 2);
+    skillBack->SetAlpha(width >= 2 ? 1.0f : 0.0f);
 }
 
 void GameUIBattle::SkillIconMove(const Node& icon, int32_t index) {
@@ -385,7 +378,7 @@ void GameUIBattle::FocusOpen(const eng::Objs& ob) {
 }
 
 void GameUIBattle::ShowFocus(bool b) {
-    eng::Camera* cam = MainCamera();
+    eng::Camera* cam = CameraManager::MainCamera();
     const float yaw = cam ? cam->gameObject()->transform().eulerAngles().y : 0;
     for (const Fighter& f : focusFight) {
         eng::GameObject* marker = f ? f->focusEffect.Get() : nullptr;
@@ -428,7 +421,7 @@ void GameUIBattle::GetFocus() {
         if (!inUI)
             savePosition = {pointer.x, pointer.y, 0};
     } else if (down) {
-        eng::Camera* cam = MainCamera();
+        eng::Camera* cam = CameraManager::MainCamera();
         const float yaw = cam ? cam->gameObject()->transform().eulerAngles().y : 0;
         for (const Fighter& f : focusFight)
             if (eng::GameObject* clicker = f && f->focusEffect ? f->focusEffect->FindChild("Clicker") : nullptr)
@@ -440,7 +433,7 @@ void GameUIBattle::GetFocus() {
 }
 
 void GameUIBattle::PickFocus(eng::Vec2 pointer) {
-    eng::Camera* cam = MainCamera();
+    eng::Camera* cam = CameraManager::MainCamera();
     if (!cam || !trigger || !BattleManager::battleData)
         return;
     eng::RaycastHit hit;
