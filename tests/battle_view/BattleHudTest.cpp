@@ -5,6 +5,8 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/SaveManager.h"
 #include "src/battle/BattleRecord.h"
+#include "src/battle/ShowRandom.h"
+#include "src/data/ItemData.h"
 #include "src/data/ShowData.h"
 
 #include "engine/platform/Settings.h"
@@ -225,6 +227,37 @@ TEST_F(HudTest, TheBossBarDrawsFiveLayersAndMovesInHalfASecondOfBattleTime) {
     Seconds(0.27f);
     EXPECT_FLOAT_EQ(hud->bossHP, 200);
     EXPECT_EQ(Text("Boss/HpLabel"), "");
+}
+
+TEST_F(HudTest, DropsFlyIntoTheBoxCounterOnTheirOwnTimes) {
+    GameUIBattle::Init();
+    eng::Time::SetTimeScale(1);
+    ASSERT_TRUE(Shown("Box"));
+    EXPECT_EQ(Text("Box/Label"), "0");
+    Fighter dead = Add(101);
+    dead->itemList = {std::make_shared<ItemData>(1, 2001, 3), std::make_shared<ItemData>(2, 2002, 1)};
+    const size_t rolls = trace.Of<trace::Roll>().size();
+    const uint64_t looks = ShowRandom::Count();
+    manager->DoEvent(BattleManager::EVENT_ICONFLY,
+                     {std::vector<eng::Vec3>{{1, 0, 1}, {2, 0, 1}}, static_cast<FighterData*>(dead.get())});
+    ASSERT_EQ(hud->iconPool.size(), 2u);
+    for (const auto& icon : hud->iconPool) {
+        EXPECT_TRUE(icon->activeSelf());
+        EXPECT_EQ(icon->transform().parent()->gameObject(), Part("Box"));
+        EXPECT_FLOAT_EQ(icon->transform().localScale().x, 0.8f);
+    }
+    // Each flight waits r and takes r, r between 0.8 and 1.2, drawn from the look's own source.
+    EXPECT_EQ(ShowRandom::Count(), looks + 2);
+    EXPECT_EQ(trace.Of<trace::Roll>().size(), rolls);
+    Seconds(1.55f);
+    EXPECT_EQ(Text("Box/Label"), "0") << "none can have landed";
+    Seconds(1.0f);
+    EXPECT_EQ(Text("Box/Label"), "2");
+    for (const auto& icon : hud->iconPool)
+        EXPECT_FALSE(icon->activeSelf());
+    // Hidden icons are used again.
+    manager->DoEvent(BattleManager::EVENT_ICONFLY, {std::vector<eng::Vec3>{{0, 0, 0}}, static_cast<FighterData*>(dead.get())});
+    EXPECT_EQ(hud->iconPool.size(), 2u);
 }
 
 TEST_F(HudTest, WavesAndTurnsShowWhereTheBattleStands) {
