@@ -13,7 +13,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/main/FunctionPanel.h"
-#include "src/main/GameUIMain.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"

@@ -1,6 +1,7 @@
 #include "src/guild/RootMeetMain.h"
 
 #include "src/app/NotBuilt.h"
+#include "src/net/UnreadReply.h"
 
 namespace Devozaz {
 
@@ -9,7 +10,10 @@ void RootMeetMain::ButtonOpen() { NotBuilt("RootMeetMain.ButtonOpen"); }
 // Never shown while the window is not built.
 bool RootMeetMain::IsShow() { return false; }
 
-void RootMeetMain::RequestData() { NotBuilt("RootMeetMain.RequestData"); }
+void RootMeetMain::RequestData() {
+    NotBuilt("RootMeetMain.RequestData");
+    SendAwaitingUnread<24030>(14030);
+}
 
 bool RootMeetMain::MeetMainRedPoint() { return false; }
 
