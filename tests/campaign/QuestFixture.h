@@ -16,6 +16,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/UserDataManager.h"
 #include "src/main/rewards/MessageJumpPanel.h"
+#include "tests/support/MainScreen.h"
 #include "src/net/NetData.h"
 #include "tests/net/NetFixture.h"
 
@@ -33,12 +34,15 @@ protected:
         player->level = 10;
         NetData::playerData = player;
         MessageJumpPanel::awardList.clear();
+        MessageJumpPanel::isAdd.clear();
+        ASSERT_NE(::testsupport::MakeAwardPopup(driver), nullptr);
         eng::Analytics::Clear();
         ASSERT_NE(QuestControl::Get(), nullptr);
     }
     void TearDown() override {
         NetData::playerData.reset();
         MessageJumpPanel::awardList.clear();
+        MessageJumpPanel::isAdd.clear();
         NetTest::TearDown();
     }
 

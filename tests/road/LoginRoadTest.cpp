@@ -42,6 +42,13 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    // The two requests that end the entry into the city (the first 105 and the one before it); the
+    // road goes on in the city after them.
+    static std::vector<int> EntryEnd(const std::vector<int>& ids) {
+        auto city = std::find(ids.begin(), ids.end(), 105);
+        if (city == ids.end() || city == ids.begin()) return {};
+        return {*(city - 1), *city};
+    }
     // The first int of a frame's body, from the logged hex of the whole frame.
     static int32_t FirstInt(const std::string& hex) {
         return static_cast<int32_t>(std::stoul(hex.substr(16, 8), nullptr, 16));
@@ -77,7 +84,7 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     EXPECT_EQ(head, expected);
     EXPECT_EQ(std::count(first.begin(), first.end(), 10006), 1);
     ASSERT_GE(first.size(), 2u);
-    EXPECT_EQ(std::vector<int>(first.end() - 2, first.end()), (std::vector<int>{18600, 105}));
+    EXPECT_EQ(EntryEnd(first), (std::vector<int>{18600, 105}));
     const size_t firstCount = first.size();
     const int32_t created = FirstInt(Frames()[3].second);
     EXPECT_NE(created, 0) << "10002 names the created role";
@@ -91,7 +98,7 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     EXPECT_EQ(FirstInt(again[1].second), created) << "\"lastPerson\" + user name";
     std::vector<int> ids = Ids(again);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 10003), 0);
-    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{18600, 105}));
+    EXPECT_EQ(EntryEnd(ids), (std::vector<int>{18600, 105}));
 }
 
 // The desktop's native side told to fail the role calls: the role report fails when the role is
@@ -105,7 +112,7 @@ TEST_F(LoginRoadProgramTest, ANativeRoleReportThatFailsIsLoggedAndTheRoadGoesOn)
     auto last = [this](size_t from) {
         std::vector<int> ids = Ids(Frames());
         ids.erase(ids.begin(), ids.begin() + static_cast<long>(std::min(from, ids.size())));
-        return ids.size() < 2 ? ids : std::vector<int>(ids.end() - 2, ids.end());
+        return EntryEnd(ids);
     };
 
     ASSERT_EQ(Client("road-first.txt", "first.err"), 0) << client->Errors();

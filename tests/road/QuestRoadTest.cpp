@@ -47,16 +47,26 @@ protected:
 
 TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndClaimed) {
     // Over loopback the report, the claim and the refresh are answered while the city loads.
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "client.err");
-    ASSERT_EQ(client->Wait(120s), 0) << client->Errors();
+    // The login part of the first road, then the claimed quest's award on screen.
+    std::ifstream road(Source("assets/scripts/road-first.txt"));
+    std::ofstream script(work / "quest.txt");
+    for (std::string line; std::getline(road, line);) {
+        script << line << "\n";
+        if (line == "wait-state Main") break;
+    }
+    script << "wait-window MessageJump/AwardBox\n";
+    script.close();
+    StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "quest.txt").string()}, "client.err");
+    ASSERT_EQ(client->Wait(120s), 0) << client->Errors() << " (the award was not shown)";
     std::vector<std::pair<int, std::string>> quests;
     for (const auto& f : Frames())
         if (f.first >= 13200 && f.first <= 13202) quests.push_back(f);
     const std::vector<std::pair<int, std::string>> expected{
         {13200, ""}, {13201, "00000004"}, {13202, "00000004"}, {13200, ""}};
-    EXPECT_EQ(quests, expected);
-    const std::string log = client->Errors();
-    EXPECT_NE(log.find("not built: MessageJumpPanel.ShowAward"), std::string::npos) << "the award was shown";
+    ASSERT_GE(quests.size(), expected.size());
+    EXPECT_EQ(std::vector(quests.begin(), quests.begin() + 4), expected);
+    // Later lists come from the city's own refresh pushes.
+    for (size_t i = expected.size(); i < quests.size(); ++i) EXPECT_EQ(quests[i], (std::pair<int, std::string>{13200, ""}));
 }
 
 } // namespace

@@ -24,7 +24,7 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
-#include "src/sdk/SDKManager.h"
+#include "src/sdk/SDKManagerAdapter.h"
 #include "src/sdk/SdkPlatform.h"
 #include "src/update/DownloadManager.h"
 
@@ -191,6 +191,7 @@ void SetPanel::Net22420_CallBack(const eng::Objs&) {
     NetWorkManager* net = NetWorkManager::existing();
     if (!net) return;
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    rp->CheckCount(1, 1);
     rp->getByte();
     auto reward = std::make_shared<RewardData>();
     reward->AnalysisNewDrop(*rp); // a cut block throws before anything is shown
@@ -201,7 +202,7 @@ void SetPanel::Net22420_CallBack(const eng::Objs&) {
 // ---- leaving
 
 void SetPanel::Cancel() {
-    if (SDKManager* sdk = SDKManager::instance()) sdk->LogOut();
+    if (SDKManagerAdapter* sdk = SDKManagerAdapter::Current()) sdk->LogOut();
 }
 
 void SetPanel::LogoutCallBack() {
@@ -211,7 +212,7 @@ void SetPanel::LogoutCallBack() {
 }
 
 void SetPanel::Quit() {
-    if (SDKManager* sdk = SDKManager::instance()) sdk->BugReport();
+    if (SDKManagerAdapter* sdk = SDKManagerAdapter::Current()) sdk->BugReport();
 }
 
 void SetPanel::OnExitCallBack() {

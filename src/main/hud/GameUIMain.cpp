@@ -285,11 +285,14 @@ void GameUIMain::Net24003_CallBack(const eng::Objs&) {
     NetWorkManager* net = NetWorkManager::existing();
     if (!net) return;
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    // The frame's zero tail would read as "no guild": a short reply is refused before anything.
+    rp->CheckCount(1, 4);
     const int32_t guild = rp->getInt();
     if (guild != 0) {
         RootMeetMain::RequestData();
         return;
     }
+    rp->CheckCount(1, 4);
     rp->getInt();
     if (PlayerData* p = Player()) p->meetData->meetId = 0;
 }

@@ -49,6 +49,7 @@ void GameUIMain::ShowPictureBack(const eng::Objs&) {
     if (!net) return;
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();
     // The whole list is read before any id is kept: a list cut short keeps nothing.
+    rp->CheckCount(1, 1);
     const int32_t n = rp->CheckCount(rp->getByte(), 4);
     std::vector<int32_t> ids;
     for (int32_t i = 0; i < n; ++i) ids.push_back(rp->getInt());

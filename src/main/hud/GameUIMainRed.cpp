@@ -24,7 +24,7 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/ChatManger.h"
 #include "src/net/NetData.h"
-#include "src/sdk/SDKManager.h"
+#include "src/sdk/SDKManagerAdapter.h"
 #include "src/world/GameUIHomeland.h"
 #include "src/world/GuildSmallCity.h"
 
@@ -331,7 +331,7 @@ void GameUIMain::EventShowCheck() {
 
 void GameUIMain::RefreshFBState() {
     GameUIMain* m = instance();
-    SDKManager* sdk = SDKManager::existing();
+    SDKManagerAdapter* sdk = SDKManagerAdapter::Current();
     if (!m) return;
     Show(m->fbBtn, sdk && sdk->isNeedShowFb);
     Show(m->fbTips, sdk && sdk->fbTipsCount > 0);
@@ -339,7 +339,7 @@ void GameUIMain::RefreshFBState() {
 }
 
 void GameUIMain::OpenGift() {
-    if (SDKManager* sdk = SDKManager::instance()) sdk->ShowFB();
+    if (SDKManagerAdapter* sdk = SDKManagerAdapter::Current()) sdk->ShowFB();
 }
 
 void GameUIMain::SetFiveStarState(bool state) {
@@ -350,7 +350,7 @@ void GameUIMain::SetFiveStarState(bool state) {
 }
 
 void GameUIMain::ButtonGood() {
-    if (SDKManager* sdk = SDKManager::instance()) sdk->OpenFiveStar();
+    if (SDKManagerAdapter* sdk = SDKManagerAdapter::Current()) sdk->OpenFiveStar();
 }
 
 } // namespace Devozaz
