@@ -87,15 +87,17 @@ void SetPanel::Refresh() {
     RefreshSwitches();
     DeletMod();
     PlayerData* p = NetData::playerData.get();
-    const std::string prefab = p && p->heroData ? p->heroData->prefab : std::string();
+    // The main hero's model; before the hero list has come, the role's own look names the same model.
+    std::string prefab = p && p->heroData ? p->heroData->prefab : std::string();
+    if (prefab.empty() && p) prefab = p->prefab;
     DownloadManager* loader = DownloadManager::instance();
     if (prefab.empty() || !loader) {
-        ModelReady(std::any());
+        ModelReady(std::string());
         return;
     }
     eng::Ref<SetPanel> self(this);
-    loader->AddDown(prefab, [self](const std::any& obj) {
-        if (self && self->IsShow()) self->ModelReady(obj);
+    loader->AddDown(prefab, [self, prefab](const std::any&) {
+        if (self && self->IsShow()) self->ModelReady(prefab);
     });
 }
 
@@ -105,15 +107,14 @@ void SetPanel::RefreshSwitches() {
     ShowPair(gameObject(), "Player", !GameData::showPlayer);
 }
 
-void SetPanel::ModelReady(const std::any& obj) {
-    const auto* model = std::any_cast<eng::Ref<eng::GameObject>>(&obj);
-    if (!model || !*model || !avatarParent) {
+void SetPanel::ModelReady(const std::string& name) {
+    // The loaded bundle provides the model's template.
+    if (name.empty() || !eng::Templates::Has(name) || !avatarParent) {
         eng::Log::Warning("the settings panel's hero model did not load: shown without it");
         Grow();
         return;
     }
     avatarParent->transform().SetLocalEulerAngles(eng::Vec3{});
-    const std::string name = (*model)->name();
     eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(name, avatarParent);
     if (copy) {
         copy->SetName(name);

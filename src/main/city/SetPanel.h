@@ -6,6 +6,7 @@
 // The panel opens at scale zero and grows once the hero model is there; a model that cannot be
 // loaded is logged and the panel grows without it, so it never stays invisible over the city.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
@@ -53,7 +54,7 @@ private:
     void Refresh();
     void RefreshSwitches();
     void DeletMod();
-    void ModelReady(const std::any& obj);
+    void ModelReady(const std::string& name);
     void Grow();
 };
 

@@ -319,18 +319,17 @@ void GameUIMain::AddStatueMod(const std::string& bundleName) {
     DownloadManager* loader = DownloadManager::instance();
     if (!loader || bundleName.empty()) return;
     eng::Ref<GameUIMain> self(this);
-    loader->AddDown(bundleName, [self](const std::any& obj) {
-        if (self) self->CreateMod(obj);
+    loader->AddDown(bundleName, [self, bundleName](const std::any&) {
+        if (self) self->CreateMod(bundleName);
     });
 }
 
-void GameUIMain::CreateMod(const std::any& obj) {
-    const auto* model = std::any_cast<eng::Ref<eng::GameObject>>(&obj);
-    if (!model || !*model) return;
+void GameUIMain::CreateMod(const std::string& name) {
+    // Nothing is built unless the loaded bundle provides the model's template.
+    if (name.empty() || !eng::Templates::Has(name)) return;
     eng::Ref<eng::GameObject> statue = eng::GameObject::Find("DiaoXiang");
     eng::GameObject* parent = statue ? statue->FindChild("Root/AvataParent") : nullptr;
     if (!parent) return;
-    const std::string name = (*model)->name();
     DownloadManager* loader = DownloadManager::existing();
     while (parent->ChildCount() > 0) {
         eng::GameObject* child = parent->GetChild(0);

@@ -105,7 +105,7 @@ public:
     void ClosePicture();
     void PictureGo();
     void AddStatueMod(const std::string& bundleName);
-    void CreateMod(const std::any& obj);
+    void CreateMod(const std::string& name);
     void RemoveStatueMod();
     void SetStatue(bool state);
     void ClickCrossBtn();

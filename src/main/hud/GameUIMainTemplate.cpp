@@ -17,13 +17,6 @@ namespace {
 using eng::ui::Node;
 using Click = void (GameUIMain::*)();
 
-Node Button(Node parent, const char* name, float x, float y, GameUIMain* m, Click click, const char* text = "") {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite(std::string("main_") + name).Size(96, 96).Button(eng::ui::Callback(m, click));
-    if (*text) b.Child("Label").Pos(0, -40).Label(text, 18).Outline();
-    return b;
-}
-
 // A red dot in the button's top-right corner, off until its rule says otherwise.
 eng::Ref<eng::GameObject> Red(Node button) {
     Node red = button.Child("Red");

@@ -510,7 +510,10 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
     {
         std::ifstream in(Source() / "assets/scripts/road-first.txt");
         std::ofstream script(dir / "road.txt");
-        for (std::string line; std::getline(in, line);) script << line << "\n";
+        for (std::string line; std::getline(in, line);) {
+            script << line << "\n";
+            if (line == "wait-state Main") break; // the login part
+        }
         script << "wait-window MessageBox/0/ButtonOK\n";
     }
     const std::filesystem::path out = dir / "client.out";
