@@ -324,19 +324,33 @@ void GameUIMain::AddStatueMod(const std::string& bundleName) {
     });
 }
 
-void GameUIMain::CreateMod(const std::string& name) {
-    // Nothing is built unless the loaded bundle provides the model's template.
-    if (name.empty() || !eng::Templates::Has(name)) return;
+namespace {
+
+eng::GameObject* StatueParent() {
     eng::Ref<eng::GameObject> statue = eng::GameObject::Find("DiaoXiang");
-    eng::GameObject* parent = statue ? statue->FindChild("Root/AvataParent") : nullptr;
-    if (!parent) return;
+    return statue ? statue->FindChild("Root/AvataParent") : nullptr;
+}
+
+// Releases and destroys the statue's models in order up to the first named keep; true when that
+// one is there (it stays).
+bool ReleaseStatueModels(eng::GameObject* parent, const std::string& keep) {
     DownloadManager* loader = DownloadManager::existing();
     while (parent->ChildCount() > 0) {
         eng::GameObject* child = parent->GetChild(0);
-        if (child->name() == name) return; // already shows that model
+        if (!keep.empty() && child->name() == keep) return true;
         if (loader) loader->RemoveRef(child->name());
         eng::Object::DestroyImmediate(child);
     }
+    return false;
+}
+
+} // namespace
+
+void GameUIMain::CreateMod(const std::string& name) {
+    // Nothing is built unless the loaded bundle provides the model's template.
+    if (name.empty() || !eng::Templates::Has(name)) return;
+    eng::GameObject* parent = StatueParent();
+    if (!parent || ReleaseStatueModels(parent, name)) return;
     eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(name, parent->Self());
     if (!copy) return;
     copy->SetName(name);
@@ -363,15 +377,7 @@ eng::Routine GameUIMain::HideStatueAnimator(eng::Ref<eng::GameObject> model) {
 }
 
 void GameUIMain::RemoveStatueMod() {
-    eng::Ref<eng::GameObject> statue = eng::GameObject::Find("DiaoXiang");
-    eng::GameObject* parent = statue ? statue->FindChild("Root/AvataParent") : nullptr;
-    if (!parent) return;
-    DownloadManager* loader = DownloadManager::existing();
-    while (parent->ChildCount() > 0) {
-        eng::GameObject* child = parent->GetChild(0);
-        if (loader) loader->RemoveRef(child->name());
-        eng::Object::DestroyImmediate(child);
-    }
+    if (eng::GameObject* parent = StatueParent()) ReleaseStatueModels(parent, std::string());
 }
 
 void GameUIMain::SetStatue(bool state) {
