@@ -8,6 +8,7 @@
 
 #include "engine/platform/Analytics.h"
 #include "src/app/TimeManager.h"
+#include "src/campaign/GameUIEveryEvent.h"
 #include "src/campaign/QuestControl.h"
 #include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
@@ -15,10 +16,12 @@
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/PlayerData.h"
 #include "src/data/UserDataManager.h"
+#include "src/guild/RootMeetMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
-#include "tests/support/MainScreen.h"
 #include "src/net/NetData.h"
+#include "src/shop/SevenPanel.h"
 #include "tests/net/NetFixture.h"
+#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 
@@ -43,6 +46,8 @@ protected:
         NetData::playerData.reset();
         MessageJumpPanel::awardList.clear();
         MessageJumpPanel::isAdd.clear();
+        // The windows a case opened close again.
+        SevenPanel::shown = RootMeetMain::shown = GameUIEveryEvent::shown = false;
         NetTest::TearDown();
     }
 
