@@ -142,6 +142,9 @@ TEST_F(QuestTrafficTest, TheWindowsThatShowQuestsFollowTheReportAndTheClaim) {
                       hall = MeetPetTaskReward::refreshCalls;
         Hold(4);
         QuestControl::SetQuest(Q::TeamLv);
+        ASSERT_TRUE(StepUntil([&] { return !MessageJumpPanel::awardList.empty(); })) << "claimed";
+        driver.Advance(0.6f);
+        MessageJumpPanel::CloseAward(); // as the player closes the award
         ASSERT_TRUE(StepUntil([&] { return player->questionList.Contains(5); })) << "claimed and closed";
         EXPECT_EQ(SevenPanel::refreshCalls - seven, c.sevenShown ? 2 : 0);
         EXPECT_EQ(MeetPetTaskReward::refreshCalls - hall, c.hallShown ? 1 : 0);
