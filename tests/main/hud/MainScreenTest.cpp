@@ -508,6 +508,33 @@ TEST_F(MainScreenTest, TheTappedPlayerPanel) {
     EXPECT_FALSE(screen->rootTarget->activeSelf());
 }
 
+TEST_F(MainScreenTest, TheStatueShowsOneModelAndIsNotRebuiltForTheSame) {
+    testsupport::InstantBundles bundles;
+    DownloadManager::instance()->Init();
+    // The models' builders, as the client registers its model stand-ins.
+    for (const char* model : {"statue_a", "statue_b"}) {
+        eng::Templates::Register(model, [](eng::GameObject&) {});
+        bundles.PutModel(model);
+    }
+    eng::Ref<eng::GameObject> statue = eng::GameObject::Create("DiaoXiang");
+    eng::Ref<eng::GameObject> parent = eng::GameObject::Create("AvataParent", eng::GameObject::Create("Root", statue));
+    screen->AddStatueMod("statue_a");
+    ASSERT_TRUE(driver.StepUntil([&] { return parent->ChildCount() == 1; }, 120));
+    eng::GameObject* first = parent->GetChild(0);
+    EXPECT_EQ(first->name(), "statue_a");
+    screen->AddStatueMod("statue_a");
+    driver.Step(5);
+    ASSERT_EQ(parent->ChildCount(), 1);
+    EXPECT_EQ(parent->GetChild(0), first) << "not rebuilt";
+    screen->AddStatueMod("statue_b");
+    ASSERT_TRUE(driver.StepUntil([&] { return parent->ChildCount() == 1 && parent->GetChild(0)->name() == "statue_b"; }, 120));
+    screen->SetStatue(false);
+    EXPECT_FALSE(statue->FindChild("Root")->activeSelf());
+    screen->RemoveStatueMod();
+    EXPECT_EQ(parent->ChildCount(), 0);
+    for (const char* model : {"statue_a", "statue_b"}) eng::Templates::Unregister(model);
+}
+
 TEST_F(MainScreenTest, TheCrossButtonAlternates) {
     ServeRoad();
     for (int press = 0; press < 3; ++press) screen->ClickCrossBtn();
