@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = FrameCount();
