@@ -15,7 +15,7 @@
 #include "src/battle_view/GameUIPopInfo.h"
 #include "src/campaign/GuideManager.h"
 #include "src/data/PlayerData.h"
-#include "src/main/GameUIMain.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
 
 #include "engine/input/Input.h"
