@@ -4,6 +4,7 @@
 #include "src/app/Debuger.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/PassiveSkillData.h"
+#include "src/config/TableMemo.h"
 #include "src/config/XmlManager.h"
 #include "src/data/HeroData.h"
 #include "src/data/IntMath.h"
@@ -332,9 +333,10 @@ AttrDic ValueToolAttr::GetAttributeFromDic(const Row& baseAttr, int32_t starInde
     return d;
 }
 
-AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t starIndex, int32_t wakeCount) {
+namespace {
+
+AttrDic HeroAttributeBasic(int32_t id, int32_t lv, size_t star, int32_t wakeCount) {
     AttrDic d;
-    size_t star = Index(starIndex, "hero star");
     AddColumnsAt(d, XmlType::heroAttributeTemplate, id, kAttributeColumns, star, std::nullopt);
     const float l = static_cast<float>(lv);
     AddColumnsAt(d, XmlType::heroAttributeGrowTemplate, id, GrowthColumns(), star, l);
@@ -348,11 +350,28 @@ AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t sta
     const int32_t passes = std::min<int32_t>(wakeCount, static_cast<int32_t>(wake.size()));
     for (int32_t i = 0; i < passes; ++i)
         for (const auto& [t, v] : pairs)
-            AddAttr(&d, t, v);
+            ValueToolAttr::AddAttr(&d, t, v);
     size_t wakeIndex = Index(wakeCount - 1, "wake level");
     AddColumnsAt(d, XmlType::heroWakeGrowTemplate, id, std::span(GrowthColumns()).first(4), wakeIndex, l);
     return d;
 }
+
+} // namespace
+
+AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t starIndex, int32_t wakeCount) {
+    // Every recomputation of a hero (each battle's set-up among them) asks for the same few.
+    static TableMemo<std::array<int32_t, 4>, AttrDic> read;
+    const size_t star = Index(starIndex, "hero star");
+    bool made = false;
+    const AttrDic& d = read.Get({id, lv, starIndex, wakeCount}, [&] {
+        made = true;
+        return HeroAttributeBasic(id, lv, star, wakeCount);
+    });
+    if (!made && wakeCount != 0)
+        Debuger::LogError("id = " + std::to_string(id));
+    return d;
+}
+
 
 // ---- equipment, star stones, assistants, bonds, skills, suits
 

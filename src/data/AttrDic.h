@@ -2,11 +2,15 @@
 // An attribute dictionary: attribute kind to a single-precision amount, enumerated in the order
 // in which the kinds first entered it (the order item tips list attributes in). An absent kind
 // reads as 0. A hero holds four of them and rebuilds them on every recomputation, so the store is
-// a small flat vector: a dictionary rarely holds more than thirty kinds.
+// a small flat vector: a dictionary rarely holds more than thirty kinds. The battle formulas read
+// them many times per cast, so the kinds the game defines also find their entry through a small
+// position index instead of a walk over the vector.
 #include "src/net/Enums.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -27,19 +31,21 @@ public:
     const_iterator end() const { return entries.end(); }
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
-    void clear() { entries.clear(); }
+    void clear() {
+        entries.clear();
+        at.fill(0);
+    }
 
     const float* Find(AttributeType t) const {
+        if (const size_t k = Key(t); k < kIndexed)
+            return at[k] == 0 ? nullptr : &entries[at[k] - 1].second;
         for (const auto& e : entries)
             if (e.first == t)
                 return &e.second;
         return nullptr;
     }
     float* Find(AttributeType t) {
-        for (auto& e : entries)
-            if (e.first == t)
-                return &e.second;
-        return nullptr;
+        return const_cast<float*>(static_cast<const AttrDic*>(this)->Find(t));
     }
     bool Contains(AttributeType t) const { return Find(t) != nullptr; }
     size_t count(AttributeType t) const { return Contains(t) ? 1 : 0; }
@@ -53,6 +59,8 @@ public:
         if (float* v = Find(t))
             return *v;
         entries.emplace_back(t, 0.0f);
+        if (const size_t k = Key(t); k < kIndexed)
+            at[k] = static_cast<Position>(entries.size());
         return entries.back().second;
     }
     void Set(AttributeType t, float value) { (*this)[t] = value; }
@@ -62,6 +70,7 @@ public:
         if (it == entries.end())
             return false;
         entries.erase(it);
+        Reindex();
         return true;
     }
 
@@ -78,7 +87,21 @@ public:
     }
 
 private:
+    // Kinds below this have their position (plus one, 0 for absent) in `at`; others, which only
+    // a table could name, are looked for along the vector.
+    static constexpr size_t kIndexed = 64;
+    using Position = uint32_t;
+
+    static size_t Key(AttributeType t) { return static_cast<size_t>(static_cast<uint32_t>(t)); }
+    void Reindex() {
+        at.fill(0);
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (const size_t k = Key(entries[i].first); k < kIndexed)
+                at[k] = static_cast<Position>(i + 1);
+    }
+
     std::vector<value_type> entries;
+    std::array<Position, kIndexed> at{};
 };
 
 } // namespace Devozaz
