@@ -1,6 +1,7 @@
 #include "engine/time/Routine.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
@@ -56,6 +57,75 @@ std::coroutine_handle<> EnterSubRoutine(RoutineFrame parent, RoutinePromise& chi
 }
 
 void ThrowNoResult() { throw EngineError("a routine awaited for its result ended without one"); }
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false; // the sanitizer sees each frame as its own allocation
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+#else
+constexpr bool kPoolFrames = true;
+#endif
+
+// Frames are kept by size in steps of kGrain bytes, up to kClasses steps; at most kKeep free
+// blocks of each size stay with the thread, the others go back to the heap.
+constexpr size_t kGrain = 64;
+constexpr size_t kClasses = 16;
+constexpr size_t kKeep = 256;
+
+struct FramePool {
+    std::vector<void*> free[kClasses];
+    FramePool() {
+        for (auto& list : free)
+            list.reserve(kKeep); // so that keeping a block never allocates
+    }
+    ~FramePool();
+};
+
+// Frames freed while the thread's objects are torn down, after the pool, go to the heap.
+thread_local bool poolGone = false;
+thread_local FramePool pool;
+
+FramePool::~FramePool() {
+    poolGone = true;
+    for (auto& list : free)
+        for (void* block : list)
+            ::operator delete(block);
+}
+
+size_t SizeClass(size_t size) { return (size + kGrain - 1) / kGrain; }
+
+} // namespace
+
+void* RoutinePromise::operator new(std::size_t size) {
+    const size_t c = SizeClass(size);
+    if (!kPoolFrames || c == 0 || c > kClasses || poolGone)
+        return ::operator new(size);
+    std::vector<void*>& list = pool.free[c - 1];
+    if (list.empty())
+        return ::operator new(c * kGrain);
+    void* block = list.back();
+    list.pop_back();
+    return block;
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    const size_t c = SizeClass(size);
+    if (!kPoolFrames || c == 0 || c > kClasses || poolGone) {
+        ::operator delete(frame);
+        return;
+    }
+    std::vector<void*>& list = pool.free[c - 1];
+    if (list.size() < kKeep)
+        list.push_back(frame);
+    else
+        ::operator delete(frame);
+}
 
 } // namespace detail
 

@@ -47,7 +47,12 @@ public:
     eng::Routine HitFly(Fighter fd);
     void AddGame(SkillTriggerType triggerType, float dt);
     // A cast wait: scaled time that stands still while the battle is paused; 0 or less ends at once.
-    static eng::Routine WaitTime(float s);
+    // An awaitable rather than a routine, so that each of a cast's many waits costs no frame.
+    struct CastWait : eng::WaitHeld {
+        using eng::WaitHeld::WaitHeld;
+        bool await_ready() const noexcept { return !(seconds > 0); }
+    };
+    static CastWait WaitTime(float s);
 
     std::shared_ptr<BattleData> battleData;
     std::shared_ptr<SkillData> skillData;

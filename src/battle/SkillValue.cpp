@@ -70,6 +70,9 @@ void SkillValue::InitHurtValue() {
         triggleSkills = record->TriggleSkills.value_or(std::vector<TriggleSkill>{});
     Fighters hitList, damaged, killed;
     const int32_t n = std::max(sd->functionPart.combo, 0);
+    for (auto* perTarget : {&isHit, &isCrit, &isWithstand, &isIgnoreDefense})
+        perTarget->reserve(targetData.size());
+    isHurtValue.reserve(targetData.size());
     for (size_t i = 0; i < targetData.size(); ++i) {
         const Fighter& t = targetData[i];
         const BattleRecord::HurtInfo* recorded =
