@@ -133,13 +133,19 @@ float AttributePart(const AttrDic& attr) {
     return WeightedSum(attr, 26, 28, WeightedSum(attr, 9, 21, MainAttributesPart(attr)));
 }
 
-float PowerIn(XmlType type, int32_t skillId) {
+float PowerInRow(XmlType type, int32_t skillId) {
     auto v = XmlManager::GetValue(type, skillId, "fightPower", true);
     if (!v)
         throw TableDataError(TableRead::ContextOf(type, skillId, "fightPower") + ": missing");
     if (auto f = TableRead::TryFloat(*v))
         return *f;
     throw TableDataError(TableRead::ContextOf(type, skillId, "fightPower") + ": not a number");
+}
+
+// A hero's power is worked out again with every recomputation of its attributes.
+float PowerIn(XmlType type, int32_t skillId) {
+    static TableMemo<std::pair<XmlType, int32_t>, float> read;
+    return read.Get({type, skillId}, [&] { return PowerInRow(type, skillId); });
 }
 
 // A passive's halo on its own fighter, as the hero's attributes take it.
@@ -656,12 +662,16 @@ float ValueToolAttr::GetSkillPower(int32_t skillId) {
 // ---- monsters and growth lists
 
 void ValueToolAttr::GetMonsterAttribute(FighterData& fd) {
-    Row row = TableRead::NeedRow(XmlType::monsterTemplate, fd.rid);
-    AttrDic d;
-    for (const Column& c : kMonsterColumns)
-        if (auto cell = row.Get(c.name))
-            AddAttr(&d, c.type, TableRead::FloatCell(*cell, XmlType::monsterTemplate, fd.rid, c.name));
-    fd.attrBase = std::move(d);
+    // Each wave of each battle builds its monsters from the same few rows.
+    static TableMemo<int32_t, AttrDic> read;
+    fd.attrBase = read.Get(fd.rid, [&] {
+        Row row = TableRead::NeedRow(XmlType::monsterTemplate, fd.rid);
+        AttrDic d;
+        for (const Column& c : kMonsterColumns)
+            if (auto cell = row.Get(c.name))
+                AddAttr(&d, c.type, TableRead::FloatCell(*cell, XmlType::monsterTemplate, fd.rid, c.name));
+        return d;
+    });
 }
 
 float ValueToolAttr::GetSplitSum(int32_t lv, std::string_view sv, int32_t cut) {
