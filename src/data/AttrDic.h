@@ -3,12 +3,11 @@
 // in which the kinds first entered it (the order item tips list attributes in). An absent kind
 // reads as 0. A hero holds four of them and rebuilds them on every recomputation, so the store is
 // a small flat vector: a dictionary rarely holds more than thirty kinds. The battle formulas read
-// them many times per cast, so the kinds the game defines also find their entry through a small
-// position index instead of a walk over the vector.
+// them many times per cast, mostly for kinds a dictionary does not hold, so a bit per kind the
+// game defines tells those at once, without a walk over the vector.
 #include "src/net/Enums.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -33,12 +32,12 @@ public:
     bool empty() const { return entries.empty(); }
     void clear() {
         entries.clear();
-        at.fill(0);
+        present = 0;
     }
 
     const float* Find(AttributeType t) const {
-        if (const size_t k = Key(t); k < kIndexed)
-            return at[k] == 0 ? nullptr : &entries[at[k] - 1].second;
+        if (!MayHold(t))
+            return nullptr;
         for (const auto& e : entries)
             if (e.first == t)
                 return &e.second;
@@ -59,8 +58,8 @@ public:
         if (float* v = Find(t))
             return *v;
         entries.emplace_back(t, 0.0f);
-        if (const size_t k = Key(t); k < kIndexed)
-            at[k] = static_cast<Position>(entries.size());
+        if (const size_t k = Key(t); k < kMarked)
+            present |= uint64_t{1} << k;
         return entries.back().second;
     }
     void Set(AttributeType t, float value) { (*this)[t] = value; }
@@ -70,7 +69,8 @@ public:
         if (it == entries.end())
             return false;
         entries.erase(it);
-        Reindex();
+        if (const size_t k = Key(t); k < kMarked)
+            present &= ~(uint64_t{1} << k);
         return true;
     }
 
@@ -87,21 +87,18 @@ public:
     }
 
 private:
-    // Kinds below this have their position (plus one, 0 for absent) in `at`; others, which only
-    // a table could name, are looked for along the vector.
-    static constexpr size_t kIndexed = 64;
-    using Position = uint32_t;
+    // Kinds below this have a bit in `present`; others, which only a table could name, are
+    // always looked for along the vector.
+    static constexpr size_t kMarked = 64;
 
     static size_t Key(AttributeType t) { return static_cast<size_t>(static_cast<uint32_t>(t)); }
-    void Reindex() {
-        at.fill(0);
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (const size_t k = Key(entries[i].first); k < kIndexed)
-                at[k] = static_cast<Position>(i + 1);
+    bool MayHold(AttributeType t) const {
+        const size_t k = Key(t);
+        return k >= kMarked || (present >> k & 1) != 0;
     }
 
     std::vector<value_type> entries;
-    std::array<Position, kIndexed> at{};
+    uint64_t present = 0;
 };
 
 } // namespace Devozaz
