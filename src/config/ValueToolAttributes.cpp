@@ -378,7 +378,6 @@ AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t sta
     return d;
 }
 
-
 // ---- equipment, star stones, assistants, bonds, skills, suits
 
 AttrDic ValueToolAttr::GetEquipAttr(const ItemData& item, int32_t strengthLv) {
