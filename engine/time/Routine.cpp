@@ -1,6 +1,19 @@
 #include "engine/time/Routine.h"
 
 #include <algorithm>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#endif
 
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
@@ -56,6 +69,68 @@ std::coroutine_handle<> EnterSubRoutine(RoutineFrame parent, RoutinePromise& chi
 }
 
 void ThrowNoResult() { throw EngineError("a routine awaited for its result ended without one"); }
+
+namespace {
+
+// Frames are kept by size in steps of kGrain bytes, up to kClasses steps; at most kKeep free
+// blocks of each size stay with the thread, the others go back to the heap.
+constexpr size_t kGrain = 64;
+constexpr size_t kClasses = 16;
+constexpr size_t kKeep = 256;
+
+struct FramePool {
+    std::vector<void*> free[kClasses];
+    FramePool() {
+        for (auto& list : free)
+            list.reserve(kKeep); // so that keeping a block never allocates
+    }
+    ~FramePool();
+};
+
+// Frames freed while the thread's objects are torn down, after the pool, go to the heap.
+thread_local bool poolGone = false;
+thread_local FramePool pool;
+
+FramePool::~FramePool() {
+    poolGone = true;
+    for (size_t c = 0; c < kClasses; ++c)
+        for (void* block : free[c]) {
+            ASAN_UNPOISON_MEMORY_REGION(block, (c + 1) * kGrain);
+            ::operator delete(block);
+        }
+}
+
+size_t SizeClass(size_t size) { return (size + kGrain - 1) / kGrain; }
+
+} // namespace
+
+void* RoutinePromise::operator new(std::size_t size) {
+    const size_t c = SizeClass(size);
+    if (c == 0 || c > kClasses || poolGone)
+        return ::operator new(size);
+    std::vector<void*>& list = pool.free[c - 1];
+    if (list.empty())
+        return ::operator new(c * kGrain);
+    void* block = list.back();
+    list.pop_back();
+    ASAN_UNPOISON_MEMORY_REGION(block, c * kGrain);
+    return block;
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    const size_t c = SizeClass(size);
+    if (c == 0 || c > kClasses || poolGone) {
+        ::operator delete(frame);
+        return;
+    }
+    std::vector<void*>& list = pool.free[c - 1];
+    if (list.size() < kKeep) {
+        ASAN_POISON_MEMORY_REGION(frame, c * kGrain); // a kept frame is still a freed one
+        list.push_back(frame);
+    } else {
+        ::operator delete(frame);
+    }
+}
 
 } // namespace detail
 

@@ -31,6 +31,7 @@
 // argument of a sub-routine; that temporary is destroyed twice. Put it in a local first. WaitUntil and
 // WaitWhile refuse such a temporary at compile time.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -74,6 +75,11 @@ struct RoutinePromise {
     std::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void unhandled_exception() noexcept { error = std::current_exception(); }
+
+    // Frames come from blocks of the thread that are used again: a battle starts and ends
+    // thousands of short routines.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 };
 
 // Runs child as a sub-routine of parent: from now on it is the one that waits.

@@ -27,10 +27,13 @@ bool IsBossKind(BattleType t) {
     return t == BattleType::Boss || t == BattleType::TreasureBoss || t == BattleType::GuildBoss;
 }
 
-void RaisePower(BattleManager& bm, FighterData* fd, const eng::Objs& args) {
+// The event's arguments are made only when someone listens: a headless battle has nobody.
+template <class Args>
+void RaisePower(BattleManager& bm, FighterData* fd, Args&& args) {
     if (BattleTrace::On())
         BattleTrace::Record(trace::Power{fd->fid, fd->power});
-    bm.DoEvent(BattleManager::EVENT_POWERCHANGE, args);
+    if (bm.HasEvent(BattleManager::EVENT_POWERCHANGE))
+        bm.DoEvent(BattleManager::EVENT_POWERCHANGE, args());
 }
 
 } // namespace
@@ -124,7 +127,8 @@ void BattleManager::AddHurt(FighterData* fd, bool isHit, bool isCrit, bool isWit
     fd->hp = recorded ? static_cast<float>(*recorded) : std::clamp(fd->hp + static_cast<float>(a), 0.0f, fd->hpMax);
     if (BattleTrace::On())
         BattleTrace::Record(trace::Hp{fd->fid, value, fd->hp, isHit, isCrit, isWithstand, isIgnoreDefense});
-    DoEvent(EVENT_HURT, {fd, isHit, isCrit, isWithstand, isIgnoreDefense, value});
+    if (HasEvent(EVENT_HURT))
+        DoEvent(EVENT_HURT, {fd, isHit, isCrit, isWithstand, isIgnoreDefense, value});
     if (isBoss)
         DoEvent(EVENT_BOSSINFO, {});
 }
@@ -136,19 +140,19 @@ void BattleManager::PowerChange(FighterData* fd, uint8_t mode, int32_t value) {
     switch (mode) {
     case 3:
         fd->power = std::clamp(fd->power + static_cast<float>(value), 0.0f, max);
-        RaisePower(*this, fd, {fd, value});
+        RaisePower(*this, fd, [&] { return eng::Objs{fd, value}; });
         break;
     case 2:
         fd->power = std::clamp(fd->power + static_cast<float>(BattleData::BattleKillPower), 0.0f, max);
-        RaisePower(*this, fd, {fd, BattleData::BattleKillPower});
+        RaisePower(*this, fd, [&] { return eng::Objs{fd, BattleData::BattleKillPower}; });
         break;
     case 1:
         fd->power = std::clamp(fd->power + ValueToolBattle::GetFighterAttr(*fd, AttributeType::power), 0.0f, max);
-        RaisePower(*this, fd, {fd});
+        RaisePower(*this, fd, [&] { return eng::Objs{fd}; });
         break;
     default:
         fd->power = 0;
-        RaisePower(*this, fd, {fd});
+        RaisePower(*this, fd, [&] { return eng::Objs{fd}; });
         break;
     }
     if (boss && boss.get() == fd && fd->power == max) {

@@ -213,7 +213,7 @@ void BuffControl::BuffShow(FighterData* fd) {
     }
     if (eng::Animator* ani = fd->ani.Get())
         ani->SetEnabled(!Carries(fd, BuffType::Frozen) && !Carries(fd, BuffType::Stone));
-    if (BattleManager* bm = BattleManager::instance())
+    if (BattleManager* bm = BattleManager::instance(); bm && bm->HasEvent(BattleManager::EVENT_BUFF))
         bm->DoEvent(BattleManager::EVENT_BUFF, {fd});
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillData.h"
+#include "src/config/TableMemo.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/data/DataTools.h"
@@ -80,25 +81,57 @@ void FighterData::AddDown() {
         loader->AddDown(prefab);
 }
 
+namespace {
+
+// The positions of an order cell, one per comma part; 0 for a part that is not a number.
+std::vector<int32_t> OrderPositions(std::string_view n) {
+    std::vector<int32_t> out;
+    for (std::string_view part : TableRead::Split(n, ','))
+        out.push_back(TableRead::TryInt(part).value_or(0));
+    return out;
+}
+
+std::vector<std::shared_ptr<SkillData>> SkillsAt(const FighterData& fd, const std::vector<int32_t>& positions) {
+    std::vector<std::shared_ptr<SkillData>> order;
+    order.reserve(positions.size());
+    for (const int32_t k : positions) {
+        if (k >= 2 && static_cast<size_t>(k - 2) < fd.skillData.size())
+            order.push_back(fd.skillData[static_cast<size_t>(k - 2)]);
+        else
+            order.push_back(fd.attackData);
+    }
+    return order;
+}
+
+struct Orders {
+    std::optional<std::vector<int32_t>> begin, cycle;
+};
+
+} // namespace
+
 void FighterData::SetSkillOrder() {
     const XmlType table = type == FighterType::Hero ? XmlType::heroBaseTemplate : XmlType::monsterTemplate;
     std::optional<Row> row = XmlManager::GetRow(table, rid, true);
-    if (auto v = TableRead::Cell(row, "skillOrder"))
-        skillBeginOrder = GetSkillOrder(*v);
-    if (auto v = TableRead::Cell(row, "skillCycleOrder"))
-        skillCycleOrder = GetSkillOrder(*v);
+    if (!row)
+        return;
+    // Every set-up reads the same fighters' orders: their cells are parsed once per table version.
+    static TableMemo<std::pair<XmlType, int32_t>, Orders> read;
+    const Orders& orders = read.Get({table, rid}, [&] {
+        Orders o;
+        if (auto v = row->Get("skillOrder"))
+            o.begin = OrderPositions(*v);
+        if (auto v = row->Get("skillCycleOrder"))
+            o.cycle = OrderPositions(*v);
+        return o;
+    });
+    if (orders.begin)
+        skillBeginOrder = SkillsAt(*this, *orders.begin);
+    if (orders.cycle)
+        skillCycleOrder = SkillsAt(*this, *orders.cycle);
 }
 
 std::vector<std::shared_ptr<SkillData>> FighterData::GetSkillOrder(std::string_view n) const {
-    std::vector<std::shared_ptr<SkillData>> order;
-    for (std::string_view part : TableRead::Split(n, ',')) {
-        const int32_t k = TableRead::TryInt(part).value_or(0);
-        if (k >= 2 && static_cast<size_t>(k - 2) < skillData.size())
-            order.push_back(skillData[static_cast<size_t>(k - 2)]);
-        else
-            order.push_back(attackData);
-    }
-    return order;
+    return SkillsAt(*this, OrderPositions(n));
 }
 
 void FighterData::SkillRefresh() {

@@ -5,6 +5,7 @@
 #include "src/battle/SkillData.h"
 #include "src/update/DownloadManager.h"
 
+#include "src/config/TableMemo.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/data/DataTools.h"
@@ -25,7 +26,15 @@ uint8_t ByteOf(const Row& row, std::string_view column) {
 
 } // namespace
 
-PassiveSkillData::PassiveSkillData(FighterData* fd, int32_t id, int32_t lv) : user(fd) {
+PassiveSkillData::PassiveSkillData(FighterData* fd, int32_t id, int32_t lv) {
+    // Every set-up builds the same passives again (heroes' own halos, each fighter's passives):
+    // the row is read once per passive and level, and each fighter gets its own copy.
+    static TableMemo<std::pair<int32_t, int32_t>, PassiveSkillData> read;
+    *this = read.Get({id, lv}, [&] { return PassiveSkillData(FromTables{}, id, lv); });
+    user = fd;
+}
+
+PassiveSkillData::PassiveSkillData(FromTables, int32_t id, int32_t lv) {
     this->id = id;
     level = lv;
     InitData();

@@ -31,7 +31,8 @@ public:
     FighterData* user = nullptr;
     SkillTriggerType triggerType = SkillTriggerType::None;
     float triggerRadio = 0; // chance to fire, 0 to 1
-    std::shared_ptr<BuffData> triggerBuff; // given when it fires; none without one
+    // Given when it fires; none without one. Shared by the copies of one passive, never changed.
+    std::shared_ptr<const BuffData> triggerBuff;
     AttrDic triggerAttr;    // halo attributes at the passive's level
     SkillTargetType triggerTargetType = static_cast<SkillTargetType>(0);
     SkillTargetRange triggerRange = static_cast<SkillTargetRange>(0);
@@ -43,6 +44,10 @@ public:
         return !triggerAttr.empty() && triggerTargetType == SkillTargetType::Self &&
                triggerType == SkillTriggerType::Forever;
     }
+
+private:
+    struct FromTables {};
+    PassiveSkillData(FromTables, int32_t id, int32_t lv);
 };
 
 } // namespace Devozaz

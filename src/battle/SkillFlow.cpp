@@ -81,10 +81,7 @@ void SkillFlow::Start() {
         StartRoutine(DoFlow(), "DoFlow");
 }
 
-eng::Routine SkillFlow::WaitTime(float s) {
-    if (s > 0)
-        co_await eng::WaitHeld(s, PauseManager::isPause);
-}
+SkillFlow::CastWait SkillFlow::WaitTime(float s) { return CastWait(s, PauseManager::isPause); }
 
 eng::Routine SkillFlow::DoFlow() {
     CameraWay();

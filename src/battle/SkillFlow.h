@@ -48,7 +48,12 @@ public:
     eng::Routine HitFly(Fighter fd);
     void AddGame(SkillTriggerType triggerType, float dt);
     // A cast wait: scaled time that stands still while the battle is paused; 0 or less ends at once.
-    static eng::Routine WaitTime(float s);
+    // An awaitable rather than a routine, so that each of a cast's many waits costs no frame.
+    struct CastWait : eng::WaitHeld {
+        using eng::WaitHeld::WaitHeld;
+        bool await_ready() const noexcept { return !(seconds > 0); }
+    };
+    static CastWait WaitTime(float s);
 
     // ---- what a cast shows (CastEffects.cpp): none of it changes the battle's state
     // One effect of the pool for 4 s, placed by the name's suffix at fd, its side or the caster;

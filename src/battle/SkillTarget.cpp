@@ -107,9 +107,16 @@ void SkillTarget::GetTarget_Range() {
 
 void SkillTarget::GetTarget_AI() {
     tdd.clear();
-    for (const Fighter& f : tdl)
-        if (f)
-            tdd[f->site] = f;
+    tdd.reserve(tdl.size());
+    for (const Fighter& f : tdl) {
+        if (!f)
+            continue;
+        auto same = std::find_if(tdd.begin(), tdd.end(), [&](const auto& e) { return e.first == f->site; });
+        if (same != tdd.end())
+            same->second = f; // a later candidate of one site replaces the earlier
+        else
+            tdd.emplace_back(f->site, f);
+    }
     if (focusFd) {
         td = focusFd;
         return;
@@ -124,7 +131,7 @@ void SkillTarget::GetTarget_AI() {
 }
 
 SkillTarget::Fighter SkillTarget::At(int32_t site) const {
-    auto it = tdd.find(site);
+    auto it = std::find_if(tdd.begin(), tdd.end(), [site](const auto& e) { return e.first == site; });
     return it == tdd.end() ? nullptr : it->second;
 }
 

@@ -6,8 +6,8 @@
 #include "src/battle/BattleData.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Devozaz {
@@ -33,7 +33,9 @@ public:
     Fighter td;      // the main target, once chosen
     Fighter focusFd; // the player's pick, or none
     Fighters tdl;    // the candidates, then the result
-    std::map<int32_t, Fighter> tdd; // candidates by site
+    // Candidates by site, one entry per site; a side has at most six, so a short list of pairs
+    // is quicker than a tree made and dropped on every cast.
+    std::vector<std::pair<int32_t, Fighter>> tdd;
 
 private:
     void GetTarget();

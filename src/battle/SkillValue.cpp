@@ -70,6 +70,9 @@ void SkillValue::InitHurtValue() {
         triggleSkills = record->TriggleSkills.value_or(std::vector<TriggleSkill>{});
     Fighters hitList, damaged, killed;
     const int32_t n = std::max(sd->functionPart.combo, 0);
+    for (auto* perTarget : {&isHit, &isCrit, &isWithstand, &isIgnoreDefense})
+        perTarget->reserve(targetData.size());
+    isHurtValue.reserve(targetData.size());
     for (size_t i = 0; i < targetData.size(); ++i) {
         const Fighter& t = targetData[i];
         const BattleRecord::HurtInfo* recorded =
@@ -333,7 +336,11 @@ void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& tri
         }
         return;
     }
-    if (trigger->passiveData.empty())
+    // Most fighters have no passive of most kinds: the list is copied only when one may fire.
+    const auto ofKind = [type](const std::shared_ptr<PassiveSkillData>& p) {
+        return p->triggerType == type && p->triggerTargetType == SkillTargetType::Self;
+    };
+    if (std::none_of(trigger->passiveData.begin(), trigger->passiveData.end(), ofKind))
         return;
     // The list may grow while a fired passive's buff lands; walk what is there now.
     const std::vector<std::shared_ptr<PassiveSkillData>> passives = trigger->passiveData;

@@ -22,9 +22,15 @@ Row::value_type Row::iterator::operator*() const {
 int Row::Column(std::string_view column) const {
     const Table::RowRecord& r = table->rows[index];
     const Table::Layout& l = table->layouts[r.layout];
+    // Column names are interned, so one lookup of the name turns the walk over the layout into
+    // a comparison of ids; a name the pool has never seen is in no layout.
+    const std::optional<StringPool::Id> id = table->pool->Find(column);
+    if (!id) {
+        return -1;
+    }
     const uint32_t* names = table->layoutNames.data() + l.names;
     for (uint32_t i = 0; i < l.count; ++i) {
-        if (table->pool->View(names[i]) == column) {
+        if (names[i] == *id) {
             return static_cast<int>(i);
         }
     }

@@ -4,6 +4,7 @@
 #include "src/app/Debuger.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/PassiveSkillData.h"
+#include "src/config/TableMemo.h"
 #include "src/config/XmlManager.h"
 #include "src/data/HeroData.h"
 #include "src/data/IntMath.h"
@@ -132,13 +133,19 @@ float AttributePart(const AttrDic& attr) {
     return WeightedSum(attr, 26, 28, WeightedSum(attr, 9, 21, MainAttributesPart(attr)));
 }
 
-float PowerIn(XmlType type, int32_t skillId) {
+float PowerInRow(XmlType type, int32_t skillId) {
     auto v = XmlManager::GetValue(type, skillId, "fightPower", true);
     if (!v)
         throw TableDataError(TableRead::ContextOf(type, skillId, "fightPower") + ": missing");
     if (auto f = TableRead::TryFloat(*v))
         return *f;
     throw TableDataError(TableRead::ContextOf(type, skillId, "fightPower") + ": not a number");
+}
+
+// A hero's power is worked out again with every recomputation of its attributes.
+float PowerIn(XmlType type, int32_t skillId) {
+    static TableMemo<std::pair<XmlType, int32_t>, float> read;
+    return read.Get({type, skillId}, [&] { return PowerInRow(type, skillId); });
 }
 
 // A passive's halo on its own fighter, as the hero's attributes take it.
@@ -332,9 +339,10 @@ AttrDic ValueToolAttr::GetAttributeFromDic(const Row& baseAttr, int32_t starInde
     return d;
 }
 
-AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t starIndex, int32_t wakeCount) {
+namespace {
+
+AttrDic HeroAttributeBasic(int32_t id, int32_t lv, size_t star, int32_t wakeCount) {
     AttrDic d;
-    size_t star = Index(starIndex, "hero star");
     AddColumnsAt(d, XmlType::heroAttributeTemplate, id, kAttributeColumns, star, std::nullopt);
     const float l = static_cast<float>(lv);
     AddColumnsAt(d, XmlType::heroAttributeGrowTemplate, id, GrowthColumns(), star, l);
@@ -348,9 +356,25 @@ AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t sta
     const int32_t passes = std::min<int32_t>(wakeCount, static_cast<int32_t>(wake.size()));
     for (int32_t i = 0; i < passes; ++i)
         for (const auto& [t, v] : pairs)
-            AddAttr(&d, t, v);
+            ValueToolAttr::AddAttr(&d, t, v);
     size_t wakeIndex = Index(wakeCount - 1, "wake level");
     AddColumnsAt(d, XmlType::heroWakeGrowTemplate, id, std::span(GrowthColumns()).first(4), wakeIndex, l);
+    return d;
+}
+
+} // namespace
+
+AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t starIndex, int32_t wakeCount) {
+    // Every recomputation of a hero (each battle's set-up among them) asks for the same few.
+    static TableMemo<std::array<int32_t, 4>, AttrDic> read;
+    const size_t star = Index(starIndex, "hero star");
+    bool made = false;
+    const AttrDic& d = read.Get({id, lv, starIndex, wakeCount}, [&] {
+        made = true;
+        return HeroAttributeBasic(id, lv, star, wakeCount);
+    });
+    if (!made && wakeCount != 0)
+        Debuger::LogError("id = " + std::to_string(id));
     return d;
 }
 
@@ -637,12 +661,16 @@ float ValueToolAttr::GetSkillPower(int32_t skillId) {
 // ---- monsters and growth lists
 
 void ValueToolAttr::GetMonsterAttribute(FighterData& fd) {
-    Row row = TableRead::NeedRow(XmlType::monsterTemplate, fd.rid);
-    AttrDic d;
-    for (const Column& c : kMonsterColumns)
-        if (auto cell = row.Get(c.name))
-            AddAttr(&d, c.type, TableRead::FloatCell(*cell, XmlType::monsterTemplate, fd.rid, c.name));
-    fd.attrBase = std::move(d);
+    // Each wave of each battle builds its monsters from the same few rows.
+    static TableMemo<int32_t, AttrDic> read;
+    fd.attrBase = read.Get(fd.rid, [&] {
+        Row row = TableRead::NeedRow(XmlType::monsterTemplate, fd.rid);
+        AttrDic d;
+        for (const Column& c : kMonsterColumns)
+            if (auto cell = row.Get(c.name))
+                AddAttr(&d, c.type, TableRead::FloatCell(*cell, XmlType::monsterTemplate, fd.rid, c.name));
+        return d;
+    });
 }
 
 float ValueToolAttr::GetSplitSum(int32_t lv, std::string_view sv, int32_t cut) {

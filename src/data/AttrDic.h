@@ -2,11 +2,14 @@
 // An attribute dictionary: attribute kind to a single-precision amount, enumerated in the order
 // in which the kinds first entered it (the order item tips list attributes in). An absent kind
 // reads as 0. A hero holds four of them and rebuilds them on every recomputation, so the store is
-// a small flat vector: a dictionary rarely holds more than thirty kinds.
+// a small flat vector: a dictionary rarely holds more than thirty kinds. The battle formulas read
+// them many times per cast, mostly for kinds a dictionary does not hold, so a bit per kind the
+// game defines tells those at once, without a walk over the vector.
 #include "src/net/Enums.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -27,19 +30,21 @@ public:
     const_iterator end() const { return entries.end(); }
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
-    void clear() { entries.clear(); }
+    void clear() {
+        entries.clear();
+        present = 0;
+    }
 
     const float* Find(AttributeType t) const {
+        if (!MayHold(t))
+            return nullptr;
         for (const auto& e : entries)
             if (e.first == t)
                 return &e.second;
         return nullptr;
     }
     float* Find(AttributeType t) {
-        for (auto& e : entries)
-            if (e.first == t)
-                return &e.second;
-        return nullptr;
+        return const_cast<float*>(static_cast<const AttrDic*>(this)->Find(t));
     }
     bool Contains(AttributeType t) const { return Find(t) != nullptr; }
     size_t count(AttributeType t) const { return Contains(t) ? 1 : 0; }
@@ -53,6 +58,8 @@ public:
         if (float* v = Find(t))
             return *v;
         entries.emplace_back(t, 0.0f);
+        if (const size_t k = Key(t); k < kMarked)
+            present |= uint64_t{1} << k;
         return entries.back().second;
     }
     void Set(AttributeType t, float value) { (*this)[t] = value; }
@@ -62,6 +69,8 @@ public:
         if (it == entries.end())
             return false;
         entries.erase(it);
+        if (const size_t k = Key(t); k < kMarked)
+            present &= ~(uint64_t{1} << k);
         return true;
     }
 
@@ -78,7 +87,18 @@ public:
     }
 
 private:
+    // Kinds below this have a bit in `present`; others, which only a table could name, are
+    // always looked for along the vector.
+    static constexpr size_t kMarked = 64;
+
+    static size_t Key(AttributeType t) { return static_cast<size_t>(static_cast<uint32_t>(t)); }
+    bool MayHold(AttributeType t) const {
+        const size_t k = Key(t);
+        return k >= kMarked || (present >> k & 1) != 0;
+    }
+
     std::vector<value_type> entries;
+    uint64_t present = 0;
 };
 
 } // namespace Devozaz

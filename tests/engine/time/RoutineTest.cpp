@@ -1,7 +1,10 @@
 // Routines: when each wait resumes, nesting, stopping, and the end of their object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/backend/TestDriver.h"
 #include "engine/core/Log.h"
@@ -350,6 +353,46 @@ TEST(Routine, AThousandRoutinesAllProgress) {
     for (int c : counts)
         ASSERT_EQ(c, 10);
 }
+
+// Holds its own value in a frame of about N ints across `waits` frames, then reports whether the
+// value is still whole: a frame handed to a second routine while the first still ran would not be.
+template <size_t N>
+Routine Keeper(int own, int waits, int* done, int* intact) {
+    std::array<int, N> ballast;
+    ballast.fill(own);
+    for (int i = 0; i < waits; ++i)
+        co_await NextFrame();
+    ++*done;
+    if (std::all_of(ballast.begin(), ballast.end(), [own](int v) { return v == own; }))
+        ++*intact;
+}
+
+struct ReuseCase {
+    const char* name;
+    Routine (*keeper)(int, int, int*, int*);
+};
+
+class RoutineFrameReuse : public ::testing::TestWithParam<ReuseCase> {};
+
+// Routines ending while others still wait free frames that the next ones are given again.
+TEST_P(RoutineFrameReuse, EndedFramesServeNewRoutinesWithoutSharing) {
+    TestDriver driver;
+    auto* host = GameObject::Create("go")->AddComponent<Host>();
+    int done = 0, intact = 0, own = 0;
+    for (int wave = 0; wave < 4; ++wave) {
+        for (int k = 0; k < 300; ++k, ++own)
+            host->StartRoutine(GetParam().keeper(own, 1 + own % 4, &done, &intact));
+        driver.Step(2);
+    }
+    driver.Step(5);
+    EXPECT_EQ(done, 1200);
+    EXPECT_EQ(intact, 1200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoutineFrameReuse,
+                         ::testing::Values(ReuseCase{"SmallFrames", &Keeper<2>}, ReuseCase{"MidFrames", &Keeper<100>},
+                                           ReuseCase{"FramesLargerThanAnyKept", &Keeper<1000>}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace eng::test
