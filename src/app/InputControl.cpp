@@ -30,7 +30,7 @@
 #include "src/campaign/GuideManager.h"
 #include "src/config/XmlManager.h"
 #include "src/main/GameUIMain.h"
-#include "src/main/PlayerManager.h"
+#include "src/main/city/PlayerManager.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
 
@@ -68,7 +68,8 @@ void InputControl::Awake() {
     saveRotate = MainCameraRotation(eng::Quat::Identity());
     saveSeek = StartSeek;
     if (PlayerData* player = NetData::playerData.get())
-        PlayerManager::BuildPet(player->GetPet(player->unitPetNormal), gameObject(), true);
+        if (PlayerManager* crowd = PlayerManager::instance())
+            crowd->BuildPet(player->GetPet(player->unitPetNormal), gameObject(), true);
 }
 
 void InputControl::RestorePosition() {
