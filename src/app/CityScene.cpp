@@ -120,7 +120,10 @@ void RegisterCrowdTemplates() {
         auto* body = root.AddComponent<eng::CapsuleCollider>();
         body->center = {0, 1, 0};
         root.AddComponent<eng::NavAgent>()->SetEnabled(false);
-        eng::GameObject::Create("Name", root.Self())->transform().SetLocalPosition({0, LifeHeight, 0});
+        // The plate anchor shows once it hangs from the model.
+        eng::Ref<eng::GameObject> name = eng::GameObject::Create("Name", root.Self());
+        name->transform().SetLocalPosition({0, LifeHeight, 0});
+        name->SetActive(false);
         root.AddComponent<PlayerAI>();
     });
     eng::Templates::Register(PlayerManager::PetTemplate, [](eng::GameObject& root) {

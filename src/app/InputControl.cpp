@@ -239,6 +239,7 @@ void InputControl::OnFingerDown(const eng::FingerEvent& e) {
         auto player = NetData::playerData;
         const std::shared_ptr<ShowData>* other = (id && player) ? player->showPlayer.Find(*id) : nullptr;
         if (other) {
+            eng::Log::Info("player " + std::to_string(*id) + " tapped");
             RaiseUi(UIManager::MessageInfo::PlayerInfo, {*other});
             downInUI = true;
         }

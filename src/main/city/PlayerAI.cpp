@@ -88,6 +88,7 @@ void PlayerAI::MakeModel(const std::string& name) {
     if (eng::GameObject* plate = gameObject()->FindChild("Name")) {
         if (eng::GameObject* life = DevozazToolsUi::GetChild(copy.Get(), "life"))
             plate->transform().SetPosition(life->transform().position());
+        plate->SetActive(true);
         if (UIManager* ui = UIManager::instance())
             ui->DoEvent(UIManager::MessageInfo::ShowName,
                         {plate->Self(), info->name, int32_t{2}, TitleIcon(info->title)});
