@@ -76,9 +76,11 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     head.resize(std::min(head.size(), expected.size()));
     EXPECT_EQ(head, expected);
     EXPECT_EQ(std::count(first.begin(), first.end(), 10006), 1);
+    // The crowd's list request may follow the city's start before the run ends, or not.
+    const size_t firstCount = first.size();
+    std::erase(first, 13000);
     ASSERT_GE(first.size(), 2u);
     EXPECT_EQ(std::vector<int>(first.end() - 2, first.end()), (std::vector<int>{18600, 105}));
-    const size_t firstCount = first.size();
     const int32_t created = FirstInt(Frames()[3].second);
     EXPECT_NE(created, 0) << "10002 names the created role";
 
@@ -91,6 +93,7 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     EXPECT_EQ(FirstInt(again[1].second), created) << "\"lastPerson\" + user name";
     std::vector<int> ids = Ids(again);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 10003), 0);
+    std::erase(ids, 13000);
     EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{18600, 105}));
 }
 

@@ -237,19 +237,24 @@ bool ClientScript::ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o) 
     return true;
 }
 
+eng::GameObject* ClientScript::ResolveShown(const ScriptStep& step) {
+    eng::GameObject* o = Resolve(step.path);
+    if (!o) {
+        Fail(step, "no such object");
+        return nullptr;
+    }
+    if (!o->activeInHierarchy()) {
+        Fail(step, "the object is not shown");
+        return nullptr;
+    }
+    return o;
+}
+
 bool ClientScript::Play(ScriptStep& step) {
     switch (step.kind) {
     case ScriptStep::Kind::Click: {
-        eng::GameObject* o = Resolve(step.path);
-        if (!o) {
-            Fail(step, "no such object");
-            return false;
-        }
-        if (!o->activeInHierarchy()) {
-            Fail(step, "the object is not shown");
-            return false;
-        }
-        return ClickLikeAPerson(step, o);
+        eng::GameObject* o = ResolveShown(step);
+        return o && ClickLikeAPerson(step, o);
     }
     case ScriptStep::Kind::Type: {
         eng::GameObject* o = Resolve(step.path);
@@ -325,15 +330,8 @@ bool ClientScript::Tap(const ScriptStep& step) {
         tapDown = false;
         return true;
     }
-    eng::GameObject* o = Resolve(step.path);
-    if (!o) {
-        Fail(step, "no such object");
-        return false;
-    }
-    if (!o->activeInHierarchy()) {
-        Fail(step, "the object is not shown");
-        return false;
-    }
+    eng::GameObject* o = ResolveShown(step);
+    if (!o) return false;
     eng::Camera* cam = eng::Camera::main();
     if (!cam) {
         Fail(step, "no main camera");

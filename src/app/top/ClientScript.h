@@ -88,6 +88,8 @@ private:
     // True when the step is complete; false to try again next frame.
     bool Play(ScriptStep& step);
     void Fail(const ScriptStep& step, const std::string& reason);
+    // The object of the step's path, when it is there and shown; else the step fails.
+    eng::GameObject* ResolveShown(const ScriptStep& step);
     // Clicks at the object's middle through the hit test; fails the step when something else is on
     // top there or nothing takes the touch.
     bool ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o);
