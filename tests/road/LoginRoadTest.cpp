@@ -108,6 +108,7 @@ TEST_F(LoginRoadProgramTest, ANativeRoleReportThatFailsIsLoggedAndTheRoadGoesOn)
     auto last = [this](size_t from) {
         std::vector<int> ids = Ids(Frames());
         ids.erase(ids.begin(), ids.begin() + static_cast<long>(std::min(from, ids.size())));
+        std::erase(ids, 13000); // the crowd's list request may follow the city's start, or not
         return ids.size() < 2 ? ids : std::vector<int>(ids.end() - 2, ids.end());
     };
 

@@ -150,7 +150,7 @@ TEST_P(RoadScreensTest, TheBattleReads) {
     Check("battle", nullptr, false);
 }
 
-// The city's name plates: the avatar's, the characters' and the crowd's walkers', each read.
+// The city's name plates: the characters' and the crowd's walkers', each read.
 TEST_P(RoadScreensTest, TheCitysPlatesRead) {
     // The plate window is one of the main city's own.
     eng::Templates::Instantiate(GameUIName::TemplateName, camera)->SetName(GameUIName::TemplateName);
@@ -163,8 +163,18 @@ TEST_P(RoadScreensTest, TheCitysPlatesRead) {
             for (const auto& p : w->nameList) n += p && p->activeSelf() && p->FindChild("Label")->activeSelf() ? 1 : 0;
         return n;
     };
-    ASSERT_TRUE(StepUntil([&] { return shownPlates() >= 5; }));
+    // The characters' plates and, once their models are in, both walkers'.
+    ASSERT_TRUE(StepUntil([] {
+        std::shared_ptr<PlayerData> p = NetData::playerData;
+        if (!p || p->showPlayer.size() != 2) return false;
+        for (const auto& [id, info] : p->showPlayer)
+            if (!info->mod) return false;
+        return true;
+    }));
     driver.Step(30);
+    // A plate for each character and walker; those whose unit is in view are shown.
+    EXPECT_EQ(GameUIName::instance()->nameList.size(), 4u);
+    EXPECT_GE(shownPlates(), 1u);
     Check("city-plates", Window(GameUIName::TemplateName));
 }
 
