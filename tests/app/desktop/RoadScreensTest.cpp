@@ -20,7 +20,10 @@
 #include "src/app/LoadPanel.h"
 #include "src/app/top/BattleScenes.h"
 #include "src/battle/BattleManager.h"
+#include "src/battle/BattleData.h"
+#include "src/battle_view/GameUIBattle.h"
 #include "src/battle_view/GameUIBattleTalk.h"
+#include "engine/ui/Label.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/NoticePanel.h"
 #include "src/main/city/GameUIName.h"
@@ -140,6 +143,9 @@ TEST_P(RoadScreensTest, TheBattleReads) {
     if (HasFatalFailure()) return;
     // The new role's avatar fights alone, in the middle of the front rank.
     NetData::playerData->unitNormal[1] = NetData::playerData->rid();
+    // This road starts at the login scene: the battle manager's start-up step (its buff engine)
+    // is done here, as the version check does in the client, so the flows can end.
+    if (!BattleManager::buffControl) BattleManager::instance()->Init();
     BattleManager::GoFight(1003, BattleType::Normal, 0, nullptr);
     ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Battle; }));
     ASSERT_TRUE(WaitShown(GameUIBattleTalk::TemplateName));
@@ -147,7 +153,20 @@ TEST_P(RoadScreensTest, TheBattleReads) {
     Check("battle-talk", Window(GameUIBattleTalk::TemplateName));
     ASSERT_TRUE(Click(std::string(GameUIBattleTalk::TemplateName) + "/ButtonJump"));
     driver.Step(30);
-    Check("battle", nullptr, false);
+    Check("battle"); // the battle screen's counters and buttons over the field
+    // Once the first turn begins the battle screen counts it against the limit and shows the speed.
+    eng::GameObject* hud = Window(GameUIBattle::TemplateName);
+    ASSERT_NE(hud, nullptr);
+    auto text = [&](const char* path) {
+        eng::GameObject* o = hud->FindChild(path);
+        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
+        return l ? l->text() : std::string("(none)");
+    };
+    ASSERT_TRUE(StepUntil([&] { return text("Turn/Label").rfind("1/", 0) == 0; })) << text("Turn/Label");
+    EXPECT_EQ(text("Turn/Label"), "1/" + std::to_string(BattleData::BattleMaxTurn));
+    EXPECT_EQ(text("Speed/Label"), "x1");
+    EXPECT_TRUE(hud->activeInHierarchy());
+    Check("battle-hud", hud);
 }
 
 // The city's name plates: the characters' and the crowd's walkers', each read.
