@@ -7,7 +7,7 @@
 namespace eng {
 namespace {
 
-constexpr size_t kKeys = static_cast<size_t>(KeyCode::F5) + 1;
+constexpr size_t kKeys = static_cast<size_t>(KeyCode::X) + 1;
 
 struct KeyState {
     int64_t downFrame = -1; // frame in which it reads as gone down

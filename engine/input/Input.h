@@ -24,6 +24,14 @@ enum class KeyCode {
     End,
     Menu,
     F5,
+    F1,
+    F2,
+    W,
+    A,
+    S,
+    D,
+    C,
+    X,
 };
 
 class Input {

@@ -11,6 +11,7 @@
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Marker.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Screen.h"
 
 namespace eng {
@@ -232,6 +233,15 @@ std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera) {
                                               [&pennant](float x, float y) { return InConvex(pennant, x, y); });
                           },
                           {o.name(), {top.p.x, top.p.y - 6}}});
+    }
+
+    // Texts standing in the world: a plate of their own where they stand, nothing painted.
+    for (const TextMesh* text : TextMesh::All()) {
+        const GameObject& o = *text->gameObject();
+        if (view.Culled(o) || text->text.empty()) continue;
+        const Projected at = view.Project(o.transform().position());
+        if (!view.InFront(at)) continue;
+        bodies.push_back({at.depth, [](Canvas&) {}, {text->text, at.p}});
     }
 
     // Where the walkers are going: a dotted line on the ground and a ring at its end.

@@ -3,7 +3,8 @@
 // can tell where they are while models and terrain have no pictures: the walkable ground with a
 // grid, every collider's body as a simple shape (spheres as discs, upright capsules as pills,
 // boxes by their top face), the places marked without a body (Marker) as a ring with a pennant on a
-// post, the agents that walk with a ring and the path to where they are going.
+// post, the agents that walk with a ring and the path to where they are going, and the texts that
+// stand in the world (TextMesh) where they stand.
 // Text is not drawn here: the caller writes the name plates it returns.
 #include <string>
 #include <vector>

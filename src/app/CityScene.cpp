@@ -13,6 +13,9 @@
 #include "src/app/DragWidgets.h"
 #include "src/app/InputControl.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "src/main/city/PetAI.h"
+#include "src/main/city/PlayerAI.h"
+#include "src/main/city/PlayerManager.h"
 
 namespace Devozaz::CityScene {
 
@@ -108,6 +111,40 @@ void TrailTarget(const eng::Ref<eng::GameObject>& rig, const eng::Ref<eng::GameO
     auto* follow = rig->AddComponent<CameraControl>();
     follow->player = target;
     follow->smooth = CameraFollow;
+}
+
+void RegisterCrowdTemplates() {
+    eng::Templates::Register(PlayerManager::PlayerTemplate, [](eng::GameObject& root) {
+        root.SetTag(std::string(GameData::TAG_PLAYER));
+        root.SetLayer(PlayerLayer);
+        auto* body = root.AddComponent<eng::CapsuleCollider>();
+        body->center = {0, 1, 0};
+        root.AddComponent<eng::NavAgent>()->SetEnabled(false);
+        // The plate anchor shows once it hangs from the model.
+        eng::Ref<eng::GameObject> name = eng::GameObject::Create("Name", root.Self());
+        name->transform().SetLocalPosition({0, LifeHeight, 0});
+        name->SetActive(false);
+        root.AddComponent<PlayerAI>();
+    });
+    eng::Templates::Register(PlayerManager::PetTemplate, [](eng::GameObject& root) {
+        root.AddComponent<eng::NavAgent>()->SetEnabled(false);
+        root.AddComponent<PetAI>();
+    });
+}
+
+eng::Ref<eng::GameObject> BuildCrowd() {
+    if (!eng::Templates::Has(PlayerManager::PlayerTemplate)) RegisterCrowdTemplates();
+    eng::Ref<eng::GameObject> others = eng::GameObject::Create(OthersNode);
+    eng::Ref<eng::GameObject> players = eng::GameObject::Create("Players", others);
+    eng::Ref<eng::GameObject> pets = eng::GameObject::Create("Pets", others);
+    eng::Ref<eng::GameObject> mine = eng::GameObject::Create(MyPetsNode, others);
+    others->SetActive(false);
+    auto* manager = others->AddComponent<PlayerManager>();
+    manager->players = players;
+    manager->pets = pets;
+    manager->myPets = mine;
+    others->SetActive(true);
+    return others;
 }
 
 void BuildCityMap(const eng::Ref<eng::GameObject>& parent) {

@@ -76,6 +76,16 @@ eng::Ref<eng::GameObject> BuildCityCamera(const eng::Ref<eng::GameObject>& paren
 // Lets the rig trail target from where target stands now.
 void TrailTarget(const eng::Ref<eng::GameObject>& rig, const eng::Ref<eng::GameObject>& target);
 
+// The crowd of other players: the roots "Others/Players" and "Others/Pets" (which the show-players
+// switch hides), "Others/MyPets" for the player's own pet, and the crowd's manager on "Others".
+// Made before the avatar, whose controller hands its pet to the manager when it wakes.
+inline constexpr const char* OthersNode = "Others";
+inline constexpr const char* MyPetsNode = "MyPets";
+// The walker's and the pet follower's templates: a walker is tagged "Player" on the player layer
+// with a body to tap, an agent (enabled once it starts), its walker and a plate anchor "Name".
+void RegisterCrowdTemplates();
+eng::Ref<eng::GameObject> BuildCrowd();
+
 // The whole city map: ground, "Site", the tap marker, the avatar and the camera, under parent.
 void BuildCityMap(const eng::Ref<eng::GameObject>& parent);
 

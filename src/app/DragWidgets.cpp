@@ -112,7 +112,11 @@ void CameraControl::LateUpdate() {
 
 void MyFollow::SetVisible(bool visible) {
     mIsVisible = visible;
-    gameObject()->SetActive(visible);
+    if (!hideChildren) {
+        gameObject()->SetActive(visible);
+        return;
+    }
+    for (int i = 0; i < gameObject()->ChildCount(); ++i) gameObject()->GetChild(i)->SetActive(visible);
 }
 
 void MyFollow::OnEnable() {
@@ -128,6 +132,7 @@ void MyFollow::OnEnable() {
         if (eng::Camera* c = eng::Camera::FindCameraForLayer(gameObject()->layer()))
             uiCamera = eng::Ref<eng::Camera>(c);
     }
+    if (hideChildren) SetVisible(false);
 }
 
 void MyFollow::Place(eng::Vec3 p) {
@@ -142,6 +147,11 @@ void MyFollow::Place(eng::Vec3 p) {
 void MyFollow::LateUpdate() {
     if (!target || !gameCamera || !gameObject()->activeInHierarchy()) {
         gameObject()->SetActive(false);
+        return;
+    }
+    if (hideChildren && !target->activeInHierarchy()) {
+        if (mIsVisible) SetVisible(false);
+        OnUpdate(false);
         return;
     }
     eng::Vec3 p = gameCamera->WorldToViewportPoint(target->transform().position());

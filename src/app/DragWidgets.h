@@ -82,6 +82,10 @@ public:
     eng::Ref<eng::Camera> gameCamera;
     eng::Ref<eng::Camera> uiCamera;
     bool disableIfInvisible = true;
+    // Hide the children, not the object, while the target is unseen (or inactive): the object
+    // stays active for as long as it follows a living target, and deactivates itself only when
+    // the target (or the camera) is gone. A pool of followers can then take inactive ones as free.
+    bool hideChildren = false;
     eng::Ref<eng::GameObject> mTrans;
     bool mIsVisible = false;
 

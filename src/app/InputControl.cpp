@@ -29,8 +29,8 @@
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/campaign/GuideManager.h"
 #include "src/config/XmlManager.h"
+#include "src/main/city/PlayerManager.h"
 #include "src/main/hud/GameUIMain.h"
-#include "src/main/PlayerManager.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
 
@@ -68,7 +68,8 @@ void InputControl::Awake() {
     saveRotate = MainCameraRotation(eng::Quat::Identity());
     saveSeek = StartSeek;
     if (PlayerData* player = NetData::playerData.get())
-        PlayerManager::BuildPet(player->GetPet(player->unitPetNormal), gameObject(), true);
+        if (PlayerManager* crowd = PlayerManager::instance())
+            crowd->BuildPet(player->GetPet(player->unitPetNormal), gameObject(), true);
 }
 
 void InputControl::RestorePosition() {
@@ -238,6 +239,7 @@ void InputControl::OnFingerDown(const eng::FingerEvent& e) {
         auto player = NetData::playerData;
         const std::shared_ptr<ShowData>* other = (id && player) ? player->showPlayer.Find(*id) : nullptr;
         if (other) {
+            eng::Log::Info("player " + std::to_string(*id) + " tapped");
             RaiseUi(UIManager::MessageInfo::PlayerInfo, {*other});
             downInUI = true;
         }

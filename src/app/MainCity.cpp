@@ -18,7 +18,9 @@
 #include "src/config/XmlManager.h"
 #include "src/data/UserDataManager.h"
 #include "src/main/FunctionPanel.h"
-#include "src/main/NpcAI.h"
+#include "src/main/city/GameUIName.h"
+#include "src/main/city/NpcAI.h"
+#include "src/main/layouttool/MainView.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -120,7 +122,9 @@ void Main::CreateNpcMod(eng::GameObject* tf, const std::string& modelName) {
     if (!tf || modelName.empty() || !eng::Templates::Has(modelName)) return;
     eng::Ref<eng::GameObject> model = eng::Templates::Instantiate(modelName, tf->Self());
     if (!model) return;
-    if (auto* ai = tf->GetComponent<NpcAI>()) ai->Init(model.Get());
+    auto* ai = tf->GetComponent<NpcAI>();
+    if (!ai) ai = tf->AddComponent<NpcAI>();
+    ai->Init(model.Get());
     model->transform().SetLocalPosition(eng::Vec3{});
     model->transform().SetLocalEulerAngles(eng::Vec3{});
     // The second layer (when the model has one) plays at full weight.
@@ -129,11 +133,12 @@ void Main::CreateNpcMod(eng::GameObject* tf, const std::string& modelName) {
 
 void RegisterMainCity() {
     CityScene::RegisterTapMarker();
+    CityScene::RegisterCrowdTemplates();
+    GameUIName::RegisterTemplates();
+    RegisterMainViewScene();
     eng::Scenes::Register(std::string(GameData::MAP_MAINCITY), [](eng::Scene&) {
         eng::Ref<eng::GameObject> city = eng::GameObject::Create(std::string(GameData::MAP_MAINCITY));
-        eng::Ref<eng::GameObject> others = eng::GameObject::Create("Others");
-        eng::GameObject::Create("Players", others);
-        eng::GameObject::Create("Pets", others);
+        CityScene::BuildCrowd();
         CityScene::BuildCityMap(city);
         // The hall-of-fame leader's statue; the main screen puts the model under its parent.
         eng::Ref<eng::GameObject> statue = eng::GameObject::Create("DiaoXiang", city);

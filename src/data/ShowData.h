@@ -35,6 +35,7 @@ public:
     int32_t guildID = 0;
     std::string guildName;
     std::optional<std::vector<std::shared_ptr<HeroData>>> unit; // when a message carries it
+    eng::Ref<eng::GameObject> frame; // the city crowd's walker
     eng::Ref<eng::GameObject> mod;
     std::any agent; // the city crowd's movement handle
     std::any ani;   // and animation handle

@@ -28,10 +28,27 @@ TEST(ClientScriptParse, ReadsEveryStepAndRefusesWhatItCannotPlay) {
     EXPECT_EQ((*steps)[4].line, 7);
     for (const char* bad : {"jump LoginPanel", "click", "wait-state Nowhere", "frames -1", "frames x",
                             "type \"unclosed path", "key", "key home", "replay", "replay x Arena", "replay 7",
-                            "replay 7 Normal", "replay 7 Multiplayer", "wait-closed"}) {
+                            "replay 7 Normal", "replay 7 Multiplayer", "wait-closed", "tap", "key f1", "key Q"}) {
         EXPECT_FALSE(ClientScript::Parse(bad, error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos) << error;
     }
+}
+
+TEST(ClientScriptParse, KeysAreNamedAsOnTheKeyboardAndTapsNameAnObject) {
+    std::string error;
+    const std::pair<const char*, eng::KeyCode> keys[] = {{"back", eng::KeyCode::Escape}, {"F1", eng::KeyCode::F1},
+                                                         {"F2", eng::KeyCode::F2},       {"F5", eng::KeyCode::F5},
+                                                         {"W", eng::KeyCode::W},         {"C", eng::KeyCode::C},
+                                                         {"X", eng::KeyCode::X}};
+    for (const auto& [name, key] : keys) {
+        auto steps = ClientScript::Parse(std::string("key ") + name, error);
+        ASSERT_TRUE(steps) << error;
+        EXPECT_EQ((*steps)[0].key, key) << name;
+    }
+    auto tap = ClientScript::Parse("tap Others/Players/7", error);
+    ASSERT_TRUE(tap) << error;
+    EXPECT_EQ((*tap)[0].kind, ScriptStep::Kind::Tap);
+    EXPECT_EQ((*tap)[0].path, "Others/Players/7");
 }
 
 TEST_F(LoginRoad, AScriptStepThatCannotBeDoneEndsTheScriptNamingIt) {

@@ -34,7 +34,9 @@ TEST_F(EnterWorldTest, FirstVisitorCreatesARoleAndEntersTheMainCity) {
     EXPECT_EQ(Count(11001), 0u) << "no item is pending details";
     EXPECT_EQ(Count(14020), 0u) << "a role in no guild asks for no guild pet";
     EXPECT_EQ(Count(14009), 0u);
-    // 18600 goes out as the finishing step releases the loading screen, 105 once the city is up.
+    // 18600 goes out as the finishing step releases the loading screen, 105 once the city is up;
+    // the crowd's list request follows the city's start on a frame of its own.
+    sent = Without(sent, 13000);
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(std::vector<int16_t>(sent.end() - 2, sent.end()), (std::vector<int16_t>{18600, 105}));
 

@@ -6,6 +6,7 @@
 
 #include "engine/res/Bundle.h"
 #include "src/devtools/BundleBuild.h"
+#include "src/main/city/PetAI.h"
 #include "src/update/DownloadData.h"
 
 namespace Devozaz::test {
@@ -43,7 +44,22 @@ protected:
     void Settle(size_t entries) {
         ASSERT_TRUE(StepUntil([&] { return Count(105) == entries; }));
         ASSERT_TRUE(StepUntil([] { return !GameControl::instance()->ao; }));
+        ASSERT_TRUE(StepUntil([] { return CrowdIn(); })) << "the crowd's walkers and pets have their models";
         driver.Step(5);
+    }
+
+    // Every listed player's walker and pet has its model.
+    static bool CrowdIn() {
+        std::shared_ptr<PlayerData> player = NetData::playerData;
+        if (!player || player->showPlayer.empty()) return false;
+        for (const auto& [id, info] : player->showPlayer)
+            if (!info || !info->mod) return false;
+        eng::Ref<eng::GameObject> others = eng::GameObject::Find("Others");
+        eng::GameObject* pets = others ? others->FindChild("Pets") : nullptr;
+        if (!pets) return false;
+        for (int i = 0; i < pets->ChildCount(); ++i)
+            if (auto* pet = pets->GetChild(i)->GetComponent<PetAI>(); !pet || !pet->mod) return false;
+        return true;
     }
 
     // Back to the login scene, as the settings window's log-off does.

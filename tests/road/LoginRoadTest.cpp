@@ -49,8 +49,9 @@ protected:
         auto city = std::find(last, ids.end(), 105);
         if (city == ids.end()) return {};
         std::vector<int> out;
-        // The quest lists that the refresh push brings come whenever the push does.
-        std::copy_if(last, city + 1, std::back_inserter(out), [](int id) { return id != 13200; });
+        // The quest lists that the refresh push brings come whenever the push does, and the crowd's
+        // list request may follow the city's start or not.
+        std::copy_if(last, city + 1, std::back_inserter(out), [](int id) { return id != 13200 && id != 13000; });
         std::sort(out.begin(), out.end());
         return out;
     }

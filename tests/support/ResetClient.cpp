@@ -11,6 +11,7 @@
 #include "src/battle_view/PauseManager.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/main/PhyManager.h"
+#include "src/main/city/PlayerManager.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
@@ -93,6 +94,7 @@ void ResetShell() {
     ScreenBehaviour::autorotateToLandscapeLeft = ScreenBehaviour::autorotateToLandscapeRight = true;
     Logo::sdkInitOK = Logo::manifestLoadOK = Logo::isCheckUpdate = false;
     InputControl::instance = nullptr;
+    PlayerManager::ResetWayPoint();
     UIManager::allUI().clear();
     UIManager::allBlack().clear();
     ResetNotBuilt();

@@ -37,6 +37,14 @@ std::optional<KeyCode> KeyOf(SDL_Keycode k) {
     case SDLK_MENU:
     case SDLK_APPLICATION: return KeyCode::Menu;
     case SDLK_F5: return KeyCode::F5;
+    case SDLK_F1: return KeyCode::F1;
+    case SDLK_F2: return KeyCode::F2;
+    case SDLK_w: return KeyCode::W;
+    case SDLK_a: return KeyCode::A;
+    case SDLK_s: return KeyCode::S;
+    case SDLK_d: return KeyCode::D;
+    case SDLK_c: return KeyCode::C;
+    case SDLK_x: return KeyCode::X;
     default: return std::nullopt;
     }
 }

@@ -8,6 +8,9 @@
 #include "engine/backend/UiDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Touches.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -119,8 +122,13 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
         } else if (verb == "key") {
             step.kind = ScriptStep::Kind::Key;
             const std::string name = Rest(line, pos);
-            if (name != "back") return bad("unknown key \"" + name + "\"");
-            step.key = eng::KeyCode::Escape;
+            std::optional<eng::KeyCode> key = KeyNamed(name);
+            if (!key) return bad("unknown key \"" + name + "\"");
+            step.key = *key;
+        } else if (verb == "tap") {
+            step.kind = ScriptStep::Kind::Tap;
+            step.path = Rest(line, pos);
+            if (step.path.empty()) return bad("tap needs a path");
         } else if (verb == "fight") {
             step.kind = ScriptStep::Kind::Fight;
             std::string stage, dif;
@@ -233,19 +241,24 @@ bool ClientScript::ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o) 
     return true;
 }
 
+eng::GameObject* ClientScript::ResolveShown(const ScriptStep& step) {
+    eng::GameObject* o = Resolve(step.path);
+    if (!o) {
+        Fail(step, "no such object");
+        return nullptr;
+    }
+    if (!o->activeInHierarchy()) {
+        Fail(step, "the object is not shown");
+        return nullptr;
+    }
+    return o;
+}
+
 bool ClientScript::Play(ScriptStep& step) {
     switch (step.kind) {
     case ScriptStep::Kind::Click: {
-        eng::GameObject* o = Resolve(step.path);
-        if (!o) {
-            Fail(step, "no such object");
-            return false;
-        }
-        if (!o->activeInHierarchy()) {
-            Fail(step, "the object is not shown");
-            return false;
-        }
-        return ClickLikeAPerson(step, o);
+        eng::GameObject* o = ResolveShown(step);
+        return o && ClickLikeAPerson(step, o);
     }
     case ScriptStep::Kind::Type: {
         eng::GameObject* o = Resolve(step.path);
@@ -285,6 +298,7 @@ bool ClientScript::Play(ScriptStep& step) {
         --framesLeft;
         return false;
     case ScriptStep::Kind::Fight: return Fight(step);
+    case ScriptStep::Kind::Tap: return Tap(step);
     case ScriptStep::Kind::Replay: {
         BattleManager* bm = BattleManager::instance();
         if (!bm) {
@@ -302,6 +316,43 @@ bool ClientScript::Play(ScriptStep& step) {
         return true;
     }
     return true;
+}
+
+std::optional<eng::KeyCode> ClientScript::KeyNamed(std::string_view name) {
+    using eng::KeyCode;
+    static const std::pair<std::string_view, KeyCode> keys[] = {
+        {"back", KeyCode::Escape}, {"F1", KeyCode::F1}, {"F2", KeyCode::F2}, {"F5", KeyCode::F5}, {"W", KeyCode::W},
+        {"A", KeyCode::A},         {"S", KeyCode::S},   {"D", KeyCode::D},   {"C", KeyCode::C},   {"X", KeyCode::X},
+    };
+    for (const auto& [n, key] : keys)
+        if (n == name) return key;
+    return std::nullopt;
+}
+
+bool ClientScript::Tap(const ScriptStep& step) {
+    if (tapDown) {
+        eng::Touches::Up(TapFinger);
+        tapDown = false;
+        return true;
+    }
+    eng::GameObject* o = ResolveShown(step);
+    if (!o) return false;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) {
+        Fail(step, "no main camera");
+        return false;
+    }
+    // A body is tapped in its middle, anything else where it stands.
+    const eng::Collider* body = o->GetComponent<eng::Collider>();
+    const eng::Vec3 at = body ? body->bounds().center() : o->transform().position();
+    const eng::Vec3 screen = cam->WorldToScreenPoint(at);
+    if (screen.z <= 0) {
+        Fail(step, "the object is behind the camera");
+        return false;
+    }
+    eng::Touches::Down(TapFinger, {screen.x, screen.y});
+    tapDown = true;
+    return false;
 }
 
 bool ClientScript::Fight(const ScriptStep& step) {

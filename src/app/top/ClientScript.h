@@ -10,7 +10,10 @@
 //   wait-state STATE      waits until the game state is STATE (a name or number)
 //   frames N              lets N frames pass
 //   dump-tree FILE        writes the widget tree as it stands (as --dump-tree does at the end)
-//   key KEY               presses a key for one frame: back (the device's back key, Escape)
+//   key KEY               presses a key for one frame and releases it: back (the device's back
+//                         key, Escape), F1, F2, F5, W, A, S, D, C or X
+//   tap PATH              taps the screen where a scene object stands (a walker, the ground), as a
+//                         finger does: down in one frame, up in the next
 //   replay ID KIND        asks the game server for the stored battle record ID and replays it as
 //                         KIND (a record kind: Arena, Record, TopArena, ...), as a records list does
 //   fight STAGE [DIFF]    a developer step: asks to fight campaign stage STAGE (difficulty DIFF,
@@ -41,7 +44,7 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
@@ -86,11 +89,19 @@ private:
     // True when the step is complete; false to try again next frame.
     bool Play(ScriptStep& step);
     void Fail(const ScriptStep& step, const std::string& reason);
+    // The object of the step's path, when it is there and shown; else the step fails.
+    eng::GameObject* ResolveShown(const ScriptStep& step);
     // Clicks at the object's middle through the hit test; fails the step when something else is on
     // top there or nothing takes the touch.
     bool ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o);
     // wait-closed: the window or part is hidden, or there is none.
     bool Closed(const ScriptStep& step);
+    // The key a key step names; none for a name it does not know.
+    static std::optional<eng::KeyCode> KeyNamed(std::string_view name);
+    // Puts a finger down on the object's screen point, and lifts it on the next call.
+    bool Tap(const ScriptStep& step);
+    bool tapDown = false;
+    static constexpr int TapFinger = 9;
     // Sends the stage's fight request; the battle starts in Net22001_CallBack.
     bool Fight(const ScriptStep& step);
     void Net22001_CallBack(const eng::Objs& objs);

@@ -12,7 +12,11 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/res/Templates.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "src/app/LoadPanel.h"
 #include "src/app/top/BattleScenes.h"
 #include "src/battle/BattleManager.h"
@@ -22,6 +26,8 @@
 #include "engine/ui/Label.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/NoticePanel.h"
+#include "src/main/city/GameUIName.h"
+#include "src/main/layouttool/MainView.h"
 #include "src/sdk/QvAccountManager.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tests/login/LoginFixture.h"
@@ -161,6 +167,57 @@ TEST_P(RoadScreensTest, TheBattleReads) {
     EXPECT_EQ(text("Speed/Label"), "x1");
     EXPECT_TRUE(hud->activeInHierarchy());
     Check("battle-hud", hud);
+}
+
+// The city's name plates: the characters' and the crowd's walkers', each read.
+TEST_P(RoadScreensTest, TheCitysPlatesRead) {
+    // The plate window is one of the main city's own.
+    eng::Templates::Instantiate(GameUIName::TemplateName, camera)->SetName(GameUIName::TemplateName);
+    eng::Random::Seed(7);
+    NewRoleIntoTheCity();
+    if (HasFatalFailure()) return;
+    auto shownPlates = [] {
+        size_t n = 0;
+        if (GameUIName* w = GameUIName::instance())
+            for (const auto& p : w->nameList) n += p && p->activeSelf() && p->FindChild("Label")->activeSelf() ? 1 : 0;
+        return n;
+    };
+    // The characters' plates and, once their models are in, both walkers'.
+    ASSERT_TRUE(StepUntil([] {
+        std::shared_ptr<PlayerData> p = NetData::playerData;
+        if (!p || p->showPlayer.size() != 2) return false;
+        for (const auto& [id, info] : p->showPlayer)
+            if (!info->mod) return false;
+        return true;
+    }));
+    driver.Step(30);
+    // A plate for each character and walker; those whose unit is in view are shown.
+    EXPECT_EQ(GameUIName::instance()->nameList.size(), 4u);
+    EXPECT_GE(shownPlates(), 1u);
+    Check("city-plates", Window(GameUIName::TemplateName));
+}
+
+// The layout tool with both lists shown, once the chosen server's tables are in.
+TEST_P(RoadScreensTest, TheLayoutToolsListsRead) {
+    Serve(RoadScenario());
+    OpenLoginScene();
+    VisitorLogin();
+    EnterServer();
+    GameControl::instance()->LoadScene(MainView::SceneName, {});
+    ASSERT_TRUE(StepUntil([] {
+        eng::Ref<eng::GameObject> ui = eng::GameObject::Find("MainSetUI");
+        return ui && !ui->FindChild("Load")->activeSelf();
+    }));
+    driver.Step(10);
+    eng::Input::PressKey(eng::KeyCode::F1);
+    driver.Step(2);
+    eng::Input::PressKey(eng::KeyCode::F2);
+    driver.Step(30);
+    eng::Ref<eng::GameObject> ui = eng::GameObject::Find("MainSetUI");
+    ASSERT_TRUE(ui->FindChild("Ways")->activeSelf());
+    ASSERT_TRUE(ui->FindChild("Npcs")->activeSelf());
+    EXPECT_EQ(ui->FindChild("Ways")->GetComponent<eng::ui::InputField>()->value(), "1.0,0.0,1.0|5.0,0.0,5.0|10.0,0.0,2.0");
+    Check("layout-tool", ui.Get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, RoadScreensTest, ::testing::Values(Resolution{1280, 720}, Resolution{1920, 1080}),

@@ -25,7 +25,7 @@ struct Edit {
     const char* text = nullptr;
 };
 Edit K(KeyCode key) { return {key, false, nullptr}; }
-Edit S(KeyCode key) { return {key, true, nullptr}; }
+Edit KS(KeyCode key) { return {key, true, nullptr}; }
 Edit T(const char* text) { return {KeyCode::None, false, text}; }
 
 struct EditCase {
@@ -54,19 +54,19 @@ TEST_F(InputFieldTest, KeysMoveTheCaretAndTypingReplacesTheSelection) {
     const EditCase cases[] = {
         {"typing inserts at the caret", "helo", {K(LeftArrow), T("l")}, "hello", 4, 4},
         {"arrows stop at both ends", "ab", {K(RightArrow), K(Home), K(LeftArrow), T("x")}, "xab", 1, 1},
-        {"shift-home selects back to the start and typing replaces it", "abc def", {K(LeftArrow), S(Home), T("Z")}, "Zf", 1, 1},
-        {"shift-arrows extend from where the selection began", "abcd", {K(Home), K(RightArrow), S(End), S(LeftArrow)}, "abcd", 3, 1},
-        {"backspace takes the selection", "abcd", {K(Home), S(RightArrow), S(RightArrow), K(Backspace)}, "cd", 0, 0},
+        {"shift-home selects back to the start and typing replaces it", "abc def", {K(LeftArrow), KS(Home), T("Z")}, "Zf", 1, 1},
+        {"shift-arrows extend from where the selection began", "abcd", {K(Home), K(RightArrow), KS(End), KS(LeftArrow)}, "abcd", 3, 1},
+        {"backspace takes the selection", "abcd", {K(Home), KS(RightArrow), KS(RightArrow), K(Backspace)}, "cd", 0, 0},
         {"delete takes the character after the caret", "abcd", {K(Home), K(Delete)}, "bcd", 0, 0},
-        {"delete takes the selection", "abcd", {K(Home), K(RightArrow), S(RightArrow), S(RightArrow), K(Delete)}, "ad", 1, 1},
+        {"delete takes the selection", "abcd", {K(Home), K(RightArrow), KS(RightArrow), KS(RightArrow), K(Delete)}, "ad", 1, 1},
         {"delete at the end and backspace at the start change nothing", "ab", {K(Delete), K(Home), K(Backspace)}, "ab", 0, 0},
-        {"left drops the selection at its start", "abcd", {S(Home), K(LeftArrow)}, "abcd", 0, 0},
-        {"right drops the selection at its end", "abcd", {K(Home), S(RightArrow), S(RightArrow), K(RightArrow)}, "abcd", 2, 2},
+        {"left drops the selection at its start", "abcd", {KS(Home), K(LeftArrow)}, "abcd", 0, 0},
+        {"right drops the selection at its end", "abcd", {K(Home), KS(RightArrow), KS(RightArrow), K(RightArrow)}, "abcd", 2, 2},
         {"backspace in typed text deletes before the caret", "abc", {K(LeftArrow), T("\b\bX")}, "Xc", 1, 1},
         {"characters count as code points", "h\xC3\xA9llo", {K(Home), K(RightArrow), K(RightArrow), K(Backspace)}, "hllo", 1, 1},
-        {"the limit counts what the selection frees", "abcd", {S(LeftArrow), T("XY")}, "abcX", 4, 4, InputValidation::None, 4},
+        {"the limit counts what the selection frees", "abcd", {KS(LeftArrow), T("XY")}, "abcX", 4, 4, InputValidation::None, 4},
         {"a full field takes nothing at the caret", "abcd", {K(Home), T("X")}, "abcd", 0, 0, InputValidation::None, 4},
-        {"a refused character keeps the selection", "123", {S(Home), T("a")}, "123", 0, 3, InputValidation::Integer},
+        {"a refused character keeps the selection", "123", {KS(Home), T("a")}, "123", 0, 3, InputValidation::Integer},
         {"a number's sign stays first", "-12", {K(Home), T("5-")}, "-12", 0, 0, InputValidation::Integer},
         {"a second point is refused wherever the caret is", "1.5", {K(Home), T(".")}, "1.5", 0, 0, InputValidation::Float},
         {"a user name is lower case wherever it is typed", "ab", {K(Home), T("C")}, "cab", 1, 1, InputValidation::Username},
