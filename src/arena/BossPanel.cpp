@@ -7,4 +7,11 @@ namespace Devozaz {
 // Without the world boss the boss's placeholder stays hidden, as the city entry left it.
 void BossPanel::BossCheckInit() { NotBuilt("BossPanel.BossCheckInit"); }
 
+void BossPanel::ButtonOpen() { NotBuilt("BossPanel.ButtonOpen"); }
+
+void BossPanel::EndAuto() {
+    NotBuilt("BossPanel.EndAuto");
+    iAuto = false;
+}
+
 } // namespace Devozaz

@@ -6,6 +6,11 @@ namespace Devozaz {
 class BossPanel {
 public:
     static void BossCheckInit();
+    // The world boss is fought automatically, one attack after another.
+    static inline bool iAuto = false;
+    static void ButtonOpen();
+    // Ends the automatic attacks and hides their panel.
+    static void EndAuto();
 };
 
 } // namespace Devozaz

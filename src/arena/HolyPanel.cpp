@@ -6,4 +6,6 @@ namespace Devozaz {
 
 void HolyPanel::SetRed(bool) { NotBuilt("HolyPanel.SetRed"); }
 
+void HolyPanel::ButtonOpen() { NotBuilt("HolyPanel.ButtonOpen"); }
+
 } // namespace Devozaz

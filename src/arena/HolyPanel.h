@@ -7,6 +7,7 @@ class HolyPanel {
 public:
     // Shows or hides the relic red dots.
     static void SetRed(bool show);
+    static void ButtonOpen();
 };
 
 } // namespace Devozaz

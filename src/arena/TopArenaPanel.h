@@ -7,6 +7,7 @@ namespace Devozaz {
 class TopArenaPanel {
 public:
     static void AskInfo(int32_t open);
+    static void ButtonOpen();
 };
 
 } // namespace Devozaz

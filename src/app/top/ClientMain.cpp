@@ -283,7 +283,8 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
             std::fflush(stdout);
         }
         if (player && player->Failed()) return true;
-        return until && GameData::gameState == *until;
+        // A script that goes on past the state (a battle from the city) is played to its end.
+        return until && GameData::gameState == *until && (!player || player->Done());
     };
     int64_t ran = 0;
     if (!options->frameTimes.empty()) eng::FrameTimes::Start();
