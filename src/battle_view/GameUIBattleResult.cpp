@@ -141,18 +141,12 @@ void GameUIBattleResult::CallBack_BATTLERESULT(const eng::Objs&) {
         if (teamResult)
             teamResult->ButtonOpen();
         break;
-    case BattleType::Arena:
-    case BattleType::FightShip:
-    case BattleType::FightIsland:
-    case BattleType::Holy:
-    case BattleType::TopArena:
-    case BattleType::GuildArena:
-    case BattleType::Record:
-    case BattleType::City:
-        if (areaResult)
+    default:
+        // Every other record kind replays a player-versus-player record; the show battle and the
+        // formation-only kinds have no result.
+        if (BattleManager::IsRecordKind(type) && areaResult)
             areaResult->ButtonOpen();
         break;
-    default: break; // the show battle and the formation-only kinds have no result
     }
     if (Is(type, {BattleType::GuildBoss, BattleType::FightShip, BattleType::FightIsland, BattleType::GuildArena,
                   BattleType::DefaultShip, BattleType::DefaultIsland, BattleType::GuildArenaDefault, BattleType::City}))

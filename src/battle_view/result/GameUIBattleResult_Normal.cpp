@@ -47,18 +47,9 @@ void PlayUi(UIAudioType t) {
         audio->PlayAudio(t);
 }
 
-GameUIBattleResult* Window() { return GameUIBattleResult::instance(); }
-
 } // namespace
 
-void GameUIBattleResult_Normal::InitTweenScale(eng::GameObject* o) {
-    auto* tween = o ? o->GetComponent<eng::ui::TweenScale>() : nullptr;
-    if (!tween)
-        return;
-    o->transform().SetLocalScale({0, 0, 0});
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
+void GameUIBattleResult_Normal::InitTweenScale(eng::GameObject* o) { result::InitTweenScale(o); }
 
 std::shared_ptr<PassData> GameUIBattleResult_Normal::PlayedPass() {
     PlayerData* p = NetData::playerData.get();
@@ -174,9 +165,7 @@ void GameUIBattleResult_Normal::Net28402_CallBack(const eng::Objs&) {
 
 void GameUIBattleResult_Normal::SimplyOpen() {
     BattleData& bd = Current();
-    if (GameUIBattleResult* w = Window())
-        w->ButtonOpen();
-    result::Show(gameObject(), true);
+    result::OpenView(gameObject());
     eng::GameObject* self = gameObject();
     result::Show(self->FindChild("Simply/RootWin"), bd.win);
     result::Show(self->FindChild("Simply/RootFail"), !bd.win);
@@ -204,9 +193,7 @@ void GameUIBattleResult_Normal::SimplyOpen() {
 }
 
 void GameUIBattleResult_Normal::ButtonOpen() {
-    if (GameUIBattleResult* w = Window())
-        w->ButtonOpen();
-    result::Show(gameObject(), true);
+    result::OpenView(gameObject());
     const bool win = Current().win;
     result::Show(rootWin, win);
     result::Show(rootFail, !win);
@@ -216,11 +203,7 @@ void GameUIBattleResult_Normal::ButtonOpen() {
         RefreshFail();
 }
 
-void GameUIBattleResult_Normal::ButtonClose() {
-    result::Show(gameObject(), false);
-    if (GameUIBattleResult* w = Window())
-        w->ButtonClose();
-}
+void GameUIBattleResult_Normal::ButtonClose() { result::CloseView(gameObject()); }
 
 void GameUIBattleResult_Normal::RefreshWin() {
     RefreshWinItemList();

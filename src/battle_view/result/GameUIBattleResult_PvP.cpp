@@ -86,17 +86,11 @@ void FillSide(GameUIBattleResult_PvP::Side& side, const ShowData* who, const Bat
 } // namespace
 
 void GameUIBattleResult_PvP::ButtonOpen() {
-    if (GameUIBattleResult* w = GameUIBattleResult::instance())
-        w->ButtonOpen();
-    result::Show(gameObject(), true);
+    result::OpenView(gameObject());
     RefreshPvP();
 }
 
-void GameUIBattleResult_PvP::ButtonClose() {
-    result::Show(gameObject(), false);
-    if (GameUIBattleResult* w = GameUIBattleResult::instance())
-        w->ButtonClose();
-}
+void GameUIBattleResult_PvP::ButtonClose() { result::CloseView(gameObject()); }
 
 void GameUIBattleResult_PvP::RefreshPvP() {
     const BattleRecord* r = Record();

@@ -41,15 +41,6 @@ const BattleRecord* Record() {
     return BattleManager::battleData ? BattleManager::battleData->record.get() : nullptr;
 }
 
-void ReplayScale(eng::GameObject* o) {
-    auto* tween = o ? o->GetComponent<eng::ui::TweenScale>() : nullptr;
-    if (!tween)
-        return;
-    o->transform().SetLocalScale({0, 0, 0});
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
-
 void SetCollider(eng::GameObject* box, bool on) {
     eng::GameObject* item = box ? box->FindChild("Item") : nullptr;
     if (auto* b = item ? item->GetComponent<eng::ui::Button>() : nullptr)
@@ -59,17 +50,13 @@ void SetCollider(eng::GameObject* box, bool on) {
 } // namespace
 
 void GameUIBattleResult_Team::ButtonOpen() {
-    if (GameUIBattleResult* w = GameUIBattleResult::instance())
-        w->ButtonOpen();
-    result::Show(gameObject(), true);
+    result::OpenView(gameObject());
     Init();
 }
 
 void GameUIBattleResult_Team::ButtonClose() {
     CancelInvoke("RefreshTime");
-    result::Show(gameObject(), false);
-    if (GameUIBattleResult* w = GameUIBattleResult::instance())
-        w->ButtonClose();
+    result::CloseView(gameObject());
 }
 
 void GameUIBattleResult_Team::Init() {
@@ -178,7 +165,7 @@ void GameUIBattleResult_Team::StopTime() {
         p->teamData.reset();
     CancelInvoke("RefreshTime");
     if (rootExitWin) {
-        ReplayScale(rootExitWin.Get());
+        result::InitTweenScale(rootExitWin.Get());
         rootExitWin->SetActive(true);
     }
     CloseBoxCollider();
@@ -217,7 +204,7 @@ void GameUIBattleResult_Team::InitBox() {
             if (auto* ani = a->GetComponent<eng::Animator>())
                 ani->Play("Root2_Close");
         result::Show(box->FindChild(kSparkle), false);
-        ReplayScale(box.Get());
+        result::InitTweenScale(box.Get());
         for (const char* part : {"Item/Icon", "Item/Sprite", "Item/Label", "Item/Sui", "Item/Num"})
             result::Show(box->FindChild(part), false);
     }
@@ -277,7 +264,7 @@ void GameUIBattleResult_Team::SetBoxItem(const RewardData& reward, int32_t index
             if (eng::ui::Label* num = result::LabelAt(item, "Num"))
                 num->SetText("x" + std::to_string(it->num));
     }
-    ReplayScale(item);
+    result::InitTweenScale(item);
 }
 
 void GameUIBattleResult_Team::ButtonChooseBox(eng::GameObject* box) {

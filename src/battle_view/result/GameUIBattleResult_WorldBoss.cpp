@@ -5,7 +5,6 @@
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle_view/GameUIBattleResult.h"
-#include "src/battle_view/result/GameUIBattleResult_Normal.h"
 #include "src/battle_view/result/ResultParts.h"
 #include "src/data/RewardData.h"
 #include "src/net/NetWorkManager.h"
@@ -32,20 +31,14 @@ void GameUIBattleResult_WorldBoss::BossResult_CallBack(const eng::Objs&) {
 }
 
 void GameUIBattleResult_WorldBoss::ButtonOpen() {
-    if (GameUIBattleResult* w = GameUIBattleResult::instance())
-        w->ButtonOpen();
-    result::Show(gameObject(), true);
+    result::OpenView(gameObject());
     Refresh();
 }
 
-void GameUIBattleResult_WorldBoss::ButtonClose() {
-    result::Show(gameObject(), false);
-    if (GameUIBattleResult* w = GameUIBattleResult::instance())
-        w->ButtonClose();
-}
+void GameUIBattleResult_WorldBoss::ButtonClose() { result::CloseView(gameObject()); }
 
 void GameUIBattleResult_WorldBoss::Refresh() {
-    GameUIBattleResult_Normal::InitTweenScale(gameObject());
+    result::InitTweenScale(gameObject());
     result::SetText(hurtLabel, "0");
     result::SetText(goldLabel, "0");
     StartRoutine(UpNum(), "UpNum");
