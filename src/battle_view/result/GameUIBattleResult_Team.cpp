@@ -138,7 +138,7 @@ void GameUIBattleResult_Team::RefreshTeam() {
         std::string name = m.name;
         const bool sameServer = !p || m.serverID == p->serverID;
         if (!sameServer)
-            name += "(" + DevozazTools::GetLanguage(TextOtherServer, {m.serverID}) + ")";
+            name += "(" + DevozazTools::GetLanguage(TextOtherServer, {std::to_string(m.serverID)}) + ")";
         if (eng::GameObject* icon = slot->FindChild("RoleIconPrefab"))
             if (auto* role = icon->GetComponent<RoleIconPrefab>())
                 role->Refresh({"lv", std::to_string(m.level), "icon", m.icon, "oc",

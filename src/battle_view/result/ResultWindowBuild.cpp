@@ -53,8 +53,6 @@ void ButtonOf(Node& parent, const std::string& name, float x, float y, V* view, 
     b.Child("Label").Label(caption).Outline();
 }
 
-eng::ui::Label* LabelOf(Node n) { return n.Get<eng::ui::Label>(); }
-
 template <class T>
 eng::Ref<T> At(const Node& base, std::string_view path) {
     return eng::ComponentAt<T>(base.go(), path);
@@ -79,6 +77,7 @@ void BuildNormal(Node view, GameUIBattleResult_Normal* v, GameUIBattleResult& w)
     ButtonOf(buttons, "ButtonAgain", 0, 0, v, &GameUIBattleResult_Normal::ButtonContinue, "Again");
     ButtonOf(buttons, "ButtonNext", 0, 0, v, &GameUIBattleResult_Normal::ButtonNext, "Next");
     ButtonOf(buttons, "ButtonOk", 0, 0, v, &GameUIBattleResult_Normal::ButtonOk, "OK");
+    buttons.Get<eng::ui::Grid>()->Reposition();
 
     Node fail = view.Child("RootFail");
     fail.Child("CurFightNum").Pos(-120, 80).Label("", 26).Outline();
@@ -91,6 +90,7 @@ void BuildNormal(Node view, GameUIBattleResult_Normal* v, GameUIBattleResult& w)
     ButtonOf(failButtons, "ButtonPet", 0, 0, v, &GameUIBattleResult_Normal::ButtonPet, "Pets");
     ButtonOf(failButtons, "ButtonStone", 0, 0, v, &GameUIBattleResult_Normal::ButtonStone, "Stones");
     ButtonOf(failButtons, "ButtonTrial", 0, 0, v, &GameUIBattleResult_Normal::ButtonTrialClick, "Challenges");
+    failButtons.Get<eng::ui::Grid>()->Reposition();
 
     ButtonOf(view, "ButtonHome", 520, -300, v, &GameUIBattleResult_Normal::ButtonHome, "Home");
     ButtonOf(view, "ButtonDaily", 300, -300, v, &GameUIBattleResult_Normal::ButtonTrialClick, "Challenges");
@@ -158,6 +158,7 @@ void BuildPvP(Node view, GameUIBattleResult_PvP* v) {
     ButtonOf(bottom, "ButtomShareGuild", 0, 0, v, &GameUIBattleResult_PvP::ButtonPvPShareGuild, "Guild");
     ButtonOf(bottom, "ButtomShareWorld", 0, 0, v, &GameUIBattleResult_PvP::ButtonPvPShareWorld, "World");
     ButtonOf(bottom, "ButtonExit", 0, 0, v, &GameUIBattleResult_PvP::ButtonPvPExit, "Exit");
+    bottom.Get<eng::ui::Grid>()->Reposition();
 }
 
 std::vector<eng::Ref<eng::GameObject>> BuildMembers(Node root, GameUIBattleResult_Team* v) {
