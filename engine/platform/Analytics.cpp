@@ -46,6 +46,12 @@ void Analytics::Event(std::string_view eventId, std::string_view label) {
     Add(Kind::Event, eventId, {{"label", std::string(label)}});
 }
 
+void Analytics::LevelCompleted(std::string_view level) { Add(Kind::LevelCompleted, level, {}); }
+
+void Analytics::LevelFailed(std::string_view level, std::string_view reason) {
+    Add(Kind::LevelFailed, level, {{"reason", std::string(reason)}});
+}
+
 void Analytics::CustomEvent(std::string_view name, Params params) { Add(Kind::CustomEvent, name, std::move(params)); }
 
 void Analytics::TaskBegin(std::string_view taskId, int type) {

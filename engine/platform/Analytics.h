@@ -25,6 +25,8 @@ struct AnalyticsRecord {
         Error,       // name: title; params: text
         Upload,      // ask the service to send what it holds now
         ProcessEnd,
+        LevelCompleted, // name: level
+        LevelFailed,    // name: level; params: reason
     };
     using Params = std::vector<std::pair<std::string, std::string>>;
 
@@ -54,6 +56,9 @@ public:
     static void ReportError(std::string_view title, std::string_view text);
     static void Upload();
     static void ProcessEnd();
+    // A level of the game played to its end: won, or lost for a reason.
+    static void LevelCompleted(std::string_view level);
+    static void LevelFailed(std::string_view level, std::string_view reason);
 
     // Oldest first.
     static const std::deque<AnalyticsRecord>& Records();

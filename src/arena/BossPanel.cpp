@@ -12,5 +12,11 @@ std::string BossPanel::GetCurBossName() { return {}; }
 void BossPanel::AddTimeEvent() { NotBuilt("BossPanel.AddTimeEvent"); }
 
 void BossPanel::RemoveTimeEvent() { NotBuilt("BossPanel.RemoveTimeEvent"); }
+void BossPanel::ButtonOpen() { NotBuilt("BossPanel.ButtonOpen"); }
+
+void BossPanel::EndAuto() {
+    NotBuilt("BossPanel.EndAuto");
+    iAuto = false;
+}
 
 } // namespace Devozaz

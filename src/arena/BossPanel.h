@@ -13,6 +13,11 @@ public:
     // Adds or removes the boss check on the minute tick.
     static void AddTimeEvent();
     static void RemoveTimeEvent();
+    // The world boss is fought automatically, one attack after another.
+    static inline bool iAuto = false;
+    static void ButtonOpen();
+    // Ends the automatic attacks and hides their panel.
+    static void EndAuto();
 };
 
 } // namespace Devozaz

@@ -10,4 +10,6 @@ void DailyPanel::GetInfo() {
     SendAwaitingUnread<22010>(12010);
 }
 
+void DailyPanel::ButtonOpen() { NotBuilt("DailyPanel.ButtonOpen"); }
+
 } // namespace Devozaz

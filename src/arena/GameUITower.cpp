@@ -10,4 +10,6 @@ void GameUITower::GetInfo(int32_t id) {
     SendAwaitingUnread<22400>(static_cast<int16_t>(id));
 }
 
+void GameUITower::ButtonOpen() { NotBuilt("GameUITower.ButtonOpen"); }
+
 } // namespace Devozaz

@@ -10,4 +10,6 @@ void TopArenaPanel::AskInfo(int32_t) {
     SendAwaitingUnread<28600>(18600);
 }
 
+void TopArenaPanel::ButtonOpen() { NotBuilt("TopArenaPanel.ButtonOpen"); }
+
 } // namespace Devozaz

@@ -14,6 +14,7 @@ public:
     static inline int32_t allTeamCount = 0; // teams of allTeam
     static inline float voteNum = 0;
     static inline bool isJoin = false;
+    static void ButtonOpen();
 };
 
 } // namespace Devozaz

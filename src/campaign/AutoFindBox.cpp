@@ -10,4 +10,9 @@ void AutoFindBox::CloseRewardBox() {
 
 void AutoFindBox::ButtonOpen() { NotBuilt("AutoFindBox.ButtonOpen"); }
 
+void AutoFindBox::Stop() {
+    NotBuilt("AutoFindBox.Stop");
+    iAuto = false;
+}
+
 } // namespace Devozaz

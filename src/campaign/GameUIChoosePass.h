@@ -27,6 +27,13 @@ public:
     static std::shared_ptr<PassData> GetLastPassData();
     static std::shared_ptr<PassData> GetLastHeroPassData();
 
+    // The window, while it is a stand-in: opening it on a chapter (0: the remembered one), or on a
+    // stage of a chapter at a difficulty; closing it; whether it shows the elite chapters.
+    static void ButtonOpen(int32_t chapterID);
+    static void ButtonOpen(int32_t chapterID, int32_t passID, int32_t difficult);
+    static void ButtonClose();
+    static bool isJYPass();
+
     // The day tick: every stage's runs of the day start again.
     static void Hour_CallBack(const eng::Objs& args);
 };

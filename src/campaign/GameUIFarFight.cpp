@@ -9,4 +9,8 @@ GameUIFarFight* GameUIFarFight::instance() {
     return nullptr;
 }
 
+void GameUIFarFight::BattleRefresh() { NotBuilt("GameUIFarFight.BattleRefresh"); }
+
+void GameUIFarFight::ButtonOpen() { NotBuilt("GameUIFarFight.ButtonOpen"); }
+
 } // namespace Devozaz

@@ -9,6 +9,10 @@ public:
     static GameUIFarFight* instance();
 
     bool showAutoBtn = false;
+
+    // After a battle: the surviving fighters' health and power back into the expedition.
+    static void BattleRefresh();
+    static void ButtonOpen();
 };
 
 } // namespace Devozaz

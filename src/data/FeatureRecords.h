@@ -14,9 +14,17 @@
 
 namespace Devozaz {
 
+// One member's fights against the guild pet today: the damage of each.
+struct MeetHurtVO {
+    int32_t playerId = 0;
+    std::vector<int32_t> hurtList;
+};
+
 // The role's guild; meetId 0 while the role has none.
 struct MeetData {
     int32_t meetId = 0;
+    std::vector<MeetHurtVO> hurtPlayerList;
+    int32_t lastOne_Island = 0; // the island cell the player used last
     int32_t petLevel = 0; // the guild pet's level
     std::optional<std::string> name; // reads as empty text while there is no guild
 };

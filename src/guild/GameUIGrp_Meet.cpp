@@ -29,4 +29,6 @@ void GameUIGrp_Meet::GetMeetInfo(const eng::Handler& call) {
 
 void GameUIGrp_Meet::CallBack_GetData(const eng::Objs&) { NotBuilt("GameUIGrp_Meet.CallBack_GetData"); }
 
+void GameUIGrp_Meet::ButtonOpen() { NotBuilt("GameUIGrp_Meet.ButtonOpen"); }
+
 } // namespace Devozaz

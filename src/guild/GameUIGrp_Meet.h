@@ -11,6 +11,8 @@ public:
     // Asks for the guild's pending applications when the role's post may see them (no post may
     // while the guild is a stand-in).
     static void CallBack_GetData(const eng::Objs& objs);
+    // Opens the guild window (for a member it goes on to the guild hall).
+    static void ButtonOpen();
 };
 
 } // namespace Devozaz

@@ -10,4 +10,6 @@ void MeetPet::GetInfo(const eng::Handler&) {
     SendAwaitingUnread<24020>(14020);
 }
 
+void MeetPet::OnFightHandle() { NotBuilt("MeetPet.OnFightHandle"); }
+
 } // namespace Devozaz

@@ -14,4 +14,6 @@ void GameUIHero::CheckUpHero() { NotBuilt("GameUIHero.CheckUpHero"); }
 
 void GameUIHero::RefreshTitleRed(bool) { NotBuilt("GameUIHero.RefreshTitleRed"); }
 
+void GameUIHero::ButtonOpen(const std::shared_ptr<HeroData>&, int32_t) { NotBuilt("GameUIHero.ButtonOpen"); }
+
 } // namespace Devozaz

@@ -1,7 +1,11 @@
 #pragma once
 // The hero window: a stand-in until the hero screens are built.
+#include <cstdint>
+#include <memory>
 
 namespace Devozaz {
+
+class HeroData;
 
 class GameUIHero {
 public:
@@ -11,6 +15,8 @@ public:
     static void CheckUpHero();
     // Shows or hides the window's title-effect marker.
     static void RefreshTitleRed(bool b);
+    // Opens the window on that hero and tab page.
+    static void ButtonOpen(const std::shared_ptr<HeroData>& data, int32_t page);
 };
 
 } // namespace Devozaz

@@ -10,4 +10,6 @@ void PetPanel::GetInfo() {
     SendAwaitingUnread<20300>(10300);
 }
 
+void PetPanel::ButtonOpen() { NotBuilt("PetPanel.ButtonOpen"); }
+
 } // namespace Devozaz

@@ -6,6 +6,7 @@ namespace Devozaz {
 class PetPanel {
 public:
     static void GetInfo();
+    static void ButtonOpen();
 };
 
 } // namespace Devozaz

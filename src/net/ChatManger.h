@@ -52,6 +52,21 @@ public:
     // is the player, else data's sender), at most 51 lines, the conversation made (unread) when
     // new. Other types: nothing.
     void AddHistory(ChatType type, const std::shared_ptr<ChatData>& data, const std::shared_ptr<ChatData>& targetData);
+
+    // The link prepared last: the placeholder a line carries (saveKey) and the markup that takes
+    // its place when the line is sent (saveData).
+    std::string saveKey;
+    std::string saveData;
+    // Prepares the link of a shared battle record: saveKey "<A VS B>(kind)", saveData the url
+    // markup carrying the record id, the typed text and the coloured key. kindType is the
+    // battle's BattleType value.
+    void SavePvP(const std::string& str, const std::string& attName, const std::string& attedName, int32_t id,
+                 int32_t kindType);
+    // The text to send: markup symbols taken out of str, and saveKey, when it holds it, replaced
+    // by saveData.
+    std::string FixStr(const std::string& str) const;
+    // Text with the markup brackets taken out, so typed text cannot open a colour or a link.
+    static std::string StripMarkup(const std::string& str);
 };
 
 } // namespace Devozaz

@@ -1,7 +1,8 @@
 // A campaign battle as the programs play it: the client enters the world with a stored role, a
 // script step asks to fight a stage, the sandbox answers with the stage's drops, and the client
-// loads the battle's scenes, plays both waves to the result and comes back to the main city. What
-// the game server received is read from its frame log.
+// loads the battle's scenes, plays both waves, reports the result, shows the result view on the
+// acknowledgement and comes back to the main city from it. What the game server received is read
+// from its frame log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,8 +57,6 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = FrameCount();
 
-    // The run has no end state of its own (it passes the city before the battle): it is watched
-    // until the city, entered again after the battle's last report, sends its client text.
     // The road's fight, with a look at the battle screen once the first turn has begun.
     const fs::path tree = work / "battle-tree.txt";
     {
@@ -69,23 +68,14 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
                 script << "frames 120\ndump-tree " << tree.string() << "\n";
         }
     }
-    StartClient({"--unpaced", "--frames", "100000", "--script", (work / "fight-script.txt").string()}, "fight.err");
-    auto backInTheCity = [&] {
-        bool ended = false;
-        for (const auto& [id, body] : Frames(before)) {
-            ended = ended || (id == 12005 && body.substr(0, 2) == "03");
-            if (ended && id == 105)
-                return true;
-        }
-        return false;
-    };
-    const auto deadline = std::chrono::steady_clock::now() + 240s;
-    while (!backInTheCity() && client->TryWait() == std::nullopt && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(100ms); // waiting on another process, not on the game clock
-    client->Kill();
+    // The script goes on from the city into the battle and back: the run ends in the city once the
+    // script has played to its end, through the result view's home control.
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", (work / "fight-script.txt").string()},
+                "fight.err");
+    const int exit = client->Wait(280s);
     const std::string log = ReadFile(work / "fight.err");
     const std::string out = ReadFile(work / "sandbox.err");
-    ASSERT_TRUE(backInTheCity()) << log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+    ASSERT_EQ(exit, 0) << log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
 
     std::vector<std::pair<int, std::string>> frames = Frames(before);
     std::vector<int> ids;
@@ -143,8 +133,23 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
     EXPECT_GE(std::atoi(turn.substr(slash + 1).c_str()), 20) << turn;
     EXPECT_NE(line("/Speed/Label").find("\tx1"), std::string::npos) << line("/Speed/Label");
 
-    // No result screen yet: the result goes straight back to the city.
-    EXPECT_NE(log.find("not built: GameUIBattleResult.Init"), std::string::npos);
+    // The result: after the battle's last report, 12003 with the win flag, once; its acknowledgement
+    // opened the normal view (the script waited for it) and its home control led back to the city.
+    std::vector<size_t> results;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].first == 12003)
+            results.push_back(i);
+    ASSERT_EQ(results.size(), 1u);
+    size_t lastCheck = 0;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].first == 12005)
+            lastCheck = i;
+    EXPECT_GT(results[0], lastCheck);
+    const std::string& win = frames[results[0]].second;
+    EXPECT_TRUE(win == "01" || win == "00") << win;
+    EXPECT_NE(out.find("battle result 12003: first byte " + std::to_string(std::stoi(win, nullptr, 16)) + ", 1 bytes"),
+              std::string::npos);
+    EXPECT_EQ(log.find("not built: GameUIBattleResult"), std::string::npos);
 }
 
 } // namespace

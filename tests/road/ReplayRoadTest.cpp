@@ -55,7 +55,11 @@ TEST_F(ReplayRoadTest, TheCityAsksForARecordAndItsReplyStartsTheReplay) {
 // The fight check the battle's end sends (12005, type 3) carries each fighter's hit points: they
 // are the record's last for every fighter, so the whole record was played.
 TEST_F(ReplayRoadTest, TheReplayIsPlayedToTheRecordsEndAndTheClientComesBackToTheCity) {
-    ASSERT_TRUE(Run({"replay 7 Record", "wait-state Battle", "wait-state Main"}, "played", true)) << client->Errors();
+    // The replay ends in the player-versus-player result view, whose exit leaves the battle.
+    ASSERT_TRUE(Run({"replay 7 Record", "wait-state Battle", "wait-window GameUIBattleResult/PvP", "frames 30",
+                     "click GameUIBattleResult/PvP/BottomRight/ButtonExit", "wait-state Main"},
+                    "played", true))
+        << client->Errors();
     std::vector<std::string> ends;
     for (const std::string& body : Sent(12005))
         if (body.substr(0, 2) == "03")

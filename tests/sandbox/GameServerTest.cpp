@@ -199,3 +199,19 @@ TEST(GameServerTest, TurnsThatAreNotListsOfStepsAreRefused) {
         EXPECT_THROW(sandbox::Scenario::FromJson(json::parse(bad)), std::runtime_error);
     }
 }
+
+TEST(GameServerTest, ARequestsFirstByteCanChooseItsReply) {
+    // The world boss's hurt report (type 3) is rewarded; the other boss kinds are acknowledged.
+    sandbox::Sandbox box(Options(R"({"game": {
+        "replies": {"12006": [{"id": 30001}], "12006/3": [{"id": 22023}]}}})"));
+    ASSERT_TRUE(box.Start());
+    Client c(box.Game().Port());
+    for (uint8_t type : {3, 8, 3}) {
+        Devozaz::SendPackage p(12006);
+        p.addByte(type);
+        c.Send(p.ToBytes());
+    }
+    c.Send(Devozaz::SendPackage(12006).ToBytes()); // an empty body takes the id's own reply
+    ASSERT_TRUE(c.queue->WaitForCount(4, Wait));
+    EXPECT_EQ(c.Ids(), (std::vector<int>{22023, 30001, 22023, 30001}));
+}

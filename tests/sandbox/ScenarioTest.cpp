@@ -58,6 +58,8 @@ TEST(ScenarioTest, MalformedScenariosNameTheirPlace) {
         {R"([])", "root"},
         {R"({"game": []})", "game"},
         {R"({"game": {"replies": {"abc": []}}})", "game.replies.abc"},
+        {R"({"game": {"replies": {"12006/x": []}}})", "game.replies.12006/x"},
+        {R"({"game": {"replies": {"12006/256": []}}})", "game.replies.12006/256"},
         {R"({"game": {"replies": {"10001": {}}}})", "game.replies.10001"},
         {R"({"game": {"replies": {"10001": [{"id": 20001, "fields": [{"word": 1}]}]}}})", "fields[0]"},
         {R"({"game": {"replies": {"10001": [{"id": 20001, "fields": [{"byte": 256}]}]}}})", "fields[0]"},

@@ -53,6 +53,11 @@ bool SendAll(int fd, const uint8_t* data, size_t n) {
     return true;
 }
 
+int32_t Int(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<int32_t>(uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 |
+                                uint32_t{b[at + 3]});
+}
+
 // A readable line for the battle's reports, which nothing answers: the fight check 12005 (its
 // check type and fighter count), the client's text 105 and the point log 10012.
 std::string Describe(const ReceivedFrame& f) {
@@ -70,6 +75,31 @@ std::string Describe(const ReceivedFrame& f) {
                 return "client text: " + std::string(b.begin() + 2, b.begin() + 2 + static_cast<std::ptrdiff_t>(n));
         }
         return "client text: cut short";
+    case 12003:
+    case 12006:
+    case 18304:
+        if (!b.empty())
+            return "battle result " + std::to_string(f.id) + ": first byte " + std::to_string(b[0]) + ", " +
+                   std::to_string(b.size()) + " bytes";
+        return "battle result " + std::to_string(f.id) + ": empty";
+    case 18403:
+    case 18404: return "land city result " + std::to_string(f.id);
+    case 14501:
+        if (b.size() >= 4)
+            return "friend request: player " + std::to_string(Int(b, 0));
+        return "friend request: cut short";
+    case 15001:
+        if (b.size() >= 3) {
+            const size_t n = static_cast<size_t>(b[1]) << 8 | b[2];
+            if (b.size() >= 3 + n)
+                return "chat line on channel " + std::to_string(b[0]) + ": " +
+                       std::string(b.begin() + 3, b.begin() + 3 + static_cast<std::ptrdiff_t>(n));
+        }
+        return "chat line: cut short";
+    case 12215:
+        if (b.size() >= 4)
+            return "record shared: " + std::to_string(Int(b, 0));
+        return "record shared: cut short";
     case 10012:
         if (b.size() >= 4)
             return "point log: " + std::to_string(static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 |
@@ -237,9 +267,14 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> c) {
         Say("connection " + std::to_string(c->id) + " received " + std::to_string(id) + " " + ToHex(f.bytes));
         if (std::string what = Describe(f); !what.empty())
             Say("connection " + std::to_string(c->id) + " " + what);
+        const std::vector<uint8_t> body = f.Body();
         Record(std::move(f));
         std::lock_guard lock(mutex);
-        if (auto turn = scenario.turns.find(id); turn != scenario.turns.end()) {
+        auto chosen = body.empty() ? scenario.repliesByFirstByte.end()
+                                   : scenario.repliesByFirstByte.find({id, body[0]});
+        if (chosen != scenario.repliesByFirstByte.end()) {
+            Enqueue(*c, chosen->second);
+        } else if (auto turn = scenario.turns.find(id); turn != scenario.turns.end()) {
             const size_t n = turnsPlayed[id]++;
             Enqueue(*c, turn->second[std::min(n, turn->second.size() - 1)]);
         } else if (auto it = scenario.replies.find(id); it != scenario.replies.end()) {

@@ -307,6 +307,13 @@ Scenario Scenario::FromJson(const json& root) {
             Fail("game.replies", "expected an object keyed by request id");
         for (const auto& [key, steps] : replies.items()) {
             std::string where = "game.replies." + key;
+            if (size_t slash = key.find('/'); slash != std::string::npos) {
+                const int16_t id = RequestKey(key.substr(0, slash), where);
+                const auto first = static_cast<uint8_t>(Integer(json::parse(key.substr(slash + 1), nullptr, false),
+                                                                where + " (first byte)", 0, 255));
+                scenario.game.repliesByFirstByte[{id, first}] = ParseSteps(steps, where);
+                continue;
+            }
             scenario.game.replies[RequestKey(key, where)] = ParseSteps(steps, where);
         }
     }

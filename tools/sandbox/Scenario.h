@@ -5,6 +5,8 @@
 //   "game": {
 //     "onConnect": [ step, ... ],                 written to every new connection
 //     "replies": { "10001": [ step, ... ], ... }  written when that request id arrives
+//                  "12006/3": [ step, ... ]       ... and its body's first byte is 3 (before the
+//                                                 reply of the bare id)
 //     "hostile": [ { "at": 12000, "connection": 1, "steps": [ step, ... ] }, ... ]
 //     "turns": { "13201": [ [ step, ... ], [ step, ... ] ], ... }
 //   }
@@ -67,6 +69,8 @@ struct HostileStep {
 struct GameScenario {
     std::vector<Step> onConnect;
     std::map<int16_t, std::vector<Step>> replies;
+    // Replies chosen by the request's first body byte as well, tried before the id's own.
+    std::map<std::pair<int16_t, uint8_t>, std::vector<Step>> repliesByFirstByte;
     std::vector<HostileStep> hostile;
     std::map<int16_t, std::vector<std::vector<Step>>> turns;
 };

@@ -27,7 +27,13 @@ namespace Devozaz {
 class ShowData;
 class QuestionData;
 
-enum class BattleReturnType : int32_t { BattleDefault = 0, BattleGuideDefault = 1, BattleFindBox = 3 };
+// Where the main screen goes when it next opens after a battle.
+enum class BattleReturnType : int32_t {
+    BattleDefault = 0,
+    BattleGuideDefault = 1, // the guild's main window
+    BattleIsLand = 2,
+    BattleFindBox = 3, // the treasure hunt
+};
 
 class GameUIMain : public UIBase<GameUIMain> {
 public:
@@ -40,7 +46,8 @@ public:
     eng::Ref<eng::GameObject> redPoint_meet, zaixianlibao, zhaoHuangRed, questRead, huodongzhiyingRed, bagRed,
         boilingRed, shilianRed, buildRed, kaiFuHuoDong, vip, shangDian, zuanshiAddButton, jinbiAddButton,
         jingliAddButton, tiliAddButton, fbBtn, fbTips, shouChong, someDayButton, limitTimeButton;
-    BattleReturnType lastBattleType = BattleReturnType::BattleDefault;
+    // Set by the battle result; read, and set back to BattleDefault, when the main screen next opens.
+    static inline BattleReturnType lastBattleType = BattleReturnType::BattleDefault;
     bool isReConnect = false;
     eng::Ref<eng::GameObject> buttonMenuOpen; // the menu toggle, turned by its rotation
     std::vector<eng::Ref<eng::GameObject>> hMenu;

@@ -1,0 +1,13 @@
+#include "src/campaign/DailyTrialPanel.h"
+
+#include "src/app/NotBuilt.h"
+
+namespace Devozaz {
+
+void DailyTrialPanel::BattleEnd_Win() { NotBuilt("DailyTrialPanel.BattleEnd_Win"); }
+
+void DailyTrialPanel::PlayContinue() { NotBuilt("DailyTrialPanel.PlayContinue"); }
+
+void DailyTrialPanel::ButtonOpen() { NotBuilt("DailyTrialPanel.ButtonOpen"); }
+
+} // namespace Devozaz
