@@ -3,6 +3,7 @@
 #include "src/battle/Battle.h"
 #include "src/battle_view/GameUIBattleResult.h"
 #include "src/battle_view/GameUIBattleTalk.h"
+#include "src/battle_view/GameUIFightChange.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/res/Templates.h"
@@ -28,6 +29,7 @@ void EnsureBattleWindows() {
 
 void RegisterBattleRoad() {
     RegisterBattleTalkTemplate();
+    RegisterFightChangeTemplate();
     eng::Scenes::Register(Battle::SceneName, [](eng::Scene&) {
         EnsureBattleWindows();
         Battle::BuildScene();
