@@ -40,7 +40,7 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, OpenStages };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
@@ -90,6 +90,8 @@ private:
     bool ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o);
     // Sends the stage's fight request; the battle starts in Net22001_CallBack.
     bool Fight(const ScriptStep& step);
+    // The developer's stage list, the way into a campaign battle through the formation window.
+    bool OpenStages(const ScriptStep& step);
     void Net22001_CallBack(const eng::Objs& objs);
     int32_t fightStage = 0, fightDifficulty = 0;
 
