@@ -1,0 +1,349 @@
+// The formation window: opening and the caller's list, placing heroes by kind, the full-team rule,
+// the stored line-ups of 20103, the window's own saves against the sandbox's game server, pets,
+// combinations, the co-op room and the island and ship pane.
+#include "tests/campaign/PushFixture.h"
+
+#include "src/battle_view/GameUIFightChange.h"
+#include "src/battle_view/autofight/AutoFightMan.h"
+#include "src/battle_view/formation/One_FightChange.h"
+#include "src/data/PetData.h"
+#include "src/data/ShowData.h"
+#include "src/world/GameUIShipInfo.h"
+
+#include "engine/res/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace Devozaz::test {
+namespace {
+
+constexpr int32_t kMain = 10001;
+
+class FormationTest : public PushTest {
+protected:
+    void SetUp() override {
+        PushTest::SetUp();
+        LoadTable(XmlType::constantTemplate, {{52, {{"value", "1,1,1,5,10,20"}}},
+                                              {66, {{"value", "5"}}},
+                                              {102, {{"value", "2"}}},
+                                              {116, {{"value", "3"}}},
+                                              {121, {{"value", "23,1,10,24,1,10"}}}});
+        LoadTable(XmlType::heroBaseTemplate, {{kMain, {{"name_i18n", "-41000"}}}, {1, {}}, {22, {}}, {31, {}}, {32, {}},
+                                              {11, {{"name_i18n", "-41011"}}},
+                                              {12, {{"name_i18n", "-41012"}}},
+                                              {13, {{"name_i18n", "-41013"}}},
+                                              {21, {{"name_i18n", "-41021"}}}});
+        LoadTable(XmlType::islandTransportTemplate, {{1, {{"num", "2"}, {"addPoint", "5000"}}}});
+        LoadTable(XmlType::guildIslandTemplate, {{7, {{"resource", "23|ore"}, {"transportProbability", "10000"}}}});
+        player = NewPlayer();
+        player->level = 4; // three may fight (entries 1, 1, 1 of constant 52)
+        player->id = 500;
+        player->name = "Me";
+        main = Hero(kMain, 1);
+        player->heroData = main;
+        RegisterFightChangeTemplate();
+        window = eng::Templates::Instantiate(GameUIFightChange::TemplateName);
+        ASSERT_TRUE(window);
+        w = GameUIFightChange::instance();
+        ASSERT_NE(w, nullptr);
+    }
+    void TearDown() override {
+        if (window) eng::Object::DestroyImmediate(window.Get());
+        AutoFightMan::isAutoFight = false;
+        GameUIShipInfo::data.reset();
+        GameUIMyShip::dataList.clear();
+        PushTest::TearDown();
+    }
+
+    std::shared_ptr<HeroData> Hero(int32_t rid, int32_t site, int32_t level = 1) {
+        auto h = std::make_shared<HeroData>(rid, level, 1, 0, 0);
+        h->have = true;
+        h->site = site;
+        h->hpPercent = 1;
+        player->heroList.Set(rid, h);
+        return h;
+    }
+    std::shared_ptr<PetData> Pet(int32_t rid, QualityType q, int32_t star, int32_t level) {
+        // The guard power's weights, every one nought: the power formula is not what these tests show.
+        for (int32_t k = 1; k <= 28; ++k) ValueToolAttr::AttrCoefficient.Set(static_cast<AttributeType>(k), 0);
+        auto p = std::make_shared<PetData>(rid, level, star, q);
+        p->have = true;
+        player->petList.Set(rid, p);
+        return p;
+    }
+
+    // Opens the window; Fight's callbacks land in calls.
+    void Open(BattleType t, std::vector<int32_t> start = {}) {
+        GameUIFightChange::ButtonOpen(t, start, [this](std::vector<int32_t>& l, const eng::Objs&) {
+            calls.push_back(l);
+            lastList = &l;
+        }, {});
+    }
+
+    std::shared_ptr<PlayerData> player;
+    std::shared_ptr<HeroData> main;
+    eng::Ref<eng::GameObject> window;
+    GameUIFightChange* w = nullptr;
+    std::vector<std::vector<int32_t>> calls;
+    const std::vector<int32_t>* lastList = nullptr;
+};
+
+TEST_F(FormationTest, OpeningCopiesTheStartAndCallsBackWithTheWindowsOwnList) {
+    Open(BattleType::Normal);
+    EXPECT_EQ(w->unitList, std::vector<int32_t>(6, 0)) << "no start line-up: six empty slots";
+
+    Hero(11, 1);
+    const std::vector<int32_t> start = {kMain, 0, 0, 0, 0, 0};
+    Open(BattleType::Normal, start);
+    w->ClickHero(11);
+    EXPECT_EQ(start, (std::vector<int32_t>{kMain, 0, 0, 0, 0, 0})) << "the caller's list never changes";
+    w->ButtonFight(); // both owned heroes placed: full
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(lastList, &w->unitList) << "the callback gets the window's own list";
+    EXPECT_EQ(calls[0], (std::vector<int32_t>{kMain, 11, 0, 0, 0, 0}));
+    // The feature's request was refused: it did not close the window, and Fight calls back again.
+    EXPECT_TRUE(GameUIFightChange::IsShow());
+    w->ButtonFight();
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(FormationTest, AClickPlacesByPositionClassAndAFullTeamRefuses) {
+    struct Case {
+        int32_t site;
+        std::vector<int32_t> start;
+        std::vector<int32_t> after;
+    };
+    const Case cases[] = {
+        {2, {kMain, 0, 0, 0, 0, 0}, {kMain, 0, 0, 12, 0, 0}}, // back rank first for class 2
+        {2, {kMain, 0, 0, 1, 13, 21}, {kMain, 12, 0, 1, 13, 21}}, // then from slot 0
+        {1, {0, kMain, 0, 0, 0, 0}, {12, kMain, 0, 0, 0, 0}}, // class 1 from slot 0
+        {0, {kMain, 0, 0, 0, 0, 0}, {kMain, 12, 0, 0, 0, 0}},
+    };
+    Hero(1, 1);
+    player->level = 10; // five may fight
+    for (const Case& c : cases) {
+        Hero(12, c.site);
+        for (int32_t extra : {13, 21, 22}) Hero(extra, 1); // enough owned heroes that the team is not full
+        Open(BattleType::Normal, c.start);
+        w->ClickHero(12);
+        EXPECT_EQ(w->unitList, c.after) << "site class " << c.site;
+        w->ClickHero(12);
+        EXPECT_EQ(w->unitList, c.start) << "a second click takes him out";
+    }
+    // Level 4 allows three: a fourth is refused with a tip.
+    player->level = 4;
+    Open(BattleType::Normal, {kMain, 1, 13, 0, 0, 0});
+    w->ClickHero(12);
+    EXPECT_EQ(w->unitList, (std::vector<int32_t>{kMain, 1, 13, 0, 0, 0}));
+    EXPECT_EQ(Tips().back(), "L-20047");
+}
+
+TEST_F(FormationTest, DroppingOutsideRemovesAHeroButNeverTheMainHero) {
+    Hero(11, 1);
+    Open(BattleType::Normal, {kMain, 11, 0, 0, 0, 0});
+    w->DownSite(1);
+    w->DownSite(0);
+    EXPECT_EQ(w->unitList, (std::vector<int32_t>{kMain, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(FormationTest, TheLevelDecidesWhenTheTeamIsFullAndANotFullFightAsks) {
+    for (int32_t h : {11, 12, 13}) Hero(h, 1);
+    player->level = 0; // below every entry: nothing may fight, so any line-up is full
+    EXPECT_EQ(GameUIFightChange::FightMaxNum(), 0);
+    Open(BattleType::Normal);
+    w->ButtonFight();
+    EXPECT_EQ(calls.size(), 1u) << "full at once: no question";
+
+    player->level = 10;
+    Open(BattleType::Normal, {kMain, 0, 0, 0, 0, 0});
+    w->ButtonFight();
+    EXPECT_TRUE(calls.size() == 1u) << "not full: the yes/no box asks first";
+    w->Ask_CallBack(false);
+    EXPECT_EQ(calls.size(), 1u);
+    w->Ask_CallBack(true);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(w->isConst);
+
+    AutoFightMan::isAutoFight = true;
+    w->ButtonFight();
+    EXPECT_EQ(calls.size(), 3u) << "the campaign auto-fight never asks";
+}
+
+// The stored line-ups of 20103: read whole before anything changes.
+TEST_F(FormationTest, StoredLineUpsAreReadWholeAndAnEmptyOneTakesTheLookHero) {
+    auto deliver = [&](Body body) {
+        std::shared_ptr<ReceiveParse> frame = body.Parse();
+        net->ReceiveList()->Push(frame);
+        try {
+            GameUIFightChange::Net20103_CallBack({});
+        } catch (const FrameReadError&) {
+        }
+        net->ReceiveList()->PopFront(frame);
+    };
+    auto lineUp = [](Body& b, std::array<int32_t, 6> heroes, int32_t pet) {
+        for (int32_t h : heroes) b.Int(h);
+        b.Int(pet);
+    };
+    player->unitArena = {9, 9, 9, 9, 9, 9};
+    Body one(GameUIFightChange::SM_LINEUPS);
+    one.Byte(1);
+    lineUp(one, {0, 0, 0, 0, 0, 0}, 7);
+    deliver(std::move(one));
+    EXPECT_EQ(player->unitNormal, (std::vector<int32_t>{0, player->rid(), 0, 0, 0, 0}));
+    EXPECT_EQ(player->unitPetNormal, 7);
+    EXPECT_EQ(player->unitArena, (std::vector<int32_t>{9, 9, 9, 9, 9, 9})) << "fewer line-ups leave the rest";
+
+    Body seven(GameUIFightChange::SM_LINEUPS);
+    seven.Byte(7);
+    for (int32_t k = 0; k < 7; ++k) lineUp(seven, {k + 1, 0, 0, 0, 0, 0}, 0);
+    deliver(std::move(seven));
+    EXPECT_EQ(player->unitGuildArena[0], 6);
+    EXPECT_EQ(player->unitFar, std::vector<int32_t>(6, 0)) << "the seventh is read and dropped";
+
+    Body cut(GameUIFightChange::SM_LINEUPS);
+    cut.Byte(3);
+    lineUp(cut, {42, 0, 0, 0, 0, 0}, 0);
+    deliver(std::move(cut));
+    EXPECT_EQ(player->unitNormal[0], 1) << "a count past the body changes nothing";
+}
+
+TEST_F(FormationTest, PetsListTheChosenFirstAndAClickWritesThePetAtOnce) {
+    Pet(1, QualityType::Green, 1, 5);
+    Pet(2, QualityType::Blue, 1, 1);
+    Pet(3, QualityType::Blue, 2, 1);
+    Pet(4, QualityType::Blue, 2, 3);
+    player->unitPetNormal = 2;
+    Open(BattleType::Normal);
+    std::vector<int32_t> ids = player->GetHavePet();
+    w->PetOrder(ids);
+    EXPECT_EQ(ids, (std::vector<int32_t>{2, 4, 3, 1}));
+    w->ClickPet(2);
+    EXPECT_EQ(player->unitPetNormal, 0) << "clicking the chosen pet clears it at once";
+    w->ClickPet(3);
+    EXPECT_EQ(player->unitPetNormal, 3);
+    w->ButtonExit();
+    EXPECT_EQ(player->unitPetNormal, 3) << "kept after Exit: the features read it from there";
+    EXPECT_FALSE(GameUIFightChange::IsShow());
+}
+
+TEST_F(FormationTest, CombinationsAreNumberedInActivationOrder) {
+    SetNamedLanguageTexts(FirstTextId, LastTextId, {{-41532, "{0}+{2};"}});
+    auto a = Hero(11, 1), b = Hero(12, 1), c = Hero(13, 1), d = Hero(21, 1);
+    a->mainLowHeroList = b->mainLowHeroList = {11, 12};
+    c->mainLowHeroList = d->mainLowHeroList = {13, 21};
+    for (int32_t h : {31, 32}) Hero(h, 1);
+    auto marks = [&] {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < 6; ++i) out.push_back(w->MarkSprite(i) ? w->MarkSprite(i)->spriteName() : "?");
+        return out;
+    };
+    auto count = [&] { return w->aoyiNumLabel->text(); };
+    Open(BattleType::Normal, {kMain, 13, 21, 0, 0, 0});
+    driver.Step();
+    EXPECT_EQ(count(), "x1");
+    w->unitList = {kMain, 13, 21, 11, 12, 0};
+    w->ChangeRefresh();
+    driver.Step();
+    driver.Advance(1.5f);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"", "aoyibiaozhi_1", "aoyibiaozhi_1", "aoyibiaozhi_2", "aoyibiaozhi_2", ""}));
+    w->unitList = {kMain, 0, 21, 11, 12, 0}; // a partner leaves: his combination is off, the other renumbered
+    w->ChangeRefresh();
+    driver.Step();
+    EXPECT_EQ(marks(), (std::vector<std::string>{"", "", "", "aoyibiaozhi_1", "aoyibiaozhi_1", ""}));
+    EXPECT_NE(w->aoyiLabel->text().find("[9a9a9a]L-41013[-]"), std::string::npos) << "the missing one greyed";
+    w->unitList = {kMain, 0, 0, 0, 0, 0};
+    w->ChangeRefresh();
+    driver.Step();
+    EXPECT_EQ(count(), "") << "no active combination: the count is empty";
+}
+
+std::shared_ptr<TeamPersonData> Member(int32_t id, const std::string& name, int32_t server, bool leader) {
+    auto m = std::make_shared<TeamPersonData>();
+    m->id = id;
+    m->data = std::make_shared<ShowData>(id, 0, 1, 0, name, 1, 0, nullptr);
+    m->data->serverID = server;
+    m->isLeader = leader;
+    return m;
+}
+
+TEST_F(FormationTest, ACoopMoveIsAppliedOnceWhetherThePushOrTheAcknowledgementComesFirst) {
+    player->serverID = 1;
+    player->teamData = std::make_shared<TeamData>();
+    TeamData& team = *player->teamData;
+    team.isLeader = true;
+    team.teamList[0] = Member(500, "Me", 1, true);
+    team.teamList[1] = Member(600, "Far", 2, false);
+    GameUIFightChange::ButtonOpen(BattleType::Multiplayer, {}, nullptr, {});
+    eng::GameObject* slot1 = w->peoplePassNameList[1].Get();
+    EXPECT_EQ(slot1->FindChild("Name")->GetComponent<eng::ui::Label>()->text(), "Far(L-40652)");
+    EXPECT_TRUE(slot1->FindChild("ButtonOut")->activeSelf()) << "the leader may kick";
+    w->MoveMember(600, 4);
+    w->MoveMember(600, 4); // the second of the push and the acknowledgement
+    EXPECT_EQ(team.teamList[4]->id, 600);
+    EXPECT_EQ(team.teamList[1], nullptr);
+    w->MoveMember(500, 4); // onto a taken slot: the two swap
+    EXPECT_EQ(team.teamList[4]->id, 500);
+    EXPECT_EQ(team.teamList[0]->id, 600);
+}
+
+TEST_F(FormationTest, ACoopStartWithTooFewMembersTipsAndSendsNothing) {
+    player->teamData = std::make_shared<TeamData>();
+    player->teamData->isLeader = true;
+    player->teamData->teamList[0] = Member(500, "Me", 0, true);
+    GameUIFightChange::ButtonOpen(BattleType::Multiplayer, {}, nullptr, {});
+    w->ButtonPeoplePassFight();
+    EXPECT_EQ(Tips().back(), "L-20102");
+    EXPECT_EQ(net->WaitingReplies(GameUIFightChange::SM_TEAM_FIGHT), 0u);
+}
+
+TEST_F(FormationTest, IslandAndShipCrewsFollowTheirRules) {
+    for (int32_t h : {11, 12, 13}) Hero(h, 1);
+    struct Case {
+        BattleType type;
+        std::vector<int32_t> line;
+        bool called;
+    };
+    player->shipHomeShipRid = 1;
+    GameUIShipInfo::data = std::make_shared<ShipData>();
+    GameUIShipInfo::data->rid = 1;
+    const Case cases[] = {
+        {BattleType::FightIsland, {11, 12, 0, 0, 0, 0}, false}, // below constant 116
+        {BattleType::FightIsland, {11, 12, 13, 0, 0, 0}, true},
+        {BattleType::DefaultShip, {11, 12, 13, 0, 0, 0}, false}, // exactly "num" 2
+        {BattleType::DefaultShip, {11, 12, 0, 0, 0, 0}, true},
+        {BattleType::FightShip, {11, 0, 0, 0, 0, 0}, false},
+    };
+    auto island = std::make_shared<IslandData>();
+    island->id = 7;
+    island->res[static_cast<ResType>(23)] = 0; // empty: the remaining amount stays at 0
+    for (const Case& c : cases) {
+        calls.clear();
+        GameUIFightChange::ButtonOpen(c.type, c.line, [this](std::vector<int32_t>& l, const eng::Objs&) { calls.push_back(l); },
+                                      {std::any(island)});
+        if (c.type == BattleType::FightIsland) w->ButtonIslandSave();
+        if (c.type == BattleType::DefaultShip) w->ButtonDefaultShip();
+        if (c.type == BattleType::FightShip) w->ButtonFightShip();
+        EXPECT_EQ(calls.size(), c.called ? 1u : 0u) << static_cast<int>(c.type) << " with " << std::count_if(c.line.begin(), c.line.end(), [](int32_t v) { return v; });
+        if (!c.called) EXPECT_EQ(Tips().back(), "L-40933");
+    }
+    GameUIFightChange::ButtonOpen(BattleType::DefaultShip, {11, 12, 0, 0, 0, 0}, nullptr, {std::any(island)});
+    EXPECT_EQ(w->islandShipResLabel[0]->text().substr(0, 11), "[00FF00]0[-") << w->islandShipResLabel[0]->text();
+}
+
+TEST_F(FormationTest, HeroesCrewingAShipAreListedLastAndNotPickable) {
+    for (int32_t h : {11, 12, 13}) Hero(h, 1);
+    auto ship = std::make_shared<ShipData>();
+    ship->showData = std::make_shared<ShowData>(1, 0, 1, 0, "s", 1, 0, nullptr);
+    ship->showData->unit = std::vector<std::shared_ptr<HeroData>>{player->GetHero(11)};
+    GameUIMyShip::dataList = {ship};
+    player->shipHomeShipRid = 1;
+    GameUIFightChange::ButtonOpen(BattleType::DefaultShip, {}, nullptr, {std::any(std::make_shared<IslandData>())});
+    std::vector<std::pair<int32_t, bool>> shown;
+    for (const auto& card : w->islandList)
+        if (card && card->gameObject()->activeSelf()) shown.emplace_back(card->hd->rid, card->Pressable());
+    ASSERT_EQ(shown.size(), 3u) << "the main hero is never listed";
+    EXPECT_EQ(shown.back(), std::make_pair(11, false));
+}
+
+} // namespace
+} // namespace Devozaz::test
