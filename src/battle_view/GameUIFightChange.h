@@ -167,6 +167,8 @@ public:
     void InitDragRect();
     int32_t EndPostion() const;
     void Drop(int32_t oldSite);
+    // Asks the server to move the co-op member of a slot to another (12121); the acknowledgement moves him.
+    void AskMove(int32_t oldSite, int32_t target);
     void DownSite(int32_t site);
     void Ask_CallBack(bool yes);
     void AskSave_CallBack(bool yes);
@@ -197,6 +199,8 @@ public:
     void CloseAoyiBtn();
     eng::Routine RefreshAoyi(bool change);
     eng::Routine WaitJumpTime();
+    // The line-up's fight power with the pet; ids without a hero count for nothing.
+    int32_t LineUpPower() const;
     // The mark sprite of a site in the shown pane.
     eng::ui::Sprite* MarkSprite(int32_t site) const;
 
@@ -263,6 +267,7 @@ private:
     int32_t pendingMovePlayer = 0, pendingMoveSite = 0;
     std::vector<int32_t> pendingSave; // slots of a top-arena save in flight
     int32_t pendingSaveIndex = 0;
+    bool openedByTab = false; // a set tab reopens the window on its own set
     static inline eng::Ref<GameUIFightChange> _instance;
 };
 

@@ -9,6 +9,7 @@
 #include "src/data/PetData.h"
 #include "src/data/ShowData.h"
 #include "src/world/GameUIShipInfo.h"
+#include "src/data/PlayerDataManager.h"
 
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
@@ -343,6 +344,161 @@ TEST_F(FormationTest, HeroesCrewingAShipAreListedLastAndNotPickable) {
         if (card && card->gameObject()->activeSelf()) shown.emplace_back(card->hd->rid, card->Pressable());
     ASSERT_EQ(shown.size(), 3u) << "the main hero is never listed";
     EXPECT_EQ(shown.back(), std::make_pair(11, false));
+}
+
+// ---- against the sandbox's game server
+
+class FormationWireTest : public FormationTest {
+protected:
+    void SetUp() override {
+        FormationTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(game.Connect(&error)) << error;
+    }
+    void TearDown() override {
+        game.Stop();
+        FormationTest::TearDown();
+    }
+    // The server answers request with these frames, in order.
+    void Answer(int16_t request, std::vector<std::pair<int16_t, std::vector<uint8_t>>> frames) {
+        std::vector<sandbox::Step> steps;
+        for (auto& [id, body] : frames) {
+            sandbox::Step step;
+            step.kind = sandbox::Step::Kind::Write;
+            step.bytes = sandbox::FrameBytes::Frame(id, body);
+            steps.push_back(std::move(step));
+        }
+        game.Server().SetReply(request, std::move(steps));
+    }
+    static std::pair<int16_t, std::vector<uint8_t>> Ack() { return {NetData::SM_RIGHT, {}}; }
+    static std::pair<int16_t, std::vector<uint8_t>> Refusal(int16_t of) {
+        std::vector<uint8_t> b;
+        sandbox::FrameBytes::Short(b, 1);
+        sandbox::FrameBytes::Short(b, of);
+        return {SendPackage::SM_PROTOCOL, b};
+    }
+    std::vector<sandbox::ReceivedFrame> Sent() {
+        std::string error;
+        std::vector<sandbox::ReceivedFrame> sent = game.SentFrames(&error);
+        EXPECT_TRUE(error.empty()) << error;
+        // Without the fixture's tables the records log misses, which a connected client reports.
+        std::erase_if(sent, [](const sandbox::ReceivedFrame& f) { return f.id == SendPackage::CM_CLIENT_TEXT; });
+        return sent;
+    }
+    // Lets n replies arrive and be dispatched.
+    void Receive(size_t n = 1) {
+        ASSERT_TRUE(net->WaitForQueued(n, testsupport::LoopbackGame::Wait));
+        driver.Step();
+    }
+    static std::vector<int32_t> Ints(const sandbox::ReceivedFrame& f, size_t skip) {
+        auto rp = ReceiveParse::FromFrame(f.bytes);
+        for (size_t i = 0; i < skip; ++i) rp->getByte();
+        std::vector<int32_t> out;
+        while (rp->BodyRemaining() >= 4) out.push_back(rp->getInt());
+        return out;
+    }
+    testsupport::LoopbackGame game;
+};
+
+TEST_F(FormationWireTest, EachDefenceLineUpGoesOutWithItsKindAndPet) {
+    struct Case {
+        BattleType type;
+        uint8_t kind;
+        int32_t PlayerData::*pet;
+    };
+    const Case cases[] = {{BattleType::ArenaDefault, 1, &PlayerData::unitPetArena},
+                          {BattleType::TopArenaDefault, 3, &PlayerData::unitPetTopArena1},
+                          {BattleType::GuildArenaDefault, 6, &PlayerData::unitPetGuildArena},
+                          {BattleType::MeetChaos, 1, &PlayerData::unitPetMeetChaos}};
+    int32_t pet = 40;
+    for (const Case& c : cases) {
+        (*player).*c.pet = ++pet;
+        GameUIFightChange::ButtonOpen(c.type, {0, kMain, 0, 0, 0, 0}, [&c](std::vector<int32_t>& l, const eng::Objs&) {
+            GameUIFightChange::SendFightHero(c.type, l, {});
+        }, {});
+        w->ButtonSave(); // the main hero is every hero owned: full, so no question
+        std::vector<sandbox::ReceivedFrame> sent = Sent();
+        ASSERT_EQ(sent.size(), 1u) << static_cast<int>(c.type);
+        EXPECT_EQ(sent[0].id, GameUIFightChange::CM_FIGHT_HERO);
+        EXPECT_EQ(sent[0].Body()[0], c.kind) << static_cast<int>(c.type);
+        EXPECT_EQ(Ints(sent[0], 1), (std::vector<int32_t>{0, kMain, 0, 0, 0, 0, pet})) << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(FormationWireTest, ATopArenaSetTakesTheSlotsOnlyWhenTheServerAcknowledges) {
+    player->unitTopArena3 = {7, 7, 7, 7, 7, 7};
+    player->unitPetTopArena3 = 9;
+    player->unitTopArena3[1] = kMain;
+    w->ChangeIndex(2); // the tab of the third set
+    w->unitList = {0, kMain, 0, 0, 0, 0};
+    Answer(GameUIFightChange::CM_FIGHT_HERO, {Refusal(NetData::SM_RIGHT)});
+    w->ButtonSave();
+    std::vector<sandbox::ReceivedFrame> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Body()[0], 5) << "set 3 is kind 5";
+    EXPECT_EQ(Ints(sent[0], 1), (std::vector<int32_t>{0, kMain, 0, 0, 0, 0, 9})) << "the window's six slots";
+    Receive();
+    EXPECT_EQ(player->unitTopArena3[0], 7) << "refused: the set is as it was";
+    Answer(GameUIFightChange::CM_FIGHT_HERO, {Ack()});
+    w->ButtonSave();
+    Receive();
+    EXPECT_EQ(player->unitTopArena3, (std::vector<int32_t>{0, kMain, 0, 0, 0, 0}));
+    EXPECT_EQ(Tips().back(), "L-41080");
+
+    GameUIFightChange::ButtonOpen(BattleType::TopArenaDefaultComplete, player->unitTopArena1, nullptr, {});
+    EXPECT_EQ(w->topArenaIndex, 0) << "a feature's opening edits the first set";
+}
+
+TEST_F(FormationWireTest, TheStandardLineUpChangesOnlyOnItsSuccessReply) {
+    Pet(3, QualityType::Blue, 1, 1);
+    GameUIFightChange::ButtonOpen(BattleType::Set, {0, kMain, 0, 0, 0, 0}, nullptr, {});
+    w->ClickPet(3);
+    w->unitList = {kMain, 0, 0, 0, 0, 0};
+    w->ButtonSave();
+    std::vector<sandbox::ReceivedFrame> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, PlayerDataManager::CM_FIGHT_TROOP);
+    EXPECT_EQ(Ints(sent[0], 0), (std::vector<int32_t>{kMain, 0, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(player->unitNormal, std::vector<int32_t>(6, 0)) << "not before 22002";
+    Answer(PlayerDataManager::CM_FIGHT_TROOP, {{PlayerDataManager::SM_FIGHT_TROOP_SUCCESS, {}}});
+    w->ButtonSave();
+    Receive();
+    EXPECT_EQ(player->unitNormal, (std::vector<int32_t>{kMain, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(GameUIFightChange::IsShow()) << "the window stays open after its own save";
+}
+
+TEST_F(FormationWireTest, EachCoopRequestTakesItsOwnAcknowledgementAndARefusalOnlyTheOldest) {
+    player->serverID = 1;
+    player->teamData = std::make_shared<TeamData>();
+    TeamData& team = *player->teamData;
+    team.isLeader = true;
+    team.teamList[0] = Member(500, "Me", 1, true);
+    team.teamList[1] = Member(600, "Far", 1, false);
+    team.teamList[2] = Member(700, "Near", 1, false);
+    GameUIFightChange::ButtonOpen(BattleType::Multiplayer, {}, nullptr, {});
+    // A kick, then a move: the first is refused, the second acknowledged.
+    Answer(GameUIFightChange::CM_TEAM_OUT, {Refusal(NetData::SM_RIGHT)});
+    Answer(GameUIFightChange::CM_TEAM_MOVE, {Ack()});
+    w->ButtonOut(1);
+    std::vector<sandbox::ReceivedFrame> first = Sent();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(Ints(first[0], 0), (std::vector<int32_t>{600}));
+    w->AskMove(2, 5);
+    Receive(2);
+    EXPECT_NE(team.teamList[1], nullptr) << "the refused kick leaves the member";
+    EXPECT_EQ(team.teamList[5] ? team.teamList[5]->id : 0, 700) << "the move had its own acknowledgement";
+    EXPECT_EQ(team.teamList[2], nullptr);
+
+    Answer(GameUIFightChange::CM_TEAM_OUT, {Ack()});
+    w->ButtonOut(1);
+    Receive();
+    EXPECT_EQ(team.teamList[1], nullptr);
+    EXPECT_EQ(Tips().back(), "L-20032");
+    w->ButtonLeave();
+    Receive();
+    EXPECT_EQ(Tips().back(), "L-20037");
+    EXPECT_EQ(player->teamData, nullptr);
+    EXPECT_FALSE(GameUIFightChange::IsShow());
 }
 
 } // namespace

@@ -245,9 +245,15 @@ void GameUIFightChange::RefreshMsg() {
     SetText(msgLabel, DevozazTools::GetLanguage(-40896, {n}));
 }
 
-void GameUIFightChange::RefreshFight() {
-    SetText(allFightLabel, std::to_string(ValueToolAttr::GetAllPower(unitList, GetNowPet().get())));
+int32_t GameUIFightChange::LineUpPower() const {
+    const PlayerData* player = Player();
+    std::vector<int32_t> known = unitList;
+    for (int32_t& id : known)
+        if (id != 0 && (!player || !player->GetHero(id))) id = 0;
+    return ValueToolAttr::GetAllPower(known, GetNowPet().get());
 }
+
+void GameUIFightChange::RefreshFight() { SetText(allFightLabel, std::to_string(LineUpPower())); }
 
 void GameUIFightChange::RefreshName() {
     PlayerData* player = Player();
@@ -280,7 +286,7 @@ void GameUIFightChange::RefreshPet() {
 // ---- far fight
 
 void GameUIFightChange::RefreshFarFight() {
-    SetText(farFightAllFightLabel, std::to_string(ValueToolAttr::GetAllPower(unitList, GetNowPet().get())));
+    SetText(farFightAllFightLabel, std::to_string(LineUpPower()));
     RefreshName();
 }
 
@@ -355,11 +361,10 @@ void GameUIFightChange::ChangeIndex(int32_t n) {
     if (!player || n < 0 || n > 2) return;
     const std::vector<int32_t>& set = n == 1 ? player->unitTopArena2 : n == 2 ? player->unitTopArena3 : player->unitTopArena1;
     const std::vector<int32_t> copy = set;
-    ButtonOpen(BattleType::TopArenaDefaultComplete, copy, nullptr, {});
-    // The opening puts a feature's opening on the first set; the tab's own set stands.
     topArenaIndex = n;
-    choosePet = GetNowPet();
-    ChangeRefresh();
+    openedByTab = true;
+    ButtonOpen(BattleType::TopArenaDefaultComplete, copy, nullptr, {});
+    openedByTab = false;
 }
 
 // ---- combinations

@@ -7,7 +7,6 @@
 
 #include "src/app/DevozazTools.h"
 #include "src/battle_view/formation/One_FightChange.h"
-#include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
@@ -65,7 +64,7 @@ void GameUIFightChange::RefreshIslandFight() {
     }
     }
     SetText(islandTitleLabel, DevozazTools::GetLanguage(title));
-    SetText(islandAllFightLabel, std::to_string(ValueToolAttr::GetAllPower(unitList, GetNowPet().get())));
+    SetText(islandAllFightLabel, std::to_string(LineUpPower()));
 }
 
 void GameUIFightChange::RefreshIslandName() {

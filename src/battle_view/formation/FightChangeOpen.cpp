@@ -116,6 +116,8 @@ void GameUIFightChange::ButtonOpen(BattleType t, const std::vector<int32_t>& old
     w->callBack = std::move(cb);
     w->param = std::move(objs);
     type = static_cast<int32_t>(t);
+    // A feature opens the first top-arena set; only the set tabs pick another.
+    if (t == BattleType::TopArenaDefaultComplete && !w->openedByTab) w->topArenaIndex = 0;
     w->unitList.clear();
     w->oneFightChangeDic.clear();
     if (oldList.empty())
@@ -497,18 +499,7 @@ void GameUIFightChange::Drop(int32_t oldSite) {
     const int32_t target = EndPostion();
     if (target >= 0 && target != oldSite) {
         if (IsCoop()) {
-            const PlayerData* player = Player();
-            const auto& m = player && player->teamData ? player->teamData->teamList[static_cast<size_t>(oldSite)] : nullptr;
-            if (m) {
-                pendingMovePlayer = m->id;
-                pendingMoveSite = target;
-                peoplePassOldSite = oldSite;
-                peoplePassNewSite = target;
-                SendPackage p(CM_TEAM_MOVE);
-                p.addInt(m->id);
-                p.addByte(static_cast<uint8_t>(target + 1));
-                p.Send(NetData::SM_RIGHT, eng::Handler(this, &GameUIFightChange::Net30001_12121CallBack), true);
-            }
+            AskMove(oldSite, target);
         } else {
             std::swap(unitList[static_cast<size_t>(oldSite)], unitList[static_cast<size_t>(target)]);
         }
@@ -517,6 +508,20 @@ void GameUIFightChange::Drop(int32_t oldSite) {
         DownSite(oldSite);
     }
     ChangeRefresh();
+}
+
+void GameUIFightChange::AskMove(int32_t oldSite, int32_t target) {
+    const PlayerData* player = Player();
+    const auto& m = player && player->teamData ? player->teamData->teamList[static_cast<size_t>(oldSite)] : nullptr;
+    if (!m) return;
+    pendingMovePlayer = m->id;
+    pendingMoveSite = target;
+    peoplePassOldSite = oldSite;
+    peoplePassNewSite = target;
+    SendPackage p(CM_TEAM_MOVE);
+    p.addInt(m->id);
+    p.addByte(static_cast<uint8_t>(target + 1));
+    p.Send(NetData::SM_RIGHT, eng::Handler(this, &GameUIFightChange::Net30001_12121CallBack), true);
 }
 
 void GameUIFightChange::DownSite(int32_t site) {
