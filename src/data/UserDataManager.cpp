@@ -1,6 +1,7 @@
 #include "src/data/UserDataManager.h"
 
 #include "src/app/NotBuilt.h"
+#include "src/campaign/TeamControl.h"
 
 namespace Devozaz {
 
@@ -51,6 +52,7 @@ void UserDataManager::InitNetwork() {
     };
     for (DataManagerInterface* h : holders)
         h->InitNetWork();
+    TeamControl::InitNetWork();
 }
 
 } // namespace Devozaz

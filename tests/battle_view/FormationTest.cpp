@@ -9,6 +9,8 @@
 #include "src/data/PetData.h"
 #include "src/data/ShowData.h"
 #include "src/world/GameUIShipInfo.h"
+#include "src/campaign/TeamControl.h"
+#include "src/app/GameData.h"
 #include "src/data/PlayerDataManager.h"
 
 #include "engine/res/Templates.h"
@@ -499,6 +501,90 @@ TEST_F(FormationWireTest, EachCoopRequestTakesItsOwnAcknowledgementAndARefusalOn
     EXPECT_EQ(Tips().back(), "L-20037");
     EXPECT_EQ(player->teamData, nullptr);
     EXPECT_FALSE(GameUIFightChange::IsShow());
+}
+
+// The co-op room as the server drives it: the team information, a join, a move, matching, and
+// the player's own removal, all pushed by the game server.
+TEST_F(FormationWireTest, TheServersTeamPushesBuildAndChangeTheCoopRoom) {
+    LoadTable(XmlType::teamDuplicateTemplate, {{3, {{"name_i18n", "-40111"}}}});
+    player->serverID = 1;
+    TeamControl::InitNetWork();
+    auto push = [&](int16_t id, const std::vector<uint8_t>& body) {
+        sandbox::Step step;
+        step.kind = sandbox::Step::Kind::Write;
+        step.bytes = sandbox::FrameBytes::Frame(id, body);
+        game.Server().Push({step});
+        Receive();
+    };
+    auto member = [](std::vector<uint8_t>& b, int16_t server, int32_t id, const std::string& name, bool leader, bool withLeader) {
+        sandbox::FrameBytes::Short(b, server);
+        sandbox::FrameBytes::Int(b, id);
+        sandbox::FrameBytes::String(b, name);
+        b.push_back(30);
+        sandbox::FrameBytes::Int(b, 0);
+        sandbox::FrameBytes::Int(b, 1234);
+        if (withLeader) b.push_back(leader ? 1 : 0);
+        b.push_back(0);
+    };
+    std::vector<uint8_t> info;
+    sandbox::FrameBytes::Int(info, 77);
+    sandbox::FrameBytes::Int(info, 3);
+    info.push_back(0);
+    info.push_back(1);
+    member(info, 1, 500, "Me", true, true);
+    for (int i = 1; i < 6; ++i) info.push_back(0);
+    push(TeamControl::SM_TEAM_INFO, info);
+    ASSERT_TRUE(GameUIFightChange::IsShow());
+    EXPECT_EQ(GameUIFightChange::type, static_cast<int32_t>(BattleType::Multiplayer));
+    EXPECT_EQ(w->peoplePassTitle->text(), "L-40111");
+    EXPECT_TRUE(w->buttonPeoplePassFight->activeSelf()) << "the player leads";
+
+    std::vector<uint8_t> joined;
+    sandbox::FrameBytes::Short(joined, 502);
+    member(joined, 2, 600, "Far", false, false);
+    push(NetData::SM_NOTICTION, joined);
+    ASSERT_NE(player->teamData->teamList[1], nullptr);
+    EXPECT_EQ(w->peoplePassNameList[1]->FindChild("Fight")->GetComponent<eng::ui::Label>()->text(), "1234");
+
+    std::vector<uint8_t> moved;
+    sandbox::FrameBytes::Int(moved, 600);
+    moved.push_back(6);
+    push(GameUIFightChange::SM_TEAM_MOVE, moved);
+    EXPECT_EQ(player->teamData->teamList[5] ? player->teamData->teamList[5]->id : 0, 600);
+
+    std::vector<uint8_t> matching;
+    sandbox::FrameBytes::Short(matching, 504);
+    push(NetData::SM_NOTICTION, matching);
+    EXPECT_TRUE(player->teamData->isAuto);
+    EXPECT_TRUE(w->buttonPeoplePassCanelAuto->activeSelf());
+    EXPECT_TRUE(w->peoplePassNameList[2]->FindChild("AutoCheck")->activeSelf()) << "empty slots show the search";
+
+    std::vector<uint8_t> removed;
+    sandbox::FrameBytes::Short(removed, 503);
+    sandbox::FrameBytes::Int(removed, 500);
+    push(NetData::SM_NOTICTION, removed);
+    EXPECT_EQ(player->teamData, nullptr);
+    EXPECT_EQ(Tips().back(), "L-20103");
+    EXPECT_FALSE(GameUIFightChange::IsShow());
+}
+
+TEST_F(FormationWireTest, TheCoopBattlePushStartsTheRecordedBattleFromTheCity) {
+    player->teamData = std::make_shared<TeamData>();
+    player->teamData->passID = 3;
+    player->teamData->teamList[0] = Member(500, "Me", 0, true);
+    GameUIFightChange::ButtonOpen(BattleType::Multiplayer, {}, nullptr, {});
+    WatchQuests();
+    GameData::gameLastState = GameState::Login;
+    sandbox::Step step;
+    step.kind = sandbox::Step::Kind::Write;
+    step.bytes = sandbox::FrameBytes::Frame(GameUIFightChange::SM_TEAM_FIGHT, {0, 0, 0, 1});
+    game.Server().Push({step});
+    Receive();
+    EXPECT_EQ(GameData::gameLastState, GameState::Main);
+    EXPECT_EQ(Quests(), (std::vector<int32_t>{static_cast<int32_t>(QuestionFinishType::PeoplePassNum)}));
+    // The battle is asked for as the co-op record of the team's stage (this fixture's stage row has
+    // no fight, so the record is refused there).
+    EXPECT_TRUE(Logged("teamDuplicateTemplate 3"));
 }
 
 } // namespace
