@@ -260,6 +260,69 @@ TEST_F(FormationTest, CombinationsAreNumberedInActivationOrder) {
     EXPECT_EQ(count(), "") << "no active combination: the count is empty";
 }
 
+// The activation effect: only after a change, one combination after the other, one second each.
+TEST_F(FormationTest, TwoCombinationsMadeByOneChangePlayTheirEffectsOneAfterTheOther) {
+    auto a = Hero(11, 1), b = Hero(12, 1), c = Hero(13, 1), d = Hero(21, 1);
+    a->mainLowHeroList = b->mainLowHeroList = {11, 12};
+    c->mainLowHeroList = d->mainLowHeroList = {13, 21};
+    for (int32_t h : {31, 32}) Hero(h, 1);
+    eng::ui::Sprite* mark = w->aoyiEffect1->FindChild("aoyibiaozhi")->GetComponent<eng::ui::Sprite>();
+    Open(BattleType::Normal, {kMain, 11, 12, 0, 0, 0});
+    driver.Step();
+    EXPECT_FALSE(w->aoyiEffect1->activeSelf()) << "active at the opening: no effect";
+    w->unitList = {kMain, 11, 12, 13, 21, 0};
+    w->ChangeRefresh(); // the first stays active, the second becomes active
+    driver.Step();
+    EXPECT_TRUE(w->aoyiEffect1->activeSelf());
+    EXPECT_EQ(mark->spriteName(), "aoyibiaozhi_2");
+    ASSERT_TRUE(w->aoyiEffect1->activeSelf());
+
+    w->unitList = {kMain, 0, 0, 0, 0, 0};
+    driver.Advance(1.5f);
+    driver.Step(); // the earlier refresh ends
+    w->ChangeRefresh();
+    driver.Step();
+    ASSERT_EQ(w->aoyiNumLabel->text(), "");
+    w->unitList = {kMain, 11, 12, 13, 21, 0}; // both at once
+    w->ChangeRefresh();
+    driver.Step();
+    EXPECT_EQ(mark->spriteName(), "aoyibiaozhi_1");
+    EXPECT_EQ(w->aoyiNumLabel->text(), "") << "the count comes after the last effect";
+    driver.Advance(1.1f);
+    driver.Step();
+    EXPECT_EQ(mark->spriteName(), "aoyibiaozhi_2");
+    EXPECT_TRUE(w->aoyiEffect1->activeSelf());
+    driver.Advance(1.1f);
+    driver.Step();
+    EXPECT_FALSE(w->aoyiEffect1->activeSelf());
+    EXPECT_EQ(w->aoyiNumLabel->text(), "x2");
+}
+
+// An own ship's cargo: the base load L from each hero's power, the bonus E, and what stays on the
+// island, never below nought.
+TEST_F(FormationTest, AnOwnShipsLoadsComeFromItsCrewAndTheIslandNeverShowsBelowNought) {
+    auto a = Hero(11, 1), b = Hero(12, 1);
+    a->fightNum = 1000; // log10(1000 × 10) = 4 → 10000 × 4 / 10000 = 4
+    b->fightNum = 99;   // log10(990) = 2.99 → 2
+    player->shipHomeShipRid = 1;
+    LoadTable(XmlType::islandTransportTemplate, {{1, {{"num", "2"}, {"addPoint", "5000"}}}});
+    LoadTable(XmlType::constantTemplate, {{121, {{"value", "23,10,10"}}}});
+    struct Case {
+        int32_t onIsland;
+        std::string left;
+    };
+    for (const Case& c : {Case{100, "[00FF00]91[-]/ore"}, Case{5, "[00FF00]0[-]/ore"}}) {
+        auto island = std::make_shared<IslandData>();
+        island->id = 7;
+        island->res[static_cast<ResType>(23)] = c.onIsland;
+        GameUIFightChange::ButtonOpen(BattleType::DefaultShip, {11, 12, 0, 0, 0, 0}, nullptr, {std::any(island)});
+        EXPECT_EQ(w->islandShipResLabel[0]->text(), c.left);
+        EXPECT_EQ(w->islandShipResLabel[2]->text(), "[00FF00]6[-]+[00E0FF]3[-]");
+        EXPECT_EQ(w->islandShipResAdd->text(), "50%");
+        EXPECT_EQ(w->payList[static_cast<ResType>(23)], 6);
+    }
+}
+
 std::shared_ptr<TeamPersonData> Member(int32_t id, const std::string& name, int32_t server, bool leader) {
     auto m = std::make_shared<TeamPersonData>();
     m->id = id;
