@@ -6,6 +6,8 @@ namespace Devozaz {
 class PetPanel {
 public:
     static void GetInfo();
+    // Closes the pet window; the formation window, when shown, redraws its pet.
+    static void ButtonClose();
 };
 
 } // namespace Devozaz

@@ -13,6 +13,7 @@
 #include "src/app/GameData.h"
 #include "src/data/PlayerDataManager.h"
 
+#include "engine/platform/Analytics.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -108,6 +109,19 @@ TEST_F(FormationTest, OpeningCopiesTheStartAndCallsBackWithTheWindowsOwnList) {
     EXPECT_TRUE(GameUIFightChange::IsShow());
     w->ButtonFight();
     EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(FormationTest, LeavingAStagesFormationSaysWhichStageWasLeft) {
+    PassData stage;
+    stage.id = 1003;
+    GameUIFightChange::ButtonOpen(BattleType::Normal, {}, nullptr, {std::any(stage)});
+    w->ButtonExit();
+    EXPECT_FALSE(GameUIFightChange::IsShow());
+    ASSERT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::CustomEvent, "CloseEmbattle"), 1u);
+    EXPECT_EQ(eng::Analytics::Records().back().Param("CloseEmbattle"), "1003");
+    GameUIFightChange::ButtonOpen(BattleType::Normal, {}, nullptr, {});
+    w->ButtonExit();
+    EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::CustomEvent, "CloseEmbattle"), 1u) << "no stage, no event";
 }
 
 TEST_F(FormationTest, AClickPlacesByPositionClassAndAFullTeamRefuses) {

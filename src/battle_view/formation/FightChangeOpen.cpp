@@ -32,6 +32,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Analytics.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Grid.h"
@@ -628,6 +629,9 @@ void GameUIFightChange::SureChange(const eng::Objs&) {
 }
 
 void GameUIFightChange::ButtonExit() {
+    if (param.size() == 1)
+        if (const auto* stage = std::any_cast<PassData>(&param[0]))
+            eng::Analytics::CustomEvent("CloseEmbattle", {{"CloseEmbattle", std::to_string(stage->id)}});
     Close();
     if (GameUIDontClick* blocker = GameUIDontClick::instance()) blocker->AutoSetDepth();
 }
