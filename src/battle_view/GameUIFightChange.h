@@ -109,7 +109,8 @@ public:
     LabelRef aoyiLabel, aoyiNumLabel, msgLabel, allFightLabel, farFightAllFightLabel;
     std::vector<int32_t> heroChangeList;
     eng::Ref<One_FightChange> hero;
-    Node grid, one, petGrid, farGrid, farOne;
+    // Hero lists; their cards are copies of the template HeroCardTemplate.
+    Node grid, petGrid, farGrid;
     std::vector<eng::Ref<One_FightChange>> list, farList;
     std::vector<int32_t> savePetList;
     std::array<Node, 6> avataMyList;
@@ -199,6 +200,12 @@ public:
     void CloseAoyiBtn();
     eng::Routine RefreshAoyi(bool change);
     eng::Routine WaitJumpTime();
+    // Card i of a hero list, shown and given its hero (made under grid when the list is shorter);
+    // null when none can be made.
+    One_FightChange* ShowCard(std::vector<eng::Ref<One_FightChange>>& cards, const Node& gridNode, size_t i,
+                              std::shared_ptr<HeroData> data);
+    // Hides the cards from index from on and lays the grid out again.
+    static void HideCards(std::vector<eng::Ref<One_FightChange>>& cards, const Node& gridNode, size_t from);
     // The line-up's fight power with the pet; ids without a hero count for nothing.
     int32_t LineUpPower() const;
     // The mark sprite of a site in the shown pane.

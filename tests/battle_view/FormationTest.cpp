@@ -155,6 +155,26 @@ TEST_F(FormationTest, AClickPlacesByPositionClassAndAFullTeamRefuses) {
     EXPECT_EQ(Tips().back(), "L-20047");
 }
 
+TEST_F(FormationTest, TheHeroListLeavesOutTheMainHeroAndAssistantsAndTabsKeepClassNought) {
+    auto back = Hero(12, 2), any = Hero(13, 0), front = Hero(11, 1, 5);
+    auto helper = Hero(14, 1);
+    player->allAssistHero.Set(14, front); // 14 serves 11 as an assistant
+    auto shown = [&] {
+        std::vector<int32_t> out;
+        for (const auto& card : w->list)
+            if (card && card->gameObject()->activeSelf()) out.push_back(card->hd->rid);
+        return out;
+    };
+    Open(BattleType::Normal, {kMain, 0, 0, 12, 0, 0});
+    EXPECT_EQ(shown(), (std::vector<int32_t>{12, 11, 13})) << "the line-up's first, then by level";
+    w->RefreshList(2);
+    EXPECT_EQ(shown(), (std::vector<int32_t>{12, 13}));
+    w->RefreshList(1);
+    EXPECT_EQ(shown(), (std::vector<int32_t>{11, 13}));
+    w->ClickHero(11);
+    EXPECT_TRUE(w->list[0]->up->activeSelf()) << "a card in the line-up is marked";
+}
+
 TEST_F(FormationTest, DroppingOutsideRemovesAHeroButNeverTheMainHero) {
     Hero(11, 1);
     Open(BattleType::Normal, {kMain, 11, 0, 0, 0, 0});

@@ -307,22 +307,10 @@ void GameUIFightChange::RefreshFarList(int32_t tab) {
     DevozazTools::SortList(fallen);
     const size_t living = heroes.size();
     heroes.insert(heroes.end(), fallen.begin(), fallen.end());
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        if (i >= farList.size()) {
-            eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(HeroCardTemplate, farGrid);
-            if (!copy) break;
-            copy->SetName(std::to_string(i));
-            farList.emplace_back(copy->GetComponent<One_FightChange>());
-        }
-        One_FightChange* card = farList[i].Get();
-        if (!card) continue;
-        card->gameObject()->SetActive(true);
-        card->Init(player->GetHero(heroes[i]));
-        if (i >= living) card->SetFarFightFighted(battleType());
-    }
-    for (size_t i = heroes.size(); i < farList.size(); ++i)
-        if (One_FightChange* card = farList[i].Get()) card->gameObject()->SetActive(false);
-    if (auto* g = farGrid->GetComponent<eng::ui::Grid>()) g->Reposition();
+    for (size_t i = 0; i < heroes.size(); ++i)
+        if (One_FightChange* card = ShowCard(farList, farGrid, i, player->GetHero(heroes[i])); card && i >= living)
+            card->SetFarFightFighted(battleType());
+    HideCards(farList, farGrid, heroes.size());
 }
 
 void GameUIFightChange::ButtonFarToggle() {

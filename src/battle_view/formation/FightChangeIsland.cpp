@@ -125,22 +125,12 @@ void GameUIFightChange::RefreshIslandList() {
     if (t != BattleType::FightShip) DevozazTools::SortList(used);
     const size_t total = candidates.size() + used.size();
     for (size_t i = 0; i < total; ++i) {
-        if (i >= islandList.size()) {
-            eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(HeroCardTemplate, islandGrid);
-            if (!copy) break;
-            copy->SetName(std::to_string(i));
-            islandList.emplace_back(copy->GetComponent<One_FightChange>());
-        }
-        One_FightChange* card = islandList[i].Get();
-        if (!card) continue;
-        card->gameObject()->SetActive(true);
         const bool inUse = i >= candidates.size();
-        card->Init(player->GetHero(inUse ? used[i - candidates.size()] : candidates[i]));
-        if (inUse) card->SetShipFighted(t);
+        if (One_FightChange* card = ShowCard(islandList, islandGrid, i, player->GetHero(inUse ? used[i - candidates.size()] : candidates[i]));
+            card && inUse)
+            card->SetShipFighted(t);
     }
-    for (size_t i = total; i < islandList.size(); ++i)
-        if (One_FightChange* card = islandList[i].Get()) card->gameObject()->SetActive(false);
-    if (auto* g = islandGrid->GetComponent<eng::ui::Grid>()) g->Reposition();
+    HideCards(islandList, islandGrid, total);
 }
 
 void GameUIFightChange::RefreshIslandInfo() {

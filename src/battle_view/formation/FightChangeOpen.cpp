@@ -367,27 +367,35 @@ void GameUIFightChange::RefreshList(int32_t tab) {
         return;
     }
     PlayerData* player = Player();
-    if (!player || !grid || !one) return;
+    if (!player || !grid) return;
     std::vector<int32_t> heroes = player->GetHaveHeroList(unitList, tab, false);
     if (player->heroData) std::erase(heroes, player->heroData->rid);
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        if (i >= list.size()) {
-            eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(HeroCardTemplate, grid);
-            if (!copy) break;
-            copy->SetName(std::to_string(i));
-            copy->transform().SetLocalPosition({0, 0, 0});
-            copy->transform().SetLocalScale({1, 1, 1});
-            list.emplace_back(copy->GetComponent<One_FightChange>());
-        }
-        One_FightChange* card = list[i].Get();
-        if (!card) continue;
-        card->gameObject()->SetActive(true);
-        card->Init(player->GetHero(heroes[i]));
-    }
-    for (size_t i = heroes.size(); i < list.size(); ++i)
-        if (One_FightChange* card = list[i].Get()) card->gameObject()->SetActive(false);
-    if (auto* g = grid->GetComponent<eng::ui::Grid>()) g->Reposition();
+    for (size_t i = 0; i < heroes.size(); ++i) ShowCard(list, grid, i, player->GetHero(heroes[i]));
+    HideCards(list, grid, heroes.size());
     GuideManager::GuideCheck(GuideManager::GuideType::PrepareBattle, static_cast<int32_t>(list.size()), false);
+}
+
+One_FightChange* GameUIFightChange::ShowCard(std::vector<eng::Ref<One_FightChange>>& cards, const Node& gridNode,
+                                            size_t i, std::shared_ptr<HeroData> data) {
+    while (cards.size() <= i) {
+        eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(HeroCardTemplate, gridNode);
+        if (!copy) return nullptr;
+        copy->SetName(std::to_string(cards.size()));
+        copy->transform().SetLocalPosition({0, 0, 0});
+        copy->transform().SetLocalScale({1, 1, 1});
+        cards.emplace_back(copy->GetComponent<One_FightChange>());
+    }
+    One_FightChange* card = cards[i].Get();
+    if (!card) return nullptr;
+    card->gameObject()->SetActive(true);
+    card->Init(std::move(data));
+    return card;
+}
+
+void GameUIFightChange::HideCards(std::vector<eng::Ref<One_FightChange>>& cards, const Node& gridNode, size_t from) {
+    for (size_t i = from; i < cards.size(); ++i)
+        if (One_FightChange* card = cards[i].Get()) card->gameObject()->SetActive(false);
+    if (auto* g = gridNode ? gridNode->GetComponent<eng::ui::Grid>() : nullptr) g->Reposition();
 }
 
 void GameUIFightChange::PetOrder(std::vector<int32_t>& ids) const {
