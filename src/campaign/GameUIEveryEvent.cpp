@@ -4,11 +4,16 @@
 
 namespace Devozaz {
 
-void GameUIEveryEvent::ButtonOpen() { NotBuilt("GameUIEveryEvent.ButtonOpen"); }
+void GameUIEveryEvent::ButtonOpen() {
+    NotBuilt("GameUIEveryEvent.ButtonOpen");
+    shown = true;
+}
 
-// Never shown while the window is not built.
-bool GameUIEveryEvent::IsShow() { return false; }
+bool GameUIEveryEvent::IsShow() { return shown; }
 
-void GameUIEveryEvent::Init() { NotBuilt("GameUIEveryEvent.Init"); }
+void GameUIEveryEvent::Init() {
+    NotBuilt("GameUIEveryEvent.Init");
+    ++initCalls;
+}
 
 } // namespace Devozaz

@@ -8,10 +8,13 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
+#include "src/campaign/GameUIEveryEvent.h"
 #include "src/campaign/GameUIQuestion.h"
 #include "src/campaign/GuideManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
+#include "src/guild/MeetPetTaskReward.h"
+#include "src/guild/RootMeetMain.h"
 #include "src/main/FunctionPanel.h"
 #include "src/main/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
@@ -19,6 +22,7 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
+#include "src/shop/SevenPanel.h"
 
 namespace Devozaz {
 
@@ -127,6 +131,7 @@ void QuestControl::SendAskFinishQuest() {
 void QuestControl::SendHead() {
     if (askQuestIdList.empty()) {
         GameUIMain::QuestTip();
+        SevenPanel::RefreshRed();
         GameUIMain::EveryEventTip();
         return;
     }
@@ -169,6 +174,8 @@ void QuestControl::Net23200_CallBack(const eng::Objs&) {
             AskFinishQuest(id);
     }
     GameUIQuestion::RefreshList();
+    if (SevenPanel::IsShow())
+        SevenPanel::Refresh();
     SendHead();
 }
 
@@ -215,9 +222,13 @@ void QuestControl::AskFinishQuest(const eng::Objs&) {
     GameUIMain::QuestTip();
     GameUIMain::RefreshMsgInfo();
     GameUIQuestion::RefreshQuestionScreen();
+    if (SevenPanel::IsShow())
+        SevenPanel::Refresh();
     if (q && IsMainLine(*q))
         if (PlayerData* p = NetData::playerData.get())
             p->RefreshChapterList();
+    if (RootMeetMain::IsShow())
+        MeetPetTaskReward::Refresh();
 }
 
 bool QuestControl::HasFinishQuest() {
@@ -263,6 +274,8 @@ void QuestControl::Hour_CallBack(const eng::Objs&) {
             q->state = 0;
         }
     }
+    if (GameUIEveryEvent::IsShow())
+        GameUIEveryEvent::Init();
     GameUIQuestion::Refresh();
 }
 

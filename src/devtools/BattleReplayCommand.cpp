@@ -1,18 +1,12 @@
 #include "src/devtools/BattleTool.h"
 
-#include "src/app/GameControl.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
-#include "src/battle/BattleRandom.h"
 #include "src/battle/BattleRecord.h"
 #include "src/battle/BattleTrace.h"
-#include "src/battle_view/GameUIPopInfo.h"
 #include "src/net/ReceiveParse.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-
-#include <fstream>
 
 namespace Devozaz {
 namespace battletool {
@@ -81,33 +75,19 @@ int BattleReplayCommand(std::span<const std::string> args, std::ostream& out, st
         return 2;
     }
 
-    eng::World::Reset();
-    eng::Ref<eng::GameObject> root(eng::GameObject::Create("GameControl"));
-    root->AddComponent<GameControl>()->StopRoutine("StartUp");
-    root->AddComponent<GameUIPopInfo>(); // the chain banner that hands a chain combo back
+    eng::Ref<eng::GameObject> root;
     BattleTrace trace;
     std::string error;
     size_t drawCount = 0;
     try {
-        LoadTables(tables);
-        BattleManager* bm = BattleManager::instance();
-        if (!bm)
-            throw BadInput("no battle manager");
-        bm->Init();
-        BattleManager::ReadTuning();
+        BattleManager* bm = &StartBattleWorld(tables, root);
         BattleManager::battleData = std::make_shared<BattleData>();
         BattleData& bd = *BattleManager::battleData;
         bd.battleType = kind;
         bd.levelID = levelId;
         bd.saveReceive = AsReply(ReadText(recordFile), kind);
         BattleTrace::Attach(&trace);
-        if (!drawsFile.empty()) {
-            std::vector<float> draws = ReadDraws(drawsFile);
-            drawCount = draws.size();
-            BattleRandom::UseDraws(std::move(draws));
-        } else {
-            BattleRandom::UseEngine();
-        }
+        drawCount = UseDraws(drawsFile);
         try {
             if (kind == BattleType::Multiplayer)
                 bm->PrepareMultiplayer();
@@ -122,19 +102,8 @@ int BattleReplayCommand(std::span<const std::string> args, std::ostream& out, st
     } catch (const std::exception& e) {
         error = e.what();
     }
-    BattleTrace::Attach(nullptr);
-    std::ofstream o(traceFile, std::ios::binary | std::ios::trunc);
-    o << TraceText(trace, error);
-    if (!o) {
-        err << "battle replay: cannot write " << traceFile << "\n";
+    if (EndBattleWorld("battle replay", traceFile, trace, error, root, err) != 0)
         return 1;
-    }
-    o.close();
-    eng::Object::DestroyImmediate(root.Get());
-    if (!error.empty()) {
-        err << "battle replay: " << error << "\n";
-        return 1;
-    }
     const BattleData& bd = *BattleManager::battleData;
     out << "battle replay: " << (bd.win ? "won" : "lost") << " after " << bd.nowTurn << " turn(s) of "
         << (bd.record ? bd.record->battleFlow.size() : 0) << "\n";

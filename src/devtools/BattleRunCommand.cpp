@@ -448,6 +448,49 @@ std::vector<float> ReadDraws(const fs::path& path) {
     return draws;
 }
 
+BattleManager& StartBattleWorld(const fs::path& tables, eng::Ref<eng::GameObject>& root) {
+    eng::World::Reset();
+    root = eng::Ref<eng::GameObject>(eng::GameObject::Create("GameControl"));
+    root->AddComponent<GameControl>()->StopRoutine("StartUp");
+    root->AddComponent<GameUIPopInfo>();
+    LoadTables(tables);
+    BattleManager* bm = BattleManager::instance();
+    if (!bm)
+        throw BadInput("no battle manager");
+    bm->Init();
+    BattleManager::ReadTuning();
+    return *bm;
+}
+
+size_t UseDraws(const std::string& drawsFile) {
+    if (drawsFile.empty()) {
+        BattleRandom::UseEngine();
+        return 0;
+    }
+    std::vector<float> draws = ReadDraws(drawsFile);
+    const size_t count = draws.size();
+    BattleRandom::UseDraws(std::move(draws));
+    return count;
+}
+
+int EndBattleWorld(std::string_view program, const std::string& traceFile, const BattleTrace& trace,
+                   const std::string& error, const eng::Ref<eng::GameObject>& root, std::ostream& err) {
+    BattleTrace::Attach(nullptr);
+    std::ofstream o(traceFile, std::ios::binary | std::ios::trunc);
+    o << TraceText(trace, error);
+    if (!o) {
+        err << program << ": cannot write " << traceFile << "\n";
+        return 1;
+    }
+    o.close();
+    eng::Object::DestroyImmediate(root.Get());
+    if (!error.empty()) {
+        err << program << ": " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 // The talk is shown once the event has been raised; it closes a frame later, and one more frame
 // lets the battle, which waits on it, see that.
 eng::Routine CloseTalk(BattleManager* bm) {
@@ -540,33 +583,20 @@ int BattleRunCommand(std::span<const std::string> args, std::ostream& out, std::
         return 2;
     }
 
-    eng::World::Reset();
-    eng::Ref<eng::GameObject> root(eng::GameObject::Create("GameControl"));
-    root->AddComponent<GameControl>()->StopRoutine("StartUp");
-    root->AddComponent<GameUIPopInfo>(); // the chain banner that hands a chain combo back
+    eng::Ref<eng::GameObject> root;
     BattleTrace trace;
     std::string error;
     size_t drawCount = 0;
     try {
-        LoadTables(tables);
-        BattleManager* bm = BattleManager::instance();
-        if (!bm)
-            throw BadInput("no battle manager");
-        bm->Init();
-        BattleManager::ReadTuning();
+        BattleManager* bm = &StartBattleWorld(tables, root);
         bm->InitHelpHeros();
         const json setup = ReadJson(setupFile);
         BattleManager::battleData = std::make_shared<BattleData>();
         NetData::playerData = std::make_shared<PlayerData>();
         BattleTrace::Attach(&trace);
-        if (!drawsFile.empty()) {
-            std::vector<float> draws = ReadDraws(drawsFile);
-            drawCount = draws.size();
-            BattleRandom::UseDraws(std::move(draws));
-        } else {
+        if (drawsFile.empty())
             eng::Random::Seed(static_cast<uint32_t>(setup.is_object() ? Int(setup, "seed", 1, "setup") : 1));
-            BattleRandom::UseEngine();
-        }
+        drawCount = UseDraws(drawsFile);
         auto* player = root->AddComponent<BattleRunPlayer>();
         const std::string presses = setup.is_object() ? setup.value("presses", std::string("full")) : "full";
         if (presses != "full" && presses != "none")
@@ -579,20 +609,9 @@ int BattleRunCommand(std::span<const std::string> args, std::ostream& out, std::
     } catch (const std::exception& e) {
         error = e.what();
     }
-    BattleTrace::Attach(nullptr);
     BattleManager::battleAuto = false;
-    std::ofstream o(traceFile, std::ios::binary | std::ios::trunc);
-    o << TraceText(trace, error);
-    if (!o) {
-        err << "battle run: cannot write " << traceFile << "\n";
+    if (EndBattleWorld("battle run", traceFile, trace, error, root, err) != 0)
         return 1;
-    }
-    o.close();
-    eng::Object::DestroyImmediate(root.Get());
-    if (!error.empty()) {
-        err << "battle run: " << error << "\n";
-        return 1;
-    }
     out << "battle run: " << (BattleManager::battleData->win ? "won" : "lost") << " after "
         << BattleManager::battleData->battleIndex << " wave(s), " << BattleRandom::Count() << " draws\n";
     return 0;

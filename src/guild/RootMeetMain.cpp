@@ -4,10 +4,12 @@
 
 namespace Devozaz {
 
-void RootMeetMain::ButtonOpen() { NotBuilt("RootMeetMain.ButtonOpen"); }
+void RootMeetMain::ButtonOpen() {
+    NotBuilt("RootMeetMain.ButtonOpen");
+    shown = true;
+}
 
-// Never shown while the window is not built.
-bool RootMeetMain::IsShow() { return false; }
+bool RootMeetMain::IsShow() { return shown; }
 
 void RootMeetMain::RequestData() { NotBuilt("RootMeetMain.RequestData"); }
 

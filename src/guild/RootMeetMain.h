@@ -10,6 +10,9 @@ public:
     static void RequestData();
     // Whether the guild button shows a red dot.
     static bool MeetMainRedPoint();
+
+    // ---- kept by the stand-in: shown from its opening on
+    static inline bool shown = false;
 };
 
 } // namespace Devozaz

@@ -10,13 +10,21 @@ void SevenPanel::GetSevenInfo() {
     SendAwaitingUnread<26020>(16020);
 }
 
-void SevenPanel::ButtonOpen() { NotBuilt("SevenPanel.ButtonOpen"); }
+void SevenPanel::ButtonOpen() {
+    NotBuilt("SevenPanel.ButtonOpen");
+    shown = true;
+}
 
-// Never shown while the window is not built.
-bool SevenPanel::IsShow() { return false; }
+bool SevenPanel::IsShow() { return shown; }
 
-void SevenPanel::Refresh() { NotBuilt("SevenPanel.Refresh"); }
+void SevenPanel::Refresh() {
+    NotBuilt("SevenPanel.Refresh");
+    ++refreshCalls;
+}
 
-void SevenPanel::RefreshRed() { NotBuilt("SevenPanel.RefreshRed"); }
+void SevenPanel::RefreshRed() {
+    NotBuilt("SevenPanel.RefreshRed");
+    ++refreshRedCalls;
+}
 
 } // namespace Devozaz

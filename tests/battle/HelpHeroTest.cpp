@@ -2,6 +2,7 @@
 #include "tests/battle/RecordFixture.h"
 
 #include "src/config/ValueToolBattle.h"
+#include "src/data/ChapterData.h"
 
 #include "engine/time/Time.h"
 
@@ -87,6 +88,51 @@ TEST_F(HelpHeroTest, OnAFirstPlayTheyFillTheEmptyPlacesAfterTheFirstFlow) {
     for (const auto& [fid, f] : battle->allFighters)
         EXPECT_TRUE(fids.insert(f->fid).second) << "fighter id " << fid << " twice";
     EXPECT_FALSE(log.Contains("is already in the battle"));
+}
+
+// Only a first play of a Normal stage brings its help heroes; a stage cleared before gets none,
+// also when the battle before it left some waiting.
+TEST_F(HelpHeroTest, OnlyAStageNeverClearedGetsThem) {
+    manager->InitHelpHeros(); // the sample tables give stage 1001 two
+    struct Case {
+        const char* name;
+        int32_t passDifficulty; // of stage 1001 in the player's record
+        std::vector<int32_t> joined;
+    };
+    const Case cases[] = {
+        {"never cleared", -1, {60001, 60002}},
+        {"cleared", 0, {}},
+        {"cleared on the harder level", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<PlayerData> player = NewPlayer();
+        auto hd = std::make_shared<HeroData>(10001, 30, 3, 0, 0);
+        hd->have = true;
+        player->heroList.Set(10001, hd);
+        player->unitNormal = {10001, 0, 0, 0, 0, 0};
+        auto chapter = std::make_shared<ChapterData>(1, false);
+        for (const auto& pass : chapter->passList)
+            if (pass && pass->id == 1001)
+                pass->difficulty = c.passDifficulty;
+        player->chapterList = {chapter};
+        ASSERT_NE(player->GetPassData(1001), nullptr);
+        manager->nowHelpHeroList = std::vector<int32_t>{60002, 60002, 60002}; // left by the battle before
+        trace.events.clear();
+        BattleManager::GoFightAgain(1001, BattleType::Normal, 0, nullptr);
+        // Story talks are closed as soon as they open; stop once the second flow has started.
+        RunUntil([&] {
+            manager->isTaskTalk = false;
+            return trace.Of<trace::Act>().size() >= 2;
+        });
+        ASSERT_GE(trace.Of<trace::Act>().size(), 2u);
+        std::vector<int32_t> joined;
+        for (const BattleData::Fighter& f : BattleManager::battleData->hero)
+            if (f->fid != 1)
+                joined.push_back(f->rid);
+        EXPECT_EQ(joined, c.joined);
+        manager->StopAllRoutines();
+    }
 }
 
 TEST_F(HelpHeroTest, TheyWalkInAndStandOnTheirSiteAfterOneSecond) {

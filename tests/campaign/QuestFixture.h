@@ -8,6 +8,7 @@
 
 #include "engine/platform/Analytics.h"
 #include "src/app/TimeManager.h"
+#include "src/campaign/GameUIEveryEvent.h"
 #include "src/campaign/QuestControl.h"
 #include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
@@ -15,8 +16,10 @@
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/PlayerData.h"
 #include "src/data/UserDataManager.h"
+#include "src/guild/RootMeetMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
+#include "src/shop/SevenPanel.h"
 #include "tests/net/NetFixture.h"
 
 namespace Devozaz::test {
@@ -39,6 +42,8 @@ protected:
     void TearDown() override {
         NetData::playerData.reset();
         MessageJumpPanel::awardList.clear();
+        // The windows a case opened close again.
+        SevenPanel::shown = RootMeetMain::shown = GameUIEveryEvent::shown = false;
         NetTest::TearDown();
     }
 

@@ -238,9 +238,14 @@ TEST_F(QuestRulesTest, AtServerHourZeroEveryDailyAndLivenessQuestStartsAgain) {
     struct Case {
         int hour;
         bool resets;
+        bool livenessShown; // the liveness window is rebuilt at the reset while it is shown
     };
-    for (const Case& c : {Case{0, true}, Case{1, false}, Case{23, false}}) {
-        SCOPED_TRACE(c.hour);
+    for (const Case& c : {Case{0, true, false}, Case{0, true, true}, Case{1, false, true}, Case{23, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.hour << (c.livenessShown ? ", liveness window shown" : ""));
+        GameUIEveryEvent::shown = false;
+        if (c.livenessShown)
+            GameUIEveryEvent::ButtonOpen();
+        const int32_t inits = GameUIEveryEvent::initCalls;
         player->questionList.clear();
         Hold(1, 2, 5);
         Hold(2, 1, 5);
@@ -255,6 +260,7 @@ TEST_F(QuestRulesTest, AtServerHourZeroEveryDailyAndLivenessQuestStartsAgain) {
         }
         EXPECT_EQ((*player->questionList.Find(4))->state, 2) << "achievements keep their state";
         EXPECT_EQ((*player->questionList.Find(5))->state, 1) << "main quests keep their state";
+        EXPECT_EQ(GameUIEveryEvent::initCalls - inits, c.resets && c.livenessShown ? 1 : 0);
     }
 }
 

@@ -3,6 +3,7 @@
 // opens, the list fetch (13200) and its refresh push (23202), byte for byte.
 #include "src/campaign/GameUIQuestion.h"
 #include "src/data/RewardData.h"
+#include "src/guild/MeetPetTaskReward.h"
 #include "tests/campaign/QuestFixture.h"
 
 namespace Devozaz::test {
@@ -107,6 +108,42 @@ TEST_F(QuestTrafficTest, ARewardForAQuestNotHeldIsShownAndOpensNothing) {
     Settle();
     EXPECT_EQ(MessageJumpPanel::awardList.size(), 1u);
     EXPECT_FALSE(player->questionList.Contains(5));
+}
+
+// The windows that show quests follow a report and its claim: the seven-day window after the
+// state reply and after the claim, the guild hall's pet task rewards after the claim, each only
+// while shown; the red dots once the queue has drained.
+TEST_F(QuestTrafficTest, TheWindowsThatShowQuestsFollowTheReportAndTheClaim) {
+    struct Case {
+        const char* what;
+        bool sevenShown, hallShown;
+    };
+    const Case cases[] = {
+        {"neither shown", false, false},
+        {"the seven-day window shown", true, false},
+        {"the guild hall shown", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Serve(Turns({{"13201", json::array({json::array({StateReply({{4, 1}})})})},
+                     {"13202", json::array({json::array({RewardReply(4, 1, 1000)})})}}));
+        player->questionList.clear();
+        SevenPanel::shown = RootMeetMain::shown = false;
+        if (c.sevenShown)
+            SevenPanel::ButtonOpen();
+        if (c.hallShown)
+            RootMeetMain::ButtonOpen();
+        const int32_t seven = SevenPanel::refreshCalls, red = SevenPanel::refreshRedCalls,
+                      hall = MeetPetTaskReward::refreshCalls;
+        Hold(4);
+        QuestControl::SetQuest(Q::TeamLv);
+        ASSERT_TRUE(StepUntil([&] { return player->questionList.Contains(5); })) << "claimed and closed";
+        EXPECT_EQ(SevenPanel::refreshCalls - seven, c.sevenShown ? 2 : 0);
+        EXPECT_EQ(MeetPetTaskReward::refreshCalls - hall, c.hallShown ? 1 : 0);
+        EXPECT_EQ(SevenPanel::refreshRedCalls - red, 1) << "after the state reply, with nothing queued";
+        net->DisConnect(NetWorkManager::DisConnectSilent);
+        box.reset();
+    }
 }
 
 // Two quests of one report: the first goes out now, the second after the first's reply.

@@ -4,7 +4,7 @@
 
 #include "src/devtools/BattleRunCommand.h"
 #include "tests/battle/RecordWriter.h"
-#include "tests/support/ResetClient.h"
+#include "tests/devtools/BattleToolFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,43 +45,18 @@ W::Side Side(int32_t id, int32_t rid, int32_t hp) {
     return s;
 }
 
-class BattleReplayTest : public ::testing::Test {
+class BattleReplayTest : public BattleToolTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("battle-replay-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        testsupport::ResetClient();
-        fs::remove_all(dir);
-    }
-
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     void Record(const std::vector<uint8_t>& body) const {
         std::ofstream(dir / "record.bin", std::ios::binary)
             .write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
     }
     int Replay(std::vector<std::string> extra) {
-        std::vector<std::string> args{"replay", "--tables", (fs::path(DEVOZAZ_SOURCE_DIR) / "assets/tables").string(),
-                                      "--record", (dir / "record.bin").string(), "--trace",
-                                      (dir / "trace.json").string()};
+        std::vector<std::string> args{"replay", "--tables", (dir / "tables").string(), "--record",
+                                      (dir / "record.bin").string(), "--trace", (dir / "trace.json").string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::ostringstream out, err;
-        int rc = BattleRunCommand(args, out, err);
-        errText = err.str();
-        return rc;
+        return Command(args);
     }
-    nlohmann::json Trace() const { return nlohmann::json::parse(Read(dir / "trace.json")); }
-
-    fs::path dir;
-    std::string errText;
 };
 
 TEST_F(BattleReplayTest, ARecordIsReplayedToItsEndTheSameEveryTime) {

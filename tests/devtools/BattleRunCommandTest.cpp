@@ -4,6 +4,7 @@
 
 #include "src/devtools/BattleRunCommand.h"
 #include "engine/core/Log.h"
+#include "tests/devtools/BattleToolFixture.h"
 #include "tests/support/ResetClient.h"
 
 #include <nlohmann/json.hpp>
@@ -19,29 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BattleRunTest : public ::testing::Test {
+class BattleRunTest : public BattleToolTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("battle-run-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "tables");
-        for (const auto& e : fs::directory_iterator(fs::path(DEVOZAZ_SOURCE_DIR) / "assets/tables"))
-            fs::copy_file(e.path(), dir / "tables" / e.path().filename());
-    }
-    void TearDown() override {
-        testsupport::ResetClient();
-        fs::remove_all(dir);
-    }
-
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
-
     // Runs the program; the trace is left in trace.json.
     int Run(const fs::path& setup, const std::string& draws = {}) {
         std::vector<std::string> args{"run", "--tables", (dir / "tables").string(), "--setup", setup.string(),
@@ -51,15 +31,8 @@ protected:
             args.push_back("--draws");
             args.push_back((dir / "draws.json").string());
         }
-        std::ostringstream out, err;
-        int rc = BattleRunCommand(args, out, err);
-        errText = err.str();
-        return rc;
+        return Command(args);
     }
-    nlohmann::json Trace() const { return nlohmann::json::parse(Read(dir / "trace.json")); }
-
-    fs::path dir;
-    std::string errText;
 };
 
 TEST_F(BattleRunTest, FedItsOwnDrawsARunWritesTheSameTrace) {

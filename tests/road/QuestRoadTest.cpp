@@ -1,8 +1,10 @@
 // The quests on the road: the real client against devozaz-sandbox fetches the quest list at
 // entering the world, reports the quest the end of login finds finished, claims it at once as a
-// main-line quest, and asks for the list again when the server pushes a refresh.
+// main-line quest, and asks for the list again when the server pushes a refresh, also on a
+// connection made again after the first was lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -57,6 +59,56 @@ TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndC
     EXPECT_EQ(quests, expected);
     const std::string log = client->Errors();
     EXPECT_NE(log.find("not built: MessageJumpPanel.ShowAward"), std::string::npos) << "the award was shown";
+    EXPECT_NE(log.find("not built: SevenPanel.RefreshRed"), std::string::npos) << "the red dots follow the drained queue";
+}
+
+// The game server closes the first connection in the city; on the second it pushes the refresh
+// right after the login's reply, before the world is entered again.
+class QuestPushAfterReconnectRoadTest : public ProgramRoadTest {
+protected:
+    static constexpr int ClosedAt = 18600; // the last request of entering the main city
+    static constexpr int LoginAt = 10001;  // the first request of a connection
+
+    void EditScenario(json& scenario) override {
+        json close = json::object({{"at", ClosedAt}, {"connection", 1},
+                                   {"steps", json::array({json{{"delayMs", 500}}, json{{"close", true}}})}});
+        json push = json::object({{"at", LoginAt}, {"connection", 2},
+                                  {"steps", json::array({json::object({{"id", 23202}, {"fields", json::array()}})})}});
+        scenario["game"]["hostile"] = json::array({close, push});
+    }
+    // Request ids in the order they reached the server on one connection, without heartbeats.
+    std::vector<int> Requests(int connection) const {
+        std::vector<int> out;
+        std::ifstream in(work / "frames.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            json f = json::parse(line);
+            if (f["connection"] == connection && f["id"] != 101) out.push_back(f["id"].get<int>());
+        }
+        return out;
+    }
+};
+
+TEST_F(QuestPushAfterReconnectRoadTest, TheRefreshPushedOnTheNewConnectionAsksForTheList) {
+    std::ifstream road(Source("assets/scripts/road-first.txt"));
+    std::ofstream script(work / "script.txt");
+    for (std::string line; std::getline(road, line);) script << line << "\n";
+    script << "wait-window MessageBox/0/ButtonOK\nclick MessageBox/0/ButtonOK\nframes 120\nwait-state Main\n";
+    script.close();
+    StartClient({"--frames", "3000", "--unpaced", "--script", (work / "script.txt").string()}, "client.err");
+    ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
+
+    const std::vector<int> first = Requests(1), second = Requests(2);
+    EXPECT_EQ(std::count(first.begin(), first.end(), 13200), 1) << "the fetch at entering the world";
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second[0], LoginAt);
+    // The push comes before the login's next reply, so its fetch goes out before the world entry
+    // (which begins with 11000) asks for the list itself.
+    EXPECT_EQ(std::count(second.begin(), second.end(), 13200), 2) << "the push's fetch and the entry's";
+    const auto entry = std::find(second.begin(), second.end(), 11000);
+    ASSERT_NE(entry, second.end());
+    EXPECT_NE(std::find(second.begin(), entry, 13200), entry) << "the push's fetch";
+    EXPECT_NE(std::find(entry, second.end(), 13200), second.end()) << "the entry's fetch";
+    EXPECT_NE(std::find(second.begin(), second.end(), ClosedAt), second.end()) << "back in the city";
 }
 
 } // namespace

@@ -21,7 +21,28 @@ constexpr int32_t NoLimitMax = 99;
 constexpr int32_t TextCanBuy = -41304;
 constexpr int32_t TextHas = -41313;
 
-int32_t Clamp(int32_t n, int32_t maxNum) { return n < 1 ? 1 : std::min(maxNum, n); }
+// The count held to 1..maxNum and written back into the input without raising its change.
+template <class Box>
+void ClampCount(Box& c) {
+    c.inputNum = c.inputNum < 1 ? 1 : std::min(c.maxNum, c.inputNum);
+    if (c.numInput) c.numInput->SetValue(std::to_string(c.inputNum), false);
+}
+
+// A counter button: the count moved by its step, then shown again by the box.
+template <class Box>
+void StepCount(Box& c, int32_t by) {
+    c.inputNum += by;
+    c.SetNum();
+}
+
+// A typed count taken as the new count, unless it is the one shown.
+template <class Box>
+void SubmitCount(Box& c) {
+    const int32_t typed = c.numInput ? TypedCount(c.numInput->value()) : 0;
+    if (typed == c.inputNum) return;
+    c.inputNum = typed;
+    c.SetNum();
+}
 
 // The counter's controls, shared by the two boxes' layouts.
 template <class Box>
@@ -98,22 +119,13 @@ void One_MutiBuyBox::Show(std::shared_ptr<ItemData> goods, int32_t limitNum, std
 }
 
 void One_MutiBuyBox::SetNum() {
-    inputNum = Clamp(inputNum, maxNum);
-    if (numInput) numInput->SetValue(std::to_string(inputNum), false);
+    ClampCount(*this);
     boxes::SetText(allPrice, std::to_string(inputNum * price));
 }
 
-void One_MutiBuyBox::Step(int32_t by) {
-    inputNum += by;
-    SetNum();
-}
+void One_MutiBuyBox::Step(int32_t by) { StepCount(*this, by); }
 
-void One_MutiBuyBox::OnSubmitNum() {
-    const int32_t typed = numInput ? TypedCount(numInput->value()) : 0;
-    if (typed == inputNum) return;
-    inputNum = typed;
-    SetNum();
-}
+void One_MutiBuyBox::OnSubmitNum() { SubmitCount(*this); }
 
 void One_MutiBuyBox::Answer(bool value) {
     boxes::Hide(*this);
@@ -161,21 +173,12 @@ void One_OaMutibuyBox::Show(std::shared_ptr<OAData> tData, CallBack cb) {
 }
 
 void One_OaMutibuyBox::SetNum() {
-    inputNum = Clamp(inputNum, maxNum);
-    if (numInput) numInput->SetValue(std::to_string(inputNum), false);
+    ClampCount(*this);
 }
 
-void One_OaMutibuyBox::Step(int32_t by) {
-    inputNum += by;
-    SetNum();
-}
+void One_OaMutibuyBox::Step(int32_t by) { StepCount(*this, by); }
 
-void One_OaMutibuyBox::OnSubmitNum() {
-    const int32_t typed = numInput ? TypedCount(numInput->value()) : 0;
-    if (typed == inputNum) return;
-    inputNum = typed;
-    SetNum();
-}
+void One_OaMutibuyBox::OnSubmitNum() { SubmitCount(*this); }
 
 void One_OaMutibuyBox::OnBuyBtn() {
     gameObject()->SetActive(false);
