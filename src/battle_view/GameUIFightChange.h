@@ -92,6 +92,8 @@ public:
     // byte and pet int; setIndex picks the top-arena set of TopArenaDefaultComplete), awaiting 30001.
     static void SendFightHero(BattleType kind, const std::vector<int32_t>& slots, const eng::Handler& right,
                               int32_t setIndex = 0);
+    // The main screen's pet entry is shown (the pet function is open).
+    static bool PetEntryShown();
     // Heroes the player's level allows (constant 52).
     static int32_t FightMaxNum();
 

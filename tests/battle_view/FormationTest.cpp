@@ -13,7 +13,11 @@
 #include "src/app/GameData.h"
 #include "src/data/PlayerDataManager.h"
 
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Analytics.h"
+#include "engine/render/Camera.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -181,6 +185,52 @@ TEST_F(FormationTest, DroppingOutsideRemovesAHeroButNeverTheMainHero) {
     w->DownSite(1);
     w->DownSite(0);
     EXPECT_EQ(w->unitList, (std::vector<int32_t>{kMain, 0, 0, 0, 0, 0}));
+}
+
+// A drag released over a site: the pointer is put on the middle of that site's drop rectangle.
+TEST_F(FormationTest, ADragSwapsMovesOrRemovesAndTheMainHeroStays) {
+    Hero(11, 1);
+    Hero(12, 1);
+    eng::Device::SetResolution(1280, 720, true); // screen pixels for the pointer
+    eng::GameObject* cam = eng::GameObject::Create("Camera2D").Get();
+    w->camera2d = cam->AddComponent<eng::Camera>();
+    w->camera2d->orthographic = true;
+    w->camera2d->orthographicSize = 360; // one unit a pixel, as the interface camera
+    auto pointAt = [&](int32_t site) {
+        if (site < 0) {
+            eng::Input::SetMousePosition({5, 715}); // the top left corner, away from the sites
+            return;
+        }
+        const bool small = w->dragColliderList[0]->gameObject()->parent()->activeSelf();
+        const auto& lb = small ? w->dragLeftBottom : w->dragBigLeftBottom;
+        const auto& rt = small ? w->dragRightTop : w->dragBigRightTop;
+        const eng::Vec3 a = w->camera2d->WorldToScreenPoint(lb[static_cast<size_t>(site)]->transform().position());
+        const eng::Vec3 b = w->camera2d->WorldToScreenPoint(rt[static_cast<size_t>(site)]->transform().position());
+        eng::Input::SetMousePosition({(a.x + b.x) / 2, (a.y + b.y) / 2});
+    };
+    struct Case {
+        const char* what;
+        int32_t from, to;
+        std::vector<int32_t> after;
+    };
+    const Case cases[] = {
+        {"onto a taken site: swapped", 1, 2, {kMain, 12, 11, 0, 0, 0}},
+        {"onto an empty site: moved", 1, 4, {kMain, 0, 12, 0, 11, 0}},
+        {"onto its own site: nothing", 1, 1, {kMain, 11, 12, 0, 0, 0}},
+        {"outside every site: removed", 2, -1, {kMain, 11, 0, 0, 0, 0}},
+        {"the main hero outside: he stays", 0, -1, {kMain, 11, 12, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Open(BattleType::Normal, {kMain, 11, 12, 0, 0, 0});
+        pointAt(-1);
+        ASSERT_EQ(w->EndPostion(), -1) << "a pointer far off is over no site";
+        pointAt(c.to);
+        if (c.to >= 0) {
+            ASSERT_EQ(w->EndPostion(), c.to) << c.what;
+        }
+        w->Drop(c.from);
+        EXPECT_EQ(w->unitList, c.after) << c.what;
+    }
 }
 
 TEST_F(FormationTest, TheLevelDecidesWhenTheTeamIsFullAndANotFullFightAsks) {
@@ -377,6 +427,16 @@ TEST_F(FormationTest, ACoopMoveIsAppliedOnceWhetherThePushOrTheAcknowledgementCo
     eng::GameObject* slot1 = w->peoplePassNameList[1].Get();
     EXPECT_EQ(slot1->FindChild("Name")->GetComponent<eng::ui::Label>()->text(), "Far(L-40652)");
     EXPECT_TRUE(slot1->FindChild("ButtonOut")->activeSelf()) << "the leader may kick";
+    EXPECT_EQ(w->peoplePassNameList[0]->FindChild("Name")->GetComponent<eng::ui::Label>()->color(), eng::Color::Green());
+    EXPECT_TRUE(w->peoplePassNameList[0]->FindChild("ButtonLeave")->activeSelf()) << "the own row offers to leave";
+    // A member sees no leader's buttons.
+    team.isLeader = false;
+    w->InitPeoplePassButton();
+    w->RefreshPeoplePassInfo();
+    EXPECT_FALSE(w->buttonPeoplePassFight->activeSelf());
+    EXPECT_FALSE(w->buttonPeoplePassAuto->activeSelf());
+    EXPECT_FALSE(slot1->FindChild("ButtonOut")->activeSelf());
+    team.isLeader = true;
     w->MoveMember(600, 4);
     w->MoveMember(600, 4); // the second of the push and the acknowledgement
     EXPECT_EQ(team.teamList[4]->id, 600);
@@ -424,7 +484,9 @@ TEST_F(FormationTest, IslandAndShipCrewsFollowTheirRules) {
         if (c.type == BattleType::DefaultShip) w->ButtonDefaultShip();
         if (c.type == BattleType::FightShip) w->ButtonFightShip();
         EXPECT_EQ(calls.size(), c.called ? 1u : 0u) << static_cast<int>(c.type) << " with " << std::count_if(c.line.begin(), c.line.end(), [](int32_t v) { return v; });
-        if (!c.called) EXPECT_EQ(Tips().back(), "L-40933");
+        if (!c.called) {
+            EXPECT_EQ(Tips().back(), "L-40933");
+        }
     }
     GameUIFightChange::ButtonOpen(BattleType::DefaultShip, {11, 12, 0, 0, 0, 0}, nullptr, {std::any(island)});
     EXPECT_EQ(w->islandShipResLabel[0]->text().substr(0, 11), "[00FF00]0[-") << w->islandShipResLabel[0]->text();

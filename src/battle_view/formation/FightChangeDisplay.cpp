@@ -79,8 +79,7 @@ std::string HeroName(const Table* heroes, int32_t rid) {
 } // namespace
 
 void GameUIFightChange::RefreshPosition() {
-    const bool left = IsIslandPane() || (!IsCoop() && type != static_cast<int32_t>(BattleType::FarFight) && rootPet &&
-                                         rootPet->activeSelf());
+    const bool left = IsIslandPane() || (!IsCoop() && type != static_cast<int32_t>(BattleType::FarFight) && PetEntryShown());
     eng::GameObject* root = gameObject()->FindChild("RootAvata/Hero");
     if (!root) return;
     root->transform().SetLocalPosition({-1060, 1095, left ? 957.0f : 1229.0f});
@@ -242,7 +241,7 @@ void GameUIFightChange::RefreshMsg() {
     case BattleType::DefaultShip: n = ShipCrew(Player() ? Player()->shipHomeShipRid : 0); break;
     default: break;
     }
-    SetText(msgLabel, DevozazTools::GetLanguage(-40896, {n}));
+    SetText(msgLabel, DevozazTools::GetLanguage(-40896, {std::to_string(n)}));
 }
 
 int32_t GameUIFightChange::LineUpPower() const {

@@ -144,7 +144,7 @@ void GameUIFightChange::RefreshIslandInfo() {
 void GameUIFightChange::RefreshIslandFightShip() {
     std::shared_ptr<ShipData> ship = Param<ShipData>(param);
     if (!ship) return;
-    SetText(islandFightShipPeople, DevozazTools::GetLanguage(-40932, {ShipCrew(ship->rid)}));
+    SetText(islandFightShipPeople, DevozazTools::GetLanguage(-40932, {std::to_string(ShipCrew(ship->rid))}));
     size_t i = 0;
     for (const auto& [res, amount] : ship->resList) {
         if (i >= islandFightShipResSprite.size()) break;
@@ -167,7 +167,7 @@ void GameUIFightChange::RefreshIslandDefaultShip() {
     std::shared_ptr<IslandData> island = Param<IslandData>(param);
     if (!player) return;
     const int32_t ship = player->shipHomeShipRid;
-    SetText(islandShipPeople, DevozazTools::GetLanguage(-40932, {ShipCrew(ship)}));
+    SetText(islandShipPeople, DevozazTools::GetLanguage(-40932, {std::to_string(ShipCrew(ship))}));
     const int32_t bonus = Cell(XmlType::islandTransportTemplate, ship, "addPoint");
     SetText(islandShipResAdd, std::to_string(bonus / 100) + "%");
     // Constant 121: (resource type, k, v) triplets.
@@ -200,7 +200,12 @@ void GameUIFightChange::RefreshIslandDefaultShip() {
         for (int32_t id : unitList) {
             std::shared_ptr<HeroData> h = id ? player->GetHero(id) : nullptr;
             if (!h) continue;
-            const int32_t H = static_cast<int32_t>(std::log(static_cast<float>(h->fightNum) * k) / std::log(v));
+            // A power of 0 (or a table base that is no base) would make the logarithm infinite:
+            // such a hero carries nothing.
+            const float x = static_cast<float>(h->fightNum) * k;
+            if (!(x >= 1.0f) || !(v > 0.0f) || v == 1.0f) continue;
+            const float lg = std::log(x) / std::log(v);
+            const int32_t H = lg >= 1e6f ? 1000000 : lg <= 0.0f ? 0 : static_cast<int32_t>(lg);
             L += static_cast<int32_t>(static_cast<int64_t>(p) * H / 10000);
         }
         const int32_t E = static_cast<int32_t>(static_cast<int64_t>(bonus) * L / 10000);
@@ -220,7 +225,7 @@ void GameUIFightChange::RefreshIslandButton() {
 void GameUIFightChange::ButtonIslandSave() {
     const int32_t least = Cell(XmlType::constantTemplate, 116, "value");
     if (Placed(unitList) < least) {
-        DevozazTools::ShowHead(-40933, false, {least});
+        DevozazTools::ShowHead(-40933, false, {std::to_string(least)});
         return;
     }
     if (callBack) callBack(unitList, param);
@@ -229,7 +234,7 @@ void GameUIFightChange::ButtonIslandSave() {
 void GameUIFightChange::ButtonDefaultShip() {
     const int32_t need = ShipCrew(Player() ? Player()->shipHomeShipRid : 0);
     if (Placed(unitList) != need) {
-        DevozazTools::ShowHead(-40933, false, {need});
+        DevozazTools::ShowHead(-40933, false, {std::to_string(need)});
         return;
     }
     if (!callBack) return;
@@ -240,7 +245,7 @@ void GameUIFightChange::ButtonDefaultShip() {
 void GameUIFightChange::ButtonFightShip() {
     const int32_t need = ShipCrew(GameUIShipInfo::data ? GameUIShipInfo::data->rid : 0);
     if (Placed(unitList) != need) {
-        DevozazTools::ShowHead(-40933, false, {need});
+        DevozazTools::ShowHead(-40933, false, {std::to_string(need)});
         return;
     }
     if (callBack) callBack(unitList, param);

@@ -63,13 +63,6 @@ constexpr const char* kPetEntry = "RootBottomRight/Grid/peiyang/RootSecond1/Root
 
 PlayerData* Player() { return NetData::playerData.get(); }
 
-// The main screen's pet entry is shown.
-bool PetEntryShown() {
-    const UIEntry* main = UIManager::FindWindow(UIManager::MAIN_PANEL);
-    eng::GameObject* entry = main && main->object ? main->object->FindChild(kPetEntry) : nullptr;
-    return entry && entry->activeInHierarchy();
-}
-
 int32_t Placed(const std::vector<int32_t>& l) {
     return static_cast<int32_t>(std::count_if(l.begin(), l.end(), [](int32_t v) { return v != 0; }));
 }
@@ -79,6 +72,12 @@ bool OneOf(int32_t t, std::initializer_list<BattleType> kinds) {
 }
 
 } // namespace
+
+bool GameUIFightChange::PetEntryShown() {
+    const UIEntry* main = UIManager::FindWindow(UIManager::MAIN_PANEL);
+    eng::GameObject* entry = main && main->object ? main->object->FindChild(kPetEntry) : nullptr;
+    return entry && entry->activeInHierarchy();
+}
 
 void GameUIFightChange::Awake() {
     _instance = eng::Ref<GameUIFightChange>(this);

@@ -80,7 +80,7 @@ void GameUIFightChange::RefreshPeoplePassInfo() {
         const auto& m = team->teamList[i];
         if (m && m->data) {
             std::string name = m->data->name;
-            if (m->data->serverID != player->serverID) name += "(" + DevozazTools::GetLanguage(-40652, {m->data->serverID}) + ")";
+            if (m->data->serverID != player->serverID) name += "(" + DevozazTools::GetLanguage(-40652, {std::to_string(m->data->serverID)}) + ")";
             Text(slot, "Name", name, m->data->name == player->name ? eng::Color::Green() : eng::Color::White());
             Text(slot, "Fight", std::to_string(m->data->allPower));
             Show(slot, "ButtonOut", m->id != player->id && team->isLeader);
