@@ -139,20 +139,20 @@ struct Client {
     }
 };
 
-// As the receive thread hands them over: the frames cut from each read offered together to the
-// connection's bounded queue, the spent frames it gives back refilled; reads of a size that fits
-// the queue's bound.
+// As the receive thread hands them over: the frames cut from each read written into the free slots
+// of the connection's bounded queue and queued together; reads of a size that fits the queue's
+// bound.
 int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
     static Client client;
     Client::sum = 0;
-    auto queue = client.net->ReceiveList();
-    // Made once, as the stream's are for the whole connection: the spent frames they hold are reused.
-    static std::vector<std::shared_ptr<Devozaz::ReceiveParse>> cut;
-    static Devozaz::FrameCutter cutter([](std::shared_ptr<Devozaz::ReceiveParse> f) { cut.push_back(std::move(f)); });
+    // Made once, as the stream's are for the whole connection: the slots' frames are refilled.
+    static Devozaz::FrameWriter writer(*client.net->ReceiveList());
+    static Devozaz::FrameCutter cutter([](std::span<const uint8_t> f) { writer.Place(f); });
     constexpr size_t Read = 32768;
     for (size_t at = 0; at < s.size(); at += Read) {
         cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Read, s.size() - at)));
-        if (!Devozaz::FrameStream::Enqueue(*queue, cutter, cut))
+        writer.Publish();
+        if (writer.Refused())
             std::abort(); // the reads never pass the queue's bound
         while (client.net->Queued() > 0)
             client.driver.Step();

@@ -10,7 +10,16 @@
 // thread hands back, and gives one to the producer with each Offer, so that steady traffic reuses
 // the same items instead of allocating one per message. The storage is a ring that grows only
 // while the queue is longer than it has ever been.
+//
+// A connection uses the ring in place instead: its one producer fills the free slots behind the
+// tail (Reserve, Place, Publish) and the main thread reads a batch where it lies (Hold, Held); a
+// held batch is given back with the next Hold, and each of its items stays in its slot to be
+// refilled when keep says it may. Nothing then moves between the threads but the counts. A
+// bounded queue's ring is made large enough at SetLimits that it never has to grow while a batch
+// is held; the in-place producer is not mixed with Push and Offer.
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -34,7 +43,75 @@ public:
         spareMax = spareLimit;
         if (spares.size() > spareMax)
             spares.resize(spareMax);
+        // Room for a held batch, what a clear skips past it and a full queue behind them, so that a
+        // bounded ring never has to grow while a batch is held.
+        if (maxItems > 0 && held == 0)
+            while (ring.size() < 4 * maxItems)
+                Grow();
     }
+
+    // ---- In place, producer side (one producer thread).
+
+    // Under one lock: how many free slots behind the tail may be filled now (0 once a bound is
+    // reached), and in weightRoom the weight they may add together.
+    size_t Reserve(size_t& weightRoom) {
+        std::lock_guard lock(mutex);
+        if (lead + count == ring.size() && held == 0)
+            Grow();
+        fillAt = head + count;
+        size_t room = ring.size() - lead - count;
+        if (itemLimit > 0)
+            room = count >= itemLimit ? 0 : std::min(room, itemLimit - count);
+        weightRoom = weightLimit == 0 ? SIZE_MAX : weightLimit - std::min(weightLimit, weightHeld);
+        return room;
+    }
+    // The item of the k-th reserved slot, made when the slot keeps none; it is not yet queued.
+    // Only the producer touches it until Publish.
+    T& Place(size_t k, size_t weight) {
+        Entry& e = ring[Wrap(fillAt + k)];
+        if (!e.item)
+            e.item = std::make_shared<T>();
+        e.weight = weight;
+        return *e.item;
+    }
+    // Queues the first n reserved slots, of weight total, with one lock and one wake-up; the
+    // slots reserved behind them stay reserved (Place counts from the first of them again).
+    void Publish(size_t n, size_t weight) {
+        if (n == 0)
+            return;
+        {
+            std::lock_guard lock(mutex);
+            count += n;
+            weightHeld += weight;
+            fillAt += n;
+        }
+        changed.notify_all();
+    }
+
+    // ---- In place, consumer side (the main thread).
+
+    // Under one lock: gives back the batch held before (each item stays in its slot for reuse when
+    // keep(item) is true, otherwise it is let go), then holds up to n items off the head. Returns
+    // how many are held; they are read with Held and stay valid until the next Hold.
+    template <class Keep>
+    size_t Hold(size_t n, Keep keep) {
+        std::lock_guard lock(mutex);
+        for (size_t k = 0; k < held; ++k) {
+            Entry& e = ring[Wrap(head - lead + k)];
+            if (e.item && !keep(e.item))
+                e.item.reset();
+        }
+        held = lead = std::min(n, count);
+        for (size_t k = 0; k < held; ++k)
+            weightHeld -= ring[Wrap(head + k)].weight;
+        head = Wrap(head + held);
+        count -= held;
+        return held;
+    }
+    // The k-th item of the held batch.
+    const Item& Held(size_t k) const { return ring[Wrap(head - lead + k)].item; }
+    // How many are held (read by the consumer only).
+    size_t HeldCount() const { return held; }
 
     // Appends item whatever the bounds (tools and tests that feed the queue themselves).
     void Push(Item item) {
@@ -119,11 +196,11 @@ public:
         }
     }
 
+    // Empties the queue; a held batch stays held (a handler may be reading it).
     void Clear() {
         std::lock_guard lock(mutex);
         while (count > 0)
             PopHead();
-        head = 0;
     }
 
     size_t Size() const {
@@ -165,15 +242,18 @@ private:
     // The ring's size is a power of two (16, doubled as it grows), so wrapping is a mask.
     size_t Wrap(size_t at) const { return at & (ring.size() - 1); }
 
+    // Unrolls into a ring twice the size, the held batch and then the head first.
+    void Grow() {
+        std::vector<Entry> larger(ring.empty() ? 16 : ring.size() * 2);
+        for (size_t k = 0; k < lead + count; ++k)
+            larger[k] = std::move(ring[Wrap(head - lead + k)]);
+        ring = std::move(larger);
+        head = lead;
+    }
+
     void Append(Item item, size_t weight) {
-        if (count == ring.size()) {
-            // Unroll into a ring twice the size, head first.
-            std::vector<Entry> larger(ring.empty() ? 16 : ring.size() * 2);
-            for (size_t k = 0; k < count; ++k)
-                larger[k] = std::move(ring[Wrap(head + k)]);
-            ring = std::move(larger);
-            head = 0;
-        }
+        if (lead + count == ring.size())
+            Grow();
         ring[Wrap(head + count)] = Entry{std::move(item), weight};
         ++count;
         weightHeld += weight;
@@ -185,6 +265,8 @@ private:
         e = Entry{};
         head = Wrap(head + 1);
         --count;
+        if (held > 0)
+            ++lead;
     }
 
     mutable std::mutex mutex;
@@ -192,6 +274,11 @@ private:
     std::vector<Entry> ring;
     size_t head = 0;
     size_t count = 0;
+    // The batch the consumer holds starts lead slots before head: held items, then the slots of
+    // items taken off the head since (their slots stay closed to the producer until the next Hold).
+    size_t held = 0;
+    size_t lead = 0;
+    size_t fillAt = 0; // the producer's first reserved slot (unwrapped)
     size_t weightHeld = 0;
     size_t itemLimit = 0;
     size_t weightLimit = 0;

@@ -87,6 +87,8 @@ public:
     void Clear() { list_.clear(); }
     bool Empty() const { return list_.empty(); }
     size_t Size() const { return list_.size(); }
+    // The handlers in order (to copy them onto another list).
+    const std::vector<Callback>& Items() const { return list_; }
 
     // Calls each handler in order; handlers added or removed meanwhile take effect next time.
     void Execute() {

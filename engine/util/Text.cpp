@@ -152,6 +152,13 @@ size_t Utf8Length(std::string_view text) {
     return count;
 }
 
+size_t Utf16Length(std::string_view text) {
+    size_t units = 0;
+    for (size_t pos = 0; pos < text.size();)
+        units += Utf8Next(text, pos) > 0xFFFF ? 2 : 1;
+    return units;
+}
+
 std::string_view Utf8Substring(std::string_view text, size_t start, size_t count) {
     size_t pos = 0;
     for (size_t i = 0; i < start && pos < text.size(); ++i)

@@ -41,6 +41,8 @@ bool IsValidUtf8(std::string_view text);
 std::string Utf8Scrub(std::string_view text);
 // Number of code points (each ill-formed subpart counts as one).
 size_t Utf8Length(std::string_view text);
+// Number of 16-bit units the text takes in UTF-16 (two for a code point above U+FFFF).
+size_t Utf16Length(std::string_view text);
 // count code points from code point start, clamped to the text; npos takes the rest.
 std::string_view Utf8Substring(std::string_view text, size_t start, size_t count = std::string_view::npos);
 

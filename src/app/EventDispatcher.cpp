@@ -85,31 +85,27 @@ void EventDispatcher::AddEvent(int32_t id, const eventHandler& eh, bool save) {
 }
 
 void EventDispatcher::RemoveEvent(int32_t id, const eventHandler& eh) {
-    auto it = eventPool.find(id);
-    if (it == eventPool.end()) return;
-    HandlerList& list = it->second;
-    auto pos = std::find(list.begin(), list.end(), eh);
-    if (pos == list.end()) return;
+    HandlerList* list = eventPool.Find(id);
+    if (!list) return;
+    auto pos = std::find(list->begin(), list->end(), eh);
+    if (pos == list->end()) return;
     ++changes;
-    list.erase(pos);
-    if (list.empty()) eventPool.erase(it);
+    list->erase(pos);
+    if (list->empty()) eventPool.Erase(id);
 }
 
 void EventDispatcher::RemoveEvent(int32_t id) {
     ++changes;
-    eventPool.erase(id);
+    eventPool.Erase(id);
 }
 
 void EventDispatcher::ClearEvent() {
     ++changes;
-    eventPool.clear();
+    eventPool.Clear();
     for (const auto& [id, saved] : savedPool) eventPool[id] = saved;
 }
 
-const EventDispatcher::HandlerList* EventDispatcher::Handlers(int32_t id) const {
-    auto it = eventPool.find(id);
-    return it == eventPool.end() ? nullptr : &it->second;
-}
+const EventDispatcher::HandlerList* EventDispatcher::Handlers(int32_t id) const { return eventPool.Find(id); }
 
 const EventDispatcher::HandlerList* EventDispatcher::SavedHandlers(int32_t id) const {
     auto it = savedPool.find(id);
@@ -117,24 +113,23 @@ const EventDispatcher::HandlerList* EventDispatcher::SavedHandlers(int32_t id) c
 }
 
 void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) {
-    auto it = eventPool.find(id);
-    if (it == eventPool.end()) return;
-    size_t count = it->second.size();
+    HandlerList* list = eventPool.Find(id);
+    if (!list) return;
+    size_t count = list->size();
     size_t i = 0;
     while (i < count) {
-        HandlerList& list = it->second;
-        if (i >= list.size()) return;
-        if (!list[i].IsLive()) {
+        if (i >= list->size()) return;
+        if (!(*list)[i].IsLive()) {
             ++changes;
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
             --count;
-            if (list.empty()) {
-                eventPool.erase(it);
+            if (list->empty()) {
+                eventPool.Erase(id);
                 return;
             }
             continue;
         }
-        eventHandler eh = list[i]; // the list may be reallocated during the call
+        eventHandler eh = (*list)[i]; // the list may be reallocated during the call
         const uint64_t before = changes;
         Guarded(id, eh, objs);
         if (changes == before) {
@@ -142,10 +137,10 @@ void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) {
             continue;
         }
         // The handler added or removed entries (or the whole id): fetch anew.
-        it = eventPool.find(id);
-        if (it == eventPool.end()) return;
-        if (it->second.size() != count)
-            count = it->second.size();
+        list = eventPool.Find(id);
+        if (!list) return;
+        if (list->size() != count)
+            count = list->size();
         else
             ++i;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Handler.h"
+#include "src/app/HandlerTable.h"
 
 namespace Devozaz {
 
@@ -43,10 +44,10 @@ public:
     void ClearEvent();
 
     // Inspection (tests, tools).
-    bool HasEvent(int32_t id) const { return eventPool.contains(id); }
+    bool HasEvent(int32_t id) const { return eventPool.Contains(id); }
     const HandlerList* Handlers(int32_t id) const;
     const HandlerList* SavedHandlers(int32_t id) const;
-    size_t EventCount() const { return eventPool.size(); }
+    size_t EventCount() const { return eventPool.Size(); }
 
     // Language text of the floating tip shown for a failed handler.
     static constexpr int32_t FailureTip = -41461;
@@ -55,7 +56,7 @@ protected:
     // Calls one handler as DoEvent does: failures reported and tipped, engine errors rethrown.
     void Guarded(int32_t id, const eventHandler& eh, const eng::Objs& objs);
 
-    std::unordered_map<int32_t, HandlerList> eventPool;
+    HandlerTable eventPool;
     std::unordered_map<int32_t, HandlerList> savedPool;
 
 private:

@@ -29,7 +29,7 @@
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/campaign/GuideManager.h"
 #include "src/config/XmlManager.h"
-#include "src/main/GameUIMain.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/main/PlayerManager.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"

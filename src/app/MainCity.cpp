@@ -135,6 +135,9 @@ void RegisterMainCity() {
         eng::GameObject::Create("Players", others);
         eng::GameObject::Create("Pets", others);
         CityScene::BuildCityMap(city);
+        // The hall-of-fame leader's statue; the main screen puts the model under its parent.
+        eng::Ref<eng::GameObject> statue = eng::GameObject::Create("DiaoXiang", city);
+        eng::GameObject::Create("AvataParent", eng::GameObject::Create("Root", statue));
     });
     eng::Scenes::Register(Main::SceneName, [](eng::Scene&) {
         eng::Ref<eng::GameObject> o = eng::GameObject::Create("Main");

@@ -3,6 +3,7 @@
 #include "src/battle/Battle.h"
 
 #include "src/app/AniManager.h"
+#include "src/app/BloomToggle.h"
 #include "src/app/CityScene.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
@@ -83,7 +84,13 @@ void BuildSite(const Node& side, int32_t site, float facing) {
     s->transform().SetLocalPosition({static_cast<float>(lane - 2) * kLaneGap, 0, facing * -rank});
     s->transform().SetLocalEulerAngles({0, facing > 0 ? 0.0f : 180.0f, 0});
     eng::GameObject::Create("Shadow", s);
-    eng::GameObject::Create("Focus", s)->SetActive(false);
+    // The focus marker: "Up" above the life bar and "Clicker", the tap target of a skill's aim.
+    Node focus = eng::GameObject::Create("Focus", s);
+    eng::GameObject::Create("Up", focus);
+    Node clicker = eng::GameObject::Create("Clicker", focus);
+    clicker->AddComponent<eng::BoxCollider>();
+    clicker->SetLayer(GameData::LAYER_FIGHTER);
+    focus->SetActive(false);
     eng::GameObject::Create("Power", s)->SetActive(false);
     eng::GameObject::Create("lifePosition", s)->transform().SetLocalPosition({0, CityScene::LifeHeight, 0});
     s->AddComponent<eng::SphereCollider>()->radius = kSiteRadius;
@@ -208,6 +215,8 @@ Battle::Node Battle::BuildRig(const Node& parent, const std::string& name) {
     camera->transform().SetLocalPosition({0, 11, -15});
     camera->transform().SetLocalEulerAngles({35, 0, 0});
     camera->AddComponent<eng::Camera>();
+    // Casts blur it, light it up and lay the overlay over it through its switches.
+    AddCameraSwitches(*camera, 60, 60);
     return rig;
 }
 

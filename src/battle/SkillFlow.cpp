@@ -87,6 +87,8 @@ eng::Routine SkillFlow::WaitTime(float s) {
 }
 
 eng::Routine SkillFlow::DoFlow() {
+    CameraWay();
+    Special();
     co_await Release();
     co_await Function();
     ShowBuff();
@@ -95,6 +97,7 @@ eng::Routine SkillFlow::DoFlow() {
         const int32_t* inAir = &inAir_;
         co_await eng::WaitWhile([inAir] { return *inAir > 0; });
     }
+    co_await CameraCheck();
     while (PauseManager::isPause)
         co_await eng::NextFrame();
     BattleManager* bm = BattleManager::instance();
@@ -116,7 +119,9 @@ void SkillFlow::CallEnd(BattleManager& bm) {
 }
 
 eng::Routine SkillFlow::Release() {
+    InstanceEffect(skillData->releasePart.effectNameF, myData.get());
     co_await Move(false);
+    InstanceEffect(skillData->releasePart.effectNameB, myData.get());
     co_await WaitTime(skillData->releasePart.endTime);
 }
 
@@ -145,6 +150,7 @@ eng::Routine SkillFlow::OneSkill() {
     const SkillData::Function f = skillData->functionPart;
     if (targetData.empty())
         co_return;
+    InstanceEffect(f.effectAll, targetData[0].get());
     const bool fly = !f.effectFly.empty();
     if (f.combo == 0) {
         if (fly)
@@ -171,6 +177,8 @@ eng::Routine SkillFlow::AllSkill() {
     const SkillData::Function f = skillData->functionPart;
     const bool fly = !f.effectFly.empty();
     const auto n = static_cast<int32_t>(targetData.size());
+    if (n > 0)
+        InstanceEffect(f.effectAll, targetData[0].get());
     if (f.combo == 0) {
         if (fly) {
             for (int32_t j = 0; j < n; ++j) {
@@ -211,6 +219,11 @@ eng::Routine SkillFlow::FlyCombo(int32_t combo, int32_t index) {
 void SkillFlow::Effect(Fighter fd, int32_t combo, int32_t index) {
     if (!fd || !skillValue->AddHurt(myData.get(), fd.get(), combo, index))
         return;
+    if (const std::vector<std::string>& hits = skillData->effectPart.effectName; !hits.empty()) {
+        const size_t i = hits.size() == 1 ? 0 : static_cast<size_t>(combo);
+        if (i < hits.size())
+            InstanceEffect(hits[i], fd.get());
+    }
     BattleManager* bm = BattleManager::instance();
     const SkillType type = skillData->skillType;
     if (bm && combo == 0) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Devozaz {
@@ -49,6 +50,29 @@ public:
     // A cast wait: scaled time that stands still while the battle is paused; 0 or less ends at once.
     static eng::Routine WaitTime(float s);
 
+    // ---- what a cast shows (CastEffects.cpp): none of it changes the battle's state
+    // One effect of the pool for 4 s, placed by the name's suffix at fd, its side or the caster;
+    // nothing at the top speed of a battle that allows it.
+    void InstanceEffect(const std::string& n, FighterData* fd);
+    // A camera path for a big skill (by the chance of constant row 17), bystanders hidden.
+    void CameraWay();
+    // Hides (show false) or shows again the fighters neither casting nor aimed at, when the
+    // skill's backdrop asks for it; cb is unused (the skill's own backdrop decides).
+    void Specail_Cull(CameraBack cb, bool show);
+    // After the hits: lets the camera path finish or cuts it, brings the bystanders back and
+    // clears the hit rims.
+    eng::Routine CameraCheck();
+    // Starts every screen special of the skill.
+    void Special();
+    eng::Routine Specail_Shake(float s, float e);
+    eng::Routine Specail_Bind(float s, float e);
+    eng::Routine Specail_Slow(float s, float e);
+    eng::Routine Specail_Blur(float s, float e);
+    eng::Routine Specail_Light(float s, float e);
+    eng::Routine Specail_Zoom(float s, float e);
+    // The screen overlay of the main camera on or off.
+    static void Specail_Black(bool b);
+
     std::shared_ptr<BattleData> battleData;
     std::shared_ptr<SkillData> skillData;
     Fighter myData;
@@ -56,6 +80,8 @@ public:
     skillFlowHandler PlayEnd = nullptr;
     std::unique_ptr<SkillValue> skillValue;
     bool iTurn = false;
+    Fighters culllist; // bystanders hidden while a big skill's camera runs
+    bool isCull = false;
 
 private:
     void CallEnd(BattleManager& bm);

@@ -49,4 +49,12 @@ void GameUIQuestion::Refresh() { NotBuilt("GameUIQuestion.Refresh"); }
 
 void GameUIQuestion::RefreshQuestionScreen() { NotBuilt("GameUIQuestion.RefreshQuestionScreen"); }
 
+void GameUIQuestion::ButtonOpen() { NotBuilt("GameUIQuestion.ButtonOpen"); }
+
+void GameUIQuestion::ButtonGoQuestion(const QuestionData&) { NotBuilt("GameUIQuestion.ButtonGoQuestion"); }
+
+std::string GameUIQuestion::GetQuestionIcon(const QuestionData& qb) {
+    return "ui_task_icon" + std::to_string(static_cast<int32_t>(qb.finishType));
+}
+
 } // namespace Devozaz

@@ -1,8 +1,11 @@
 #pragma once
 // The quest window: the quest-list fetch is built; the window itself is a stand-in.
+#include <string>
 #include "engine/core/Handler.h"
 
 namespace Devozaz {
+
+class QuestionData;
 
 class GameUIQuestion {
 public:
@@ -20,6 +23,12 @@ public:
     static void RefreshList();
     static void Refresh();
     static void RefreshQuestionScreen();
+    // The quest list window (not built yet).
+    static void ButtonOpen();
+    // Leads the player to the quest's goal (not built yet).
+    static void ButtonGoQuestion(const QuestionData& qb);
+    // The sprite name for the quest's finish type.
+    static std::string GetQuestionIcon(const QuestionData& qb);
 };
 
 } // namespace Devozaz

@@ -16,7 +16,7 @@
 #include "src/guild/MeetPetTaskReward.h"
 #include "src/guild/RootMeetMain.h"
 #include "src/main/FunctionPanel.h"
-#include "src/main/GameUIMain.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"

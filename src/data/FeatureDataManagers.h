@@ -6,8 +6,10 @@
 #include "src/data/CelebrithDataManager.h"
 #include "src/data/DataManagerInterface.h"
 #include "src/data/FeatureRecords.h"
+#include "src/shop/OAData.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ enum class BattleCheckType : int32_t;
 class OADataManager : public DataManagerInterface {
 public:
     static constexpr int16_t SM_OA_REFRESH = 29005;
+    std::vector<std::shared_ptr<OAData>> mOADataList;
+    std::map<int32_t, int32_t> redDic; // keys: tIndex of the entries with something to claim
     void InitNetWork() override {}
     void ClearData() {}
     // Marks the once-only red dots of the events the player can act on (not yet: the events are
@@ -88,7 +92,14 @@ public:
 
 class CrossDataManager : public DataManagerInterface {
 public:
+    static constexpr int16_t CM_TRY_ENTER_CROSS = 31001;
+    static constexpr int16_t CM_ENTER_CROSS = 31002;
+    // Entries asked for so far (Msg_EnterCross only counts them: the cross connection is not built).
+    int32_t enterAsked = 0;
     void InitNetWork() override {}
+    // Asks whether the player may enter the cross server (31001), awaited with the waiting indicator.
+    void Msg_TryEnterCross();
+    void Msg_EnterCross();
 };
 
 // The fight check report: the server checks a battle simulated here from every fighter's state

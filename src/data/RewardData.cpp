@@ -9,7 +9,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
 #include "src/items/ItemControl.h"
-#include "src/main/GameUIMain.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
 

@@ -2,10 +2,18 @@
 
 #include "src/app/NotBuilt.h"
 #include "src/campaign/TeamControl.h"
+#include "src/net/UnreadReply.h"
 
 namespace Devozaz {
 
 void OADataManager::SetOnceRed() { NotBuilt("OADataManager.SetOnceRed"); }
+
+void CrossDataManager::Msg_TryEnterCross() { SendAwaitingUnread<CM_TRY_ENTER_CROSS>(CM_TRY_ENTER_CROSS); }
+
+void CrossDataManager::Msg_EnterCross() {
+    NotBuilt("CrossDataManager.Msg_EnterCross");
+    ++enterAsked;
+}
 
 std::shared_ptr<SuitData> SuitDataManager::GetCurrentSuit() const {
     for (const auto& suit : suitList)

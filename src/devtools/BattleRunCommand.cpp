@@ -7,6 +7,7 @@
 #include "src/battle/BattleRandom.h"
 #include "src/battle/BattleTrace.h"
 #include "src/battle/FighterData.h"
+#include "src/battle_view/GameUIBattle.h"
 #include "src/battle_view/GameUIPopInfo.h"
 #include "src/config/XmlManager.h"
 #include "src/config/XmlType.h"
@@ -540,6 +541,16 @@ private:
     bool pressing = false;
 };
 
+// The battle screen, made headless and opened as the battle state opens it.
+GameUIBattle* OpenHud(eng::GameObject& root) {
+    eng::Ref<eng::GameObject> panel = eng::GameObject::Create(GameUIBattle::TemplateName, root.Self());
+    GameUIBattle::Build(*panel);
+    GameUIBattle* hud = GameUIBattle::instance();
+    if (hud)
+        hud->ButtonOpen();
+    return hud;
+}
+
 // Plays the battle on the virtual clock until its end; the error when it stopped before.
 std::string Play(BattleManager& bm, const BattleTrace& trace, size_t drawCount) {
     bm.StartRoutine(bm.PrepareBattleWait(), "PrepareBattleWait");
@@ -599,12 +610,19 @@ int BattleRunCommand(std::span<const std::string> args, std::ostream& out, std::
         drawCount = UseDraws(drawsFile);
         auto* player = root->AddComponent<BattleRunPlayer>();
         const std::string presses = setup.is_object() ? setup.value("presses", std::string("full")) : "full";
-        if (presses != "full" && presses != "none")
-            throw BadInput("setup: \"presses\" is neither \"full\" nor \"none\"");
+        if (presses != "full" && presses != "none" && presses != "hud")
+            throw BadInput("setup: \"presses\" is neither \"full\", \"none\" nor \"hud\"");
         player->presses = presses == "full";
         player->Listen(*bm);
         BattleManager::battleAuto = true; // our fighters pick their big skills' targets themselves
+        // "hud": the battle screen presses the big skills as its auto battle does.
+        GameUIBattle* hud = presses == "hud" ? OpenHud(*root) : nullptr;
         SetUp(*bm, setup);
+        if (hud) {
+            hud->InitHud();
+            BattleManager::battleAuto = true;
+            hud->SetAuto();
+        }
         error = Play(*bm, trace, drawCount);
     } catch (const std::exception& e) {
         error = e.what();

@@ -1,6 +1,7 @@
 #include "src/guild/RootMeetMain.h"
 
 #include "src/app/NotBuilt.h"
+#include "src/net/UnreadReply.h"
 
 namespace Devozaz {
 
@@ -11,7 +12,10 @@ void RootMeetMain::ButtonOpen() {
 
 bool RootMeetMain::IsShow() { return shown; }
 
-void RootMeetMain::RequestData() { NotBuilt("RootMeetMain.RequestData"); }
+void RootMeetMain::RequestData() {
+    NotBuilt("RootMeetMain.RequestData");
+    SendAwaitingUnread<24030>(14030);
+}
 
 bool RootMeetMain::MeetMainRedPoint() { return false; }
 

@@ -21,4 +21,8 @@ void GameUIBag::RefrehsBagInfo(const eng::Objs&) {
 
 void GameUIBag::RefreshUI(const eng::Objs&) { NotBuilt("GameUIBag.RefreshUI"); }
 
+void GameUIBag::ButtonOpen() { NotBuilt("GameUIBag.ButtonOpen"); }
+
+void GameUIBag::ButtonOpenFindBox() { NotBuilt("GameUIBag.ButtonOpenFindBox"); }
+
 } // namespace Devozaz

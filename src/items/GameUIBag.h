@@ -19,6 +19,11 @@ public:
     static void RefrehsBagInfo(const eng::Objs& objs);
     // Redraws the bag when it is shown (it never is while the bag is a stand-in).
     static void RefreshUI(const eng::Objs& args);
+    // Never shown while the bag is a stand-in.
+    static bool IsShow() { return false; }
+    static void ButtonOpen();
+    // The bag on the first treasure-map item.
+    static void ButtonOpenFindBox();
 };
 
 } // namespace Devozaz

@@ -10,4 +10,8 @@ void GameUIStoneBox::GetInfo() {
     SendAwaitingUnread<24100>(14100);
 }
 
+void GameUIStoneBox::RefreshMainRed() { NotBuilt("GameUIStoneBox.RefreshMainRed"); }
+
+void GameUIStoneBox::ButtonOpen() { NotBuilt("GameUIStoneBox.ButtonOpen"); }
+
 } // namespace Devozaz

@@ -29,7 +29,7 @@
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/RoleListManager.h"
-#include "src/main/GameUIMain.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/net/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"

@@ -17,6 +17,9 @@
 #include "src/login/NoticePanel.h"
 #include "src/login/RoleScene.h"
 #include "src/main/boxes/GameUIMessageBox.h"
+#include "src/main/city/SetPanel.h"
+#include "src/main/hud/GameUIMain.h"
+#include "src/main/rewards/MessageJumpPanel.h"
 
 namespace Devozaz {
 
@@ -52,6 +55,9 @@ void RegisterLoginRoad() {
     RegisterNoticeTemplates();
     RegisterRoleListTemplate();
     GameUIMessageBox::RegisterTemplate();
+    GameUIMain::RegisterTemplate();
+    MessageJumpPanel::RegisterTemplate();
+    SetPanel::RegisterTemplate();
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();

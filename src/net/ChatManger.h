@@ -24,6 +24,8 @@ public:
     static inline std::shared_ptr<ChatManger> instance;
 
     ChatType curChatType = ChatType::World;
+    // Waiting for the player: an own message, a friend request, an energy gift, a friend notice.
+    bool isOneselfRed = false, isRequestRed = false, isHasEnergy = false, isFriendRed = false;
     std::string color_world = "[F2B100]";
     std::string color_guild = "[00FF00]";
     std::string color_team = "[00FF00]";

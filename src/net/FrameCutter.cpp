@@ -16,6 +16,9 @@ constexpr size_t MinCapacity = 65536;
 FrameCutter::FrameCutter(Emit emit_, size_t capacity)
     : emit(std::move(emit_)), buffer(std::max(capacity, MinCapacity)) {}
 
+FrameCutter::FrameCutter(EmitBytes emitBytes_, size_t capacity)
+    : emitBytes(std::move(emitBytes_)), buffer(std::max(capacity, MinCapacity)) {}
+
 void FrameCutter::Compact() {
     int64_t base = S >= 0 ? S : R;
     if (base == 0)
@@ -80,6 +83,10 @@ bool FrameCutter::BodyLength(const uint8_t* header, int16_t& bodyLength) {
 
 void FrameCutter::Hand(std::span<const uint8_t> frame) {
     ++framesCut;
+    if (emitBytes) {
+        emitBytes(frame);
+        return;
+    }
     std::shared_ptr<ReceiveParse> parsed;
     try {
         std::shared_ptr<ReceiveParse> into;

@@ -12,23 +12,47 @@ bool FrameStream::Reusable(const std::shared_ptr<ReceiveParse>& frame) {
     return frame && frame.use_count() == 1 && frame->receiveSave.capacity() <= SpareBytesMax;
 }
 
-bool FrameStream::Enqueue(ReceiveQueue& queue, FrameCutter& cutter, std::vector<std::shared_ptr<ReceiveParse>>& frames) {
-    thread_local std::vector<std::shared_ptr<ReceiveParse>> spares;
-    const size_t offered = frames.size();
-    const size_t queued =
-        queue.OfferAll(frames, [](const ReceiveParse& f) { return f.receiveSave.size(); }, spares);
-    cutter.GiveSpares(spares);
-    frames.clear();
-    return queued == offered;
+bool FrameWriter::Place(std::span<const uint8_t> frame) {
+    if (refused)
+        return false;
+    const size_t weight = frame.size() + ReceiveParse::TailSize;
+    if (room == 0 || weight > weightRoom) {
+        Publish();
+        room = queue.Reserve(weightRoom);
+        if (room == 0 || weight > weightRoom) {
+            refused = true;
+            return false;
+        }
+    }
+    try {
+        queue.Place(placed, weight).Assign(frame);
+    } catch (const std::exception& e) {
+        // This frame is lost; the stream itself is intact and goes on with the next one.
+        eng::Log::Error(std::string("dropped a received frame: ") + e.what());
+        return true;
+    }
+    ++placed;
+    --room;
+    placedWeight += weight;
+    weightRoom -= weight;
+    return true;
+}
+
+void FrameWriter::Publish() {
+    queue.Publish(placed, placedWeight);
+    placed = 0;
+    placedWeight = 0;
 }
 
 FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::shared_ptr<ReceiveQueue> queue_)
     : queue(std::move(queue_)) {
-    cutter = std::make_unique<FrameCutter>([this](std::shared_ptr<ReceiveParse> frame) { cut.push_back(std::move(frame)); });
+    writer = std::make_unique<FrameWriter>(*queue);
+    cutter = std::make_unique<FrameCutter>([this](std::span<const uint8_t> frame) { writer->Place(frame); });
     auto sink = [this](std::span<const uint8_t> bytes) {
         const bool fed = cutter->Feed(bytes);
         // The frames of one read are queued together: one lock, one wake-up.
-        if (!cut.empty() && !Enqueue(*queue, *cutter, cut)) {
+        writer->Publish();
+        if (writer->Refused() && brokenAs.load(std::memory_order_acquire) != Broken::QueueFull) {
             eng::Log::Error("received queue full (" + std::to_string(queue->Size()) + " frames, " +
                             std::to_string(queue->Weight()) + " bytes): the game server sends faster than it is handled");
             brokenAs.store(Broken::QueueFull, std::memory_order_release);

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 // Bounds of the received queue, settings of the build: past either the connection is closed. The
@@ -29,6 +30,30 @@
 namespace Devozaz {
 
 using ReceiveQueue = eng::net::FrameQueue<ReceiveParse>;
+
+// Copies the frames cut from the stream straight into the free slots of the received queue, where
+// the main thread reads them, and queues those of one read together: a lock to reserve slots and
+// one to queue them, however many frames the read held. A slot's frame is refilled in place, so
+// steady traffic of ordinary frames allocates nothing. Used by the one receiving thread.
+class FrameWriter {
+public:
+    explicit FrameWriter(ReceiveQueue& queue) : queue(queue) {}
+
+    // Copies one whole frame (header first) into the next free slot. False once the queue's
+    // bounds refuse a frame: that one and every later one are not queued.
+    bool Place(std::span<const uint8_t> frame);
+    // Queues the frames placed since the last call.
+    void Publish();
+    bool Refused() const { return refused; }
+
+private:
+    ReceiveQueue& queue;
+    size_t room = 0;       // reserved slots not yet placed into
+    size_t weightRoom = 0; // weight they may still add
+    size_t placed = 0;
+    size_t placedWeight = 0;
+    bool refused = false;
+};
 
 class FrameStream {
 public:
@@ -56,11 +81,6 @@ public:
     // Blocks until the stream has ended or timeout passes (tools and tests on loopback).
     bool WaitEnded(std::chrono::milliseconds timeout) const { return thread->WaitEnded(timeout); }
 
-    // Offers the frames cutter cut from one read to queue, in order and under one lock, and gives
-    // cutter the spent frames the queue hands back; false when the queue is full (that frame and
-    // those behind it are then not queued). frames is emptied.
-    static bool Enqueue(ReceiveQueue& queue, FrameCutter& cutter, std::vector<std::shared_ptr<ReceiveParse>>& frames);
-
     // Whether a frame handed back by the main thread is worth keeping for reuse: nobody else holds
     // it and its storage is of ordinary size.
     static bool Reusable(const std::shared_ptr<ReceiveParse>& frame);
@@ -70,8 +90,8 @@ private:
     std::atomic<Broken> brokenAs{Broken::No};
     std::atomic<uint64_t> partial{0};
     // Used only on the receive thread while it runs.
+    std::unique_ptr<FrameWriter> writer;
     std::unique_ptr<FrameCutter> cutter;
-    std::vector<std::shared_ptr<ReceiveParse>> cut; // the frames of the read being cut
     std::unique_ptr<eng::net::ReceiveThread> thread;
 };
 

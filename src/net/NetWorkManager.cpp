@@ -43,8 +43,6 @@ bool Contains(const EventDispatcher::HandlerList* list, const eng::Handler& h) {
 NetWorkManager::NetWorkManager() : receiveList(std::make_shared<ReceiveQueue>()) {
     // As many spare frames as the queue holds: a full queue of ordinary frames is refilled from them.
     receiveList->SetLimits(FrameStream::QueueFrames, FrameStream::QueueBytes, FrameStream::QueueFrames);
-    inHand.reserve(MaxDispatchPerFrame);
-    spent.reserve(MaxDispatchPerFrame);
 }
 
 NetWorkManager::~NetWorkManager() { CloseSocket(); }
@@ -132,9 +130,9 @@ void NetWorkManager::HeartSend() {
 // ---- receiving and dispatch
 
 const std::shared_ptr<ReceiveParse>& NetWorkManager::GetReceive() {
-    if (inHandAt < inHand.size()) {
-        dispatching->Reset();
-        return dispatching;
+    if (dispatching) {
+        (*dispatching)->Reset();
+        return *dispatching;
     }
     peeked = receiveList->Front();
     if (peeked)
@@ -186,32 +184,28 @@ void NetWorkManager::WatchStream() {
 }
 
 void NetWorkManager::Dispatch() {
-    // One lock a frame: the frames handled last frame go back for reuse and this frame's share
-    // comes off the head. Messages arriving while handlers run wait for a later frame.
+    // One lock a frame: the frames handled last frame are given back, to be refilled in place when
+    // nobody kept them, and this frame's share is held where it lies in the queue. Messages
+    // arriving while handlers run wait for a later frame.
     peeked.reset();
-    receiveList->Take(MaxDispatchPerFrame, inHand, spent);
-    inHandAt = 0;
-    for (size_t k = 0; k < inHand.size(); ++k) {
-        inHandAt = k;
-        // Held here, not in inHand, so that a handler that disconnects (and empties inHand) does
-        // not free the frame it is reading.
-        dispatching = std::move(inHand[k]);
+    inHand = receiveList->Hold(MaxDispatchPerFrame, &FrameStream::Reusable);
+    for (inHandAt = 0; inHandAt < inHand; ++inHandAt) {
+        // The held frame stays in its slot until the next take, so a handler that disconnects
+        // (and empties the queue) does not free the frame it is reading.
+        const std::shared_ptr<ReceiveParse>& head = receiveList->Held(inHandAt);
+        dispatching = &head;
         const uint64_t before = generation;
         try {
-            DispatchOne(dispatching);
+            DispatchOne(head);
         } catch (const std::exception& e) {
             // Engine errors stop the handlers of this message, never the queue behind it.
-            eng::Log::Error("message " + std::to_string(dispatching->protocolID) + " stopped: " + e.what());
+            eng::Log::Error("message " + std::to_string(head->protocolID) + " stopped: " + e.what());
         }
-        if (generation != before) {
-            dispatching.reset();
+        dispatching = nullptr;
+        if (generation != before)
             return; // a handler disconnected: the queue was emptied
-        }
-        if (FrameStream::Reusable(dispatching))
-            spent.push_back(std::move(dispatching));
-        dispatching.reset();
     }
-    inHand.clear();
+    inHand = 0;
     inHandAt = 0;
 }
 
@@ -227,6 +221,13 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
     const uint64_t before = generation;
     // The oldest request of this id takes the reply: it runs once, after the id's listeners.
     std::optional<WaitingRequest> answer = waiters.Pop(id);
+    if (!answer && !answering.active) {
+        // A push nobody asked for, outside any answer: only the listeners run.
+        RunListeners(id);
+        if (generation == before && !pool.empty())
+            ClearPool(id, true);
+        return;
+    }
     Answering saved = answering;
     if (answer && answer->right.IsLive()) {
         if (!Contains(Handlers(id), answer->right))
@@ -235,12 +236,7 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
     } else {
         answering = {};
     }
-    try {
-        DoEvent(id);
-    } catch (const std::exception& e) {
-        // An engine error stops this message's handlers; the reply still counts as arrived.
-        eng::Log::Error("handlers of message " + std::to_string(id) + " stopped: " + e.what());
-    }
+    RunListeners(id);
     answering = saved;
     if (answer && answer->awaited) {
         // A disconnect by a listener ended the request before it could take its reply.
@@ -253,6 +249,15 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
     }
     if (generation == before && !pool.empty())
         ClearPool(id, true);
+}
+
+void NetWorkManager::RunListeners(int16_t id) {
+    try {
+        DoEvent(id);
+    } catch (const std::exception& e) {
+        // An engine error stops this message's handlers; the reply still counts as arrived.
+        eng::Log::Error("handlers of message " + std::to_string(id) + " stopped: " + e.what());
+    }
 }
 
 void NetWorkManager::ErrorReply(ReceiveParse& head) {
@@ -372,8 +377,9 @@ void NetWorkManager::DisConnect(int32_t type) {
     pool.clear();
     CloseSocket();
     receiveList->Clear();
-    inHand.clear();
+    inHand = 0;
     inHandAt = 0;
+    dispatching = nullptr;
     peeked.reset();
     partialWatched = 0;
     ClearEvent();

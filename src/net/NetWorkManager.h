@@ -143,7 +143,7 @@ public:
     size_t WaitingReplies(int16_t id) const { return waiters.Count(id); }
     size_t WaitingReplies(int16_t id, const eventHandler& h) const { return waiters.Count(id, h); }
     // Received messages not yet dispatched, the one being dispatched included.
-    size_t Queued() const { return inHand.size() - inHandAt + receiveList->Size(); }
+    size_t Queued() const { return inHand - inHandAt + receiveList->Size(); }
     // The received queue itself, for tools that feed frames without a socket (benchmarks).
     const std::shared_ptr<ReceiveQueue>& ReceiveList() const { return receiveList; }
     // Blocks until count messages are queued or timeout passes (loopback tests and tools).
@@ -165,6 +165,8 @@ private:
     // the stream broke or the received queue overflowed, or a frame stays unfinished too long.
     void WatchStream();
     void DispatchOne(const std::shared_ptr<ReceiveParse>& head);
+    // The handlers of id on the message being dispatched; an engine error ends them, logged.
+    void RunListeners(int16_t id);
     void ErrorReply(ReceiveParse& head);
     void Refuse(int16_t id, WaitingRequest& request, int16_t errcode);
     void RunPoolHandler(const eventHandler& h);
@@ -175,13 +177,12 @@ private:
     std::shared_ptr<eng::net::TcpSocket> client;
     std::unique_ptr<FrameStream> receiveThread;
     std::shared_ptr<ReceiveQueue> receiveList;
-    // This frame's share of the queue, taken off its head under one lock, and the frames already
-    // handled that go back to the receive side for reuse with the next take.
-    std::vector<std::shared_ptr<ReceiveParse>> inHand;
+    // This frame's share of the queue, held in place, and the one being dispatched.
+    size_t inHand = 0;
     size_t inHandAt = 0;
-    std::vector<std::shared_ptr<ReceiveParse>> spent;
-    // The message being dispatched, and the head GetReceive last looked at outside a dispatch.
-    std::shared_ptr<ReceiveParse> dispatching;
+    // The message being dispatched (its slot in the queue), and the head GetReceive last looked at
+    // outside a dispatch.
+    const std::shared_ptr<ReceiveParse>* dispatching = nullptr;
     std::shared_ptr<ReceiveParse> peeked;
     // The unfinished frame being watched and the real time it was first seen.
     uint64_t partialWatched = 0;

@@ -28,7 +28,17 @@ void ReceiveParse::Assign(std::span<const uint8_t> frame) {
     // Copied and then zero-tailed, without first zero-filling what the copy overwrites.
     receiveSave.assign(frame.begin(), frame.end());
     receiveSave.insert(receiveSave.end(), TailSize, uint8_t{0});
-    ReadHeader();
+    if (frame.size() < static_cast<size_t>(HeaderSize)) {
+        ReadHeader(); // refuses it
+        return;
+    }
+    // The header is known to be there: read it without the per-field bounds checks.
+    const uint8_t* h = receiveSave.data();
+    const auto bodyLength = static_cast<int16_t>(static_cast<uint16_t>((h[0] << 8) | h[1]));
+    protocolID = static_cast<int16_t>(static_cast<uint16_t>((h[2] << 8) | h[3]));
+    userId = static_cast<int32_t>((uint32_t{h[4]} << 24) | (uint32_t{h[5]} << 16) | (uint32_t{h[6]} << 8) | h[7]);
+    length = bodyLength + HeaderSize;
+    point = HeaderSize;
 }
 
 std::shared_ptr<ReceiveParse> ReceiveParse::FromFrame(std::span<const uint8_t> frame,

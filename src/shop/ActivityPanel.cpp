@@ -14,4 +14,12 @@ void ActivityPanel::GetActivity() {
 
 void ActivityPanel::FundLevelUP() { NotBuilt("ActivityPanel.FundLevelUP"); }
 
+void ActivityPanel::AddTimeEvent() { NotBuilt("ActivityPanel.AddTimeEvent"); }
+
+void ActivityPanel::RemoveTimeEvent() { NotBuilt("ActivityPanel.RemoveTimeEvent"); }
+
+void ActivityPanel::ButtonOpen(int) { NotBuilt("ActivityPanel.ButtonOpen"); }
+
+void ActivityPanel::GetOnline() { NotBuilt("ActivityPanel.GetOnline"); }
+
 } // namespace Devozaz

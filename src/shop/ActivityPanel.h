@@ -9,6 +9,11 @@ public:
     static void GetActivity();
     // The growth fund's level rewards.
     static void FundLevelUP();
+    // Its online-gift second tick and meal minute tick.
+    static void AddTimeEvent();
+    static void RemoveTimeEvent();
+    static void ButtonOpen(int index);
+    static void GetOnline();
 };
 
 } // namespace Devozaz

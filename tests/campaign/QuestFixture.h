@@ -21,6 +21,7 @@
 #include "src/net/NetData.h"
 #include "src/shop/SevenPanel.h"
 #include "tests/net/NetFixture.h"
+#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 
@@ -36,12 +37,15 @@ protected:
         player->level = 10;
         NetData::playerData = player;
         MessageJumpPanel::awardList.clear();
+        MessageJumpPanel::isAdd.clear();
+        ASSERT_NE(::testsupport::MakeAwardPopup(driver), nullptr);
         eng::Analytics::Clear();
         ASSERT_NE(QuestControl::Get(), nullptr);
     }
     void TearDown() override {
         NetData::playerData.reset();
         MessageJumpPanel::awardList.clear();
+        MessageJumpPanel::isAdd.clear();
         // The windows a case opened close again.
         SevenPanel::shown = RootMeetMain::shown = GameUIEveryEvent::shown = false;
         NetTest::TearDown();

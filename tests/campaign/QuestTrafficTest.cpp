@@ -41,7 +41,15 @@ TEST_F(QuestTrafficTest, AReachedMainQuestIsReportedClaimedAndOpensItsFollowUp) 
     const int32_t gold = Gold();
     QuestControl::SetQuest(Q::TeamLv);
     ASSERT_TRUE(UntilFrames(QuestControl::CM_QUEST_SUBMIT, 1));
+    ASSERT_TRUE(StepUntil([&] { return !MessageJumpPanel::awardList.empty(); }));
+    ASSERT_EQ(MessageJumpPanel::awardList.size(), 1u);
+    EXPECT_TRUE(MessageJumpPanel::awardList[0]->isTaskReward);
+    EXPECT_EQ(Gold(), gold) << "the award is stored when its popup closes";
+    driver.Advance(0.6f);
+    MessageJumpPanel::CloseAward();
     ASSERT_TRUE(StepUntil([&] { return player->questionList.Contains(5); }));
+    EXPECT_TRUE(MessageJumpPanel::awardList.empty());
+    EXPECT_EQ(Gold(), gold + 1000) << "the award's close put the reward in the bag";
     EXPECT_EQ(Bodies(QuestControl::CM_QUEST_FINISH), (std::vector<std::string>{"00000004"}));
     EXPECT_EQ(Bodies(QuestControl::CM_QUEST_SUBMIT), (std::vector<std::string>{"00000004"}));
     std::shared_ptr<QuestionData> done = *player->questionList.Find(4);
@@ -50,9 +58,6 @@ TEST_F(QuestTrafficTest, AReachedMainQuestIsReportedClaimedAndOpensItsFollowUp) 
     std::shared_ptr<QuestionData> next = *player->questionList.Find(5);
     EXPECT_EQ(next->state, 0);
     EXPECT_EQ(next->AllNum, 3);
-    ASSERT_EQ(MessageJumpPanel::awardList.size(), 1u);
-    EXPECT_TRUE(MessageJumpPanel::awardList[0]->isTaskReward);
-    EXPECT_EQ(Gold(), gold + 1000) << "the award's close put the reward in the bag";
     EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::TaskBegin, "5"), 1u);
 }
 
@@ -137,6 +142,9 @@ TEST_F(QuestTrafficTest, TheWindowsThatShowQuestsFollowTheReportAndTheClaim) {
                       hall = MeetPetTaskReward::refreshCalls;
         Hold(4);
         QuestControl::SetQuest(Q::TeamLv);
+        ASSERT_TRUE(StepUntil([&] { return !MessageJumpPanel::awardList.empty(); })) << "claimed";
+        driver.Advance(0.6f);
+        MessageJumpPanel::CloseAward(); // as the player closes the award
         ASSERT_TRUE(StepUntil([&] { return player->questionList.Contains(5); })) << "claimed and closed";
         EXPECT_EQ(SevenPanel::refreshCalls - seven, c.sevenShown ? 2 : 0);
         EXPECT_EQ(MeetPetTaskReward::refreshCalls - hall, c.hallShown ? 1 : 0);

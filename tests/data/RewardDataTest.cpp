@@ -5,6 +5,7 @@
 #include "src/data/RewardData.h"
 
 #include "engine/backend/TestDriver.h"
+#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
@@ -163,6 +164,10 @@ TEST_F(RewardDataTest, FixedDropRowItemsThenResources) {
 TEST_F(RewardDataTest, SaveBagAppliesEverythingInOrder) {
     WatchQuests();
     auto p = NewPlayer();
+    eng::TestDriver driver;
+    GameUIMain* screen = ::testsupport::MakeMainScreen(driver);
+    ASSERT_NE(screen, nullptr);
+    screen->bagRed->SetActive(true);
     p->heroList.Set(1001, std::make_shared<HeroData>(1001, 1, 3, 0, 0));
     RewardData r;
     r.AnalysisAddDrop(*Frame({1, 1, 0, 0, 0, 100,                                // gold 100
@@ -185,8 +190,9 @@ TEST_F(RewardDataTest, SaveBagAppliesEverythingInOrder) {
     EXPECT_EQ(p->GetItemByRid(2001)->num, 5);
     ASSERT_NE(p->GetItemByRid(2901), nullptr);
     EXPECT_EQ(p->GetItemByRid(2901)->num, 2);
-    for (const char* step : {"ItemControl.AddItem", "ItemControl.GetItemInfo", "GameUIMain.BagRed"})
+    for (const char* step : {"ItemControl.AddItem", "ItemControl.GetItemInfo"})
         EXPECT_TRUE(engineLog.Contains(std::string("not built: ") + step)) << step;
+    EXPECT_FALSE(screen->bagRed->activeSelf()) << "the bag's dot was recomputed: nothing to combine";
     EXPECT_TRUE(p->GetHero(1001)->have);
     using Q = QuestionFinishType;
     std::vector<int32_t> want = {int32_t(Q::GetItemMore), int32_t(Q::STONE_LEVEL), int32_t(Q::HeroNum),

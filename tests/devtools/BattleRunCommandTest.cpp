@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -188,6 +190,51 @@ TEST_F(BattleRunTest, TheSixAgainstSixFirstTurnFollowsTheHandWorkedTable) {
     ASSERT_EQ(firstTurn.size(), byHand.size());
     for (size_t i = 0; i < byHand.size(); ++i)
         EXPECT_EQ(firstTurn[i], byHand[i]) << "event " << i;
+}
+
+// With "hud" the battle screen presses the big skills as its auto battle does: a second after a
+// hero's icon shows, or when another hero of ours without an icon changes power; the run is the
+// same every time.
+TEST_F(BattleRunTest, WithTheHudTheBigSkillsComeAtItsAutoMoments) {
+    nlohmann::json setup = nlohmann::json::parse(Read(fs::path(DEVOZAZ_SOURCE_DIR) / "assets/battles/six-against-six.json"));
+    setup["presses"] = "hud";
+    Write("hud.json", setup.dump());
+    ASSERT_EQ(Run(dir / "hud.json"), 0) << errText;
+    const std::string first = Read(dir / "trace.json");
+    testsupport::ResetClient();
+    ASSERT_EQ(Run(dir / "hud.json"), 0) << errText;
+    EXPECT_EQ(Read(dir / "trace.json"), first);
+
+    const nlohmann::json events = Trace()["events"];
+    std::map<int, double> fullSince; // our heroes at full power, since when
+    std::map<int, float> power;
+    int presses = 0, bigs = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const auto& e = events[i];
+        if (e["e"] == "act" && e["flow"] == "Big" && e["fid"].get<int>() < 100)
+            ++bigs;
+        if (e["e"] != "power" || e["fid"].get<int>() >= 100)
+            continue;
+        const int fid = e["fid"];
+        const float now = e["power"];
+        const double t = e["t"];
+        if (now >= 100 && !fullSince.contains(fid))
+            fullSince[fid] = t;
+        if (now == 0 && power[fid] >= 100) {
+            SCOPED_TRACE("hero " + std::to_string(fid) + " at " + std::to_string(t));
+            ++presses;
+            ASSERT_TRUE(fullSince.contains(fid));
+            bool refresh = false; // another hero of ours changed power at that moment
+            for (const auto& o : events)
+                refresh = refresh || (o["e"] == "power" && o["fid"] != fid && o["fid"].get<int>() < 100 &&
+                                      std::abs(o["t"].get<double>() - t) < 1e-6 && o["power"].get<float>() < 100);
+            EXPECT_TRUE(std::abs(t - fullSince[fid] - 1.0) < 1e-3 || refresh) << t - fullSince[fid];
+            fullSince.erase(fid);
+        }
+        power[fid] = now;
+    }
+    EXPECT_GT(presses, 0);
+    EXPECT_EQ(bigs, presses);
 }
 
 TEST_F(BattleRunTest, BadInputExitsOneNamingIt) {

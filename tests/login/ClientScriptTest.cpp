@@ -28,7 +28,7 @@ TEST(ClientScriptParse, ReadsEveryStepAndRefusesWhatItCannotPlay) {
     EXPECT_EQ((*steps)[4].line, 7);
     for (const char* bad : {"jump LoginPanel", "click", "wait-state Nowhere", "frames -1", "frames x",
                             "type \"unclosed path", "key", "key home", "replay", "replay x Arena", "replay 7",
-                            "replay 7 Normal", "replay 7 Multiplayer"}) {
+                            "replay 7 Normal", "replay 7 Multiplayer", "wait-closed"}) {
         EXPECT_FALSE(ClientScript::Parse(bad, error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos) << error;
     }
@@ -43,6 +43,22 @@ TEST_F(LoginRoad, AScriptStepThatCannotBeDoneEndsTheScriptNamingIt) {
     driver.Step(5);
     EXPECT_TRUE(script->Failed());
     EXPECT_EQ(script->Error(), "script line 2 `click LoginPanel/NoSuchButton`: no such object");
+}
+
+// wait-closed holds while the window (or its part) is shown and passes once it is hidden; a name
+// that names nothing counts as closed.
+TEST_F(LoginRoad, AScriptWaitsForAWindowToClose) {
+    std::string error;
+    auto steps = ClientScript::Parse("wait-closed LoginPanel\nwait-closed NoSuchWindow/Part\n", error);
+    ASSERT_TRUE(steps) << error;
+    GameUILogin::instance()->ButtonOpen();
+    ClientScript* script = ClientScript::Start(std::move(*steps));
+    driver.Step(5);
+    EXPECT_FALSE(script->Done());
+    EXPECT_FALSE(script->Failed());
+    GameUILogin::instance()->ButtonClose();
+    driver.Step(4);
+    EXPECT_TRUE(script->Done()) << script->Error();
 }
 
 // A wait ends at its limit of the machine's clock or at its frame budget, whichever comes first.

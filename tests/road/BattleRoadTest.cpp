@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,15 +51,25 @@ protected:
 };
 
 TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = FrameCount();
 
     // The run has no end state of its own (it passes the city before the battle): it is watched
     // until the city, entered again after the battle's last report, sends its client text.
-    StartClient({"--unpaced", "--frames", "100000", "--script", Source("assets/scripts/road-fight.txt").string()},
-                "fight.err");
+    // The road's fight, with a look at the battle screen once the first turn has begun.
+    const fs::path tree = work / "battle-tree.txt";
+    {
+        std::ifstream in(Source("assets/scripts/road-fight.txt"));
+        std::ofstream script(work / "fight-script.txt");
+        for (std::string line; std::getline(in, line);) {
+            script << line << "\n";
+            if (line == "click BattleTalkPanel/ButtonJump")
+                script << "frames 120\ndump-tree " << tree.string() << "\n";
+        }
+    }
+    StartClient({"--unpaced", "--frames", "100000", "--script", (work / "fight-script.txt").string()}, "fight.err");
     auto backInTheCity = [&] {
         bool ended = false;
         for (const auto& [id, body] : Frames(before)) {
@@ -87,10 +100,12 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
 
     // After the request: the scene's entry line, one report per wave and one at the end, each
     // 2 + 77 bytes a fighter (the two waves' three monsters and our heroes).
-    std::vector<std::string> texts, checks;
+    std::vector<std::string> texts, checks, opened;
     for (size_t i = static_cast<size_t>(at(12002)); i < frames.size(); ++i) {
         if (frames[i].first == 105)
             texts.push_back(Text(frames[i].second));
+        if (frames[i].first == 10011)
+            opened.push_back(Text(frames[i].second));
         if (frames[i].first == 12005)
             checks.push_back(frames[i].second);
     }
@@ -107,6 +122,26 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
     }
     EXPECT_NE(out.find("client text: Entry Battle Scene:Normal"), std::string::npos);
     EXPECT_NE(out.find("fight check: type 3"), std::string::npos);
+
+    // The battle screen is open over the fight: its opening is reported like any window's, and it
+    // counts the turns and shows the speed.
+    EXPECT_NE(std::find(opened.begin(), opened.end(), std::string("BattlePanel")), opened.end());
+    const std::string dump = ReadFile(tree);
+    auto line = [&](const std::string& path) {
+        std::istringstream lines(dump);
+        for (std::string l; std::getline(lines, l);)
+            if (l.rfind("UI Root/Camera/BattlePanel" + path + "\t", 0) == 0)
+                return l;
+        return std::string();
+    };
+    EXPECT_NE(line("").find("\t1\t"), std::string::npos) << line("");
+    // "turn/limit", the first turn or a later one by the time of the look.
+    const std::string turn = line("/Turn/Label").substr(line("/Turn/Label").rfind('\t') + 1);
+    const size_t slash = turn.find('/');
+    ASSERT_NE(slash, std::string::npos) << turn;
+    EXPECT_GE(std::atoi(turn.substr(0, slash).c_str()), 1) << turn;
+    EXPECT_GE(std::atoi(turn.substr(slash + 1).c_str()), 20) << turn;
+    EXPECT_NE(line("/Speed/Label").find("\tx1"), std::string::npos) << line("/Speed/Label");
 
     // No result screen yet: the result goes straight back to the city.
     EXPECT_NE(log.find("not built: GameUIBattleResult.Init"), std::string::npos);

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(CampaignRoadTest, EnteringTheWorldAsksForTheCampaignAndReadsTheReplies) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     std::vector<std::pair<int, std::string>> campaign;

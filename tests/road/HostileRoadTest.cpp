@@ -99,9 +99,10 @@ std::string Script(bool closes) {
     std::ifstream in(Source("assets/scripts/road-first.txt"));
     std::stringstream text;
     text << in.rdbuf();
-    if (!closes) return text.str();
+    // The login part: the road goes on in the city after it.
     std::string s = text.str();
-    s = s.substr(0, s.rfind("wait-state Main"));
+    s = s.substr(0, s.find("wait-state Main"));
+    if (!closes) return s + "wait-state Main\n";
     return s + "wait-window MessageBox/0/ButtonOK\nclick MessageBox/0/ButtonOK\nwait-state Main\n";
 }
 

@@ -42,6 +42,20 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    // The requests from the entry's last one (18600) to the city's first report (105), in order of
+    // id: the main screen's requests come between them in an order the network decides.
+    static std::vector<int> EntryEnd(const std::vector<int>& ids) {
+        auto last = std::find(ids.begin(), ids.end(), 18600);
+        auto city = std::find(last, ids.end(), 105);
+        if (city == ids.end()) return {};
+        std::vector<int> out;
+        // The quest lists that the refresh push brings come whenever the push does.
+        std::copy_if(last, city + 1, std::back_inserter(out), [](int id) { return id != 13200; });
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // The advert pictures, and the guild and the relics at the main screen's opening.
+    static inline const std::vector<int> CityEntry{105, 12300, 14003, 17401, 18600};
     // The first int of a frame's body, from the logged hex of the whole frame.
     static int32_t FirstInt(const std::string& hex) {
         return static_cast<int32_t>(std::stoul(hex.substr(16, 8), nullptr, 16));
@@ -77,7 +91,7 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     EXPECT_EQ(head, expected);
     EXPECT_EQ(std::count(first.begin(), first.end(), 10006), 1);
     ASSERT_GE(first.size(), 2u);
-    EXPECT_EQ(std::vector<int>(first.end() - 2, first.end()), (std::vector<int>{18600, 105}));
+    EXPECT_EQ(EntryEnd(first), CityEntry);
     const size_t firstCount = first.size();
     const int32_t created = FirstInt(Frames()[3].second);
     EXPECT_NE(created, 0) << "10002 names the created role";
@@ -91,7 +105,7 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     EXPECT_EQ(FirstInt(again[1].second), created) << "\"lastPerson\" + user name";
     std::vector<int> ids = Ids(again);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 10003), 0);
-    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{18600, 105}));
+    EXPECT_EQ(EntryEnd(ids), CityEntry);
 }
 
 // The desktop's native side told to fail the role calls: the role report fails when the role is
@@ -105,21 +119,21 @@ TEST_F(LoginRoadProgramTest, ANativeRoleReportThatFailsIsLoggedAndTheRoadGoesOn)
     auto last = [this](size_t from) {
         std::vector<int> ids = Ids(Frames());
         ids.erase(ids.begin(), ids.begin() + static_cast<long>(std::min(from, ids.size())));
-        return ids.size() < 2 ? ids : std::vector<int>(ids.end() - 2, ids.end());
+        return EntryEnd(ids);
     };
 
     ASSERT_EQ(Client("road-first.txt", "first.err"), 0) << client->Errors();
     const std::string first = Log("first.err");
     EXPECT_NE(first.find("sdk CreateRole failed"), std::string::npos) << first.substr(first.size() > 4000 ? first.size() - 4000 : 0);
     EXPECT_NE(first.find("sdk SetRoleData failed"), std::string::npos);
-    EXPECT_EQ(last(0), (std::vector<int>{18600, 105}));
+    EXPECT_EQ(last(0), CityEntry);
     const size_t firstCount = Frames().size();
 
     ASSERT_EQ(Client("road-again.txt", "again.err"), 0) << client->Errors();
     const std::string again = Log("again.err");
     EXPECT_EQ(again.find("sdk CreateRole failed"), std::string::npos) << "no role is created";
     EXPECT_NE(again.find("sdk SetRoleData failed"), std::string::npos);
-    EXPECT_EQ(last(firstCount), (std::vector<int>{18600, 105}));
+    EXPECT_EQ(last(firstCount), CityEntry);
 }
 
 TEST_F(LoginRoadProgramTest, AScriptStepThatCannotBeDoneEndsTheRunNamingIt) {

@@ -42,6 +42,18 @@ inline std::string Binary(const std::string& relative) {
 
 inline fs::path Source(const std::string& relative) { return fs::path(DEVOZAZ_SOURCE_DIR) / relative; }
 
+// The login part of a road script (its lines up to "wait-state Main"), written to file: for runs
+// that end in the city rather than going on there.
+inline fs::path LoginPart(const std::string& script, const fs::path& file) {
+    std::ifstream in(Source("assets/scripts/" + script));
+    std::ofstream out(file);
+    for (std::string line; std::getline(in, line);) {
+        out << line << "\n";
+        if (line == "wait-state Main") break;
+    }
+    return file;
+}
+
 inline std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream s;

@@ -49,16 +49,27 @@ protected:
 
 TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndClaimed) {
     // Over loopback the report, the claim and the refresh are answered while the city loads.
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "client.err");
-    ASSERT_EQ(client->Wait(120s), 0) << client->Errors();
+    // The login part of the first road, then the claimed quest's award on screen.
+    std::ifstream road(Source("assets/scripts/road-first.txt"));
+    std::ofstream script(work / "quest.txt");
+    for (std::string line; std::getline(road, line);) {
+        script << line << "\n";
+        if (line == "wait-state Main") break;
+    }
+    script << "wait-window MessageJump/AwardBox\n";
+    script.close();
+    StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "quest.txt").string()}, "client.err");
+    ASSERT_EQ(client->Wait(120s), 0) << client->Errors() << " (the award was not shown)";
     std::vector<std::pair<int, std::string>> quests;
     for (const auto& f : Frames())
         if (f.first >= 13200 && f.first <= 13202) quests.push_back(f);
     const std::vector<std::pair<int, std::string>> expected{
         {13200, ""}, {13201, "00000004"}, {13202, "00000004"}, {13200, ""}};
-    EXPECT_EQ(quests, expected);
+    ASSERT_GE(quests.size(), expected.size());
+    EXPECT_EQ(std::vector(quests.begin(), quests.begin() + 4), expected);
+    // Later lists come from the city's own refresh pushes.
+    for (size_t i = expected.size(); i < quests.size(); ++i) EXPECT_EQ(quests[i], (std::pair<int, std::string>{13200, ""}));
     const std::string log = client->Errors();
-    EXPECT_NE(log.find("not built: MessageJumpPanel.ShowAward"), std::string::npos) << "the award was shown";
     EXPECT_NE(log.find("not built: SevenPanel.RefreshRed"), std::string::npos) << "the red dots follow the drained queue";
 }
 
@@ -89,21 +100,21 @@ protected:
 };
 
 TEST_F(QuestPushAfterReconnectRoadTest, TheRefreshPushedOnTheNewConnectionAsksForTheList) {
-    std::ifstream road(Source("assets/scripts/road-first.txt"));
-    std::ofstream script(work / "script.txt");
-    for (std::string line; std::getline(road, line);) script << line << "\n";
+    LoginPart("road-first.txt", work / "script.txt");
+    std::ofstream script(work / "script.txt", std::ios::app);
     script << "wait-window MessageBox/0/ButtonOK\nclick MessageBox/0/ButtonOK\nframes 120\nwait-state Main\n";
     script.close();
     StartClient({"--frames", "3000", "--unpaced", "--script", (work / "script.txt").string()}, "client.err");
     ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
 
     const std::vector<int> first = Requests(1), second = Requests(2);
-    EXPECT_EQ(std::count(first.begin(), first.end(), 13200), 1) << "the fetch at entering the world";
+    const auto inCity = std::find(first.begin(), first.end(), ClosedAt);
+    EXPECT_EQ(std::count(first.begin(), inCity, 13200), 1) << "the fetch at entering the world";
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(second[0], LoginAt);
-    // The push comes before the login's next reply, so its fetch goes out before the world entry
-    // (which begins with 11000) asks for the list itself.
-    EXPECT_EQ(std::count(second.begin(), second.end(), 13200), 2) << "the push's fetch and the entry's";
+    // The push comes before the login's next reply, so its fetches (the quest data's and the main
+    // screen's) go out before the world entry (which begins with 11000) asks for the list itself.
+    EXPECT_EQ(std::count(second.begin(), second.end(), 13200), 3) << "the push's fetches and the entry's";
     const auto entry = std::find(second.begin(), second.end(), 11000);
     ASSERT_NE(entry, second.end());
     EXPECT_NE(std::find(second.begin(), entry, 13200), entry) << "the push's fetch";

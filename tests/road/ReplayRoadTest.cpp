@@ -17,8 +17,10 @@ protected:
     bool Run(const std::vector<std::string>& steps, const std::string& name, bool unpaced = false) {
         std::ofstream script(work / (name + ".txt"));
         std::ifstream road(Source("assets/scripts/road-first.txt"));
-        for (std::string line; std::getline(road, line);)
+        for (std::string line; std::getline(road, line);) {
             script << line << "\n";
+            if (line == "wait-state Main") break; // the login part
+        }
         for (const std::string& s : steps)
             script << s << "\n";
         script << "click TheEnd\n";

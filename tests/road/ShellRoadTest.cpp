@@ -41,8 +41,10 @@ protected:
     static std::vector<std::string> ToMain() {
         std::ifstream in(Source("assets/scripts/road-first.txt"));
         std::vector<std::string> out;
-        for (std::string line; std::getline(in, line);)
+        for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line[0] != '#') out.push_back(line);
+            if (line == "wait-state Main") break; // the road goes on in the city after it
+        }
         return out;
     }
     // Whether the sandbox's game server said that text within a few seconds.

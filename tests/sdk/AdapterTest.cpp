@@ -21,6 +21,7 @@
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"
 #include "src/main/boxes/GameUIMessageBox.h"
+#include "tests/support/MainScreen.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/sdk/SDKManagerAdapter.h"
@@ -183,8 +184,12 @@ TEST_F(AdapterTest, RoleReports) {
         {2, "2", {"UserLvUp"}, ",500,", 0},
         {3, "", {}, "", 0},
     };
+    GameUIMain* screen = ::testsupport::MakeMainScreen(driver);
+    ASSERT_NE(screen, nullptr);
+    eng::GameObject* rating = screen->msgGrid2->gameObject()->FindChild("haoping1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
+        rating->SetActive(true);
         eng::NativeBridge::Current().ClearCalls();
         eng::NativeBridge::Current().SetResult("", "getMetaData", c.channel);
         ResetNotBuilt();
@@ -200,8 +205,8 @@ TEST_F(AdapterTest, RoleReports) {
                 EXPECT_EQ(call.args.at(1), "Nick");
             }
         EXPECT_EQ(calls, c.calls);
-        // The main screen is not built: its rating button's hiding shows as the stand-in's line.
-        EXPECT_EQ(static_cast<int>(caseLog.Count("not built: GameUIMain.SetFiveStarState")), c.fiveStarHides);
+        // The main screen hides its rating button before the role report.
+        EXPECT_EQ(!rating->activeSelf(), c.fiveStarHides == 1);
     }
     eng::NativeBridge::Current().SetResult("", "getMetaData", "");
     manager->SendPlayer(1);
@@ -350,18 +355,22 @@ TEST_F(AdapterTest, TheExitQuestionIsAnsweredThroughTheBoxHost) {
 }
 
 TEST_F(AdapterTest, FacebookAndRatingStateForTheMainScreen) {
-    ResetNotBuilt();
+    GameUIMain* screen = ::testsupport::MakeMainScreen(driver);
+    ASSERT_NE(screen, nullptr);
+    eng::GameObject* rating = screen->msgGrid2->gameObject()->FindChild("haoping1");
     manager->OnFBShareInfoChangedCallBack(R"({"isNeedShow":1,"tipsNum":2})");
     EXPECT_TRUE(manager->isNeedShowFb);
     EXPECT_EQ(manager->fbTipsCount, 2);
     EXPECT_THROW(manager->OnFBShareInfoChangedCallBack(R"({"isNeedShow":0})"), std::exception);
     EXPECT_TRUE(manager->isNeedShowFb); // the last state stays
-    EXPECT_EQ(log.Count("not built: GameUIMain.SetFiveStarState"), 0u);
+    // The main screen follows: its Facebook button and badge are shown.
+    EXPECT_TRUE(screen->fbBtn->activeSelf());
+    EXPECT_TRUE(screen->fbTips->activeSelf());
+    EXPECT_FALSE(rating->activeSelf());
     manager->OnFiveStarInfoChangedCallBack(R"({"errCode":"0","isNeedShow":"1","status":0})");
+    EXPECT_TRUE(rating->activeSelf());
     EXPECT_THROW(manager->OnFiveStarInfoChangedCallBack(R"({"errCode":"0","isNeedShow":"0"})"), std::exception);
-    // The main screen is not built: the refresh and the rating state reach its stand-in.
-    EXPECT_EQ(log.Count("not built: GameUIMain.RefreshFBState"), 1u);
-    EXPECT_EQ(log.Count("not built: GameUIMain.SetFiveStarState"), 1u);
+    EXPECT_TRUE(rating->activeSelf()) << "a broken answer changes nothing";
 }
 
 TEST_F(AdapterTest, LogoutGoesBackThroughTheSettingsRoad) {

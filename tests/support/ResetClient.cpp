@@ -7,6 +7,8 @@
 #include "src/battle/BattleManager.h"
 #include "src/battle/BattleRandom.h"
 #include "src/battle/BattleTrace.h"
+#include "src/battle/ShowRandom.h"
+#include "src/battle_view/PauseManager.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/main/PhyManager.h"
 #include "src/app/Debuger.h"
@@ -98,6 +100,11 @@ void ResetShell() {
     BattleManager::battleData.reset();
     BattleManager::boss.reset();
     BattleManager::buffControl.reset();
+    BattleManager::battleSite = {};
+    BattleManager::battleSpeed = 1.5f;
+    BattleManager::battleMaxSpeed = BattleManager::battleAuto = false;
+    PauseManager::isPause = false;
+    ShowRandom::Seed(1);
     BattleData::BattleMaxPower = 100;
     BattleData::BattleMaxTurn = 20;
     BattleData::BattleEndHp = 20;

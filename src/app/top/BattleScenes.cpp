@@ -2,7 +2,11 @@
 
 #include "src/battle/Battle.h"
 #include "src/battle_view/GameUIBattleResult.h"
+#include "src/battle_view/CameraManager.h"
+#include "src/battle_view/GameUIBattle.h"
 #include "src/battle_view/GameUIBattleTalk.h"
+#include "src/battle_view/GameUICombo.h"
+#include "src/battle_view/GameUIPause.h"
 #include "src/battle_view/GameUIFightChange.h"
 
 #include "engine/core/GameObject.h"
@@ -12,17 +16,26 @@
 namespace Devozaz {
 namespace {
 
-// The battle's windows live with the other windows under the interface root, made once.
-void EnsureBattleWindows() {
-    if (GameUIBattleTalk::instance())
+// One of the battle's windows under the interface root, made once.
+void EnsureWindow(bool made, const char* name) {
+    if (made)
         return;
     eng::Ref<eng::GameObject> parent = eng::GameObject::Find("UI Root/Camera");
-    eng::Ref<eng::GameObject> talk = eng::Templates::Instantiate(GameUIBattleTalk::TemplateName, parent);
-    if (!talk)
+    eng::Ref<eng::GameObject> window = eng::Templates::Instantiate(name, parent);
+    if (!window)
         return;
-    talk->SetName(GameUIBattleTalk::TemplateName);
+    window->SetName(name);
     if (!parent)
-        eng::Object::DontDestroyOnLoad(talk.Get());
+        eng::Object::DontDestroyOnLoad(window.Get());
+}
+
+// The battle's windows live with the other windows under the interface root, made once (the
+// battle screen is also one of the windows made at start, when its template is registered then).
+void EnsureBattleWindows() {
+    EnsureWindow(GameUIBattle::instance() != nullptr, GameUIBattle::TemplateName);
+    EnsureWindow(GameUIBattleTalk::instance() != nullptr, GameUIBattleTalk::TemplateName);
+    EnsureWindow(GameUIPause::instance() != nullptr, GameUIPause::TemplateName);
+    EnsureWindow(GameUICombo::instance() != nullptr, GameUICombo::TemplateName);
 }
 
 } // namespace
@@ -30,11 +43,14 @@ void EnsureBattleWindows() {
 void RegisterBattleRoad() {
     RegisterBattleTalkTemplate();
     RegisterFightChangeTemplate();
+    RegisterBattleHudTemplates();
     eng::Scenes::Register(Battle::SceneName, [](eng::Scene&) {
         EnsureBattleWindows();
         Battle::BuildScene();
-        if (eng::Ref<eng::GameObject> battle = eng::GameObject::Find(Battle::SceneName))
+        if (eng::Ref<eng::GameObject> battle = eng::GameObject::Find(Battle::SceneName)) {
             GameUIBattleResult::Ensure(*battle);
+            battle->AddComponent<CameraManager>(); // goes with the scene, and its paths with it
+        }
     });
 }
 

@@ -37,7 +37,8 @@ constexpr const char* Usage =
     "  --package-dir DIR       the application package (Config.txt, tables, packaged bundles)\n"
     "  --temp-dir DIR          the temp folder\n"
     "  --frames N              stop after N frames\n"
-    "  --until STATE           exit 0 once the game state is STATE, 1 when the frames run out first\n"
+    "  --until STATE           exit 0 once the game state is STATE (and a script's last step is done), 1 when the\n"
+    "                          frames run out first\n"
     "  --dump-tree FILE        write the widget tree to FILE when the run ends\n"
     "  --backend sdl|headless  a window, or none\n"
     "  --screenshot FILE       write the last frame as PNG to FILE\n"
@@ -126,6 +127,9 @@ bool RunFrames(const ClientOptions& o, bool realTime, const std::function<bool()
 }
 
 // Warnings and errors, but not the stand-ins' notes: the run's last line lists those.
+// With a script, reaching --until's state also waits for the script's last step.
+bool ScriptFinished(const eng::Ref<ClientScript>& player) { return !player || player->Done(); }
+
 bool QuietConsole(const eng::LogLine& line) {
     return line.level != eng::LogLevel::Info && line.text.rfind(NotBuiltPrefix, 0) != 0;
 }
@@ -283,7 +287,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
             std::fflush(stdout);
         }
         if (player && player->Failed()) return true;
-        return until && GameData::gameState == *until;
+        return until && GameData::gameState == *until && ScriptFinished(player);
     };
     int64_t ran = 0;
     if (!options->frameTimes.empty()) eng::FrameTimes::Start();

@@ -99,6 +99,10 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             step.kind = ScriptStep::Kind::WaitWindow;
             step.path = Rest(line, pos);
             if (step.path.empty()) return bad("wait-window needs a window name");
+        } else if (verb == "wait-closed") {
+            step.kind = ScriptStep::Kind::WaitClosed;
+            step.path = Rest(line, pos);
+            if (step.path.empty()) return bad("wait-closed needs a window name");
         } else if (verb == "wait-state") {
             step.kind = ScriptStep::Kind::WaitState;
             std::optional<GameState> s = ParseGameState(Rest(line, pos));
@@ -270,6 +274,7 @@ bool ClientScript::Play(ScriptStep& step) {
         eng::GameObject* part = Resolve(step.path);
         return part && part->activeInHierarchy();
     }
+    case ScriptStep::Kind::WaitClosed: return Closed(step);
     case ScriptStep::Kind::WaitState: return GameData::gameState == step.state;
     case ScriptStep::Kind::Key:
         // Down during the next frame, as a key pressed between two frames.
@@ -368,7 +373,8 @@ void ClientScript::Update() {
         return;
     }
     if (failed) return;
-    const bool waiting = step.kind == ScriptStep::Kind::WaitWindow || step.kind == ScriptStep::Kind::WaitState;
+    const bool waiting = step.kind == ScriptStep::Kind::WaitWindow || step.kind == ScriptStep::Kind::WaitState ||
+                         step.kind == ScriptStep::Kind::WaitClosed;
     if (!waiting) return;
     ++framesWaited;
     const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - *waitStarted;
@@ -376,6 +382,17 @@ void ClientScript::Update() {
         Fail(step, "not reached within " + std::to_string(static_cast<int>(waitLimit)) + " seconds");
     else if (framesWaited >= waitFrames)
         Fail(step, "not reached within " + std::to_string(waitFrames) + " frames");
+}
+
+bool ClientScript::Closed(const ScriptStep& step) {
+    eng::GameObject* part = nullptr;
+    if (step.path.find('/') == std::string::npos) {
+        const UIEntry* w = UIManager::FindWindow(step.path);
+        part = w && w->object ? w->object.Get() : nullptr;
+    } else {
+        part = Resolve(step.path);
+    }
+    return !part || !part->activeInHierarchy();
 }
 
 } // namespace Devozaz

@@ -6,6 +6,7 @@
 //   type PATH TEXT        selects the input field and sets its text
 //   wait-window NAME      waits until the window of that name is shown (NAME may also be a path
 //                         into a window, "LoginPanel/Enter": waits until that part is shown)
+//   wait-closed NAME      waits until the window (or the part of one) of that name is hidden or gone
 //   wait-state STATE      waits until the game state is STATE (a name or number)
 //   frames N              lets N frames pass
 //   dump-tree FILE        writes the widget tree as it stands (as --dump-tree does at the end)
@@ -40,7 +41,7 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, OpenStages };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, OpenStages };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
@@ -88,6 +89,8 @@ private:
     // Clicks at the object's middle through the hit test; fails the step when something else is on
     // top there or nothing takes the touch.
     bool ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o);
+    // wait-closed: the window or part is hidden, or there is none.
+    bool Closed(const ScriptStep& step);
     // Sends the stage's fight request; the battle starts in Net22001_CallBack.
     bool Fight(const ScriptStep& step);
     // The developer's stage list, the way into a campaign battle through the formation window.

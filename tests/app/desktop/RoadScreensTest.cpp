@@ -16,7 +16,10 @@
 #include "src/app/LoadPanel.h"
 #include "src/app/top/BattleScenes.h"
 #include "src/battle/BattleManager.h"
+#include "src/battle/BattleData.h"
+#include "src/battle_view/GameUIBattle.h"
 #include "src/battle_view/GameUIBattleTalk.h"
+#include "engine/ui/Label.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/NoticePanel.h"
 #include "src/sdk/QvAccountManager.h"
@@ -134,6 +137,9 @@ TEST_P(RoadScreensTest, TheBattleReads) {
     if (HasFatalFailure()) return;
     // The new role's avatar fights alone, in the middle of the front rank.
     NetData::playerData->unitNormal[1] = NetData::playerData->rid();
+    // This road starts at the login scene: the battle manager's start-up step (its buff engine)
+    // is done here, as the version check does in the client, so the flows can end.
+    if (!BattleManager::buffControl) BattleManager::instance()->Init();
     BattleManager::GoFight(1003, BattleType::Normal, 0, nullptr);
     ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Battle; }));
     ASSERT_TRUE(WaitShown(GameUIBattleTalk::TemplateName));
@@ -141,7 +147,20 @@ TEST_P(RoadScreensTest, TheBattleReads) {
     Check("battle-talk", Window(GameUIBattleTalk::TemplateName));
     ASSERT_TRUE(Click(std::string(GameUIBattleTalk::TemplateName) + "/ButtonJump"));
     driver.Step(30);
-    Check("battle", nullptr, false);
+    Check("battle"); // the battle screen's counters and buttons over the field
+    // Once the first turn begins the battle screen counts it against the limit and shows the speed.
+    eng::GameObject* hud = Window(GameUIBattle::TemplateName);
+    ASSERT_NE(hud, nullptr);
+    auto text = [&](const char* path) {
+        eng::GameObject* o = hud->FindChild(path);
+        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
+        return l ? l->text() : std::string("(none)");
+    };
+    ASSERT_TRUE(StepUntil([&] { return text("Turn/Label").rfind("1/", 0) == 0; })) << text("Turn/Label");
+    EXPECT_EQ(text("Turn/Label"), "1/" + std::to_string(BattleData::BattleMaxTurn));
+    EXPECT_EQ(text("Speed/Label"), "x1");
+    EXPECT_TRUE(hud->activeInHierarchy());
+    Check("battle-hud", hud);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, RoadScreensTest, ::testing::Values(Resolution{1280, 720}, Resolution{1920, 1080}),

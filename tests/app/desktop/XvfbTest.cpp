@@ -25,6 +25,8 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "src/main/boxes/GameUIMessageBox.h"
+#include "src/main/city/SetPanel.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/sdk/QvAccountManager.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tools/sandbox/RoadRoles.h"
@@ -510,7 +512,10 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
     {
         std::ifstream in(Source() / "assets/scripts/road-first.txt");
         std::ofstream script(dir / "road.txt");
-        for (std::string line; std::getline(in, line);) script << line << "\n";
+        for (std::string line; std::getline(in, line);) {
+            script << line << "\n";
+            if (line == "wait-state Main") break; // the login part
+        }
         script << "wait-window MessageBox/0/ButtonOK\n";
     }
     const std::filesystem::path out = dir / "client.out";
@@ -551,6 +556,89 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
     reaper.pid = -1;
     const std::string printed = ReadFile(out);
     EXPECT_NE(printed.find("devozaz-client: state Main"), std::string::npos) << printed;
+}
+
+// In the city a real click on the settings button opens the settings panel (its opening is
+// reported to the server) and a real click on its close button closes it, which ends the script.
+TEST_F(XvfbRoadTest, RealClicksOpenAndCloseTheSettings) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    // Where the two buttons are painted, from the windows' own templates at full size.
+    auto middle = [](const char* window, const char* path) {
+        Ref<GameObject> w = Templates::Instantiate(window);
+        w->transform().SetLocalScale(Vec3::One());
+        const PixelRect rect = BoxOf(w->FindChild(path));
+        Object::DestroyImmediate(w.Get());
+        return Vec2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    };
+    Devozaz::GameUIMain::RegisterTemplate();
+    Devozaz::SetPanel::RegisterTemplate();
+    const Vec2 settings = middle("MainPanel", "RootBottomRight/VGrid/shezhi");
+    const Vec2 close = middle("SetPanel", "Close");
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    {
+        std::ifstream in(Source() / "assets/scripts/road-first.txt");
+        std::ofstream script(dir / "road.txt");
+        for (std::string line; std::getline(in, line);) {
+            script << line << "\n";
+            if (line == "wait-state Main") break;
+        }
+        script << "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
+                  "wait-window SetPanel\nwait-closed SetPanel\n";
+    }
+    const std::filesystem::path out = dir / "client.out";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
+                             (dir / "road.txt").string(), "--directory-base",
+                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            out, dir / "client.err");
+    ASSERT_GT(pid, 0);
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            if (pid > 0) WaitFor(pid, std::chrono::seconds(0));
+        }
+    } reaper{pid};
+    std::string window;
+    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
+    window = window.substr(0, window.find('\n'));
+    auto opened = [&] {
+        std::vector<uint8_t> name;
+        sandbox::FrameBytes::String(name, "SetPanel");
+        for (const auto& f : box->Game().Received())
+            if (f.id == 10011 && f.Body() == name) return true;
+        return false;
+    };
+    auto clickAt = [&](Vec2 at) {
+        std::string toolOutput;
+        EXPECT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
+                            std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
+                        &toolOutput),
+                  0)
+            << toolOutput;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return Received(1, 12300) > 0; }, std::chrono::seconds(120))) << ReadFile(dir / "client.err");
+    // A click before the screen is there lands elsewhere; then it is made again.
+    bool open = false;
+    for (int attempt = 0; attempt < 20 && !open; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        clickAt(settings);
+        open = WaitUntil(opened, std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(open) << "the click did not open the settings\n" << ReadFile(dir / "client.err");
+    int code = -1;
+    for (int attempt = 0; attempt < 20 && code < 0; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // the panel grows in half a second
+        clickAt(close);
+        int status = 0;
+        const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(2));
+        if (ended) code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+    reaper.pid = code < 0 ? pid : -1;
+    EXPECT_EQ(code, 0) << "the click did not close the settings\n" << ReadFile(dir / "client.err");
 }
 
 // The road with a keyboard: a real click into the account field, the user name typed there, Tab

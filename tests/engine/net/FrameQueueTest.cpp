@@ -73,3 +73,96 @@ TEST(FrameQueueTest, BatchOfferHandsBackOneSpareForEachItemQueued) {
     // Only the one left comes back.
     EXPECT_EQ(spares.size(), 3u);
 }
+
+namespace {
+
+// The producer's side of a read: each value placed in the next free slot, then queued together.
+size_t FillInPlace(Queue& q, std::initializer_list<int> values) {
+    size_t weightRoom = 0, room = 0, placed = 0, total = 0;
+    for (int v : values) {
+        if (placed == room) {
+            q.Publish(placed, placed);
+            placed = 0;
+            room = q.Reserve(weightRoom);
+            if (room == 0)
+                break;
+        }
+        q.Place(placed++, 1) = v;
+        ++total;
+    }
+    q.Publish(placed, placed);
+    return total;
+}
+
+bool Alone(const Queue::Item& item) { return item.use_count() == 1; }
+
+} // namespace
+
+TEST(FrameQueueTest, InPlaceBatchesComeOutInOrderAndStopAtTheBounds) {
+    struct Case {
+        const char* name;
+        size_t maxItems, maxWeight;
+        std::initializer_list<int> placed;
+        std::vector<int> queued;
+    };
+    const Case cases[] = {
+        {"no bounds", 0, 0, {1, 2, 3}, {1, 2, 3}},
+        {"item bound", 2, 0, {1, 2, 3}, {1, 2}},
+        {"more than the first ring", 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+    };
+    for (const Case& c : cases) {
+        Queue q;
+        q.SetLimits(c.maxItems, c.maxWeight);
+        FillInPlace(q, c.placed);
+        std::vector<int> got;
+        while (size_t n = q.Hold(4, Alone))
+            for (size_t k = 0; k < n; ++k)
+                got.push_back(*q.Held(k));
+        EXPECT_EQ(got, c.queued) << c.name;
+        EXPECT_EQ(q.Size(), 0u) << c.name;
+    }
+    Queue weighed;
+    weighed.SetLimits(0, 5);
+    size_t weightRoom = 0;
+    ASSERT_GT(weighed.Reserve(weightRoom), 0u);
+    EXPECT_EQ(weightRoom, 5u);
+    weighed.Place(0, 4) = 1;
+    weighed.Publish(1, 4);
+    weighed.Reserve(weightRoom);
+    EXPECT_EQ(weightRoom, 1u);
+}
+
+// The producer refills a slot only once the consumer has given its batch back and nobody else
+// holds the item; a batch held across a clear is never written over.
+TEST(FrameQueueTest, AHeldOrKeptItemIsNeverRefilled) {
+    Queue q;
+    q.SetLimits(4, 0);
+    ASSERT_EQ(FillInPlace(q, {1, 2}), 2u);
+    ASSERT_EQ(q.Hold(1, Alone), 1u);
+    const int* first = q.Held(0).get();
+    Queue::Item kept = q.Held(0); // a reply someone keeps past its dispatch
+    ASSERT_EQ(q.Hold(1, Alone), 1u);
+    const int* second = q.Held(0).get();
+    q.Clear(); // a handler disconnects while the batch is held
+    for (int round = 0; round < 3; ++round) {
+        FillInPlace(q, {100 + round, 200 + round, 300 + round});
+        EXPECT_EQ(*kept, 1);
+        EXPECT_EQ(*q.Held(0), 2) << "the held batch was written over";
+        EXPECT_NE(q.Size(), 0u);
+        q.Clear();
+    }
+    EXPECT_EQ(q.Hold(1, Alone), 0u);
+    // Once given back, the unkept item's storage is refilled; the kept one's never is.
+    bool secondReused = false;
+    for (int round = 0; round < 10; ++round) {
+        FillInPlace(q, {7, 7, 7, 7});
+        while (size_t n = q.Hold(4, Alone))
+            for (size_t k = 0; k < n; ++k) {
+                EXPECT_NE(q.Held(k).get(), first);
+                secondReused = secondReused || q.Held(k).get() == second;
+            }
+    }
+    EXPECT_TRUE(secondReused);
+    EXPECT_EQ(*kept, 1);
+}
