@@ -7,6 +7,7 @@
 #include "src/net/Enums.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,10 +30,45 @@ struct MeetData {
     std::optional<std::string> name; // reads as empty text while there is no guild
 };
 
-struct IslandData {};
+class HeroData;
+class ShowData;
 
-struct TeamData {
+// A guild island: its row of guildIslandTemplate, the owning guild, the line-ups placed on it by
+// slot and the resources it holds.
+struct IslandData {
+    int32_t id = 0;
+    int32_t guildID = 0;
+    std::map<int32_t, std::vector<std::shared_ptr<HeroData>>> myList;
+    std::map<ResType, int32_t> res;
+};
+
+// A transport ship: its row of islandTransportTemplate, its cargo and its crew (showData's unit).
+struct ShipData {
+    int32_t id = 0;
+    int32_t rid = 0;
+    std::map<ResType, int32_t> resList;
+    std::shared_ptr<ShowData> showData;
+};
+
+// One member of a co-op team.
+struct TeamPersonData {
+    int32_t id = 0; // player id
+    std::shared_ptr<ShowData> data;
     bool isLeader = false;
+};
+
+// The co-op team: its stage (a teamDuplicateTemplate row) and six slots, empty or a member.
+struct TeamData {
+    int32_t teamID = 0;
+    int32_t passID = 0;
+    std::vector<std::shared_ptr<TeamPersonData>> teamList = std::vector<std::shared_ptr<TeamPersonData>>(6);
+    bool isLeader = false;
+    bool isAuto = false;
+
+    int32_t GetCount() const;
+    // Empties the slot of that player (tip -20032 with his name); a leader leaving hands the lead to
+    // the first remaining member of the player's server. Raises RefreshTeam.
+    void DeletePerson(int32_t id);
 };
 
 // A friend: a player record whose id is the friend's player id.

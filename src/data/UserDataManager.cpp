@@ -1,6 +1,7 @@
 #include "src/data/UserDataManager.h"
 
 #include "src/app/NotBuilt.h"
+#include "src/campaign/TeamControl.h"
 #include "src/net/UnreadReply.h"
 
 namespace Devozaz {
@@ -59,6 +60,7 @@ void UserDataManager::InitNetwork() {
     };
     for (DataManagerInterface* h : holders)
         h->InitNetWork();
+    TeamControl::InitNetWork();
 }
 
 } // namespace Devozaz

@@ -1,6 +1,7 @@
 #include "src/heroes/PetPanel.h"
 
 #include "src/app/NotBuilt.h"
+#include "src/battle_view/GameUIFightChange.h"
 #include "src/net/UnreadReply.h"
 
 namespace Devozaz {
@@ -11,5 +12,10 @@ void PetPanel::GetInfo() {
 }
 
 void PetPanel::ButtonOpen() { NotBuilt("PetPanel.ButtonOpen"); }
+
+void PetPanel::ButtonClose() {
+    NotBuilt("PetPanel.ButtonClose");
+    if (GameUIFightChange* w = GameUIFightChange::instance(); w && GameUIFightChange::IsShow()) w->ChangeRefresh();
+}
 
 } // namespace Devozaz

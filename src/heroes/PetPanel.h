@@ -7,6 +7,8 @@ class PetPanel {
 public:
     static void GetInfo();
     static void ButtonOpen();
+    // Closes the pet window; the formation window, when shown, redraws its pet.
+    static void ButtonClose();
 };
 
 } // namespace Devozaz

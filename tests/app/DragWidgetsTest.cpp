@@ -11,6 +11,8 @@
 #include "engine/ui/Toggle.h"
 #include "src/app/DragWidgets.h"
 #include "src/battle_view/GameUIFightChange.h"
+#include "src/data/HeroData.h"
+#include "engine/res/Templates.h"
 #include "src/data/PlayerData.h"
 #include "tests/app/WidgetFixture.h"
 
@@ -36,24 +38,42 @@ class DragAvataTest : public DragWidgetsTest {
 protected:
     void SetUp() override {
         DragWidgetsTest::SetUp();
-        eng::ui::Node slot = Root("3");
-        eng::ui::Node holder = slot.Child("Drag");
-        holder.Child("role_1001");
-        drag = holder.Add<Drag_Avata>();
+        NetData::playerData = std::make_shared<PlayerData>();
+        auto hero = std::make_shared<HeroData>(11, 1, 1, 0, 0);
+        hero->have = true;
+        NetData::playerData->heroList.Set(11, hero);
+        RegisterFightChangeTemplate();
+        window = eng::Templates::Instantiate(GameUIFightChange::TemplateName);
+        GameUIFightChange::ButtonOpen(BattleType::Normal, {0, 0, 0, 11, 0, 0}, nullptr, {});
+        // The holder of site 3 with a model in it.
+        eng::GameObject* holder = GameUIFightChange::instance()->avataMyList[3].Get();
+        eng::GameObject::Create("role_1001", holder->Self());
+        drag = holder->GetComponent<Drag_Avata>();
         eng::GameObject* camObj = Root("Camera3d").go();
         camera = camObj->AddComponent<eng::Camera>();
-        GameUIFightChange::type = 1;
         GameUIFightChange::camera3d = camera;
+        SlotMark("ButtonOut")->SetActive(true);
     }
-    // Whether the formation window was asked to hide the slot's buttons, and to place its hero.
-    bool Hidden() const { return log.Contains("not built: GameUIFightChange.PeoplePassTempHide"); }
-    bool Placed() const { return log.Contains("not built: GameUIFightChange.ChangeSite"); }
+    void TearDown() override {
+        eng::Object::DestroyImmediate(window.Get());
+        DragWidgetsTest::TearDown();
+    }
+    eng::GameObject* SlotMark(const char* name) const {
+        return GameUIFightChange::instance()->peoplePassNameList[3]->FindChild(name);
+    }
+    // Whether the formation window hid the slot's co-op buttons, and whether it placed the hero:
+    // dropped over no site, he leaves the line-up (in the co-op room the slots are redrawn).
+    bool Hidden() const { return !SlotMark("ButtonOut")->activeSelf(); }
+    bool Placed() const {
+        if (GameUIFightChange::type == Drag_Avata::kMultiplayer) return !SlotMark("Sprite")->activeSelf();
+        return GameUIFightChange::instance()->unitList[3] == 0;
+    }
     void Team(bool leader) {
-        NetData::playerData = std::make_shared<PlayerData>();
         NetData::playerData->teamData = std::make_shared<TeamData>();
         NetData::playerData->teamData->isLeader = leader;
+        SlotMark("Sprite")->SetActive(true);
     }
-    eng::LogCapture log;
+    eng::Ref<eng::GameObject> window;
     Drag_Avata* drag = nullptr;
     eng::Camera* camera = nullptr;
 };
@@ -87,7 +107,7 @@ TEST_F(DragAvataTest, OnlyTheLeaderRearrangesTheCoopRoom) {
 }
 
 TEST_F(DragAvataTest, AnEmptySlotDragsNothing) {
-    eng::Object::DestroyImmediate(drag->gameObject()->GetChild(0));
+    while (drag->gameObject()->ChildCount() > 0) eng::Object::DestroyImmediate(drag->gameObject()->GetChild(0));
     drag->OnDragPress();
     EXPECT_FALSE(drag->isPress);
     EXPECT_FALSE(Hidden());

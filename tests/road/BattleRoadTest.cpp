@@ -152,4 +152,31 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
     EXPECT_EQ(log.find("not built: GameUIBattleResult"), std::string::npos);
 }
 
+// The way a player enters a stage: the stage list, the formation window on the stored line-up (the
+// login's 20103 gave an empty one, which takes the look hero on site 2), Fight, the fight request
+// and its reply, the battle and back to the city.
+TEST_F(BattleRoadTest, AStageEnteredThroughTheFormationWindowFightsTheLineUpPlaced) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+                "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    const size_t before = FrameCount();
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Battle", "--script",
+                 Source("assets/scripts/road-stage.txt").string()},
+                "stage.err");
+    ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "stage.err");
+    std::vector<std::pair<int, std::string>> frames = Frames(before);
+    auto lineUps = std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.first == 10103; });
+    auto fight = std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.first == 12002; });
+    ASSERT_NE(lineUps, frames.end()) << "no line-up request";
+    ASSERT_NE(fight, frames.end()) << "no fight request";
+    EXPECT_LT(lineUps - frames.begin(), fight - frames.begin());
+    // Stage 1003, difficulty 0 + 1, slot 0 empty and the look hero on slot 1, the rest empty, no pet.
+    const std::string& body = fight->second;
+    ASSERT_EQ(body.size(), 2u * (4 + 1 + 6 * 4 + 4));
+    EXPECT_EQ(body.substr(0, 10), "000003eb01");
+    EXPECT_EQ(body.substr(10, 8), "00000000");
+    EXPECT_NE(body.substr(18, 8), "00000000");
+    EXPECT_EQ(body.substr(26), std::string(8 * 5, '0'));
+}
+
 } // namespace

@@ -59,7 +59,8 @@ int32_t Int(const std::vector<uint8_t>& b, size_t at) {
 }
 
 // A readable line for the battle's reports, which nothing answers: the fight check 12005 (its
-// check type and fighter count), the client's text 105 and the point log 10012.
+// check type and fighter count), the client's text 105, the point log 10012, the co-op room's
+// automatic matching 12105 and 12106 and the chat line 15001.
 std::string Describe(const ReceivedFrame& f) {
     const std::vector<uint8_t> b = f.Body();
     switch (f.id) {
@@ -105,6 +106,20 @@ std::string Describe(const ReceivedFrame& f) {
             return "point log: " + std::to_string(static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 |
                                                                       uint32_t{b[2]} << 8 | uint32_t{b[3]}));
         return "point log: cut short";
+    case 12105:
+    case 12106:
+        if (b.size() >= 4)
+            return std::string(f.id == 12105 ? "team auto start: stage " : "team auto stop: stage ") +
+                   std::to_string(static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | uint32_t{b[3]}));
+        return "team auto: cut short";
+    case 15001:
+        if (b.size() >= 3) {
+            const size_t n = static_cast<size_t>(b[1]) << 8 | b[2];
+            if (b.size() >= 3 + n)
+                return "chat line: channel " + std::to_string(b[0]) + ": " +
+                       std::string(b.begin() + 3, b.begin() + 3 + static_cast<std::ptrdiff_t>(n));
+        }
+        return "chat line: cut short";
     default: return {};
     }
 }

@@ -7,6 +7,7 @@
 #include "src/battle_view/GameUIBattleTalk.h"
 #include "src/battle_view/GameUICombo.h"
 #include "src/battle_view/GameUIPause.h"
+#include "src/battle_view/GameUIFightChange.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/res/Templates.h"
@@ -41,6 +42,7 @@ void EnsureBattleWindows() {
 
 void RegisterBattleRoad() {
     RegisterBattleTalkTemplate();
+    RegisterFightChangeTemplate();
     RegisterBattleHudTemplates();
     eng::Scenes::Register(Battle::SceneName, [](eng::Scene&) {
         EnsureBattleWindows();

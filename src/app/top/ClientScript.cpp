@@ -20,6 +20,7 @@
 #include "src/app/UIManager.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle_view/GameUIBattleResult.h"
+#include "src/campaign/GameUIPassInfo.h"
 #include "src/data/PlayerData.h"
 #include "src/devtools/DeveloperSwitch.h"
 #include "src/net/NetData.h"
@@ -140,6 +141,9 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
                 return bad("fight needs a stage id and, optionally, a difficulty from 0");
             step.frames = *id;
             step.difficulty = *d;
+        } else if (verb == "open-stages") {
+            step.kind = ScriptStep::Kind::OpenStages;
+            if (!Rest(line, pos).empty()) return bad("open-stages takes nothing");
         } else if (verb == "replay") {
             step.kind = ScriptStep::Kind::Replay;
             std::string id;
@@ -299,6 +303,7 @@ bool ClientScript::Play(ScriptStep& step) {
         return false;
     case ScriptStep::Kind::Fight: return Fight(step);
     case ScriptStep::Kind::Tap: return Tap(step);
+    case ScriptStep::Kind::OpenStages: return OpenStages(step);
     case ScriptStep::Kind::Replay: {
         BattleManager* bm = BattleManager::instance();
         if (!bm) {
@@ -385,6 +390,19 @@ bool ClientScript::Fight(const ScriptStep& step) {
         p.addInt(hero);
     p.addInt(player->unitPetNormal);
     p.Send(NetData::SM_DUPLICATE_REWARD, eng::Handler(this, &ClientScript::Net22001_CallBack), true);
+    return true;
+}
+
+bool ClientScript::OpenStages(const ScriptStep& step) {
+    if (!DeveloperToolsOn("open-stages")) {
+        Fail(step, "the developer tools are off");
+        return false;
+    }
+    if (!NetData::playerData) {
+        Fail(step, "no player");
+        return false;
+    }
+    GameUIPassInfo::ButtonOpen();
     return true;
 }
 

@@ -44,7 +44,7 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap, OpenStages };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
@@ -104,6 +104,8 @@ private:
     static constexpr int TapFinger = 9;
     // Sends the stage's fight request; the battle starts in Net22001_CallBack.
     bool Fight(const ScriptStep& step);
+    // The developer's stage list, the way into a campaign battle through the formation window.
+    bool OpenStages(const ScriptStep& step);
     void Net22001_CallBack(const eng::Objs& objs);
     int32_t fightStage = 0, fightDifficulty = 0;
 

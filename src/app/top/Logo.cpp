@@ -18,7 +18,7 @@ std::vector<std::string> Logo::DefaultWindows() {
     return {"LoginPanel",    "ServerListPanel", "NoticePanel",        "RoleListPanel", "MessageJump",
             "LoadPanel",     "MainPanel",       "MainChatPanel",      "MainNamePanel", "MessageRun",
             "BattlePopInfoPanel", "BattlePanel", "BossPanel",         "MessageBox",    "ConnectPanel",
-            "PublicDontClickPanel", "SdkMaskPanel", "GuidePanel", "SetPanel"};
+            "PublicDontClickPanel", "SdkMaskPanel", "GuidePanel", "SetPanel", "FightChangePanel"};
 }
 
 void Logo::Awake() {
