@@ -42,13 +42,8 @@ public:
         bool unread = true;
     };
 
-    // The placeholder of the link prepared last, and the link that replaces it when sent.
-    std::string saveKey;
-    std::string saveData;
     // Prepares a co-op recruitment link from the typed text, the stage and the team.
     void SavePass(const std::string& str, int32_t passID, int32_t teamID);
-    // The text to send: markup symbols stripped, the prepared placeholder replaced by its link.
-    std::string FixStr(const std::string& str) const;
 
     std::deque<std::shared_ptr<ChatData>> worldList;
     std::deque<std::shared_ptr<ChatData>> guildList;

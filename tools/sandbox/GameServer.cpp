@@ -112,14 +112,6 @@ std::string Describe(const ReceivedFrame& f) {
             return std::string(f.id == 12105 ? "team auto start: stage " : "team auto stop: stage ") +
                    std::to_string(static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | uint32_t{b[3]}));
         return "team auto: cut short";
-    case 15001:
-        if (b.size() >= 3) {
-            const size_t n = static_cast<size_t>(b[1]) << 8 | b[2];
-            if (b.size() >= 3 + n)
-                return "chat line: channel " + std::to_string(b[0]) + ": " +
-                       std::string(b.begin() + 3, b.begin() + 3 + static_cast<std::ptrdiff_t>(n));
-        }
-        return "chat line: cut short";
     default: return {};
     }
 }
