@@ -5,6 +5,7 @@
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle/FighterData.h"
+#include "src/battle_view/GameUIPause.h"
 #include "src/battle_view/result/GameUIBattleResult_Normal.h"
 #include "src/battle_view/result/GameUIBattleResult_PvP.h"
 #include "src/battle_view/result/GameUIBattleResult_Team.h"
@@ -72,6 +73,9 @@ void GameUIBattleResult::ButtonOpen() {
     if (eng::GameObject* o = gameObject())
         o->transform().SetLocalPosition({0, 0, 0});
     RootShow(true);
+    // A result never opens over a paused battle.
+    if (GameUIPause* pause = GameUIPause::instance())
+        pause->ButtonClose();
 }
 
 void GameUIBattleResult::ButtonClose() { RootShow(false); }

@@ -224,10 +224,11 @@ TEST_F(NormalResultTest, FightAgainIsRefusedBeforeAnyRequest) {
     view->ButtonContinue();
     EXPECT_EQ(Tips().back(), DevozazTools::GetLanguage(-10011));
     EXPECT_EQ(GameUIPhysical::lastOpened, 1) << "the stamina purchase window opens";
-    EXPECT_FALSE(Met("GameUIFightChange.ButtonOpen"));
+    // This fixture makes no formation window, so an opening is logged as coming before it.
+    EXPECT_FALSE(engineLog.Contains("formation window: opened"));
     player->SetRes(ResType::Physical, 6, false);
     view->ButtonContinue();
-    EXPECT_TRUE(Met("GameUIFightChange.ButtonOpen")) << "enough of both: the formation window";
+    EXPECT_TRUE(engineLog.Contains("formation window: opened")) << "enough of both: the formation window";
     EXPECT_TRUE(Sent().empty()) << "nothing is sent before the formation's answer";
     // A stage the player's chapters do not hold: nothing happens but a log line.
     battle->levelID = 4242;

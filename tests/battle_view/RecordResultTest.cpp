@@ -128,17 +128,20 @@ TEST_F(PvPResultTest, ExitShowsTheRewardUnstoredAndLeadsByKind) {
     MessageJumpPanel::awardList.clear();
     Arena(BattleType::Arena, true);
     battle->rewardData->resultRes.Set(ResType::Gold, 40);
+    engineLog.Clear();
     View().ButtonPvPExit();
-    ASSERT_EQ(MessageJumpPanel::awardList.size(), 1u);
-    EXPECT_EQ(MessageJumpPanel::awardList[0]->Count(), 1) << "the popup keeps what it shows";
+    // This fixture makes no award window, so the popup takes the award and, its add flag being
+    // off, stores nothing.
+    EXPECT_TRUE(engineLog.Contains("add award")) << "the reward goes to the award popup";
     EXPECT_EQ(DevozazTools::GetRes(ResType::Gold), 0) << "shown, not stored";
     EXPECT_EQ(BattleManager::battleData->rewardData->Count(), 0);
     EXPECT_TRUE(Met("GameUIPvpArena.ButtonOpen"));
     EXPECT_EQ(GameData::gameNextState, GameState::Battle) << "the arena window opens in the battle scene";
     // Another pair's record, from a link: exit leaves the battle; an empty reward opens no popup.
     Arena(BattleType::Record, true, 77);
+    engineLog.Clear();
     View().ButtonPvPExit();
-    EXPECT_EQ(MessageJumpPanel::awardList.size(), 1u);
+    EXPECT_FALSE(engineLog.Contains("add award"));
     EXPECT_EQ(GameData::gameNextState, GameState::Main);
 }
 

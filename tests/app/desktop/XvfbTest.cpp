@@ -441,10 +441,20 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
     // it is made on the ground below and right of the avatar.
     // The run ends as a closed window does (SDL takes the terminate signal as a quit) and leaves its
     // last frame as the screenshot.
-    auto city = [&](const std::string& name, const char* script, bool click) -> Image {
+    auto city = [&](const std::string& name, const char* script, const char* lastLine, bool click) -> Image {
         const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png");
+        // The script up to its last line given: the rest goes on to the main screen's menus.
+        const std::filesystem::path login = dir / (name + "-login.txt");
+        {
+            std::ifstream in(Source() / "assets/scripts" / script);
+            std::ofstream part(login);
+            for (std::string line; std::getline(in, line);) {
+                part << line << "\n";
+                if (line == lastLine) break;
+            }
+        }
         const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--script",
-                                 (Source() / "assets/scripts" / script).string(), "--screenshot", shot.string(), "--directory-base",
+                                 login.string(), "--screenshot", shot.string(), "--directory-base",
                                  "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
                                  "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
                                 out, dir / (name + ".err"));
@@ -477,8 +487,9 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
                                        std::filesystem::copy_options::overwrite_existing);
         return LoadPng(shot);
     };
-    const Image still = city("still", "road-first.txt", false);
-    const Image walked = city("walked", "road-again.txt", true);
+    // The first run closes the day's advert picture; the second has none to show.
+    const Image still = city("still", "road-first.txt", "wait-closed MainPanel/Picture", false);
+    const Image walked = city("walked", "road-again.txt", "wait-state Main", true);
     ASSERT_EQ(still.width, 1280);
     ASSERT_EQ(walked.width, 1280);
     // The ground shows in both; after the walk the camera stands elsewhere over it, so the grid

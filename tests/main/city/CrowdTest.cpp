@@ -126,6 +126,7 @@ std::vector<uint8_t> TwoPlayers() {
 
 TEST_F(CrowdTest, TheListIsAskedAtMostOnceInTenMinutesAndRebuiltFromStoreMeanwhile) {
     ServeList(TwoPlayers());
+    const float started = eng::Time::realtimeSinceStartup();
     StartCity();
     ASSERT_TRUE(StepUntil([&] { return WalkerCount() == 2; }));
     std::vector<sandbox::ReceivedFrame> asked = ServerFrames(PlayerManager::CM_VIEW_PLATER);
@@ -137,7 +138,9 @@ TEST_F(CrowdTest, TheListIsAskedAtMostOnceInTenMinutesAndRebuiltFromStoreMeanwhi
     // Back within 600 s of the send: the same players at new places, nothing asked. Real time
     // passes in steps a connection lives through (a gap over 300 s disconnects).
     const float due = player->lastRefreshPlayerTime;
-    EXPECT_NEAR(due - eng::Time::realtimeSinceStartup(), 600.0f, 120.0f);
+    // Sent between the city's start and now, however long the steps took.
+    EXPECT_GE(due, started + 600.0f);
+    EXPECT_LE(due, eng::Time::realtimeSinceStartup() + 600.0f);
     auto until = [&](float at) {
         while (eng::Time::realtimeSinceStartup() < at) {
             driver.SetRealTimeGap(std::min(200.0f, at - eng::Time::realtimeSinceStartup()));
