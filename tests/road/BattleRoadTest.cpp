@@ -154,13 +154,13 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
 
 // The way a player enters a stage: the stage list, the formation window on the stored line-up (the
 // login's 20103 gave an empty one, which takes the look hero on site 2), Fight, the fight request
-// and its reply, the battle and back to the city.
+// and its reply, the battle, its result view and home to the city.
 TEST_F(BattleRoadTest, AStageEnteredThroughTheFormationWindowFightsTheLineUpPlaced) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = FrameCount();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Battle", "--script",
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
                  Source("assets/scripts/road-stage.txt").string()},
                 "stage.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "stage.err");
@@ -177,6 +177,8 @@ TEST_F(BattleRoadTest, AStageEnteredThroughTheFormationWindowFightsTheLineUpPlac
     EXPECT_EQ(body.substr(10, 8), "00000000");
     EXPECT_NE(body.substr(18, 8), "00000000");
     EXPECT_EQ(body.substr(26), std::string(8 * 5, '0'));
+    EXPECT_NE(std::find_if(fight, frames.end(), [](const auto& f) { return f.first == 12003; }), frames.end())
+        << "no result request after the fight";
 }
 
 } // namespace
