@@ -64,6 +64,14 @@ int WaitFor(pid_t pid, std::chrono::seconds limit) {
     return -1;
 }
 
+// Takes a spawned client down when a test leaves early; an ended one is only reaped.
+struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+        if (pid > 0) WaitFor(pid, std::chrono::seconds(0)); // kills what is still running
+    }
+};
+
 // Starts a program with its standard output in a file (and its errors in another).
 pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& out, const std::filesystem::path& err) {
     pid_t pid = ::fork();
@@ -263,6 +271,17 @@ class XvfbRoadTest : public XvfbTest {
 protected:
     static std::filesystem::path Source() { return DEVOZAZ_SOURCE_DIR; }
     static std::filesystem::path Binary() { return DEVOZAZ_BINARY_DIR; }
+    // A road script up to and including its line lastLine, then the lines of more, written to file.
+    static void ScriptUpTo(const std::string& script, const std::string& lastLine, const std::filesystem::path& file,
+                           const std::string& more = "") {
+        std::ifstream in(Source() / "assets/scripts" / script);
+        std::ofstream part(file);
+        for (std::string line; std::getline(in, line);) {
+            part << line << "\n";
+            if (line == lastLine) break;
+        }
+        part << more;
+    }
 
     // The resource versions and the application package, as the run script makes them.
     void MakeResources() {
@@ -378,12 +397,7 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
                              "--temp-dir", (dir / "temp").string()},
                             out, dir / "client.err");
     ASSERT_GT(pid, 0);
-    struct Reaper {
-        pid_t pid;
-        ~Reaper() {
-            if (pid > 0) WaitFor(pid, std::chrono::seconds(0)); // kills what is still running
-        }
-    } reaper{pid};
+    Reaper reaper{pid};
 
     std::string window;
     ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0)
@@ -445,14 +459,7 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
         const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png");
         // The script up to its last line given: the rest goes on to the main screen's menus.
         const std::filesystem::path login = dir / (name + "-login.txt");
-        {
-            std::ifstream in(Source() / "assets/scripts" / script);
-            std::ofstream part(login);
-            for (std::string line; std::getline(in, line);) {
-                part << line << "\n";
-                if (line == lastLine) break;
-            }
-        }
+        ScriptUpTo(script, lastLine, login);
         const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--script",
                                  login.string(), "--screenshot", shot.string(), "--directory-base",
                                  "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
@@ -460,12 +467,7 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
                                 out, dir / (name + ".err"));
         EXPECT_GT(pid, 0);
         if (pid <= 0) return {};
-        struct Reaper {
-            pid_t pid;
-            ~Reaper() {
-                if (pid > 0) WaitFor(pid, std::chrono::seconds(0));
-            }
-        } reaper{pid};
+        Reaper reaper{pid};
         EXPECT_TRUE(WaitUntil([&] { return ReadFile(out).find("devozaz-client: state Main") != std::string::npos; },
                               std::chrono::seconds(120)))
             << ReadFile(out) << ReadFile(dir / (name + ".err"));
@@ -520,15 +522,7 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
             {{{"at", InCity}, {"connection", 1}, {"steps", nlohmann::json::array({{{"delayMs", 500}}, {{"close", true}}})}}});
     });
     if (HasFatalFailure()) return;
-    {
-        std::ifstream in(Source() / "assets/scripts/road-first.txt");
-        std::ofstream script(dir / "road.txt");
-        for (std::string line; std::getline(in, line);) {
-            script << line << "\n";
-            if (line == "wait-state Main") break; // the login part
-        }
-        script << "wait-window MessageBox/0/ButtonOK\n";
-    }
+    ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt", "wait-window MessageBox/0/ButtonOK\n");
     const std::filesystem::path out = dir / "client.out";
     const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--script", (dir / "road.txt").string(),
                              "--directory-base", "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir",
@@ -536,12 +530,7 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
                              (dir / "temp").string()},
                             out, dir / "client.err");
     ASSERT_GT(pid, 0);
-    struct Reaper {
-        pid_t pid;
-        ~Reaper() {
-            if (pid > 0) WaitFor(pid, std::chrono::seconds(0));
-        }
-    } reaper{pid};
+    Reaper reaper{pid};
     std::string window;
     ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
     window = window.substr(0, window.find('\n'));
@@ -590,16 +579,9 @@ TEST_F(XvfbRoadTest, RealClicksOpenAndCloseTheSettings) {
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    {
-        std::ifstream in(Source() / "assets/scripts/road-first.txt");
-        std::ofstream script(dir / "road.txt");
-        for (std::string line; std::getline(in, line);) {
-            script << line << "\n";
-            if (line == "wait-state Main") break;
-        }
-        script << "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
-                  "wait-window SetPanel\nwait-closed SetPanel\n";
-    }
+    ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
+               "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
+               "wait-window SetPanel\nwait-closed SetPanel\n");
     const std::filesystem::path out = dir / "client.out";
     const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
                              (dir / "road.txt").string(), "--directory-base",
@@ -607,12 +589,7 @@ TEST_F(XvfbRoadTest, RealClicksOpenAndCloseTheSettings) {
                              "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
                             out, dir / "client.err");
     ASSERT_GT(pid, 0);
-    struct Reaper {
-        pid_t pid;
-        ~Reaper() {
-            if (pid > 0) WaitFor(pid, std::chrono::seconds(0));
-        }
-    } reaper{pid};
+    Reaper reaper{pid};
     std::string window;
     ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
     window = window.substr(0, window.find('\n'));
@@ -673,12 +650,7 @@ TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
                              "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
                             out, dir / "client.err");
     ASSERT_GT(pid, 0);
-    struct Reaper {
-        pid_t pid;
-        ~Reaper() {
-            if (pid > 0) WaitFor(pid, std::chrono::seconds(0));
-        }
-    } reaper{pid};
+    Reaper reaper{pid};
     auto printed = [&] { return ReadFile(out) + ReadFile(dir / "client.err"); };
 
     std::string window;
