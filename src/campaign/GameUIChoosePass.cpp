@@ -196,6 +196,8 @@ void GameUIChoosePass::ButtonOpen(int32_t) { NotBuilt("GameUIChoosePass.ButtonOp
 
 void GameUIChoosePass::ButtonOpen(int32_t, int32_t, int32_t) { NotBuilt("GameUIChoosePass.ButtonOpen(stage)"); }
 
+void GameUIChoosePass::ButtonOpenByQuestion() { NotBuilt("GameUIChoosePass.ButtonOpenByQuestion"); }
+
 void GameUIChoosePass::ButtonClose() { NotBuilt("GameUIChoosePass.ButtonClose"); }
 
 bool GameUIChoosePass::isJYPass() { return false; }

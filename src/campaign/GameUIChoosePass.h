@@ -31,6 +31,8 @@ public:
     // stage of a chapter at a difficulty; closing it; whether it shows the elite chapters.
     static void ButtonOpen(int32_t chapterID);
     static void ButtonOpen(int32_t chapterID, int32_t passID, int32_t difficult);
+    // Opens where the current main quest points.
+    static void ButtonOpenByQuestion();
     static void ButtonClose();
     static bool isJYPass();
 

@@ -10,4 +10,6 @@ void FunctionPanel::JudgeFunctionOpen(JudgeType, int32_t) { NotBuilt("FunctionPa
 
 void FunctionPanel::ButtonOpen() { NotBuilt("FunctionPanel.ButtonOpen"); }
 
+bool FunctionPanel::IsShowing() { return false; }
+
 } // namespace Devozaz

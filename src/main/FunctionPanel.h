@@ -14,6 +14,8 @@ public:
     static void JudgeFunctionOpen(JudgeType jt, int32_t value);
     // Announces the picked function.
     static void ButtonOpen();
+    // Whether the popup is on the screen (the guide waits while it is).
+    static bool IsShowing();
 };
 
 } // namespace Devozaz

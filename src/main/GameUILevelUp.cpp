@@ -6,4 +6,6 @@ namespace Devozaz {
 
 void GameUILevelUp::ButtonOpen() { NotBuilt("GameUILevelUp.ButtonOpen"); }
 
+bool GameUILevelUp::IsShowing() { return false; }
+
 } // namespace Devozaz

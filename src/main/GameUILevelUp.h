@@ -6,6 +6,8 @@ namespace Devozaz {
 class GameUILevelUp {
 public:
     static void ButtonOpen();
+    // Whether the popup is on the screen (the guide waits while it is).
+    static bool IsShowing();
 };
 
 } // namespace Devozaz
