@@ -18,6 +18,7 @@
 #include "src/login/RoleScene.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/SetPanel.h"
+#include "src/main/Popups.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 
@@ -58,6 +59,7 @@ void RegisterLoginRoad() {
     GameUIMain::RegisterTemplate();
     MessageJumpPanel::RegisterTemplate();
     SetPanel::RegisterTemplate();
+    RegisterPopupTemplates();
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();

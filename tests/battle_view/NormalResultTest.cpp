@@ -310,6 +310,7 @@ TEST_F(NormalResultTest, AStageBehindTheMainQuestSendsHome) {
 TEST_F(NormalResultTest, AutoFightChainsOnlyWhileStillOnAfterTheWait) {
     for (bool keepOn : {true, false}) {
         ResetNotBuilt();
+        eng::LogCapture log;
         AutoFightMan::isAutoFight = true;
         AutoFightMan::JumpTime = 0.8f;
         Won(1003, 0);
@@ -317,7 +318,8 @@ TEST_F(NormalResultTest, AutoFightChainsOnlyWhileStillOnAfterTheWait) {
         if (!keepOn)
             AutoFightMan::isAutoFight = false;
         driver.Advance(1.0f);
-        EXPECT_EQ(Met("AutoFightMan.GetFocusPass"), keepOn) << keepOn;
+        // No chapter was handed over: asking for the next stage finds none.
+        EXPECT_EQ(log.Count("auto fight has no chapter") > 0, keepOn) << keepOn;
         EXPECT_FALSE(AutoFightMan::isAutoFight) << "no stage to fight next, or switched off: the chain stops";
     }
 }
