@@ -175,10 +175,10 @@ void FunctionPanel::Build(eng::GameObject& root) {
     auto* w = r.Add<FunctionPanel>();
     r.Add<eng::Animator>();
     r.Child("Back").Sprite("function_back").Size(1280, 720).Touchable().Button(eng::ui::Callback(w, &FunctionPanel::Close));
-    r.Child("Title").Pos(0, 160).Label("New function!", 34).Outline();
+    r.Child("Title").Pos(0, 160).Label("New function!", 34).Size(500, 50).Outline();
     w->icon = r.Child("Icon").Pos(0, 40).ref();
-    r.Child("About").Pos(0, -80).Label("", 24).Outline();
-    r.Child("Tip").Pos(0, -250).Label("Tap to continue", 20).Outline();
+    r.Child("About").Pos(0, -80).Label("", 24).Size(700, 40).Outline();
+    r.Child("Tip").Pos(0, -250).Label("Tap to continue", 20).Size(400, 30).Outline();
     r.Active(true);
 }
 

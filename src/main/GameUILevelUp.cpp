@@ -184,7 +184,7 @@ void GameUILevelUp::Build(eng::GameObject& root) {
     r.Panel(60).Widget(1280, 720);
     auto* w = r.Add<GameUILevelUp>();
     r.Child("Back").Sprite("levelup_back").Size(1280, 720).Touchable();
-    r.Child("Title").Pos(0, 290).Label("Level up!", 40).Outline();
+    r.Child("Title").Pos(0, 290).Label("Level up!", 40).Size(500, 56).Outline();
     Node avatar = r.Child("Avatar");
     avatar.Pos(-330, 0);
     w->avataPostion = avatar.Child("Model").ref();
@@ -207,16 +207,16 @@ void GameUILevelUp::Build(eng::GameObject& root) {
     for (const Row& row : rows) {
         Node line = att.Child(row.name);
         line.Pos(0, y);
-        line.Child("Title").Pos(-220, 0).Label(row.title, 22).Outline();
-        *row.left = label(line.Child("Left").Pos(0, 0).Label("", 22).Outline());
+        line.Child("Title").Pos(-220, 0).Label(row.title, 22).Size(200, 32).Outline();
+        *row.left = label(line.Child("Left").Pos(0, 0).Label("", 22).Size(140, 32).Outline());
         line.Child("Arrow").Pos(90, 0).Label(">", 22).Outline();
-        *row.right = label(line.Child("Right").Pos(180, 0).Label("", 22).Color(eng::Color{0.3f, 1.0f, 0.3f, 1.0f}).Outline());
+        *row.right = label(line.Child("Right").Pos(180, 0).Label("", 24).Size(140, 32).Color(eng::Color{0.6f, 1.0f, 0.6f, 1.0f}));
         if (std::string(row.name) == "HeroNum") w->rootHeroNum = line.ref();
         y -= 56;
     }
     Node any = r.Child("ButtonAny");
     any.Widget(1280, 720, 10).Touchable().Button(eng::ui::Callback(w, &GameUILevelUp::Close)).Active(false);
-    any.Child("Label").Pos(0, -300).Label("Tap to continue", 20).Outline();
+    any.Child("Label").Pos(0, -300).Label("Tap to continue", 20).Size(400, 30).Outline();
     w->buttonAny = any.ref();
     r.Active(true);
 }

@@ -137,7 +137,7 @@ void AutoFightMan::Build(eng::GameObject& root) {
     w->closeMask = mask.ref();
     Node bar = r.Child("Bar");
     bar.Pos(0, -250).Sprite("box_back").Size(520, 90);
-    bar.Child("Label").Pos(-60, 0).Label("Auto fight", 26).Outline();
+    bar.Child("Label").Pos(-60, 0).Label("Auto fight", 26).Size(240, 40).Outline();
     Node close = bar.Child("CloseBtn");
     close.Pos(180, 0).Sprite("btn").Size(140, 60).Button(eng::ui::Callback(w, &AutoFightMan::CloseBtn));
     close.Child("Label").Label("Stop", 22).Outline();

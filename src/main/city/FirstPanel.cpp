@@ -124,8 +124,9 @@ void FirstPanel::Build(eng::GameObject& root) {
     r.Active(false);
     r.Panel(46).Widget(1280, 720);
     auto* w = r.Add<FirstPanel>();
-    r.Child("Texture").Texture(800, 450).Touchable();
-    r.Child("Title").Pos(0, 180).Label("First recharge reward", 30).Outline();
+    r.Child("Back").Sprite("box_back").Size(820, 470).Touchable();
+    r.Child("Texture").Texture(800, 450).Depth(1);
+    r.Child("Title").Pos(0, 180).Label("First recharge reward", 30).Size(600, 44).Outline();
     Node grid = r.Child("Grid");
     grid.Pos(-210, 20);
     for (int32_t i = 0; i < Cells; ++i) {
@@ -139,7 +140,7 @@ void FirstPanel::Build(eng::GameObject& root) {
     w->buttonGet = get.ref();
     Node pay = r.Child("ButtonPay");
     pay.Pos(0, -150).Sprite("btn").Size(200, 64).Button(eng::ui::Callback(w, &FirstPanel::ButtonPay));
-    pay.Child("Label").Label("Recharge", 22).Outline();
+    pay.Child("Label").Label("Recharge", 22).Size(180, 36).Outline();
     w->buttonPay = pay.ref();
     Node exit = r.Child("ButtonExit");
     exit.Pos(370, 200).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &FirstPanel::ButtonExit));

@@ -124,14 +124,14 @@ void GameUIReward::Build(eng::GameObject& root) {
     r.Panel(48).Widget(1280, 720);
     auto* w = r.Add<GameUIReward>();
     r.Child("Back").Sprite("box_back").Size(760, 480).Touchable();
-    r.Child("Title").Pos(0, 200).Label("Rewards", 28).Outline();
+    r.Child("Title").Pos(0, 200).Label("Rewards", 28).Size(400, 40).Outline();
     Node grid = r.Child("Grid");
     grid.Pos(-270, 110).Grid(135, 150, 5);
     w->grid = grid.ref();
     Node get = r.Child("ButtonSubmit");
     get.Pos(0, -190).Sprite("btn").Size(200, 64).Button(eng::ui::Callback(w, &GameUIReward::ButtonGet));
     w->buttonSubmit = eng::Ref<eng::ui::Button>(get.Get<eng::ui::Button>());
-    w->getLabel = eng::Ref<eng::ui::Label>(get.Child("Label").Label("", 22).Outline().Get<eng::ui::Label>());
+    w->getLabel = eng::Ref<eng::ui::Label>(get.Child("Label").Label("", 22).Size(180, 36).Outline().Get<eng::ui::Label>());
     Node exit = r.Child("ButtonExit");
     exit.Pos(350, 210).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &GameUIReward::ButtonClose));
     exit.Child("Label").Label("X", 22).Outline();
@@ -142,8 +142,10 @@ void GameUIReward::Build(eng::GameObject& root) {
 void GameUIReward::RegisterTemplate() {
     if (!eng::Templates::Has(CellTemplate))
         eng::Templates::Register(CellTemplate, [](eng::GameObject& cell) {
-            cell.AddComponent<One_Item>(); // builds its own parts on an empty object
-            eng::ui::Node(&cell).Child("Name").Pos(0, -62).Label("", 18).Outline();
+            auto* item = cell.AddComponent<One_Item>(); // builds its own parts on an empty object
+            // The panel names the entry below the cell, so the cell's own name stays hidden.
+            if (item->nameLabel) item->nameLabel->gameObject()->SetActive(false);
+            eng::ui::Node(&cell).Child("Name").Pos(0, -66).Label("", 18).Size(130, 28);
         });
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIReward::Build);
 }

@@ -154,8 +154,8 @@ void RewardIcon::Build(eng::GameObject& root) {
     card->qualityFrame = eng::Ref<eng::ui::Sprite>(face.Child("Quality").Sprite("").Size(100, 100).Depth(2).Get<eng::ui::Sprite>());
     card->picture = eng::Ref<eng::ui::Sprite>(face.Child("Icon").Sprite("").Size(65, 65).Depth(3).Get<eng::ui::Sprite>());
     card->pieceMark = face.Child("Sui").Pos(36, 36).Sprite("suipian").Size(28, 28).Depth(4).Active(false).ref();
-    card->countLabel = eng::Ref<eng::ui::Label>(face.Child("Num").Pos(30, -40).Label("", 18).Outline().Depth(5).Get<eng::ui::Label>());
-    card->nameLabel = eng::Ref<eng::ui::Label>(face.Child("Name").Pos(0, -70).Label("", 18).Outline().Get<eng::ui::Label>());
+    card->countLabel = eng::Ref<eng::ui::Label>(face.Child("Num").Pos(30, -40).Label("", 18).Size(70, 26).Outline().Depth(5).Get<eng::ui::Label>());
+    card->nameLabel = eng::Ref<eng::ui::Label>(face.Child("Name").Pos(0, -70).Label("", 18).Size(130, 26).Outline().Get<eng::ui::Label>());
     card->effect1 = r.Child("Effect1").Active(false).ref();
     card->effect2 = r.Child("Effect2").Active(false).ref();
     card->Clear();
@@ -190,6 +190,7 @@ RewardIcon* OtherReward::Card(int32_t k) {
     if (k < list->ChildCount()) return list->GetChild(k)->GetComponent<RewardIcon>();
     eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(CardTemplate, list);
     if (!copy) return nullptr;
+    copy->SetName(std::to_string(k));
     // Hidden like the reused cards until it flies, so a bundle that flies none shows none.
     copy->SetActive(false);
     copy->transform().SetLocalPosition(eng::Vec3{});
