@@ -27,6 +27,7 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/SetPanel.h"
 #include "src/main/hud/GameUIMain.h"
+#include "src/main/stamina/GameUIPhysical.h"
 #include "src/sdk/QvAccountManager.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tools/sandbox/RoadRoles.h"
@@ -725,6 +726,76 @@ TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
     const std::vector<sandbox::RoadRole> roles = box->Roles()->Roles(LeadingString(received(10001).front().Body()));
     ASSERT_EQ(roles.size(), 1u);
     EXPECT_EQ(roles.front().name, roleName);
+}
+
+// In the city a real click on the stamina's add button asks for the stamina's state, the offer
+// shows, and a real click on its buy button sends the purchase; the gain's award ends the script.
+TEST_F(XvfbRoadTest, RealClicksBuyStamina) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    auto middle = [](const char* window, const char* path) {
+        Ref<GameObject> w = Templates::Instantiate(window);
+        w->transform().SetLocalScale(Vec3::One());
+        const PixelRect rect = BoxOf(w->FindChild(path));
+        Object::DestroyImmediate(w.Get());
+        return Vec2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    };
+    Devozaz::GameUIMain::RegisterTemplate();
+    Devozaz::GameUIPhysical::RegisterTemplate();
+    const Vec2 add = middle("MainPanel", "RootTopRight/Phy/Add");
+    const Vec2 buy = middle("PhysicalPanel", "Phy/ButtonOK");
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
+               "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
+               "wait-window MessageJump/AwardBox\nframes 40\nclick MessageJump/Back\nwait-closed MessageJump/AwardBox\n");
+    const std::filesystem::path out = dir / "client.out";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
+                             (dir / "road.txt").string(), "--directory-base",
+                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            out, dir / "client.err");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    std::string window;
+    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
+    window = window.substr(0, window.find('\n'));
+    auto sent = [&](int16_t id) {
+        for (const auto& f : box->Game().Received())
+            if (f.id == id && f.Body() == std::vector<uint8_t>{3}) return true;
+        return false;
+    };
+    auto clickAt = [&](Vec2 at) {
+        std::string toolOutput;
+        EXPECT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
+                            std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
+                        &toolOutput),
+                  0)
+            << toolOutput;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return Received(1, 12300) > 0; }, std::chrono::seconds(120))) << ReadFile(dir / "client.err");
+    // A click before the screen is there lands elsewhere; then it is made again.
+    bool asked = false;
+    for (int attempt = 0; attempt < 20 && !asked; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        clickAt(add);
+        asked = WaitUntil([&] { return sent(10008); }, std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(asked) << "the click did not ask for the stamina\n" << ReadFile(dir / "client.err");
+    bool bought = false;
+    for (int attempt = 0; attempt < 20 && !bought; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // the offer pops in in half a second
+        clickAt(buy);
+        bought = WaitUntil([&] { return sent(10010); }, std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(bought) << "the click did not buy\n" << ReadFile(dir / "client.err");
+    int status = 0;
+    const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60));
+    reaper.pid = ended ? -1 : pid;
+    ASSERT_TRUE(ended) << "the gain's award did not show\n" << ReadFile(dir / "client.err");
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : 128, 0) << ReadFile(dir / "client.err");
 }
 
 } // namespace
