@@ -84,4 +84,44 @@ TEST_F(PurchaseRoadTest, StaminaIsBoughtEnergyShortOfMoneyAsksAndAGiftRaisesTheL
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 
+json Field(const char* type, int value) { return json::object({{type, value}}); }
+
+// The login finds main quest 4 finished: it is reported and claimed at once, and its reward's
+// award comes (as on the quest road).
+class UnlockRoadTest : public ProgramRoadTest {
+protected:
+    void EditScenario(json& scenario) override {
+        json& game = scenario["game"];
+        game["replies"]["13200"] = json::array({json::object(
+            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 0), Field("short", 0)})}})});
+        game["turns"]["13201"] = json::array({json::array({json::object(
+            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 1)})}})})});
+        game["turns"]["13202"] = json::array({json::array({json::object(
+            {{"id", 23201},
+             {"fields", json::array({Field("int", 4), Field("byte", 1), Field("byte", 1), Field("int", 1000), Field("byte", 0),
+                                     Field("byte", 0)})}})})});
+    }
+};
+
+TEST_F(UnlockRoadTest, TheClaimedQuestsFunctionIsAnnouncedAndItsButtonShown) {
+    const fs::path tree = work / "unlock.txt";
+    std::ifstream in(Source("assets/scripts/road-unlock.txt"));
+    std::ofstream script(work / "unlock-script.txt");
+    for (std::string line; std::getline(in, line);) {
+        script << line << "\n";
+        if (line == "wait-window FunctionPanel") script << "dump-tree " << tree.string() << "\n";
+    }
+    script.close();
+    StartClient({"--frames", "7200", "--until", "Main", "--script", (work / "unlock-script.txt").string()}, "unlock.err");
+    ASSERT_EQ(client->Wait(150s), 0) << client->Errors();
+    const std::string dump = ReadFile(tree);
+    std::istringstream lines(dump);
+    std::string about;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("UI Root/Camera/FunctionPanel/About\t", 0) == 0) about = line;
+    // Shown, with the bag's description (the package's language is Chinese) and "is now open".
+    EXPECT_NE(about.find("\t1\t"), std::string::npos) << about;
+    EXPECT_NE(about.find("背包 已開啟"), std::string::npos) << about;
+}
+
 } // namespace
