@@ -77,7 +77,7 @@ std::vector<ScreenCase> Cases() {
           "LevelUpPanel/Att/Attr/Right", "LevelUpPanel/Att/Def/Right", "LevelUpPanel/Att/MDef/Right"}},
         {"Unlock", "FunctionPanel",
          [] {
-             FunctionPanel::JudgeFunctionOpen(FunctionPanel::JudgeType::Quest, 3);
+             FunctionPanel::JudgeFunctionOpen(FunctionPanel::JudgeType::Quest, 4); // the bag, in the sample systems
              FunctionPanel::ButtonOpen();
          },
          {"FunctionPanel/Title", "FunctionPanel/About"}},
