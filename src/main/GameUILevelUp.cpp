@@ -92,10 +92,13 @@ void GameUILevelUp::Init() {
     Fill(level, true);
     if (rootHeroNum) rootHeroNum->SetActive(Slots(level - 1) < Slots(level));
     DestroyModels();
-    if (p && !p->prefab.empty()) {
+    // The player's model, named as the settings panel names it: by the main hero once the hero
+    // list has come (the bundle the resource server holds), else by the role's own look.
+    std::string prefab = p && p->heroData ? p->heroData->prefab : std::string();
+    if (prefab.empty() && p) prefab = p->prefab;
+    if (!prefab.empty()) {
         if (DownloadManager* loader = DownloadManager::instance()) {
             eng::Ref<GameUILevelUp> self(this);
-            const std::string prefab = p->prefab;
             loader->AddDown(prefab, [self, prefab](const std::any&) {
                 if (GameUILevelUp* w = self.Get()) w->ModelReady(prefab);
             });
