@@ -17,6 +17,7 @@
 #include "src/app/UIManager.h"
 #include "src/battle/BattleManager.h"
 #include "src/campaign/AutoFindBox.h"
+#include "src/campaign/GameUIPeoplePass.h"
 #include "src/config/XmlManager.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
@@ -127,6 +128,7 @@ void GameUIFindBox::ButtonFindBox() {
                         [self](float v) {
                             if (self && self->boxFocus) self->boxFocus->SetFillAmount(v);
                         })
+        .Ease(eng::EaseType::Linear)
         .Name(FillAnimation)
         .OnComplete([self] {
             if (self) self->OnPlayValueOver();
@@ -275,6 +277,7 @@ void GameUIFindBox::Build(eng::GameObject& root) {
 void RegisterTreasureTemplates() {
     GameUIFindBox::RegisterTemplate();
     AutoFindBox::RegisterTemplate();
+    GameUIPeoplePass::RegisterTemplate();
 }
 
 void GameUIFindBox::RegisterTemplate() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "src/app/Debuger.h"
 #include "src/app/InputControl.h"
 #include "src/app/NotBuilt.h"
 #include "src/app/SaveManager.h"
@@ -39,13 +40,13 @@ void GameUIBag::RefrehsBagInfo(const eng::Objs&) {
         const int16_t declared = rp->getShort();
         const int32_t n = declared > 0 ? rp->CheckCount(declared, EntryBytes) : 0;
         p->CleanBag();
-        eng::Log::Error("背包总数！" + std::to_string(declared));
+        Debuger::LogError("背包总数！" + std::to_string(declared));
         for (int32_t i = 0; i < n; ++i) {
             const int32_t id = rp->getInt();
             const int32_t rid = rp->getInt();
             const int16_t count = rp->getShort();
             if (rid == 0) {
-                eng::Log::Error("数据错误模板id为 0, ID " + std::to_string(id) + ",rid 0,count " + std::to_string(count) +
+                Debuger::LogError("数据错误模板id为 0, ID " + std::to_string(id) + ",rid 0,count " + std::to_string(count) +
                                 " ,total item index " + std::to_string(i));
                 continue;
             }

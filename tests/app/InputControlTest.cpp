@@ -266,6 +266,14 @@ TEST_F(InputControlTest, TreasureMapWalksToItsKeptWayPoint) {
         ic->GetComponent<eng::NavAgent>()->Warp(kSite);
     }
     EXPECT_EQ(SaveManager::LoadInt("MapPoint77"), 2);
+    // The first way point is kept like the others (1), not taken for "none" and drawn again.
+    SaveManager::Save("MapPoint79", int32_t{1});
+    arrivals.seen.clear();
+    ic->FindMapPoint(79);
+    ASSERT_TRUE(driver.StepUntil([&] { return !arrivals.seen.empty(); }, 900));
+    EXPECT_NEAR(avatar->transform().position().x, -5.0f, 0.31f);
+    EXPECT_EQ(SaveManager::LoadInt("MapPoint79"), 1);
+    ic->GetComponent<eng::NavAgent>()->Warp(kSite);
     // An index past the list draws a new one in range and keeps it.
     SaveManager::Save("MapPoint78", int32_t{9});
     ic->FindMapPoint(78);
