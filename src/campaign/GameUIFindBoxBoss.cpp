@@ -447,7 +447,7 @@ void GameUIFindBox::BuildBossView(eng::GameObject& root, GameUIFindBox& w) {
     w.rootFight = fight.ref();
     auto label = [](Node parent, const char* name, float x, float y, const std::string& text, int size = 22) {
         Node n = parent.Child(name);
-        n.Pos(x, y).Label(text, size).Outline();
+        n.Pos(x, y).Label(text, size).Outline().Size(380, size + 12);
         return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
     };
     auto button = [&w](Node parent, const char* name, float x, float y, int width, const std::string& text,
@@ -459,8 +459,8 @@ void GameUIFindBox::BuildBossView(eng::GameObject& root, GameUIFindBox& w) {
     };
     w.bossNameLabel = label(fight, "BossName", -200, 200, "", 26);
     w.infoNum_label = label(fight, "InfoNum", 200, 200, "");
-    w.findPlayerName = label(fight, "FindPlayerName", -200, 160, "");
-    w.myFind = label(fight, "MyFind", -200, 160, "Mine");
+    w.findPlayerName = label(fight, "FindPlayerName", -200, 150, "");
+    w.myFind = label(fight, "MyFind", -200, 150, "Mine");
     w.bossAvatar = fight.Child("BossAvatar").Pos(-200, -60).ref();
     fight.Child("LifeBack").Pos(-200, -190).Sprite("bar_back").Size(320, 28);
     Node life = fight.Child("BossLifeFill");
