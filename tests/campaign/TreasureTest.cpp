@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "src/app/GameData.h"
 #include "src/app/SaveManager.h"
+#include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/campaign/AutoFindBox.h"
@@ -464,6 +465,25 @@ TEST_F(TreasureTest, WhileTheHuntIsOnABossClosesTheWindowAndAnyRewardClosesItsel
     ASSERT_TRUE(MessageJumpPanel::instance()->AwardOpen());
     driver.Advance(1.1f);
     EXPECT_FALSE(MessageJumpPanel::instance()->AwardOpen());
+    driver.Advance(1.1f);
+
+    // After a guard battle the city reopens the popup and shows the battle's reward, which closes
+    // itself too.
+    hunt->ButtonClose();
+    BattleManager::battleData = std::make_shared<BattleData>();
+    BattleManager::battleData->battleType = BattleType::Treasure;
+    auto guard = std::make_shared<RewardData>();
+    guard->resultRes.Set(ResType::Gold, 40);
+    GameUIFindBox::fightRewardData = guard;
+    const int32_t gold = player->GetRes(ResType::Gold);
+    GameUIMain::instance()->ButtonOpen();
+    driver.Step(3);
+    EXPECT_TRUE(hunt->IsShow());
+    ASSERT_TRUE(MessageJumpPanel::instance()->AwardOpen());
+    driver.Advance(1.1f);
+    EXPECT_FALSE(MessageJumpPanel::instance()->AwardOpen());
+    EXPECT_EQ(player->GetRes(ResType::Gold), gold + 40);
+    EXPECT_TRUE(AutoFindBox::iAuto);
 }
 
 } // namespace
