@@ -206,6 +206,18 @@ TEST_F(TreasureTest, NoDigBesideAnotherWindowNorAfterAnEarlyClose) {
     driver.Advance(2.0f);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(map->num, 1);
+
+    // A refused use leaves the window waiting and the map as it was.
+    GameUIFindBox::ButtonOpen(0, map, 0);
+    Answer(ItemControl::CM_ITEM_USE, {Refusal(ItemControl::SM_ITEM_MESSAGE)});
+    box->ButtonFindBox();
+    driver.Advance(2.1f);
+    Receive();
+    EXPECT_EQ(SentIds(), (std::vector<int16_t>{ItemControl::CM_ITEM_USE}));
+    EXPECT_TRUE(box->IsShow());
+    EXPECT_TRUE(Active(box->rootIng));
+    EXPECT_EQ(map->num, 1);
+    EXPECT_EQ(SaveManager::LoadInt("MapPoint222025"), 1);
 }
 
 TEST_F(TreasureTest, ATreasureWithoutABossClosesTheWindowOnceStored) {
