@@ -322,6 +322,25 @@ bool TableBuilder::Finish(std::string& error) {
 // ---- row ids -----------------------------------------------------------------------------
 
 bool ParseRowId(std::string_view text, int32_t& id) {
+    // Nearly every id is plain digits with at most a minus sign and fits without a range check.
+    if (const size_t n = text.size(); n > 0 && n <= 10) {
+        const bool negative = text[0] == '-';
+        size_t i = negative ? 1 : 0;
+        if (i < n && n - i <= 9) {
+            int32_t v = 0;
+            for (; i < n; ++i) {
+                const unsigned d = static_cast<unsigned char>(text[i]) - '0';
+                if (d > 9) {
+                    break;
+                }
+                v = v * 10 + static_cast<int32_t>(d);
+            }
+            if (i == n) {
+                id = negative ? -v : v;
+                return true;
+            }
+        }
+    }
     auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     size_t b = 0;
     size_t e = text.size();
