@@ -4,9 +4,10 @@
 
 namespace Devozaz {
 
-void VIPPanel::ButtonOpen(bool vipPage) {
+void VIPPanel::ButtonOpen(bool isVip) {
     NotBuilt("VIPPanel.ButtonOpen");
-    lastOpened = vipPage ? 1 : 0;
+    ++opened;
+    lastOpened = isVip ? 1 : 0;
 }
 
 } // namespace Devozaz

@@ -1,12 +1,14 @@
 #pragma once
-// VIPPanel: the VIP and recharge window; a stand-in until recharge is built.
+// VIPPanel: the recharge and VIP page; a stand-in until the recharge page is built.
 
 namespace Devozaz {
 
 class VIPPanel {
 public:
-    // Opens the window on its VIP page (true) or its recharge list (false).
-    static void ButtonOpen(bool vipPage);
+    // Opens the page, on the VIP levels when isVip, else on the recharge offers.
+    static void ButtonOpen(bool isVip);
+    // How often the page was asked for.
+    static inline int opened = 0;
     // The page last asked for: 1 VIP, 0 recharge, -1 none.
     static inline int lastOpened = -1;
 };
