@@ -113,7 +113,7 @@ eng::Routine CameraManager::Play(Node path, float sst, float set) {
     const float duration = std::max(ani->Length() / PathSpeed, 0.01f);
     for (float t = 0; t < 1;) {
         co_await ShowFrame();
-        if (PauseManager::isPause)
+        if (PauseManager::isPause || paused_)
             continue;
         t += eng::Time::deltaTime() / duration;
         if (path)
@@ -149,6 +149,13 @@ void CameraManager::ResetCamera() {
         saved_ = false;
     }
 }
+
+void CameraManager::Pause() {
+    if (isPlaying)
+        paused_ = true;
+}
+
+void CameraManager::Play() { paused_ = false; }
 
 void CameraManager::ResetRotation() {
     Node rig = Rig();

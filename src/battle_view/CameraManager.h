@@ -51,6 +51,9 @@ public:
     void ResetCamera();
     // The rotation of the camera root and of every named path back to their stored start.
     void ResetRotation();
+    // The path now playing stands still, and goes on; nothing without one.
+    void Pause();
+    void Play();
 
     // The battle's main camera: the shown rig's, else the scene's; null without either.
     static eng::Camera* MainCamera();
@@ -69,6 +72,7 @@ private:
 
     eng::RoutineHandle playing_;
     bool saved_ = false;
+    bool paused_ = false;
     eng::Vec3 startPosition_{};
     eng::Quat startRotation_{};
 };
