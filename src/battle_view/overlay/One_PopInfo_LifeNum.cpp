@@ -119,6 +119,9 @@ void One_PopInfo_LifeNum::OnDisable() {
     if (BattleManager* bm = BattleManager::existing())
         bm->RemoveEvent(BattleManager::EVENT_DEAD, eng::Handler(this, &One_PopInfo_LifeNum::CallBack_DEAD));
     StopRoutine("HideLater");
+    // A hidden emitter's texts vanish, so a pooled one never shows the last fighter's.
+    if (hudText)
+        hudText->Clear();
 }
 
 void One_PopInfo_LifeNum::Build(eng::GameObject& root) {
