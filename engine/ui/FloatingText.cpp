@@ -26,7 +26,8 @@ void FloatingText::Add(std::string text, Color color, float stayTime, bool withB
     }
     auto* label = object->AddComponent<Label>();
     label->SetFontSize(fontSize);
-    label->SetSpacing(spacingX, 0);
+    // The spacing is the bitmap font's; the toolkit's own glyphs keep theirs.
+    label->SetSpacing(bitmapFont ? spacingX : 0, 0);
     label->SetOverflow(Overflow::ResizeFreely);
     Shown shown{text, bitmapFont ? bitmapFont->name() : std::string(), fontSize, spacingX, back};
     label->SetText(std::move(text));

@@ -23,7 +23,7 @@ public:
     float riseTime = 1.2f;     // seconds a text takes to rise and fade
     float riseHeight = 120.0f; // how far it rises
     int fontSize = 24;
-    int spacingX = 0;
+    int spacingX = 0; // applies with a bitmap font
     // The bitmap font of the next texts; none: the toolkit's own.
     std::shared_ptr<Font> bitmapFont;
     // The sprite drawn behind a text added with its back picture.

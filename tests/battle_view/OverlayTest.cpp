@@ -3,6 +3,8 @@
 #include "tests/battle_view/OverlayFixture.h"
 
 #include "src/battle/BuffData.h"
+#include "src/battle_view/overlay/LiansuoEffectControl.h"
+#include "src/data/HeroData.h"
 
 #include "engine/render/Renderer.h"
 
@@ -282,6 +284,59 @@ TEST_F(OverlayTest, TheBigSkillBannerIsMirroredForTheEnemyAndTheComboCountStaysA
     EXPECT_FLOAT_EQ(overlay->comboLabel->color().a, 1.0f);
     Seconds(1.2f);
     EXPECT_LT(overlay->comboLabel->color().a, 0.01f);
+}
+
+} // namespace
+} // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+class ChainEffectTest : public OverlayTest {
+protected:
+    void OnBack(const eng::Objs&) { backs.push_back(eng::Time::time()); }
+    void Chain(const std::string& prefab) {
+        auto hd = std::make_shared<HeroData>(10001, 1, 1, 0, 0);
+        hd->prefab = prefab;
+        hd->volume = 0.5f;
+        manager->DoEvent(BattleManager::EVENT_CHAINSKILL,
+                         {hd, std::string("Twin Blades"), eng::Handler(this, &ChainEffectTest::OnBack)});
+    }
+    eng::GameObject* Effect() const { return overlay->ChainEffect->gameObject(); }
+    std::vector<float> backs;
+};
+
+TEST_F(ChainEffectTest, TheCutInCallsTheBattleBackOnceAfterTwoSecondsWithOrWithoutItsModel) {
+    eng::Templates::Register("Hero_chain", [](eng::GameObject& root) { eng::GameObject::Create("body", root.Self()); });
+    for (bool loads : {false, true}) {
+        SCOPED_TRACE(loads ? "the model loads" : "no model");
+        backs.clear();
+        const float start = eng::Time::time();
+        Chain(loads ? "Hero_chain" : "");
+        EXPECT_TRUE(Effect()->activeSelf());
+        EXPECT_EQ(overlay->ChainEffect->skillNameLabel->text(), "Twin Blades");
+        if (loads) {
+            eng::Ref<eng::GameObject> model = eng::Templates::Instantiate("Hero_chain");
+            model->SetName("Hero_chain");
+            overlay->ChainEffect->downHandler("Hero_chain", model);
+            eng::Object::DestroyImmediate(model.Get());
+            ASSERT_TRUE(overlay->ChainEffect->mod);
+            EXPECT_EQ(overlay->ChainEffect->mod->name(), "avatar");
+            EXPECT_EQ(overlay->ChainEffect->mod->transform().localScale().x, 120);
+            EXPECT_EQ(overlay->ChainEffect->mod->layer(), 5);
+        }
+        Seconds(1.9f);
+        EXPECT_TRUE(backs.empty());
+        Seconds(0.2f);
+        ASSERT_EQ(backs.size(), 1u);
+        EXPECT_NEAR(backs[0] - start, 2.0f, 0.02f);
+        EXPECT_FALSE(Effect()->activeSelf());
+        Seconds(3);
+        EXPECT_EQ(backs.size(), 1u);
+    }
+    // The next cut-in drops the last one's model before it shows.
+    Chain("");
+    EXPECT_FALSE(overlay->ChainEffect->mod);
 }
 
 } // namespace

@@ -136,6 +136,7 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
     // The overlay over the fight: its opening is reported, every fighter of the wave has a life bar
     // (heroes with a power gauge), and the hits of the first turns float as numbers.
     EXPECT_NE(std::find(opened.begin(), opened.end(), std::string("BattlePopInfoPanel")), opened.end());
+    EXPECT_NE(std::find(opened.begin(), opened.end(), std::string("PausePanel")), opened.end()) << "the pause menu";
     size_t heroBars = 0, monsterBars = 0, numbers = 0;
     {
         std::istringstream lines(dump);

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -79,9 +80,17 @@ float One_PopInfo_Life::PowerFill(const FighterData& fd) {
 void One_PopInfo_Life::Init(FighterData* fd) {
     data = fd;
     if (MyFollow* f = follow.Get()) {
-        f->target = fd ? fd->lifePosition : eng::Ref<eng::GameObject>();
+        // A model without its head point (or not loaded yet) keeps the bar over its site.
+        eng::Ref<eng::GameObject> over = fd ? fd->lifePosition : eng::Ref<eng::GameObject>();
+        if (!over && fd && fd->frame) {
+            eng::GameObject* anchor = fd->frame->FindChild("lifePosition");
+            over = anchor ? anchor->Self() : fd->frame;
+        }
+        f->target = over;
         if (eng::Camera* c = CameraManager::MainCamera())
             f->gameCamera = eng::Ref<eng::Camera>(c);
+        // Placed in the overlay's own space, which fills the screen.
+        f->viewHeight = static_cast<float>(eng::ui::EventSystem::manualHeight());
         f->SetEnabled(true);
     }
     Refresh();
@@ -281,9 +290,9 @@ void One_PopInfo_Life::BuildBuff(eng::GameObject& root) {
     auto* b = r.Add<One_PopInfo_Buff>();
     b->icon = eng::Ref<eng::ui::Sprite>(r.Child("Icon").Layer(GameData::LAYER_UI).Sprite("").Size(24, 24).Get<eng::ui::Sprite>());
     b->num = eng::Ref<eng::ui::Label>(
-        r.Child("Num").Layer(GameData::LAYER_UI).Pos(8, -8).Label("", 12).Outline().Get<eng::ui::Label>());
+        r.Child("Num").Layer(GameData::LAYER_UI).Pos(12, -10).Label("", 14).Outline().Get<eng::ui::Label>());
     b->turnNum = eng::Ref<eng::ui::Label>(
-        r.Child("TurnNum").Layer(GameData::LAYER_UI).Pos(-8, 8).Label("", 12).Outline().Get<eng::ui::Label>());
+        r.Child("TurnNum").Layer(GameData::LAYER_UI).Pos(-12, 12).Label("", 14).Outline().Get<eng::ui::Label>());
 }
 
 void One_PopInfo_Life::Build(eng::GameObject& root) {

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Font.h"
 
@@ -79,6 +80,8 @@ void One_PopInfo_LifeNum::Init(FighterData* fd) {
         f->target = anchor->Self();
         if (eng::Camera* c = CameraManager::MainCamera())
             f->gameCamera = eng::Ref<eng::Camera>(c);
+        // Placed in the overlay's own space, which fills the screen.
+        f->viewHeight = static_cast<float>(eng::ui::EventSystem::manualHeight());
         f->SetEnabled(true);
     }
 }
