@@ -79,6 +79,7 @@ float One_PopInfo_Life::PowerFill(const FighterData& fd) {
 
 void One_PopInfo_Life::Init(FighterData* fd) {
     data = fd;
+    held_ = fd ? fd->weak_from_this() : std::weak_ptr<FighterData>();
     if (MyFollow* f = follow.Get()) {
         // A model without its head point (or not loaded yet) keeps the bar over its site.
         eng::Ref<eng::GameObject> over = fd ? fd->lifePosition : eng::Ref<eng::GameObject>();
@@ -102,6 +103,7 @@ void One_PopInfo_Life::Init(FighterData* fd) {
 
 void One_PopInfo_Life::Refresh() {
     eng::GameObject* root = gameObject();
+    FighterData* data = Alive();
     if (!data || !root)
         return;
     SetActive(Find(root, "Root/HeroRoot"), data->type == FighterType::Hero);
@@ -131,6 +133,7 @@ void One_PopInfo_Life::Refresh() {
 }
 
 void One_PopInfo_Life::RefreshBuff() {
+    FighterData* data = Alive();
     if (!data || !grid)
         return;
     size_t shown = 0;
@@ -214,6 +217,7 @@ void One_PopInfo_Life::OnPowerUpdate(float value) {
 
 void One_PopInfo_Life::CallBack_DEAD(const eng::Objs& objs) {
     const auto* fd = EventArg<FighterData*>(objs, 0);
+    FighterData* data = Alive();
     if (!fd || !data || *fd != data)
         return;
     StopRoutine("HideLater");
@@ -229,7 +233,7 @@ eng::Routine One_PopInfo_Life::HideLater() {
 
 void One_PopInfo_Life::CallBack_BUFF(const eng::Objs& objs) {
     const auto* fd = EventArg<FighterData*>(objs, 0);
-    if (fd && data && *fd == data)
+    if (fd && Alive() && *fd == Alive())
         RefreshBuff();
 }
 
@@ -237,6 +241,7 @@ void One_PopInfo_Life::CallBack_TALK(const eng::Objs& objs) {
     const auto* fd = EventArg<FighterData*>(objs, 0);
     const auto* text = EventArg<std::string>(objs, 1);
     const auto* delay = EventArg<float>(objs, 2);
+    FighterData* data = Alive();
     if (!fd || !data || *fd != data || !text)
         return;
     InitSay();

@@ -47,7 +47,7 @@ public:
     static constexpr float MoveSeconds = 0.5f;
     static constexpr float HideSeconds = 1;
 
-    FighterData* data = nullptr; // fighters live as long as their battle
+    FighterData* data = nullptr; // read through Alive(): the battle owns its fighters
     eng::Ref<eng::ui::Sprite> life;
     eng::Ref<eng::ui::Sprite> power;
     eng::Ref<MyFollow> follow;
@@ -86,9 +86,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The fighter shown, while its battle still holds it; null after.
+    FighterData* Alive() const { return held_.expired() ? nullptr : data; }
+
 private:
     eng::Routine HideLater();
     void Listen(bool on);
+    std::weak_ptr<FighterData> held_;
     void Move(const char* name, float from, float to);
 };
 

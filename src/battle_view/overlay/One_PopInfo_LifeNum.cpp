@@ -63,6 +63,7 @@ One_PopInfo_LifeNum::Style One_PopInfo_LifeNum::StyleOf(std::string str) {
 
 void One_PopInfo_LifeNum::Init(FighterData* fd) {
     data = fd;
+    held_ = fd ? fd->weak_from_this() : std::weak_ptr<FighterData>();
     if (!fd)
         return;
     eng::GameObject* frame = fd->frame.Get();
@@ -100,6 +101,7 @@ void One_PopInfo_LifeNum::Show(const std::string& str) {
 
 void One_PopInfo_LifeNum::CallBack_DEAD(const eng::Objs& objs) {
     const auto* fd = EventArg<FighterData*>(objs, 0);
+    FighterData* data = Alive();
     if (!fd || !data || *fd != data)
         return;
     StopRoutine("HideLater");

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
+#include <memory>
 #include <string>
 
 namespace eng::ui {
@@ -32,7 +33,7 @@ public:
     };
     static Style StyleOf(std::string str);
 
-    FighterData* data = nullptr; // fighters live as long as their battle
+    FighterData* data = nullptr; // read through Alive(): the battle owns its fighters
     eng::Ref<eng::ui::FloatingText> hudText;
     eng::Ref<MyFollow> target;
 
@@ -46,8 +47,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    FighterData* Alive() const { return held_.expired() ? nullptr : data; }
+
 private:
     eng::Routine HideLater();
+    std::weak_ptr<FighterData> held_;
 };
 
 } // namespace Devozaz
