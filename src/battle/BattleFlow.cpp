@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Devozaz {
 namespace {
@@ -418,7 +419,8 @@ eng::Routine BattleManager::DoBig(Fighter fd) {
         DoEvent(EVENT_SKILLFOCUS, {fd.get(), skill.get()});
         FighterData* picker = fd.get();
         co_await eng::WaitWhile([picker] { return picker->skillTarget.empty(); });
-        targets = fd->skillTarget;
+        // Taken, not copied: a caster aimed at itself would otherwise hold itself for good.
+        targets = std::exchange(fd->skillTarget, {});
     }
     if (fd->type == FighterType::Hero && skill->isChain) {
         DoEvent(EVENT_BIGSKILL, {fd->we, skill->name, fd->prefab, fd->oc, fd->volume});
