@@ -149,7 +149,7 @@ eng::Routine SkillFlow::Function() {
 }
 
 eng::Routine SkillFlow::OneSkill() {
-    const SkillData::Function f = skillData->functionPart;
+    const SkillData::Function& f = skillData->functionPart;
     if (targetData.empty())
         co_return;
     InstanceEffect(f.effectAll, targetData[0].get());
@@ -176,7 +176,7 @@ eng::Routine SkillFlow::OneSkill() {
 }
 
 eng::Routine SkillFlow::AllSkill() {
-    const SkillData::Function f = skillData->functionPart;
+    const SkillData::Function& f = skillData->functionPart;
     const bool fly = !f.effectFly.empty();
     const auto n = static_cast<int32_t>(targetData.size());
     if (n > 0)
