@@ -8,6 +8,7 @@
 #include "src/battle_view/GameUICombo.h"
 #include "src/battle_view/GameUIPause.h"
 #include "src/battle_view/GameUIFightChange.h"
+#include "src/campaign/GameUIChoosePass.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/res/Templates.h"
@@ -43,6 +44,7 @@ void EnsureBattleWindows() {
 void RegisterBattleRoad() {
     RegisterBattleTalkTemplate();
     RegisterFightChangeTemplate();
+    RegisterCampaignTemplates();
     RegisterBattleHudTemplates();
     eng::Scenes::Register(Battle::SceneName, [](eng::Scene&) {
         EnsureBattleWindows();
