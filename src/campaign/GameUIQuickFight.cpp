@@ -46,7 +46,7 @@ void BuildRow(eng::GameObject& root) {
     row.Widget(800, 120);
     row.Child("Back").Sprite("row_back").Size(800, 120);
     row.Child("Title").Pos(-300, 0).Child("Num").Label("", 22).Outline();
-    B grid = row.Child("Grid").Pos(-180, 0).Grid(100, 100);
+    B grid = row.Child("Grid").Pos(-180, 0).Grid(130, 100);
     if (eng::Ref<eng::GameObject> cell = eng::Templates::Instantiate(CellTemplate, grid.ref())) cell->SetName("0");
 }
 

@@ -47,7 +47,7 @@ void GameUIPassInfo::Build(eng::GameObject& object) {
     B root = r.Child("Root");
     w->root = root.ref();
     root.Child("Back").Sprite("popup_back").Size(860, 560);
-    w->title = LabelOf(root.Child("Title").Pos(0, 240).Label("", 28).Outline());
+    w->title = LabelOf(root.Child("Title").Pos(0, 240).Label("", 28).Size(600, 40).Outline());
     TextButton(root, "ButtonClose", 390, 240, "X", eng::ui::Callback([] { GameUIPassInfo::ButtonClose(); }), 60);
     w->avataPostion = root.Child("Avata").Pos(-260, 40).ref();
     w->tiLi = Field(root, "TiLi", 120, 170, "Stamina");
@@ -67,20 +67,20 @@ void GameUIPassInfo::Build(eng::GameObject& object) {
         t.Child("Focus").Sprite("tab_focus").Size(130, 6).Pos(0, -24).Active(false);
         w->diffToggleList[static_cast<size_t>(i)] = t.ref();
     }
-    w->normalLock = diff.Child("NormalLock").Pos(120, 0).Sprite("lock").Size(30, 30).ref();
-    w->hardLock = diff.Child("HardLock").Pos(260, 0).Sprite("lock").Size(30, 30).ref();
+    w->normalLock = diff.Child("NormalLock").Pos(175, 16).Sprite("lock").Size(24, 24).ref();
+    w->hardLock = diff.Child("HardLock").Pos(315, 16).Sprite("lock").Size(24, 24).ref();
     B stars = pt.Child("Star").Pos(-260, -120);
     for (int i = 0; i < 6; ++i)
         w->star[static_cast<size_t>(i)] = eng::Ref<eng::ui::Sprite>(
             stars.Child(std::to_string(i)).Pos(-75.0f + 30.0f * static_cast<float>(i), 0).Sprite(StarDark).Size(26, 26).Get<eng::ui::Sprite>());
     B drops = pt.Child("Drop").Pos(60, -30);
     drops.Child("Caption").Pos(-120, 0).Label("Drops", 20).Outline();
-    for (int i = 0; i < 4; ++i) w->drop.push_back(Cell(drops, std::to_string(i), -20.0f + 100.0f * static_cast<float>(i), 0));
+    for (int i = 0; i < 3; ++i) w->drop.push_back(Cell(drops, std::to_string(i), -20.0f + 140.0f * static_cast<float>(i), 0));
 
     B jy = root.Child("RootJY").Active(false);
     w->rootJY = jy.ref();
     w->dropHero = Cell(jy, "DropHero", 0, 40);
-    for (int i = 0; i < 3; ++i) w->jyDrop.push_back(Cell(jy, "Drop" + std::to_string(i), 100.0f * static_cast<float>(i) + 100, 40));
+    for (int i = 0; i < 3; ++i) w->jyDrop.push_back(Cell(jy, "Drop" + std::to_string(i), 140.0f * static_cast<float>(i) + 140, 40));
     w->finghtLabel = LabelOf(jy.Child("Fight").Pos(100, -40).Label("", 20).Outline());
 
     B saodang = root.Child("Saodang").Pos(0, -200);

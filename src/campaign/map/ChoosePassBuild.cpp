@@ -43,7 +43,7 @@ void GameUIChoosePass::Build(eng::GameObject& root) {
 
     B top = r.Child("Top").Pos(0, 320);
     top.Child("Back").Sprite("title_back").Size(1280, 80);
-    w->title = LabelOf(top.Child("Title").Label("", 28).Outline());
+    w->title = LabelOf(top.Child("Title").Label("", 28).Size(600, 40).Outline());
     B phy = top.Child("Phy").Pos(-400, 0);
     phy.Child("Icon").Pos(-70, 0).Sprite("icon_tili").Size(36, 36);
     w->phyLabel = LabelOf(phy.Child("Label").Label("", 22).Outline());
@@ -64,12 +64,12 @@ void GameUIChoosePass::Build(eng::GameObject& root) {
     B fill = bar.Child("Fill").Sprite("bar_fill").Size(400, 24);
     if (auto* s = fill.Get<eng::ui::Sprite>()) s->SetType(eng::ui::SpriteType::Filled);
     w->passSliderSprite = SpriteOf(fill);
-    w->passSlider = LabelOf(bar.Child("Label").Label("0%", 18).Outline());
+    w->passSlider = LabelOf(bar.Child("Label").Label("0%", 18).Size(120, 30).Outline());
     constexpr const char* chestNames[3] = {"Tong", "Yin", "Jin"};
     constexpr const char* chestSprites[3] = {"baoxiang1", "baoxiang3", "baoxiang5"};
     void (W::*chests[3])() = {&W::ButtonTong, &W::ButtonYin, &W::ButtonJin};
     for (int i = 0; i < 3; ++i) {
-        B b = pt.Child(std::string("Button") + chestNames[i]).Pos(-330.0f + 130.0f * static_cast<float>(i + 1), 30);
+        B b = pt.Child(std::string("Button") + chestNames[i]).Pos(60.0f + 95.0f * static_cast<float>(i), 10);
         b.Widget(70, 70).Button(eng::ui::Callback(w, chests[i]));
         B icon = b.Child("Icon").Sprite(chestSprites[i]).Size(64, 64);
         icon.Child("Glow").Sprite("glow").Size(80, 80).Active(false);
