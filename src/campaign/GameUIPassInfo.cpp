@@ -317,9 +317,9 @@ void GameUIPassInfo::RefreshModel() {
     eng::Ref<GameUIPassInfo> self(this);
     const std::string name = modelWanted;
     const float scale = TableRead::TryFloat(TableRead::Element(*stage->passInfo, ',', 1).value_or("1")).value_or(1.0f);
-    loader->AddDown(name, [self, name, scale](const std::any&) {
+    loader->AddDown(name, [self, name, scale](const std::any& got) {
         GameUIPassInfo* w = self.Get();
-        if (!w || name != w->modelWanted || !w->avataPostion) return;
+        if (!w || !got.has_value() || name != w->modelWanted || !w->avataPostion) return;
         w->avataPostion->transform().SetLocalEulerAngles({0, 0, 0});
         w->avataPostion->transform().SetLocalScale({scale, scale, scale});
         eng::Ref<eng::GameObject> model = eng::Templates::Has(name) ? eng::Templates::Instantiate(name, w->avataPostion)

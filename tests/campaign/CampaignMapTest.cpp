@@ -4,6 +4,10 @@
 // with their timer; and the auto fight's VIP gate.
 #include "tests/campaign/PushFixture.h"
 
+#include <algorithm>
+
+#include "tests/support/InstantBundles.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/res/Templates.h"
@@ -21,6 +25,7 @@
 #include "src/campaign/map/One_Pass.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/main/stamina/GameUIPhysical.h"
+#include "src/update/DownloadManager.h"
 
 namespace Devozaz::test {
 namespace {
@@ -133,11 +138,11 @@ protected:
     // The server answers the request with this from now on.
     void Answer(int16_t request, Body reply) { game.Server().SetReply(request, {Written(std::move(reply))}); }
     // Frames until every reply awaited has been handled.
-    void Pump() { ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, 5s)); }
+    void Pump() { ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, 5s)); }
 
     std::shared_ptr<PlayerData> player;
     std::vector<eng::Ref<eng::GameObject>> windows;
-    testsupport::LoopbackGame game;
+    ::testsupport::LoopbackGame game;
 };
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> b) {
@@ -214,6 +219,30 @@ TEST_F(CampaignMapTest, CellsShowStarsFieldSignsAndTheBossOnlyWhereTheyShould) {
             const std::string path = Cell(c.stage / 100, std::to_string(c.stage) + "/RootStar/" + std::to_string(i));
             EXPECT_EQ(Active(path) ? SpriteAt(path) : "-", c.stars[static_cast<size_t>(i)]) << c.stage << " at " << c.difficulty << " star " << i;
         }
+    }
+    // The boss model is asked for only on an open boss stage of the chapter shown.
+    {
+        testsupport::InstantBundles bundles;
+        ASSERT_NE(DownloadManager::instance(), nullptr);
+        DownloadManager::instance()->Init();
+        eng::Templates::Register("boss1", [](eng::GameObject&) {});
+        bundles.PutModel("boss1");
+        auto asked = [&] { return std::count(bundles.fetched.begin(), bundles.fetched.end(), "boss1"); };
+        Pass(102).isOpen = false;
+        GameUIChoosePass::ButtonOpen(1);
+        EXPECT_EQ(asked(), 0) << "closed";
+        Pass(102).isOpen = true;
+        GameUIChoosePass::ButtonOpen(2);
+        EXPECT_EQ(asked(), 0) << "a neighbour page";
+        GameUIChoosePass::ButtonOpen(1);
+        driver.Step(3);
+        EXPECT_EQ(asked(), 1) << "open, on the chapter shown";
+        ASSERT_EQ(Find(Cell(1, "102/Avata"))->ChildCount(), 1);
+        EXPECT_EQ(Find(Cell(1, "102/Avata"))->GetChild(0)->name(), "boss1");
+        EXPECT_FLOAT_EQ(Find(Cell(1, "102/Avata"))->transform().localScale().x, 1.5f);
+        GameUIChoosePass::ButtonClose();
+        EXPECT_EQ(Find(Cell(1, "102/Avata"))->ChildCount(), 0) << "closing releases the model";
+        eng::Templates::Unregister("boss1");
     }
     // An open stage never cleared shows its flag only.
     Pass(202).isOpen = true;

@@ -164,8 +164,9 @@ void One_Pass::RefreshStage() {
     if (DownloadManager* loader = DownloadManager::existing()) {
         eng::Ref<One_Pass> self(this);
         const std::string name = wanted;
-        loader->AddDown(name, [self, name](const std::any&) {
-            if (One_Pass* c = self.Get()) c->downHandler(name);
+        loader->AddDown(name, [self, name](const std::any& got) {
+            // A bundle that failed to load leaves the cell without a model.
+            if (One_Pass* c = self.Get(); c && got.has_value()) c->downHandler(name);
         });
     }
 }
