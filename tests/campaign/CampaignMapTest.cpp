@@ -237,11 +237,13 @@ TEST_F(CampaignMapTest, CellsShowStarsFieldSignsAndTheBossOnlyWhereTheyShould) {
         GameUIChoosePass::ButtonOpen(1);
         driver.Step(3);
         EXPECT_EQ(asked(), 1) << "open, on the chapter shown";
-        ASSERT_EQ(Find(Cell(1, "102/Avata"))->ChildCount(), 1);
-        EXPECT_EQ(Find(Cell(1, "102/Avata"))->GetChild(0)->name(), "boss1");
-        EXPECT_FLOAT_EQ(Find(Cell(1, "102/Avata"))->transform().localScale().x, 1.5f);
+        eng::GameObject* avata = Find(Cell(1, "102/Avata"));
+        ASSERT_NE(avata, nullptr);
+        ASSERT_EQ(avata->ChildCount(), 1);
+        EXPECT_EQ(avata->GetChild(0)->name(), "boss1");
+        EXPECT_FLOAT_EQ(avata->transform().localScale().x, 1.5f);
         GameUIChoosePass::ButtonClose();
-        EXPECT_EQ(Find(Cell(1, "102/Avata"))->ChildCount(), 0) << "closing releases the model";
+        EXPECT_EQ(avata->ChildCount(), 0) << "closing releases the model";
         eng::Templates::Unregister("boss1");
     }
     // An open stage never cleared shows its flag only.
