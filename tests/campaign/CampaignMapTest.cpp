@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "src/app/DevozazTools.h"
+#include "src/app/GameData.h"
 #include "src/app/TimeManager.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
@@ -399,6 +400,39 @@ TEST_F(CampaignMapTest, EnteringRefusesInOrderThenSendsTheLineUpAndStartsTheBatt
     ASSERT_TRUE(BattleManager::battleData);
     EXPECT_EQ(BattleManager::battleData->levelID, 101);
     EXPECT_EQ(BattleManager::battleData->difficulty, 2);
+}
+
+// An elite stage enters at difficulty byte 1 and level 0; from the battle scene a stage of the
+// last battle's chapter fights again inside it.
+TEST_F(CampaignMapTest, AnEliteStageEntersAtItsOneLevelAndTheBattleSceneFightsAgain) {
+    Connect();
+    Answer(12002, Body(22001).Byte(0).Byte(0).Byte(0));
+    Pass(901).isOpen = true;
+    GameUIPassInfo::ButtonOpenJY(player->GetPassData(901));
+    EXPECT_TRUE(Active("PassInfoPanel/Root/RootJY"));
+    EXPECT_FALSE(Active("PassInfoPanel/Root/RootPT"));
+    EXPECT_EQ(Text("PassInfoPanel/Root/RootJY/Fight"), "L-40189:900");
+    std::vector<int32_t> lineUp(6, 0);
+    GameUIPassInfo::FightChange_CallBack(lineUp, {});
+    auto frames = Sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].Body().at(4), 1) << "elite: byte 1";
+    Pump();
+    ASSERT_TRUE(BattleManager::battleData);
+    EXPECT_EQ(BattleManager::battleData->levelID, 901);
+    EXPECT_EQ(BattleManager::battleData->difficulty, 0);
+    EXPECT_FALSE(BattleManager::battleData->again);
+
+    // In the battle scene, a stage of the last battle's chapter restarts the battle there.
+    GameData::gameState = GameState::Battle;
+    BattleManager::battleData->levelID = 101;
+    GameUIPassInfo::ButtonOpen(player->GetPassData(101), -1);
+    GameUIPassInfo::FightChange_CallBack(lineUp, {});
+    Sent();
+    Pump();
+    EXPECT_EQ(BattleManager::battleData->levelID, 101);
+    EXPECT_TRUE(BattleManager::battleData->again) << "GoFightAgain";
+    GameData::gameState = GameState::Main;
 }
 
 TEST_F(CampaignMapTest, SweepingTenRefusesInOrderThenPlaysTheStepsTheServerDid) {
