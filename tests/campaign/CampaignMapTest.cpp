@@ -622,6 +622,17 @@ TEST_F(CampaignMapTest, FieldsOpenBuildCountDownAndCollect) {
     frames = Sent();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].Body(), Bytes({0, 0, 0, 0}));
+
+    // A gold field (kind 1) gains its "output" a cycle, clamped at its cap.
+    LoadTable(XmlType::mineTemplate, {{7, {{"type_mine", "1@1"}, {"level", "1@2"}, {"output", "10@20"}, {"time", "1@2"},
+                                           {"maxOuput", "25@50"}, {"consumeStar", "2@4"}}}});
+    f.otherNum = 0;
+    for (int expected : {10, 20, 25}) {
+        f.otherTime = 1;
+        TimeManager::instance()->DoEvent(TimeManager::EVENT_TIMEFLOW_SECOND);
+        EXPECT_EQ(f.otherNum, expected);
+    }
+    EXPECT_EQ(f.otherTime, 0);
 }
 
 TEST_F(CampaignMapTest, AutoFightNeedsItsVipLevelAndUnlockingHoldsTheBlocker) {
