@@ -27,6 +27,7 @@
 #include "src/battle_view/autofight/AutoFightMan.h"
 #include "src/campaign/GameUIPassField.h"
 #include "src/campaign/GameUIPassInfo.h"
+#include "src/campaign/map/ChoosePassParts.h"
 #include "src/campaign/map/One_Chapter.h"
 #include "src/campaign/map/One_Pass.h"
 #include "src/config/XmlManager.h"
@@ -58,66 +59,9 @@ private:
 GameUIChoosePass::GameUIChoosePass() = default;
 GameUIChoosePass::~GameUIChoosePass() = default;
 
-namespace {
 
-PlayerData* Player() { return NetData::playerData.get(); }
+using namespace choosepass;
 
-using Chapters = std::vector<std::shared_ptr<ChapterData>>;
-
-std::shared_ptr<ChapterData> ChapterAt(const Chapters& list, int32_t id) {
-    return id >= 1 && static_cast<size_t>(id) <= list.size() ? list[static_cast<size_t>(id - 1)] : nullptr;
-}
-
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-bool Shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); }
-
-eng::GameObject* ChildOf(const eng::Ref<eng::GameObject>& o, std::string_view path) {
-    return o ? o->FindChild(path) : nullptr;
-}
-
-void ShowChild(const eng::Ref<eng::GameObject>& o, std::string_view path, bool on) {
-    if (eng::GameObject* c = ChildOf(o, path)) c->SetActive(on);
-}
-
-void SetText(const eng::Ref<eng::ui::Label>& l, const std::string& text) {
-    if (l) l->SetText(text);
-}
-
-// The last stage id of a normal chapter's row.
-int32_t LastStageOf(int32_t chapterID) {
-    auto ids = XmlManager::GetValue(XmlType::chapterTemplate, chapterID, "dupList", true);
-    if (!ids) return 0;
-    auto v = TableRead::Split(*ids, ',');
-    return v.empty() ? 0 : TableRead::TryInt(v.back()).value_or(0);
-}
-
-// Chest thresholds: shown ready at floor(m/3), floor(2m/3), m; claimable at k x floor(m/3).
-int32_t ShownAt(int32_t chest, int32_t m) { return chest == 0 ? m / 3 : chest == 1 ? 2 * m / 3 : m; }
-int32_t ClaimAt(int32_t chest, int32_t m) { return (chest + 1) * (m / 3); }
-
-bool Taken(const ChapterData& c, int32_t chest) {
-    return chest == 0 ? c.isTongFinish : chest == 1 ? c.isYinFinish : c.isJinFinish;
-}
-
-void SetTaken(ChapterData& c, int32_t chest) {
-    (chest == 0 ? c.isTongFinish : chest == 1 ? c.isYinFinish : c.isJinFinish) = true;
-}
-
-constexpr const char* ChestSprites[3][2] = {{"baoxiang1", "baoxiang1_1"}, {"baoxiang3", "baoxiang3_1"}, {"baoxiang5", "baoxiang5_1"}};
-
-bool HasSomethingToCollect(const ChapterData& c) {
-    const int32_t s = c.allStarNum(), m = c.MaxStarNum();
-    for (int32_t chest = 0; chest < 3; ++chest)
-        if (!Taken(c, chest) && s >= ShownAt(chest, m)) return true;
-    for (const auto& e : c.passList)
-        if (e && e->type == 3 && e->boxPassData && e->boxPassData->difficulty >= 0 && e->boxPassData->otherLv < 1) return true;
-    return false;
-}
-
-} // namespace
 
 // ---- the window object
 
@@ -522,142 +466,6 @@ void GameUIChoosePass::RefreshField() {
     if (!isJYPass() && t >= 1 && static_cast<size_t>(t) <= w->chapterList.size())
         if (One_Chapter* p = w->chapterList[static_cast<size_t>(t - 1)].Get()) p->RefreshField();
     w->RefreshAutoGetAll();
-}
-
-// ---- the lock overlay
-
-void GameUIChoosePass::InitLock() {
-    Show(dontClick, false);
-    if (!unlockRunning) StopRoutine("StartLock");
-    PlayerData* player = Player();
-    std::shared_ptr<ChapterData> c = player ? ChapterAt(player->chapterList, targetChapterID) : nullptr;
-    if (isJYPass() || !c || c->isOpen) {
-        Show(lockEffect, false);
-        Show(autoFightBtnParent, true);
-        if (!isJYPass()) SetJYButton(false);
-        return;
-    }
-    for (const Node& n : {rootButtonJY, buttonAutoGetAll, rootPT, autoFightBtnParent}) Show(n, false);
-    ShowChild(lockEffect, "01", false);
-    ShowChild(lockEffect, "02", false);
-    ShowChild(lockEffect, "ButtonOpenLock", true);
-    const int32_t S = GetAllStarNum(), N = c->openNum;
-    eng::GameObject* button = ChildOf(lockEffect, "ButtonOpenLock");
-    auto* collider = button ? button->GetComponent<eng::BoxCollider>() : nullptr;
-    if (S < N) {
-        if (auto* l = ChildOf(lockEffect, "Title/StarLabel") ? ChildOf(lockEffect, "Title/StarLabel")->GetComponent<eng::ui::Label>() : nullptr)
-            l->SetText(std::to_string(N));
-        if (auto* l = ChildOf(lockEffect, "Title/Label") ? ChildOf(lockEffect, "Title/Label")->GetComponent<eng::ui::Label>() : nullptr)
-            l->SetText(DevozazTools::GetLanguage(-41012, {N - S}));
-        if (button) {
-            eng::Tween::Stop(button);
-            button->transform().SetLocalPosition({0, 0, 0});
-        }
-        if (collider) collider->SetEnabled(false);
-        ShowChild(lockEffect, "DownLabel", false);
-        ShowChild(lockEffect, "Title", true);
-    } else {
-        if (collider) collider->SetEnabled(true);
-        ShowChild(lockEffect, "DownLabel", true);
-        ShowChild(lockEffect, "Title", false);
-    }
-    if (eng::GameObject* tex = ChildOf(lockEffect, "Texture")) tex->transform().SetLocalScale({1, 1, 1});
-    if (lockEffect && c) {
-        if (One_Chapter* page = static_cast<size_t>(targetChapterID) <= chapterList.size() ? chapterList[static_cast<size_t>(targetChapterID - 1)].Get() : nullptr)
-            lockEffect->SetParent(page->gameObject()->Self(), false);
-        lockEffect->transform().SetLocalPosition({0, 0, 0});
-        lockEffect->transform().SetLocalScale({1, 1, 1});
-        lockEffect->SetActive(true);
-    }
-}
-
-void GameUIChoosePass::ButtonOpenLock() {
-    PlayerData* player = Player();
-    std::shared_ptr<ChapterData> c = player ? ChapterAt(player->chapterList, targetChapterID) : nullptr;
-    if (!c || c->isOpen) return;
-    unlocking = c;
-    SendPackage p(CM_UNLOCK);
-    p.addInt(targetChapterID - 1);
-    p.Send(SM_ACK, eng::Handler(&GameUIChoosePass::Net30001_CallBack), true);
-}
-
-void GameUIChoosePass::Net30001_CallBack(const eng::Objs&) {
-    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(&GameUIChoosePass::Net30001_CallBack));
-    GameUIChoosePass* w = instance();
-    if (!w || !w->unlocking) return;
-    w->unlocking->isOpen = true;
-    w->unlocking = nullptr;
-    if (PlayerData* player = Player()) player->RefreshChapterList();
-    if (!w->unlockRunning) w->StopRoutine("StartLock");
-    w->StartRoutine(w->StartLock(), "StartLock");
-}
-
-eng::Routine GameUIChoosePass::StartLock() {
-    for (const char* n : {"Title", "DownLabel", "ButtonOpenLock"}) ShowChild(lockEffect, n, false);
-    Show(dontClick, true);
-    ShowChild(lockEffect, "01", true);
-    ShowChild(lockEffect, "02", true);
-    co_await eng::WaitSeconds(5.2f);
-    if (eng::GameObject* tex = ChildOf(lockEffect, "Texture")) {
-        tex->transform().SetLocalScale({1, 1, 1});
-        eng::Tween::ScaleTo(tex, {1.5f, 1.5f, 1}, 0.3f);
-    }
-    co_await eng::WaitSeconds(0.3f);
-    focusPassData = isJYPass() ? GetLastHeroPassData() : GetLastPassData();
-    Show(lockEffect, false);
-    Show(dontClick, false);
-    unlockRunning = true; // Init stops the routine by name: not this one while it ends
-    Init();
-    unlockRunning = false;
-}
-
-// ---- chests
-
-void GameUIChoosePass::ButtonChest(int32_t chest) {
-    state = chest;
-    PlayerData* player = Player();
-    std::shared_ptr<ChapterData> c = player ? ChapterAt(player->chapterList, targetChapterID) : nullptr;
-    if (!c || Taken(*c, chest)) return;
-    nowDif = static_cast<uint8_t>(chest + 1);
-    auto reward = std::make_shared<RewardData>();
-    reward->AnalysisDrop(chest == 0 ? c->tongDropId : chest == 1 ? c->yinDropId : c->jinDropId);
-    const bool allowed = c->allStarNum() >= ClaimAt(chest, c->MaxStarNum());
-    eng::Ref<GameUIChoosePass> self(this);
-    GameUIReward::ButtonOpen(reward, [self](const std::shared_ptr<RewardData>& data) {
-        if (GameUIChoosePass* w = self.Get()) w->CallBack_GetJYT(data);
-    }, false, allowed);
-}
-
-void GameUIChoosePass::CallBack_GetJYT(const std::shared_ptr<RewardData>&) {
-    PlayerData* player = Player();
-    std::shared_ptr<ChapterData> c = player ? ChapterAt(player->chapterList, targetChapterID) : nullptr;
-    if (!c || state < 0) return;
-    claims.emplace_back(c, state);
-    SendPackage p(CM_CHEST);
-    p.addInt(targetChapterID);
-    p.addByte(nowDif);
-    p.Send(SM_CHEST, eng::Handler(&GameUIChoosePass::Net22001_CallBack), true);
-}
-
-void GameUIChoosePass::Net22001_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_CHEST, eng::Handler(&GameUIChoosePass::Net22001_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
-    GameUIChoosePass* w = instance();
-    if (!w || w->claims.empty() || !rp) return;
-    // The claim answered is the one asked for, whatever the window shows now.
-    auto [chapter, chest] = w->claims.front();
-    w->claims.pop_front();
-    auto reward = std::make_shared<RewardData>();
-    reward->AnalysisNewDrop(*rp);
-    SetTaken(*chapter, chest);
-    w->state = -1;
-    MessageJumpPanel::ShowAward(reward, true);
-    if (IsShow()) {
-        w->SetJYButton(false);
-        w->Init();
-    }
 }
 
 // ---- stages, fields, auto fight
