@@ -9,6 +9,7 @@
 #include "src/battle_view/GameUIPause.h"
 #include "src/battle_view/GameUIPopInfo.h"
 #include "src/battle_view/GameUIFightChange.h"
+#include "src/campaign/GameUIChoosePass.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/res/Templates.h"
@@ -45,6 +46,7 @@ void EnsureBattleWindows() {
 void RegisterBattleRoad() {
     RegisterBattleTalkTemplate();
     RegisterFightChangeTemplate();
+    RegisterCampaignTemplates();
     RegisterBattleHudTemplates();
     eng::Scenes::Register(Battle::SceneName, [](eng::Scene&) {
         EnsureBattleWindows();

@@ -409,7 +409,7 @@ bool ClientScript::OpenStages(const ScriptStep& step) {
         Fail(step, "no player");
         return false;
     }
-    GameUIPassInfo::ButtonOpen();
+    GameUIPassInfo::OpenStages();
     return true;
 }
 

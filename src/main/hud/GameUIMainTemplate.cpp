@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "src/campaign/GameUIChoosePass.h"
 #include "src/main/hud/GameUIMain.h"
 
 namespace Devozaz {
@@ -194,6 +195,8 @@ void BuildSide(Node r, GameUIMain* m) {
     Node questList = left.Child("QuestList");
     questList.Pos(0, 90).Sprite("main_renwu").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonQuestion));
     m->questRead = Red(questList);
+    // The campaign's door on the main screen: the map at the player's progress.
+    left.Child("ChoosePass").Pos(90, 90).Sprite("main_fuben").Size(80, 80).Button(eng::ui::Callback([] { GameUIChoosePass::ButtonOpen(0); }));
     Node msg = left.Child("MsgGrid");
     msg.Pos(0, -120).Grid(100, 100);
     m->msgGrid = Ref<eng::ui::Grid>(msg);

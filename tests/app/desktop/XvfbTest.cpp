@@ -24,6 +24,8 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "src/campaign/GameUIChoosePass.h"
+#include "src/campaign/map/One_Chapter.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/SetPanel.h"
 #include "src/main/hud/GameUIMain.h"
@@ -846,6 +848,67 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     for (int y = 200; y < 520; ++y)
         for (int x = 300; x < 980; ++x) differ += dig.At(x, y) == boss.At(x, y) ? 0 : 1;
     EXPECT_GT(differ, 5000) << "the dig view and the boss view look the same";
+}
+
+// The campaign in the window: the road's script opens the map from the main screen and then only
+// waits; a real click (made by the X server) on the first stage's cell opens its popup, which ends
+// the script.
+TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    // The cell's middle, laid out as the window lays out the first page's cell of stage 1001.
+    Devozaz::RegisterCampaignTemplates();
+    Ref<GameObject> map = Templates::Instantiate(Devozaz::GameUIChoosePass::TemplateName);
+    map->SetActive(true);
+    Ref<GameObject> page = Templates::Instantiate(Devozaz::One_Chapter::TemplateName, map->FindChild("Pages/ChapterGrid")->Self());
+    Ref<GameObject> cell = Templates::Instantiate("ChoosePassCellStage", page->FindChild("Grid")->Self());
+    cell->transform().SetLocalPosition({120, -80, 0}); // stage 1001's point on chapter 1's map
+    const PixelRect rect = BoxOf(cell.Get());
+    const Vec2 at{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    Object::DestroyImmediate(map.Get());
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
+               "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
+               "click MainPanel/RootLeft/ChoosePass\nwait-window ChoosePassPanel/Pages/ChapterGrid/1/Grid/1001\n"
+               "wait-window PassInfoPanel/Root/ButtonEnter\n");
+    const std::filesystem::path out = dir / "client.out";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
+                             (dir / "road.txt").string(), "--directory-base",
+                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            out, dir / "client.err");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    std::string window;
+    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
+    window = window.substr(0, window.find('\n'));
+    // The map's opening is reported to the server by its name.
+    auto mapOpen = [&] {
+        std::vector<uint8_t> name;
+        sandbox::FrameBytes::String(name, "ChoosePassPanel");
+        for (const auto& f : box->Game().Received())
+            if (f.id == 10011 && f.Body() == name) return true;
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(mapOpen, std::chrono::seconds(120))) << "the map did not open\n" << ReadFile(dir / "client.err");
+    int code = -1;
+    for (int attempt = 0; attempt < 20 && code < 0; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::string toolOutput;
+        EXPECT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
+                            std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
+                        &toolOutput),
+                  0)
+            << toolOutput;
+        int status = 0;
+        const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(2));
+        if (ended) code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+    reaper.pid = code < 0 ? pid : -1;
+    EXPECT_EQ(code, 0) << "the click did not open the stage popup\n" << ReadFile(dir / "client.err");
 }
 
 } // namespace
