@@ -297,7 +297,7 @@ void GameUIMain::ButtonNewFun() {
     if (DevozazTools::isSystemOpen(12)) GameUIEveryEvent::ButtonOpen();
 }
 void GameUIMain::ButtonDailyLevel() { DailyPanel::ButtonOpen(); }
-void GameUIMain::ButtonPeoplePass() { GameUIPeoplePass::ButtonOpen(); }
+void GameUIMain::ButtonPeoplePass() { GameUIPeoplePass::Open(); }
 void GameUIMain::ButtonMiJing() { GameUIFindBox::ButtonOpen(1, nullptr, 0); }
 void GameUIMain::ButtonTriggerMiJing() { ButtonMiJing(); }
 void GameUIMain::ButtonLandCity() { GameUILandCity::ButtonOpen(); }

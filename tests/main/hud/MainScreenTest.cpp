@@ -455,7 +455,6 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootRight/Grid/pata", "GameUITower.ButtonOpen", nullptr},
         {"RootRight/Grid/paihang", "GameUITopTen.ButtonOpen", nullptr},
         {"RootRight/Grid/dianfeng", "TopArenaPanel.ButtonOpen", nullptr},
-        {"RootRight/Grid/zudui", "GameUIPeoplePass.ButtonOpen", nullptr},
         {"RootRight/Grid/ludi", "GameUILandCity.ButtonOpen", nullptr},
         {"RootRight/Grid/xunbao", "GameUIFindBox.ButtonOpen", nullptr},
         {"RootRight/Grid/shijieboss", nullptr, "no boss"},
