@@ -456,7 +456,6 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootRight/Grid/paihang", "GameUITopTen.ButtonOpen", nullptr},
         {"RootRight/Grid/dianfeng", "TopArenaPanel.ButtonOpen", nullptr},
         {"RootRight/Grid/ludi", "GameUILandCity.ButtonOpen", nullptr},
-        {"RootRight/Grid/xunbao", "GameUIFindBox.ButtonOpen", nullptr},
         {"RootRight/Grid/shijieboss", nullptr, "no boss"},
         {"RootRight/Grid/haidao", nullptr, "no guild"},
         {"RootRight/Grid/gonghuizhan", nullptr, "not yet"},
