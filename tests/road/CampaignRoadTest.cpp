@@ -46,7 +46,7 @@ TEST_F(CampaignRoadTest, EnteringTheWorldAsksForTheCampaignAndReadsTheReplies) {
                               "未找到矿场ID", "campaign state", "read of", "window GuidePanel is not built"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
     EXPECT_NE(log.find("openDay = 1"), std::string::npos) << "the time sync was read";
-    EXPECT_NE(log.find("cnt = 0"), std::string::npos) << "the hall of fame was read";
+    EXPECT_NE(log.find("cnt = 1"), std::string::npos) << "the hall of fame (its leader) was read";
     EXPECT_NE(log.find("not built: GuidePanel.AnalysisGuide"), std::string::npos) << "the city start's guide";
 }
 
