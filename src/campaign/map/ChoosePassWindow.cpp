@@ -500,7 +500,11 @@ void GameUIChoosePass::AutoFightClick() {
         DevozazTools::ShowHead(-29078, false);
         return;
     }
-    AutoFightMan::ButtonOpen();
+    // The auto fight runs through the chapter in view.
+    const bool hero = isJYPass();
+    AutoFightMan::chapterData = ChapterAt(hero ? player->heroChapterList : player->chapterList, TargetOf(hero));
+    if (AutoFightMan* autoFight = AutoFightMan::instance()) autoFight->ButtonOpen();
+    AutoFightMan::InitFight();
 }
 
 } // namespace Devozaz

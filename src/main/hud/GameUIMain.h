@@ -178,6 +178,8 @@ public:
     void ButtonIsland();
     void ButtonGuildFight();
     void ButtonTianFu();
+    void ButtonAddMoney();
+    void ButtonVip();
     void ButtonFriend();
     void ButtonEmail();
     void ButtonActivity();

@@ -57,6 +57,7 @@
 #include "src/shop/MallPanel.h"
 #include "src/shop/SevenPanel.h"
 #include "src/shop/SomeDayPanel.h"
+#include "src/shop/VIPPanel.h"
 #include "src/social/GameUIFriend.h"
 #include "src/social/MailPanel.h"
 #include "src/world/GameUIHomeland.h"
@@ -337,6 +338,14 @@ void GameUIMain::ButtonIsland() {
 }
 void GameUIMain::ButtonGuildFight() { DevozazTools::ShowHead(-20028, false); }
 void GameUIMain::ButtonTianFu() { DevozazTools::ShowHead(-20028, false); }
+void GameUIMain::ButtonAddMoney() {
+    eng::Analytics::Event("openPay");
+    VIPPanel::ButtonOpen(false);
+}
+void GameUIMain::ButtonVip() {
+    eng::Analytics::Event("openVip");
+    VIPPanel::ButtonOpen(true);
+}
 void GameUIMain::ButtonFriend() { GameUIFriend::ButtonOpen(); }
 void GameUIMain::ButtonEmail() { MailPanel::ButtonOpen(); }
 void GameUIMain::ButtonActivity() {

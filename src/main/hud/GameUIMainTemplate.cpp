@@ -46,7 +46,7 @@ void BuildTopBar(Node r, GameUIMain* m) {
     Node vip = tl.Child("Vip");
     vip.Pos(110, 40);
     m->vip = vip.ref();
-    Red(vip.Child("Button").Sprite("main_vip").Size(64, 32).Button());
+    Red(vip.Child("Button").Sprite("main_vip").Size(64, 32).Button(eng::ui::Callback(m, &GameUIMain::ButtonVip)));
     m->vipLabel = Ref<eng::ui::Label>(vip.Child("Label").Pos(40, 0).Label("", 20).Outline());
     Node grid2 = tl.Child("Grid2");
     grid2.Pos(0, -120).Grid(90, 90, 6);
@@ -89,6 +89,7 @@ void BuildTopBar(Node r, GameUIMain* m) {
         *add = plus.ref();
         x += 170;
     }
+    tr.go()->FindChild("Money/Add")->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(m, &GameUIMain::ButtonAddMoney));
     tr.go()->FindChild("Phy/Add")->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(m, &GameUIMain::ButtonAddPhy));
     tr.go()->FindChild("Energy/Add")->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(m, &GameUIMain::ButtonAddEnergy));
     auto press = [](GameUIMain* w, void (GameUIMain::*down)(), void (GameUIMain::*up)()) {

@@ -32,6 +32,7 @@
 #include "src/data/UserDataManager.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/shop/MainStore.h"
+#include "src/shop/VIPPanel.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/InstantBundles.h"
@@ -497,6 +498,14 @@ TEST_F(MainScreenTest, TheFeatureButtonsThatChooseOpenOnTheirPageAndRecordTheirD
     EXPECT_EQ(MainStore::lastIndex, 0);
     screen->ButtonTopTen();
     EXPECT_EQ(GameUITopTen::lastIndex, 0);
+    // The diamonds' add button opens the recharge offers, the VIP mark the VIP levels.
+    for (auto [path, page] : {std::pair{"RootTopRight/Money/Add", 0}, std::pair{"RootTopLeft/Vip/Button", 1}}) {
+        VIPPanel::lastOpened = -1;
+        eng::GameObject* button = screen->gameObject()->FindChild(path);
+        ASSERT_NE(button, nullptr) << path;
+        eng::ui::EventSystem::ClickObject(button);
+        EXPECT_EQ(VIPPanel::lastOpened, page) << path;
+    }
     // With a guild the island button opens the guild's window; with a boss on, the boss button
     // walks (no tip either way).
     player->meetData->meetId = 5;
