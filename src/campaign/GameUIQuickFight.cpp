@@ -159,7 +159,7 @@ void GameUIQuickFight::Begin() {
         eng::GameObject* row = table->GetChild(n - 1 - i);
         row->transform().SetLocalPosition({0, -RowHeight * static_cast<float>(i), 0});
         if (eng::GameObject* num = row->FindChild("Title/Num"))
-            if (auto* l = num->GetComponent<eng::ui::Label>()) l->SetText(DevozazTools::GetLanguage(-40832, {i + 1}));
+            if (auto* l = num->GetComponent<eng::ui::Label>()) l->SetText(DevozazTools::GetLanguage(-40832, {std::to_string(i + 1)}));
         eng::GameObject* grid = row->FindChild("Grid");
         const RewardData* reward = rewards[static_cast<size_t>(i)].get();
         const int32_t cells = reward ? reward->Count() : 0;

@@ -91,7 +91,9 @@ TEST_F(AutoFightTest, TheNextStageIsTheOneAfterTheLastBattleUnlessAnOpenStageHas
         LastBattle(c.last);
         std::optional<PassData> got = AutoFightMan::GetFocusPass();
         ASSERT_EQ(got.has_value(), c.next.has_value());
-        if (got) EXPECT_EQ(got->id, *c.next);
+        if (got) {
+            EXPECT_EQ(got->id, *c.next);
+        }
         EXPECT_EQ(Met("GameUIChoosePass.ButtonRight"), c.last && !c.next) << "the map moves on at the chapter's end";
     }
 }

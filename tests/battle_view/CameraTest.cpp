@@ -75,8 +75,9 @@ TEST_F(CameraTest, TheNameOfAShotPicksItsPathAndItsPlace) {
         CameraManager::Way way = CameraManager::WayOf(c.name, caster, {target});
         EXPECT_EQ(way.name, c.path);
         EXPECT_EQ(way.bind == caster->frame, c.bound);
-        if (!c.bound)
+        if (!c.bound) {
             EXPECT_EQ(way.pos, c.pos);
+        }
     }
 }
 

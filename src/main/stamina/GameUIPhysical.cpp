@@ -45,7 +45,7 @@ void Phy::Show(ResType type) {
     if (JingLi) JingLi->SetActive(!stamina);
     Text(TitleLabel, DevozazTools::GetLanguage(stamina ? -40815 : -40816));
     const int32_t t = TypeOf(type);
-    Text(desc, DevozazTools::GetLanguage(-40817, {PhyManager::VipCount(t) - Count(type)}));
+    Text(desc, DevozazTools::GetLanguage(-40817, {std::to_string(PhyManager::VipCount(t) - Count(type))}));
     const int32_t gain = stamina ? PhyManager::PhyValue() : PhyManager::EnergyValue();
     Text(stamina ? TiLiGetValue : JingLiGetValue, DevozazTools::GetResLanguage(type) + "+" + std::to_string(gain));
     std::optional<int32_t> price = PhyManager::PayMoney(t, Count(type) + 1);
@@ -61,7 +61,7 @@ void Phy::OkHandle() {
     const int32_t money = DevozazTools::GetRes(ResType::Money);
     if (money < *price) {
         eng::Ref<Phy> self(this);
-        GameUIMessageBox::ShowYesNoBox(DevozazTools::GetLanguage(-20129), DevozazTools::GetLanguage(-40884, {*price - money}),
+        GameUIMessageBox::ShowYesNoBox(DevozazTools::GetLanguage(-20129), DevozazTools::GetLanguage(-40884, {std::to_string(*price - money)}),
                                        [self](bool yes) {
                                            if (Phy* p = self.Get()) p->BuyOpen(yes);
                                        });

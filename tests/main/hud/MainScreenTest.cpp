@@ -481,7 +481,9 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         // The event buttons wait for their events and the sub-menus for their opening.
         for (eng::GameObject* o = button; o && o != screen->gameObject(); o = o->parent()) o->SetActive(true);
         eng::ui::EventSystem::ClickObject(button);
-        if (c.opens) EXPECT_TRUE(met(c.opens)) << c.opens;
+        if (c.opens) {
+            EXPECT_TRUE(met(c.opens)) << c.opens;
+        }
         std::vector<std::string> tips;
         for (const auto& e : events)
             if (e.id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo) && !e.objs.empty())

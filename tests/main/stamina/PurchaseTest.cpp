@@ -164,7 +164,9 @@ TEST_F(PurchaseTest, TheChecksComeInOrderAndARefusalSendsNothing) {
                                 : GameUIMessageBox::instance()->yesNoBoxlist.front().Get();
         const bool boxShown = box && box->gameObject()->activeSelf();
         EXPECT_EQ(boxShown, c.box != nullptr);
-        if (c.box && boxShown) EXPECT_EQ(box->label->text(), c.box);
+        if (c.box && boxShown) {
+            EXPECT_EQ(box->label->text(), c.box);
+        }
     }
     EXPECT_EQ(net->WaitingReplies(MessageControl::SM_RESOURCE_REPLY), 0u) << "nothing was sent";
 }
