@@ -3,7 +3,11 @@
 #include "tests/battle_view/OverlayFixture.h"
 
 #include "src/battle/BuffData.h"
+#include "src/app/AudioManager.h"
 #include "src/battle_view/overlay/LiansuoEffectControl.h"
+#include "src/update/DownloadManager.h"
+#include "tests/support/InstantBundles.h"
+#include "engine/audio/Audio.h"
 #include "src/data/HeroData.h"
 
 #include "engine/render/Renderer.h"
@@ -337,6 +341,29 @@ TEST_F(ChainEffectTest, TheCutInCallsTheBattleBackOnceAfterTwoSecondsWithOrWitho
     // The next cut-in drops the last one's model before it shows.
     Chain("");
     EXPECT_FALSE(overlay->ChainEffect->mod);
+}
+
+TEST_F(ChainEffectTest, TheChainSoundIsHeardOnlyWithSoundOnAndTheCutInIsTheSameWithout) {
+    testsupport::InstantBundles bundles;
+    bundles.Put({"liansuo01", {}, {{eng::res::AssetKind::Clip, "liansuo01",
+                                    eng::res::BundleFile::EncodeClip(*eng::MakeSilentClip("liansuo01", 1.0f))}}});
+    DownloadManager::instance()->Init();
+    AudioManager::instance();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "sound on" : "sound off");
+        AudioManager::AudioOpen = on;
+        eng::AudioLog::Clear();
+        backs.clear();
+        Chain("");
+        Frames(3);
+        EXPECT_EQ(eng::AudioLog::Count("liansuo01"), on ? 1 : 0);
+        EXPECT_TRUE(Effect()->activeSelf());
+        EXPECT_EQ(overlay->ChainEffect->skillNameLabel->text(), "Twin Blades");
+        Seconds(2.1f);
+        EXPECT_EQ(backs.size(), 1u);
+        EXPECT_FALSE(Effect()->activeSelf());
+    }
+    AudioManager::AudioOpen = true;
 }
 
 } // namespace
