@@ -211,6 +211,12 @@ TEST_P(RoadScreensTest, TheBattleOverlayReads) {
     EXPECT_TRUE(overlay->LifeOf(hero.get())->buffList.at(0)->gameObject()->activeInHierarchy());
     EXPECT_EQ(overlay->hurtLabel->text(), "1,545");
     Check("battle-overlay", overlay->gameObject());
+    // A chain of hits counted.
+    bm->DoEvent(BattleManager::EVENT_COMBONUM, {7});
+    driver.Step(3);
+    EXPECT_EQ(overlay->comboLabel->text(), "7");
+    EXPECT_TRUE(overlay->comboLabel->gameObject()->activeInHierarchy());
+    Check("battle-combo", overlay->gameObject());
     eng::Time::SetTimeScale(1);
     GameUIBattle::instance()->ButtonPause();
     driver.Step(35); // its pop-in
