@@ -269,6 +269,25 @@ TEST_F(OverlayTest, BadEventsAreDroppedAndTheBattleGoesOn) {
     EXPECT_EQ(Texts(f).size(), 1u);
 }
 
+TEST_F(OverlayTest, TheBigSkillBannerShowsOnceTheHerosPortraitIsIn) {
+    testsupport::InstantBundles bundles;
+    DownloadManager::instance()->Init();
+    // The hero's model is a template built in code; its bundle brings no model object.
+    eng::Templates::Register("hero_portrait", [](eng::GameObject& root) { eng::GameObject::Create("body", root.Self()); });
+    struct Case {
+        const char* model;
+        bool shown;
+    };
+    const Case cases[] = {{"hero_portrait", true}, {"hero_nobody", false}, {"hero_portrait", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        manager->DoEvent(BattleManager::EVENT_BIGSKILL, {true, std::string("Thunder"), std::string(c.model), OCType::FaShi, 1.0f});
+        Frames(5);
+        EXPECT_EQ(GameUIPopInfo::BigEffect->activeSelf(), c.shown);
+        EXPECT_EQ(static_cast<bool>(overlay->mod), c.shown);
+    }
+}
+
 TEST_F(OverlayTest, TheBigSkillBannerIsMirroredForTheEnemyAndTheComboCountStaysASecond) {
     manager->DoEvent(BattleManager::EVENT_BIGSKILL, {false, std::string("Thunder"), std::string(""), OCType::FaShi, 1.2f});
     eng::GameObject* banner = GameUIPopInfo::BigEffect.Get();
