@@ -60,7 +60,9 @@ RoadSeats::RoadSeats(GameServer& g, const nlohmann::json& s, const GameScenario&
     if (section.contains("seats") && section["seats"].is_array())
         for (const auto& seat : section["seats"]) {
             if (!seat.is_array() || seat.size() != 3) continue;
-            seats.push_back({static_cast<uint8_t>(seat[0].get<int32_t>()), seat[1].get<int32_t>(), seat[2].get<int32_t>()});
+            // The end is given in seconds from now; a free seat keeps 0.
+            const int32_t hero = seat[1].get<int32_t>();
+            seats.push_back({static_cast<uint8_t>(seat[0].get<int32_t>()), hero, hero != 0 ? NowSeconds() + seat[2].get<int32_t>() : 0});
         }
     if (section.contains("hall") && section["hall"].is_array())
         for (const auto& e : section["hall"]) {

@@ -7,7 +7,7 @@
 // awaited reply. An id the scenario answers itself stays the scenario's (a test's refusal).
 //
 // Section "seats" of the scenario: {"seatSeconds": N (length of a seating, 0 by default),
-//   "seats": [[seatId, heroTemplateId, endSeconds], ...], "worships": N,
+//   "seats": [[seatId, heroTemplateId, seconds left from the start], ...], "worships": N,
 //   "hall": [{"id", "userId", "name", "serverId", "likeNum", "battleEffect", "headImg",
 //             "celebrithNum", "nowGoods": [...], "nextGoods": [...]}, ...]}
 #include "tools/sandbox/GameServer.h"
