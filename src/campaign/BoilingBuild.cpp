@@ -40,9 +40,9 @@ void Boiling::Build(eng::GameObject& root) {
     middle.Child("Back").Sprite("box_back").Size(1180, 660).Touchable();
     middle.Child("Texture").Texture(1160, 300).Pos(0, 120).Active(false);
     auto* w = r.Add<Boiling>();
-    auto label = [](Node parent, const char* name, float x, float y, int size = 22) {
+    auto label = [](Node parent, const char* name, float x, float y, int size = 22, int width = 240) {
         Node n = parent.Child(name);
-        n.Pos(x, y).Label("", size).Outline();
+        n.Pos(x, y).Label("", size).Outline().Size(width, size + 8);
         return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
     };
     auto button = [](Node parent, const char* name, float x, float y, int width, const std::string& text) {
@@ -51,7 +51,7 @@ void Boiling::Build(eng::GameObject& root) {
         b.Child("Label").Label(text, 22).Outline();
         return b;
     };
-    r.Child("Title").Pos(0, 300).Label(DevozazTools::GetLanguage(-41261), 28).Outline();
+    r.Child("Title").Pos(0, 300).Label(DevozazTools::GetLanguage(-41261), 28).Outline().Size(600, 36);
     button(r, "ButtonClose", 540, 300, 64, "X").Get<eng::ui::Button>()->onClick.Add(eng::ui::Callback([] { Boiling::ButtonClose(); }));
     button(r, "ButtonHelp", -540, 300, 64, "?").Get<eng::ui::Button>()->onClick.Add(eng::ui::Callback(w, &Boiling::OpenWhy));
     w->jlLabel = label(r, "Energy", 440, 300);
@@ -66,11 +66,11 @@ void Boiling::Build(eng::GameObject& root) {
         seat->fouce = s.Child("Fouce").Sprite("cell_focus").Size(256, 286).Active(false).ref();
         seat->avatar = s.Child("Avatar").Pos(0, -40).ref();
         seat->yinzi = s.Child("Yinzi").Pos(0, 20).Sprite("glow").Size(64, 64).Active(false).ref();
-        seat->tishi = label(s, "Tishi", 0, -110, 20);
+        seat->tishi = label(s, "Tishi", 0, -110, 20, 240);
         w->bHeroList.emplace_back(seat);
     }
 
-    w->smLabel = label(r, "Rule", 0, -70);
+    w->smLabel = label(r, "Rule", 0, -60, 22, 1100);
     Node grid = r.Child("ItemGrid");
     grid.Pos(-380, -170).Grid(110, 110, 0, eng::ui::Arrangement::Horizontal);
     w->itemGrid = grid.ref();

@@ -31,9 +31,9 @@ public:
     }
 };
 
-eng::Ref<eng::ui::Label> Text(Node parent, const char* name, float x, float y, int size = 22) {
+eng::Ref<eng::ui::Label> Text(Node parent, const char* name, float x, float y, int size = 22, int width = 300) {
     Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline();
+    n.Pos(x, y).Label("", size).Outline().Size(width, size + 8);
     return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
 }
 
@@ -88,7 +88,7 @@ void MobaiUI::Build(eng::GameObject& root) {
     r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
     r.Child("Back").Sprite("box_back").Size(1180, 660).Touchable();
     auto* w = r.Add<MobaiUI>();
-    r.Child("Title").Pos(0, 300).Label(DevozazTools::GetLanguage(-41582), 28).Outline();
+    r.Child("Title").Pos(0, 300).Label(DevozazTools::GetLanguage(-41582), 28).Outline().Size(600, 36);
     Button(r, "ButtonClose", 540, 300, 64, "X", eng::ui::Callback([] { MobaiUI::ButtonClose(); }));
     Button(r, "ButtonHelp", -540, 300, 64, "?", eng::ui::Callback(w, &MobaiUI::OpenWhy));
 
@@ -125,10 +125,10 @@ void MobaiUI::RegisterTemplate() {
             Node head = r.Child("Head");
             head.Pos(-215, 0).Sprite("").Size(84, 84);
             e->headSprite = eng::Ref<eng::ui::Sprite>(head.Get<eng::ui::Sprite>());
-            e->tittleLabel = Text(r, "Title", -110, 24, 20);
-            e->nameLabel = Text(r, "Name", 50, 24, 20);
-            e->zdlLabel = Text(r, "Zdl", -110, -22, 20);
-            e->meiliLabel = Text(r, "Meili", 50, -22, 20);
+            e->tittleLabel = Text(r, "Title", -100, 24, 20, 160);
+            e->nameLabel = Text(r, "Name", 60, 24, 20, 200);
+            e->zdlLabel = Text(r, "Zdl", -100, -22, 20, 160);
+            e->meiliLabel = Text(r, "Meili", 60, -22, 20, 200);
             Node cell = r.Child("Item");
             cell.Pos(210, 0).Scale(0.8f);
             e->oneItem = eng::Ref<One_Item>(cell.Add<One_Item>());
