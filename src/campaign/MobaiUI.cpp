@@ -217,8 +217,10 @@ void MobaiUI::ClickOne(MobaiItem* tmp) {
     if (!tmp) return;
     nowMobaiItem = eng::Ref<MobaiItem>(tmp);
     if (light) {
+        // Carried by the view it marks, so it stays on it however the list is laid out.
+        light->SetParent(tmp->gameObject()->Self(), false);
+        light->transform().SetLocalPosition(eng::Vec3{});
         light->SetActive(true);
-        light->transform().SetPosition(tmp->transform().position());
     }
     InitSetReward();
     DownloadManager* loader = DownloadManager::instance();

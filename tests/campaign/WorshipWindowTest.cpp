@@ -156,12 +156,14 @@ TEST_F(WorshipWindowTest, TheWindowOpensOnFreshDataWithTheFirstEntrySelected) {
     EXPECT_EQ(View(1).oneItem->item->num, 1);
     EXPECT_EQ(w->nowMobaiItem.Get(), &View(0));
     EXPECT_TRUE(Active(w->light));
+    EXPECT_EQ(w->light->transform().position(), View(0).transform().position());
     EXPECT_EQ(Text(w->costLabel), "Price 7");
     // Three a day, five made: shown as the server counts, below zero too.
     EXPECT_EQ(Text(w->mobaiNumLabel), "Left -2");
     // The own-reward box only on the player's own entry, with row 218's item when none is chosen.
     EXPECT_FALSE(Active(w->setRewardObj));
     View(1).gameObject()->SendMessage("OnClick", {});
+    EXPECT_EQ(w->light->transform().position(), View(1).transform().position());
     EXPECT_TRUE(Active(w->setRewardObj));
     EXPECT_EQ(CellItem(w->setRewardItem), 200011);
 
