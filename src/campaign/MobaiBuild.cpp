@@ -97,7 +97,7 @@ void MobaiUI::Build(eng::GameObject& root) {
     Node grid = scroll.Child("Grid");
     grid.Pos(0, 220).Grid(560, 112, 1, eng::ui::Arrangement::Horizontal);
     w->grid = grid.ref();
-    w->light = r.Child("Light").Sprite("cell_focus").Size(556, 108).Depth(8).Active(false).ref();
+    w->light = r.Child("Light").Sprite("cell_focus").Size(556, 108).Active(false).ref();
 
     w->avata = r.Child("Avata").Pos(300, 20).ref();
     w->costLabel = Text(r, "Cost", 300, -170);

@@ -220,6 +220,7 @@ void MobaiUI::ClickOne(MobaiItem* tmp) {
         // Carried by the view it marks, so it stays on it however the list is laid out.
         light->SetParent(tmp->gameObject()->Self(), false);
         light->transform().SetLocalPosition(eng::Vec3{});
+        light->SetSiblingIndex(0); // under the entry's texts
         light->SetActive(true);
     }
     InitSetReward();
