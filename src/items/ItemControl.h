@@ -25,11 +25,12 @@ public:
     static constexpr int16_t SM_ITEM_RESULT = SM_ITEM_MESSAGE;
     static constexpr uint8_t KindTreasureMap = 6;
 
+    // Reads an item result; callBack (may be empty) gets [kind, result] where the kind gives one,
+    // then, once the used count is taken off the item of the use that asked for it, an empty list.
+    static void NetGetItem(ReceiveParse& rp, const eng::Handler& callBack);
+
 private:
     static void Net21003_CallBack(const eng::Objs& objs);
-    // Reads the result of the used item; callBack gets [kind, result] where the kind gives one,
-    // then, once the used count is taken off the item, an empty list.
-    static void NetGetItem(ReceiveParse& rp, const eng::Handler& callBack);
     static void TreasureMap(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack);
     static inline eng::Handler useCallBack;
     static inline int32_t useId = 0;

@@ -258,8 +258,8 @@ TEST_P(RoadScreensTest, TheCitysPlatesRead) {
         return true;
     }));
     driver.Step(30);
-    // A plate for each character and walker; those whose unit is in view are shown.
-    EXPECT_EQ(GameUIName::instance()->nameList.size(), 4u);
+    // A plate for each character (three) and walker (two); those whose unit is in view are shown.
+    EXPECT_EQ(GameUIName::instance()->nameList.size(), 5u);
     EXPECT_GE(shownPlates(), 1u);
     Check("city-plates", Window(GameUIName::TemplateName));
 }
