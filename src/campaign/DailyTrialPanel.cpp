@@ -10,4 +10,6 @@ void DailyTrialPanel::PlayContinue() { NotBuilt("DailyTrialPanel.PlayContinue");
 
 void DailyTrialPanel::ButtonOpen() { NotBuilt("DailyTrialPanel.ButtonOpen"); }
 
+void DailyTrialPanel::ButtonOpen(int32_t) { NotBuilt("DailyTrialPanel.ButtonOpen(trial)"); }
+
 } // namespace Devozaz

@@ -1,6 +1,8 @@
 #pragma once
 // DailyTrialPanel: the daily-trial window; a stand-in until the daily trials are built.
 
+#include <cstdint>
+
 namespace Devozaz {
 
 class DailyTrialPanel {
@@ -10,6 +12,8 @@ public:
     // Starts the current trial level again.
     static void PlayContinue();
     static void ButtonOpen();
+    // Opens on one trial.
+    static void ButtonOpen(int32_t trial);
 };
 
 } // namespace Devozaz

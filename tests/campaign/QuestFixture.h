@@ -47,7 +47,7 @@ protected:
         MessageJumpPanel::awardList.clear();
         MessageJumpPanel::isAdd.clear();
         // The windows a case opened close again.
-        SevenPanel::shown = RootMeetMain::shown = GameUIEveryEvent::shown = false;
+        SevenPanel::shown = RootMeetMain::shown = false;
         NetTest::TearDown();
     }
 

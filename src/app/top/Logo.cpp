@@ -18,7 +18,8 @@ std::vector<std::string> Logo::DefaultWindows() {
     return {"LoginPanel",    "ServerListPanel", "NoticePanel",        "RoleListPanel", "MessageJump",
             "LoadPanel",     "MainPanel",       "MainChatPanel",      "MainNamePanel", "MessageRun",
             "BattlePopInfoPanel", "BattlePanel", "BossPanel",         "MessageBox",    "ConnectPanel",
-            "PublicDontClickPanel", "SdkMaskPanel", "GuidePanel", "SetPanel", "FightChangePanel"};
+            "PublicDontClickPanel", "SdkMaskPanel", "GuidePanel", "SetPanel", "FightChangePanel",
+            "QuestPanel", "NpcTalkPanel", "EveryEventPanel"};
 }
 
 void Logo::Awake() {

@@ -239,10 +239,15 @@ void GameUIMain::ButtonChoosePass() {
 void GameUIMain::ButtonBag() { GameUIBag::ButtonOpen(); }
 void GameUIMain::ButtonAddPhy() { GameUIPhysical::ButtonOpen(1); }
 void GameUIMain::ButtonAddEnergy() { GameUIPhysical::ButtonOpen(0); }
-void GameUIMain::ButtonQuestion() { GameUIQuestion::ButtonOpen(); }
-void GameUIMain::ButtonEveryEvent() { GameUIEveryEvent::ButtonOpen(); }
+void GameUIMain::ButtonQuestion() {
+    if (GameUIQuestion* quests = GameUIQuestion::instance()) quests->ButtonOpen();
+}
+void GameUIMain::ButtonEveryEvent() {
+    if (GameUIEveryEvent* liveness = GameUIEveryEvent::instance()) liveness->ButtonOpen();
+}
 void GameUIMain::ButtonNewFun() {
-    if (DevozazTools::isSystemOpen(12)) GameUIEveryEvent::ButtonOpen();
+    if (GameUIEveryEvent* liveness = GameUIEveryEvent::instance(); liveness && DevozazTools::isSystemOpen(12))
+        liveness->ButtonOpen();
 }
 void GameUIMain::ButtonMiJing() { GameUIFindBox::ButtonOpen(1, nullptr, 0); }
 void GameUIMain::ButtonSevenActivity() {

@@ -1,0 +1,9 @@
+#include "src/social/GameUIChat.h"
+
+#include "src/app/NotBuilt.h"
+
+namespace Devozaz {
+
+void GameUIChat::ButtonOpen() { NotBuilt("GameUIChat.ButtonOpen"); }
+
+} // namespace Devozaz
