@@ -172,11 +172,11 @@ void GameUIEveryEvent::RefreshList(int32_t type) {
             c.Add<ButtonValue>();
             c.Child("Back").Sprite("list_back").Size(420, 110).Depth(1);
             c.Child("RootIcon").Pos(-160, 0).Child("Icon").Sprite("").Size(80, 80).Depth(3);
-            c.Child("NameLabel").Pos(-100, 28).Pivot(eng::ui::Pivot::Left).Label("", 22).Outline().Depth(4);
+            c.Child("NameLabel").Pos(-100, 28).Label("", 22).Pivot(eng::ui::Pivot::Left).Outline().Depth(4);
             eng::ui::Node openRoot = c.Child("RootOpen");
-            openRoot.Child("Num").Pos(-100, -8).Pivot(eng::ui::Pivot::Left).Label("", 18).Outline().Depth(4);
-            openRoot.Child("Value").Pos(-100, -36).Pivot(eng::ui::Pivot::Left).Label("", 18).Outline().Depth(4);
-            c.Child("RootClose").Child("Value").Pos(-100, -20).Pivot(eng::ui::Pivot::Left).Label("", 18).Outline().Depth(4);
+            openRoot.Child("Num").Pos(-100, -8).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4);
+            openRoot.Child("Value").Pos(-100, -36).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4);
+            c.Child("RootClose").Child("Value").Pos(-100, -20).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4);
             eng::ui::Node go = c.Child("Button").Pos(140, 0).Sprite("btn").Size(110, 52).Depth(3);
             go.Button([self = eng::Ref<GameUIEveryEvent>(this), value = eng::Ref<ButtonValue>(c.Get<ButtonValue>())] {
                 if (GameUIEveryEvent* w = self.Get(); w && value) w->ButtonGo(value->a);
@@ -196,7 +196,10 @@ void GameUIEveryEvent::RefreshList(int32_t type) {
 }
 
 void GameUIEveryEvent::OnWrapUpdated(eng::GameObject* cell, int32_t, int32_t realIndex) {
-    if (!cell || realIndex < 0 || static_cast<size_t>(realIndex) >= doingList.size()) return;
+    if (!cell) return;
+    const bool inList = realIndex >= 0 && static_cast<size_t>(realIndex) < doingList.size();
+    cell->SetActive(inList);
+    if (!inList) return;
     const QuestionData& q = *doingList[static_cast<size_t>(realIndex)];
     PlayerData* p = NetData::playerData.get();
     if (eng::GameObject* icon = cell->FindChild("RootIcon/Icon"))
@@ -348,7 +351,7 @@ void GameUIEveryEvent::Build(eng::GameObject& root) {
     }
     Node bar = r.Child("Bar").Pos(70, 200);
     bar.Child("Back").Sprite("bar_back").Size(840, 20);
-    w->activeSprite = eng::Ref<eng::ui::Sprite>(bar.Child("Fill").Pos(-420, 0).Pivot(eng::ui::Pivot::Left).Sprite("bar").Size(840, 20).Depth(2).Get<eng::ui::Sprite>());
+    w->activeSprite = eng::Ref<eng::ui::Sprite>(bar.Child("Fill").Pos(-420, 0).Sprite("bar").Pivot(eng::ui::Pivot::Left).Size(840, 20).Depth(2).Get<eng::ui::Sprite>());
     w->activeLabel = eng::Ref<eng::ui::Label>(bar.Child("Value").Pos(-500, 0).Label("", 22).Outline().Get<eng::ui::Label>());
     for (int i = 0; i < Boxes; ++i) {
         Node box = bar.Child(std::to_string(i)).Pos(-420 + 840.0f * static_cast<float>(i + 1) / BarParts, 0);

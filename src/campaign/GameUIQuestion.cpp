@@ -204,7 +204,11 @@ void GameUIQuestion::BuildList() {
 }
 
 void GameUIQuestion::OnWrapContentUpdate(eng::GameObject* row, int32_t, int32_t realIndex) {
-    if (!row || realIndex < 0 || static_cast<size_t>(realIndex) >= curData.size()) return;
+    if (!row) return;
+    // The spare rows beyond the list's end stay out of sight rather than show a template.
+    const bool inList = realIndex >= 0 && static_cast<size_t>(realIndex) < curData.size();
+    row->SetActive(inList);
+    if (!inList) return;
     row->SetName(std::to_string(realIndex));
     if (auto* cell = row->GetComponent<One_Question>()) cell->Init(curData[static_cast<size_t>(realIndex)]);
 }

@@ -127,26 +127,26 @@ void One_Question::Build(eng::GameObject& root) {
     row->rootNormal = normal.ref();
     row->normalIcon = eng::Ref<eng::ui::Sprite>(normal.Child("Icon").Pos(-380, 0).Sprite("").Size(80, 80).Depth(3).Get<eng::ui::Sprite>());
     row->normalName = eng::Ref<eng::ui::Label>(
-        normal.Child("Name").Pos(-320, 30).Pivot(eng::ui::Pivot::Left).Label("", 24).Outline().Depth(4).Get<eng::ui::Label>());
+        normal.Child("Name").Pos(-320, 30).Label("", 24).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
     row->normalInfo = eng::Ref<eng::ui::Label>(
-        normal.Child("Info").Pos(-320, -2).Pivot(eng::ui::Pivot::Left).Label("", 18).Outline().Depth(4).Get<eng::ui::Label>());
-    Node bar = normal.Child("Slider").Pos(-320, -36).Pivot(eng::ui::Pivot::Left).Sprite("bar").Size(200, 18).Depth(3);
+        normal.Child("Info").Pos(-320, -2).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
+    Node bar = normal.Child("Slider").Pos(-320, -36).Sprite("bar").Pivot(eng::ui::Pivot::Left).Size(200, 18).Depth(3);
     row->normalSlider = eng::Ref<eng::ui::Sprite>(bar.Get<eng::ui::Sprite>());
     row->normalSliderValue = eng::Ref<eng::ui::Label>(
-        normal.Child("SliderValue").Pos(-110, -36).Pivot(eng::ui::Pivot::Left).Label("", 18).Outline().Depth(4).Get<eng::ui::Label>());
+        normal.Child("SliderValue").Pos(-110, -36).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
     Node get = r.Child("RootGet").Active(false);
     row->rootGet = get.ref();
     row->getName = eng::Ref<eng::ui::Label>(
-        get.Child("Name").Pos(-400, 36).Pivot(eng::ui::Pivot::Left).Label("", 24).Outline().Depth(4).Get<eng::ui::Label>());
+        get.Child("Name").Pos(-400, 36).Label("", 24).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
     Node wanted = get.Child("List");
     for (int i = 0; i < 5; ++i) {
         Node head = wanted.Child(std::to_string(i)).Pos(-370.0f + 70.0f * static_cast<float>(i), -14).Scale(0.6f);
         row->getList.emplace_back(head.Add<One_Head>());
     }
-    Node getBar = get.Child("Slider").Pos(-30, -14).Pivot(eng::ui::Pivot::Left).Sprite("bar").Size(120, 18).Depth(3);
+    Node getBar = get.Child("Slider").Pos(-30, -14).Sprite("bar").Pivot(eng::ui::Pivot::Left).Size(120, 18).Depth(3);
     row->getSlider = eng::Ref<eng::ui::Sprite>(getBar.Get<eng::ui::Sprite>());
     row->getSliderValue = eng::Ref<eng::ui::Label>(
-        get.Child("SliderValue").Pos(100, -14).Pivot(eng::ui::Pivot::Left).Label("", 18).Outline().Depth(4).Get<eng::ui::Label>());
+        get.Child("SliderValue").Pos(100, -14).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
     Node rewards = r.Child("Rewards").Pos(40, 0);
     for (int i = 0; i < 4; ++i) {
         Node cell = rewards.Child(std::to_string(i)).Pos(70.0f * static_cast<float>(i), 0).Scale(0.6f);

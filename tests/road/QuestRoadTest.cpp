@@ -123,3 +123,55 @@ TEST_F(QuestPushAfterReconnectRoadTest, TheRefreshPushedOnTheNewConnectionAsksFo
 }
 
 } // namespace
+
+namespace {
+
+using namespace roadtest;
+
+// The first city of a new role: the first road's guide steps, played with real clicks on the
+// guided controls, log each step to the server, and the quest list's button the guide lifts opens
+// the quest list with the quests the role starts with; the rest of the road goes on after it.
+class GuideRoadTest : public ProgramRoadTest {};
+
+TEST_F(GuideRoadTest, TheFirstCityFollowsItsGuideIntoTheQuestList) {
+    // The whole first road, with the widget tree written while the main tab of the list shows.
+    std::ifstream road(Source("assets/scripts/road-first.txt"));
+    std::ofstream script(work / "road.txt");
+    bool onMainTab = false;
+    for (std::string line; std::getline(road, line);) {
+        script << line << "\n";
+        if (line == "click QuestPanel/Tabs/Tab0") onMainTab = true;
+        if (onMainTab && line.starts_with("frames")) {
+            script << "dump-tree " << (work / "quests.txt").string() << "\n";
+            onMainTab = false;
+        }
+    }
+    script.close();
+    StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "road.txt").string()}, "client.err");
+    ASSERT_EQ(client->Wait(120s), 0) << client->Errors();
+
+    // The step logs' bodies, and the quest list's opening report among them.
+    const std::string questPanel = "000a517565737450616e656c"; // "QuestPanel"
+    std::vector<std::string> steps;
+    for (const auto& [id, hex] : FrameLog(work)) {
+        if (id == 10013) steps.push_back(hex.substr(16));
+        if (id == 10011 && hex.substr(16) == questPanel) steps.push_back("quest list");
+    }
+    // Guide 1002: the welcome, the lifted button (the click opens the list), the end after it.
+    EXPECT_EQ(steps, (std::vector<std::string>{"000003ea0000000100000000", "000003ea0000000200000000", "quest list",
+                                               "000003ea0000000300000001"}));
+    std::ifstream in(work / "quests.txt");
+    std::stringstream tree;
+    tree << in.rdbuf();
+    const std::string t = tree.str();
+    // The role starts with main quest 1 and daily quests 3 and 6, none a side quest: on the main
+    // tab the last of them met stands alone as the current one, with its go-to control.
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/0/RootNormal/Name\t1\tLabel\t競技練習"), std::string::npos);
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/0/RootNormal/SliderValue\t1\tLabel\t0/2"), std::string::npos);
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/1\t0"), std::string::npos) << "one row shown";
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/0/ButtonToDo\t1"), std::string::npos);
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Tabs/Tab1/Red\t0"), std::string::npos) << "nothing to claim yet";
+    EXPECT_EQ(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide ended";
+}
+
+} // namespace
