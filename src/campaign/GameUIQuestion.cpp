@@ -411,16 +411,16 @@ void GameUIQuestion::Build(eng::GameObject& root) {
     r.Child("Back").Sprite("box_back").Size(1100, 640).Touchable();
     r.Child("Title").Pos(0, 285).Label("Quests", 30).Outline();
     const char* tabs[] = {"Main", "Daily", "Achievements"};
-    Node strip = r.Child("Tabs").Pos(-470, 160);
+    Node strip = r.Child("Tabs").Pos(-455, 160);
     for (int i = 0; i < 3; ++i) {
-        Node t = strip.Child("Tab" + std::to_string(i)).Pos(0, -90.0f * static_cast<float>(i)).Sprite("tab").Size(140, 70).Toggle(ToggleGroup, false);
+        Node t = strip.Child("Tab" + std::to_string(i)).Pos(0, -90.0f * static_cast<float>(i)).Sprite("tab").Size(170, 70).Toggle(ToggleGroup, false);
         t.Child("Label").Label(tabs[i], 22).Outline();
         auto* toggle = t.Get<eng::ui::Toggle>();
         toggle->onChange.Add([self = eng::Ref<GameUIQuestion>(w), toggle = eng::Ref<eng::ui::Toggle>(toggle)] {
             if (GameUIQuestion* win = self.Get(); win && toggle) win->ButtonToggle(toggle->value());
         });
         w->toggleList.emplace_back(toggle);
-        w->redObjs.push_back(t.Child("Red").Pos(60, 28).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref());
+        w->redObjs.push_back(t.Child("Red").Pos(75, 28).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref());
     }
     Node view = r.Child("Scroll").Pos(70, -30);
     view.Panel(31).Clip({0, 0}, {900, 520});

@@ -36,6 +36,11 @@ void Fill(const eng::Ref<eng::ui::Sprite>& bar, const QuestionData& q) {
         s->SetFillAmount(q.AllNum == 0 ? 1.0f : static_cast<float>(q.curNum) / static_cast<float>(q.AllNum));
 }
 
+// A row's reward cells are small: their count reads, a name under them would cover it.
+void HideName(One_Item& cell) {
+    if (eng::ui::Label* name = cell.nameLabel.Get()) name->gameObject()->SetActive(false);
+}
+
 } // namespace
 
 void One_Question::Init(std::shared_ptr<QuestionData> data) {
@@ -97,6 +102,7 @@ void One_Question::Refresh() {
         if (One_Item* c = rewardList[cell++].Get()) {
             c->gameObject()->SetActive(true);
             c->InitFromItemData(item);
+            HideName(*c);
         }
     }
     for (const auto& [type, amount] : q.resList) {
@@ -104,6 +110,7 @@ void One_Question::Refresh() {
         if (One_Item* c = rewardList[cell++].Get()) {
             c->gameObject()->SetActive(true);
             c->InitFromRes(type, amount);
+            HideName(*c);
         }
     }
     for (; cell < rewardList.size(); ++cell)
@@ -126,27 +133,31 @@ void One_Question::Build(eng::GameObject& root) {
     Node normal = r.Child("RootNormal");
     row->rootNormal = normal.ref();
     row->normalIcon = eng::Ref<eng::ui::Sprite>(normal.Child("Icon").Pos(-380, 0).Sprite("").Size(80, 80).Depth(3).Get<eng::ui::Sprite>());
-    row->normalName = eng::Ref<eng::ui::Label>(
-        normal.Child("Name").Pos(-320, 30).Label("", 24).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
-    row->normalInfo = eng::Ref<eng::ui::Label>(
-        normal.Child("Info").Pos(-320, -2).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
-    Node bar = normal.Child("Slider").Pos(-320, -36).Sprite("bar").Pivot(eng::ui::Pivot::Left).Size(200, 18).Depth(3);
+    row->normalName = eng::Ref<eng::ui::Label>(normal.Child("Name").Pos(-320, 34).Label("", 24).Pivot(eng::ui::Pivot::Left)
+                                                    .Size(330, 30).Outline().Depth(4).Get<eng::ui::Label>());
+    row->normalInfo = eng::Ref<eng::ui::Label>(normal.Child("Info").Pos(-320, 2).Label("", 20).Pivot(eng::ui::Pivot::Left)
+                                                    .Size(330, 26).Outline().Depth(4).Get<eng::ui::Label>());
+    normal.Child("SliderBack").Pos(-320, -34).Sprite("bar_back").Pivot(eng::ui::Pivot::Left).Size(200, 18).Depth(2);
+    Node bar = normal.Child("Slider").Pos(-320, -34).Sprite("bar").Pivot(eng::ui::Pivot::Left).Size(200, 18).Depth(3);
     row->normalSlider = eng::Ref<eng::ui::Sprite>(bar.Get<eng::ui::Sprite>());
-    row->normalSliderValue = eng::Ref<eng::ui::Label>(
-        normal.Child("SliderValue").Pos(-110, -36).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
+    row->normalSlider->SetType(eng::ui::SpriteType::Filled);
+    row->normalSliderValue = eng::Ref<eng::ui::Label>(normal.Child("SliderValue").Pos(-105, -34).Label("", 22)
+                                                          .Pivot(eng::ui::Pivot::Left).Size(110, 26).Depth(4).Get<eng::ui::Label>());
     Node get = r.Child("RootGet").Active(false);
     row->rootGet = get.ref();
-    row->getName = eng::Ref<eng::ui::Label>(
-        get.Child("Name").Pos(-400, 36).Label("", 24).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
+    row->getName = eng::Ref<eng::ui::Label>(get.Child("Name").Pos(-400, 36).Label("", 24).Pivot(eng::ui::Pivot::Left)
+                                                .Size(420, 30).Outline().Depth(4).Get<eng::ui::Label>());
     Node wanted = get.Child("List");
     for (int i = 0; i < 5; ++i) {
         Node head = wanted.Child(std::to_string(i)).Pos(-370.0f + 70.0f * static_cast<float>(i), -14).Scale(0.6f);
         row->getList.emplace_back(head.Add<One_Head>());
     }
+    get.Child("SliderBack").Pos(-30, -14).Sprite("bar_back").Pivot(eng::ui::Pivot::Left).Size(120, 18).Depth(2);
     Node getBar = get.Child("Slider").Pos(-30, -14).Sprite("bar").Pivot(eng::ui::Pivot::Left).Size(120, 18).Depth(3);
     row->getSlider = eng::Ref<eng::ui::Sprite>(getBar.Get<eng::ui::Sprite>());
-    row->getSliderValue = eng::Ref<eng::ui::Label>(
-        get.Child("SliderValue").Pos(100, -14).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4).Get<eng::ui::Label>());
+    row->getSlider->SetType(eng::ui::SpriteType::Filled);
+    row->getSliderValue = eng::Ref<eng::ui::Label>(get.Child("SliderValue").Pos(100, -14).Label("", 22)
+                                                       .Pivot(eng::ui::Pivot::Left).Size(110, 26).Depth(4).Get<eng::ui::Label>());
     Node rewards = r.Child("Rewards").Pos(40, 0);
     for (int i = 0; i < 4; ++i) {
         Node cell = rewards.Child(std::to_string(i)).Pos(70.0f * static_cast<float>(i), 0).Scale(0.6f);
