@@ -89,6 +89,9 @@ void GameUIEveryEvent::Awake() {
 }
 
 void GameUIEveryEvent::Start() {
+    for (const auto& box : activeList)
+        if (eng::GameObject* item = box ? box->FindChild("Item") : nullptr; item && !item->FindChild("Focus"))
+            eng::ui::Node(item).Child("Focus").Sprite("glow").Size(120, 120).Depth(1).Active(false);
     ButtonClose();
     if (TimeManager* time = TimeManager::instance())
         time->AddEvent(TimeManager::EVENT_TIMEFLOW_DAY, eng::Handler(this, &GameUIEveryEvent::TimeCheck), false);
@@ -360,9 +363,8 @@ void GameUIEveryEvent::Build(eng::GameObject& root) {
             b->onClick.Add([self = eng::Ref<GameUIEveryEvent>(w), o = box.ref()] {
                 if (GameUIEveryEvent* win = self.Get()) win->ButtonGet(o.Get());
             });
-        Node item = box.Child("Item").Pos(0, 10).Scale(0.6f);
-        item.Add<One_Item>();
-        item.Child("Focus").Sprite("glow").Size(120, 120).Depth(1).Active(false);
+        // The cell builds its own parts when it wakes empty; its glow is added once it has.
+        box.Child("Item").Pos(0, 10).Scale(0.6f).Add<One_Item>();
         box.Child("Geted").Pos(0, 10).Sprite("geted").Size(60, 40).Depth(30).Active(false);
         box.Child("ActiveValue").Pos(0, -45).Label("", 18).Outline().Depth(31);
         w->activeList.push_back(box.ref());

@@ -235,7 +235,7 @@ bool GuidePanel::BuildButton(const std::string& path, int32_t widget) {
         if (realToggle) saveToggleScript = eng::Ref<eng::ui::Toggle>(realToggle);
     }
     lifted->SetParent(node->Self(), true);
-    lifted->transform().SetLocalScale(eng::Vec3::One());
+    if (copy) lifted->transform().SetLocalScale(eng::Vec3::One());
     auto* button = lifted->GetComponent<eng::ui::Button>();
     if (!button) button = lifted->AddComponent<eng::ui::Button>();
     button->onClick.Add(eng::ui::Callback(this, &GuidePanel::NextGuide));

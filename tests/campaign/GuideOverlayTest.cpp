@@ -126,6 +126,7 @@ TEST_F(GuideOverlayTest, AGuidePlaysItsStepsLogsThemAndEndsAfterTheDelay) {
 }
 
 TEST_F(GuideOverlayTest, ATogglesCopyIsLiftedAndSwitchesTheRealOne) {
+    player->level = 11; // past the guide's own step reports
     overlay->AnalysisGuide("9,Root/Tog,10", std::nullopt);
     eng::GameObject* copy = Part("Show/Button/Tog");
     ASSERT_NE(copy, nullptr);
@@ -139,6 +140,8 @@ TEST_F(GuideOverlayTest, ATogglesCopyIsLiftedAndSwitchesTheRealOne) {
     EXPECT_EQ(Part("Show/Button/Tog"), nullptr) << "the copy is gone";
     ASSERT_TRUE(UntilLogs(2));
     EXPECT_EQ(Logs(), (std::vector<std::string>{Log(1002, 1, 0), Log(1002, 2, 1)}));
+    EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::CustomEvent, "Guide"), 0u) << "above level 10";
+    EXPECT_EQ(eng::Analytics::Records().back().name, "guideEnd");
 }
 
 TEST_F(GuideOverlayTest, TheArrowPointsFromTheQuadrant) {
