@@ -244,7 +244,7 @@ protected:
 
     void TearDown() override {
         if (sandbox) sandbox->Kill();
-        if (!std::getenv("KEEPWORK")) fs::remove_all(work);
+        fs::remove_all(work);
     }
 
     // Starts the client headless on the work folder against the sandbox, with extra arguments;

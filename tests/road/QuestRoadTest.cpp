@@ -69,7 +69,7 @@ TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndC
     EXPECT_EQ(std::vector(quests.begin(), quests.begin() + 4), expected);
     // Later lists come from the city's own refresh pushes.
     for (size_t i = expected.size(); i < quests.size(); ++i) EXPECT_EQ(quests[i], (std::pair<int, std::string>{13200, ""}));
-    const std::string log = client->Errors();
+    const std::string log = ReadFile(work / "client.err"); // the whole log: the line is not among the last
     EXPECT_NE(log.find("not built: SevenPanel.RefreshRed"), std::string::npos) << "the red dots follow the drained queue";
 }
 

@@ -474,7 +474,8 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
         std::string window;
         EXPECT_EQ(Shell("timeout 20 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0);
         window = window.substr(0, window.find('\n'));
-        std::this_thread::sleep_for(std::chrono::seconds(2)); // the city's first frames settle
+        // The city's first frames settle (the first road also follows the city's guide there).
+        std::this_thread::sleep_for(std::chrono::seconds(6));
         if (click) {
             std::string toolOutput;
             // A quick click, pressed and released within one frame: the walk starts when the finger lifts.
