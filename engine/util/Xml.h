@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include <bit>
+#include <cstdint>
 #include <cstddef>
 #include <iterator>
 #include <type_traits>
@@ -45,13 +46,21 @@ public:
         using pointer = void;
         using reference = XmlAttribute;
 
-        iterator() = default;
-        XmlAttribute operator*() const { return {at.name(), at.value()}; }
+        iterator() : at(Null()), next(Null()) {}
+        XmlAttribute operator*() const { return {name_, value_}; }
         // One text only, for a reader that needs no other.
-        const char* name() const { return at.name(); }
-        const char* value() const { return at.value(); }
+        const char* name() const { return name_; }
+        const char* value() const { return value_; }
+        // The texts with their lengths. Where the document spaces its attributes as usual
+        // (name="value" next=...) each length is read off where the following text starts, the
+        // parser having ended the text in place there; any other spacing, an escape that shortened
+        // the value, and the last value of an element are measured instead.
+        std::string_view Name() const { return Span(name_, value_); }
+        std::string_view Value() const { return nextName ? Span(value_, nextName) : std::string_view(value_); }
         iterator& operator++() {
-            at = at.next_attribute();
+            at = next;
+            name_ = nextName;
+            Fetch();
             return *this;
         }
         iterator operator++(int) {
@@ -63,8 +72,46 @@ public:
 
     private:
         friend class XmlAttributes;
-        explicit iterator(pugi::xml_attribute a) : at(a) {}
+        explicit iterator(pugi::xml_attribute a) : at(a), next(Null()) {
+            if (Handle(at)) {
+                name_ = at.name();
+            }
+            Fetch();
+        }
+        // Each text is asked of the parser once: the attribute's value, the next one and its name.
+        void Fetch() {
+            if (!Handle(at)) {
+                next = Null();
+                name_ = value_ = nextName = nullptr;
+                return;
+            }
+            value_ = at.value();
+            next = at.next_attribute();
+            nextName = Handle(next) ? next.name() : nullptr;
+        }
+
+        // text is NUL-terminated and followed, in the same buffer, by two bytes of markup and
+        // then by following when the usual spacing holds: the NUL sits just before those two
+        // bytes exactly then, as the bytes between a text's end and the next text are markup
+        // (quote, equals sign, white space) and never NUL.
+        static std::string_view Span(const char* text, const char* following) {
+            const auto t = reinterpret_cast<uintptr_t>(text);
+            const auto f = reinterpret_cast<uintptr_t>(following);
+            if (f >= t + 2 && f - t - 2 < kSpanLimit) {
+                const size_t n = f - t - 2;
+                if (text[n] == '\0') {
+                    return {text, n};
+                }
+            }
+            return text;
+        }
+        static constexpr uintptr_t kSpanLimit = uintptr_t{1} << 24;
+
         pugi::xml_attribute at;
+        pugi::xml_attribute next;
+        const char* name_ = nullptr;
+        const char* value_ = nullptr;
+        const char* nextName = nullptr;
     };
 
     XmlAttributes() = default;
@@ -79,6 +126,9 @@ private:
     // directly saves a library call per attribute, which adds up over millions of them.
     static_assert(sizeof(pugi::xml_attribute) == sizeof(void*) && std::is_trivially_copyable_v<pugi::xml_attribute>);
     static const void* Handle(pugi::xml_attribute a) { return std::bit_cast<const void*>(a); }
+    // The empty handle, made without the library's (out-of-line) constructor: the loops compare
+    // with end() once per attribute.
+    static pugi::xml_attribute Null() { return std::bit_cast<pugi::xml_attribute>(static_cast<const void*>(nullptr)); }
 
     pugi::xml_attribute first;
 };

@@ -9,6 +9,8 @@
 #include <memory>
 #include <new>
 
+#include <sys/mman.h>
+
 namespace eng {
 
 // ---- ByteBlock ---------------------------------------------------------------------------
@@ -65,6 +67,20 @@ ByteBlock ByteBlock::TryAllocate(size_t size) {
     ByteBlock block;
     if (size == 0) {
         return block;
+    }
+    if (size >= kLargePages) {
+        // A large block is written once from end to end (an inflated archive): on huge pages that
+        // takes a few page faults instead of one per 4 KB, which on a busy machine cost more than
+        // the writing. The alignment lets the kernel back it so; freeing and resizing are as usual.
+        const size_t rounded = (size + kLargePages - 1) / kLargePages * kLargePages;
+        if (void* p = std::aligned_alloc(kLargePages, rounded)) {
+#ifdef MADV_HUGEPAGE
+            ::madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+            block.bytes = static_cast<uint8_t*>(p);
+            block.length = size;
+            return block;
+        }
     }
     block.bytes = static_cast<uint8_t*>(std::malloc(size));
     block.length = block.bytes ? size : 0;

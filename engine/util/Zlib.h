@@ -37,8 +37,10 @@ public:
     // memory (the block is then unchanged).
     bool Resize(size_t size);
 
-    // Allocation without throwing: an empty block when the memory is not there.
+    // Allocation without throwing: an empty block when the memory is not there. Blocks of
+    // kLargePages or more are asked for on huge pages.
     static ByteBlock TryAllocate(size_t size);
+    static constexpr size_t kLargePages = size_t{2} << 20;
 
 private:
     uint8_t* bytes = nullptr;

@@ -438,11 +438,12 @@ void InputControl::FindMapPoint(int32_t itemId) {
         return;
     }
     const std::string key = std::string(MapPointKey) + std::to_string(itemId);
-    int32_t index = SaveManager::LoadInt(key);
+    // Stored one above the index, so that 0 stays "none" and the first point is remembered too.
+    int32_t index = SaveManager::LoadInt(key) - 1;
     const int32_t count = static_cast<int32_t>(points.size());
-    if (index <= 0 || index >= count) {
+    if (index < 0 || index >= count) {
         index = eng::Random::Range(0, count);
-        SaveManager::Save(key, index);
+        SaveManager::Save(key, index + 1);
     }
     findPoint = points[static_cast<size_t>(index)];
     FocusNpc = {};
@@ -452,6 +453,10 @@ void InputControl::FindMapPoint(int32_t itemId) {
         agent->SetDestination(findPoint);
     }
     CreateTouch(findPoint);
+}
+
+void InputControl::ForgetMapPoint(int32_t itemId) {
+    SaveManager::Save(std::string(MapPointKey) + std::to_string(itemId), 0);
 }
 
 void InputControl::RaiseFindWayOver(eng::Ref<eng::GameObject> npc, bool flag) {

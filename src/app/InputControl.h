@@ -90,6 +90,8 @@ public:
 
     void FindNpc(int32_t id, const eng::Objs& args = {});
     void FindMapPoint(int32_t itemId);
+    // The map template's dig point is drawn anew on its next walk.
+    static void ForgetMapPoint(int32_t itemId);
     void CreatePlayer();
     void ShowName();
     void ChangeSpeed(float speed);

@@ -12,4 +12,7 @@ void DailyPanel::GetInfo() {
 
 void DailyPanel::ButtonOpen() { NotBuilt("DailyPanel.ButtonOpen"); }
 
+// Never open while the window is a stand-in.
+void DailyPanel::ButtonClose() {}
+
 } // namespace Devozaz

@@ -7,6 +7,7 @@ class DailyPanel {
 public:
     static void GetInfo();
     static void ButtonOpen();
+    static void ButtonClose();
 };
 
 } // namespace Devozaz

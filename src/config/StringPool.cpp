@@ -60,7 +60,7 @@ uint64_t StringPool::Hash(std::string_view text) {
     return Mix(kP1 ^ n, Mix(a ^ kP1, b ^ seed));
 }
 
-uint64_t StringPool::ShortKey(std::string_view text) {
+inline uint64_t StringPool::ShortKey(std::string_view text) {
     // The bytes in little-endian order, zero above them; the length in the top byte.
     const char* p = text.data();
     size_t n = text.size();
@@ -152,7 +152,9 @@ void StringPool::GrowLong() {
     longSlots.swap(bigger);
 }
 
-StringPool::Id StringPool::InternShort(uint64_t key, std::string_view text) {
+// The probe is inline where values are added (most values are short and already there); adding
+// a text is the rare, out-of-line part.
+inline StringPool::Id StringPool::InternShort(uint64_t key, std::string_view text) {
     size_t m = shortSlots.size() - 1;
     size_t i = ShortIndex(key, m);
     for (; shortSlots[i].id1; i = (i + 1) & m) {
@@ -160,9 +162,13 @@ StringPool::Id StringPool::InternShort(uint64_t key, std::string_view text) {
             return shortSlots[i].id1 - 1;
         }
     }
+    return AddShort(i, key, text);
+}
+
+StringPool::Id StringPool::AddShort(size_t slot, uint64_t key, std::string_view text) {
     auto id = static_cast<Id>(starts.size());
     Store(text);
-    shortSlots[i] = {key, id + 1};
+    shortSlots[slot] = {key, id + 1};
     if (Crowded(++shortCount, shortSlots.size())) {
         GrowShort();
     }
@@ -189,35 +195,27 @@ StringPool::Id StringPool::Intern(std::string_view text) {
     return text.size() < 8 ? InternShort(ShortKey(text), text) : InternLong(Tag(text), text);
 }
 
-void StringPool::AddValues(const char* const* texts, size_t n, Id* out) {
+void StringPool::AddValues(const std::string_view* texts, size_t n, Id* out) {
     constexpr size_t kBatch = 64;
     uint64_t keys[kBatch];
-    uint32_t lengths[kBatch];
     for (size_t base = 0; base < n; base += kBatch) {
         size_t count = std::min(kBatch, n - base);
-        // Measure and hash every short text, asking for the slot each will read first...
+        const std::string_view* batch = texts + base;
+        // Hash every short text, asking for the slot each will read first...
         for (size_t j = 0; j < count; ++j) {
-            const char* t = texts[base + j];
-            uint64_t key = 0;
-            size_t len = 0;
-            for (; len < 8 && t[len]; ++len) {
-                key |= uint64_t(uint8_t(t[len])) << (8 * len);
-            }
+            const size_t len = batch[j].size();
             if (len < 8) {
-                keys[j] = key | (uint64_t(len) << 56);
+                keys[j] = ShortKey(batch[j]);
                 __builtin_prefetch(&shortSlots[ShortIndex(keys[j], shortSlots.size() - 1)]);
-            } else {
-                len += std::strlen(t + len);
-                if (len < kShareBelow) {
-                    keys[j] = Tag({t, len});
-                    __builtin_prefetch(&longSlots[keys[j] & (longSlots.size() - 1)]);
-                }
+            } else if (len < kShareBelow) {
+                keys[j] = Tag(batch[j]);
+                __builtin_prefetch(&longSlots[keys[j] & (longSlots.size() - 1)]);
             }
-            lengths[j] = static_cast<uint32_t>(len);
         }
         // ...then for the longer ones the stored text a hit will compare...
         for (size_t j = 0; j < count; ++j) {
-            if (lengths[j] >= 8 && lengths[j] < kShareBelow) {
+            const size_t len = batch[j].size();
+            if (len >= 8 && len < kShareBelow) {
                 const LongSlot& s = longSlots[keys[j] & (longSlots.size() - 1)];
                 if (s.text && s.tag == keys[j]) {
                     __builtin_prefetch(s.text);
@@ -226,10 +224,10 @@ void StringPool::AddValues(const char* const* texts, size_t n, Id* out) {
         }
         // ...and look them up for real (the hints above may be stale by now; these are not).
         for (size_t j = 0; j < count; ++j) {
-            std::string_view t(texts[base + j], lengths[j]);
-            if (lengths[j] < 8) {
+            const std::string_view t = batch[j];
+            if (t.size() < 8) {
                 out[base + j] = InternShort(keys[j], t);
-            } else if (lengths[j] < kShareBelow) {
+            } else if (t.size() < kShareBelow) {
                 out[base + j] = InternLong(static_cast<uint32_t>(keys[j]), t);
             } else {
                 out[base + j] = static_cast<Id>(starts.size());

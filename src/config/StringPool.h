@@ -25,10 +25,10 @@ public:
     // Values of this many bytes or more are not looked up by AddValues.
     static constexpr size_t kShareBelow = 16;
 
-    // Stores n NUL-terminated values into out: the short ones interned, the long ones kept as
-    // they are (each its own id). Looking up a batch lets the memory reads of the lookups
-    // overlap, which is most of the cost in a large pool.
-    void AddValues(const char* const* texts, size_t n, Id* out);
+    // Stores n values into out: the short ones interned, the long ones kept as they are (each
+    // its own id). Looking up a batch lets the memory reads of the lookups overlap, which is most
+    // of the cost in a large pool.
+    void AddValues(const std::string_view* texts, size_t n, Id* out);
     // The id of text when it is already in the pool.
     std::optional<Id> Find(std::string_view text) const;
 
@@ -70,6 +70,7 @@ private:
 
     char* Store(std::string_view text);
     Id InternShort(uint64_t key, std::string_view text);
+    Id AddShort(size_t slot, uint64_t key, std::string_view text);
     Id InternLong(uint32_t tag, std::string_view text);
     void GrowShort();
     void GrowLong();

@@ -135,42 +135,102 @@ TableBuilder::~TableBuilder() {
 
 namespace {
 
-// a equals the NUL-terminated b, read no further than its end.
-inline bool SameText(std::string_view a, const char* b) {
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
+inline uint64_t Load8(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+inline uint32_t Load4(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Equality of two column names, inline: the names of a table are short, and a library call per
+// comparison would cost more than the comparison.
+inline bool SameName(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) {
+        return false;
+    }
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n > 16) {
+        return std::memcmp(p, q, n) == 0;
+    }
+    if (n >= 8) {
+        return Load8(p) == Load8(q) && Load8(p + n - 8) == Load8(q + n - 8);
+    }
+    if (n >= 4) {
+        return Load4(p) == Load4(q) && Load4(p + n - 4) == Load4(q + n - 4);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (p[i] != q[i]) {
             return false;
         }
     }
-    return b[a.size()] == '\0';
+    return true;
 }
 
 } // namespace
 
-bool TableBuilder::NewLayout(eng::XmlAttributes::iterator first, eng::XmlAttributes::iterator last,
-                             std::string& error) {
-    scratch.clear();
-    for (auto a = first; a != last; ++a) {
-        scratch.push_back(pool->Intern((*a).Name()));
+uint32_t TableBuilder::ColumnId(std::string_view name) {
+    // The rows of a table name their columns in much the same order, so the column after the one
+    // found last is nearly always the one.
+    const size_t k = columns.size();
+    for (size_t i = 0; i < k; ++i) {
+        size_t j = columnHint + i;
+        if (j >= k) {
+            j -= k;
+        }
+        if (SameName(columns[j].first, name)) {
+            columnHint = j + 1;
+            return columns[j].second;
+        }
     }
-    std::string key(reinterpret_cast<const char*>(scratch.data()), scratch.size() * sizeof(uint32_t));
-    auto [it, added] = layoutIndex.try_emplace(std::move(key), static_cast<uint32_t>(table->layouts.size()));
-    if (added) {
+    const uint32_t id = pool->Intern(name);
+    if (k < kScannedColumns) {
+        columns.emplace_back(pool->View(id), id);
+        columnHint = columns.size();
+    }
+    return id;
+}
+
+bool TableBuilder::NewLayout(std::string& error) {
+    // A row that changes the layout mostly leaves out or adds a column or two of the row before:
+    // each name is looked for a few places ahead in the previous layout first.
+    scratch.clear();
+    size_t cursor = 0;
+    for (std::string_view name : rowNames) {
+        uint32_t id = UINT32_MAX;
+        for (size_t d = 0; d < 4 && cursor + d < lastNames.size(); ++d) {
+            if (SameName(lastNames[cursor + d], name)) {
+                id = lastIds[cursor + d];
+                cursor += d + 1;
+                break;
+            }
+        }
+        scratch.push_back(id != UINT32_MAX ? id : ColumnId(name));
+    }
+    const std::string_view key(reinterpret_cast<const char*>(scratch.data()), scratch.size() * sizeof(uint32_t));
+    auto it = layoutIndex.find(key);
+    if (it == layoutIndex.end()) {
         std::vector<uint32_t> sorted = scratch;
         std::sort(sorted.begin(), sorted.end());
         auto dup = std::adjacent_find(sorted.begin(), sorted.end());
         if (dup != sorted.end()) {
             error = "column \"" + std::string(pool->View(*dup)) + "\" given twice in one row";
-            layoutIndex.erase(it);
             return false;
         }
+        it = layoutIndex.emplace(std::string(key), static_cast<uint32_t>(table->layouts.size())).first;
         table->layouts.push_back({static_cast<uint32_t>(table->layoutNames.size()),
                                   static_cast<uint32_t>(scratch.size())});
         table->layoutNames.insert(table->layoutNames.end(), scratch.begin(), scratch.end());
     }
     lastLayout = it->second;
+    lastIds.swap(scratch);
     lastNames.clear();
-    for (uint32_t id : scratch) {
+    for (uint32_t id : lastIds) {
         lastNames.push_back(pool->View(id));
     }
     return true;
@@ -178,12 +238,13 @@ bool TableBuilder::NewLayout(eng::XmlAttributes::iterator first, eng::XmlAttribu
 
 bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
     eng::XmlAttributes::iterator at = attributes.begin();
-    if (at == attributes.end()) {
+    const eng::XmlAttributes::iterator end = attributes.end();
+    if (at == end) {
         error = "a row without attributes";
         return false;
     }
     int32_t id = 0;
-    if (std::string_view idText = at.value(); !ParseRowId(idText, id)) {
+    if (std::string_view idText = at.Value(); !ParseRowId(idText, id)) {
         error = "row id \"" + std::string(idText) + "\" is not a 32-bit integer";
         return false;
     }
@@ -195,13 +256,15 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
     const size_t mark = values.size();
     auto first = static_cast<uint32_t>(cells.size() + mark);
     bool same = lastLayout != UINT32_MAX;
-    size_t n = 0;
-    for (auto c = at; c != attributes.end(); ++c, ++n) {
-        same = same && n < lastNames.size() && SameText(lastNames[n], c.name());
-        values.push_back(c.value());
+    rowNames.clear();
+    for (auto c = at; c != end; ++c) {
+        const std::string_view name = c.Name();
+        same = same && rowNames.size() < lastNames.size() && SameName(lastNames[rowNames.size()], name);
+        rowNames.push_back(name);
+        values.push_back(c.Value());
     }
-    same = same && n == lastNames.size();
-    if (!same && !NewLayout(at, attributes.end(), error)) {
+    same = same && rowNames.size() == lastNames.size();
+    if (!same && !NewLayout(error)) {
         values.resize(mark);
         return false;
     }
@@ -259,6 +322,25 @@ bool TableBuilder::Finish(std::string& error) {
 // ---- row ids -----------------------------------------------------------------------------
 
 bool ParseRowId(std::string_view text, int32_t& id) {
+    // Nearly every id is plain digits with at most a minus sign and fits without a range check.
+    if (const size_t n = text.size(); n > 0 && n <= 10) {
+        const bool negative = text[0] == '-';
+        size_t i = negative ? 1 : 0;
+        if (i < n && n - i <= 9) {
+            int32_t v = 0;
+            for (; i < n; ++i) {
+                const unsigned d = static_cast<unsigned char>(text[i]) - '0';
+                if (d > 9) {
+                    break;
+                }
+                v = v * 10 + static_cast<int32_t>(d);
+            }
+            if (i == n) {
+                id = negative ? -v : v;
+                return true;
+            }
+        }
+    }
     auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     size_t b = 0;
     size_t e = text.size();

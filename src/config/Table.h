@@ -8,6 +8,7 @@
 #include "src/config/StringPool.h"
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -184,8 +185,15 @@ private:
     };
     static thread_local Vectors shared;
 
-    bool NewLayout(eng::XmlAttributes::iterator first, eng::XmlAttributes::iterator last, std::string& error);
+    bool NewLayout(std::string& error);
+    uint32_t ColumnId(std::string_view name);
     void Flush();
+
+    // Layout keys (the name ids as bytes), looked up without making a key string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
 
     std::unique_ptr<Table> table;
     StringPool* pool;
@@ -196,9 +204,16 @@ private:
     bool sharesVectors;
     uint32_t lastLayout = UINT32_MAX;
     std::vector<std::string_view> lastNames;
+    std::vector<uint32_t> lastIds;
+    std::vector<std::string_view> rowNames; // of the row being added
     std::vector<uint32_t> scratch;
-    std::vector<const char*> values;
-    std::unordered_map<std::string, uint32_t> layoutIndex; // name ids as bytes -> layout
+    std::vector<std::string_view> values;
+    std::unordered_map<std::string, uint32_t, KeyHash, std::equal_to<>> layoutIndex; // name ids as bytes -> layout
+    // The table's column names seen so far, in the order first seen, with their ids; a few dozen
+    // at most, so a name is found by a scan from where the last one was found.
+    static constexpr size_t kScannedColumns = 64;
+    std::vector<std::pair<std::string_view, uint32_t>> columns;
+    size_t columnHint = 0;
 };
 
 // Parses a row id: a decimal 32-bit signed integer with an optional sign and surrounding white

@@ -59,13 +59,23 @@ struct TeamPersonData {
 
 // The co-op team: its stage (a teamDuplicateTemplate row) and six slots, empty or a member.
 struct TeamData {
+    static constexpr int32_t TEAM_MAX = 5;
+    static constexpr int32_t FIGHTPOSITION_MAX = 6;
+
     int32_t teamID = 0;
     int32_t passID = 0;
-    std::vector<std::shared_ptr<TeamPersonData>> teamList = std::vector<std::shared_ptr<TeamPersonData>>(6);
+    std::vector<std::shared_ptr<TeamPersonData>> teamList = std::vector<std::shared_ptr<TeamPersonData>>(FIGHTPOSITION_MAX);
     bool isLeader = false;
     bool isAuto = false;
 
+    TeamData() = default;
+    // The team as the server formed it: tip -20029 for its leader, -20030 for a member.
+    TeamData(int32_t teamID, int32_t passID, bool isLeader, bool isAuto, std::vector<std::shared_ptr<TeamPersonData>> teamList);
+    TeamData(bool isLeader, std::vector<std::shared_ptr<TeamPersonData>> teamList);
+
     int32_t GetCount() const;
+    // Puts the member into the first empty slot (none free: not added); raises RefreshTeam.
+    void AddPerson(std::shared_ptr<TeamPersonData> tpd);
     // Empties the slot of that player (tip -20032 with his name); a leader leaving hands the lead to
     // the first remaining member of the player's server. Raises RefreshTeam.
     void DeletePerson(int32_t id);

@@ -1,12 +1,21 @@
 #include "src/items/ItemControl.h"
 
 #include <memory>
+#include <string>
 
+#include "engine/core/Log.h"
+#include "src/app/DevozazTools.h"
+#include "src/app/InputControl.h"
 #include "src/app/NotBuilt.h"
+#include "src/battle/BattleManager.h"
+#include "src/campaign/GameUIFindBox.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
+#include "src/data/RewardData.h"
+#include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
+#include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -27,8 +36,9 @@ void ItemControl::AddItem(int32_t itemId, int32_t templateId, int32_t count, boo
 void ItemControl::GetItemInfo() { NotBuilt("ItemControl.GetItemInfo"); }
 
 void ItemControl::UseItem(int32_t id, int32_t hid, int16_t num, eng::Handler callBack) {
-    NotBuilt("ItemControl.UseItem");
     useCallBack = std::move(callBack);
+    useId = id;
+    useNum = num;
     SendPackage p(CM_ITEM_USE);
     p.addInt(id);
     p.addInt(hid);
@@ -36,13 +46,52 @@ void ItemControl::UseItem(int32_t id, int32_t hid, int16_t num, eng::Handler cal
     p.Send(SM_ITEM_RESULT, eng::Handler(&ItemControl::Net21003_CallBack), true);
 }
 
-void ItemControl::Net21003_CallBack(const eng::Objs& objs) {
-    if (NetWorkManager* net = NetWorkManager::existing())
-        net->RemoveEvent(SM_ITEM_RESULT, eng::Handler(&ItemControl::Net21003_CallBack));
+void ItemControl::Net21003_CallBack(const eng::Objs&) {
+    NetWorkManager* net = NetWorkManager::existing();
+    if (!net) return;
+    net->RemoveEvent(SM_ITEM_RESULT, eng::Handler(&ItemControl::Net21003_CallBack));
     // Taken first: a callback that uses again stores its own.
     eng::Handler run = std::move(useCallBack);
     useCallBack = {};
-    run(objs);
+    if (std::shared_ptr<ReceiveParse> rp = net->GetReceive()) NetGetItem(*rp, run);
+}
+
+void ItemControl::NetGetItem(ReceiveParse& rp, const eng::Handler& callBack) {
+    PlayerData* p = NetData::playerData.get();
+    std::shared_ptr<ItemData> used = p ? p->GetItemByFid(useId) : nullptr;
+    const int32_t templateId = used ? used->rid : 0;
+    const uint8_t kind = rp.BodyRemaining() > 0 ? rp.getByte() : 0;
+    if (kind == KindTreasureMap) TreasureMap(rp, templateId, callBack);
+    else if (kind != 0) NotBuilt("ItemControl.NetGetItem(kind " + std::to_string(kind) + ")");
+    if (used) DevozazTools::DeleteItemNumByItemBase(used, useNum);
+    callBack({});
+}
+
+void ItemControl::TreasureMap(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack) {
+    const uint8_t result = rp.getByte();
+    // The next map of this template walks to a newly drawn point.
+    InputControl::ForgetMapPoint(templateId);
+    PlayerData* p = NetData::playerData.get();
+    if (result == 2) {
+        const int32_t battle = rp.getInt();
+        const int32_t difficulty = rp.getInt();
+        if (p) p->findBoxBossTempID = p->findBoxBossID = 0;
+        BattleManager::GoFight(battle, BattleType::Treasure, difficulty, nullptr);
+    } else if (result == 1) {
+        auto reward = std::make_shared<RewardData>();
+        reward->AnalysisNewDrop(rp);
+        const int32_t boss = rp.getInt();
+        const int32_t bossTemplate = boss != 0 ? rp.getInt() : 0;
+        if (p) {
+            p->findBoxBossID = boss;
+            if (boss != 0) p->findBoxBossTempID = bossTemplate;
+        }
+        GameUIFindBox::ShowFind(reward);
+        MessageJumpPanel::ShowAward(reward, true);
+    } else {
+        eng::Log::Warning("treasure map result " + std::to_string(result) + " is not known");
+    }
+    callBack({std::any(int32_t{KindTreasureMap}), std::any(int32_t{result})});
 }
 
 } // namespace Devozaz

@@ -11,6 +11,7 @@
 #include "src/app/MainCity.h"
 #include "src/app/ModelStandIns.h"
 #include "src/app/UIManager.h"
+#include "src/campaign/GameUIFindBox.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/GameUIServerList.h"
@@ -58,6 +59,7 @@ void RegisterLoginRoad() {
     GameUIMain::RegisterTemplate();
     MessageJumpPanel::RegisterTemplate();
     SetPanel::RegisterTemplate();
+    RegisterTreasureTemplates();
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();

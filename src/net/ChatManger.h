@@ -44,6 +44,9 @@ public:
 
     // Prepares a co-op recruitment link from the typed text, the stage and the team.
     void SavePass(const std::string& str, int32_t passID, int32_t teamID);
+    // Prepares a treasure boss's help link from the typed text, the boss and its template: the
+    // boss's name and level as the key, the link carrying the boss and the level to fight it.
+    void SaveFindBoxBoss(const std::string& str, int32_t bossID, int32_t tempID);
 
     std::deque<std::shared_ptr<ChatData>> worldList;
     std::deque<std::shared_ptr<ChatData>> guildList;

@@ -4,6 +4,9 @@
 
 namespace Devozaz {
 
-void VIPPanel::ButtonOpen(bool) { NotBuilt("VIPPanel.ButtonOpen"); }
+void VIPPanel::ButtonOpen(bool) {
+    NotBuilt("VIPPanel.ButtonOpen");
+    ++opened;
+}
 
 } // namespace Devozaz

@@ -1,13 +1,14 @@
 #pragma once
-// VIPPanel: the recharge and VIP page; a stand-in until it is built.
-#include <cstdint>
+// VIPPanel: the recharge and VIP page; a stand-in until the recharge page is built.
 
 namespace Devozaz {
 
 class VIPPanel {
 public:
-    // Opens the page, on its VIP side when vip is true.
-    static void ButtonOpen(bool vip);
+    // Opens the page, on the VIP levels when isVip, else on the recharge offers.
+    static void ButtonOpen(bool isVip);
+    // How often the page was asked for.
+    static inline int opened = 0;
 };
 
 } // namespace Devozaz

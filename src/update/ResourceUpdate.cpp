@@ -189,7 +189,9 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
         }
         const bool allStarted = failedAt != none || next >= needDown.size();
         // The kept files go to disk together, and what they record is committed once they are.
-        if (!sync && !unsynced.empty() && (unsynced.size() >= UpdateBatch || allStarted)) {
+        // The last batch waits for the last transfers, so that the update ends on one sync and
+        // not on a sync of the early ones and then another of the late.
+        if (!sync && !unsynced.empty() && (unsynced.size() >= UpdateBatch || (allStarted && transfers.empty()))) {
             syncing = std::move(unsynced);
             unsynced.clear();
             sync = StartBundleSync();

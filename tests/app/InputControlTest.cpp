@@ -251,7 +251,8 @@ TEST_F(InputControlTest, TreasureMapWalksToItsKeptWayPoint) {
     LoadTable(XmlType::constantTemplate, {{34, {{"value", "-5,0,5|5,0,5|0,0,-5"}}}});
     InputControl* ic = MakeAvatar();
     driver.Step(3);
-    SaveManager::Save("MapPoint77", int32_t{1});
+    // Kept one above the way point's index: 2 is the second point.
+    SaveManager::Save("MapPoint77", int32_t{2});
     for (int use = 0; use < 2; ++use) {
         SCOPED_TRACE(use);
         arrivals.seen.clear();
@@ -264,13 +265,21 @@ TEST_F(InputControlTest, TreasureMapWalksToItsKeptWayPoint) {
         EXPECT_NEAR(avatar->transform().position().z, 5.0f, 0.31f);
         ic->GetComponent<eng::NavAgent>()->Warp(kSite);
     }
-    EXPECT_EQ(SaveManager::LoadInt("MapPoint77"), 1);
+    EXPECT_EQ(SaveManager::LoadInt("MapPoint77"), 2);
+    // The first way point is kept like the others (1), not taken for "none" and drawn again.
+    SaveManager::Save("MapPoint79", int32_t{1});
+    arrivals.seen.clear();
+    ic->FindMapPoint(79);
+    ASSERT_TRUE(driver.StepUntil([&] { return !arrivals.seen.empty(); }, 900));
+    EXPECT_NEAR(avatar->transform().position().x, -5.0f, 0.31f);
+    EXPECT_EQ(SaveManager::LoadInt("MapPoint79"), 1);
+    ic->GetComponent<eng::NavAgent>()->Warp(kSite);
     // An index past the list draws a new one in range and keeps it.
     SaveManager::Save("MapPoint78", int32_t{9});
     ic->FindMapPoint(78);
     const int32_t drawn = SaveManager::LoadInt("MapPoint78");
-    EXPECT_GE(drawn, 0);
-    EXPECT_LT(drawn, 3);
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3);
     LoadTable(XmlType::constantTemplate, {});
 }
 

@@ -675,23 +675,24 @@ TEST_F(FormationWireTest, TheServersTeamPushesBuildAndChangeTheCoopRoom) {
         game.Server().Push({step});
         Receive();
     };
-    auto member = [](std::vector<uint8_t>& b, int16_t server, int32_t id, const std::string& name, bool leader, bool withLeader) {
+    // position 0: a join notice's member, which has none.
+    auto member = [](std::vector<uint8_t>& b, int16_t server, int32_t id, const std::string& name, uint8_t position) {
         sandbox::FrameBytes::Short(b, server);
         sandbox::FrameBytes::Int(b, id);
         sandbox::FrameBytes::String(b, name);
+        if (position != 0) b.push_back(position);
         b.push_back(30);
         sandbox::FrameBytes::Int(b, 0);
         sandbox::FrameBytes::Int(b, 1234);
-        if (withLeader) b.push_back(leader ? 1 : 0);
         b.push_back(0);
     };
     std::vector<uint8_t> info;
     sandbox::FrameBytes::Int(info, 77);
     sandbox::FrameBytes::Int(info, 3);
     info.push_back(0);
+    sandbox::FrameBytes::Int(info, 500);
     info.push_back(1);
-    member(info, 1, 500, "Me", true, true);
-    for (int i = 1; i < 6; ++i) info.push_back(0);
+    member(info, 1, 500, "Me", 1);
     push(TeamControl::SM_TEAM_INFO, info);
     ASSERT_TRUE(GameUIFightChange::IsShow());
     EXPECT_EQ(GameUIFightChange::type, static_cast<int32_t>(BattleType::Multiplayer));
@@ -700,7 +701,7 @@ TEST_F(FormationWireTest, TheServersTeamPushesBuildAndChangeTheCoopRoom) {
 
     std::vector<uint8_t> joined;
     sandbox::FrameBytes::Short(joined, 502);
-    member(joined, 2, 600, "Far", false, false);
+    member(joined, 2, 600, "Far", 0);
     push(NetData::SM_NOTICTION, joined);
     ASSERT_NE(player->teamData->teamList[1], nullptr);
     EXPECT_EQ(w->peoplePassNameList[1]->FindChild("Fight")->GetComponent<eng::ui::Label>()->text(), "1234");

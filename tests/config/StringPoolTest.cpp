@@ -53,13 +53,13 @@ TEST(StringPool, ValuesShareShortTextsAndKeepLongOnesAsTheyCome) {
     StringPool pool;
     std::vector<std::string> texts;
     for (const std::string& s : Texts()) {
-        if (s.find('\0') == std::string::npos) { // values are NUL-terminated texts
+        if (s.find('\0') == std::string::npos) { // values come from documents, which hold no NUL
             texts.push_back(s);
         }
     }
-    std::vector<const char*> ptrs;
+    std::vector<std::string_view> ptrs;
     for (const std::string& s : texts) {
-        ptrs.push_back(s.c_str());
+        ptrs.push_back(s);
     }
     // Uneven batch sizes, so that lookups within a batch also meet texts added by that batch.
     std::vector<StringPool::Id> ids(ptrs.size());

@@ -217,7 +217,9 @@ TEST(RowId, ParsesDecimal32BitIntegers) {
     } cases[] = {{"0", true, 0},          {"-0", true, 0},      {"+7", true, 7},       {" 42 ", true, 42},
                  {"-2147483648", true, INT32_MIN}, {"2147483647", true, INT32_MAX}, {"2147483648", false, 0},
                  {"-2147483649", false, 0}, {"99999999999999999999", false, 0}, {"", false, 0}, {" ", false, 0},
-                 {"+", false, 0},        {"1 2", false, 0},    {"0x10", false, 0},    {"--1", false, 0}};
+                 {"+", false, 0},        {"1 2", false, 0},    {"0x10", false, 0},    {"--1", false, 0},
+                 {"-", false, 0},        {"12a", false, 0},    {"-40000", true, -40000}, {"999999999", true, 999999999},
+                 {"-999999999", true, -999999999}, {"1000000000", true, 1000000000}, {"-1x", false, 0}};
     for (const Case& c : cases) {
         int32_t id = 0;
         EXPECT_EQ(ParseRowId(c.text, id), c.ok) << "'" << c.text << "'";

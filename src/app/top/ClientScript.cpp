@@ -23,6 +23,7 @@
 #include "src/campaign/GameUIPassInfo.h"
 #include "src/data/PlayerData.h"
 #include "src/devtools/DeveloperSwitch.h"
+#include "src/items/GameUIBag.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
@@ -144,6 +145,11 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
         } else if (verb == "open-stages") {
             step.kind = ScriptStep::Kind::OpenStages;
             if (!Rest(line, pos).empty()) return bad("open-stages takes nothing");
+        } else if (verb == "use-map") {
+            step.kind = ScriptStep::Kind::UseMap;
+            std::optional<int32_t> rid = eng::ParseInt(Rest(line, pos));
+            if (!rid || *rid <= 0) return bad("use-map needs a map's template id");
+            step.frames = *rid;
         } else if (verb == "replay") {
             step.kind = ScriptStep::Kind::Replay;
             std::string id;
@@ -304,6 +310,7 @@ bool ClientScript::Play(ScriptStep& step) {
     case ScriptStep::Kind::Fight: return Fight(step);
     case ScriptStep::Kind::Tap: return Tap(step);
     case ScriptStep::Kind::OpenStages: return OpenStages(step);
+    case ScriptStep::Kind::UseMap: return UseMap(step);
     case ScriptStep::Kind::Replay: {
         BattleManager* bm = BattleManager::instance();
         if (!bm) {
@@ -403,6 +410,20 @@ bool ClientScript::OpenStages(const ScriptStep& step) {
         return false;
     }
     GameUIPassInfo::ButtonOpen();
+    return true;
+}
+
+bool ClientScript::UseMap(const ScriptStep& step) {
+    if (!DeveloperToolsOn("use-map")) {
+        Fail(step, "the developer tools are off");
+        return false;
+    }
+    std::shared_ptr<ItemData> map = NetData::playerData ? NetData::playerData->GetItemByRid(static_cast<int32_t>(step.frames)) : nullptr;
+    if (!map) {
+        Fail(step, "the bag holds no such map");
+        return false;
+    }
+    GameUIBag::ButtonGet(map);
     return true;
 }
 

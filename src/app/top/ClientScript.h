@@ -21,6 +21,8 @@
 //                         the battle on the reply; with an empty line-up the player's own heroes
 //                         stand in it, in the order the player has them (a new role's avatar
 //                         alone, in the middle of the front rank)
+//   use-map TEMPLATE      a developer step: uses the bag's first treasure map of that template as
+//                         the bag's use button does (the avatar walks to the map's dig point)
 //
 // PATH is an object path from a root ("UI Root/Camera/LoginPanel/Enter/ButtonEnter") or from a
 // window's name ("LoginPanel/Enter/ButtonEnter"); a PATH or TEXT holding blanks may be written in
@@ -44,7 +46,7 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap, OpenStages };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap, OpenStages, UseMap };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
@@ -106,6 +108,7 @@ private:
     bool Fight(const ScriptStep& step);
     // The developer's stage list, the way into a campaign battle through the formation window.
     bool OpenStages(const ScriptStep& step);
+    bool UseMap(const ScriptStep& step);
     void Net22001_CallBack(const eng::Objs& objs);
     int32_t fightStage = 0, fightDifficulty = 0;
 

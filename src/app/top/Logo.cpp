@@ -19,6 +19,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "LoadPanel",     "MainPanel",       "MainChatPanel",      "MainNamePanel", "MessageRun",
             "BattlePopInfoPanel", "BattlePanel", "BossPanel",         "MessageBox",    "ConnectPanel",
             "PublicDontClickPanel", "SdkMaskPanel", "GuidePanel", "SetPanel", "FightChangePanel",
+            "FindBoxPanel", "AutoFindBox", "PeoplePassPanel",
             "QuestPanel", "NpcTalkPanel", "EveryEventPanel"};
 }
 

@@ -300,7 +300,7 @@ void GameUIBattleResult_Team::ButtonAddFriend(eng::GameObject* slot) {
     result::Show(slot->FindChild("AddFriend"), false);
 }
 
-void GameUIBattleResult_Team::ButtonExit() { GameUIPeoplePass::ButtonOpen(); }
+void GameUIBattleResult_Team::ButtonExit() { GameUIPeoplePass::Open(); }
 
 void GameUIBattleResult_Team::RefreshWin() {
     InitBox();

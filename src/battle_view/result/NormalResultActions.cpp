@@ -177,12 +177,7 @@ void GameUIBattleResult_Normal::ButtonOk() {
         break;
     case BattleType::FarFight: GameUIFarFight::ButtonOpen(); break;
     case BattleType::Tower: GameUITower::ButtonOpen(); break;
-    case BattleType::TreasureBoss:
-        GameUIFindBox::state = 1;
-        GameUIFindBox::item = nullptr;
-        GameUIFindBox::bossID = 0;
-        GameUIFindBox::ButtonOpen();
-        break;
+    case BattleType::TreasureBoss: GameUIFindBox::ButtonOpen(1, nullptr, 0); break;
     case BattleType::LandCity:
         GameUILandCity::ButtonOpen();
         CloseWindow();

@@ -305,7 +305,7 @@ eng::Routine GameUIMain::WaitRestoreUI(eng::Ref<GameUIMain> self) {
     if (self->lastBattleType == BattleReturnType::BattleGuideDefault) {
         RootMeetMain::ButtonOpen();
     } else if (self->lastBattleType == BattleReturnType::BattleFindBox) {
-        if (AutoFindBox::iAuto) AutoFindBox::ButtonOpen();
+        if (AutoFindBox* hunt = AutoFindBox::instance(); hunt && AutoFindBox::iAuto) hunt->ButtonOpen();
         else GameUIBag::ButtonOpenFindBox();
         GameUIFindBox::ShowReward();
     }

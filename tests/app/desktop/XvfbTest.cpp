@@ -728,5 +728,55 @@ TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
     EXPECT_EQ(roles.front().name, roleName);
 }
 
+// The treasure window in the desktop window: the road's treasure script up to the dig view, and up
+// to the boss view, each run ending there with a screenshot of its last frame. With DEVOZAZ_SCREENS
+// set to a folder, both pictures are kept there to look at.
+TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    // A developer's package: the map is used through the script's developer step.
+    {
+        nlohmann::json config;
+        std::ifstream(dir / "package/Config.txt") >> config;
+        config["isTest"] = true;
+        std::ofstream(dir / "package/Config.txt") << config.dump(4);
+    }
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::string directory = box->Addresses().at("directory");
+    auto run = [&](const std::string& name, const char* script, const char* lastLine) -> Image {
+        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
+        ScriptUpTo(script, lastLine, part, "frames 60\n");
+        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
+                                 part.string(), "--screenshot", shot.string(), "--directory-base",
+                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
+                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                                out, dir / (name + ".err"));
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return {};
+        Reaper reaper{pid};
+        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
+        reaper.pid = -1;
+        if (!std::filesystem::exists(shot)) return {};
+        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("treasure-" + name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return LoadPng(shot);
+    };
+    const Image city = run("role", "road-first.txt", "wait-state Main");
+    ASSERT_EQ(city.width, 1280);
+    const Image dig = run("dig", "road-treasure.txt", "wait-window FindBoxPanel/RootFindBox/RootButtonStart/ButtonFindBox");
+    const Image boss = run("boss", "road-treasure.txt", "wait-window FindBoxPanel/RootFight");
+    ASSERT_EQ(dig.width, 1280);
+    ASSERT_EQ(boss.width, 1280);
+    // The window stands in the middle of both pictures, and the two views differ there.
+    int differ = 0;
+    for (int y = 200; y < 520; ++y)
+        for (int x = 300; x < 980; ++x) differ += dig.At(x, y) == boss.At(x, y) ? 0 : 1;
+    EXPECT_GT(differ, 5000) << "the dig view and the boss view look the same";
+}
+
 } // namespace
 } // namespace eng::sdl::test

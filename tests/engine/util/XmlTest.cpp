@@ -52,6 +52,37 @@ TEST(Xml, ReportsDocumentsInOrder) {
     }
 }
 
+// The iterator's texts take their lengths from the layout of the buffer where it allows; in every
+// spacing, and after escapes or line ends that shorten a value in place, they must be the whole
+// texts and nothing more.
+TEST(Xml, AttributeTextsAreWholeInEverySpacing) {
+    class Lengths : public eng::XmlContentHandler {
+    public:
+        std::string trace;
+        void OnStartElement(std::string_view, eng::XmlAttributes attributes) override {
+            for (auto a = attributes.begin(); a != attributes.end(); ++a) {
+                trace += "[" + std::string(a.Name()) + "=" + std::string(a.Value()) + "]";
+            }
+        }
+    };
+    struct Case {
+        const char* xml;
+        const char* trace;
+    } cases[] = {
+        {"<r a=\"1\" bb=\"22\" c=\"\"/>", "[a=1][bb=22][c=]"},
+        {"<r a = \"1\"  bb='22'\tc=\"3\"\n/>", "[a=1][bb=22][c=3]"},
+        {"<r a=\"x&amp;y\" b=\"&lt;&#x41;\" c=\"z\"/>", "[a=x&y][b=<A][c=z]"},
+        {"<r a=\"l1\r\nl2\" b=\"q\"/>", "[a=l1 l2][b=q]"},
+        {"<r a=\"\" b=\"\"><i name=\"\xE4\xBD\xA0\" id=\"7\"/></r>", "[a=][b=][name=\xE4\xBD\xA0][id=7]"},
+    };
+    for (const Case& c : cases) {
+        Lengths h;
+        auto r = eng::Xml::Parse(c.xml, h);
+        EXPECT_TRUE(r.ok()) << c.xml << ": " << r.error;
+        EXPECT_EQ(h.trace, c.trace) << c.xml;
+    }
+}
+
 TEST(Xml, NotWellFormedIsAnErrorWithoutCallbacksAfterIt) {
     const char* cases[] = {
         "",

@@ -134,7 +134,8 @@ TEST_F(BoxFramesTest, ARefusedSaleLeavesTheBoxOpenAndANewYesSendsAgain) {
 }
 
 TEST_F(BoxFramesTest, AUseSendsTheCountAndRunsTheCallerAfterTheResult) {
-    ServeRoad();
+    // A result of no kind (the road's own answer is a treasure map's).
+    ServeRoad(json{{"11002", json::array({{{"id", 21003}, {"fields", json::array()}}})}});
     std::shared_ptr<ItemData> item = Bag(90, 210001, 150);
     Recorder done;
     GameUIMessageBox::ShowUseBox(item, 100, done.H());
@@ -147,6 +148,7 @@ TEST_F(BoxFramesTest, AUseSendsTheCountAndRunsTheCallerAfterTheResult) {
     ASSERT_TRUE(StepUntil([&] { return done.calls > 0; }));
     EXPECT_EQ(LastBody(11002), Bytes().I32(90).I32(0).I16(99).b);
     EXPECT_EQ(done.calls, 1);
+    EXPECT_EQ(item->num, 51) << "the used count is taken off the item";
 }
 
 TEST_F(BoxFramesTest, ARenameSendsTheLimitedNameAndAppliesItOnAcceptance) {
