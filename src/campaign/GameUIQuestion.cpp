@@ -273,7 +273,7 @@ void GameUIQuestion::ButtonGoQuestion(const QuestionData& qb) {
         return always([] { GameUIHero::ButtonOpen(NetData::playerData ? NetData::playerData->heroData : nullptr, 0); });
     case 19: case 20: case 21: case 22: case 23: case 24: case 25:
         return gated(DevozazTools::isSystemOpen(3), -10003, [] { PetPanel::ButtonOpen(); });
-    case 30: return gated(DevozazTools::IsDayEventOpen(101), -10003, [] { GameUIPeoplePass::ButtonOpen(); });
+    case 30: return gated(DevozazTools::IsDayEventOpen(101), -10003, [] { GameUIPeoplePass::Open(); });
     case 31: case 37: return gated(DevozazTools::IsDayEventOpen(102), -10003, [] { GameUIFindBox::ButtonOpen(1, nullptr, 0); });
     case 32: case 33: return always([] { VIPPanel::ButtonOpen(true); });
     case 35:
