@@ -18,6 +18,7 @@
 // bounded queue's ring is made large enough at SetLimits that it never has to grow while a batch
 // is held; the in-place producer is not mixed with Push and Offer.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <condition_variable>
@@ -101,7 +102,7 @@ public:
             if (e.item && !keep(e.item))
                 e.item.reset();
         }
-        held = lead = std::min(n, count);
+        held = lead = std::min(n, count.load());
         for (size_t k = 0; k < held; ++k)
             weightHeld -= ring[Wrap(head + k)].weight;
         head = Wrap(head + held);
@@ -112,6 +113,10 @@ public:
     const Item& Held(size_t k) const { return ring[Wrap(head - lead + k)].item; }
     // How many are held (read by the consumer only).
     size_t HeldCount() const { return held; }
+    // Nothing held and nothing queued, seen without the lock: a consumer that looks every frame
+    // skips the lock while the queue stays empty, and finds an item published meanwhile at its
+    // next look.
+    bool Idle() const { return held == 0 && count.load(std::memory_order_acquire) == 0; }
 
     // Appends item whatever the bounds (tools and tests that feed the queue themselves).
     void Push(Item item) {
@@ -273,7 +278,8 @@ private:
     mutable std::condition_variable changed;
     std::vector<Entry> ring;
     size_t head = 0;
-    size_t count = 0;
+    // Changed under the lock only; atomic so that Idle may look without it.
+    std::atomic<size_t> count = 0;
     // The batch the consumer holds starts lead slots before head: held items, then the slots of
     // items taken off the head since (their slots stay closed to the producer until the next Hold).
     size_t held = 0;

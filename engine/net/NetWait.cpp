@@ -1,5 +1,6 @@
 #include "engine/net/NetWait.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -14,7 +15,8 @@ struct State {
     std::mutex mutex;
     std::condition_variable arrived;
     bool awaiting = false;        // bytes went out, none came back yet
-    bool repliesAwaited = false;  // as the connection's owner says
+    // As the connection's owner says; written by its thread only, so it may look without the lock.
+    std::atomic<bool> repliesAwaited = false;
     bool fresh = false;           // bytes came in since the last wait
     int working = 0;
     bool Idle() const { return !awaiting && !repliesAwaited && working == 0; }
@@ -42,6 +44,9 @@ void NetWait::Arrived() {
 }
 
 void NetWait::SetRepliesAwaited(bool awaited) {
+    // Said every frame, changed seldom: the lock only for a change.
+    if (Shared().repliesAwaited.load(std::memory_order_relaxed) == awaited)
+        return;
     std::lock_guard lock(Shared().mutex);
     Shared().repliesAwaited = awaited;
 }

@@ -48,6 +48,8 @@ void Analytics::Event(std::string_view eventId, std::string_view label) {
 
 void Analytics::LevelCompleted(std::string_view level) { Add(Kind::LevelCompleted, level, {}); }
 
+void Analytics::LevelBegin(std::string_view level) { Add(Kind::LevelBegin, level, {}); }
+
 void Analytics::LevelFailed(std::string_view level, std::string_view reason) {
     Add(Kind::LevelFailed, level, {{"reason", std::string(reason)}});
 }

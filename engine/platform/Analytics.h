@@ -27,6 +27,7 @@ struct AnalyticsRecord {
         ProcessEnd,
         LevelCompleted, // name: level
         LevelFailed,    // name: level; params: reason
+        LevelBegin,     // name: level
     };
     using Params = std::vector<std::pair<std::string, std::string>>;
 
@@ -59,6 +60,8 @@ public:
     // A level of the game played to its end: won, or lost for a reason.
     static void LevelCompleted(std::string_view level);
     static void LevelFailed(std::string_view level, std::string_view reason);
+    // A level of the game started.
+    static void LevelBegin(std::string_view level);
 
     // Oldest first.
     static const std::deque<AnalyticsRecord>& Records();

@@ -79,6 +79,14 @@ private:
 class ParticleSystem : public Component {
 public:
     float startSize = 1.0f;
+
+    // A paused system keeps its particles where they stand until it plays again.
+    bool isPaused() const { return paused_; }
+    void Pause() { paused_ = true; }
+    void Play() { paused_ = false; }
+
+private:
+    bool paused_ = false;
 };
 
 } // namespace eng

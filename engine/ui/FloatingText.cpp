@@ -4,20 +4,43 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 namespace eng::ui {
 
-void FloatingText::Add(std::string text, Color color, float stayTime) {
+void FloatingText::Add(std::string text, Color color, float stayTime, bool withBack) {
     GameObject* owner = gameObject();
     if (!owner) return;
     Ref<GameObject> object = GameObject::Create("Text", owner->Self());
+    object->SetLayer(owner->layer());
+    const bool back = withBack && !backPicture.empty();
+    if (back) {
+        Ref<GameObject> behind = GameObject::Create("Back", object);
+        behind->SetLayer(owner->layer());
+        auto* sprite = behind->AddComponent<Sprite>();
+        sprite->SetSpriteName(backPicture);
+        sprite->SetDepth(-1);
+        sprite->SetSize(fontSize * 5, fontSize * 2);
+    }
     auto* label = object->AddComponent<Label>();
     label->SetFontSize(fontSize);
+    // The spacing is the bitmap font's; the toolkit's own glyphs keep theirs.
+    label->SetSpacing(bitmapFont ? spacingX : 0, 0);
+    label->SetOverflow(Overflow::ResizeFreely);
+    Shown shown{text, bitmapFont ? bitmapFont->name() : std::string(), fontSize, spacingX, back};
     label->SetText(std::move(text));
     label->SetColor(color);
     label->SetEffectStyle(LabelEffect::Outline);
-    entries.push_back(Entry{Ref<Label>(label), 0.0f, std::max(0.0f, stayTime), color});
+    entries.push_back(Entry{Ref<Label>(label), 0.0f, std::max(0.0f, stayTime), color, std::move(shown)});
+}
+
+std::vector<FloatingText::Shown> FloatingText::Entries() const {
+    std::vector<Shown> out;
+    for (const Entry& e : entries)
+        if (e.label) out.push_back(e.shown);
+    return out;
 }
 
 std::vector<std::string> FloatingText::Texts() const {

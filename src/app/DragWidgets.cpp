@@ -1,8 +1,10 @@
 #include "src/app/DragWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventListener.h"
@@ -136,7 +138,11 @@ void MyFollow::OnEnable() {
 }
 
 void MyFollow::Place(eng::Vec3 p) {
-    if (uiCamera) {
+    if (viewHeight > 0) {
+        const float aspect = static_cast<float>(eng::Screen::width()) / static_cast<float>(std::max(1, eng::Screen::height()));
+        transform().SetLocalPosition(
+            {std::floor((p.x - 0.5f) * viewHeight * aspect), std::floor((p.y - 0.5f) * viewHeight), 0});
+    } else if (uiCamera) {
         transform().SetPosition(uiCamera->ViewportToWorldPoint(p));
         eng::Vec3 local = transform().localPosition();
         transform().SetLocalPosition({std::floor(local.x), std::floor(local.y), 0});

@@ -86,6 +86,10 @@ public:
     // stays active for as long as it follows a living target, and deactivates itself only when
     // the target (or the camera) is gone. A pool of followers can then take inactive ones as free.
     bool hideChildren = false;
+    // Above 0: the follower stands in its parent's interface space, this many units high and as
+    // wide as the screen's aspect gives, placed straight from the game camera's view (no camera
+    // of its own needed).
+    float viewHeight = 0;
     eng::Ref<eng::GameObject> mTrans;
     bool mIsVisible = false;
 

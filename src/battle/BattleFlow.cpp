@@ -14,6 +14,7 @@
 #include "src/battle_view/GameUIBattle.h"
 #include "src/battle_view/GameUIPopInfo.h"
 #include "src/config/ValueToolAttributes.h"
+#include "src/config/TableMemo.h"
 #include "src/config/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
 #include "src/data/FeatureDataManagers.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Devozaz {
 namespace {
@@ -379,7 +381,8 @@ eng::Routine BattleManager::BattleTurnFlow(Fighter fd) {
         cast->Init(battleData, fd, std::move(targets), skill, &BattleManager::FlowEndTrue, true);
         co_return;
     }
-    Fighters targets = SkillTarget(fd, skill, nullptr).GetTargetList();
+    // The chooser is made for this one cast: its list is taken, not copied.
+    Fighters targets = std::move(SkillTarget(fd, skill, nullptr).tdl);
     if (!skill->isBig && !skill->iNextSkill)
         PowerChange(fd.get(), 1, 0);
     auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
@@ -412,13 +415,14 @@ eng::Routine BattleManager::DoBig(Fighter fd) {
     if (Replaying()) {
         targets = RecordTargets(*this);
     } else if (picksItself) {
-        targets = SkillTarget(fd, skill, nullptr).GetTargetList();
+        targets = std::move(SkillTarget(fd, skill, nullptr).tdl);
     } else {
         fd->skillTarget.clear();
         DoEvent(EVENT_SKILLFOCUS, {fd.get(), skill.get()});
         FighterData* picker = fd.get();
         co_await eng::WaitWhile([picker] { return picker->skillTarget.empty(); });
-        targets = fd->skillTarget;
+        // Taken, not copied: a caster aimed at itself would otherwise hold itself for good.
+        targets = std::exchange(fd->skillTarget, {});
     }
     if (fd->type == FighterType::Hero && skill->isChain) {
         DoEvent(EVENT_BIGSKILL, {fd->we, skill->name, fd->prefab, fd->oc, fd->volume});
@@ -514,17 +518,30 @@ void BattleManager::ActionStop() {
 // ---- power, death and revival
 
 void BattleManager::AddPowBeforeBattle(FighterData* fd) {
-    auto cell = XmlManager::GetValue(XmlType::constantTemplate, 188, "value", false);
-    if (!fd || !cell)
+    // The (star, power) steps of row 188, read once per table version rather than per fighter;
+    // none without the row.
+    using Steps = std::optional<std::vector<std::pair<int32_t, int32_t>>>;
+    static TableMemo<int32_t, Steps> read;
+    const Steps& steps = read.Get(188, [] {
+        auto cell = XmlManager::GetValue(XmlType::constantTemplate, 188, "value", false);
+        if (!cell)
+            return Steps{};
+        Steps out{std::in_place};
+        for (std::string_view pair : TableRead::Split(*cell, '|')) {
+            std::vector<std::string_view> v = TableRead::Split(pair, ',');
+            std::optional<int32_t> star = v.size() == 2 ? TableRead::TryInt(v[0]) : std::nullopt;
+            std::optional<int32_t> power = v.size() == 2 ? TableRead::TryInt(v[1]) : std::nullopt;
+            if (star && power)
+                out->emplace_back(*star, *power);
+        }
+        return out;
+    });
+    if (!fd || !steps)
         return;
     float bonus = 0;
-    for (std::string_view pair : TableRead::Split(*cell, '|')) {
-        std::vector<std::string_view> v = TableRead::Split(pair, ',');
-        std::optional<int32_t> star = v.size() == 2 ? TableRead::TryInt(v[0]) : std::nullopt;
-        std::optional<int32_t> power = v.size() == 2 ? TableRead::TryInt(v[1]) : std::nullopt;
-        if (star && power && fd->star >= *star)
-            bonus = static_cast<float>(*power);
-    }
+    for (const auto& [star, power] : *steps)
+        if (fd->star >= star)
+            bonus = static_cast<float>(power);
     fd->power += bonus;
 }
 

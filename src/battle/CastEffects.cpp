@@ -90,6 +90,8 @@ void SkillFlow::InstanceEffect(const std::string& n, FighterData* fd) {
     eng::GameObject* model = fd->mod.Get();
     eng::GameObject* frame = fd->frame.Get();
     eng::GameObject* casterModel = myData ? myData->mod.Get() : nullptr;
+    if (!model && !frame && !casterModel && !BattleManager::battleSite.Get())
+        return; // no scene: whatever the name says, there is nothing to place it on
     eng::GameObject* at = frame;
     eng::GameObject* attach = nullptr;
     std::optional<eng::Vec3> position;

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Devozaz {
 namespace {
@@ -166,7 +167,7 @@ eng::Routine BattleManager::DoChainSkill(Fighter fd, int32_t chainHeroId) {
         DoEvent(EVENT_SKILLFOCUS, {fd.get(), nowSkill.get()});
         FighterData* picker = fd.get();
         co_await eng::WaitWhile([picker] { return picker->skillTarget.empty(); });
-        ts = fd->skillTarget;
+        ts = std::exchange(fd->skillTarget, {});
     } else {
         ts = SkillTarget(fd, nowSkill, nullptr).GetTargetList();
     }

@@ -9,7 +9,12 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/SkillData.h"
 #include "src/battle/SkillValue.h"
+#include "src/battle_view/CameraManager.h"
 #include "src/battle_view/PauseManager.h"
+#include "src/battle_view/minigames/CutGame.h"
+#include "src/battle_view/minigames/SmallGameBase.h"
+
+#include "engine/time/Time.h"
 
 #include <algorithm>
 
@@ -144,7 +149,7 @@ eng::Routine SkillFlow::Function() {
 }
 
 eng::Routine SkillFlow::OneSkill() {
-    const SkillData::Function f = skillData->functionPart;
+    const SkillData::Function& f = skillData->functionPart;
     if (targetData.empty())
         co_return;
     InstanceEffect(f.effectAll, targetData[0].get());
@@ -171,7 +176,7 @@ eng::Routine SkillFlow::OneSkill() {
 }
 
 eng::Routine SkillFlow::AllSkill() {
-    const SkillData::Function f = skillData->functionPart;
+    const SkillData::Function& f = skillData->functionPart;
     const bool fly = !f.effectFly.empty();
     const auto n = static_cast<int32_t>(targetData.size());
     if (n > 0)
@@ -270,6 +275,46 @@ eng::Routine SkillFlow::HitFly(Fighter fd) {
     --inAir_;
 }
 
-void SkillFlow::AddGame(SkillTriggerType, float) { NotBuilt("SkillFlow.AddGame"); }
+void SkillFlow::AddGame(SkillTriggerType triggerType, float dt) { StartRoutine(PlayGame(triggerType, dt), "Game"); }
+
+// The battle stands still around the game (the cast's waits with it); the game's targets move.
+eng::Routine SkillFlow::PlayGame(SkillTriggerType triggerType, float dt) {
+    BattleManager* bm = BattleManager::instance();
+    PauseManager::Pause();
+    Specail_Black(true);
+    if (bm)
+        bm->DoEvent(BattleManager::EVENT_HPUIHIDE, {true});
+    co_await eng::WaitSeconds(dt);
+    Fighters targets = skillValue->cTarget.empty() ? targetData : skillValue->cTarget;
+    PauseManager::NoPauseFighter(targets);
+    gameKind_ = triggerType;
+    if (triggerType == SkillTriggerType::Poison)
+        gameObject()->AddComponent<PoisonGame>()->Init(std::move(targets), eng::Handler(this, &SkillFlow::GameEnd));
+    else
+        gameObject()->AddComponent<CutGame>()->Init(std::move(targets), eng::Handler(this, &SkillFlow::GameEnd));
+}
+
+void SkillFlow::GameEnd(const eng::Objs& objs) {
+    StartRoutine(EndGame(objs.size() > 1 ? objs[1] : std::any()), "GameEnd");
+}
+
+eng::Routine SkillFlow::EndGame(std::any value) {
+    co_await eng::WaitSeconds(0.2f);
+    skillValue->AddComboHurt(gameKind_, value);
+    co_await eng::WaitSeconds(0.1f);
+    BattleManager* bm = BattleManager::instance();
+    const float speed = eng::Time::timeScale();
+    if (bm)
+        bm->SetBattleSpeed(speed * 0.2f);
+    co_await eng::WaitSeconds(0.2f * speed * 0.2f);
+    if (bm)
+        bm->SetBattleSpeed(speed);
+    PauseManager::Play();
+    if (CameraManager* cm = CameraManager::instance())
+        cm->ResetCamera();
+    Specail_Black(false);
+    if (bm)
+        bm->DoEvent(BattleManager::EVENT_HPUIHIDE, {false});
+}
 
 } // namespace Devozaz

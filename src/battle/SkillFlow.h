@@ -6,8 +6,10 @@
 #include "src/battle/BattleEnums.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Handler.h"
 #include "engine/time/Routine.h"
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +49,8 @@ public:
     void ShowBuff();
     eng::Routine HitFly(Fighter fd);
     void AddGame(SkillTriggerType triggerType, float dt);
+    // A mini game's report: its value joins the cast's combo damage.
+    void GameEnd(const eng::Objs& objs);
     // A cast wait: scaled time that stands still while the battle is paused; 0 or less ends at once.
     // An awaitable rather than a routine, so that each of a cast's many waits costs no frame.
     struct CastWait : eng::WaitHeld {
@@ -90,6 +94,9 @@ public:
 
 private:
     void CallEnd(BattleManager& bm);
+    eng::Routine PlayGame(SkillTriggerType triggerType, float dt);
+    eng::Routine EndGame(std::any value);
+    SkillTriggerType gameKind_ = SkillTriggerType::None;
 
     // Flights and knock-ups still in the air: their hits land before the death check.
     int32_t inAir_ = 0;

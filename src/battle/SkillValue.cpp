@@ -70,9 +70,11 @@ void SkillValue::InitHurtValue() {
         triggleSkills = record->TriggleSkills.value_or(std::vector<TriggleSkill>{});
     Fighters hitList, damaged, killed;
     const int32_t n = std::max(sd->functionPart.combo, 0);
-    for (auto* perTarget : {&isHit, &isCrit, &isWithstand, &isIgnoreDefense})
-        perTarget->reserve(targetData.size());
-    isHurtValue.reserve(targetData.size());
+    const size_t hits = static_cast<size_t>(n) + 1;
+    for (Flags* perTarget : {&isHit, &isCrit, &isWithstand, &isIgnoreDefense})
+        perTarget->reserve(targetData.size(), hits);
+    isHurtValue.reserve(targetData.size(), hits);
+    hitList.reserve(targetData.size());
     for (size_t i = 0; i < targetData.size(); ++i) {
         const Fighter& t = targetData[i];
         const BattleRecord::HurtInfo* recorded =
@@ -128,13 +130,12 @@ void SkillValue::InitHurtValue() {
         }
         // n + 1 hits: the first n take the whole part's even share, the last the rest.
         const int32_t q = static_cast<int32_t>(v) / (n + 1);
-        std::vector<float> values(static_cast<size_t>(n) + 1, static_cast<float>(q));
-        values.back() = v - static_cast<float>(n * q);
-        isHit.emplace_back(values.size(), hit);
-        isCrit.emplace_back(values.size(), crit);
-        isWithstand.emplace_back(values.size(), withstand);
-        isIgnoreDefense.emplace_back(values.size(), ignore);
-        isHurtValue.push_back(std::move(values));
+        isHit.AddRow(hit);
+        isCrit.AddRow(crit);
+        isWithstand.AddRow(withstand);
+        isIgnoreDefense.AddRow(ignore);
+        isHurtValue.AddRow(static_cast<float>(q));
+        isHurtValue[i][hits - 1] = v - static_cast<float>(n * q);
     }
     if (!hitList.empty())
         HitTriggers(hitList, damaged, killed);
@@ -178,13 +179,13 @@ bool SkillValue::AddHurt(FighterData* fd, FighterData* td, int32_t combo, int32_
                         " on target " + std::to_string(index));
         return false;
     }
-    const bool hit = isHit[index][combo];
-    const bool crit = isCrit[index][combo];
+    const bool hit = isHit[index][combo] != 0;
+    const bool crit = isCrit[index][combo] != 0;
     const float v = isHurtValue[index][combo];
     BattleManager* bm = BattleManager::instance();
     if (!bm)
         return hit;
-    bm->AddHurt(td, hit, crit, isWithstand[index][combo], isIgnoreDefense[index][combo], v);
+    bm->AddHurt(td, hit, crit, isWithstand[index][combo] != 0, isIgnoreDefense[index][combo] != 0, v);
     const float b = ValueToolBattle::GetFighterAttr(*fd, AttributeType::blood);
     if (v < 0) {
         const float s = std::trunc(v * b * -0.0001f);

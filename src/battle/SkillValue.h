@@ -7,7 +7,9 @@
 // and applies them after its mini game (AddComboHurt).
 #include "src/battle/BattleEnums.h"
 
+#include <algorithm>
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -65,9 +67,63 @@ public:
     // Help trigger of the damaged fighters' side (Hurted).
     void JudgeHelpSkill(SkillTriggerType type, const Fighters& trigger);
 
-    // Per target (in the order of targetData), per hit.
-    std::vector<std::vector<bool>> isHit, isCrit, isWithstand, isIgnoreDefense;
-    std::vector<std::vector<float>> isHurtValue;
+    // A value per target (in the order of targetData) and per hit, read as grid[target][hit]. A
+    // cast gives every target the same number of hits, so the grid is one block, not a list per
+    // target: a cast on six targets would otherwise allocate thirty small lists.
+    template <class T>
+    class PerTarget {
+    public:
+        // One target's hits; reads like the list of them.
+        template <class E>
+        class RowOf {
+        public:
+            RowOf(E* at, size_t n) : at_(at), n_(n) {}
+            size_t size() const { return n_; }
+            bool empty() const { return n_ == 0; }
+            E& operator[](size_t hit) const { return at_[hit]; }
+            E* begin() const { return at_; }
+            E* end() const { return at_ + n_; }
+            template <class U>
+            bool operator==(const std::vector<U>& list) const {
+                return list.size() == n_ && std::equal(begin(), end(), list.begin(), [](T a, U b) { return a == b; });
+            }
+
+        private:
+            E* at_;
+            size_t n_;
+        };
+        using Row = RowOf<T>;
+        using ConstRow = RowOf<const T>;
+
+        size_t size() const { return rows_; }
+        bool empty() const { return rows_ == 0; }
+        Row operator[](size_t target) { return Row(cells_.data() + target * hits_, hits_); }
+        ConstRow operator[](size_t target) const { return ConstRow(cells_.data() + target * hits_, hits_); }
+        void clear() {
+            cells_.clear();
+            rows_ = 0;
+        }
+        // Room for targets rows of hits each.
+        void reserve(size_t targets, size_t hits) {
+            hits_ = hits;
+            cells_.reserve(targets * hits);
+        }
+        // A row of hits all of value v.
+        void AddRow(T v) {
+            cells_.insert(cells_.end(), hits_, v);
+            ++rows_;
+        }
+
+    private:
+        std::vector<T> cells_;
+        size_t hits_ = 0;
+        size_t rows_ = 0;
+    };
+    // bool is kept as a byte: a grid row is then a plain run of values.
+    using Flags = PerTarget<uint8_t>;
+
+    Flags isHit, isCrit, isWithstand, isIgnoreDefense;
+    PerTarget<float> isHurtValue;
     std::vector<TriggleSkill> triggleSkills; // passives fired in this cast
     std::shared_ptr<BattleData> battleData;
     std::shared_ptr<SkillData> skillData;

@@ -21,10 +21,6 @@ eng::Ref<CameraManager> current;
 constexpr const char* kControl = "CameraControl";
 constexpr const char* kRoot = "CameraControl/Root";
 
-bool EndsWith(const std::string& s, std::string_view tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 eng::Vec3 FramePosition(const CameraManager::Fighter& fd) {
     if (fd && fd->frame)
         return fd->frame->transform().position();
@@ -85,14 +81,41 @@ eng::Routine CameraManager::Begin(std::string n, float st, float sst, float set,
     playing_ = StartRoutine(Play(path, sst, set), "Play");
 }
 
+CameraManager::Way CameraManager::WayOf(const std::string& n, const Fighter& md, const std::vector<Fighter>& td) {
+    Way way;
+    const Fighter first = td.empty() ? Fighter() : td.front();
+    auto has = [&n](std::string_view part) { return n.find(part) != std::string::npos; };
+    // The anchor of the first target's side: "Enemy" for a target of ours, "Hero" for theirs.
+    auto anchor = [&first]() -> eng::Vec3 {
+        eng::GameObject* site = BattleManager::battleSite.Get();
+        eng::GameObject* a = site ? site->FindChild(first && first->we ? "Enemy" : "Hero") : nullptr;
+        return a ? a->transform().position() : eng::Vec3{};
+    };
+    if (has("_B")) {
+        way.bind = md ? md->frame : Node();
+    } else if (has("_P")) {
+        way.pos = first && first->frame ? first->frame->transform().position() : eng::Vec3{};
+    } else if (has("_L")) {
+        const eng::Vec3 line = first && first->frame ? first->frame->transform().position() : eng::Vec3{};
+        way.pos = {anchor().x, line.y, line.z};
+    } else if (has("_A")) {
+        way.pos = anchor();
+    } else if (has("_SB")) {
+        way.bind = md ? md->frame : Node();
+    } else if (has("_S")) {
+        way.pos = md && md->mod ? md->mod->transform().position() : FramePosition(md);
+    }
+    way.name = n;
+    const char* side = md && md->we ? "_H" : "_E";
+    for (size_t at = way.name.find("_W"); at != std::string::npos; at = way.name.find("_W", at + 2))
+        way.name.replace(at, 2, side);
+    return way;
+}
+
 void CameraManager::BeginBattleCamera(const std::string& n, float st, float sst, float set, const Fighter& md,
                                       const std::vector<Fighter>& td, const std::shared_ptr<BattleData>&) {
-    if (EndsWith(n, "_SB")) {
-        StartRoutine(Begin(n, st, sst, set, {}, md ? md->frame : Node()), "Begin");
-        return;
-    }
-    const Fighter& at = EndsWith(n, "_L") && !td.empty() ? td.front() : md;
-    StartRoutine(Begin(n, st, sst, set, FramePosition(at), Node()), "Begin");
+    Way way = WayOf(n, md, td);
+    StartRoutine(Begin(std::move(way.name), st, sst, set, way.pos, way.bind), "Begin");
 }
 
 eng::Routine CameraManager::Play(Node path, float sst, float set) {
@@ -113,7 +136,7 @@ eng::Routine CameraManager::Play(Node path, float sst, float set) {
     const float duration = std::max(ani->Length() / PathSpeed, 0.01f);
     for (float t = 0; t < 1;) {
         co_await ShowFrame();
-        if (PauseManager::isPause)
+        if (PauseManager::isPause || paused_)
             continue;
         t += eng::Time::deltaTime() / duration;
         if (path)
@@ -149,6 +172,13 @@ void CameraManager::ResetCamera() {
         saved_ = false;
     }
 }
+
+void CameraManager::Pause() {
+    if (isPlaying)
+        paused_ = true;
+}
+
+void CameraManager::Play() { paused_ = false; }
 
 void CameraManager::ResetRotation() {
     Node rig = Rig();

@@ -42,7 +42,17 @@ public:
     // After st seconds plays path n placed at pos (or under bind at its origin), with the holds
     // sst at its first stop and set at its end; a path still playing is cut short first.
     eng::Routine Begin(std::string n, float st, float sst, float set, eng::Vec3 pos, Node bind);
-    // As Begin, placed by the name's last suffix: "_L" at the first target, otherwise at the caster.
+    // Where a shot's path goes and which path plays: the first of "_B", "_P", "_L", "_A", "_SB", "_S"
+    // in the name picks bound to the caster, at the first target, on the target side's line, at
+    // that side's anchor, bound to the caster, or at the caster's model; every "_W" becomes "_H"
+    // for a caster of ours and "_E" for theirs.
+    struct Way {
+        std::string name;
+        eng::Vec3 pos{};
+        Node bind;
+    };
+    static Way WayOf(const std::string& n, const Fighter& md, const std::vector<Fighter>& td);
+    // As Begin, the path and its place chosen by WayOf.
     void BeginBattleCamera(const std::string& n, float st, float sst, float set, const Fighter& md,
                            const std::vector<Fighter>& td, const std::shared_ptr<BattleData>& battleData);
     // Stops the playing path at once and puts the camera back; isPlaying becomes false.
@@ -51,6 +61,9 @@ public:
     void ResetCamera();
     // The rotation of the camera root and of every named path back to their stored start.
     void ResetRotation();
+    // The path now playing stands still, and goes on; nothing without one.
+    void Pause();
+    void Play();
 
     // The battle's main camera: the shown rig's, else the scene's; null without either.
     static eng::Camera* MainCamera();
@@ -69,6 +82,7 @@ private:
 
     eng::RoutineHandle playing_;
     bool saved_ = false;
+    bool paused_ = false;
     eng::Vec3 startPosition_{};
     eng::Quat startRotation_{};
 };

@@ -1,6 +1,7 @@
 #pragma once
-// GameUIPause: the battle's pause window. Opening it pauses the battle (every timed step of a cast
-// stands still); its button closes it and the battle goes on.
+// GameUIPause: the small menu of the battle screen's pause button: a sound switch, a button that
+// leaves the battle and one that closes the menu. Opening it does not stop the battle, which runs
+// on behind it.
 #include "src/app/UIBase.h"
 
 namespace Devozaz {
@@ -12,8 +13,15 @@ public:
     void ButtonOpen() override;
     void ButtonClose() override;
     void ClearData() override {}
+    void ButtonSound();
+    void ButtonExit();
+    // Draws the sound switch as the sound stands.
+    void Refresh();
 
     static void Build(eng::GameObject& root);
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Devozaz

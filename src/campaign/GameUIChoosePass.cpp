@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "src/app/NotBuilt.h"
 #include "src/app/TimeManager.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
@@ -191,15 +190,5 @@ void GameUIChoosePass::Hour_CallBack(const eng::Objs&) {
                 for (const auto& pass : chapter->passList)
                     if (pass) pass->curCount = 0;
 }
-
-void GameUIChoosePass::ButtonOpen(int32_t) { NotBuilt("GameUIChoosePass.ButtonOpen"); }
-
-void GameUIChoosePass::ButtonOpen(int32_t, int32_t, int32_t) { NotBuilt("GameUIChoosePass.ButtonOpen(stage)"); }
-
-void GameUIChoosePass::ButtonOpenByQuestion() { NotBuilt("GameUIChoosePass.ButtonOpenByQuestion"); }
-
-void GameUIChoosePass::ButtonClose() { NotBuilt("GameUIChoosePass.ButtonClose"); }
-
-bool GameUIChoosePass::isJYPass() { return false; }
 
 } // namespace Devozaz

@@ -67,7 +67,7 @@ void One_PeoplePass::Refresh() {
     const PlayerData* p = NetData::playerData.get();
     const bool low = !p || p->level < lv;
     if (enterLabel) {
-        enterLabel->SetText(DevozazTools::GetLanguage(-41018, {lv}));
+        enterLabel->SetText(DevozazTools::GetLanguage(-41018, {std::to_string(lv)}));
         enterLabel->SetColor(low ? eng::Color{1, 0.2f, 0.2f, 1} : eng::Color{0.2f, 1, 0.2f, 1});
     }
     if (icon) icon->SetSpriteName(TableRead::TextOr(BossRow(passID), "headImg"));

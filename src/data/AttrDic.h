@@ -4,10 +4,11 @@
 // reads as 0. A hero holds four of them and rebuilds them on every recomputation, so the store is
 // a small flat vector: a dictionary rarely holds more than thirty kinds. The battle formulas read
 // them many times per cast, mostly for kinds a dictionary does not hold, so a bit per kind the
-// game defines tells those at once, without a walk over the vector.
+// game defines tells those at once, and its place in the vector finds those it holds.
 #include "src/net/Enums.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -38,6 +39,8 @@ public:
     const float* Find(AttributeType t) const {
         if (!MayHold(t))
             return nullptr;
+        if (const size_t k = Key(t); k < kMarked && slot[k] != kUnindexed)
+            return &entries[slot[k]].second;
         for (const auto& e : entries)
             if (e.first == t)
                 return &e.second;
@@ -58,8 +61,10 @@ public:
         if (float* v = Find(t))
             return *v;
         entries.emplace_back(t, 0.0f);
-        if (const size_t k = Key(t); k < kMarked)
+        if (const size_t k = Key(t); k < kMarked) {
             present |= uint64_t{1} << k;
+            slot[k] = SlotOf(entries.size() - 1);
+        }
         return entries.back().second;
     }
     void Set(AttributeType t, float value) { (*this)[t] = value; }
@@ -68,9 +73,14 @@ public:
         auto it = std::find_if(entries.begin(), entries.end(), [t](const value_type& e) { return e.first == t; });
         if (it == entries.end())
             return false;
+        const auto from = static_cast<size_t>(it - entries.begin());
         entries.erase(it);
         if (const size_t k = Key(t); k < kMarked)
             present &= ~(uint64_t{1} << k);
+        // The entries behind it moved up one place.
+        for (size_t i = from; i < entries.size(); ++i)
+            if (const size_t k = Key(entries[i].first); k < kMarked)
+                slot[k] = SlotOf(i);
         return true;
     }
 
@@ -97,8 +107,14 @@ private:
         return k >= kMarked || (present >> k & 1) != 0;
     }
 
+    // The place in the vector of a marked kind, so that a read of a kind it holds is no walk
+    // either; a place past what a byte holds is looked for along the vector.
+    static constexpr uint8_t kUnindexed = 255;
+    static uint8_t SlotOf(size_t i) { return i < kUnindexed ? static_cast<uint8_t>(i) : kUnindexed; }
+
     std::vector<value_type> entries;
     uint64_t present = 0;
+    std::array<uint8_t, kMarked> slot{}; // valid where the kind's bit in `present` is set
 };
 
 } // namespace Devozaz

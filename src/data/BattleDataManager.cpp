@@ -32,6 +32,7 @@ constexpr AttributeType kAttributes[] = {
 };
 
 void Fill(SendPackage& p, const BattleData& bd, BattleCheckType checkType) {
+    p.send.reserve(p.send.size() + 2 + 77 * bd.allFighters.size());
     p.addByte(static_cast<uint8_t>(checkType));
     p.addByte(static_cast<uint8_t>(bd.allFighters.size() & 0xFF));
     for (const auto& [fid, fd] : bd.allFighters) {

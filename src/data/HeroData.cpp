@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "src/app/InstanceManager.h"
+#include "src/config/TableMemo.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/data/DataTools.h"
@@ -55,20 +56,53 @@ std::optional<Row> HeroBase::GetHeroData() {
     auto row = XmlManager::GetRow(XmlType::heroBaseTemplate, rid, true);
     if (!row)
         return row;
-    icon = TableRead::TextOr(row, "headImg");
-    prefab = TableRead::TextOr(row, "prefab");
-    oc = static_cast<OCType>(TableRead::IntOr(row, "job", 0));
-    country = static_cast<CountryType>(TableRead::IntOr(row, "country", 0));
-    radius = TableRead::FloatOr(row, "radius", 0);
-    volume = TableRead::FloatOr(row, "radiusValue", 1);
-    half = TableRead::TextOr(row, "bodyImg");
+    // The cells read here, parsed once per row and table version: a battle's set-up asks for
+    // every fighter's hero row.
+    struct Cells {
+        std::string icon, prefab, half;
+        OCType oc;
+        CountryType country;
+        float radius, volume;
+        QualityType quality;
+        bool chained;
+        std::vector<int32_t> mainLowHeroList;
+        int32_t chainSkillId;
+    };
+    static TableMemo<int32_t, Cells> read;
+    const Cells& c = read.Get(rid, [&row] {
+        Cells out{TableRead::TextOr(row, "headImg"),
+                  TableRead::TextOr(row, "prefab"),
+                  TableRead::TextOr(row, "bodyImg"),
+                  static_cast<OCType>(TableRead::IntOr(row, "job", 0)),
+                  static_cast<CountryType>(TableRead::IntOr(row, "country", 0)),
+                  TableRead::FloatOr(row, "radius", 0),
+                  TableRead::FloatOr(row, "radiusValue", 1),
+                  static_cast<QualityType>(TableRead::IntOr(row, "quality", 0)),
+                  false,
+                  {},
+                  0};
+        if (auto chain = row->Get("chainSkill")) {
+            size_t bar = chain->find('|');
+            out.chained = true;
+            out.mainLowHeroList = IntList(chain->substr(0, bar), ',');
+            out.chainSkillId =
+                bar == std::string_view::npos ? 0 : TableRead::TryInt(chain->substr(bar + 1)).value_or(0);
+        }
+        return out;
+    });
+    icon = c.icon;
+    prefab = c.prefab;
+    oc = c.oc;
+    country = c.country;
+    radius = c.radius;
+    volume = c.volume;
+    half = c.half;
     type = FighterType::Hero;
-    quality = static_cast<QualityType>(TableRead::IntOr(row, "quality", 0));
+    quality = c.quality;
     main = IsMainHero(rid) || IsMainHeroSuit(rid);
-    if (auto chain = row->Get("chainSkill")) {
-        size_t bar = chain->find('|');
-        mainLowHeroList = IntList(chain->substr(0, bar), ',');
-        chainSkillId = bar == std::string_view::npos ? 0 : TableRead::TryInt(chain->substr(bar + 1)).value_or(0);
+    if (c.chained) {
+        mainLowHeroList = c.mainLowHeroList;
+        chainSkillId = c.chainSkillId;
     }
     return row;
 }

@@ -24,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/res/Templates.h"
 #include "engine/time/Routine.h"
 
 #include <nlohmann/json.hpp>
@@ -453,7 +454,10 @@ BattleManager& StartBattleWorld(const fs::path& tables, eng::Ref<eng::GameObject
     eng::World::Reset();
     root = eng::Ref<eng::GameObject>(eng::GameObject::Create("GameControl"));
     root->AddComponent<GameControl>()->StopRoutine("StartUp");
-    root->AddComponent<GameUIPopInfo>();
+    // The overlay answers the battle's events as in the client; its chain cut-in calls the battle on.
+    GameUIPopInfo::RegisterTemplates();
+    if (eng::Ref<eng::GameObject> overlay = eng::Templates::Instantiate(GameUIPopInfo::TemplateName, root))
+        overlay->GetComponent<GameUIPopInfo>()->ButtonOpen();
     LoadTables(tables);
     BattleManager* bm = BattleManager::instance();
     if (!bm)

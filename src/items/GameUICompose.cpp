@@ -4,6 +4,8 @@
 
 namespace Devozaz {
 
-void GameUICompose::ButtonOpen() { NotBuilt("GameUICompose.ButtonOpen"); }
+void GameUICompose::ButtonOpen() {
+    NotBuilt("GameUICompose.ButtonOpen");
+}
 
 } // namespace Devozaz

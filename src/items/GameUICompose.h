@@ -1,7 +1,5 @@
 #pragma once
-// GameUICompose: the smelting window; a stand-in until it is built.
-#include <cstdint>
-
+// GameUICompose: the smelting window; a stand-in until smelting is built.
 namespace Devozaz {
 
 class GameUICompose {

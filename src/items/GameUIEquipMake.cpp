@@ -4,6 +4,12 @@
 
 namespace Devozaz {
 
-void GameUIEquipMake::ButtonOpen(int32_t) { NotBuilt("GameUIEquipMake.ButtonOpen"); }
+void GameUIEquipMake::ButtonOpen() {
+    NotBuilt("GameUIEquipMake.ButtonOpen");
+}
+
+void GameUIEquipMake::ButtonOpen(int32_t) {
+    NotBuilt("GameUIEquipMake.ButtonOpen");
+}
 
 } // namespace Devozaz

@@ -4,6 +4,8 @@
 
 namespace Devozaz {
 
-void GameUIRunes::ButtonOpen() { NotBuilt("GameUIRunes.ButtonOpen"); }
+void GameUIRunes::ButtonOpen() {
+    NotBuilt("GameUIRunes.ButtonOpen");
+}
 
 } // namespace Devozaz

@@ -1,7 +1,5 @@
 #pragma once
-// GameUIRunes: the rune altar; a stand-in until it is built.
-#include <cstdint>
-
+// GameUIRunes: the rune altar; a stand-in until the runes are built.
 namespace Devozaz {
 
 class GameUIRunes {

@@ -4,6 +4,8 @@
 
 namespace Devozaz {
 
-void MainAlchemy::ButtonOpen() { NotBuilt("MainAlchemy.ButtonOpen"); }
+void MainAlchemy::ButtonOpen() {
+    NotBuilt("MainAlchemy.ButtonOpen");
+}
 
 } // namespace Devozaz

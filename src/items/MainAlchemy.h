@@ -1,7 +1,5 @@
 #pragma once
-// MainAlchemy: the alchemy window; a stand-in until it is built.
-#include <cstdint>
-
+// MainAlchemy: the alchemy window; a stand-in until alchemy is built.
 namespace Devozaz {
 
 class MainAlchemy {

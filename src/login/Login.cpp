@@ -19,6 +19,7 @@
 #include "src/login/RoleScene.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/SetPanel.h"
+#include "src/main/Popups.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 
@@ -60,6 +61,7 @@ void RegisterLoginRoad() {
     MessageJumpPanel::RegisterTemplate();
     SetPanel::RegisterTemplate();
     RegisterTreasureTemplates();
+    RegisterPopupTemplates();
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();

@@ -188,6 +188,8 @@ void NetWorkManager::Dispatch() {
     // nobody kept them, and this frame's share is held where it lies in the queue. Messages
     // arriving while handlers run wait for a later frame.
     peeked.reset();
+    if (receiveList->Idle())
+        return;
     inHand = receiveList->Hold(MaxDispatchPerFrame, &FrameStream::Reusable);
     for (inHandAt = 0; inHandAt < inHand; ++inHandAt) {
         // The held frame stays in its slot until the next take, so a handler that disconnects

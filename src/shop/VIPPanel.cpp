@@ -4,9 +4,10 @@
 
 namespace Devozaz {
 
-void VIPPanel::ButtonOpen(bool) {
+void VIPPanel::ButtonOpen(bool isVip) {
     NotBuilt("VIPPanel.ButtonOpen");
     ++opened;
+    lastOpened = isVip ? 1 : 0;
 }
 
 } // namespace Devozaz

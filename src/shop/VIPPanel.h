@@ -9,6 +9,8 @@ public:
     static void ButtonOpen(bool isVip);
     // How often the page was asked for.
     static inline int opened = 0;
+    // The page last asked for: 1 VIP, 0 recharge, -1 none.
+    static inline int lastOpened = -1;
 };
 
 } // namespace Devozaz

@@ -15,4 +15,6 @@ void GameUIFriend::GetInfo() {
     SendAwaitingUnread<24501>(own);
 }
 
+void GameUIFriend::ButtonOpen() { NotBuilt("GameUIFriend.ButtonOpen"); }
+
 } // namespace Devozaz

@@ -7,6 +7,8 @@ class GameUIFriend {
 public:
     // Asks for the friend list, then for the window's own list.
     static void GetInfo();
+    // Opens the window.
+    static void ButtonOpen();
 };
 
 } // namespace Devozaz

@@ -12,4 +12,6 @@ void MailPanel::GetMail(bool) {
 
 void MailPanel::NewMail() { NotBuilt("MailPanel.NewMail"); }
 
+void MailPanel::ButtonOpen() { NotBuilt("MailPanel.ButtonOpen"); }
+
 } // namespace Devozaz

@@ -9,6 +9,8 @@ public:
     static void GetMail(bool reset);
     // New mail arrived.
     static void NewMail();
+    // Opens the window.
+    static void ButtonOpen();
 };
 
 } // namespace Devozaz

@@ -179,7 +179,8 @@ TEST_F(CastShowTest, OnlyABigSkillOutsideBossBattlesStartsACameraPathAndItsGroup
     sd->cameraPart.startTime = std::vector<float>{0, 0.1f, 0};
     sd->cameraPart.frontStay = std::vector<float>{0, 0, 0};
     sd->cameraPart.BackStay = std::vector<float>{0, 0, 0};
-    const std::set<std::string> ones{"MBR_W_S", "BMR_W_SB"}, two{"RBF_W_SB"};
+    // Cast by one of ours: the paths of our side.
+    const std::set<std::string> ones{"MBR_H_S", "BMR_H_SB"}, two{"RBF_H_SB"};
     std::set<std::set<std::string>> seen;
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         ShowRandom::Seed(seed);

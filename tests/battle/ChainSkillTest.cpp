@@ -5,6 +5,8 @@
 #include "src/battle/SkillData.h"
 #include "src/battle_view/GameUIPopInfo.h"
 
+#include "engine/res/Templates.h"
+
 #include <algorithm>
 
 namespace Devozaz::test {
@@ -15,7 +17,8 @@ protected:
     void SetUp() override {
         RecordTest::SetUp();
         player = NewPlayer();
-        root->AddComponent<GameUIPopInfo>();
+        GameUIPopInfo::RegisterTemplates();
+        eng::Templates::Instantiate(GameUIPopInfo::TemplateName, root)->GetComponent<GameUIPopInfo>()->ButtonOpen();
         manager->AddEvent(BattleManager::EVENT_CHAINSKILL, eng::Handler(this, &ChainSkillTest::OnChain));
         manager->AddEvent(BattleManager::EVENT_SKILLFOCUS, eng::Handler(this, &ChainSkillTest::OnFocus));
     }

@@ -3,6 +3,7 @@
 #include "tests/battle_view/HudFixture.h"
 
 #include "src/app/GameData.h"
+#include "src/battle/SkillFlow.h"
 #include "src/battle/SkillTarget.h"
 
 #include "engine/input/Input.h"
@@ -174,7 +175,8 @@ protected:
         caster->position = {-10, 0, -10}; // out of the way of the taps
     }
     void TearDown() override {
-        caster->skillTarget.clear(); // a caster aimed at itself holds itself
+        if (caster)
+            caster->skillTarget.clear(); // a caster aimed at itself holds itself
         BigSkillTest::TearDown();
     }
     Fighter At(int32_t fid, eng::Vec3 where) {
@@ -261,6 +263,39 @@ TEST_F(FocusTest, TheBigFlowWaitsForThePickAndCastsOnIt) {
     EXPECT_EQ(acts[0].targets, std::vector<int32_t>{102});
     (void)e1;
     (void)e2;
+}
+
+TEST_F(FocusTest, ACasterThatPicksItselfIsNotKeptByItsPick) {
+    caster->bigSkillData->targetType = SkillTargetType::Team;
+    Fighter e = At(101, {1, 0, 0});
+    BattleManager::battleAuto = false;
+    std::weak_ptr<FighterData> held = caster;
+    manager->StartRoutine(manager->DoBig(caster), "DoBig");
+    Frames(5);
+    ASSERT_TRUE(hud->isFocusMode);
+    TapAt(Screen(caster->position));
+    Frames(2);
+    const std::vector<trace::Act> acts = trace.Of<trace::Act>();
+    ASSERT_FALSE(acts.empty());
+    EXPECT_EQ(acts[0].targets, std::vector<int32_t>{caster->fid});
+    EXPECT_TRUE(caster->skillTarget.empty()) << "the flow took the pick";
+    // Once the battle lets go of it, nothing of its own keeps the caster alive.
+    Seconds(3);
+    manager->StopAllRoutines();
+    for (eng::GameObject* o : eng::World::Current().RootObjects())
+        for (SkillFlow* cast : o->GetComponentsInChildren<SkillFlow>())
+            eng::Object::DestroyImmediate(cast);
+    manager->lastFighter.reset();
+    manager->ChainLeader.reset();
+    manager->flowers.clear();
+    manager->bigFighters.clear();
+    battle->hero.clear();
+    battle->allFighters.clear();
+    hud->trigger.reset();
+    hud->focusFight.clear();
+    caster.reset();
+    EXPECT_TRUE(held.expired());
+    (void)e;
 }
 
 TEST_F(FocusTest, AnEnemyWinsATieWithAHero) {

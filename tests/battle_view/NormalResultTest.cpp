@@ -6,6 +6,7 @@
 #include "src/app/DevozazTools.h"
 #include "src/battle_view/result/GameUIBattleResult_Normal.h"
 #include "src/battle_view/result/ResultParts.h"
+#include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/GameUIPassInfo.h"
 #include "src/data/ChapterData.h"
 #include "src/data/ItemData.h"
@@ -13,6 +14,7 @@
 #include "src/main/cells/One_Item.h"
 #include "src/main/stamina/GameUIPhysical.h"
 
+#include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -276,8 +278,11 @@ TEST_F(NormalResultTest, NextStageWalksIntoTheFollowingChapterAndHomeAfterTheLas
     EXPECT_EQ(GameUIBattleResult_Normal::NextPass(1001)->id, 1002);
     EXPECT_EQ(GameUIBattleResult_Normal::NextPass(1003), nullptr);
     battle->levelID = 1002;
+    RegisterCampaignTemplates();
+    eng::Templates::Instantiate(GameUIChoosePass::TemplateName);
     view->ButtonNext();
-    EXPECT_TRUE(Met("GameUIChoosePass.ButtonOpen(stage)"));
+    ASSERT_TRUE(GameUIChoosePass::IsShow()) << "the campaign map opened at the next stage";
+    EXPECT_EQ(GameUIChoosePass::instance()->targetChapterID, 2);
     EXPECT_EQ(GameData::gameNextState, GameState::Battle);
     // The last stage: home, auto-fight stopped.
     AutoFightMan::isAutoFight = true;
@@ -310,6 +315,7 @@ TEST_F(NormalResultTest, AStageBehindTheMainQuestSendsHome) {
 TEST_F(NormalResultTest, AutoFightChainsOnlyWhileStillOnAfterTheWait) {
     for (bool keepOn : {true, false}) {
         ResetNotBuilt();
+        eng::LogCapture log;
         AutoFightMan::isAutoFight = true;
         AutoFightMan::JumpTime = 0.8f;
         Won(1003, 0);
@@ -317,7 +323,8 @@ TEST_F(NormalResultTest, AutoFightChainsOnlyWhileStillOnAfterTheWait) {
         if (!keepOn)
             AutoFightMan::isAutoFight = false;
         driver.Advance(1.0f);
-        EXPECT_EQ(Met("AutoFightMan.GetFocusPass"), keepOn) << keepOn;
+        // No chapter was handed over: asking for the next stage finds none.
+        EXPECT_EQ(log.Count("auto fight has no chapter") > 0, keepOn) << keepOn;
         EXPECT_FALSE(AutoFightMan::isAutoFight) << "no stage to fight next, or switched off: the chain stops";
     }
 }

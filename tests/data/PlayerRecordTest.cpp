@@ -219,7 +219,7 @@ TEST_F(PlayerRecordTest, TeamExperienceLevelsUpLevelByLevel) {
         p->ChangeRes(ResType::TeamExp, c.gain, false);
         EXPECT_EQ(p->level, c.endLevel) << c.level << "+" << c.gain;
         EXPECT_EQ(p->GetRes(ResType::TeamExp), c.endExp) << c.level << "+" << c.gain;
-        EXPECT_EQ(engineLog.Contains("not built: GameUILevelUp.ButtonOpen"), c.levels > 0) << c.level << "+" << c.gain;
+        EXPECT_EQ(engineLog.Contains("no level-up popup: the level is reported without it"), c.levels > 0) << c.level << "+" << c.gain;
         // Once per level, and once more for the own hero's level change.
         EXPECT_EQ(CountQuest(QuestionFinishType::TeamLv), static_cast<size_t>(c.levels + (c.levels ? 1 : 0)));
         EXPECT_EQ(p->heroData->level, c.endLevel);

@@ -120,7 +120,11 @@ TEST_F(SampleTablesTest, EnteringTheWorldReadsTheLevelRowsConstantsAndCampaign) 
     p->AddExp(0);
     EXPECT_EQ(p->level, static_cast<int32_t>(RowIds(XmlType::playerExpTemplate).size()));
     EXPECT_EQ(p->expMax, 0);
-    EXPECT_EQ(Lines(log, eng::LogLevel::Warning), "");
+    // No window is made here, so each level reached says its popup is missing; nothing else warns.
+    std::string warnings = Lines(log, eng::LogLevel::Warning);
+    const std::string popup = "no level-up popup: the level is reported without it\n";
+    for (size_t at; (at = warnings.find(popup)) != std::string::npos;) warnings.erase(at, popup.size());
+    EXPECT_EQ(warnings, "");
 }
 
 TEST_F(SampleTablesTest, EveryHeroHasAttributesAndPowerAtEveryStarAndAwakening) {

@@ -133,6 +133,31 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
     EXPECT_GE(std::atoi(turn.substr(slash + 1).c_str()), 20) << turn;
     EXPECT_NE(line("/Speed/Label").find("\tx1"), std::string::npos) << line("/Speed/Label");
 
+    // The overlay over the fight: its opening is reported, every fighter of the wave has a life bar
+    // (heroes with a power gauge), and the hits of the first turns float as numbers.
+    EXPECT_NE(std::find(opened.begin(), opened.end(), std::string("BattlePopInfoPanel")), opened.end());
+    EXPECT_NE(std::find(opened.begin(), opened.end(), std::string("PausePanel")), opened.end()) << "the pause menu";
+    size_t heroBars = 0, monsterBars = 0, numbers = 0;
+    {
+        std::istringstream lines(dump);
+        for (std::string l; std::getline(lines, l);) {
+            const std::string root = "UI Root/Camera/BattlePopInfoPanel/";
+            if (l.rfind(root, 0) != 0)
+                continue;
+            const std::string path = l.substr(root.size(), l.find('\t') - root.size());
+            const bool shown = l.find("\t1\t") != std::string::npos;
+            if (shown && path.find("/Root/HeroRoot/Power") != std::string::npos && path.find("Effect") == std::string::npos)
+                ++heroBars;
+            if (shown && path.find("/Root/MonsterRoot/Life") != std::string::npos)
+                ++monsterBars;
+            if (path.rfind("PopRoot/", 0) == 0 && path.size() > 5 && path.substr(path.size() - 5) == "/Text")
+                ++numbers;
+        }
+    }
+    EXPECT_GE(heroBars, 1u) << dump;
+    EXPECT_GE(monsterBars, 1u);
+    EXPECT_GE(numbers, 1u) << "no floating number";
+
     // The result: after the battle's last report, 12003 with the win flag, once; its acknowledgement
     // opened the normal view (the script waited for it) and its home control led back to the city.
     std::vector<size_t> results;

@@ -21,8 +21,11 @@ protected:
     static std::vector<std::string> ToMain() {
         std::ifstream in(Source("assets/scripts/road-first.txt"));
         std::vector<std::string> out;
-        for (std::string line; std::getline(in, line);)
+        for (std::string line; std::getline(in, line);) {
+            // The crowd needs the city, not the purchases and the level-up that the road goes on to.
+            if (line.rfind("# Stamina bought", 0) == 0) break;
             if (!line.empty() && line[0] != '#') out.push_back(line);
+        }
         return out;
     }
     // Runs the client on a script of these steps; its exit code.

@@ -20,8 +20,10 @@ using namespace roadtest;
 using Clock = std::chrono::steady_clock;
 
 constexpr int HostileAt = 11000; // the first request of the world entry's burst
-// Peak resident memory of a client run, sanitizers included; the road itself stays well below.
-constexpr long MemoryBoundKb = 256 * 1024;
+// Peak resident memory of a client run, sanitizers included. The road itself, with every window the
+// start gate makes, peaks near 250 MB under the sanitizers; a hostile case that grew a buffer or a
+// queue without bound would pass this well within its time.
+constexpr long MemoryBoundKb = 384 * 1024;
 // From the hostile request to the reconnect's first frame: the hold-back below, the body limit, the
 // box and the click.
 constexpr auto NoticedWithin = 9s;

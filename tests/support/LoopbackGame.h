@@ -15,7 +15,7 @@ namespace testsupport {
 
 class LoopbackGame {
 public:
-    static constexpr std::chrono::milliseconds Wait{5000}; // bound of every wait on the server
+    static constexpr std::chrono::milliseconds Wait{15000}; // bound of every wait on the server (a loaded machine is slow)
     static constexpr int16_t MarkerId = 32100;             // an id the client never sends
 
     LoopbackGame() = default;

@@ -10,7 +10,10 @@
 #include "src/battle/ShowRandom.h"
 #include "src/battle_view/PauseManager.h"
 #include "src/battle_view/GameUIFightChange.h"
+#include "src/main/FunctionPanel.h"
 #include "src/main/PhyManager.h"
+#include "src/main/stamina/GameUIPhysical.h"
+#include "src/battle_view/autofight/AutoFightMan.h"
 #include "src/main/city/PlayerManager.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
@@ -117,6 +120,11 @@ void ResetShell() {
     GameUIFightChange::type = 0;
     GameUIFightChange::camera3d = nullptr;
     PhyManager::PhyTime = PhyManager::EnergyTime = 0;
+    GameUIPhysical::lastOpened = -1;
+    FunctionPanel::fid = 0;
+    AutoFightMan::isAutoFight = false;
+    AutoFightMan::chapterData.reset();
+    AutoFightMan::currentPassData.reset();
     GameUILookHero::heroData.reset();
     GameUIBag::focus.reset();
 }

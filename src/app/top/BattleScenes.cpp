@@ -7,7 +7,9 @@
 #include "src/battle_view/GameUIBattleTalk.h"
 #include "src/battle_view/GameUICombo.h"
 #include "src/battle_view/GameUIPause.h"
+#include "src/battle_view/GameUIPopInfo.h"
 #include "src/battle_view/GameUIFightChange.h"
+#include "src/campaign/GameUIChoosePass.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/res/Templates.h"
@@ -32,6 +34,7 @@ void EnsureWindow(bool made, const char* name) {
 // The battle's windows live with the other windows under the interface root, made once (the
 // battle screen is also one of the windows made at start, when its template is registered then).
 void EnsureBattleWindows() {
+    EnsureWindow(GameUIPopInfo::instance() != nullptr, GameUIPopInfo::TemplateName);
     EnsureWindow(GameUIBattle::instance() != nullptr, GameUIBattle::TemplateName);
     EnsureWindow(GameUIBattleTalk::instance() != nullptr, GameUIBattleTalk::TemplateName);
     EnsureWindow(GameUIPause::instance() != nullptr, GameUIPause::TemplateName);
@@ -43,6 +46,7 @@ void EnsureBattleWindows() {
 void RegisterBattleRoad() {
     RegisterBattleTalkTemplate();
     RegisterFightChangeTemplate();
+    RegisterCampaignTemplates();
     RegisterBattleHudTemplates();
     eng::Scenes::Register(Battle::SceneName, [](eng::Scene&) {
         EnsureBattleWindows();

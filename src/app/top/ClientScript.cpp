@@ -11,6 +11,7 @@
 #include "engine/input/Touches.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -131,6 +132,10 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             step.kind = ScriptStep::Kind::Tap;
             step.path = Rest(line, pos);
             if (step.path.empty()) return bad("tap needs a path");
+        } else if (verb == "point") {
+            step.kind = ScriptStep::Kind::Point;
+            step.path = Rest(line, pos);
+            if (step.path.empty()) return bad("point needs a path");
         } else if (verb == "fight") {
             step.kind = ScriptStep::Kind::Fight;
             std::string stage, dif;
@@ -309,6 +314,7 @@ bool ClientScript::Play(ScriptStep& step) {
         return false;
     case ScriptStep::Kind::Fight: return Fight(step);
     case ScriptStep::Kind::Tap: return Tap(step);
+    case ScriptStep::Kind::Point: return Point(step);
     case ScriptStep::Kind::OpenStages: return OpenStages(step);
     case ScriptStep::Kind::UseMap: return UseMap(step);
     case ScriptStep::Kind::Replay: {
@@ -347,12 +353,20 @@ bool ClientScript::Tap(const ScriptStep& step) {
         tapDown = false;
         return true;
     }
+    std::optional<eng::Vec2> at = TapPoint(step);
+    if (!at) return false;
+    eng::Touches::Down(TapFinger, *at);
+    tapDown = true;
+    return false;
+}
+
+std::optional<eng::Vec2> ClientScript::TapPoint(const ScriptStep& step) {
     eng::GameObject* o = ResolveShown(step);
-    if (!o) return false;
+    if (!o) return std::nullopt;
     eng::Camera* cam = eng::Camera::main();
     if (!cam) {
         Fail(step, "no main camera");
-        return false;
+        return std::nullopt;
     }
     // A body is tapped in its middle, anything else where it stands.
     const eng::Collider* body = o->GetComponent<eng::Collider>();
@@ -360,11 +374,18 @@ bool ClientScript::Tap(const ScriptStep& step) {
     const eng::Vec3 screen = cam->WorldToScreenPoint(at);
     if (screen.z <= 0) {
         Fail(step, "the object is behind the camera");
-        return false;
+        return std::nullopt;
     }
-    eng::Touches::Down(TapFinger, {screen.x, screen.y});
-    tapDown = true;
-    return false;
+    return eng::Vec2{screen.x, screen.y};
+}
+
+bool ClientScript::Point(const ScriptStep& step) {
+    std::optional<eng::Vec2> at = TapPoint(step);
+    if (!at) return false;
+    // Screen pixels count from the lower-left corner; a window's from the top-left.
+    const int x = static_cast<int>(at->x), y = static_cast<int>(static_cast<float>(eng::Screen::height()) - at->y);
+    eng::Log::Info("point " + step.path + ": " + std::to_string(x) + " " + std::to_string(y));
+    return true;
 }
 
 bool ClientScript::Fight(const ScriptStep& step) {
@@ -409,7 +430,7 @@ bool ClientScript::OpenStages(const ScriptStep& step) {
         Fail(step, "no player");
         return false;
     }
-    GameUIPassInfo::ButtonOpen();
+    GameUIPassInfo::OpenStages();
     return true;
 }
 

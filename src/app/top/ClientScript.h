@@ -46,7 +46,8 @@
 namespace Devozaz {
 
 struct ScriptStep {
-    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap, OpenStages, UseMap };
+    enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap, OpenStages, UseMap,
+                      Point };
     Kind kind = Kind::Frames;
     std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text
@@ -102,6 +103,12 @@ private:
     static std::optional<eng::KeyCode> KeyNamed(std::string_view name);
     // Puts a finger down on the object's screen point, and lifts it on the next call.
     bool Tap(const ScriptStep& step);
+    // Where a tap of the shown object would touch, in screen pixels; none (and the step failed)
+    // when it is not shown or not in front of the main camera.
+    std::optional<eng::Vec2> TapPoint(const ScriptStep& step);
+    // point: writes the tap point to the log in window pixels (from the top-left corner), where a
+    // person's click would reach the object.
+    bool Point(const ScriptStep& step);
     bool tapDown = false;
     static constexpr int TapFinger = 9;
     // Sends the stage's fight request; the battle starts in Net22001_CallBack.

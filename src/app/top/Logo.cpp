@@ -20,6 +20,8 @@ std::vector<std::string> Logo::DefaultWindows() {
             "BattlePopInfoPanel", "BattlePanel", "BossPanel",         "MessageBox",    "ConnectPanel",
             "PublicDontClickPanel", "SdkMaskPanel", "GuidePanel", "SetPanel", "FightChangePanel",
             "FindBoxPanel", "AutoFindBox", "PeoplePassPanel",
+            "PhysicalPanel", "LevelUpPanel", "FunctionPanel", "RewardPanel", "FirstPanel", "AutoFightPanel",
+            "ChoosePassPanel", "PassInfoPanel", "QuickFightPanel", "PassFieldPanel",
             "QuestPanel", "NpcTalkPanel", "EveryEventPanel"};
 }
 

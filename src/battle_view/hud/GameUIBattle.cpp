@@ -641,6 +641,7 @@ void RegisterBattleHudTemplates() {
     eng::Templates::Register(GameUIBattle::TemplateName, &GameUIBattle::Build);
     eng::Templates::Register(GameUIPause::TemplateName, &GameUIPause::Build);
     eng::Templates::Register(GameUICombo::TemplateName, &GameUICombo::Build);
+    GameUIPopInfo::RegisterTemplates();
 }
 
 } // namespace Devozaz

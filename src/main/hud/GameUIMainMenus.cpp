@@ -1,4 +1,7 @@
 // The main screen's menus, sub-menus and feature buttons.
+#include <ctime>
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
@@ -12,24 +15,53 @@
 #include "src/app/InputControl.h"
 #include "src/app/SaveManager.h"
 #include "src/arena/BossPanel.h"
+#include "src/arena/DailyPanel.h"
+#include "src/arena/GameUITopTen.h"
+#include "src/arena/GameUITower.h"
 #include "src/arena/HolyPanel.h"
+#include "src/arena/TopArenaPanel.h"
+#include "src/campaign/Boiling.h"
 #include "src/campaign/GameUIEveryEvent.h"
 #include "src/campaign/GameUIFindBox.h"
+#include "src/campaign/GameUIPeoplePass.h"
 #include "src/campaign/GameUIQuestion.h"
 #include "src/campaign/QuestControl.h"
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
+#include "src/data/FeatureRecords.h"
 #include "src/data/UserDataManager.h"
-#include "src/guild/RootMeetMain.h"
+#include "src/guild/GameUIGrp_Meet.h"
+#include "src/heroes/AssistantHeroPanel.h"
+#include "src/heroes/GameUIHero.h"
+#include "src/heroes/HeroTrialPanel.h"
+#include "src/heroes/PetPanel.h"
+#include "src/heroes/Rebirth.h"
 #include "src/items/GameUIBag.h"
+#include "src/items/GameUICompose.h"
+#include "src/items/GameUIEquipMake.h"
+#include "src/items/GameUIRunes.h"
 #include "src/items/GameUIStoneBox.h"
+#include "src/items/MagicBox.h"
+#include "src/items/MainAlchemy.h"
+#include "src/items/StarStone.h"
 #include "src/main/city/SetPanel.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/shop/ActivityPanel.h"
+#include "src/shop/FirstPayPanel.h"
+#include "src/shop/LimitTimeReward.h"
+#include "src/shop/MainHeroShop.h"
+#include "src/shop/MainStore.h"
+#include "src/shop/MallPanel.h"
 #include "src/shop/SevenPanel.h"
+#include "src/shop/SomeDayPanel.h"
+#include "src/shop/VIPPanel.h"
+#include "src/social/GameUIFriend.h"
+#include "src/social/MailPanel.h"
+#include "src/world/GameUIHomeland.h"
+#include "src/world/GameUILandCity.h"
 
 namespace Devozaz {
 
@@ -236,7 +268,28 @@ void GameUIMain::ButtonChoosePass() {
     }
 }
 
+void GameUIMain::ButtonHero() {
+    PlayerData* p = NetData::playerData.get();
+    GameUIHero::ButtonOpen(p ? p->heroData : nullptr, 0);
+}
+void GameUIMain::ButtonHeroList() { ButtonHero(); }
 void GameUIMain::ButtonBag() { GameUIBag::ButtonOpen(); }
+void GameUIMain::ButtonPet() { PetPanel::ButtonOpen(); }
+void GameUIMain::ButtonRebirth() { Rebirth::ButtonOpen(); }
+void GameUIMain::OpenAssistantHero() { AssistantHeroPanel::ButtonOpen(); }
+void GameUIMain::ButtonTrial() { HeroTrialPanel::ButtonOpen(); }
+void GameUIMain::ButtonBoiling() { Boiling::ButtonOpen(); }
+void GameUIMain::ButtonRunes() { GameUIRunes::ButtonOpen(); }
+void GameUIMain::ButtonEquipCreat() { GameUIEquipMake::ButtonOpen(); }
+void GameUIMain::ButtonCompose() { GameUICompose::ButtonOpen(); }
+void GameUIMain::ButtonStar() { StarStone::ButtonOpen(); }
+void GameUIMain::ButtonStone() { GameUIStoneBox::ButtonOpen(); }
+void GameUIMain::ButtonShop() { GameUIStoneBox::ButtonOpen(); }
+void GameUIMain::ButtonMagic() { MagicBox::ButtonOpen(); }
+void GameUIMain::ButtonAlchemy() { MainAlchemy::ButtonOpen(); }
+void GameUIMain::ButtonHeroShop() { MainHeroShop::ButtonOpen(); }
+void GameUIMain::ButtonSteryShop() { MainStore::ButtonOpen(0); }
+void GameUIMain::ButtonMall() { MallPanel::ButtonOpen(); }
 void GameUIMain::ButtonAddPhy() { GameUIPhysical::ButtonOpen(1); }
 void GameUIMain::ButtonAddEnergy() { GameUIPhysical::ButtonOpen(0); }
 void GameUIMain::ButtonQuestion() {
@@ -249,12 +302,18 @@ void GameUIMain::ButtonNewFun() {
     if (GameUIEveryEvent* liveness = GameUIEveryEvent::instance(); liveness && DevozazTools::isSystemOpen(12))
         liveness->ButtonOpen();
 }
+void GameUIMain::ButtonDailyLevel() { DailyPanel::ButtonOpen(); }
+void GameUIMain::ButtonPeoplePass() { GameUIPeoplePass::Open(); }
 void GameUIMain::ButtonMiJing() { GameUIFindBox::ButtonOpen(1, nullptr, 0); }
-void GameUIMain::ButtonSevenActivity() {
-    eng::Analytics::Event("ClickButton", "qirihuodong");
-    SevenPanel::ButtonOpen();
+void GameUIMain::ButtonTriggerMiJing() { ButtonMiJing(); }
+void GameUIMain::ButtonLandCity() { GameUILandCity::ButtonOpen(); }
+void GameUIMain::ButtonHome() { GameUIHomeland::ButtonOpen(); }
+void GameUIMain::ButtonTower() { GameUITower::ButtonOpen(); }
+void GameUIMain::ButtonTopTen() {
+    SaveManager::AnalyticsDayEvent("rankList");
+    GameUITopTen::ButtonOpen(0);
 }
-void GameUIMain::ButtonStone() { GameUIStoneBox::ButtonOpen(); }
+void GameUIMain::OpenTopArena() { TopArenaPanel::ButtonOpen(); }
 void GameUIMain::ButtonHoly() {
     eng::Analytics::Event("ClickButton", "shengwu");
     HolyPanel::ButtonOpen();
@@ -262,17 +321,67 @@ void GameUIMain::ButtonHoly() {
 void GameUIMain::ButtonMobai() {
     if (InputControl::instance) InputControl::instance->FindNpc(2010);
 }
+void GameUIMain::ButtonWorldBoss() {
+    if (!BossPanel::isBossShow) {
+        DevozazTools::ShowHead(-10061, false);
+        return;
+    }
+    if (InputControl::instance) InputControl::instance->FindNpc(3000);
+}
 void GameUIMain::ButtonMeet() {
     SaveManager::AnalyticsDayEvent("entryGuid");
-    RootMeetMain::ButtonOpen();
+    GameUIGrp_Meet::ButtonOpen();
 }
+void GameUIMain::ButtonIsland() {
+    PlayerData* p = NetData::playerData.get();
+    if (!p || !p->meetData || p->meetData->meetId == 0) {
+        DevozazTools::ShowHead(-20119, false);
+        return;
+    }
+    SaveManager::AnalyticsDayEvent("entryGuid");
+    GameUIGrp_Meet::ButtonOpen();
+}
+void GameUIMain::ButtonGuildFight() { DevozazTools::ShowHead(-20028, false); }
+void GameUIMain::ButtonTianFu() { DevozazTools::ShowHead(-20028, false); }
+void GameUIMain::ButtonAddMoney() {
+    eng::Analytics::Event("openPay");
+    VIPPanel::ButtonOpen(false);
+}
+void GameUIMain::ButtonVip() {
+    eng::Analytics::Event("openVip");
+    VIPPanel::ButtonOpen(true);
+}
+void GameUIMain::ButtonFriend() { GameUIFriend::ButtonOpen(); }
+void GameUIMain::ButtonEmail() { MailPanel::ButtonOpen(); }
 void GameUIMain::ButtonActivity() {
     eng::Analytics::Event("ClickButton", "fuli");
     ActivityPanel::ButtonOpen(0);
 }
+void GameUIMain::ButtonYueka() { ActivityPanel::ButtonOpen(4); }
 void GameUIMain::ButtonOnline() {
     eng::GameObject* red = zaixianlibao ? zaixianlibao->FindChild("Red") : nullptr;
     if (red && red->activeSelf()) ActivityPanel::GetOnline();
+}
+void GameUIMain::ButtonFirstCost() {
+    FirstPayPanel::ButtonOpen();
+    eng::Analytics::Event("OpenFirstPay");
+}
+void GameUIMain::ButtonSevenActivity() {
+    eng::Analytics::Event("ClickButton", "qirihuodong");
+    SevenPanel::ButtonOpen();
+}
+void GameUIMain::ButtonSomeDay() { SomeDayPanel::ButtonOpen(); }
+void GameUIMain::ButtonOpenActivity() {
+    // The day of the month on this device, as the limited-time events' dot compares it.
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    if (PlayerData* p = NetData::playerData.get()) {
+        const std::string key = "xianshihuodongred" + std::to_string(p->id);
+        if (SaveManager::LoadInt(key) != local.tm_mday) SaveManager::Save(key, static_cast<int32_t>(local.tm_mday));
+    }
+    eng::Analytics::Event("ClickButton", "xianshihuodong");
+    LimitTimeReward::ButtonOpen();
 }
 void GameUIMain::ButtonBackLogin() {
     if (SetPanel* panel = SetPanel::instance()) panel->ButtonOpen();

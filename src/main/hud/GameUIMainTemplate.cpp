@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "src/campaign/GameUIChoosePass.h"
 #include "src/main/hud/GameUIMain.h"
 
 namespace Devozaz {
@@ -45,7 +46,7 @@ void BuildTopBar(Node r, GameUIMain* m) {
     Node vip = tl.Child("Vip");
     vip.Pos(110, 40);
     m->vip = vip.ref();
-    Red(vip.Child("Button").Sprite("main_vip").Size(64, 32).Button());
+    Red(vip.Child("Button").Sprite("main_vip").Size(64, 32).Button(eng::ui::Callback(m, &GameUIMain::ButtonVip)));
     m->vipLabel = Ref<eng::ui::Label>(vip.Child("Label").Pos(40, 0).Label("", 20).Outline());
     Node grid2 = tl.Child("Grid2");
     grid2.Pos(0, -120).Grid(90, 90, 6);
@@ -55,12 +56,13 @@ void BuildTopBar(Node r, GameUIMain* m) {
     seven.Sprite("main_kaifu").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonSevenActivity));
     Red(seven);
     m->kaiFuHuoDong = seven.ref();
-    Red(grid2.Child("Email").Sprite("main_email").Size(80, 80).Button());
-    Red(grid2.Child("laba").Sprite("main_laba").Size(80, 80).Button());
-    for (auto [name, field] : {std::pair{"shouChong", &m->shouChong}, std::pair{"someDay", &m->someDayButton},
-                               std::pair{"limitTime", &m->limitTimeButton}}) {
+    Red(grid2.Child("Email").Sprite("main_email").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonEmail)));
+    Red(grid2.Child("laba").Sprite("main_laba").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonLB)));
+    for (auto [name, field, click] : {std::tuple{"shouChong", &m->shouChong, &GameUIMain::ButtonFirstCost},
+                                      std::tuple{"someDay", &m->someDayButton, &GameUIMain::ButtonSomeDay},
+                                      std::tuple{"limitTime", &m->limitTimeButton, &GameUIMain::ButtonOpenActivity}}) {
         Node b = grid2.Child(name);
-        b.Sprite(std::string("main_") + name).Size(80, 80).Button().Active(false);
+        b.Sprite(std::string("main_") + name).Size(80, 80).Button(eng::ui::Callback(m, click)).Active(false);
         Red(b);
         *field = b.ref();
     }
@@ -87,6 +89,7 @@ void BuildTopBar(Node r, GameUIMain* m) {
         *add = plus.ref();
         x += 170;
     }
+    tr.go()->FindChild("Money/Add")->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(m, &GameUIMain::ButtonAddMoney));
     tr.go()->FindChild("Phy/Add")->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(m, &GameUIMain::ButtonAddPhy));
     tr.go()->FindChild("Energy/Add")->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(m, &GameUIMain::ButtonAddEnergy));
     auto press = [](GameUIMain* w, void (GameUIMain::*down)(), void (GameUIMain::*up)()) {
@@ -117,7 +120,7 @@ void BuildMenus(Node r, GameUIMain* m) {
     // Slot order; element 5 is the hero button, whose dot the hero screen sets.
     const H hButtons[] = {{"beibao", &GameUIMain::ButtonBag},     {"zhaohuan", &GameUIMain::ButtonStone},
                           {"renwu", &GameUIMain::ButtonQuestion}, {"huodong", &GameUIMain::ButtonEveryEvent},
-                          {"peiyang", nullptr},                   {"yingxiong", nullptr}};
+                          {"peiyang", nullptr},                   {"yingxiong", &GameUIMain::ButtonHero}};
     float x = 0;
     for (const H& h : hButtons) {
         Node b = grid.Child(h.name);
@@ -129,9 +132,7 @@ void BuildMenus(Node r, GameUIMain* m) {
     m->bagRed = Red(Node(grid.go()->FindChild("beibao")));
     m->zhaoHuangRed = Red(Node(grid.go()->FindChild("zhaohuan")));
     m->huodongzhiyingRed = Red(Node(grid.go()->FindChild("huodong")));
-    Node hero = Node(grid.go()->FindChild("yingxiong"));
-    hero.Sprite("main_yingxiong").Size(96, 96).Button();
-    Red(hero);
+    Red(Node(grid.go()->FindChild("yingxiong")));
     // The training group: its button, its dot and the sub-menu above it.
     Node training = Node(grid.go()->FindChild("peiyang"));
     Node tButton = training.Child("peiyang");
@@ -142,24 +143,32 @@ void BuildMenus(Node r, GameUIMain* m) {
     second.Add<eng::Animator>();
     m->menuDownAni = second.ref();
     Node sub = second.Child("Root");
-    sub.Active(false);
+    // Three rows above the training button, which stays free to close the sub-menu.
+    sub.Pos(-240, 230).Active(false);
     sub.Child("black").Sprite("main_second_back").Size(120, 110);
     Node subGrid = sub.Child("Grid");
-    subGrid.Grid(120, 110);
-    for (const char* name : {"huanshou", "shengwu", "mobai", "jiuguan", "jiayuan"}) {
-        Node b = subGrid.Child(name);
-        b.Sprite(std::string("main_") + name).Size(96, 96).Button();
+    // Five to a row, so that every training button stays on the screen.
+    subGrid.Grid(120, 110, 5);
+    const H trainingButtons[] = {{"huanshou", &GameUIMain::ButtonPet},   {"shengwu", &GameUIMain::ButtonHoly},
+                          {"mobai", &GameUIMain::ButtonMobai},           {"jiuguan", &GameUIMain::ButtonBoiling},
+                          {"jiayuan", &GameUIMain::ButtonHome},          {"zhuangbei", &GameUIMain::ButtonEquipCreat},
+                          {"fuwen", &GameUIMain::ButtonRunes},           {"ronglian", &GameUIMain::ButtonCompose},
+                          {"xingshi", &GameUIMain::ButtonStar},          {"chongsheng", &GameUIMain::ButtonRebirth},
+                          {"zhuzhan", &GameUIMain::OpenAssistantHero},   {"yingxiongshilian", &GameUIMain::ButtonTrial},
+                          {"mofa", &GameUIMain::ButtonMagic},            {"lianjin", &GameUIMain::ButtonAlchemy}};
+    for (const H& t : trainingButtons) {
+        Node b = subGrid.Child(t.name);
+        b.Sprite(std::string("main_") + t.name).Size(96, 96).Button(eng::ui::Callback(m, t.click));
         Red(b);
     }
-    subGrid.go()->FindChild("shengwu")->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(m, &GameUIMain::ButtonHoly));
-    subGrid.go()->FindChild("mobai")->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback(m, &GameUIMain::ButtonMobai));
     m->boilingRed = subGrid.go()->FindChild("jiuguan/Red")->Self();
     m->buildRed = subGrid.go()->FindChild("jiayuan/Red")->Self();
 
     Node vgrid = br.Child("VGrid");
     vgrid.Pos(0, 120);
-    const H vButtons[] = {{"shezhi", &GameUIMain::ButtonBackLogin}, {"haoyou", nullptr}, {"gonghui", &GameUIMain::ButtonMeet},
-                          {"shilian", nullptr}, {"shangdian", &GameUIMain::ButtonShopSecond}};
+    const H vButtons[] = {{"shezhi", &GameUIMain::ButtonBackLogin}, {"haoyou", &GameUIMain::ButtonFriend},
+                          {"gonghui", &GameUIMain::ButtonMeet},      {"shilian", &GameUIMain::ButtonDailyLevel},
+                          {"shangdian", &GameUIMain::ButtonShopSecond}};
     float y = 0;
     for (const H& v : vButtons) {
         Node b = vgrid.Child(v.name);
@@ -178,8 +187,26 @@ void BuildMenus(Node r, GameUIMain* m) {
     m->buttonMenuOpen = toggle.ref();
     Node shop = br.Child("ShopSecond");
     shop.Pos(400, 10);
-    shop.Child("Grid").Grid(110, 110);
+    Node shopGrid = shop.Child("Grid");
+    shopGrid.Grid(110, 110);
+    const H shops[] = {{"choujiang", &GameUIMain::ButtonShop},
+                       {"yingxiongshangdian", &GameUIMain::ButtonHeroShop},
+                       {"shangpu", &GameUIMain::ButtonSteryShop},
+                       {"shangcheng", &GameUIMain::ButtonMall}};
+    for (const H& s : shops) shopGrid.Child(s.name).Sprite(std::string("main_") + s.name).Size(96, 96).Button(eng::ui::Callback(m, s.click));
     m->rootShopSecond = shop.ref();
+
+    // The challenges, two to a row down the right side.
+    Node challenges = r.Child("RootRight");
+    challenges.Pos(380, 200);
+    Node cGrid = challenges.Child("Grid");
+    cGrid.Grid(80, 80, 2);
+    const H cButtons[] = {{"pata", &GameUIMain::ButtonTower},           {"paihang", &GameUIMain::ButtonTopTen},
+                          {"dianfeng", &GameUIMain::OpenTopArena},      {"shijieboss", &GameUIMain::ButtonWorldBoss},
+                          {"zudui", &GameUIMain::ButtonPeoplePass},     {"ludi", &GameUIMain::ButtonLandCity},
+                          {"haidao", &GameUIMain::ButtonIsland},        {"gonghuizhan", &GameUIMain::ButtonGuildFight},
+                          {"tianfu", &GameUIMain::ButtonTianFu},        {"xunbao", &GameUIMain::ButtonTriggerMiJing}};
+    for (const H& c : cButtons) cGrid.Child(c.name).Sprite(std::string("main_") + c.name).Size(72, 72).Button(eng::ui::Callback(m, c.click));
 }
 
 void BuildSide(Node r, GameUIMain* m) {
@@ -194,6 +221,8 @@ void BuildSide(Node r, GameUIMain* m) {
     Node questList = left.Child("QuestList");
     questList.Pos(0, 90).Sprite("main_renwu").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonQuestion));
     m->questRead = Red(questList);
+    // The campaign's door on the main screen: the map at the player's progress.
+    left.Child("ChoosePass").Pos(90, 90).Sprite("main_fuben").Size(80, 80).Button(eng::ui::Callback([] { GameUIChoosePass::ButtonOpen(0); }));
     Node msg = left.Child("MsgGrid");
     msg.Pos(0, -120).Grid(100, 100);
     m->msgGrid = Ref<eng::ui::Grid>(msg);
@@ -211,6 +240,8 @@ void BuildSide(Node r, GameUIMain* m) {
     Node msg3 = left.Child("MsgGrid3");
     msg3.Pos(0, -230).Grid(100, 100);
     m->msgGrid3 = Ref<eng::ui::Grid>(msg3);
+    msg3.Child("HeroList").Sprite("main_herolist").Size(96, 96).Button(eng::ui::Callback(m, &GameUIMain::ButtonHeroList));
+    msg3.Child("yueka").Sprite("main_yueka").Size(96, 96).Button(eng::ui::Callback(m, &GameUIMain::ButtonYueka));
     Node events = r.Child("EventGrid");
     events.Pos(-300, 220).Grid(110, 110);
     m->grid3 = Ref<eng::ui::Grid>(events);

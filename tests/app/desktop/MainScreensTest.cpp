@@ -19,6 +19,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/data/RewardData.h"
+#include "src/data/ShowData.h"
 #include "src/main/city/SetPanel.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
@@ -45,6 +46,14 @@ std::vector<ScreenCase> Cases() {
     return {
         {"MenusOpen", "MainPanel", [] {}, {"MainPanel/RootTopLeft/Lv", "MainPanel/RootTopRight/Gold/Label", "MainPanel/RootLeft/Quest/Label"}},
         {"MenusShut", "MainPanel", [] { GameUIMain::instance()->CloseMenu(); }, {"MainPanel/RootTopRight/Phy/Label"}},
+        // A walker tapped in the city: the panel with that player's head and name, as the crowd's
+        // player-info event hands it to the open screen.
+        {"TappedPlayer", "MainPanel",
+         [] {
+             auto other = std::make_shared<ShowData>(101, 10001, 12, 0, "Ann", 1, 0, nullptr);
+             GameUIMain::instance()->CallBack_PlayerInfo({std::any(other)});
+         },
+         {"MainPanel/RootTarget/Name"}},
         {"Settings", "SetPanel", [] { SetPanel::instance()->ButtonOpen(); }, {"SetPanel/Name", "SetPanel/Lv", "SetPanel/Exp", "SetPanel/ID"}},
         {"FiveItemAward", "MessageJump",
          [] {

@@ -23,6 +23,13 @@
 #include "src/battle/BattleData.h"
 #include "src/battle_view/GameUIBattle.h"
 #include "src/battle_view/GameUIBattleTalk.h"
+#include "src/battle_view/GameUIPause.h"
+#include "src/battle_view/GameUIPopInfo.h"
+#include "src/battle_view/overlay/One_PopInfo_Life.h"
+#include "src/battle_view/overlay/One_PopInfo_LifeNum.h"
+#include "src/battle/BuffData.h"
+#include "src/battle/FighterData.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/NoticePanel.h"
@@ -167,6 +174,50 @@ TEST_P(RoadScreensTest, TheBattleReads) {
     EXPECT_EQ(text("Speed/Label"), "x1");
     EXPECT_TRUE(hud->activeInHierarchy());
     Check("battle-hud", hud);
+}
+
+// The overlay over a running fight: every fighter's life bar, a buff row, the numbers of a hit and
+// the flow's total; then the pause menu over it all.
+TEST_P(RoadScreensTest, TheBattleOverlayReads) {
+    RegisterBattleRoad();
+    NewRoleIntoTheCity();
+    if (HasFatalFailure()) return;
+    NetData::playerData->unitNormal[1] = NetData::playerData->rid();
+    if (!BattleManager::buffControl) BattleManager::instance()->Init();
+    BattleManager::GoFight(1003, BattleType::Normal, 0, nullptr);
+    ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Battle; }));
+    ASSERT_TRUE(WaitShown(GameUIBattleTalk::TemplateName));
+    ASSERT_TRUE(Click(std::string(GameUIBattleTalk::TemplateName) + "/ButtonJump"));
+    GameUIPopInfo* overlay = GameUIPopInfo::instance();
+    ASSERT_NE(overlay, nullptr);
+    std::shared_ptr<BattleData> bd = BattleManager::battleData;
+    ASSERT_TRUE(StepUntil([&] { return !bd->enemy.empty() && overlay->LifeOf(bd->enemy.front().get()); }));
+    driver.Step(60);
+    // The battle's own turns stand still for the picture: only the overlay's events below run.
+    eng::Time::SetTimeScale(0.0001f);
+    driver.Step(10);
+    std::shared_ptr<FighterData> target = bd->enemy.front();
+    std::shared_ptr<FighterData> hero = bd->hero.front();
+    auto buff = std::make_shared<BuffData>(1);
+    buff->icon = "buff_poison";
+    buff->cdNow = 3;
+    hero->buffList.push_back(buff);
+    BattleManager* bm = BattleManager::instance();
+    bm->DoEvent(BattleManager::EVENT_BUFF, {hero.get()});
+    GameUIPopInfo::allHurt = -1200;
+    bm->DoEvent(BattleManager::EVENT_HURT, {target.get(), true, true, true, false, -345.0f});
+    driver.Step(3);
+    EXPECT_TRUE(overlay->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(overlay->LifeOf(hero.get())->buffList.at(0)->gameObject()->activeInHierarchy());
+    EXPECT_EQ(overlay->hurtLabel->text(), "1,545");
+    Check("battle-overlay", overlay->gameObject());
+    eng::Time::SetTimeScale(1);
+    GameUIBattle::instance()->ButtonPause();
+    driver.Step(35); // its pop-in
+    GameUIPause* pause = GameUIPause::instance();
+    ASSERT_TRUE(pause && pause->IsShow());
+    Check("battle-pause", Window(GameUIPause::TemplateName));
+    eng::Time::SetTimeScale(1);
 }
 
 // The city's name plates: the characters' and the crowd's walkers', each read.

@@ -24,9 +24,12 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "src/campaign/GameUIChoosePass.h"
+#include "src/campaign/map/One_Chapter.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/SetPanel.h"
 #include "src/main/hud/GameUIMain.h"
+#include "src/main/stamina/GameUIPhysical.h"
 #include "src/sdk/QvAccountManager.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tools/sandbox/RoadRoles.h"
@@ -283,14 +286,16 @@ protected:
         part << more;
     }
 
-    // The resource versions and the application package, as the run script makes them.
-    void MakeResources() {
+    // The resource versions and the application package, as the run script makes them, with the
+    // tables of a folder (the shipped ones by default).
+    void MakeResources(const std::filesystem::path& tableFolder = {}) {
         const std::filesystem::path tools = Binary() / "apps" / "devozaz-tools";
         ASSERT_TRUE(std::filesystem::exists(tools)) << "build devozaz-tools first";
+        const std::filesystem::path tables = tableFolder.empty() ? Source() / "assets/tables" : tableFolder;
         std::string output;
         ASSERT_EQ(Shell("'" + tools.string() + "' version build '" + (Source() / "assets/bundles").string() + "' '" +
-                            (dir / "resources").string() + "' --version 1.9.0 --tables '" +
-                            (Source() / "assets/tables").string() + "' --table-version 1 2>&1",
+                            (dir / "resources").string() + "' --version 1.9.0 --tables '" + tables.string() +
+                            "' --table-version 1 2>&1",
                         &output),
                   0)
             << output;
@@ -299,7 +304,7 @@ protected:
         std::filesystem::create_directories(package / "Android");
         for (const char* file : {"Config.txt", "QvLanguage.txt"})
             std::filesystem::copy_file(Source() / "assets" / file, package / file);
-        for (const auto& e : std::filesystem::directory_iterator(Source() / "assets/tables"))
+        for (const auto& e : std::filesystem::directory_iterator(tables))
             if (e.path().extension() == ".xml") std::filesystem::copy_file(e.path(), package / "XML" / e.path().filename());
         for (const auto& e : std::filesystem::directory_iterator(dir / "resources/1900000/Android/Package"))
             if (e.path().extension() == ".bundle") std::filesystem::copy_file(e.path(), package / "Android" / e.path().filename());
@@ -728,6 +733,247 @@ TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
     EXPECT_EQ(roles.front().name, roleName);
 }
 
+// In the city a real click on the stamina's add button asks for the stamina's state, the offer
+// shows, and a real click on its buy button sends the purchase; the gain's award ends the script.
+TEST_F(XvfbRoadTest, RealClicksBuyStamina) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    auto middle = [](const char* window, const char* path) {
+        Ref<GameObject> w = Templates::Instantiate(window);
+        w->transform().SetLocalScale(Vec3::One());
+        const PixelRect rect = BoxOf(w->FindChild(path));
+        Object::DestroyImmediate(w.Get());
+        return Vec2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    };
+    Devozaz::GameUIMain::RegisterTemplate();
+    Devozaz::GameUIPhysical::RegisterTemplate();
+    const Vec2 add = middle("MainPanel", "RootTopRight/Phy/Add");
+    const Vec2 buy = middle("PhysicalPanel", "Phy/ButtonOK");
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
+               "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
+               "wait-window MessageJump/AwardBox\nframes 40\nclick MessageJump/Back\nwait-closed MessageJump/AwardBox\n");
+    const std::filesystem::path out = dir / "client.out";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
+                             (dir / "road.txt").string(), "--directory-base",
+                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            out, dir / "client.err");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    std::string window;
+    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
+    window = window.substr(0, window.find('\n'));
+    auto sent = [&](int16_t id) {
+        for (const auto& f : box->Game().Received())
+            if (f.id == id && f.Body() == std::vector<uint8_t>{3}) return true;
+        return false;
+    };
+    auto clickAt = [&](Vec2 at) {
+        std::string toolOutput;
+        EXPECT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
+                            std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
+                        &toolOutput),
+                  0)
+            << toolOutput;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return Received(1, 12300) > 0; }, std::chrono::seconds(120))) << ReadFile(dir / "client.err");
+    // A click before the screen is there lands elsewhere; then it is made again.
+    bool asked = false;
+    for (int attempt = 0; attempt < 20 && !asked; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        clickAt(add);
+        asked = WaitUntil([&] { return sent(10008); }, std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(asked) << "the click did not ask for the stamina\n" << ReadFile(dir / "client.err");
+    bool bought = false;
+    for (int attempt = 0; attempt < 20 && !bought; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // the offer pops in in half a second
+        clickAt(buy);
+        bought = WaitUntil([&] { return sent(10010); }, std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(bought) << "the click did not buy\n" << ReadFile(dir / "client.err");
+    int status = 0;
+    const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60));
+    reaper.pid = ended ? -1 : pid;
+    ASSERT_TRUE(ended) << "the gain's award did not show\n" << ReadFile(dir / "client.err");
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : 128, 0) << ReadFile(dir / "client.err");
+}
+
+// In the city a real click on a walker of the crowd (made by the X server) opens the main screen's
+// tapped-player panel with that player; the run's last frame is the screenshot of it. The script
+// tells where the walker stands now and then (its `point` step); the test clicks there whenever
+// that is in the part of the window no button covers. The crowd's one way point stands beside the
+// avatar's start, so the walkers come there between their walks to the characters.
+TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    Devozaz::GameUIMain::RegisterTemplate();
+    const PixelRect target = [] {
+        Ref<GameObject> w = Templates::Instantiate("MainPanel");
+        const PixelRect rect = BoxOf(w->FindChild("RootTarget/Head"));
+        Object::DestroyImmediate(w.Get());
+        return rect;
+    }();
+    // The shipped tables, with the city's way points replaced by one beside the avatar's start.
+    const std::filesystem::path tables = dir / "tables";
+    std::filesystem::create_directories(tables);
+    for (const auto& e : std::filesystem::directory_iterator(Source() / "assets/tables")) {
+        std::string text = ReadFile(e.path());
+        if (e.path().filename() == "constantTemplate.xml") {
+            const std::string row = "<constantTemplate id=\"34\" value=\"";
+            const size_t at = text.find(row);
+            ASSERT_NE(at, std::string::npos);
+            const size_t end = text.find('"', at + row.size());
+            text.replace(at + row.size(), end - at - row.size(), "2,0,3");
+        }
+        std::ofstream(tables / e.path().filename(), std::ios::binary) << text;
+    }
+    MakeResources(tables);
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    // Into the city, the advert picture closed and the menus folded; then the walker's place every
+    // 20 frames. The run ends as a closed window does, its last frame the screenshot.
+    std::string points;
+    for (int i = 0; i < 400; ++i) points += "point Others/Players/101\nframes 20\n";
+    ScriptUpTo("road-first.txt", "wait-closed MainPanel/Picture", dir / "road.txt",
+               "click MainPanel/RootBottomRight/MenuButton\nwait-window Others/Players/101/Name\n" + points);
+    const std::filesystem::path out = dir / "client.out", err = dir / "client.err", shot = dir / "tapped.png";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--verbose", "--frames", "36000",
+                             "--script", (dir / "road.txt").string(), "--screenshot", shot.string(), "--directory-base",
+                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            out, err);
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    std::string window;
+    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(err);
+    window = window.substr(0, window.find('\n'));
+    auto log = [&] { return ReadFile(out) + ReadFile(err); };
+    // The part of the window no button covers: right of the left-hand column, below the top-left
+    // rows, left of the right-hand column, above the folded menus.
+    auto free = [](int x, int y) { return x >= 330 && x <= 960 && y >= 240 && y <= 690 && (x >= 640 || y >= 330); };
+    const std::string mark = "point Others/Players/101: ";
+    size_t seen = 0;
+    int clicks = 0;
+    bool hit = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+    while (!hit && std::chrono::steady_clock::now() < until) {
+        const std::string text = log();
+        const size_t at = text.rfind(mark);
+        size_t count = 0;
+        for (size_t p = text.find(mark); p != std::string::npos; p = text.find(mark, p + 1)) ++count;
+        if (at == std::string::npos || count == seen) {
+            ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "the client ended\n" << text.substr(text.size() > 3000 ? text.size() - 3000 : 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        seen = count;
+        std::istringstream where(text.substr(at + mark.size()));
+        int x = -1, y = -1;
+        where >> x >> y;
+        if (!free(x, y)) continue;
+        std::string toolOutput;
+        ASSERT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+                            " click 1 2>&1",
+                        &toolOutput),
+                  0)
+            << toolOutput;
+        ++clicks;
+        hit = WaitUntil([&] { return log().find("player 101 tapped") != std::string::npos; }, std::chrono::milliseconds(400));
+    }
+    ASSERT_TRUE(hit) << clicks << " clicks reached no walker\n" << log().substr(0, 3000);
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // the panel's frames
+    ::kill(pid, SIGTERM);
+    const int exit = WaitFor(pid, std::chrono::seconds(30));
+    reaper.pid = -1;
+    ASSERT_EQ(exit, 0) << log();
+    if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+        std::filesystem::copy_file(shot, std::filesystem::path(keep) / "city-tapped-player.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    // The panel's head shows the tapped player's look: not the city's ground.
+    const Image image = LoadPng(shot);
+    ASSERT_EQ(image.width, 1280);
+    auto groundLike = [](Rgba p) { return p.g > p.r + 20 && p.g > p.b + 20; };
+    int ground = 0, all = 0;
+    for (int y = target.y; y < target.y + target.height; ++y)
+        for (int x = target.x; x < target.x + target.width; ++x, ++all) ground += groundLike(image.At(x, y)) ? 1 : 0;
+    EXPECT_GT(all, 0);
+    EXPECT_LT(ground, all / 4) << "the tapped-player panel is not on the screen";
+}
+
+// `scripts/run --play` opens the desktop window with no script on the data it publishes: a person
+// signs in as a visitor, enters the suggested server and takes the suggested role name, and the
+// client reaches the main city; closing the window (its end signal) ends the client, and the run
+// command with it.
+TEST_F(XvfbRoadTest, ThePlayCommandOpensTheWindowAndReachesTheCity) {
+    ASSERT_TRUE(std::filesystem::exists(Binary() / "apps" / "devozaz-client")) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Binary() / "tools" / "sandbox" / "devozaz-sandbox")) << "build devozaz-sandbox first";
+    const Vec2 guest = GuestButton();
+    const std::filesystem::path out = dir / "run.out";
+    // The run command and everything it starts in a process group of its own, taken down together
+    // should the test leave early.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        // Both streams into one file, in the order written.
+        if (!std::freopen(out.c_str(), "w", stdout) || ::dup2(::fileno(stdout), 2) < 0) ::_exit(126);
+        ::setenv("DEVOZAZ_RUN_BIN", Binary().c_str(), 1);
+        const std::string run = (Source() / "scripts/run").string();
+        ::execl("/bin/bash", "bash", run.c_str(), "--play", "--verbose", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    struct Group {
+        pid_t pid;
+        ~Group() {
+            if (pid > 0) {
+                ::kill(-pid, SIGKILL);
+                WaitFor(pid, std::chrono::seconds(5));
+            }
+        }
+    } group{pid};
+    auto printed = [&] { return ReadFile(out); };
+    auto says = [&](const std::string& text) { return printed().find(text) != std::string::npos; };
+    std::string window;
+    ASSERT_EQ(Shell("timeout 120 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << printed();
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty()) << printed();
+    ASSERT_TRUE(WaitUntil([&] { return says("devozaz-client: state Login"); }, std::chrono::seconds(60))) << printed();
+    Shell("xdotool windowfocus --sync " + window + " 2>&1");
+    auto xdo = [&](const std::string& command) {
+        std::string toolOutput;
+        EXPECT_EQ(Shell("xdotool " + command + " 2>&1", &toolOutput), 0) << command << ": " << toolOutput;
+    };
+    // Each step is made again, a few seconds apart, until the client's log shows its effect.
+    auto until = [&](const std::function<void()>& step, const std::string& effect) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            step();
+            if (WaitUntil([&] { return says(effect); }, std::chrono::seconds(5))) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(until([&] { xdo("mousemove --window " + window + " " + std::to_string(static_cast<int>(guest.x)) + " " +
+                                std::to_string(static_cast<int>(guest.y)) + " click 1"); },
+                      "LoginSuccess"))
+        << "the visitor did not sign in\n" << printed();
+    // Return enters the suggested server, and on the role screen creates the role of the suggested
+    // name, which goes into the city.
+    ASSERT_TRUE(until([&] { xdo("key Return"); }, "devozaz-client: state Main")) << "the city was not reached\n" << printed();
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // the city's first frames
+    // Closing the window ends the client; the run command then stops its sandbox and ends 0.
+    std::string clientPid;
+    ASSERT_EQ(Shell("xdotool getwindowpid " + window, &clientPid), 0) << "the window names no process";
+    ASSERT_EQ(::kill(std::stoi(clientPid), SIGTERM), 0);
+    const int exit = WaitFor(pid, std::chrono::seconds(60));
+    group.pid = exit < 0 ? pid : -1;
+    EXPECT_EQ(exit, 0) << printed();
+}
+
 // The treasure window in the desktop window: the road's treasure script up to the dig view, and up
 // to the boss view, each run ending there with a screenshot of its last frame. With DEVOZAZ_SCREENS
 // set to a folder, both pictures are kept there to look at.
@@ -776,6 +1022,67 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     for (int y = 200; y < 520; ++y)
         for (int x = 300; x < 980; ++x) differ += dig.At(x, y) == boss.At(x, y) ? 0 : 1;
     EXPECT_GT(differ, 5000) << "the dig view and the boss view look the same";
+}
+
+// The campaign in the window: the road's script opens the map from the main screen and then only
+// waits; a real click (made by the X server) on the first stage's cell opens its popup, which ends
+// the script.
+TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    // The cell's middle, laid out as the window lays out the first page's cell of stage 1001.
+    Devozaz::RegisterCampaignTemplates();
+    Ref<GameObject> map = Templates::Instantiate(Devozaz::GameUIChoosePass::TemplateName);
+    map->SetActive(true);
+    Ref<GameObject> page = Templates::Instantiate(Devozaz::One_Chapter::TemplateName, map->FindChild("Pages/ChapterGrid")->Self());
+    Ref<GameObject> cell = Templates::Instantiate("ChoosePassCellStage", page->FindChild("Grid")->Self());
+    cell->transform().SetLocalPosition({120, -80, 0}); // stage 1001's point on chapter 1's map
+    const PixelRect rect = BoxOf(cell.Get());
+    const Vec2 at{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    Object::DestroyImmediate(map.Get());
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
+               "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
+               "click MainPanel/RootLeft/ChoosePass\nwait-window ChoosePassPanel/Pages/ChapterGrid/1/Grid/1001\n"
+               "wait-window PassInfoPanel/Root/ButtonEnter\n");
+    const std::filesystem::path out = dir / "client.out";
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
+                             (dir / "road.txt").string(), "--directory-base",
+                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            out, dir / "client.err");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    std::string window;
+    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
+    window = window.substr(0, window.find('\n'));
+    // The map's opening is reported to the server by its name.
+    auto mapOpen = [&] {
+        std::vector<uint8_t> name;
+        sandbox::FrameBytes::String(name, "ChoosePassPanel");
+        for (const auto& f : box->Game().Received())
+            if (f.id == 10011 && f.Body() == name) return true;
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(mapOpen, std::chrono::seconds(120))) << "the map did not open\n" << ReadFile(dir / "client.err");
+    int code = -1;
+    for (int attempt = 0; attempt < 20 && code < 0; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::string toolOutput;
+        EXPECT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
+                            std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
+                        &toolOutput),
+                  0)
+            << toolOutput;
+        int status = 0;
+        const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(2));
+        if (ended) code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+    reaper.pid = code < 0 ? pid : -1;
+    EXPECT_EQ(code, 0) << "the click did not open the stage popup\n" << ReadFile(dir / "client.err");
 }
 
 } // namespace

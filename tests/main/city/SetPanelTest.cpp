@@ -55,7 +55,10 @@ protected:
     }
     void ServeRoad(const json& replace = json::object()) {
         json scenario = RoadScenario();
-        for (const auto& [id, steps] : replace.items()) scenario["game"]["replies"][id] = steps;
+        for (const auto& [id, steps] : replace.items()) {
+            scenario["game"]["replies"][id] = steps;
+            scenario["game"]["turns"].erase(id); // a reply given here answers every time
+        }
         Serve(scenario);
     }
     void Type(const std::string& code) {

@@ -3,6 +3,7 @@
 // dot rules, and how broken replies and tables leave it.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
@@ -18,13 +20,19 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
 #include "src/app/SaveManager.h"
+#include "src/app/NotBuilt.h"
 #include "src/app/TimeManager.h"
+#include "src/app/UIManager.h"
+#include "src/arena/BossPanel.h"
+#include "src/arena/GameUITopTen.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/data/ShowData.h"
 #include "src/data/UserDataManager.h"
 #include "src/main/hud/GameUIMain.h"
+#include "src/shop/MainStore.h"
+#include "src/shop/VIPPanel.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/InstantBundles.h"
@@ -412,6 +420,111 @@ TEST_F(MainScreenTest, TheQuestButton) {
         EXPECT_EQ(ServerFrames(13202).size(), sent);
     }
     EXPECT_EQ(Body(ServerFrames(13202).at(0)), "00000006");
+}
+
+// Each feature button of the screen opens its window (a stand-in, which says so) or gives its tip.
+TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
+    SetLanguageTexts({{-10061, "no boss"}, {-20119, "no guild"}, {-20028, "not yet"}});
+    screen->RootShow(true);
+    struct Case {
+        const char* path;
+        const char* opens; // the stand-in's operation, or null
+        const char* tip;   // the floating tip, or null
+    };
+    const Case cases[] = {
+        {"RootBottomRight/Grid/yingxiong", "GameUIHero.ButtonOpen", nullptr},
+        {"RootLeft/MsgGrid3/HeroList", "GameUIHero.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou", "PetPanel.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/chongsheng", "Rebirth.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuzhan", "AssistantHeroPanel.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/yingxiongshilian", "HeroTrialPanel.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiuguan", "Boiling.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiayuan", "GameUIHomeland.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/fuwen", "GameUIRunes.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuangbei", "GameUIEquipMake.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/ronglian", "GameUICompose.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/xingshi", "StarStone.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/mofa", "MagicBox.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/lianjin", "MainAlchemy.ButtonOpen", nullptr},
+        {"RootBottomRight/ShopSecond/Grid/choujiang", "GameUIStoneBox.ButtonOpen", nullptr},
+        {"RootBottomRight/ShopSecond/Grid/yingxiongshangdian", "MainHeroShop.ButtonOpen", nullptr},
+        {"RootBottomRight/ShopSecond/Grid/shangpu", "MainStore.ButtonOpen", nullptr},
+        {"RootBottomRight/ShopSecond/Grid/shangcheng", "MallPanel.ButtonOpen", nullptr},
+        {"RootBottomRight/VGrid/haoyou", "GameUIFriend.ButtonOpen", nullptr},
+        {"RootBottomRight/VGrid/gonghui", "GameUIGrp_Meet.ButtonOpen", nullptr},
+        {"RootBottomRight/VGrid/shilian", "DailyPanel.ButtonOpen", nullptr},
+        {"RootRight/Grid/pata", "GameUITower.ButtonOpen", nullptr},
+        {"RootRight/Grid/paihang", "GameUITopTen.ButtonOpen", nullptr},
+        {"RootRight/Grid/dianfeng", "TopArenaPanel.ButtonOpen", nullptr},
+        {"RootRight/Grid/ludi", "GameUILandCity.ButtonOpen", nullptr},
+        {"RootRight/Grid/shijieboss", nullptr, "no boss"},
+        {"RootRight/Grid/haidao", nullptr, "no guild"},
+        {"RootRight/Grid/gonghuizhan", nullptr, "not yet"},
+        {"RootRight/Grid/tianfu", nullptr, "not yet"},
+        {"RootTopLeft/Grid2/Email", "MailPanel.ButtonOpen", nullptr},
+        {"RootLeft/MsgGrid3/yueka", "ActivityPanel.ButtonOpen", nullptr},
+        {"RootTopLeft/Grid2/shouChong", "FirstPayPanel.ButtonOpen", nullptr},
+        {"RootTopLeft/Grid2/someDay", "SomeDayPanel.ButtonOpen", nullptr},
+        {"RootTopLeft/Grid2/limitTime", "LimitTimeReward.ButtonOpen", nullptr},
+    };
+    auto met = [](const char* op) {
+        for (const std::string& m : NotBuiltMet())
+            if (m == op) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ResetNotBuilt();
+        events.clear();
+        eng::GameObject* button = screen->gameObject()->FindChild(c.path);
+        ASSERT_NE(button, nullptr);
+        // The event buttons wait for their events and the sub-menus for their opening.
+        for (eng::GameObject* o = button; o && o != screen->gameObject(); o = o->parent()) o->SetActive(true);
+        eng::ui::EventSystem::ClickObject(button);
+        if (c.opens) {
+            EXPECT_TRUE(met(c.opens)) << c.opens;
+        }
+        std::vector<std::string> tips;
+        for (const auto& e : events)
+            if (e.id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo) && !e.objs.empty())
+                if (const auto* text = std::any_cast<std::string>(&e.objs[0])) tips.push_back(*text);
+        if (c.tip) EXPECT_EQ(tips, std::vector<std::string>{c.tip});
+        else EXPECT_TRUE(tips.empty()) << tips.front();
+    }
+}
+
+TEST_F(MainScreenTest, TheFeatureButtonsThatChooseOpenOnTheirPageAndRecordTheirDay) {
+    screen->RootShow(true);
+    // The stores and the rankings open on their first tab, the month card on the welfare's fifth.
+    screen->ButtonSteryShop();
+    EXPECT_EQ(MainStore::lastIndex, 0);
+    screen->ButtonTopTen();
+    EXPECT_EQ(GameUITopTen::lastIndex, 0);
+    // The diamonds' add button opens the recharge offers, the VIP mark the VIP levels.
+    for (auto [path, page] : {std::pair{"RootTopRight/Money/Add", 0}, std::pair{"RootTopLeft/Vip/Button", 1}}) {
+        VIPPanel::lastOpened = -1;
+        eng::GameObject* button = screen->gameObject()->FindChild(path);
+        ASSERT_NE(button, nullptr) << path;
+        eng::ui::EventSystem::ClickObject(button);
+        EXPECT_EQ(VIPPanel::lastOpened, page) << path;
+    }
+    // With a guild the island button opens the guild's window; with a boss on, the boss button
+    // walks (no tip either way).
+    player->meetData->meetId = 5;
+    BossPanel::isBossShow = true;
+    ResetNotBuilt();
+    events.clear();
+    screen->ButtonIsland();
+    screen->ButtonWorldBoss();
+    BossPanel::isBossShow = false;
+    EXPECT_EQ(NotBuiltMet(), std::vector<std::string>{"GameUIGrp_Meet.ButtonOpen"});
+    for (const auto& e : events) EXPECT_NE(e.id, static_cast<int32_t>(UIManager::MessageInfo::HeadInfo));
+    // The limited-time button stores today's day of the month for this player.
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    screen->ButtonOpenActivity();
+    EXPECT_EQ(SaveManager::LoadInt("xianshihuodongred77"), local.tm_mday);
 }
 
 // ---- dots and the hint

@@ -1,0 +1,79 @@
+#include "src/battle_view/overlay/LiansuoEffectControl.h"
+
+#include "src/app/Act.h"
+#include "src/app/AniManager.h"
+#include "src/app/AudioManager.h"
+#include "src/app/DevozazToolsUi.h"
+#include "src/battle/BattleManager.h"
+#include "src/data/HeroData.h"
+#include "src/update/DownloadManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/res/Templates.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+
+namespace Devozaz {
+
+void LiansuoEffectControl::Show(std::shared_ptr<HeroData> tHeroData, const std::string& skillName, eng::Handler back) {
+    hd = std::move(tHeroData);
+    backCall = std::move(back);
+    if (skillNameLabel)
+        skillNameLabel->SetText(skillName);
+    CreatAvatar();
+    gameObject()->SetActive(true);
+    StopRoutine("SetActive");
+    StartRoutine(SetActive(), "SetActive");
+    if (AudioManager* audio = AudioManager::existing())
+        audio->PlayOtherAudio(std::string(BattleManager::useAudio[1]));
+}
+
+void LiansuoEffectControl::CreatAvatar() {
+    if (mod) {
+        eng::Object::Destroy(mod.Get());
+        mod = {};
+    }
+    requested_ = hd ? hd->prefab : std::string();
+    DownloadManager* loader = DownloadManager::existing();
+    if (requested_.empty() || !loader)
+        return;
+    eng::Ref<LiansuoEffectControl> self(this);
+    const std::string name = requested_;
+    loader->AddDown(name, [self, name](const std::any& obj) {
+        if (LiansuoEffectControl* c = self.Get())
+            c->downHandler(name, obj);
+    });
+}
+
+void LiansuoEffectControl::downHandler(const std::string& name, const std::any& ob) {
+    const auto* model = std::any_cast<eng::Ref<eng::GameObject>>(&ob);
+    if (name != requested_ || !model || !*model || !avatarParent)
+        return; // an earlier partner's model, or none: the effect stands without one
+    if (mod)
+        eng::Object::Destroy(mod.Get());
+    avatarParent->transform().SetLocalEulerAngles({});
+    mod = eng::Templates::Instantiate((*model)->name(), avatarParent);
+    if (!mod)
+        return;
+    mod->transform().SetLocalEulerAngles({0, 180, 0});
+    mod->transform().SetLocalPosition({-30, 60, 0});
+    const float s = 240 * (hd ? hd->volume : 1.0f);
+    mod->transform().SetLocalScale({s, s, s});
+    mod->SetName("avatar");
+    DevozazToolsUi::ModCheck((*model)->name(), mod.Get());
+    DevozazToolsUi::SetLayer(mod.Get(), 5);
+    DevozazToolsUi::SetRenderQ(mod.Get(), 5000);
+    if (auto* ani = mod->GetComponentInChildren<eng::Animator>())
+        if (AniManager* am = AniManager::instance())
+            am->DoAct(ani, Act::show);
+}
+
+eng::Routine LiansuoEffectControl::SetActive() {
+    co_await eng::WaitSeconds(ShowSeconds);
+    eng::Handler call = backCall;
+    backCall = {};
+    call({});
+    gameObject()->SetActive(false);
+}
+
+} // namespace Devozaz

@@ -1,0 +1,147 @@
+#include "src/battle_view/overlay/One_PopInfo_LifeNum.h"
+
+#include "src/app/DevozazToolsUi.h"
+#include "src/app/DragWidgets.h"
+#include "src/app/GameData.h"
+#include "src/battle/BattleManager.h"
+#include "src/battle/FighterData.h"
+#include "src/battle_view/CameraManager.h"
+#include "src/battle_view/GameUIPopInfo.h"
+#include "src/battle_view/overlay/EventArgs.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FloatingText.h"
+#include "engine/ui/Font.h"
+
+#include <memory>
+#include <set>
+
+namespace Devozaz {
+namespace {
+
+void EraseAll(std::string& s, std::string_view what) {
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at))
+        s.erase(at, what.size());
+}
+
+// The packaged bitmap font of a path; a missing one is said once and leaves the font unchanged.
+std::shared_ptr<eng::ui::Font> PackagedFont(const std::string& path) {
+    if (DevozazToolsUi::loadPackaged) {
+        std::any a = DevozazToolsUi::loadPackaged(path);
+        if (auto* f = std::any_cast<std::shared_ptr<eng::ui::Font>>(&a); f && *f)
+            return *f;
+    }
+    static std::set<std::string> said;
+    if (said.insert(path).second)
+        eng::Log::Warning("number emitter: no packaged font " + path);
+    return nullptr;
+}
+
+} // namespace
+
+One_PopInfo_LifeNum::Style One_PopInfo_LifeNum::StyleOf(std::string str) {
+    const bool minus = str.find('-') != std::string::npos;
+    if (str.find("Power") != std::string::npos) {
+        EraseAll(str, "Power");
+        EraseAll(str, "-");
+        return {std::move(str), minus ? "Atlas/PowerNumFontD" : "Atlas/PowerNumFont", -8, 20, false};
+    }
+    if (!minus)
+        return {std::move(str), "Atlas/AddNumFont", -8, 20, false};
+    const bool crit = str.find("baoji") != std::string::npos;
+    EraseAll(str, "-");
+    if (crit) {
+        EraseAll(str, "baoji");
+        return {std::move(str), "Atlas/DoubleNumFont", -16, 22, true};
+    }
+    return {std::move(str), "Atlas/DeleteNumFont", -8, 20, false};
+}
+
+void One_PopInfo_LifeNum::Init(FighterData* fd) {
+    data = fd;
+    held_ = fd ? fd->weak_from_this() : std::weak_ptr<FighterData>();
+    if (!fd)
+        return;
+    eng::GameObject* frame = fd->frame.Get();
+    eng::GameObject* anchor = frame ? frame->FindChild("lifePosition") : nullptr;
+    if (!anchor) {
+        eng::Log::Error("number emitter: fighter " + std::to_string(fd->fid) + " has no site node anchor");
+        return;
+    }
+    anchor->transform().SetLocalScale(eng::Vec3::One());
+    anchor->transform().SetLocalEulerAngles({});
+    const eng::Vec3 low = frame->transform().position();
+    const eng::Vec3 high = fd->lifePosition ? fd->lifePosition->transform().position() : low;
+    anchor->transform().SetPosition((low + high) * 0.5f);
+    if (MyFollow* f = target.Get()) {
+        f->target = anchor->Self();
+        if (eng::Camera* c = CameraManager::MainCamera())
+            f->gameCamera = eng::Ref<eng::Camera>(c);
+        // Placed in the overlay's own space, which fills the screen.
+        f->viewHeight = static_cast<float>(eng::ui::EventSystem::manualHeight());
+        f->SetEnabled(true);
+    }
+}
+
+void One_PopInfo_LifeNum::Show(const std::string& str) {
+    eng::ui::FloatingText* text = hudText.Get();
+    if (!text)
+        return;
+    Style style = StyleOf(str);
+    if (std::shared_ptr<eng::ui::Font> font = PackagedFont(style.font))
+        text->bitmapFont = std::move(font);
+    text->spacingX = style.spacingX;
+    text->fontSize = style.size;
+    text->Add(std::move(style.text), eng::Color::White(), 0.0f, style.back);
+}
+
+void One_PopInfo_LifeNum::CallBack_DEAD(const eng::Objs& objs) {
+    const auto* fd = EventArg<FighterData*>(objs, 0);
+    FighterData* data = Alive();
+    if (!fd || !data || *fd != data)
+        return;
+    StopRoutine("HideLater");
+    StartRoutine(HideLater(), "HideLater");
+    if (GameUIPopInfo* overlay = GameUIPopInfo::instance())
+        overlay->RemoveInfo(data);
+}
+
+eng::Routine One_PopInfo_LifeNum::HideLater() {
+    co_await eng::WaitSeconds(HideSeconds);
+    gameObject()->SetActive(false);
+}
+
+void One_PopInfo_LifeNum::OnEnable() {
+    if (BattleManager* bm = BattleManager::instance())
+        bm->AddEvent(BattleManager::EVENT_DEAD, eng::Handler(this, &One_PopInfo_LifeNum::CallBack_DEAD));
+}
+
+void One_PopInfo_LifeNum::OnDisable() {
+    if (BattleManager* bm = BattleManager::existing())
+        bm->RemoveEvent(BattleManager::EVENT_DEAD, eng::Handler(this, &One_PopInfo_LifeNum::CallBack_DEAD));
+    StopRoutine("HideLater");
+    // A hidden emitter's texts vanish, so a pooled one never shows the last fighter's.
+    if (hudText)
+        hudText->Clear();
+}
+
+void One_PopInfo_LifeNum::Build(eng::GameObject& root) {
+    eng::ui::Node r(&root);
+    r.Layer(GameData::LAYER_UI);
+    auto* text = r.Add<eng::ui::FloatingText>();
+    text->riseTime = 1.5f;
+    text->riseHeight = 60;
+    text->backPicture = "num_back";
+    auto* follow = r.Add<MyFollow>();
+    follow->hideChildren = true; // out of view the texts hide; the emitter stays bound
+    auto* emitter = r.Add<One_PopInfo_LifeNum>();
+    emitter->hudText = eng::Ref<eng::ui::FloatingText>(text);
+    emitter->target = eng::Ref<MyFollow>(follow);
+    root.SetActive(false);
+}
+
+} // namespace Devozaz

@@ -1,0 +1,63 @@
+#pragma once
+// One_Pass: a cell of a chapter page, drawn by its entry's type: a stage with its flag, stars and
+// focus marker; a boss stage that also shows the boss's model while its chapter is the one shown;
+// a resource-field slot with the state of the field of the stage before it; a plain marker.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class GameObject;
+namespace ui {
+class Sprite;
+} // namespace ui
+} // namespace eng
+
+namespace Devozaz {
+
+struct PassData;
+
+class One_Pass : public eng::Component {
+public:
+    using Node = eng::Ref<eng::GameObject>;
+    using SpriteRef = eng::Ref<eng::ui::Sprite>;
+    // Field kinds a slot can show (gold, drop, strength, pet).
+    static constexpr size_t Kinds = 4;
+    static constexpr const char* Lit = "xingxing";
+    static constexpr const char* Dark = "xingxing_hui";
+
+    SpriteRef Qi;
+    Node rootStar;
+    std::array<SpriteRef, 3> star;
+    SpriteRef focus;
+    std::array<Node, Kinds> resField, full, up, empty, doing;
+    std::array<SpriteRef, Kinds> resIcon, doingSprite;
+    std::shared_ptr<PassData> data;
+    int32_t index = 0;
+    Node avataPostion;
+
+    void Init(std::shared_ptr<PassData> d, int32_t i);
+    void Refresh();
+    // Places a loaded boss model.
+    void downHandler(const std::string& name);
+    // Releases the boss model.
+    void OnClose();
+    // The cell's click: a stage opens its popup, a field slot its field window.
+    void Click();
+
+    // The four cell templates: stage, boss stage, field slot, marker.
+    static void Build(eng::GameObject& root, int32_t type);
+
+private:
+    void RefreshStage();
+    void RefreshField();
+    void RemoveModel();
+    // The boss model asked for, so a late bundle for an older binding is dropped.
+    std::string wanted;
+};
+
+} // namespace Devozaz

@@ -1,0 +1,14 @@
+#pragma once
+// MainStore: the stores, opened on a tab; a stand-in until the stores are built.
+#include <cstdint>
+
+namespace Devozaz {
+
+class MainStore {
+public:
+    static void ButtonOpen(int32_t index);
+    // The tab last asked for; -1 before any opening.
+    static inline int32_t lastIndex = -1;
+};
+
+} // namespace Devozaz

@@ -1,0 +1,133 @@
+// The campaign windows painted at the render size as a player reads them: the chapter map, the
+// stage popup over it and the sweep window after its steps; each label's text in its box and
+// standing out from what lies under it, the labels that carry the window's figures among them,
+// and no sprite showing its name. With DEVOZAZ_SCREENS set to a folder, each is also written
+// there as a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/World.h"
+#include "engine/res/Templates.h"
+#include "src/app/DevozazTools.h"
+#include "src/app/GameControl.h"
+#include "src/campaign/GameUIChoosePass.h"
+#include "src/campaign/GameUIPassInfo.h"
+#include "src/campaign/GameUIQuickFight.h"
+#include "src/campaign/GameUIPassField.h"
+#include "src/data/ChapterData.h"
+#include "src/data/PlayerData.h"
+#include "src/data/RewardData.h"
+#include "src/net/NetData.h"
+#include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tests/support/ResetClient.h"
+#include "tests/support/SampleTables.h"
+
+namespace Devozaz::test {
+namespace {
+
+namespace paint = eng::sdl::test;
+
+struct ScreenCase {
+    const char* name;
+    const char* window;
+    std::function<void(eng::UiDriver&)> show;
+    std::vector<std::string> labels; // paths that must show text
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<ScreenCase> Cases() {
+    return {
+        {"ChapterMap", "ChoosePassPanel", [](eng::UiDriver&) { GameUIChoosePass::ButtonOpen(1); },
+         {"ChoosePassPanel/Top/Title", "ChoosePassPanel/Top/Phy/Label", "ChoosePassPanel/Top/Star/Label",
+          "ChoosePassPanel/RootPT/Slider/Label"}},
+        {"StagePopup", "PassInfoPanel",
+         [](eng::UiDriver&) {
+             GameUIChoosePass::ButtonOpen(1);
+             GameUIPassInfo::ButtonOpen(NetData::playerData->GetPassData(1001), -1);
+         },
+         {"PassInfoPanel/Root/Title", "PassInfoPanel/Root/TiLi/Label", "PassInfoPanel/Root/InNum/Label",
+          "PassInfoPanel/Root/MainHeroExp/Label", "PassInfoPanel/Root/HeroExp/Label", "PassInfoPanel/Root/Saodang/Item/Label"}},
+        {"SweepResult", "QuickFightPanel",
+         [](eng::UiDriver& driver) {
+             std::vector<std::shared_ptr<RewardData>> rs;
+             for (int i = 0; i < 2; ++i) {
+                 auto r = std::make_shared<RewardData>();
+                 r->resultRes.Set(ResType::Gold, 140);
+                 rs.push_back(r);
+             }
+             GameUIQuickFight::ButtonOpen(rs, {}, {});
+             driver.Advance(1.5f);
+         },
+         {"QuickFightPanel/Title", "QuickFightPanel/Table/0/Title/Num", "QuickFightPanel/Table/1/Title/Num",
+          "QuickFightPanel/Exit/Button/Label"}},
+    };
+}
+
+class CampaignScreensTest : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override {
+        testsupport::ResetClient();
+        eng::Device::SetResolution(1280, 720, true);
+        LoadSampleTables();
+        if (HasFatalFailure()) return;
+        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
+        auto p = std::make_shared<PlayerData>();
+        p->id = 1005;
+        p->level = 12;
+        p->physicalFull = 120;
+        p->physicalMax = 999;
+        const Table* chapters = XmlManager::GetTable(XmlType::chapterTemplate);
+        for (int32_t i = 1; chapters && i <= static_cast<int32_t>(chapters->size()); ++i) p->chapterList.push_back(std::make_shared<ChapterData>(i, false));
+        p->heroChapterList.push_back(std::make_shared<ChapterData>(1, true));
+        NetData::playerData = p;
+        p->chapterList[0]->isOpen = true;
+        p->GetPassData(1001)->isOpen = true;
+        p->GetPassData(1001)->difficulty = 0;
+        p->GetPassData(1001)->curCount = 3;
+        p->RefreshChapterList();
+        DevozazTools::SetRes(ResType::Physical, 80, false);
+        DevozazTools::SetRes(ResType::Star, 1, false);
+        RegisterCampaignTemplates();
+        for (const char* name : {GameUIChoosePass::TemplateName, GameUIPassInfo::PanelName, GameUIQuickFight::TemplateName,
+                                 GameUIPassField::TemplateName})
+            eng::Templates::Instantiate(name);
+    }
+    void TearDown() override {
+        GameUIPassInfo::data.reset();
+        eng::World::Reset();
+        testsupport::ResetClient();
+    }
+    eng::UiDriver driver;
+};
+
+TEST_P(CampaignScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
+    const ScreenCase& c = GetParam();
+    driver.Step(); // the windows' first frame, as at start-up
+    c.show(driver);
+    driver.Step(45); // past the pop-in animations
+    const eng::Canvas frame = eng::sdl::CaptureFrame();
+    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
+        eng::sdl::SavePng(frame, std::filesystem::path(folder) / (std::string("campaign-") + c.name + ".png"));
+    eng::GameObject* window = eng::GameObject::Find(c.window).Get();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->activeInHierarchy());
+    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(window);
+    for (const std::string& path : c.labels) EXPECT_NE(paint::FindLabel(labels, path), nullptr) << path << " shows no text";
+    paint::ExpectTextInItsBox(labels);
+    paint::ExpectInkContrasts(labels);
+    paint::ExpectNoSpriteNames(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CampaignScreensTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace Devozaz::test

@@ -1,0 +1,190 @@
+// The purchase offer, the level-up and unlock popups, the reward panel and its reveal, the
+// first-recharge panel and the auto-fight window over the main city, painted at the render size as
+// a player reads them: each label's text in its box and standing out from what lies under it, the
+// labels that carry the window's figures among them, and no sprite showing its name. With
+// DEVOZAZ_SCREENS set to a folder, each is also written there as a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/World.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Builder.h"
+#include "src/app/DevozazTools.h"
+#include "src/app/GameControl.h"
+#include "src/app/GameData.h"
+#include "src/battle_view/autofight/AutoFightMan.h"
+#include "src/data/HeroData.h"
+#include "src/data/ItemData.h"
+#include "src/data/PlayerData.h"
+#include "src/data/RewardData.h"
+#include "src/main/FunctionPanel.h"
+#include "src/main/GameUILevelUp.h"
+#include "src/main/Popups.h"
+#include "src/main/city/FirstPanel.h"
+#include "src/main/hud/GameUIMain.h"
+#include "src/main/rewards/GameUIReward.h"
+#include "src/main/rewards/MessageJumpPanel.h"
+#include "src/main/rewards/OtherReward.h"
+#include "src/main/stamina/GameUIPhysical.h"
+#include "src/main/PhyManager.h"
+#include "src/net/NetData.h"
+#include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tests/support/LanguageTexts.h"
+#include "tests/support/ResetClient.h"
+#include "tests/support/SampleTables.h"
+
+namespace Devozaz::test {
+namespace {
+
+namespace paint = eng::sdl::test;
+
+struct ScreenCase {
+    const char* name;
+    const char* window;
+    std::function<void()> show;
+    std::vector<std::string> labels; // paths that must show text
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+std::shared_ptr<RewardData> Bundle() {
+    auto rd = std::make_shared<RewardData>();
+    rd->resultRes.Set(ResType::Gold, 1200);
+    rd->resultItem.push_back(std::make_shared<ItemData>(0, 200001, 3));
+    rd->resultHero.push_back(10001);
+    return rd;
+}
+
+std::vector<ScreenCase> Cases() {
+    return {
+        {"StaminaOffer", "PhysicalPanel",
+         [] {
+             GameUIPhysical* w = GameUIPhysical::instance();
+             w->phy->Show(ResType::Physical);
+             w->ButtonOpen();
+         },
+         {"PhysicalPanel/Phy/Title", "PhysicalPanel/Phy/TiLi/Value", "PhysicalPanel/Phy/Price/Label", "PhysicalPanel/Phy/Desc",
+          "PhysicalPanel/Phy/ButtonOK/Label", "PhysicalPanel/Phy/ButtonCancel/Label"}},
+        {"LevelUp", "LevelUpPanel", [] { GameUILevelUp::ButtonOpen(); },
+         {"LevelUpPanel/Att/Lv/Left", "LevelUpPanel/Att/Lv/Right", "LevelUpPanel/Att/Phy/Right", "LevelUpPanel/Att/Life/Right",
+          "LevelUpPanel/Att/Attr/Right", "LevelUpPanel/Att/Def/Right", "LevelUpPanel/Att/MDef/Right"}},
+        {"Unlock", "FunctionPanel",
+         [] {
+             FunctionPanel::JudgeFunctionOpen(FunctionPanel::JudgeType::Quest, 4); // the bag, in the sample systems
+             FunctionPanel::ButtonOpen();
+         },
+         {"FunctionPanel/Title", "FunctionPanel/About"}},
+        {"RewardPanel", "RewardPanel", [] { GameUIReward::ButtonOpen(Bundle(), nullptr, false, true); },
+         {"RewardPanel/Title", "RewardPanel/ButtonSubmit/Label", "RewardPanel/Grid/0/Name", "RewardPanel/Grid/2/Name"}},
+        {"FirstRecharge", "FirstPanel",
+         [] {
+             NetData::playerData->firstPayState = 1;
+             FirstPanel* w = FirstPanel::instance();
+             w->RootShow(true);
+             w->Init();
+         },
+         {"FirstPanel/Title", "FirstPanel/ButtonGet/Label"}},
+        {"AutoFight", "AutoFightPanel", [] { AutoFightMan::instance()->ButtonOpen(); },
+         {"AutoFightPanel/Bar/Label", "AutoFightPanel/Bar/CloseBtn/Label"}},
+    };
+}
+
+class PopupScreensTest : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override {
+        testsupport::ResetClient();
+        eng::Device::SetResolution(1280, 720, true);
+        LoadSampleTables();
+        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
+        auto p = std::make_shared<PlayerData>();
+        p->id = 1005;
+        p->name = "Wanderer";
+        p->level = 5;
+        p->heroData = std::make_shared<HeroData>(10001, 5, 1, 0, 0);
+        NetData::playerData = p;
+        DevozazTools::SetRes(ResType::Money, 300, false);
+        DevozazTools::SetRes(ResType::Physical, 80, false);
+        PhyManager::PhyTime = 1;
+        GameData::gameState = GameState::Main;
+        eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
+        GameUIMain::RegisterTemplate();
+        MessageJumpPanel::RegisterTemplate();
+        RegisterPopupTemplates();
+        for (const char* name : {GameUIMain::TemplateName, MessageJumpPanel::TemplateName, GameUIPhysical::TemplateName,
+                                 GameUILevelUp::TemplateName, FunctionPanel::TemplateName, GameUIReward::TemplateName,
+                                 FirstPanel::TemplateName, AutoFightMan::TemplateName})
+            eng::Templates::Instantiate(name, camera)->SetName(name);
+        MessageJumpPanel::awardList.clear();
+        MessageJumpPanel::isAdd.clear();
+    }
+    void TearDown() override {
+        FunctionPanel::fid = 0;
+        PhyManager::PhyTime = 0;
+        GameData::gameState = GameState::Logo;
+        eng::World::Reset();
+        testsupport::ResetClient();
+    }
+    eng::UiDriver driver;
+};
+
+TEST_P(PopupScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
+    const ScreenCase& c = GetParam();
+    driver.Step(); // the windows' first frame, as at start-up
+    GameUIMain* main = GameUIMain::instance();
+    ASSERT_NE(main, nullptr);
+    main->RootShow(true);
+    main->Init();
+    c.show();
+    driver.Step(45); // past the pop-ins
+    const eng::Canvas frame = eng::sdl::CaptureFrame();
+    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
+        eng::sdl::SavePng(frame, std::filesystem::path(folder) / (std::string("popup-") + c.name + ".png"));
+    eng::GameObject* window = eng::GameObject::Find(std::string("UI Root/Camera/") + c.window).Get();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->activeSelf());
+    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(window);
+    for (const std::string& path : c.labels) EXPECT_NE(paint::FindLabel(labels, "UI Root/Camera/" + path), nullptr) << path << " shows no text";
+    paint::ExpectTextInItsBox(labels);
+    paint::ExpectInkContrasts(labels);
+    paint::ExpectNoSpriteNames(window);
+}
+
+// The reveal is a scene component, not a window: its cards in their pattern, faces up, just
+// before the show hides.
+TEST(RevealScreenTest, ThreeCardsShowTheirFacesInThePattern) {
+    testsupport::ResetClient();
+    eng::Device::SetResolution(1280, 720, true);
+    LoadSampleTables();
+    eng::UiDriver driver;
+    auto p = std::make_shared<PlayerData>();
+    NetData::playerData = p;
+    OtherReward::RegisterTemplate();
+    eng::Ref<eng::GameObject> root = eng::GameObject::Create("UI Root");
+    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", root);
+    eng::ui::Node(camera.Get()).Panel(10);
+    auto* show = eng::Templates::Instantiate(OtherReward::TemplateName, camera)->GetComponent<OtherReward>();
+    show->StartPlaying(Bundle(), {});
+    driver.Advance(2 + 0.7f * 3 + 0.2f);
+    const eng::Canvas frame = eng::sdl::CaptureFrame();
+    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
+        eng::sdl::SavePng(frame, std::filesystem::path(folder) / "popup-Reveal.png");
+    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(show->gameObject());
+    EXPECT_NE(paint::FindLabel(labels, "UI Root/Camera/OtherReward/List/0/Face/Num"), nullptr);
+    paint::ExpectTextInItsBox(labels);
+    paint::ExpectInkContrasts(labels);
+    eng::World::Reset();
+    testsupport::ResetClient();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PopupScreensTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace Devozaz::test
