@@ -175,9 +175,9 @@ void GameUIEveryEvent::RefreshList(int32_t type) {
             c.Add<ButtonValue>();
             c.Child("Back").Sprite("list_back").Size(420, 110).Depth(1);
             c.Child("RootIcon").Pos(-160, 0).Child("Icon").Sprite("").Size(80, 80).Depth(3);
-            c.Child("NameLabel").Pos(-100, 28).Label("", 22).Pivot(eng::ui::Pivot::Left).Outline().Depth(4);
+            c.Child("NameLabel").Pos(-100, 28).Label("", 22).Pivot(eng::ui::Pivot::Left).Size(220, 28).Outline().Depth(4);
             eng::ui::Node openRoot = c.Child("RootOpen");
-            openRoot.Child("Num").Pos(-100, -8).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4);
+            openRoot.Child("Num").Pos(-100, -8).Label("", 20).Pivot(eng::ui::Pivot::Left).Size(120, 26).Outline().Depth(4);
             openRoot.Child("Value").Pos(-100, -36).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4);
             c.Child("RootClose").Child("Value").Pos(-100, -20).Label("", 18).Pivot(eng::ui::Pivot::Left).Outline().Depth(4);
             eng::ui::Node go = c.Child("Button").Pos(140, 0).Sprite("btn").Size(110, 52).Depth(3);
@@ -339,7 +339,7 @@ void GameUIEveryEvent::Build(eng::GameObject& root) {
     r.Panel(30).Widget(1280, 720);
     auto* w = r.Add<GameUIEveryEvent>();
     r.Child("Back").Sprite("box_back").Size(1100, 640).Touchable();
-    r.Child("Title").Pos(0, 285).Label("Daily activity", 30).Outline();
+    r.Child("Title").Pos(0, 285).Label("Daily activity", 30).Size(400, 40).Outline();
     const char* tabs[] = {"Tasks", "Extra", "Locked"};
     using Handler = void (GameUIEveryEvent::*)(bool);
     const Handler handlers[] = {&GameUIEveryEvent::ButtonToggle0, &GameUIEveryEvent::ButtonToggle1, &GameUIEveryEvent::ButtonToggle2};

@@ -208,7 +208,9 @@ void GameUIQuestion::OnWrapContentUpdate(eng::GameObject* row, int32_t, int32_t 
     // The spare rows beyond the list's end stay out of sight rather than show a template.
     const bool inList = realIndex >= 0 && static_cast<size_t>(realIndex) < curData.size();
     row->SetActive(inList);
-    if (!inList) return;
+    // A hidden window's rows are not filled: their item cells are made when first shown, and
+    // opening the window refreshes the list.
+    if (!inList || !row->activeInHierarchy()) return;
     row->SetName(std::to_string(realIndex));
     if (auto* cell = row->GetComponent<One_Question>()) cell->Init(curData[static_cast<size_t>(realIndex)]);
 }

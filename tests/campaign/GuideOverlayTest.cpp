@@ -10,10 +10,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "src/app/GameData.h"
 #include "src/app/SaveManager.h"
+#include "src/app/UIManager.h"
+#include "src/campaign/GameUIQuestion.h"
 #include "src/campaign/GuideManager.h"
 #include "src/campaign/GuidePanel.h"
 #include "src/data/PlayerDataManager.h"
+#include "src/main/FunctionPanel.h"
+#include "src/net/ConnectPanel.h"
 #include "tests/campaign/QuestFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -29,6 +34,7 @@ protected:
         QuestTest::SetUp();
         if (HasFatalFailure()) return;
         finishes = 0;
+        GuideManager::isGuide = false;
         player->id = 77;
         player->level = 3;
         SetLanguageTexts({{-52102, "Welcome, lord.|Open the scroll.|Well done."}});
@@ -164,6 +170,101 @@ TEST_F(GuideOverlayTest, AMissingControlEndsTheGuideAtItsStep) {
     EXPECT_EQ(Logs(), (std::vector<std::string>{Log(1002, 1, 0), Log(1002, 2, 0), Log(1002, 2, 1)}));
     EXPECT_EQ(finishes, 1);
     EXPECT_FALSE(overlay->IsShow());
+
+    // A control its system keeps hidden (the main screen hides a closed system's button) is not
+    // lifted either: the guide ends at once, and the button stays where it was, hidden.
+    button->SetActive(false);
+    overlay->AnalysisGuide("5,Root/Btn", std::string("-52102"));
+    ASSERT_TRUE(UntilLogs(5));
+    EXPECT_EQ(Logs()[3], Log(1002, 1, 0));
+    EXPECT_EQ(Logs()[4], Log(1002, 1, 1));
+    EXPECT_EQ(finishes, 2);
+    EXPECT_FALSE(overlay->IsShow());
+    EXPECT_EQ(button->parent(), camera->FindChild("Root"));
+    EXPECT_FALSE(button->activeSelf());
+}
+
+// In the city the masks take no touches, so a player may turn from the guide to another window:
+// the guide then ends rather than stand over it. A window the guided control opens, and the
+// popups, leave it going; the overlay itself never counts as a window in the way.
+TEST_F(GuideOverlayTest, InTheCityAWindowOpenedBesideTheGuideEndsIt) {
+    GameUIQuestion::RegisterTemplate();
+    eng::Templates::Instantiate(GameUIQuestion::TemplateName);
+    eng::ui::Node opener(eng::GameObject::Create("Opener", camera->FindChild("Root")->Self()).Get());
+    opener.Pos(0, -300).Sprite("btn").Size(100, 60).Button([] { GameUIQuestion::instance()->ButtonOpen(); });
+    driver.Step();
+    GameUIQuestion* quests = GameUIQuestion::instance();
+    ASSERT_NE(quests, nullptr);
+    const GameState before = GameData::gameState;
+    GameData::gameState = GameState::Main;
+
+    overlay->AnalysisGuide("5,Root/Opener|1|1", std::string("-52102"));
+    EXPECT_FALSE(UIManager::instance()->IsUIOpen({}));
+    eng::ui::EventSystem::ClickObject(opener.go());
+    driver.Advance(0.2f);
+    EXPECT_TRUE(quests->IsShow());
+    EXPECT_TRUE(GuideManager::isGuide) << "the guided control's window";
+    EXPECT_TRUE(Shown("Show/TalkL"));
+    quests->ButtonClose();
+    MessageJumpPanel::instance()->gameObject()->SetActive(true);
+    driver.Step();
+    EXPECT_TRUE(GuideManager::isGuide) << "a popup";
+    MessageJumpPanel::instance()->gameObject()->SetActive(false);
+
+    quests->ButtonOpen();
+    driver.Step();
+    ASSERT_TRUE(UntilLogs(3));
+    EXPECT_EQ(Logs(), (std::vector<std::string>{Log(1002, 1, 0), Log(1002, 2, 0), Log(1002, 2, 1)}));
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(overlay->IsShow());
+    EXPECT_TRUE(quests->IsShow());
+
+    // Outside the city (a battle's guide) windows come and go with the guide.
+    GameData::gameState = GameState::Battle;
+    quests->ButtonClose();
+    overlay->AnalysisGuide("1|1", std::string("-52102"));
+    quests->ButtonOpen();
+    driver.Step();
+    EXPECT_TRUE(GuideManager::isGuide);
+    overlay->GuideEnd();
+    GameData::gameState = before;
+}
+
+// The guide waits: at its start while the unlock popup shows, and between steps while the
+// waiting indicator does, with the mask up and nothing logged meanwhile.
+TEST_F(GuideOverlayTest, TheGuideWaitsForTheUnlockPopupAndTheWaitingIndicator) {
+    FunctionPanel::RegisterTemplate();
+    eng::Templates::Instantiate(FunctionPanel::TemplateName, camera);
+    ConnectPanel* waiting = MakePanel();
+    ASSERT_NE(waiting, nullptr);
+    driver.Step(3); // the popup hides itself when it starts
+    FunctionPanel* unlock = FunctionPanel::instance();
+    ASSERT_NE(unlock, nullptr);
+    unlock->RootShow(true);
+    overlay->AnalysisGuide("1|1", std::string("-52102"));
+    driver.Step(5);
+    EXPECT_FALSE(GuideManager::isGuide);
+    EXPECT_FALSE(Shown("Show/TalkL"));
+    unlock->RootShow(false);
+    driver.Step();
+    EXPECT_TRUE(GuideManager::isGuide);
+    EXPECT_EQ(TalkText("TalkL"), "Welcome, lord.");
+    ASSERT_TRUE(UntilLogs(1));
+
+    waiting->RootShow(true);
+    eng::ui::EventSystem::ClickObject(Part("Show/TalkL/Back"));
+    driver.Advance(0.5f);
+    driver.Step(5);
+    EXPECT_TRUE(Shown("Show/Mask"));
+    EXPECT_EQ(TalkText("TalkL"), "Welcome, lord.") << "the next step waits";
+    ASSERT_TRUE(SentAll());
+    EXPECT_EQ(Logs().size(), 1u);
+    waiting->RootShow(false);
+    driver.Step(2);
+    EXPECT_FALSE(Shown("Show/Mask"));
+    EXPECT_EQ(TalkText("TalkL"), "Open the scroll.");
+    ASSERT_TRUE(UntilLogs(2));
+    EXPECT_EQ(Logs()[1], Log(1002, 2, 0));
 }
 
 TEST_F(GuideOverlayTest, TheSkipControlShowsAfterTenSecondsAndEndsTheGuide) {

@@ -6,7 +6,9 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "src/app/NotBuilt.h"
+#include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/GameUINpcTalk.h"
+#include "src/campaign/GameUIPassInfo.h"
 #include "src/campaign/GuidePanel.h"
 #include "tests/campaign/QuestFixture.h"
 #include "tests/support/LanguageTexts.h"
@@ -65,9 +67,6 @@ TEST_F(NpcTalkTest, EachCharacterOpensItsFeatureOrTheDialogue) {
     const Case cases[] = {
         {"world boss", 3000, true, false, false, "BossPanel.ButtonOpen"},
         {"worship", 2010, true, false, false, "MobaiUI.ButtonOpen"},
-        {"campaign, not sent there", 2006, false, true, false, "GameUIChoosePass.ButtonOpen"},
-        {"campaign with a target", 2006, true, true, false, "GameUIChoosePass.ButtonOpen(stage)"},
-        {"campaign without a target", 2006, true, false, false, "GameUIChoosePass.ButtonOpenByQuestion"},
         {"another character", 1001, true, false, false, "talk"},
         {"another character, no flag", 1001, std::nullopt, false, false, "talk"},
         {"another character under the guide", 1001, true, false, true, ""},
@@ -84,12 +83,69 @@ TEST_F(NpcTalkTest, EachCharacterOpensItsFeatureOrTheDialogue) {
         GuidePanel::instance()->RootShow(false);
         driver.Advance(0.6f);
     }
-    // Nothing for an arrival at a map point, or while another window stands open at the campaign.
+    // Nothing for an arrival at a map point.
     ResetNotBuilt();
     UIManager::instance()->DoEvent(UIManager::MessageInfo::FindWayOver, {});
+    EXPECT_TRUE(NotBuiltMet().empty());
+    EXPECT_FALSE(talk->IsShow());
+}
+
+// The campaign's character opens the real map window: where depends on the arrival's flag, its
+// target stage and the main quest.
+TEST_F(NpcTalkTest, TheCampaignsCharacterOpensTheMapWhereItIsSent) {
+    LoadTable(XmlType::chapterTemplate, {{1, {{"name_i18n", "-50901"}, {"star", "0"}, {"bgImg", "map01"}, {"drop", "11|12|13"},
+                                              {"dupList", "101,102"}, {"heroDupList", ""}}},
+                                         {2, {{"name_i18n", "-50901"}, {"star", "0"}, {"bgImg", "map02"}, {"drop", "21|22|23"},
+                                              {"dupList", "201"}, {"heroDupList", ""}}}});
+    LoadTable(XmlType::passPointTemplate, {{1, {{"type", "1@1"}, {"x", "0@100"}, {"y", "0@0"}, {"passID", "101@102"}}},
+                                           {2, {{"type", "1"}, {"x", "0"}, {"y", "0"}, {"passID", "201"}}}});
+    Columns stage{{"consume", "6"}, {"question", "0"}, {"maxEntryNum", "5"}, {"name_i18n", "-50912"}, {"teamExp", "10"},
+                  {"exp", "20"}, {"recommend1", "900"}, {"showDrop1", ""}};
+    LoadTable(XmlType::duplicateTemplate, {{101, stage}, {102, stage}, {201, stage}});
+    for (int32_t i = 1; i <= 2; ++i) player->chapterList.push_back(std::make_shared<ChapterData>(i, false));
+    player->chapterList[0]->isOpen = player->chapterList[1]->isOpen = true;
+    player->RefreshChapterList();
+    for (int32_t id : {101, 102, 201}) player->GetPassData(id)->isOpen = true;
+    player->GetPassData(101)->difficulty = player->GetPassData(102)->difficulty = 0;
+    // The main quest asks for stage 102.
+    Quests({{31, 1, Q::Pass, "1,102,1"}});
+    Hold(31, 0);
+    RegisterCampaignTemplates();
+    std::vector<eng::Ref<eng::GameObject>> windows;
+    for (const char* name : {GameUIChoosePass::TemplateName, GameUIPassInfo::PanelName})
+        windows.push_back(eng::Templates::Instantiate(name));
+    driver.Step();
+
+    const eng::Objs target{int32_t{1}, int32_t{101}, int32_t{0}};
+    struct Case {
+        const char* what;
+        bool flag, withTarget;
+        int32_t chapter; // the map's chapter; 0: the map stays closed
+        int32_t popup;   // the stage popup's stage; 0: none
+    };
+    const Case cases[] = {
+        {"not sent there: the player's progress, even with a target", false, true, 2, 0},
+        {"sent to a target stage", true, true, 1, 101},
+        {"sent without a target: where the main quest points", true, false, 1, 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Arrive(2006, c.flag, c.withTarget ? &target : nullptr);
+        EXPECT_FALSE(talk->IsShow());
+        EXPECT_EQ(GameUIChoosePass::IsShow() ? GameUIChoosePass::instance()->targetChapterID : 0, c.chapter);
+        EXPECT_EQ(GameUIPassInfo::IsShow() && GameUIPassInfo::data ? GameUIPassInfo::data->id : 0, c.popup);
+        GameUIPassInfo::ButtonClose();
+        GameUIChoosePass::ButtonClose();
+        GameUIChoosePass::instance()->targetChapterID = 0;
+        driver.Advance(0.6f);
+    }
+    // Nothing while another window stands open.
     MakePanel()->RootShow(true);
     Arrive(2006, true, &target);
-    EXPECT_TRUE(NotBuiltMet().empty());
+    EXPECT_FALSE(GameUIChoosePass::IsShow());
+    for (auto& w : windows)
+        if (w) eng::Object::DestroyImmediate(w.Get());
+    GameUIPassInfo::data.reset();
 }
 
 TEST_F(NpcTalkTest, AnOpeningRightAfterAClosingIsIgnored) {

@@ -20,6 +20,7 @@
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/shop/SevenPanel.h"
+#include "src/shop/VIPPanel.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/MainScreen.h"
 
@@ -48,6 +49,7 @@ protected:
         MessageJumpPanel::isAdd.clear();
         // The windows a case opened close again.
         SevenPanel::shown = RootMeetMain::shown = false;
+        VIPPanel::opened = 0;
         NetTest::TearDown();
     }
 

@@ -190,6 +190,26 @@ TEST_F(QuestWindowTest, ARowShowsProgressAndRewardsWhileCellsLast) {
     EXPECT_FLOAT_EQ(row->normalSlider->fillAmount(), 0.4f);
 }
 
+// The quest engine refreshes the list at login, while the window has never been shown; the rows
+// get their rewards once the window opens.
+TEST_F(QuestWindowTest, AListRefreshedWhileHiddenFillsItsRowsWhenOpened) {
+    LoadTable(XmlType::dropFixedTemplate, {{7, {{"resource", std::to_string(static_cast<int>(ResType::Gold)) + "|500"}}}});
+    rows.push_back({30, 2, Q::TeamLv, "5", {{"dropBagId", "7"}}});
+    states.emplace_back(30, 1);
+    Hand();
+    EXPECT_NO_THROW(GameUIQuestion::RefreshList());
+    window->ButtonOpen();
+    driver.Step();
+    ASSERT_EQ(Shown(), std::vector<int32_t>{30});
+    One_Question* row = nullptr;
+    for (const auto& r : window->list)
+        if (r && r->activeSelf() && r->name() == "0") row = r->GetComponent<One_Question>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->rewardList.empty());
+    EXPECT_EQ(row->rewardList[0]->resType, ResType::Gold);
+    EXPECT_TRUE(row->rewardList[0]->gameObject()->activeInHierarchy());
+}
+
 // Go-to by finish type: what it opens or where it walks, the tip of a closed gate, and whether
 // the window stays open.
 TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {

@@ -174,4 +174,42 @@ TEST_F(GuideRoadTest, TheFirstCityFollowsItsGuideIntoTheQuestList) {
     EXPECT_EQ(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide ended";
 }
 
+// The liveness window from the city on the road: the stored level-1 role's guide shows, the main
+// screen's activity button opens the window (which ends the guide at its first step), its tabs are
+// looked at and it is closed.
+class LivenessRoadTest : public ProgramRoadTest {};
+
+TEST_F(LivenessRoadTest, TheActivityButtonOpensTheWindowBesideTheCityGuide) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
+                "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    const size_t before = FrameLog(work).size();
+    std::ifstream road(Source("assets/scripts/road-liveness.txt"));
+    std::ofstream script(work / "liveness.txt");
+    for (std::string line; std::getline(road, line);) {
+        script << line << "\n";
+        if (line == "wait-closed GuidePanel") script << "dump-tree " << (work / "tree.txt").string() << "\n";
+    }
+    script.close();
+    StartClient({"--frames", "7200", "--until", "Main", "--script", (work / "liveness.txt").string()}, "liveness.err");
+    ASSERT_EQ(client->Wait(120s), 0) << ReadFile(work / "liveness.err");
+    const std::string window = "000f45766572794576656e7450616e656c"; // "EveryEventPanel"
+    std::vector<std::string> steps;
+    size_t n = 0;
+    for (const auto& [id, hex] : FrameLog(work)) {
+        if (n++ < before) continue;
+        if (id == 10013) steps.push_back(hex.substr(16));
+        if (id == 10011 && hex.substr(16) == window) steps.push_back("liveness");
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"000003ea0000000100000000", "liveness", "000003ea0000000100000001"}));
+    const std::string t = ReadFile(work / "tree.txt");
+    for (const char* shown : {"UI Root/Camera/EveryEventPanel\t1", "UI Root/Camera/EveryEventPanel/Bar/Value\t1\tLabel\t",
+                              "UI Root/Camera/EveryEventPanel/Tab0\t1"})
+        EXPECT_NE(t.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide ended";
+    const std::string log = ReadFile(work / "liveness.err");
+    for (const char* fault : {"covered by", "handlers of message", "read of", "NullReference"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
 } // namespace
