@@ -19,7 +19,7 @@ using namespace roadtest;
 
 class WorshipRoadTest : public ProgramRoadTest {};
 
-TEST_F(WorshipRoadTest, DISABLED_TheWorshipButtonLeadsToTheWindowWhichWorshipsTheFirstEntry) {
+TEST_F(WorshipRoadTest, TheWorshipButtonLeadsToTheWindowWhichWorshipsTheFirstEntry) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();

@@ -22,7 +22,8 @@ std::vector<std::string> Logo::DefaultWindows() {
             "FindBoxPanel", "AutoFindBox", "PeoplePassPanel",
             "PhysicalPanel", "LevelUpPanel", "FunctionPanel", "RewardPanel", "FirstPanel", "AutoFightPanel",
             "ChoosePassPanel", "PassInfoPanel", "QuickFightPanel", "PassFieldPanel",
-            "BoilingPanel", "MobaiPanel"};
+            "BoilingPanel", "MobaiPanel",
+            "QuestPanel", "NpcTalkPanel", "EveryEventPanel"};
 }
 
 void Logo::Awake() {

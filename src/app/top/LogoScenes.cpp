@@ -14,6 +14,9 @@
 #include "src/app/LogoPanel.h"
 #include "src/app/Movie.h"
 #include "src/app/UIManager.h"
+#include "src/campaign/GameUIEveryEvent.h"
+#include "src/campaign/GameUINpcTalk.h"
+#include "src/campaign/GameUIQuestion.h"
 #include "src/campaign/GuidePanel.h"
 #include "src/sdk/SDKManagerAdapter.h"
 
@@ -97,6 +100,9 @@ void RegisterRoadScenes(float videoSeconds) {
     GameUIDontClick::RegisterTemplate();
     SDKMaskManager::RegisterTemplate();
     GuidePanel::RegisterTemplate();
+    GameUIQuestion::RegisterTemplate();
+    GameUINpcTalk::RegisterTemplate();
+    GameUIEveryEvent::RegisterTemplate();
     eng::Scenes::Register(Movie::SceneName, [videoSeconds](eng::Scene&) { Movie::BuildScene(videoSeconds); });
     eng::Scenes::Register("Logo", [](eng::Scene&) { BuildStartScene(); });
     if (!eng::Scenes::Has(GameData::MAP_CREATE))

@@ -479,7 +479,8 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
         std::string window;
         EXPECT_EQ(Shell("timeout 20 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0);
         window = window.substr(0, window.find('\n'));
-        std::this_thread::sleep_for(std::chrono::seconds(2)); // the city's first frames settle
+        // The city's first frames settle (the first road also follows the city's guide there).
+        std::this_thread::sleep_for(std::chrono::seconds(6));
         if (click) {
             std::string toolOutput;
             // A quick click, pressed and released within one frame: the walk starts when the finger lifts.
@@ -1128,7 +1129,7 @@ TEST_F(XvfbRoadTest, TheSeatsWindowShowsInTheWindow) {
 // The worship window in the desktop window: the worship road up to the window on the hall of
 // fame, with a screenshot of its last frame (kept in DEVOZAZ_SCREENS when set). The character
 // dialogue opens the window on arrival; until it is in the client the test stays off.
-TEST_F(XvfbRoadTest, DISABLED_TheWorshipWindowShowsInTheWindow) {
+TEST_F(XvfbRoadTest, TheWorshipWindowShowsInTheWindow) {
     const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
     ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
     MakeResources();
