@@ -1,6 +1,7 @@
 // The chapter auto fight as the programs run it: a role that has won the second stage of the first
 // chapter starts the auto fight from the campaign map, and the client enters, fights and reports
-// the chapter's stages one after another, with the sandbox answering every request on the way.
+// the chapter's stages one after another; back on the map the chapter's bronze chest is claimed
+// (refused once) and the next chapter unlocked, with the sandbox answering every request.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,10 @@ protected:
         chapter({0, 0}, 1);
         scenario["game"]["replies"]["12000"] = json::array({json{{"id", 22000}, {"fields", fields}}});
         scenario["game"]["replies"]["17200"] = VipData(2, 0); // the first VIP level with the auto fight
+        // The first chest claim is refused, the next granted.
+        json refused = json{{"id", 20000}, {"fields", json::array({json{{"short", -20001}}, json{{"short", 22001}}})}};
+        json granted = json{{"id", 22001}, {"fields", json::array({Byte(1), Byte(1), json{{"int", 200}}, Byte(0), Byte(0)})}};
+        scenario["game"]["turns"]["12001"] = json::array({json::array({refused}), json::array({granted})});
     }
     std::vector<std::pair<int, std::string>> Frames() const {
         std::vector<std::pair<int, std::string>> out;
@@ -51,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(ChapterRoadTest, TheAutoFightPlaysTheChaptersStagesInTurn) {
+TEST_F(ChapterRoadTest, TheAutoFightPlaysTheChaptersStagesInTurnThenAChestAndTheUnlock) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
@@ -61,11 +66,15 @@ TEST_F(ChapterRoadTest, TheAutoFightPlaysTheChaptersStagesInTurn) {
     ASSERT_EQ(client->Wait(280s), 0) << ReadFile(work / "chapter.err");
     std::vector<std::pair<int, std::string>> frames = Frames();
     frames.erase(frames.begin(), frames.begin() + static_cast<long>(before));
-    std::vector<std::string> fights, results;
+    std::vector<std::string> fights, results, chests, unlocks;
     for (const auto& [id, body] : frames) {
         if (id == 12002) fights.push_back(body.substr(0, 8));
         if (id == 12003) results.push_back(body);
+        if (id == 12001) chests.push_back(body);
+        if (id == 12007) unlocks.push_back(body);
     }
+    EXPECT_EQ(chests, (std::vector<std::string>{"0000000101", "0000000101"})) << "chapter 1's bronze chest, refused and asked again";
+    EXPECT_EQ(unlocks, (std::vector<std::string>{"00000001"})) << "the chapter before the one unlocked";
     EXPECT_EQ(fights, (std::vector<std::string>{"000003e9", "000003ea"})) << "stage 1001, then 1002";
     ASSERT_EQ(results.size(), 2u) << "each fight reported its result";
     EXPECT_EQ(results[0], "01") << "the first stage won, so the auto fight went on";
