@@ -26,7 +26,7 @@ json VipData(int vip, int firstPay) {
 class ChapterRoadTest : public ProgramRoadTest {
 protected:
     // The campaign state at entering the world: in chapter one the second stage won at the first
-    // difficulty, the first never fought; chapter two still locked.
+    // difficulty, the first never fought; chapter two still locked, its first stage won.
     void EditScenario(json& scenario) override {
         json fields = json::array();
         auto chapter = [&](std::vector<int> states, int lock) {
@@ -40,13 +40,16 @@ protected:
         };
         fields.push_back(Byte(2));
         chapter({0, 1}, 1);
-        chapter({0, 0}, 1);
+        chapter({2, 0}, 1); // stage 1003 won (its field can be built once the chapter opens)
         scenario["game"]["replies"]["12000"] = json::array({json{{"id", 22000}, {"fields", fields}}});
         scenario["game"]["replies"]["17200"] = VipData(2, 0); // the first VIP level with the auto fight
         // The first chest claim is refused, the next granted.
         json refused = json{{"id", 20000}, {"fields", json::array({json{{"short", -20001}}, json{{"short", 22001}}})}};
         json granted = json{{"id", 22001}, {"fields", json::array({Byte(1), Byte(1), json{{"int", 200}}, Byte(0), Byte(0)})}};
         scenario["game"]["turns"]["12001"] = json::array({json::array({refused}), json::array({granted})});
+        // Field 2 built to level 1, 30 of its output already stored.
+        scenario["game"]["replies"]["12032"] = json::array({json{
+            {"id", 22030}, {"fields", json::array({Byte(1), json{{"int", 2}}, Byte(1), Byte(1), json{{"int", 30}}, json{{"int", 0}}})}}});
     }
     std::vector<std::pair<int, std::string>> Frames() const {
         std::vector<std::pair<int, std::string>> out;
@@ -67,12 +70,16 @@ TEST_F(ChapterRoadTest, TheAutoFightPlaysTheChaptersStagesInTurnThenAChestAndThe
     std::vector<std::pair<int, std::string>> frames = Frames();
     frames.erase(frames.begin(), frames.begin() + static_cast<long>(before));
     std::vector<std::string> fights, results, chests, unlocks;
+    std::vector<std::pair<int, std::string>> fields;
     for (const auto& [id, body] : frames) {
         if (id == 12002) fights.push_back(body.substr(0, 8));
         if (id == 12003) results.push_back(body);
         if (id == 12001) chests.push_back(body);
         if (id == 12007) unlocks.push_back(body);
+        if (id == 12030 || id == 12031 || id == 12032) fields.emplace_back(id, body);
     }
+    EXPECT_EQ(fields, (std::vector<std::pair<int, std::string>>{{12030, "00000000"}, {12030, "00000002"}, {12032, "00000002"}, {12031, "00000002"}}))
+        << "every field's state at entering the world; then field 2's state, its building, its collection";
     EXPECT_EQ(chests, (std::vector<std::string>{"0000000101", "0000000101"})) << "chapter 1's bronze chest, refused and asked again";
     EXPECT_EQ(unlocks, (std::vector<std::string>{"00000001"})) << "the chapter before the one unlocked";
     EXPECT_EQ(fights, (std::vector<std::string>{"000003e9", "000003ea"})) << "stage 1001, then 1002";
