@@ -669,6 +669,15 @@ TEST_F(CampaignMapTest, AutoFightNeedsItsVipLevelAndUnlockingHoldsTheBlocker) {
 // player keeps what was held, no award is queued and no window moves on; a claim refused leaves
 // the line, so the next claim's reply flags its own chest.
 TEST_F(CampaignMapTest, ARefusedRequestChangesNothing) {
+    // Stage 101's field at level 1 with 2 stored, and stars for its next level.
+    auto BuiltField = [&] {
+        Pass(101).difficulty = 0;
+        Pass(101).otherLv = 1;
+        Pass(101).otherNum = 2;
+        Pass(101).otherTime = 100;
+        DevozazTools::SetRes(ResType::Star, 5, false);
+        GameUIPassField::data = player->GetPassData(101);
+    };
     struct Case {
         const char* name;
         int16_t request, reply;
@@ -706,12 +715,15 @@ TEST_F(CampaignMapTest, ARefusedRequestChangesNothing) {
              GameUIPassInfo::ButtonOpen(player->GetPassData(101), -1);
          },
          [&] { GameUIPassInfo::CallBack_ResetCount(true); }},
+        {"field level-up", 12032, 22030, [&] { BuiltField(); }, [&] { GameUIPassField::ButtonLvUp(); }},
+        {"field collection", 12031, 22420, [&] { BuiltField(); }, [&] { GameUIPassField::ButtonGet(); }},
     };
     Connect();
     auto held = [&] {
         const ChapterData& one = *player->chapterList[0];
         const PassData& p = Pass(101);
         return std::vector<int64_t>{DevozazTools::GetRes(ResType::Physical), DevozazTools::GetRes(ResType::Gold),
+                                    DevozazTools::GetRes(ResType::Star), p.otherLv, p.otherNum,
                                     DevozazTools::GetRes(ResType::Money), one.isTongFinish, one.isYinFinish,
                                     player->chapterList[1]->isOpen, p.curCount, p.restNum, p.difficulty,
                                     static_cast<int64_t>(player->backItemList.size()),
