@@ -45,8 +45,18 @@ TEST_F(TeamRoadTest, TheTeamStageWindowMatchesCreatesAndTakesTheTeamNotices) {
     EXPECT_EQ(team, expected);
     for (const char* fault : {"message 30000", "message 22050", "read of", "no slot"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    // Every notice after the team arrived: joined, matching started and ended, left, the player
+    // out (the script waited for the lobby to close on it), the invitation.
+    const size_t formed = log.rfind("Receive id :22050");
+    ASSERT_NE(formed, std::string::npos) << "the team was not formed";
+    size_t notices = 0;
+    for (size_t at = log.find("Receive id :30000", formed); at != std::string::npos; at = log.find("Receive id :30000", at + 1))
+        ++notices;
+    EXPECT_EQ(notices, 6u);
+    // The player is out of the team, and the stage window shows the stage as the table gives it.
     const std::string dump = ReadFile(tree);
-    EXPECT_FALSE(dump.empty());
+    EXPECT_NE(dump.find("UI Root/Camera/FightChangePanel\t0\t"), std::string::npos);
+    EXPECT_NE(dump.find("PeoplePassPanel/Scroll/Grid/One_PeoplePass/Name\t1\tLabel\t"), std::string::npos);
 }
 
 } // namespace
