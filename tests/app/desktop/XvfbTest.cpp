@@ -975,8 +975,9 @@ TEST_F(XvfbRoadTest, ThePlayCommandOpensTheWindowAndReachesTheCity) {
 }
 
 // The treasure window in the desktop window: the road's treasure script up to the dig view, and up
-// to the boss view, each run ending there with a screenshot of its last frame. With DEVOZAZ_SCREENS
-// set to a folder, both pictures are kept there to look at.
+// to the boss view, each run ending there with a screenshot of its last frame; and the team stage
+// window of the team road while its first stage is matching. With DEVOZAZ_SCREENS set to a folder,
+// the pictures are kept there to look at.
 TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
     ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
@@ -992,9 +993,9 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     Serve();
     if (HasFatalFailure()) return;
     const std::string directory = box->Addresses().at("directory");
-    auto run = [&](const std::string& name, const char* script, const char* lastLine) -> Image {
+    auto run = [&](const std::string& name, const char* script, const char* lastLine, const char* tail = "frames 60\n") -> Image {
         const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
-        ScriptUpTo(script, lastLine, part, "frames 60\n");
+        ScriptUpTo(script, lastLine, part, tail);
         const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
                                  part.string(), "--screenshot", shot.string(), "--directory-base",
                                  "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
@@ -1022,6 +1023,13 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     for (int y = 200; y < 520; ++y)
         for (int x = 300; x < 980; ++x) differ += dig.At(x, y) == boss.At(x, y) ? 0 : 1;
     EXPECT_GT(differ, 5000) << "the dig view and the boss view look the same";
+    // Matching for three seconds: the stop button, the matching text and its time.
+    const Image team = run("team", "road-team.txt", "wait-window PeoplePassPanel/ButtonStop", "frames 200\n");
+    ASSERT_EQ(team.width, 1280);
+    differ = 0;
+    for (int y = 200; y < 520; ++y)
+        for (int x = 300; x < 980; ++x) differ += city.At(x, y) == team.At(x, y) ? 0 : 1;
+    EXPECT_GT(differ, 5000) << "the team stage window does not show over the city";
 }
 
 // The campaign in the window: the road's script opens the map from the main screen and then only
