@@ -131,13 +131,6 @@ bool BattleManager::CheckRecord(const BattleData& next) {
 }
 
 void BattleManager::GoFight(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp) {
-    if (type == BattleType::Show) {
-        NotBuilt("BattleManager.GoFight");
-        eng::Log::Warning("the opening show battle is not available; the new role enters the main city");
-        if (GameControl* gc = GameControl::instance())
-            gc->LoadScene(GameState::Main);
-        return;
-    }
     std::shared_ptr<BattleData> next = NewBattle(id, type, dif, rp.get());
     if (IsRecordKind(type)) {
         next->saveReceive = Handled();
