@@ -5,6 +5,8 @@
 #include "tests/support/SampleTables.h"
 
 #include "src/app/GameData.h"
+#include "src/battle/Battle.h"
+#include "src/battle_view/CameraManager.h"
 #include "src/battle_view/show/BattleShow.h"
 #include "src/campaign/GuideManager.h"
 
@@ -100,6 +102,7 @@ TEST_F(BattleShowTest, TheScriptIsTheRunFromRowOneHundredAndTheFightersFollowThe
     EXPECT_TRUE(At(1)->main);
     EXPECT_FALSE(At(2)->main);
     EXPECT_EQ(At(1)->attrBase.Get(AttributeType::hp), 3000);
+    EXPECT_EQ(At(1)->hp, 3000) << "a hero of level 0 keeps the script's hit points";
     EXPECT_EQ(At(102)->hp, 800);
     EXPECT_EQ(At(102)->type, FighterType::Hero);
     ASSERT_TRUE(At(1)->bigSkillData);
@@ -158,6 +161,7 @@ TEST_F(BattleShowTest, ASkillStepDealsTheRecordedDamageAndHandsOverWhenTheFlowEn
     EXPECT_FALSE(At(101)->buffList.empty()) << "the step's buff";
     RunFor(10);
     EXPECT_FLOAT_EQ(At(101)->hp, 600);
+    EXPECT_FLOAT_EQ(At(1)->hp, 3000) << "the attacker keeps its hit points";
     ASSERT_EQ(ears->lines.size(), 1u) << "the talk after the skill";
     EXPECT_EQ(ears->lines[0].fid, 2);
     EXPECT_TRUE(Ended());
@@ -180,6 +184,18 @@ TEST_F(BattleShowTest, AChangeStepBringsTheBossUnderTheOldFidAndStartsTheNextWav
     ASSERT_EQ(battle->enemyWave.size(), 2u);
     EXPECT_EQ(battle->enemyWave[1], (BattleManager::Fighters{boss}));
     EXPECT_EQ(battle->enemy, (BattleManager::Fighters{boss})) << "the next wave is prepared";
+}
+
+TEST_F(BattleShowTest, ABigSkillOnTheBossSiteFinishesAndTheScriptEnds) {
+    Battle::BuildScene();
+    eng::Ref<eng::GameObject> scene = eng::GameObject::Find(Battle::SceneName);
+    ASSERT_TRUE(scene);
+    scene->AddComponent<CameraManager>();
+    BattleShow* show = Script({"5|102|60002|5000", "1|1|50001|13|102|-1200"});
+    show->NextStep();
+    RunFor(30);
+    EXPECT_TRUE(Ended()) << "step " << show->index;
+    eng::Object::DestroyImmediate(scene.Get());
 }
 
 TEST_F(BattleShowTest, AnEmptyScriptEndsTheBattleAtTheFirstStepAndSoDoesAGuideWithoutARow) {

@@ -115,6 +115,9 @@ void BattleShow::InitHero() {
                                                     FighterType::Hero, 0);
             fd->AddDown();
             fd->attrBase[AttributeType::hp] = entries[i].hp;
+            // The script's hit points as they stand: the battle's formula would read a hero of
+            // level 0 as having none, and the first hit would be its death.
+            fd->hp = fd->hpMax = entries[i].hp;
             fd->power = 100;
             fd->main = i == 0;
             if (auto slay = XmlManager::GetValue(XmlType::heroBaseTemplate, fd->rid, "slaySkill", false))
@@ -205,6 +208,7 @@ void BattleShow::NextStep(const eng::Objs&) {
         return;
     }
     running = flow[static_cast<size_t>(index)];
+    eng::Log::Info("show step " + std::to_string(index + RowFirstStep) + ": " + running);
     std::vector<std::string> temp = Fields(running, '|');
     ++index;
     const std::string kind = temp.empty() ? std::string() : temp[0];
@@ -262,6 +266,8 @@ void BattleShow::Skill(const std::vector<std::string>& temp) {
     info.isDo = true;
     info.sid = *skillId;
     info.skill = skill->second;
+    // A recorded flow leaves the attacker with the hit points the record gives; here, its own.
+    info.tAttackerHp = static_cast<int32_t>(attack->hp);
     std::vector<std::string_view> targets = TableRead::Split(temp[4], ',');
     std::vector<std::string_view> hurts = TableRead::Split(temp[5], ',');
     if (hurts.size() < targets.size())
@@ -389,9 +395,11 @@ eng::Routine BattleShow::Change(std::vector<std::string> temp) {
     boss->hp = boss->hpMax = *hp;
     boss->AddDown();
     boss->volume = 2;
-    if (Node battle = eng::GameObject::Find(Battle::SceneName))
-        if (auto* b = battle->GetComponent<Battle>())
-            b->ChangeSite();
+    Node scene = eng::GameObject::Find(Battle::SceneName);
+    if (Battle* b = scene ? scene->GetComponent<Battle>() : nullptr)
+        b->ChangeSite();
+    else
+        eng::Log::Warning("the show battle finds no battle scene to change to its boss site");
     if (eng::GameObject* site = BattleManager::battleSite.Get())
         for (const Fighter& fd : bd->hero) {
             eng::GameObject* f = site->FindChild("Hero/" + std::to_string(fd->site));
