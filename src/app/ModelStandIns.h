@@ -8,7 +8,7 @@
 namespace Devozaz {
 
 // The model names the sample bundles provide (as the tables spell them).
-inline constexpr std::string_view StandInModels[] = {"hero10001", "hero10003", "pet40001", "monster60001", "monster60002"};
+inline constexpr std::string_view StandInModels[] = {"hero10001", "hero10003", "pet40001"};
 
 // Registers the stand-ins' templates.
 void RegisterModelStandIns();
