@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweener.h"
 #include "src/app/GameControl.h"
@@ -74,6 +75,9 @@ void BuildStartScene() {
     auto* cam = camera->AddComponent<eng::Camera>();
     cam->cullingMask = GameData::LAYERMASK_UI;
     cam->orthographic = true;
+    // Its view spans the interface as the widgets stand in it (virtual pixels of the toolkit's
+    // height), so what is placed through it from another camera's view lands where it shows.
+    cam->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
     BuildLogoPanel(camera);
 
     // The gate waits disabled until the language texts exist; the version manager enables it.
