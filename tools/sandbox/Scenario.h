@@ -63,7 +63,7 @@ struct Step {
     int64_t count = 0;             // Flood: how many times the frame is written
     int64_t rate = 0;              // Flood: frames a second, 0 for as fast as the socket takes them
     int16_t nextId = 0;            // Next: the request whose next arrival gets nextSteps
-    std::vector<Step> nextSteps;
+    std::vector<Step> nextSteps{};
 };
 
 // Steps played once, when request `at` arrives on connection `connection`.
