@@ -62,11 +62,11 @@ TEST_F(NpcTalkTest, EachCharacterOpensItsFeatureOrTheDialogue) {
         std::optional<bool> flag;
         bool withTarget;
         bool guideShown;
-        const char* reached; // a stand-in, "talk" for the dialogue, "" for nothing
+        const char* reached; // a stand-in, "talk" for the dialogue, "worship" for the worship window, "" for nothing
     };
     const Case cases[] = {
         {"world boss", 3000, true, false, false, "BossPanel.ButtonOpen"},
-        {"worship", 2010, true, false, false, "MobaiUI.ButtonOpen"},
+        {"worship", 2010, true, false, false, "worship"},
         {"another character", 1001, true, false, false, "talk"},
         {"another character, no flag", 1001, std::nullopt, false, false, "talk"},
         {"another character under the guide", 1001, true, false, true, ""},
@@ -76,8 +76,13 @@ TEST_F(NpcTalkTest, EachCharacterOpensItsFeatureOrTheDialogue) {
         SCOPED_TRACE(c.what);
         ResetNotBuilt();
         GuidePanel::instance()->RootShow(c.guideShown);
+        // This fixture makes no worship window, so reaching it shows as the window's own warning.
+        eng::LogCapture log;
         Arrive(c.npc, c.flag, c.withTarget ? &target : nullptr);
-        std::string reached = talk->IsShow() ? "talk" : NotBuiltMet().empty() ? "" : NotBuiltMet().front();
+        std::string reached = talk->IsShow()                           ? "talk"
+                              : log.Contains("no worship window to open") ? "worship"
+                              : NotBuiltMet().empty()                   ? ""
+                                                                        : NotBuiltMet().front();
         EXPECT_EQ(reached, c.reached);
         if (talk->IsShow()) talk->ButtonClose();
         GuidePanel::instance()->RootShow(false);
