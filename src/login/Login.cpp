@@ -11,6 +11,7 @@
 #include "src/app/MainCity.h"
 #include "src/app/ModelStandIns.h"
 #include "src/app/UIManager.h"
+#include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
@@ -61,6 +62,7 @@ void RegisterLoginRoad() {
     MessageJumpPanel::RegisterTemplate();
     SetPanel::RegisterTemplate();
     RegisterTreasureTemplates();
+    RegisterExpeditionTemplates();
     RegisterPopupTemplates();
     RegisterLoadScene();
     RegisterMainCity();

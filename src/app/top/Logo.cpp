@@ -21,7 +21,8 @@ std::vector<std::string> Logo::DefaultWindows() {
             "PublicDontClickPanel", "SdkMaskPanel", "GuidePanel", "SetPanel", "FightChangePanel",
             "FindBoxPanel", "AutoFindBox", "PeoplePassPanel",
             "PhysicalPanel", "LevelUpPanel", "FunctionPanel", "RewardPanel", "FirstPanel", "AutoFightPanel",
-            "ChoosePassPanel", "PassInfoPanel", "QuickFightPanel", "PassFieldPanel"};
+            "ChoosePassPanel", "PassInfoPanel", "QuickFightPanel", "PassFieldPanel",
+            "FarFightPanel", "DailyTrialPanel"};
 }
 
 void Logo::Awake() {
