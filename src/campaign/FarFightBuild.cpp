@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Tweener.h"
+#include "src/campaign/DailyTrialPanel.h"
 #include "src/campaign/GameUIFarFightInfo.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Star.h"
@@ -114,6 +115,7 @@ void GameUIFarFight::Build(eng::GameObject& object) {
 }
 
 void RegisterExpeditionTemplates() {
+    DailyTrialPanel::RegisterTemplate();
     if (eng::Templates::Has(GameUIFarFight::TemplateName)) return;
     eng::Templates::Register(GameUIFarFight::TemplateName, &GameUIFarFight::Build);
     eng::Templates::Register("FarFightPage", [](eng::GameObject& object) {

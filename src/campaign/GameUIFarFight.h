@@ -117,7 +117,7 @@ private:
     static inline eng::Ref<GameUIFarFight> _instance;
 };
 
-// The expedition's window templates (map and stage popup).
+// The expedition's window templates (map and stage popup) and the daily trials'.
 void RegisterExpeditionTemplates();
 
 } // namespace Devozaz
