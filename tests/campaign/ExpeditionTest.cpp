@@ -4,6 +4,8 @@
 // sweeps and the auto fight's gate.
 #include "tests/campaign/PushFixture.h"
 
+#include "tests/support/MainScreen.h"
+
 #include "engine/platform/Analytics.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
@@ -19,7 +21,9 @@
 #include "src/campaign/GameUIQuickFight.h"
 #include "src/data/FeatureRecords.h"
 #include "src/data/HeroData.h"
+#include "src/data/RewardData.h"
 #include "src/data/ShowData.h"
+#include "src/items/ItemControl.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/boxes/One_PayMoneyBox.h"
 #include "src/main/boxes/One_YesNoBox.h"
@@ -62,6 +66,7 @@ protected:
         for (const char* name : {GameUIFarFight::TemplateName, GameUIQuickFight::TemplateName})
             windows.push_back(eng::Templates::Instantiate(name));
         driver.Step();
+        if (MessageJumpPanel* award = testsupport::MakeAwardPopup(driver)) windows.push_back(award->gameObject()->Self());
         std::string error;
         ASSERT_TRUE(game.Connect(&error)) << error;
         eng::Analytics::Clear();
@@ -306,6 +311,220 @@ TEST_F(ExpeditionTest, AnOpponentIsScaledByItsStageAndFillsThePopupInSlotOrder) 
     // Looking again asks for nothing.
     Map().ButtonChoose("pass,0");
     EXPECT_TRUE(Sent().empty());
+}
+
+std::shared_ptr<FighterData> Fighter(int32_t rid, bool we, float hp, float hpMax, float power) {
+    auto fd = std::make_shared<FighterData>();
+    fd->rid = rid;
+    fd->we = we;
+    fd->hp = hp;
+    fd->hpMax = hpMax;
+    fd->power = power;
+    return fd;
+}
+
+TEST_F(ExpeditionTest, TheLineUpGoesToTheServerBeforeAnyBattleAndARefusalChangesNothing) {
+    OpenOn(Run(0, 1, 0));
+    Answer(GameUIFarFight::CM_EXPEDITION_FIGHTER, {Opponent({{301, 1, {{1, 100}, {3, 10}, {5, 1}, {7, 1}}}}, {})});
+    Map().ButtonChoose("pass,0");
+    Pump();
+    Sent();
+    WatchQuests();
+    GameUIFarFightInfo& popup = *Map().info.Get();
+    player->unitPetFar = 42;
+    player->unitFar = {0, 101, 0, 0, 0, 0};
+    std::vector<int32_t> chosen = {101, 102, 0, 0, 0, 0};
+    Refuse(GameUIFarFightInfo::CM_EXPEDITION_LINEUP, NetData::SM_RIGHT);
+    popup.ButtonFight_CallBack(chosen, {});
+    Pump();
+    auto frames = Sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, GameUIFarFightInfo::CM_EXPEDITION_LINEUP);
+    EXPECT_EQ(frames[0].Body(), Ints({101, 102, 0, 0, 0, 0, 42}));
+    EXPECT_EQ(player->unitFar, (std::vector<int32_t>{0, 101, 0, 0, 0, 0})) << "refused: the stored line-up is kept";
+    EXPECT_EQ(CountQuest(QuestionFinishType::FAR_FIGHT_NUM), 0u) << "refused: no quest report";
+    EXPECT_TRUE(GameUIFarFight::IsShow());
+    EXPECT_TRUE(!BattleManager::battleData || BattleManager::battleData->battleType != BattleType::FarFight);
+
+    Answer(GameUIFarFightInfo::CM_EXPEDITION_LINEUP, {Body(NetData::SM_RIGHT)});
+    popup.ButtonFight_CallBack(chosen, {});
+    EXPECT_EQ(player->unitFar, (std::vector<int32_t>{0, 101, 0, 0, 0, 0})) << "nothing before the server's yes";
+    Pump();
+    EXPECT_EQ(player->unitFar, chosen);
+    EXPECT_EQ(CountQuest(QuestionFinishType::FAR_FIGHT_NUM), 1u);
+    EXPECT_FALSE(GameUIFarFight::IsShow());
+    ASSERT_TRUE(BattleManager::battleData);
+    EXPECT_EQ(BattleManager::battleData->battleType, BattleType::FarFight);
+}
+
+TEST_F(ExpeditionTest, ABattlesOutcomeCarriesBothSidesHealthAndPowerIntoTheRun) {
+    struct Case {
+        bool win;
+        std::vector<int32_t> unitAfter;
+        float hp101, hp102, foe1, foe2;
+        uint8_t state;
+    };
+    const Case cases[] = {
+        {true, {101, 0, 0, 0, 0, 0}, 0.25f, 0.0f, 0.0f, 0.0f, 1},
+        {false, {0, 0, 0, 0, 0, 0}, 0.0f, 0.0f, 0.5f, 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.win ? "won" : "lost");
+        player->farFightIndex = 0;
+        player->ResetHeroListHP();
+        OpenOn(Run(0, 1, 0));
+        Answer(GameUIFarFight::CM_EXPEDITION_FIGHTER,
+               {Opponent({{301, 1, {{1, 100}}}, {302, 2, {{1, 100}}}}, {})});
+        Map().ButtonChoose("pass,0");
+        Pump();
+        player->unitFar = {101, 102, 0, 0, 0, 0};
+        auto bd = std::make_shared<BattleData>();
+        bd->battleType = BattleType::FarFight;
+        bd->win = c.win;
+        if (c.win) bd->hero = {Fighter(101, true, 250, 1000, 40)};
+        else bd->enemy = {Fighter(301, false, 50, 100, 70)};
+        BattleManager::battleData = bd;
+        GameUIFarFight::BattleRefresh();
+        EXPECT_EQ(player->unitFar, c.unitAfter);
+        EXPECT_FLOAT_EQ(player->GetHero(101)->hpPercent, c.hp101);
+        EXPECT_FLOAT_EQ(player->GetHero(101)->power, c.win ? 40.0f : 0.0f);
+        EXPECT_FLOAT_EQ(player->GetHero(102)->hpPercent, c.hp102);
+        EXPECT_FLOAT_EQ(Slot(0, 0)->hpPercent, c.foe1);
+        EXPECT_FLOAT_EQ(Slot(0, 0)->power, c.win ? 0.0f : 70.0f);
+        EXPECT_FLOAT_EQ(Slot(0, 1)->hpPercent, c.foe2);
+        EXPECT_EQ(player->farFightList[0]->state, c.state) << "a won stage waits for its box";
+        GameUIFarFight::ButtonClose();
+        Sent();
+    }
+    BattleManager::battleData.reset();
+}
+
+TEST_F(ExpeditionTest, ABoxMovesTheStageOnAndItsOwnRewardStartsTheCloud) {
+    OpenOn(Run(0, 2, 1));
+    Sent();
+    WatchQuests();
+    Map().ButtonChoose("box,0");
+    EXPECT_TRUE(Sent().empty()) << "an opened box asks for nothing";
+    // A quest reward waits in the display's queue before the box's own.
+    auto quest = std::make_shared<RewardData>();
+    quest->resultRes.Set(ResType::Gold, 5);
+    MessageJumpPanel::awardList.push_back(quest);
+    MessageJumpPanel::isAdd.push_back(false);
+    Body box(ItemControl::SM_ITEM_MESSAGE);
+    box.Byte(1).Byte(1);
+    box.Byte(1).Byte(static_cast<uint8_t>(ResType::Gold)).Int(300).Byte(0).Byte(0);
+    Answer(GameUIFarFight::CM_EXPEDITION_BOX, {std::move(box)});
+    Map().ButtonChoose("box,1");
+    Pump();
+    auto frames = Sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, GameUIFarFight::CM_EXPEDITION_BOX);
+    EXPECT_EQ(player->farFightList[1]->state, 2);
+    EXPECT_EQ(player->farFightIndex, 3);
+    EXPECT_EQ(CountQuest(QuestionFinishType::FarFight_LEVEL), 1u);
+    ASSERT_EQ(MessageJumpPanel::awardList.size(), 2u);
+    EXPECT_FALSE(quest->Event_SaveBag) << "the earlier reward keeps its own steps";
+    EXPECT_TRUE(MessageJumpPanel::awardList[1]->Event_SaveBag) << "the box's own reward starts the cloud";
+    EXPECT_TRUE(Find(Cloud(0, 2))->activeSelf()) << "the cloud waits for the reward";
+    MessageJumpPanel::awardList[1]->SaveBag(false);
+    driver.Advance(1.2f);
+    EXPECT_EQ(Map().cureentName, "pass,2") << "the fade's end redraws on the new current stage";
+
+    // The box that makes the last stage current redraws at once, without a cloud.
+    player->farFightIndex = Stages - 1;
+    player->farFightList[Stages - 2]->state = 1;
+    Map().Init();
+    Body last(ItemControl::SM_ITEM_MESSAGE);
+    last.Byte(1).Byte(1).Byte(1).Byte(static_cast<uint8_t>(ResType::Gold)).Int(1).Byte(0).Byte(0);
+    Answer(GameUIFarFight::CM_EXPEDITION_BOX, {std::move(last)});
+    Map().ButtonChoose("box," + std::to_string(Stages - 2));
+    Pump();
+    EXPECT_EQ(player->farFightIndex, Stages);
+    EXPECT_EQ(Map().cureentName, "pass," + std::to_string(Stages - 1));
+    EXPECT_FALSE(MessageJumpPanel::awardList.back()->Event_SaveBag);
+}
+
+TEST_F(ExpeditionTest, ASweepIsRefusedInOrderThenChargedAndHealsEveryHero) {
+    OpenOn(Run(0, 1, 0));
+    Sent();
+    struct Refusal {
+        int vip, used, index;
+        const char* tip;
+    };
+    const Refusal refusals[] = {{0, 0, 3, "L-20113"}, {1, 3, 3, "L-20081"}, {1, 0, 1, "L-20141"}};
+    for (const Refusal& r : refusals) {
+        player->vip = r.vip;
+        player->farFightNum = r.used;
+        player->farFightIndex = r.index;
+        uiEvents.clear();
+        Map().ButtonSweep();
+        ASSERT_FALSE(Tips().empty());
+        EXPECT_EQ(Tips().back().substr(0, 7), r.tip);
+        EXPECT_EQ(OpenPay(), nullptr);
+        EXPECT_EQ(OpenYesNo(), nullptr);
+    }
+    EXPECT_TRUE(Sent().empty());
+    player->vip = 1;
+    player->farFightIndex = 3;
+    player->farFightNum = 0;
+    Map().ButtonSweep();
+    ASSERT_NE(OpenYesNo(), nullptr) << "a free sweep asks with a yes/no box";
+    EXPECT_EQ(OpenPay(), nullptr);
+    OpenYesNo()->ButtonNo();
+    player->farFightNum = 1;
+    Map().ButtonSweep();
+    ASSERT_NE(OpenPay(), nullptr);
+    EXPECT_EQ(Map().reCost, 20);
+    OpenPay()->ButtonNo();
+    player->farFightNum = 2;
+    player->farFightList.resize(Stages); // keep the run
+    LoadTable(XmlType::vipTemplate, {{1, {{"farCount", "9"}, {"expeditionAuto", "1"}}}});
+    player->farFightNum = 5;
+    Map().ButtonSweep();
+    EXPECT_EQ(Map().reCost, 50) << "past the list: its last entry";
+    DevozazTools::SetRes(ResType::Money, 100, false);
+    player->GetHero(101)->hpPercent = 0;
+    player->GetHero(101)->power = 60;
+    Body rewards(NetData::SM_RECEIVE_REWARD);
+    rewards.Byte(2);
+    for (int i = 0; i < 2; ++i) rewards.Byte(1).Byte(static_cast<uint8_t>(ResType::Gold)).Int(10).Byte(0).Byte(0);
+    Answer(GameUIFarFight::CM_EXPEDITION_SWEEP, {std::move(rewards)});
+    uiEvents.clear();
+    OpenPay()->ButtonYes();
+    Pump();
+    auto frames = Sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, GameUIFarFight::CM_EXPEDITION_SWEEP);
+    EXPECT_TRUE(GameUIQuickFight::IsShow());
+    EXPECT_EQ(GameUIQuickFight::instance()->rewards.size(), 2u);
+    EXPECT_EQ(DevozazTools::GetRes(ResType::Money), 50);
+    EXPECT_TRUE(Tips().empty()) << "the money goes without a tip";
+    EXPECT_EQ(player->farFightNum, 6);
+    EXPECT_FLOAT_EQ(player->GetHero(101)->hpPercent, 1.0f);
+    EXPECT_FLOAT_EQ(player->GetHero(101)->power, 0.0f);
+    EXPECT_EQ(player->farFightIndex, 3) << "the stages are kept";
+}
+
+TEST_F(ExpeditionTest, AutoFightNeedsItsVipRightAndSomethingToPress) {
+    OpenOn(Run(0, 1, 0));
+    Sent();
+    player->vip = 0;
+    Map().AutoFightClick();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"L-29077"}));
+    EXPECT_FALSE(AutoFightMan::isAutoFight);
+    player->vip = 1;
+    Map().cureentName.clear();
+    Map().AutoFightClick();
+    EXPECT_FALSE(AutoFightMan::isAutoFight) << "nothing pending: nothing starts";
+    EXPECT_TRUE(Sent().empty());
+    Map().Init();
+    Answer(GameUIFarFight::CM_EXPEDITION_FIGHTER, {Opponent({{301, 1, {{1, 100}}}}, {})});
+    Map().AutoFightClick();
+    EXPECT_TRUE(AutoFightMan::isAutoFight);
+    Pump();
+    auto frames = Sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, GameUIFarFight::CM_EXPEDITION_FIGHTER) << "the current marker is pressed";
 }
 
 }  // namespace
