@@ -511,6 +511,7 @@ void DailyTrialPanel::Build(eng::GameObject& object) {
     w->scroll = eng::Ref<eng::ui::ScrollView>(sv);
     B bar = r.Child("ScrollBar").Pos(0, -220).Sprite("bar_back").Size(1000, 8);
     auto* scrollBar = bar.Add<eng::ui::ScrollBar>();
+    scrollBar->SetValue(0, false); // the view starts at its first page
     sv->horizontalScrollBar = eng::Ref<eng::ui::ScrollBar>(scrollBar);
     w->grid = view.Child("Grid").Grid(1000, 440, 0).ref();
     eng::Ref<DailyTrialPanel> self(w);
