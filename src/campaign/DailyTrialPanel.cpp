@@ -170,7 +170,8 @@ DailyTrialPanel::Node DailyTrialPanel::CellAt(size_t i, const Node& pageObject) 
     while (oneList.size() <= i) oneList.emplace_back();
     Node& at = oneList[i];
     if (!at && pageObject) {
-        at = eng::Templates::Instantiate("DailyTrialCell", pageObject);
+        eng::GameObject* cells = pageObject->FindChild("Grid");
+        at = eng::Templates::Instantiate("DailyTrialCell", cells ? cells->Self() : pageObject);
         if (!at) return {};
         const std::string name = std::to_string(i);
         at->SetName(name);

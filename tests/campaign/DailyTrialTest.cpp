@@ -79,7 +79,7 @@ protected:
         return l ? l->text() : "<none>";
     }
     static std::string Cell(int page, int i) {
-        return "DailyTrialPanel/Scroll/Grid/" + std::to_string(page) + "/" + std::to_string(i);
+        return "DailyTrialPanel/Scroll/Grid/" + std::to_string(page) + "/Grid/" + std::to_string(i);
     }
     std::vector<sandbox::ReceivedFrame> Sent() {
         std::string error;
