@@ -19,6 +19,7 @@
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle/FighterData.h"
+#include "src/battle_view/GameUIBattleResult.h"
 #include "src/battle_view/autofight/AutoFightMan.h"
 #include "src/campaign/GameUIFarFightInfo.h"
 #include "src/campaign/GameUIQuickFight.h"
@@ -169,6 +170,10 @@ void GameUIFarFight::Open() {
         if (UIManager* m = UIManager::instance())
             m->AddEvent(UIManager::MessageInfo::UpdateRes, eng::Handler(this, &GameUIFarFight::CallBack_UpdateRes));
         if (GameUIFarFightInfo* popup = info.Get()) popup->ButtonClose();
+        // Reopened from a battle's result: that view would lie over the map and its formation
+        // window, so it goes now rather than when the next stage is fought.
+        if (GameData::gameState == GameState::Battle)
+            if (GameUIBattleResult* result = GameUIBattleResult::instance()) result->ButtonClose();
     }
     Init();
     PlayerData* p = Player();
