@@ -483,12 +483,13 @@ void DailyTrialPanel::RegisterTemplate() {
     eng::Templates::Register("DailyTrialCell", [](eng::GameObject& object) {
         eng::ui::Node r(&object);
         r.Widget(220, 180).Button();
+        // The highlight is a frame behind the cell, so that it never hides the cell's face.
+        r.Child("effect").Sprite("effect_frame").Size(236, 196).Color(eng::Color{1, 0.85f, 0.3f, 1}).Active(false);
         r.Child("Back").Sprite("zhuangbei00").Size(220, 180);
         r.Child("icon").Pos(0, 20).Sprite("").Size(100, 100);
-        r.Child("lv").Pos(0, -60).Label("", 20).Outline();
-        r.Child("effect").Sprite("effect_frame").Size(230, 190).Active(false);
+        r.Child("lv").Pos(0, -60).Label("", 20).Size(200, 28).Outline();
         eng::ui::Node sweep = r.Child("saodan").Pos(70, 60);
-        sweep.Sprite("btn").Size(80, 36).Button().Child("Label").Label("Sweep", 18).Outline();
+        sweep.Sprite("btn").Size(90, 36).Button().Child("Label").Label("Sweep", 18).Size(86, 30).Outline();
         r.Child("MaskSpr").Sprite("lock").Size(220, 180).Color(eng::Color{0, 0, 0, 0.5f}).Active(false);
     });
 }
@@ -501,12 +502,12 @@ void DailyTrialPanel::Build(eng::GameObject& object) {
     auto* w = r.Add<DailyTrialPanel>();
     r.Child("Back").Sprite("popup_back").Size(1100, 620);
     auto label = [](B n) { return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>()); };
-    w->titleLabel = label(r.Child("Title").Pos(0, 270).Label("", 28).Outline());
+    w->titleLabel = label(r.Child("Title").Pos(0, 270).Label("", 28).Size(700, 40).Outline());
     r.Child("PayCaption").Pos(-420, -260).Label("Stamina", 20).Outline();
     w->payLabel = label(r.Child("Pay").Pos(-340, -260).Label("", 20).Outline());
     r.Child("NumCaption").Pos(-200, -260).Label("Entries", 20).Outline();
     w->numLabel = label(r.Child("Num").Pos(-130, -260).Label("", 20).Outline());
-    w->msgLabel = label(r.Child("Msg").Pos(0, 220).Label("", 20).Outline());
+    w->msgLabel = label(r.Child("Msg").Pos(0, 225).Label("", 20).Size(900, 30).Outline());
     B view = r.Child("Scroll").Panel(23).Clip({0, 0}, {1000, 440});
     auto* sv = view.Add<eng::ui::ScrollView>();
     w->scroll = eng::Ref<eng::ui::ScrollView>(sv);
@@ -523,12 +524,12 @@ void DailyTrialPanel::Build(eng::GameObject& object) {
     };
     auto button = [](B parent, const char* name, float x, float y, const char* text, eng::ui::Callback cb, int width) {
         B b = parent.Child(name);
-        b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(cb)).Child("Label").Label(text).Outline();
+        b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(cb)).Child("Label").Label(text).Size(width - 10, 40).Outline();
         return b;
     };
     w->buttonLeft = button(r, "ButtonLeft", -530, 0, "<", eng::ui::Callback(), 60).ref();
     w->buttonRight = button(r, "ButtonRight", 530, 0, ">", eng::ui::Callback(), 60).ref();
-    button(r, "ButtonBuy", 60, -260, "Buy entries", press(&DailyTrialPanel::RefreshCount), 170);
+    button(r, "ButtonBuy", 80, -260, "Buy entries", press(&DailyTrialPanel::RefreshCount), 210);
     button(r, "ButtonClose", 510, 270, "X", eng::ui::Callback([] { DailyTrialPanel::ButtonClose(); }), 60);
     object.SetActive(true);
     object.SetActive(false);

@@ -26,7 +26,7 @@ eng::Ref<eng::ui::Label> LabelOf(const B& n) { return eng::Ref<eng::ui::Label>(n
 
 B TextButton(B parent, const char* name, float x, float y, const char* text, eng::ui::Callback cb, int w = 150) {
     B b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(w, 56).Button(std::move(cb)).Child("Label").Label(text).Outline();
+    b.Pos(x, y).Sprite("btn").Size(w, 56).Button(std::move(cb)).Child("Label").Label(text).Size(w - 10, 40).Outline();
     return b;
 }
 
@@ -59,18 +59,18 @@ void BuildInfo(B map, W& w) {
     auto* info = r.Add<GameUIFarFightInfo>();
     w.info = eng::Ref<GameUIFarFightInfo>(info);
     r.Child("Back").Sprite("popup_back").Size(900, 520);
-    B head = r.Child("Head").Pos(-330, 170);
+    B head = r.Child("Head").Pos(-330, 180);
     info->head = eng::Ref<One_Head>(head.Add<One_Head>());
-    info->star = eng::Ref<One_Star>(r.Child("Star").Pos(-330, 100).Add<One_Star>());
-    info->info = LabelOf(r.Child("Info").Pos(60, 200).Label("", 26).Outline());
-    B team = r.Child("Team").Pos(0, 0);
+    info->star = eng::Ref<One_Star>(r.Child("Star").Pos(-180, 180).Add<One_Star>());
+    info->info = LabelOf(r.Child("Info").Pos(100, 200).Label("", 26).Size(500, 40).Outline());
+    B team = r.Child("Team").Pos(0, -20);
     for (int i = 0; i < 6; ++i) {
         B cell = team.Child(std::to_string(i)).Pos(-300.0f + 120.0f * static_cast<float>(i), 0);
-        cell.Child("Head").Add<One_Head>();
-        cell.Child("Star").Pos(0, -60).Add<One_Star>();
-        cell.Child("Black").Sprite("black_cover").Size(90, 90).Color(eng::Color{0, 0, 0, 0.6f}).Active(false);
-        Bar(cell, "Life", -80, eng::Color{0.2f, 0.85f, 0.2f, 1});
-        Bar(cell, "Power", -95, eng::Color{0.95f, 0.8f, 0.1f, 1});
+        cell.Child("Head").Pos(0, 50).Add<One_Head>();
+        cell.Child("Star").Pos(0, -45).Add<One_Star>();
+        cell.Child("Black").Pos(0, 50).Sprite("black_cover").Size(100, 100).Color(eng::Color{0, 0, 0, 0.6f}).Active(false);
+        Bar(cell, "Life", -105, eng::Color{0.2f, 0.85f, 0.2f, 1});
+        Bar(cell, "Power", -122, eng::Color{0.95f, 0.8f, 0.1f, 1});
         info->teamList.push_back(cell.ref());
     }
     info->buttonFight = TextButton(r, "ButtonFight", 300, -200, "Fight", PressInfo<&I::ButtonFight>(info)).ref();
@@ -100,7 +100,7 @@ void GameUIFarFight::Build(eng::GameObject& object) {
     w->moneyLabel = LabelOf(top.Child("Money").Pos(-200, 0).Label("0", 22).Outline());
     w->goldLabel = LabelOf(top.Child("Gold").Pos(0, 0).Label("0", 22).Outline());
     w->farFightLabel = LabelOf(top.Child("FarFightGold").Pos(200, 0).Label("0", 22).Outline());
-    w->numLabel = LabelOf(r.Child("Num").Pos(-420, -320).Label("", 22).Outline());
+    w->numLabel = LabelOf(r.Child("Num").Pos(-420, -320).Label("", 22).Size(400, 30).Outline());
     w->buttonLeft = TextButton(r, "ButtonLeft", -590, 0, "<", Press<&W::ButtonLeft>(w), 60).ref();
     w->buttonRight = TextButton(r, "ButtonRight", 590, 0, ">", Press<&W::ButtonRight>(w), 60).ref();
     TextButton(r, "ButtonExit", 580, 320, "X", Press<&W::ButtonExit>(w), 60);

@@ -1053,7 +1053,8 @@ TEST_F(XvfbRoadTest, TheTrialWindowAndTheExpeditionMapShowInTheWindow) {
                                        std::filesystem::copy_options::overwrite_existing);
         return LoadPng(shot);
     };
-    const Image city = run("role", "road-first.txt", "wait-state Main");
+    // The whole first road, which also closes the day's advert picture.
+    const Image city = run("role", "road-first.txt", "the whole script");
     ASSERT_EQ(city.width, 1280);
     const Image trial = run("trial", "road-expedition.txt", "wait-window DailyTrialPanel/Scroll/Grid/0/Grid/0");
     const Image popup = run("popup", "road-expedition.txt", "wait-window FarFightPanel/Info/ButtonFight");
