@@ -7,6 +7,29 @@
 
 namespace eng {
 
+bool XmlAttributes::DirectAttributes() {
+#ifdef PUGIXML_COMPACT
+    return false; // compact nodes hold offsets, not pointers
+#else
+    char text[] = "<r a=\"1\" bc=\"\" d=\"&amp;x\"/>";
+    pugi::xml_document doc;
+    if (!doc.load_buffer_inplace(text, sizeof text - 1, pugi::parse_default, pugi::encoding_utf8)) {
+        return false;
+    }
+    const RawAttribute* raw = nullptr;
+    int seen = 0;
+    for (pugi::xml_attribute a = doc.first_child().first_attribute(); a; a = a.next_attribute(), ++seen) {
+        const RawAttribute* r = seen == 0 ? Raw(a) : raw->next;
+        if (r != Handle(a) || Text(r->name) != a.name() || Text(r->value) != a.value() ||
+            static_cast<const void*>(r->next) != Handle(a.next_attribute())) {
+            return false;
+        }
+        raw = r;
+    }
+    return seen == 3;
+#endif
+}
+
 namespace {
 
 // As a fragment, so that character data outside the document element is kept and can be refused

@@ -74,7 +74,7 @@ public:
         friend class XmlAttributes;
         explicit iterator(pugi::xml_attribute a) : at(a), next(Null()) {
             if (Handle(at)) {
-                name_ = at.name();
+                name_ = Direct() ? Text(Raw(at)->name) : at.name();
             }
             Fetch();
         }
@@ -83,6 +83,13 @@ public:
             if (!Handle(at)) {
                 next = Null();
                 name_ = value_ = nextName = nullptr;
+                return;
+            }
+            if (Direct()) {
+                const RawAttribute* r = Raw(at);
+                value_ = Text(r->value);
+                next = std::bit_cast<pugi::xml_attribute>(static_cast<const void*>(r->next));
+                nextName = r->next ? Text(r->next->name) : nullptr;
                 return;
             }
             value_ = at.value();
@@ -129,6 +136,27 @@ private:
     // The empty handle, made without the library's (out-of-line) constructor: the loops compare
     // with end() once per attribute.
     static pugi::xml_attribute Null() { return std::bit_cast<pugi::xml_attribute>(static_cast<const void*>(nullptr)); }
+
+    // An attribute node as the library lays it out (a header word, the name, the value, the
+    // previous and the next attribute). The walks over millions of attributes read it directly
+    // instead of making three library calls for each; DirectAttributes() has checked the layout
+    // against the library's own accessors once, and where it differs the accessors are used.
+    struct RawAttribute {
+        uintptr_t header;
+        const char* name;
+        const char* value;
+        const RawAttribute* previous;
+        const RawAttribute* next;
+    };
+    static const RawAttribute* Raw(pugi::xml_attribute a) { return static_cast<const RawAttribute*>(Handle(a)); }
+    // The library answers an unset text with an empty one.
+    static const char* Text(const char* t) { return t ? t : ""; }
+    static bool Direct() {
+        static const bool direct = DirectAttributes();
+        return direct;
+    }
+    // Whether RawAttribute is the library's layout, tried on a small parsed document.
+    static bool DirectAttributes();
 
     pugi::xml_attribute first;
 };

@@ -104,9 +104,15 @@ void InputControl::RestorePosition() {
 void InputControl::Start() {
     if (agent) agent->SetEnabled(true);
     auto& player = NetData::playerData;
-    if (player && player->level == 1 && DevozazTools::GetRes(ResType::TeamExp) == 0)
-        GuideManager::GuideCheck(GuideManager::GuideType::Speciel, GuideCityStart, true);
+    if (player && player->level == 1 && DevozazTools::GetRes(ResType::TeamExp) == 0) StartRoutine(CityGuide(), "CityGuide");
     GameUIMain::ShowPicture();
+}
+
+eng::Routine InputControl::CityGuide() {
+    // The city's own scene wakes after the map and opens the main state's windows, closing the
+    // others; the guide starts once that has happened, so that it stays open.
+    while (GameData::gameState != GameState::Main) co_await eng::NextFrame();
+    GuideManager::GuideCheck(GuideManager::GuideType::Speciel, GuideCityStart, true);
 }
 
 void InputControl::OnDestroy() {

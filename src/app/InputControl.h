@@ -128,6 +128,8 @@ private:
     void MakeModel(bool afterDownload);
     void RaiseFindWayOver(eng::Ref<eng::GameObject> npc, bool flag);
     void OnDownloadSuccess(const std::string& name, bool ok);
+    // The guide of a new role's first city, once the city's windows are open.
+    eng::Routine CityGuide();
     eng::Routine ZoomInMove(eng::Quat target);
     eng::Routine ZoomOutMove(eng::Quat from);
     eng::Routine FarInMove(eng::Ref<eng::GameObject> npc);

@@ -84,7 +84,7 @@ public:
     // The same box without a way on: something only a new package mends. The text is a language
     // id: when the table is not in yet, the box waits for it (ReadTexts) instead of showing the id.
     void ShowStop(int32_t textId);
-    static constexpr int32_t SdkOfflineText = -40875;
+    static constexpr int32_t SdkOfflineText = -40879;
 
     // Line writers for the parts that drive the screen.
     void SetAbout(const std::string& text) override;

@@ -133,6 +133,8 @@ bool UIManager::IsUIOpen(const std::vector<std::string>& exclude) const {
     for (const UIEntry& e : allUI()) {
         if (!e.Get() || !e.object || !e.object->activeSelf()) continue;
         if (e.object.Get() == blockerObject || Contains(exclude, e.object->name())) continue;
+        // The guide's overlay takes no touches but its own controls: it stands in no window's way.
+        if (e.object->name() == "GuidePanel") continue;
         return true;
     }
     return false;

@@ -13,6 +13,7 @@
 #include "src/battle/SkillTarget.h"
 #include "src/battle_view/GameUIBattle.h"
 #include "src/battle_view/GameUIPopInfo.h"
+#include "src/battle_view/show/BattleShow.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/TableMemo.h"
 #include "src/config/ValueToolBattle.h"
@@ -70,10 +71,8 @@ void RecordCannotAct(FlowType flow, int32_t fid) {
         BattleTrace::Record(trace::Act{flow, fid, 0, {}});
 }
 
-// A server record names the flows (the show battle, also online, has its own script).
-bool Replaying() {
-    return BattleManager::isOnline() && BattleManager::battleData->battleType != BattleType::Show;
-}
+// A recorded flow is played as it stands: a server record's, or the show script's.
+bool Replaying() { return BattleManager::isOnline(); }
 
 // The record's targets of the flow being replayed.
 BattleManager::Fighters RecordTargets(const BattleManager& bm) {
@@ -225,6 +224,14 @@ void BattleManager::TurnBegin() {
 
 void BattleManager::NextFlow() {
     BattleData& bd = *battleData;
+    if (bd.battleType == BattleType::Show) {
+        // The script decides every flow; without it there is nothing left to play.
+        if (BattleShow* show = bd.battleShow.Get())
+            show->NextStep();
+        else
+            BattleEnd();
+        return;
+    }
     if (Replaying()) {
         RecordTurnFlow();
         return;

@@ -167,6 +167,9 @@ public:
     void PrepareLandCity();
     void PrepareHeroTrial();
     void PrepareFarFight();
+    // The opening show: the point log's "prepared", its music, and the script component on this
+    // object, which builds both sides and the scenes from its table.
+    void PrepareShow();
     // Where a kind's row puts the level scene and the enemies: column split at sep (0: the whole
     // cell), entry index; without a fight column the index is the fight position itself.
     struct KindRow {
@@ -302,13 +305,13 @@ public:
     static void PrepareKind();
     // Starts a battle of level id from outside the battle scene. A record kind keeps the reply
     // being handled as its record, refused (nothing changes) when the record does not read.
-    // Until the show battle is built, a new role's opening show enters the main city instead.
     static void GoFight(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp);
     // Starts a battle inside the loaded battle scene; a record kind reads its record again from
     // the start (the kept one for dif 0, the reply being handled for dif 1).
     static void GoFightAgain(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp);
 
-    // Leaves the battle for the state the game was in before it.
+    // Leaves the battle for the state the game was in before it; the opening show instead logs
+    // its end, drops its script and enters the main city.
     static void BattleEnd();
 
     // ---- the scene

@@ -10,6 +10,9 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillData.h"
+#include "src/battle_view/show/BattleShow.h"
+#include "src/data/PlayerDataManager.h"
+#include "src/net/SendPackage.h"
 #include "src/config/XmlManager.h"
 #include "src/data/TableRead.h"
 #include "src/net/NetData.h"
@@ -89,7 +92,7 @@ void BattleManager::PrepareKind() {
     case BattleType::LandCity: bm->PrepareLandCity(); break;
     case BattleType::HeroTrial: bm->PrepareHeroTrial(); break;
     case BattleType::FarFight: bm->PrepareFarFight(); break;
-    case BattleType::Show: NotBuilt("BattleManager.PrepareShow"); break;
+    case BattleType::Show: bm->PrepareShow(); break;
     default:
         if (IsRecordKind(bd.battleType))
             bm->PrepareFromRecord();
@@ -102,6 +105,17 @@ void BattleManager::PrepareKind() {
         }
     if (!bd.again)
         Queue(bd.levelName);
+}
+
+void BattleManager::PrepareShow() {
+    SendPackage log(PlayerDataManager::CM_POINT_LOG);
+    log.addInt(1001);
+    log.Send();
+    if (AudioManager* audio = AudioManager::existing())
+        audio->PlayMusic("Music_Boss");
+    if (BattleShow* old = battleData->battleShow.Get())
+        eng::Object::Destroy(old);
+    battleData->battleShow = eng::Ref<BattleShow>(gameObject()->AddComponent<BattleShow>());
 }
 
 void BattleManager::PrepareNormal() {

@@ -5,7 +5,10 @@
 #include "src/app/GameData.h"
 #include "src/battle/Battle.h"
 #include "src/battle/BattleData.h"
+#include "src/battle_view/show/BattleShow.h"
+#include "src/data/PlayerDataManager.h"
 #include "src/data/TableRead.h"
+#include "src/net/SendPackage.h"
 
 #include "engine/core/Log.h"
 
@@ -34,6 +37,14 @@ void BattleManager::BattleEnd() {
     if (!gc)
         return;
     const bool show = battleData && battleData->battleType == BattleType::Show;
+    if (show) {
+        SendPackage log(PlayerDataManager::CM_POINT_LOG);
+        log.addInt(2001);
+        log.Send();
+        if (BattleShow* script = battleData->battleShow.Get())
+            eng::Object::Destroy(script);
+        battleData->battleShow = {};
+    }
     gc->LoadScene(show ? GameState::Main : GameData::gameLastState);
 }
 

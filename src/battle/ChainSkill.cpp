@@ -22,9 +22,7 @@
 namespace Devozaz {
 namespace {
 
-bool Replaying() {
-    return BattleManager::isOnline() && BattleManager::battleData->battleType != BattleType::Show;
-}
+bool Replaying() { return BattleManager::isOnline(); }
 
 // The player's own record of a hero template, whichever side the fighter stands on.
 std::shared_ptr<HeroData> PlayerHero(int32_t rid) {

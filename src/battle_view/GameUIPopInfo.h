@@ -97,6 +97,10 @@ public:
     static int32_t HitValue(float value);
     // What the total shows for allHurt: plain digits within 999, else grouped by three with ",".
     static std::string TotalText(int32_t hurt);
+    // The template to show for a portrait the loader answered for under name: the loaded model's,
+    // else the template registered under name (a bundle's, or one built in code); empty when
+    // there is neither.
+    static std::string ModelNameOf(const std::string& name, const std::any& loaded);
 
     void CallBack_HURT(const eng::Objs& objs);
     void CallBack_BATTLECHANGE(const eng::Objs& objs);

@@ -115,8 +115,10 @@ public:
     void ButtonJin() { ButtonChest(2); }
     void CallBack_GetJYT(const std::shared_ptr<RewardData>& data);
     static void Net22001_CallBack(const eng::Objs& objs);
+    static void Chest_Refused(const eng::Objs& objs);
     void ButtonOpenLock();
     static void Net30001_CallBack(const eng::Objs& objs);
+    static void Unlock_Refused(const eng::Objs& objs);
     void AutoFightClick();
     void ClearMod();
     void ButtonOpenBox(const std::shared_ptr<PassData>& slot);

@@ -320,14 +320,14 @@ void GameUIPeoplePass::Build(eng::GameObject& root) {
         cell.Pos(-110.0f + 110.0f * static_cast<float>(i), -170);
         w->itemList[i] = eng::Ref<One_Item>(cell.Add<One_Item>());
     }
-    w->haveLabel = label(r, "Have", 420, 250);
-    w->timeLabel = label(r, "Time", 50, -120);
-    w->pipeizhong = label(r, "Matching", 50, -80);
+    w->haveLabel = label(r, "Have", 400, 200);
+    w->timeLabel = label(r, "Time", 50, -75);
+    w->pipeizhong = label(r, "Matching", 50, -35);
     w->buttonCreat = button(r, "ButtonCreat", -50, -270, "Create", &GameUIPeoplePass::ButtonCreat);
     w->buttonQuick = button(r, "ButtonQuick", 150, -270, "Quick match", &GameUIPeoplePass::ButtonQuick);
     w->buttonStop = button(r, "ButtonStop", 150, -270, "Stop", &GameUIPeoplePass::ButtonStop);
-    button(r, "ButtonAddCount", 520, 250, "+", &GameUIPeoplePass::ButtonAddCount);
-    button(r, "ButtonExit", 520, 300, "X", &GameUIPeoplePass::ButtonExit);
+    button(r, "ButtonAddCount", 520, 200, "+", &GameUIPeoplePass::ButtonAddCount);
+    button(r, "ButtonExit", 520, 290, "X", &GameUIPeoplePass::ButtonExit);
     root.SetActive(true);
 }
 
@@ -337,6 +337,8 @@ void GameUIPeoplePass::RegisterTemplate() {
             eng::ui::Node r(&o);
             r.Widget(280, 90).Sprite("cell_back").Size(280, 90);
             auto* e = r.Add<One_PeoplePass>();
+            // First child, so the highlight lies under the entry's texts rather than over them.
+            e->focus = r.Child("Focus").Sprite("cell_focus").Size(284, 94).Active(false).ref();
             eng::ui::Node icon = r.Child("Icon");
             icon.Pos(-95, 0).Sprite("").Size(70, 70);
             e->icon = eng::Ref<eng::ui::Sprite>(icon.Get<eng::ui::Sprite>());
@@ -346,7 +348,6 @@ void GameUIPeoplePass::RegisterTemplate() {
             eng::ui::Node enter = r.Child("Enter");
             enter.Pos(30, -20).Label("", 18).Outline();
             e->enterLabel = eng::Ref<eng::ui::Label>(enter.Get<eng::ui::Label>());
-            e->focus = r.Child("Focus").Sprite("cell_focus").Size(284, 94).Active(false).ref();
             r.Button(eng::ui::Callback(e, &One_PeoplePass::Click));
         });
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIPeoplePass::Build);

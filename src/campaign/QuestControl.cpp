@@ -274,8 +274,8 @@ void QuestControl::Hour_CallBack(const eng::Objs&) {
             q->state = 0;
         }
     }
-    if (GameUIEveryEvent::IsShow())
-        GameUIEveryEvent::Init();
+    if (GameUIEveryEvent* liveness = GameUIEveryEvent::instance(); liveness && liveness->IsShow())
+        liveness->Init();
     GameUIQuestion::Refresh();
 }
 

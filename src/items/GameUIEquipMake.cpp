@@ -8,4 +8,8 @@ void GameUIEquipMake::ButtonOpen() {
     NotBuilt("GameUIEquipMake.ButtonOpen");
 }
 
+void GameUIEquipMake::ButtonOpen(int32_t) {
+    NotBuilt("GameUIEquipMake.ButtonOpen");
+}
+
 } // namespace Devozaz

@@ -60,11 +60,16 @@ void ItemControl::NetGetItem(ReceiveParse& rp, const eng::Handler& callBack) {
     PlayerData* p = NetData::playerData.get();
     std::shared_ptr<ItemData> used = p ? p->GetItemByFid(useId) : nullptr;
     const int32_t templateId = used ? used->rid : 0;
+    // The use is answered here: a later item result (the reward of another request) takes
+    // nothing off the item, and a callback that uses again keeps its own.
+    const int16_t usedNum = useNum;
+    useId = 0;
+    useNum = 0;
     const uint8_t kind = rp.BodyRemaining() > 0 ? rp.getByte() : 0;
     if (kind == KindTreasureMap) TreasureMap(rp, templateId, callBack);
     else if (kind == KindDrops) Drops(rp);
     else if (kind != 0) NotBuilt("ItemControl.NetGetItem(kind " + std::to_string(kind) + ")");
-    if (used) DevozazTools::DeleteItemNumByItemBase(used, useNum);
+    if (used) DevozazTools::DeleteItemNumByItemBase(used, usedNum);
     callBack({});
 }
 

@@ -26,9 +26,9 @@ public:
     static constexpr uint8_t KindTreasureMap = 6;
     static constexpr uint8_t KindDrops = 1;
 
-    // Reads the item result 21003 at rp: kind 1, a count and that many drop blocks, each queued
-    // on the award display; kind 6, the treasure map's result. callBack gets [kind, result] where
-    // the kind gives one, then, once a used item's count is taken off, an empty list.
+    // Reads an item result (kind 1: a count and that many drop blocks, each queued on the award
+    // display; kind 6: the treasure map's result); callBack (may be empty) gets [kind, result] where the kind gives one,
+    // then, once the used count is taken off the item of the use that asked for it, an empty list.
     static void NetGetItem(ReceiveParse& rp, const eng::Handler& callBack);
 
 private:

@@ -11,8 +11,10 @@
 #include "src/app/MainCity.h"
 #include "src/app/ModelStandIns.h"
 #include "src/app/UIManager.h"
+#include "src/campaign/Boiling.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
+#include "src/campaign/MobaiUI.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/GameUIServerList.h"
@@ -62,6 +64,8 @@ void RegisterLoginRoad() {
     MessageJumpPanel::RegisterTemplate();
     SetPanel::RegisterTemplate();
     RegisterTreasureTemplates();
+    Boiling::RegisterTemplate();
+    MobaiUI::RegisterTemplate();
     RegisterExpeditionTemplates();
     RegisterPopupTemplates();
     RegisterLoadScene();

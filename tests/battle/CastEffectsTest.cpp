@@ -7,6 +7,7 @@
 #include "src/battle/SkillFlow.h"
 #include "src/battle_view/CameraManager.h"
 
+#include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -91,12 +92,13 @@ protected:
         }
     }
     // The camera paths started so far (each is made when it first plays).
+    // The shots' paths the rig has run since they were made (moved along or showing, wherever a
+    // binding took them); the rig keeps a path for every shot, made when first asked for.
     std::set<std::string> PathsMade() const {
         std::set<std::string> out;
-        eng::GameObject* control = site->FindChild("CameraControl");
-        for (int i = 0; i < control->transform().childCount(); ++i)
-            if (std::string n = control->transform().GetChild(i)->gameObject()->name(); n != "Root")
-                out.insert(n);
+        for (const auto& [name, path] : cameras->paths)
+            if (path && (path->pathPosition() > 0 || path->gameObject()->activeSelf()))
+                out.insert(name);
         return out;
     }
 

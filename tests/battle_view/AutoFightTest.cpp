@@ -1,5 +1,7 @@
-// The chapter auto fight: the stage it fights next after a battle or before any, the chapter's end,
-// an empty or missing chapter, the wait before each step and the close button during it.
+// The chapter auto fight on the real campaign map: the stage it fights next after a battle or
+// before any, the page the map turns to at the chapter's end, an empty or missing chapter, the
+// wait before each step (after which the map opens the stage's popup) and the close button during
+// it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/TestDriver.h"
 #include "engine/core/Log.h"
 #include "engine/res/Templates.h"
-#include "src/app/NotBuilt.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle_view/autofight/AutoFightMan.h"
-#include "tests/app/AppFixture.h"
+#include "src/campaign/GameUIChoosePass.h"
+#include "src/campaign/GameUIPassInfo.h"
+#include "tests/data/DataFixture.h"
+#include "tests/support/TableWorld.h"
 
 namespace Devozaz::test {
 namespace {
@@ -26,6 +31,7 @@ struct Stage {
 
 std::shared_ptr<ChapterData> Chapter(const std::vector<Stage>& stages) {
     auto c = std::make_shared<ChapterData>(7, false);
+    c->passList.clear();
     for (const Stage& s : stages) {
         auto p = std::make_shared<PassData>();
         p->id = s.id;
@@ -37,27 +43,49 @@ std::shared_ptr<ChapterData> Chapter(const std::vector<Stage>& stages) {
     return c;
 }
 
-bool Met(std::string_view operation) {
-    for (const std::string& m : NotBuiltMet())
-        if (m == operation) return true;
-    return false;
-}
-
-class AutoFightTest : public AppTest {
+// A player in the first of two chapters (stages 101 and 102, then 201), both of its stages won,
+// with the map and the stage popup made as the client makes them and the map open on chapter one.
+class AutoFightTest : public DataTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        DataTest::SetUp();
+        LoadTable(XmlType::chapterTemplate,
+                  {{1, {{"name_i18n", "-44001"}, {"star", "0"}, {"bgImg", "map01"}, {"drop", "11|12|13"}, {"dupList", "101,102"}, {"heroDupList", ""}}},
+                   {2, {{"name_i18n", "-44001"}, {"star", "3"}, {"bgImg", "map02"}, {"drop", "21|22|23"}, {"dupList", "201"}, {"heroDupList", ""}}}});
+        LoadTable(XmlType::passPointTemplate, {{1, {{"type", "1@1"}, {"x", "0@100"}, {"y", "0@0"}, {"passID", "101@102"}}},
+                                               {2, {{"type", "1"}, {"x", "0"}, {"y", "0"}, {"passID", "201"}}}});
+        std::vector<TableRow> stages;
+        for (int32_t id : {101, 102, 201})
+            stages.push_back({id, {{"consume", "6"}, {"question", "0"}, {"maxEntryNum", "5"}, {"name_i18n", "-44001"}}});
+        LoadTable(XmlType::duplicateTemplate, stages);
+        player = NewPlayer();
+        player->physicalFull = 120;
+        for (int32_t i = 1; i <= 2; ++i) player->chapterList.push_back(std::make_shared<ChapterData>(i, false));
+        player->chapterList[0]->isOpen = true;
+        player->RefreshChapterList();
+        for (int32_t id : {101, 102}) {
+            player->GetPassData(id)->isOpen = true;
+            player->GetPassData(id)->difficulty = 0;
+        }
+        RegisterCampaignTemplates();
         AutoFightMan::RegisterTemplate();
-        eng::Templates::Instantiate(AutoFightMan::TemplateName);
+        for (const char* name : {GameUIChoosePass::TemplateName, GameUIPassInfo::PanelName, AutoFightMan::TemplateName})
+            windows.push_back(eng::Templates::Instantiate(name));
         driver.Step();
         ASSERT_NE(AutoFightMan::instance(), nullptr);
+        ASSERT_NE(GameUIChoosePass::instance(), nullptr);
+        GameUIChoosePass::ButtonOpen(0);
+        ASSERT_EQ(Map().targetChapterID, 1);
     }
     void TearDown() override {
+        AutoFightMan::ReturnClose();
+        for (auto& w : windows)
+            if (w) eng::Object::DestroyImmediate(w.Get());
         BattleManager::battleData.reset();
         AutoFightMan::chapterData.reset();
         AutoFightMan::currentPassData.reset();
-        AutoFightMan::isAutoFight = false;
-        AppTest::TearDown();
+        GameUIPassInfo::data.reset();
+        DataTest::TearDown();
     }
     static void LastBattle(std::optional<int32_t> level) {
         BattleManager::battleData.reset();
@@ -65,6 +93,24 @@ protected:
         BattleManager::battleData = std::make_shared<BattleData>();
         BattleManager::battleData->levelID = *level;
     }
+    static GameUIChoosePass& Map() { return *GameUIChoosePass::instance(); }
+    // The stage whose popup the map opened, or 0 while none shows.
+    static int32_t PopupStage() { return GameUIPassInfo::IsShow() && GameUIPassInfo::data ? GameUIPassInfo::data->id : 0; }
+    // The map's chapter once its page tween has played.
+    int32_t PageAfterTween() {
+        driver.Advance(0.6f);
+        return Map().targetChapterID;
+    }
+    void BackToChapterOne() {
+        GameUIChoosePass::ButtonClose();
+        Map().targetChapterID = 0;
+        GameUIChoosePass::ButtonOpen(1);
+        ASSERT_EQ(Map().targetChapterID, 1);
+    }
+
+    eng::TestDriver driver;
+    std::shared_ptr<PlayerData> player;
+    std::vector<eng::Ref<eng::GameObject>> windows;
 };
 
 TEST_F(AutoFightTest, TheNextStageIsTheOneAfterTheLastBattleUnlessAnOpenStageHasALowerResult) {
@@ -86,7 +132,7 @@ TEST_F(AutoFightTest, TheNextStageIsTheOneAfterTheLastBattleUnlessAnOpenStageHas
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetNotBuilt();
+        BackToChapterOne();
         AutoFightMan::chapterData = Chapter(c.stages);
         LastBattle(c.last);
         std::optional<PassData> got = AutoFightMan::GetFocusPass();
@@ -94,7 +140,7 @@ TEST_F(AutoFightTest, TheNextStageIsTheOneAfterTheLastBattleUnlessAnOpenStageHas
         if (got) {
             EXPECT_EQ(got->id, *c.next);
         }
-        EXPECT_EQ(Met("GameUIChoosePass.ButtonRight"), c.last && !c.next) << "the map moves on at the chapter's end";
+        EXPECT_EQ(PageAfterTween(), c.last && !c.next ? 2 : 1) << "the map moves on at the chapter's end";
     }
 }
 
@@ -109,36 +155,57 @@ TEST_F(AutoFightTest, AnEmptyOrMissingChapterEndsTheAutoFight) {
     }
 }
 
-TEST_F(AutoFightTest, AfterTheWaitTheStageIsEnteredUnlessClosedMeanwhile) {
+TEST_F(AutoFightTest, AfterTheWaitTheMapOpensTheStageUnlessClosedMeanwhile) {
     for (bool close : {false, true}) {
         SCOPED_TRACE(close);
-        ResetNotBuilt();
-        AutoFightMan::chapterData = Chapter({{81, true, 0}, {82, true, 0}});
+        GameUIPassInfo::ButtonClose();
+        AutoFightMan::chapterData = player->chapterList[0];
+        player->GetPassData(102)->difficulty = -1; // never won: it goes before the first stage
         LastBattle(std::nullopt);
         AutoFightMan::instance()->ButtonOpen();
         AutoFightMan::InitFight();
         EXPECT_TRUE(AutoFightMan::isAutoFight);
         ASSERT_TRUE(AutoFightMan::currentPassData);
-        EXPECT_EQ(AutoFightMan::currentPassData->id, 81);
+        EXPECT_EQ(AutoFightMan::currentPassData->id, 102);
         driver.Advance(0.5f);
-        EXPECT_FALSE(Met("GameUIChoosePass.ButtonGoPass")) << "still waiting";
+        EXPECT_EQ(PopupStage(), 0) << "still waiting";
         if (close) AutoFightMan::instance()->CloseBtn();
         driver.Advance(0.5f);
-        EXPECT_EQ(Met("GameUIChoosePass.ButtonGoPass"), !close);
+        EXPECT_EQ(PopupStage(), close ? 0 : 102);
         EXPECT_EQ(AutoFightMan::isAutoFight, !close);
         EXPECT_EQ(AutoFightMan::PanelShown(), !close);
         AutoFightMan::ReturnClose();
     }
 }
 
-TEST_F(AutoFightTest, StartingAfterTheChaptersLastStageMovesTheMapAndTakesTheFirstStage) {
-    ResetNotBuilt();
-    AutoFightMan::chapterData = Chapter({{0, false, -1}, {91, true, 1}, {92, true, 1}});
-    LastBattle(92);
+TEST_F(AutoFightTest, AClosedStageIsNotOpenedAndTheMapStaysWhereItIs) {
+    player->GetPassData(102)->isOpen = false;
+    player->GetPassData(102)->difficulty = -1;
+    AutoFightMan::chapterData = player->chapterList[0];
+    LastBattle(101);
+    AutoFightMan::isAutoFight = true;
+    std::optional<PassData> next = AutoFightMan::GetFocusPass();
+    ASSERT_TRUE(next);
+    AutoFightMan::ChooseDataFight(*next);
+    EXPECT_EQ(PopupStage(), 0) << "the map opens only an open stage";
+    EXPECT_EQ(PageAfterTween(), 1);
+}
+
+TEST_F(AutoFightTest, StartingAfterTheChaptersLastStageTurnsTheMapAndTakesTheFirstStage) {
+    AutoFightMan::chapterData = player->chapterList[0];
+    LastBattle(102);
     AutoFightMan::InitFight();
-    EXPECT_TRUE(Met("GameUIChoosePass.ButtonRight"));
     ASSERT_TRUE(AutoFightMan::currentPassData);
-    EXPECT_EQ(AutoFightMan::currentPassData->id, 91) << "the first entry that is a stage";
+    EXPECT_EQ(AutoFightMan::currentPassData->id, 101) << "the first entry that is a stage";
+    EXPECT_EQ(PageAfterTween(), 2) << "the map shows the next chapter";
+}
+
+TEST_F(AutoFightTest, AtTheChaptersEndTheMapStaysWhenTheNextChapterIsNotReached) {
+    player->GetPassData(102)->difficulty = -1; // the chapter's last stage never won: no way right
+    AutoFightMan::chapterData = player->chapterList[0];
+    LastBattle(102);
+    EXPECT_FALSE(AutoFightMan::GetFocusPass());
+    EXPECT_EQ(PageAfterTween(), 1);
 }
 
 } // namespace

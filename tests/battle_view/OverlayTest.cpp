@@ -3,7 +3,11 @@
 #include "tests/battle_view/OverlayFixture.h"
 
 #include "src/battle/BuffData.h"
+#include "src/app/AudioManager.h"
 #include "src/battle_view/overlay/LiansuoEffectControl.h"
+#include "src/update/DownloadManager.h"
+#include "tests/support/InstantBundles.h"
+#include "engine/audio/Audio.h"
 #include "src/data/HeroData.h"
 
 #include "engine/render/Renderer.h"
@@ -265,6 +269,25 @@ TEST_F(OverlayTest, BadEventsAreDroppedAndTheBattleGoesOn) {
     EXPECT_EQ(Texts(f).size(), 1u);
 }
 
+TEST_F(OverlayTest, TheBigSkillBannerShowsOnceTheHerosPortraitIsIn) {
+    testsupport::InstantBundles bundles;
+    DownloadManager::instance()->Init();
+    // The hero's model is a template built in code; its bundle brings no model object.
+    eng::Templates::Register("hero_portrait", [](eng::GameObject& root) { eng::GameObject::Create("body", root.Self()); });
+    struct Case {
+        const char* model;
+        bool shown;
+    };
+    const Case cases[] = {{"hero_portrait", true}, {"hero_nobody", false}, {"hero_portrait", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        manager->DoEvent(BattleManager::EVENT_BIGSKILL, {true, std::string("Thunder"), std::string(c.model), OCType::FaShi, 1.0f});
+        Frames(5);
+        EXPECT_EQ(GameUIPopInfo::BigEffect->activeSelf(), c.shown);
+        EXPECT_EQ(static_cast<bool>(overlay->mod), c.shown);
+    }
+}
+
 TEST_F(OverlayTest, TheBigSkillBannerIsMirroredForTheEnemyAndTheComboCountStaysASecond) {
     manager->DoEvent(BattleManager::EVENT_BIGSKILL, {false, std::string("Thunder"), std::string(""), OCType::FaShi, 1.2f});
     eng::GameObject* banner = GameUIPopInfo::BigEffect.Get();
@@ -337,6 +360,29 @@ TEST_F(ChainEffectTest, TheCutInCallsTheBattleBackOnceAfterTwoSecondsWithOrWitho
     // The next cut-in drops the last one's model before it shows.
     Chain("");
     EXPECT_FALSE(overlay->ChainEffect->mod);
+}
+
+TEST_F(ChainEffectTest, TheChainSoundIsHeardOnlyWithSoundOnAndTheCutInIsTheSameWithout) {
+    testsupport::InstantBundles bundles;
+    bundles.Put({"liansuo01", {}, {{eng::res::AssetKind::Clip, "liansuo01",
+                                    eng::res::BundleFile::EncodeClip(*eng::MakeSilentClip("liansuo01", 1.0f))}}});
+    DownloadManager::instance()->Init();
+    AudioManager::instance();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "sound on" : "sound off");
+        AudioManager::AudioOpen = on;
+        eng::AudioLog::Clear();
+        backs.clear();
+        Chain("");
+        Frames(3);
+        EXPECT_EQ(eng::AudioLog::Count("liansuo01"), on ? 1 : 0);
+        EXPECT_TRUE(Effect()->activeSelf());
+        EXPECT_EQ(overlay->ChainEffect->skillNameLabel->text(), "Twin Blades");
+        Seconds(2.1f);
+        EXPECT_EQ(backs.size(), 1u);
+        EXPECT_FALSE(Effect()->activeSelf());
+    }
+    AudioManager::AudioOpen = true;
 }
 
 } // namespace

@@ -165,5 +165,23 @@ TEST_F(PauseMenuTest, LeavingGoesBackToTheStateBeforeTheBattle) {
     EXPECT_FALSE(battle->win) << "no result is decided";
 }
 
+TEST_F(PauseMenuTest, OpenedWithTheSoundOffOrOnTheSwitchSaysWhich) {
+    struct Case {
+        bool on;
+        bool label1, label2;
+        const char* sprite;
+    };
+    const Case cases[] = {{false, false, true, "yinxiao_guan"}, {true, true, false, "yinxiao_kai"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.on ? "sound on" : "sound off");
+        AudioManager::AudioOpen = c.on;
+        menu->ButtonOpen();
+        EXPECT_EQ(Part("Window/Audio/Label1")->activeSelf(), c.label1);
+        EXPECT_EQ(Part("Window/Audio/Label2")->activeSelf(), c.label2);
+        EXPECT_EQ(Part("Window/Audio")->GetComponent<eng::ui::Sprite>()->spriteName(), c.sprite);
+        menu->ButtonClose();
+    }
+}
+
 } // namespace
 } // namespace Devozaz::test

@@ -5,6 +5,7 @@
 #include "tests/campaign/PushFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/support/InstantBundles.h"
 
@@ -662,6 +663,103 @@ TEST_F(CampaignMapTest, AutoFightNeedsItsVipLevelAndUnlockingHoldsTheBlocker) {
     driver.Advance(0.6f);
     EXPECT_FALSE(Active("ChoosePassPanel/DontClick"));
     EXPECT_TRUE(Active(Cell(2, "201/Focus")));
+}
+
+// The server refuses each campaign request (its error reply naming the reply awaited): the
+// player keeps what was held, no award is queued and no window moves on; a claim refused leaves
+// the line, so the next claim's reply flags its own chest.
+TEST_F(CampaignMapTest, ARefusedRequestChangesNothing) {
+    // Stage 101's field at level 1 with 2 stored, and stars for its next level.
+    auto BuiltField = [&] {
+        Pass(101).difficulty = 0;
+        Pass(101).otherLv = 1;
+        Pass(101).otherNum = 2;
+        Pass(101).otherTime = 100;
+        DevozazTools::SetRes(ResType::Star, 5, false);
+        GameUIPassField::data = player->GetPassData(101);
+    };
+    struct Case {
+        const char* name;
+        int16_t request, reply;
+        std::function<void()> setUp, act;
+    };
+    const Case cases[] = {
+        {"chest claim", 12001, 22001, [&] { Pass(101).difficulty = 1; GameUIChoosePass::ButtonOpen(1); },
+         [&] { Map().ButtonTong(); Map().CallBack_GetJYT(nullptr); }},
+        {"unlock", 12007, 30001,
+         [&] {
+             for (int32_t id : {101, 102}) {
+                 Pass(id).isOpen = true;
+                 Pass(id).difficulty = 2;
+             }
+             GameUIChoosePass::ButtonOpen(2);
+         },
+         [&] { Map().ButtonOpenLock(); }},
+        {"sweep", 12004, 22420,
+         [&] {
+             Pass(101).isOpen = true;
+             Pass(101).difficulty = 1;
+             GiveTickets(5);
+             GameUIPassInfo::ButtonOpen(player->GetPassData(101), -1);
+         },
+         [&] {
+             GameUIPassInfo::ButtonToggle0();
+             GameUIPassInfo::ButtonQuickFight();
+         }},
+        {"reset", 17000, 30001,
+         [&] {
+             player->vip = 3;
+             DevozazTools::SetRes(ResType::Money, 100, false);
+             Pass(101).curCount = 5;
+             Pass(101).restNum = 1;
+             GameUIPassInfo::ButtonOpen(player->GetPassData(101), -1);
+         },
+         [&] { GameUIPassInfo::CallBack_ResetCount(true); }},
+        {"field level-up", 12032, 22030, [&] { BuiltField(); }, [&] { GameUIPassField::ButtonLvUp(); }},
+        {"field collection", 12031, 22420, [&] { BuiltField(); }, [&] { GameUIPassField::ButtonGet(); }},
+    };
+    Connect();
+    auto held = [&] {
+        const ChapterData& one = *player->chapterList[0];
+        const PassData& p = Pass(101);
+        return std::vector<int64_t>{DevozazTools::GetRes(ResType::Physical), DevozazTools::GetRes(ResType::Gold),
+                                    DevozazTools::GetRes(ResType::Star), p.otherLv, p.otherNum,
+                                    DevozazTools::GetRes(ResType::Money), one.isTongFinish, one.isYinFinish,
+                                    player->chapterList[1]->isOpen, p.curCount, p.restNum, p.difficulty,
+                                    static_cast<int64_t>(player->backItemList.size()),
+                                    static_cast<int64_t>(MessageJumpPanel::awardList.size()), GameUIQuickFight::IsShow()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer(c.request, Body(20000).Short(-20001).Short(c.reply));
+        c.setUp();
+        const std::vector<int64_t> before = held();
+        Sent();
+        c.act();
+        auto frames = Sent();
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].id, c.request);
+        Pump();
+        driver.Advance(6.0f);
+        EXPECT_EQ(held(), before);
+        EXPECT_FALSE(Active("ChoosePassPanel/DontClick"));
+        GameUIPassInfo::ButtonClose();
+        GameUIChoosePass::ButtonClose();
+    }
+
+    // After a refused bronze claim, the silver claim's reply flags silver.
+    Answer(12001, Body(20000).Short(-20001).Short(22001));
+    Pass(101).difficulty = 1; // 2 of 4 stars: bronze and silver
+    GameUIChoosePass::ButtonOpen(1);
+    Map().ButtonTong();
+    Map().CallBack_GetJYT(nullptr);
+    Pump();
+    Answer(12001, Body(22001).Byte(1).Byte(1).Int(200).Byte(0).Byte(0));
+    Map().ButtonYin();
+    Map().CallBack_GetJYT(nullptr);
+    Pump();
+    EXPECT_FALSE(player->chapterList[0]->isTongFinish);
+    EXPECT_TRUE(player->chapterList[0]->isYinFinish);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/shop/SevenPanel.h"
+#include "src/shop/VIPPanel.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/MainScreen.h"
 
@@ -47,7 +48,8 @@ protected:
         MessageJumpPanel::awardList.clear();
         MessageJumpPanel::isAdd.clear();
         // The windows a case opened close again.
-        SevenPanel::shown = RootMeetMain::shown = GameUIEveryEvent::shown = false;
+        SevenPanel::shown = RootMeetMain::shown = false;
+        VIPPanel::opened = 0;
         NetTest::TearDown();
     }
 

@@ -2,6 +2,7 @@
 // case per finish type and the edges that matter, and the daily reset at server hour 0.
 #include <functional>
 
+#include "engine/res/Templates.h"
 #include "tests/campaign/QuestFixture.h"
 
 namespace Devozaz::test {
@@ -240,12 +241,18 @@ TEST_F(QuestRulesTest, AtServerHourZeroEveryDailyAndLivenessQuestStartsAgain) {
         bool resets;
         bool livenessShown; // the liveness window is rebuilt at the reset while it is shown
     };
+    GameUIEveryEvent::RegisterTemplate();
+    eng::Templates::Instantiate(GameUIEveryEvent::TemplateName);
+    driver.Step();
+    GameUIEveryEvent* liveness = GameUIEveryEvent::instance();
+    ASSERT_NE(liveness, nullptr);
     for (const Case& c : {Case{0, true, false}, Case{0, true, true}, Case{1, false, true}, Case{23, false, false}}) {
         SCOPED_TRACE(testing::Message() << c.hour << (c.livenessShown ? ", liveness window shown" : ""));
-        GameUIEveryEvent::shown = false;
         if (c.livenessShown)
-            GameUIEveryEvent::ButtonOpen();
-        const int32_t inits = GameUIEveryEvent::initCalls;
+            liveness->ButtonOpen();
+        else
+            liveness->ButtonClose();
+        liveness->currentActionValue = -1; // a rebuild counts the points again
         player->questionList.clear();
         Hold(1, 2, 5);
         Hold(2, 1, 5);
@@ -260,7 +267,7 @@ TEST_F(QuestRulesTest, AtServerHourZeroEveryDailyAndLivenessQuestStartsAgain) {
         }
         EXPECT_EQ((*player->questionList.Find(4))->state, 2) << "achievements keep their state";
         EXPECT_EQ((*player->questionList.Find(5))->state, 1) << "main quests keep their state";
-        EXPECT_EQ(GameUIEveryEvent::initCalls - inits, c.resets && c.livenessShown ? 1 : 0);
+        EXPECT_EQ(liveness->currentActionValue, c.resets && c.livenessShown ? 0 : -1);
     }
 }
 

@@ -2,6 +2,12 @@
 // team stage window's create, quick match, stop and exit against the sandbox's game server.
 #include "tests/campaign/WireFixture.h"
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Analytics.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
@@ -130,6 +136,62 @@ TEST_F(TeamTest, ALeaderFromAnotherServerOnlyLeavesNobodyLeading) {
     Deliver(NetData::SM_NOTICTION, Notice(503).Int(600));
     EXPECT_FALSE(player->teamData->teamList[1]->isLeader);
     EXPECT_FALSE(player->teamData->isLeader);
+}
+
+// The connection dropped and made again: the team information and the notices still reach the
+// controller registered once at start.
+TEST_F(TeamTest, TheTeamMessagesArriveAfterAReconnect) {
+    using namespace std::chrono_literals;
+    for (int32_t connection = 1; connection <= 2; ++connection) {
+        if (connection == 2) {
+            net->DisConnect(NetWorkManager::DisConnectSilent);
+            std::string error;
+            ASSERT_TRUE(game.Connect(&error)) << error;
+        }
+        const int32_t joined = 900 + connection;
+        game.Server().Push({Written(Info(600, {{1, 600, "Lead", 1}, {1, 500, "Me", 2}})),
+                            Written(Notice(502).Short(1).Int(joined).Str("New").Byte(20).Int(10001).Int(100).Byte(0)),
+                            Written(Notice(503).Int(600))});
+        ASSERT_TRUE(testsupport::StepUntilLoopback(
+            driver, [&] { return player->teamData && player->teamData->teamList[2] && !player->teamData->teamList[0]; }, 15s))
+            << "connection " << connection;
+        EXPECT_EQ(Slots(), (std::vector<int32_t>{0, 500, joined, 0, 0, 0})) << connection;
+        EXPECT_TRUE(player->teamData->isLeader) << "the lead passes to the player, first of its server";
+        player->teamData.reset();
+    }
+    for (int32_t id : {static_cast<int32_t>(TeamControl::SM_TEAM_INFO), static_cast<int32_t>(NetData::SM_NOTICTION)}) {
+        const auto* saved = net->SavedHandlers(id);
+        ASSERT_NE(saved, nullptr) << id;
+        EXPECT_EQ(std::count(saved->begin(), saved->end(),
+                             id == TeamControl::SM_TEAM_INFO ? eng::Handler(&TeamControl::Net22050_CallBack)
+                                                             : eng::Handler(&TeamControl::Net30000_CallBack)),
+                  1)
+            << id;
+    }
+}
+
+// The road's server answers a team's creation with the team and then its notices, as the team road
+// plays them: a member joins, matching starts and ends naming him, he leaves, the player is taken
+// out, and a friend invites.
+TEST_F(TeamTest, TheRoadServersTeamNoticesPlayThroughInOrder) {
+    player->id = 100001;
+    nlohmann::json scenario;
+    std::ifstream(std::string(DEVOZAZ_SOURCE_DIR) + "/tools/sandbox/scenarios/road.json") >> scenario;
+    game.Server().SetReply(TeamControl::CM_TEAM_CREATE, sandbox::ParseSteps(scenario["game"]["replies"]["12100"], "12100"));
+    const size_t tips = Tips().size();
+    TeamControl::Create(1);
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return Invited(); }, 15s)) << "no invitation came";
+    EXPECT_EQ(Hex(Sent().at(0)), "00000001");
+    EXPECT_EQ(player->teamData, nullptr) << "the player was taken out of the team";
+    const std::vector<std::string> all = Tips();
+    const std::vector<std::string> shown(all.begin() + static_cast<std::ptrdiff_t>(tips), all.end());
+    // The lobby's own tip closes the row when the player is taken out.
+    EXPECT_EQ(shown, (std::vector<std::string>{"L-20029", "L-20078", "L-20032", "L-20103"}));
+    for (UIManager::MessageInfo e : {UIManager::MessageInfo::RefreshTeam, UIManager::MessageInfo::AutoCheckStart,
+                                     UIManager::MessageInfo::AutoCheckEnd, UIManager::MessageInfo::LeaveTeam})
+        EXPECT_GE(CountEvent(static_cast<int32_t>(e)), 1u) << static_cast<int32_t>(e);
+    EXPECT_FALSE(GameUIFightChange::IsShow()) << "the team's lobby closes with the team";
 }
 
 class PeoplePassTest : public TeamTest {

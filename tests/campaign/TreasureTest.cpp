@@ -220,6 +220,42 @@ TEST_F(TreasureTest, NoDigBesideAnotherWindowNorAfterAnEarlyClose) {
     EXPECT_EQ(SaveManager::LoadInt("MapPoint222025"), 1);
 }
 
+// The chat window as far as a dig asks of it: its object and the enlarged view "rootBig".
+class ChatWindow : public UIBase<ChatWindow> {
+public:
+    void ButtonOpen() override { RootShow(true); }
+    void ButtonClose() override { RootShow(false); }
+    void ClearData() override {}
+};
+
+// The chat beside the city may stay open for a dig; enlarged, it stops the dig as another window
+// does, and the map's point stays for the next walk.
+TEST_F(TreasureTest, TheChatStopsADigOnlyWhileEnlarged) {
+    eng::Ref<eng::GameObject> chat = eng::GameObject::Create("MainChatPanel");
+    eng::Ref<eng::GameObject> big = eng::GameObject::Create("rootBig", chat);
+    chat->AddComponent<ChatWindow>();
+    driver.Step();
+    std::shared_ptr<ItemData> map = Map(900, kMap, 1);
+    SaveManager::Save("MapPoint222025", int32_t{2});
+    struct Case {
+        bool enlarged;
+        bool digs;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.enlarged ? "enlarged" : "small");
+        big->SetActive(c.enlarged);
+        GameUIBag::ButtonGet(map);
+        Arrive();
+        EXPECT_EQ(box->IsShow(), c.digs);
+        EXPECT_EQ(Active(box->rootFindBox), c.digs);
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(map->num, 1);
+        EXPECT_EQ(SaveManager::LoadInt("MapPoint222025"), 2);
+        box->ButtonClose();
+    }
+    eng::Object::DestroyImmediate(chat.Get());
+}
+
 TEST_F(TreasureTest, ATreasureWithoutABossClosesTheWindowOnceStored) {
     std::shared_ptr<ItemData> map = Map(900, kMap, 1);
     GameUIFindBox::ButtonOpen(0, map, 0);

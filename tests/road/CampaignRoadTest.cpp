@@ -28,13 +28,17 @@ protected:
 };
 
 TEST_F(CampaignRoadTest, EnteringTheWorldAsksForTheCampaignAndReadsTheReplies) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
-                "first.err");
+    // The login part, then until the city start's guide shows.
+    LoginPart("road-first.txt", work / "login.txt");
+    std::ofstream(work / "login.txt", std::ios::app) << "wait-window GuidePanel\n";
+    StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "login.txt").string()}, "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     std::vector<std::pair<int, std::string>> campaign;
+    std::vector<std::string> guideSteps;
     bool entered = false;
     for (const auto& [id, body] : Frames()) {
         entered = entered || id == 10002;
+        if (id == 10013) guideSteps.push_back(body);
         if (id == 12000 || id == 12030) {
             EXPECT_TRUE(entered) << id << " before entering the world";
             campaign.emplace_back(id, body);
@@ -47,7 +51,7 @@ TEST_F(CampaignRoadTest, EnteringTheWorldAsksForTheCampaignAndReadsTheReplies) {
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
     EXPECT_NE(log.find("openDay = 1"), std::string::npos) << "the time sync was read";
     EXPECT_NE(log.find("cnt = 1"), std::string::npos) << "the hall of fame (its leader) was read";
-    EXPECT_NE(log.find("not built: GuidePanel.AnalysisGuide"), std::string::npos) << "the city start's guide";
+    EXPECT_EQ(guideSteps, std::vector<std::string>{"000003ea0000000100000000"}) << "the city start's guide";
 }
 
 // The campaign from the city as a player goes: the main screen's button opens the map, the first

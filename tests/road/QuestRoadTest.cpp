@@ -69,7 +69,7 @@ TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndC
     EXPECT_EQ(std::vector(quests.begin(), quests.begin() + 4), expected);
     // Later lists come from the city's own refresh pushes.
     for (size_t i = expected.size(); i < quests.size(); ++i) EXPECT_EQ(quests[i], (std::pair<int, std::string>{13200, ""}));
-    const std::string log = client->Errors();
+    const std::string log = ReadFile(work / "client.err"); // the whole log: the line is not among the last
     EXPECT_NE(log.find("not built: SevenPanel.RefreshRed"), std::string::npos) << "the red dots follow the drained queue";
 }
 
@@ -120,6 +120,96 @@ TEST_F(QuestPushAfterReconnectRoadTest, TheRefreshPushedOnTheNewConnectionAsksFo
     EXPECT_NE(std::find(second.begin(), entry, 13200), entry) << "the push's fetch";
     EXPECT_NE(std::find(entry, second.end(), 13200), second.end()) << "the entry's fetch";
     EXPECT_NE(std::find(second.begin(), second.end(), ClosedAt), second.end()) << "back in the city";
+}
+
+} // namespace
+
+namespace {
+
+using namespace roadtest;
+
+// The first city of a new role: the first road's guide steps, played with real clicks on the
+// guided controls, log each step to the server, and the quest list's button the guide lifts opens
+// the quest list with the quests the role starts with; the rest of the road goes on after it.
+class GuideRoadTest : public ProgramRoadTest {};
+
+TEST_F(GuideRoadTest, TheFirstCityFollowsItsGuideIntoTheQuestList) {
+    // The whole first road, with the widget tree written while the main tab of the list shows.
+    std::ifstream road(Source("assets/scripts/road-first.txt"));
+    std::ofstream script(work / "road.txt");
+    bool onMainTab = false;
+    for (std::string line; std::getline(road, line);) {
+        script << line << "\n";
+        if (line == "click QuestPanel/Tabs/Tab0") onMainTab = true;
+        if (onMainTab && line.starts_with("frames")) {
+            script << "dump-tree " << (work / "quests.txt").string() << "\n";
+            onMainTab = false;
+        }
+    }
+    script.close();
+    StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "road.txt").string()}, "client.err");
+    ASSERT_EQ(client->Wait(120s), 0) << client->Errors();
+
+    // The step logs' bodies, and the quest list's opening report among them.
+    const std::string questPanel = "000a517565737450616e656c"; // "QuestPanel"
+    std::vector<std::string> steps;
+    for (const auto& [id, hex] : FrameLog(work)) {
+        if (id == 10013) steps.push_back(hex.substr(16));
+        if (id == 10011 && hex.substr(16) == questPanel) steps.push_back("quest list");
+    }
+    // Guide 1002: the welcome, the lifted button (the click opens the list), the end after it.
+    EXPECT_EQ(steps, (std::vector<std::string>{"000003ea0000000100000000", "000003ea0000000200000000", "quest list",
+                                               "000003ea0000000300000001"}));
+    std::ifstream in(work / "quests.txt");
+    std::stringstream tree;
+    tree << in.rdbuf();
+    const std::string t = tree.str();
+    // The role starts with main quest 1 and daily quests 3 and 6, none a side quest: on the main
+    // tab the last of them met stands alone as the current one, with its go-to control.
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/0/RootNormal/Name\t1\tLabel\t競技練習"), std::string::npos);
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/0/RootNormal/SliderValue\t1\tLabel\t0/2"), std::string::npos);
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/1\t0"), std::string::npos) << "one row shown";
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/0/ButtonToDo\t1"), std::string::npos);
+    EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Tabs/Tab1/Red\t0"), std::string::npos) << "nothing to claim yet";
+    EXPECT_EQ(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide ended";
+}
+
+// The liveness window from the city on the road: the stored level-1 role's guide shows, the main
+// screen's activity button opens the window (which ends the guide at its first step), its tabs are
+// looked at and it is closed.
+class LivenessRoadTest : public ProgramRoadTest {};
+
+TEST_F(LivenessRoadTest, TheActivityButtonOpensTheWindowBesideTheCityGuide) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
+                "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    const size_t before = FrameLog(work).size();
+    std::ifstream road(Source("assets/scripts/road-liveness.txt"));
+    std::ofstream script(work / "liveness.txt");
+    for (std::string line; std::getline(road, line);) {
+        script << line << "\n";
+        if (line == "wait-closed GuidePanel") script << "dump-tree " << (work / "tree.txt").string() << "\n";
+    }
+    script.close();
+    StartClient({"--frames", "7200", "--until", "Main", "--script", (work / "liveness.txt").string()}, "liveness.err");
+    ASSERT_EQ(client->Wait(120s), 0) << ReadFile(work / "liveness.err");
+    const std::string window = "000f45766572794576656e7450616e656c"; // "EveryEventPanel"
+    std::vector<std::string> steps;
+    size_t n = 0;
+    for (const auto& [id, hex] : FrameLog(work)) {
+        if (n++ < before) continue;
+        if (id == 10013) steps.push_back(hex.substr(16));
+        if (id == 10011 && hex.substr(16) == window) steps.push_back("liveness");
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"000003ea0000000100000000", "liveness", "000003ea0000000100000001"}));
+    const std::string t = ReadFile(work / "tree.txt");
+    for (const char* shown : {"UI Root/Camera/EveryEventPanel\t1", "UI Root/Camera/EveryEventPanel/Bar/Value\t1\tLabel\t",
+                              "UI Root/Camera/EveryEventPanel/Tab0\t1"})
+        EXPECT_NE(t.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide ended";
+    const std::string log = ReadFile(work / "liveness.err");
+    for (const char* fault : {"covered by", "handlers of message", "read of", "NullReference"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST_F(GateTest, WithoutAnSdkServerTheStartScreenSaysTheSdkIsOffline) {
     EXPECT_FALSE(gate->isAllOK);
     EXPECT_TRUE(ui->IsActive(std::string(kPanel) + "/ErrorBox"));
     EXPECT_EQ(ui->LabelText(std::string(kPanel) + "/ErrorBox/Label"), "") << "the language table is not in yet";
-    SetLanguageTexts({{-40875, "SDK offline"}});
+    SetLanguageTexts({{LogoPanel::SdkOfflineText, "SDK offline"}});
     LogoPanel::instance()->ReadTexts();
     EXPECT_EQ(ui->LabelText(std::string(kPanel) + "/ErrorBox/Label"), "SDK offline");
     EXPECT_FALSE(ui->IsActive(std::string(kPanel) + "/ErrorBox/Retry")) << "only a package with a server mends it";

@@ -275,7 +275,7 @@ TEST_F(StartRoadTest, APackageThatNamesNoSdkServerSaysTheSdkIsOffline) {
     EXPECT_NE(Log().find("the account SDK is offline"), std::string::npos) << Log();
     std::vector<DumpLine> tree = Tree("offline.txt");
     EXPECT_TRUE(Shown(tree, std::string(kPanel) + "/ErrorBox"));
-    EXPECT_EQ(Find(tree, std::string(kPanel) + "/ErrorBox/Label")->text, LanguageText(-40875));
+    EXPECT_EQ(Find(tree, std::string(kPanel) + "/ErrorBox/Label")->text, LanguageText(-40879));
     EXPECT_FALSE(Find(tree, std::string(kPanel) + "/ErrorBox/Retry")->active);
     EXPECT_EQ(TextIds(tree, kPanel), std::vector<std::string>{});
 }

@@ -54,4 +54,29 @@ TEST_F(TreasureRoadTest, AMapFromTheBagIsDugAndItsBossIsShown) {
         EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log;
 }
 
+// The second map's dig meets its guards: the battle is fought at once, its result goes out and its
+// award and found boss wait for the main city.
+TEST_F(TreasureRoadTest, AGuardBattleIsFoughtAndItsAwardShowsBackInTheCity) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
+                "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    const size_t before = FrameLog(work).size();
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
+                 Source("assets/scripts/road-guard.txt").string()},
+                "guard.err");
+    const int exit = client->Wait(280s);
+    const std::string log = ReadFile(work / "guard.err");
+    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    std::vector<std::pair<int, std::string>> hunt;
+    for (const auto& f : Frames(before))
+        if (f.first == 11002 || f.first == 12003 || f.first == 12501) hunt.push_back(f);
+    // The second map (instance 0x01000385) used once; the battle's result; then the boss list.
+    const std::vector<std::pair<int, std::string>> expected = {
+        {11002, "01000385000000000001"}, {12003, "01"}, {12501, "00000000"}};
+    EXPECT_EQ(hunt, expected);
+    for (const char* fault : {"no treasure window", "message 21003", "message 22500", "message 22501", "read of",
+                              "the battle result was refused"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log;
+}
+
 } // namespace

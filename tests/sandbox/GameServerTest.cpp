@@ -215,3 +215,28 @@ TEST(GameServerTest, ARequestsFirstByteCanChooseItsReply) {
     ASSERT_TRUE(c.queue->WaitForCount(4, Wait));
     EXPECT_EQ(c.Ids(), (std::vector<int>{22023, 30001, 22023, 30001}));
 }
+
+// A reply can set what the next arrival of another request gets, once: a guard battle started by
+// a map's use is reported with the treasure's result, a later battle with the usual acknowledgement.
+TEST(GameServerTest, AReplyCanSetTheNextAnswerOfAnotherRequest) {
+    sandbox::Sandbox box(Options(R"({"game": {
+        "replies": {"12003": [{"id": 30001}],
+                    "11002/1": [{"id": 21003, "fields": [{"byte": 6}, {"byte": 2}]},
+                                {"next": 12003, "steps": [{"id": 22500, "fields": [{"int": 78}]}]}]}}})"));
+    ASSERT_TRUE(box.Start());
+    Client c(box.Game().Port());
+    auto send = [&](int16_t id, uint8_t first) {
+        Devozaz::SendPackage p(id);
+        p.addByte(first);
+        c.Send(p.ToBytes());
+    };
+    send(12003, 1);
+    send(11002, 1);
+    send(12003, 1);
+    send(12003, 0);
+    ASSERT_TRUE(c.queue->WaitForCount(4, Wait));
+    EXPECT_EQ(c.Ids(), (std::vector<int>{30001, 21003, 22500, 30001}));
+    EXPECT_EQ(c.queue->Snapshot()[2]->getInt(), 78);
+    EXPECT_THROW(sandbox::Scenario::FromJson(json::parse(R"({"game": {"replies": {"1": [{"next": "x"}]}}})")),
+                 std::runtime_error);
+}

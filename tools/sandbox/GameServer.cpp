@@ -288,7 +288,12 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> c) {
         std::lock_guard lock(mutex);
         auto chosen = body.empty() ? scenario.repliesByFirstByte.end()
                                    : scenario.repliesByFirstByte.find({id, body[0]});
-        if (chosen != scenario.repliesByFirstByte.end()) {
+        if (auto next = armed.find(id); next != armed.end()) {
+            std::vector<Step> steps = std::move(next->second);
+            armed.erase(next);
+            Say("connection " + std::to_string(c->id) + ": " + std::to_string(id) + " answered as an earlier reply set");
+            Enqueue(*c, steps);
+        } else if (chosen != scenario.repliesByFirstByte.end()) {
             Enqueue(*c, chosen->second);
         } else if (auto turn = scenario.turns.find(id); turn != scenario.turns.end()) {
             const size_t n = turnsPlayed[id]++;
@@ -394,8 +399,12 @@ bool GameServer::Flood(Connection& c, const Step& step, std::unique_lock<std::mu
 void GameServer::Enqueue(Connection& c, const std::vector<Step>& steps) {
     if (c.dead || c.held)
         return;
-    for (const auto& s : steps)
-        c.pending.push_back(s);
+    for (const auto& s : steps) {
+        if (s.kind == Step::Kind::Next)
+            armed[s.nextId] = s.nextSteps;
+        else
+            c.pending.push_back(s);
+    }
     c.wake.notify_all();
 }
 

@@ -73,6 +73,7 @@ private:
     GameScenario scenario;
     std::vector<bool> hostilePlayed; // one flag per hostile entry of the scenario
     std::map<int16_t, size_t> turnsPlayed; // arrivals of each request id that has turns
+    std::map<int16_t, std::vector<Step>> armed; // set by next steps: the next reply of a request id
     uint16_t requestedPort;
     uint16_t port = 0;
     int listenFd = -1;

@@ -21,6 +21,7 @@ Sandbox::Sandbox(SandboxOptions options) {
     login = v.get();
     login->SetGameAddress([this] { return game->Address(); });
     if (root.contains("roles")) roles = std::make_unique<RoadRoles>(*game, root["roles"], options.scenario.game);
+    if (root.contains("seats")) seats = std::make_unique<RoadSeats>(*game, root["seats"], options.scenario.game);
     auto d = std::make_unique<DirectoryServer>(section("directory"));
     resources = r.get();
     version = v.get();
@@ -45,10 +46,12 @@ bool Sandbox::Start(std::string* error) {
         }
     }
     if (roles) roles->Start();
+    if (seats) seats->Start();
     return true;
 }
 
 void Sandbox::Stop() {
+    if (seats) seats->Stop();
     if (roles) roles->Stop();
     for (auto it = services.rbegin(); it != services.rend(); ++it)
         (*it)->Stop();

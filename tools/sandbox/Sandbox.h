@@ -6,6 +6,7 @@
 #include "tools/sandbox/GameServer.h"
 #include "tools/sandbox/LoginServer.h"
 #include "tools/sandbox/RoadRoles.h"
+#include "tools/sandbox/RoadSeats.h"
 #include "tools/sandbox/ResourceServer.h"
 #include "tools/sandbox/Scenario.h"
 #include "tools/sandbox/SdkServer.h"
@@ -63,6 +64,7 @@ private:
     VersionServer* version = nullptr;
     LoginServer* login = nullptr;
     std::unique_ptr<RoadRoles> roles;
+    std::unique_ptr<RoadSeats> seats; // null without a "seats" section
     ResourceServer* resources = nullptr;
     SdkServer* sdk = nullptr;
     std::vector<std::unique_ptr<Service>> services;

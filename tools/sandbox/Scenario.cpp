@@ -192,6 +192,12 @@ Step ParseStep(const json& s, const std::string& where) {
         step.kind = Step::Kind::Hold;
         return step;
     }
+    if (s.contains("next")) {
+        step.kind = Step::Kind::Next;
+        step.nextId = static_cast<int16_t>(Integer(s["next"], where + ".next", -32768, 65535));
+        step.nextSteps = ParseSteps(s.value("steps", json::array()), where + ".steps");
+        return step;
+    }
     if (s.contains("flood")) {
         step.kind = Step::Kind::Flood;
         step.bytes = FrameOf(s["flood"], where + ".flood");

@@ -33,6 +33,11 @@
 //                                                 (0 or absent: as fast as the socket takes them)
 //   { "random": 1048576, "seed": 7 }              that many pseudo-random bytes (seeded)
 //   { "delayMs": 250 }                            a pause (any step may carry delayMs: waited first)
+//   { "next": 12003, "steps": [ step, ... ] }     writes nothing: the next arrival of request 12003
+//                                                 (on any connection) is answered with these steps
+//                                                 instead of its usual reply, once; so a reply can
+//                                                 set what a later request gets (a battle started
+//                                                 by one reply is reported with its own result)
 // and on frame and batch steps "split": [3, 5] (write the bytes cut at these offsets, one write
 // per piece) or "bytewise": true (one write per byte).
 //
@@ -50,13 +55,15 @@ namespace sandbox {
 
 // What a step does once its delay has passed.
 struct Step {
-    enum class Kind { Write, Close, Pause, Hold, Flood };
+    enum class Kind { Write, Close, Pause, Hold, Flood, Next };
     Kind kind = Kind::Pause;
     int delayMs = 0;
     std::vector<uint8_t> bytes;    // Write: the bytes of one or more frames; Flood: one frame
     std::vector<size_t> cuts;      // Write: offsets where a new write starts (sorted, inside bytes)
     int64_t count = 0;             // Flood: how many times the frame is written
     int64_t rate = 0;              // Flood: frames a second, 0 for as fast as the socket takes them
+    int16_t nextId = 0;            // Next: the request whose next arrival gets nextSteps
+    std::vector<Step> nextSteps;
 };
 
 // Steps played once, when request `at` arrives on connection `connection`.

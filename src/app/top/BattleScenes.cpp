@@ -12,6 +12,7 @@
 #include "src/campaign/GameUIChoosePass.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Gestures.h"
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 
@@ -54,6 +55,8 @@ void RegisterBattleRoad() {
         if (eng::Ref<eng::GameObject> battle = eng::GameObject::Find(Battle::SceneName)) {
             GameUIBattleResult::Ensure(*battle);
             battle->AddComponent<CameraManager>(); // goes with the scene, and its paths with it
+            // Finger motion over the battle reaches the rig, which sweeps the camera with it.
+            battle->AddComponent<eng::GestureRecognizer>();
         }
     });
 }

@@ -22,6 +22,8 @@ std::vector<std::string> Logo::DefaultWindows() {
             "FindBoxPanel", "AutoFindBox", "PeoplePassPanel",
             "PhysicalPanel", "LevelUpPanel", "FunctionPanel", "RewardPanel", "FirstPanel", "AutoFightPanel",
             "ChoosePassPanel", "PassInfoPanel", "QuickFightPanel", "PassFieldPanel",
+            "BoilingPanel", "MobaiPanel",
+            "QuestPanel", "NpcTalkPanel", "EveryEventPanel",
             "FarFightPanel", "DailyTrialPanel"};
 }
 

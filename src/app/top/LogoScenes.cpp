@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweener.h"
 #include "src/app/GameControl.h"
@@ -13,6 +14,9 @@
 #include "src/app/LogoPanel.h"
 #include "src/app/Movie.h"
 #include "src/app/UIManager.h"
+#include "src/campaign/GameUIEveryEvent.h"
+#include "src/campaign/GameUINpcTalk.h"
+#include "src/campaign/GameUIQuestion.h"
 #include "src/campaign/GuidePanel.h"
 #include "src/sdk/SDKManagerAdapter.h"
 
@@ -74,6 +78,9 @@ void BuildStartScene() {
     auto* cam = camera->AddComponent<eng::Camera>();
     cam->cullingMask = GameData::LAYERMASK_UI;
     cam->orthographic = true;
+    // Its view spans the interface as the widgets stand in it (virtual pixels of the toolkit's
+    // height), so what is placed through it from another camera's view lands where it shows.
+    cam->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
     BuildLogoPanel(camera);
 
     // The gate waits disabled until the language texts exist; the version manager enables it.
@@ -93,6 +100,9 @@ void RegisterRoadScenes(float videoSeconds) {
     GameUIDontClick::RegisterTemplate();
     SDKMaskManager::RegisterTemplate();
     GuidePanel::RegisterTemplate();
+    GameUIQuestion::RegisterTemplate();
+    GameUINpcTalk::RegisterTemplate();
+    GameUIEveryEvent::RegisterTemplate();
     eng::Scenes::Register(Movie::SceneName, [videoSeconds](eng::Scene&) { Movie::BuildScene(videoSeconds); });
     eng::Scenes::Register("Logo", [](eng::Scene&) { BuildStartScene(); });
     if (!eng::Scenes::Has(GameData::MAP_CREATE))

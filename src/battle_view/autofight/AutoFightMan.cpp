@@ -6,9 +6,9 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
 #include "src/app/Debuger.h"
-#include "src/app/NotBuilt.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
+#include "src/campaign/GameUIChoosePass.h"
 
 namespace Devozaz {
 
@@ -109,7 +109,16 @@ std::optional<PassData> AutoFightMan::GetFocusPass() {
 
 void AutoFightMan::ChooseDataFight(const PassData& data) {
     Debuger::Log("data:" + std::to_string(data.chapterID) + "-" + std::to_string(data.id));
-    NotBuilt("GameUIChoosePass.ButtonGoPass");
+    // The map opens the player's own record of the stage, so that what the popup and the fight
+    // change is seen by the chapter on the next choice.
+    std::shared_ptr<PassData> record;
+    if (chapterData)
+        for (const auto& p : chapterData->passList)
+            if (p && p->id == data.id) {
+                record = p;
+                break;
+            }
+    GameUIChoosePass::ButtonGoPass(record ? record : std::make_shared<PassData>(data));
 }
 
 void AutoFightMan::BackFight() {
@@ -122,7 +131,12 @@ void AutoFightMan::BackFight() {
     ChooseDataFight(*currentPassData);
 }
 
-void AutoFightMan::MapRight() { NotBuilt("GameUIChoosePass.ButtonRight"); }
+void AutoFightMan::MapRight() {
+    if (GameUIChoosePass* map = GameUIChoosePass::instance())
+        map->ButtonRight();
+    else
+        eng::Log::Warning("auto fight: no campaign map to move to the next chapter");
+}
 
 // ---- layout
 

@@ -8,8 +8,23 @@
 #include "src/battle/FighterData.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <string>
 
 namespace Devozaz {
+namespace {
+
+// A value for the log, as short as it reads.
+std::string Shown(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+} // namespace
+
 
 void PoisonGame::Init(std::vector<std::shared_ptr<FighterData>> tg, endHandler e) {
     end = std::move(e);
@@ -41,6 +56,10 @@ void PoisonGame::CreateEffect() {
                 t->buffList.erase(t->buffList.begin() + static_cast<std::ptrdiff_t>(i)); // never settled twice
         }
     }
+    std::string told;
+    for (float v : totals)
+        told += (told.empty() ? "" : ",") + Shown(v);
+    eng::Log::Info("poison settled: " + told);
     end({SkillTriggerType::Poison, totals});
 }
 

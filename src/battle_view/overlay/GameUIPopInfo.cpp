@@ -443,22 +443,29 @@ void GameUIPopInfo::CreatAvatar(const std::string& model) {
     });
 }
 
+std::string GameUIPopInfo::ModelNameOf(const std::string& name, const std::any& loaded) {
+    if (const auto* model = std::any_cast<eng::Ref<eng::GameObject>>(&loaded))
+        return *model ? (*model)->name() : std::string();
+    // Templates are built in code too: a registered builder serves when the bundle brought none.
+    return eng::Templates::Has(name) ? name : std::string();
+}
+
 void GameUIPopInfo::downHandler(const std::string& name, const std::any& ob) {
-    const auto* model = std::any_cast<eng::Ref<eng::GameObject>>(&ob);
-    if (name != avatarName_ || !model || !*model || !avatarParent)
+    const std::string model = ModelNameOf(name, ob);
+    if (name != avatarName_ || model.empty() || !avatarParent)
         return; // a portrait that never loads leaves the banner hidden
     if (mod)
         eng::Object::Destroy(mod.Get());
     avatarParent->transform().SetLocalEulerAngles({});
-    mod = eng::Templates::Instantiate((*model)->name(), avatarParent);
+    mod = eng::Templates::Instantiate(model, avatarParent);
     if (!mod)
         return;
     mod->transform().SetLocalEulerAngles({0, 180, 0});
     mod->transform().SetLocalPosition({40, -180, -500});
     const float s = 240 * volume;
     mod->transform().SetLocalScale({s, s, s});
-    mod->SetName((*model)->name());
-    DevozazToolsUi::ModCheck((*model)->name(), mod.Get());
+    mod->SetName(model);
+    DevozazToolsUi::ModCheck(model, mod.Get());
     DevozazToolsUi::SetLayer(mod.Get(), 5);
     DevozazToolsUi::SetRenderQ(mod.Get(), 8010);
     SetActive(BigEffect.Get(), true);

@@ -1,5 +1,7 @@
 #include "src/battle_view/overlay/LiansuoEffectControl.h"
 
+#include "src/battle_view/GameUIPopInfo.h"
+
 #include "src/app/Act.h"
 #include "src/app/AniManager.h"
 #include "src/app/AudioManager.h"
@@ -46,13 +48,13 @@ void LiansuoEffectControl::CreatAvatar() {
 }
 
 void LiansuoEffectControl::downHandler(const std::string& name, const std::any& ob) {
-    const auto* model = std::any_cast<eng::Ref<eng::GameObject>>(&ob);
-    if (name != requested_ || !model || !*model || !avatarParent)
+    const std::string model = GameUIPopInfo::ModelNameOf(name, ob);
+    if (name != requested_ || model.empty() || !avatarParent)
         return; // an earlier partner's model, or none: the effect stands without one
     if (mod)
         eng::Object::Destroy(mod.Get());
     avatarParent->transform().SetLocalEulerAngles({});
-    mod = eng::Templates::Instantiate((*model)->name(), avatarParent);
+    mod = eng::Templates::Instantiate(model, avatarParent);
     if (!mod)
         return;
     mod->transform().SetLocalEulerAngles({0, 180, 0});
@@ -60,7 +62,7 @@ void LiansuoEffectControl::downHandler(const std::string& name, const std::any& 
     const float s = 240 * (hd ? hd->volume : 1.0f);
     mod->transform().SetLocalScale({s, s, s});
     mod->SetName("avatar");
-    DevozazToolsUi::ModCheck((*model)->name(), mod.Get());
+    DevozazToolsUi::ModCheck(model, mod.Get());
     DevozazToolsUi::SetLayer(mod.Get(), 5);
     DevozazToolsUi::SetRenderQ(mod.Get(), 5000);
     if (auto* ani = mod->GetComponentInChildren<eng::Animator>())

@@ -67,7 +67,7 @@ void GameUIPopInfo::Build(eng::GameObject& root) {
     eng::ui::Node skill01 = chuzhao.Child("Effect_skill01").Layer(GameData::LAYER_UI);
     Mesh(skill01.Child("Effect_skill001"), "skill_banner", 1280, 140);
     Mesh(skill01.Child("Effect_skill003"), "skill_banner_glow", 1280, 160);
-    chuzhao.Child("Effect_skill03").Layer(GameData::LAYER_UI).Pos(200, 0).Child("Label").Layer(GameData::LAYER_UI).Label("", 40).Outline();
+    chuzhao.Child("Effect_skill03").Layer(GameData::LAYER_UI).Pos(200, 0).Child("Label").Layer(GameData::LAYER_UI).Label("", 40).Size(600, 56).Outline();
     eng::ui::Node avatar = big.Child("Avatar").Layer(GameData::LAYER_UI).Pos(-300, 0);
     eng::ui::Node cut = r.Child("CutEffect").Layer(GameData::LAYER_UI).Sprite("cut_hint").Size(120, 120);
     eng::ui::Node chain = r.Child("ChainEffect").Layer(GameData::LAYER_UI).Pos(0, -120);

@@ -74,7 +74,11 @@ void GameUIChoosePass::ButtonOpenLock() {
     unlocking = c;
     SendPackage p(CM_UNLOCK);
     p.addInt(targetChapterID - 1);
-    p.Send(SM_ACK, eng::Handler(&GameUIChoosePass::Net30001_CallBack), true);
+    p.Send(SM_ACK, eng::Handler(&GameUIChoosePass::Net30001_CallBack), eng::Handler(&GameUIChoosePass::Unlock_Refused), true);
+}
+
+void GameUIChoosePass::Unlock_Refused(const eng::Objs&) {
+    if (GameUIChoosePass* w = instance()) w->unlocking = nullptr;
 }
 
 void GameUIChoosePass::Net30001_CallBack(const eng::Objs&) {
@@ -132,7 +136,15 @@ void GameUIChoosePass::CallBack_GetJYT(const std::shared_ptr<RewardData>&) {
     SendPackage p(CM_CHEST);
     p.addInt(targetChapterID);
     p.addByte(nowDif);
-    p.Send(SM_CHEST, eng::Handler(&GameUIChoosePass::Net22001_CallBack), true);
+    p.Send(SM_CHEST, eng::Handler(&GameUIChoosePass::Net22001_CallBack), eng::Handler(&GameUIChoosePass::Chest_Refused), true);
+}
+
+// A refused claim leaves the line, so the next reply lands on the claim it answers.
+void GameUIChoosePass::Chest_Refused(const eng::Objs&) {
+    GameUIChoosePass* w = instance();
+    if (!w || w->claims.empty()) return;
+    w->claims.pop_front();
+    w->state = -1;
 }
 
 void GameUIChoosePass::Net22001_CallBack(const eng::Objs&) {

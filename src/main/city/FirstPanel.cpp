@@ -74,6 +74,9 @@ void FirstPanel::Init() {
     else
         drop.AnalysisDrop(*id);
     drop.SetRewardItem(true, std::span<One_Item* const>(cells));
+    // The names go under the cells, clear of the counts in the cells' corners.
+    for (One_Item* c : cells)
+        if (c->nameLabel) c->nameLabel->gameObject()->transform().SetLocalPosition({0, -70, 0});
     const bool claimable = NetData::playerData && NetData::playerData->firstPayState == 1;
     if (buttonGet) buttonGet->SetActive(claimable);
     if (buttonPay) buttonPay->SetActive(!claimable);

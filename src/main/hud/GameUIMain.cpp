@@ -37,6 +37,7 @@
 #include "src/guild/RootMeetMain.h"
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUIStoneBox.h"
+#include "src/main/city/FirstPanel.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -302,6 +303,10 @@ void GameUIMain::CallBack_QuestionChange(const eng::Objs&) { GameUIQuestion::Get
 eng::Routine GameUIMain::WaitRestoreUI(eng::Ref<GameUIMain> self) {
     co_await eng::NextFrame();
     if (!self) co_return;
+    // The first recharge's reward, paid and not yet claimed, is offered whenever the city opens
+    // (a frame late: the state change closes every window the city does not list).
+    if (PlayerData* p = Player(); p && p->firstPayState == 1)
+        if (FirstPanel* first = FirstPanel::instance()) first->ButtonOpen();
     if (self->lastBattleType == BattleReturnType::BattleGuideDefault) {
         RootMeetMain::ButtonOpen();
     } else if (self->lastBattleType == BattleReturnType::BattleFindBox) {

@@ -292,10 +292,15 @@ void GameUIMain::ButtonSteryShop() { MainStore::ButtonOpen(0); }
 void GameUIMain::ButtonMall() { MallPanel::ButtonOpen(); }
 void GameUIMain::ButtonAddPhy() { GameUIPhysical::ButtonOpen(1); }
 void GameUIMain::ButtonAddEnergy() { GameUIPhysical::ButtonOpen(0); }
-void GameUIMain::ButtonQuestion() { GameUIQuestion::ButtonOpen(); }
-void GameUIMain::ButtonEveryEvent() { GameUIEveryEvent::ButtonOpen(); }
+void GameUIMain::ButtonQuestion() {
+    if (GameUIQuestion* quests = GameUIQuestion::instance()) quests->ButtonOpen();
+}
+void GameUIMain::ButtonEveryEvent() {
+    if (GameUIEveryEvent* liveness = GameUIEveryEvent::instance()) liveness->ButtonOpen();
+}
 void GameUIMain::ButtonNewFun() {
-    if (DevozazTools::isSystemOpen(12)) GameUIEveryEvent::ButtonOpen();
+    if (GameUIEveryEvent* liveness = GameUIEveryEvent::instance(); liveness && DevozazTools::isSystemOpen(12))
+        liveness->ButtonOpen();
 }
 void GameUIMain::ButtonDailyLevel() { DailyPanel::ButtonOpen(); }
 void GameUIMain::ButtonPeoplePass() { GameUIPeoplePass::Open(); }

@@ -145,8 +145,9 @@ void BuildMenus(Node r, GameUIMain* m) {
     second.Add<eng::Animator>();
     m->menuDownAni = second.ref();
     Node sub = second.Child("Root");
-    // Three rows above the training button, which stays free to close the sub-menu.
-    sub.Pos(-240, 230).Active(false);
+    // Three rows above the training button, which stays free to close the sub-menu. Its own
+    // panel keeps it above the challenge buttons it overlaps, so each of its buttons takes taps.
+    sub.Pos(-240, 230).Panel(3).Active(false);
     sub.Child("black").Sprite("main_second_back").Size(120, 110);
     Node subGrid = sub.Child("Grid");
     // Five to a row, so that every training button stays on the screen.

@@ -211,6 +211,22 @@ TEST_P(RoadScreensTest, TheBattleOverlayReads) {
     EXPECT_TRUE(overlay->LifeOf(hero.get())->buffList.at(0)->gameObject()->activeInHierarchy());
     EXPECT_EQ(overlay->hurtLabel->text(), "1,545");
     Check("battle-overlay", overlay->gameObject());
+    // A chain of hits counted.
+    bm->DoEvent(BattleManager::EVENT_COMBONUM, {7});
+    driver.Step(3);
+    EXPECT_EQ(overlay->comboLabel->text(), "7");
+    EXPECT_TRUE(overlay->comboLabel->gameObject()->activeInHierarchy());
+    Check("battle-combo", overlay->gameObject());
+    // A hero's big skill announced by its banner once the hero's portrait is in; the banner lies
+    // over the field, so its own texts are read.
+    bm->DoEvent(BattleManager::EVENT_BIGSKILL, {true, std::string("Thunder Strike"), hero->prefab, hero->oc, hero->volume});
+    ASSERT_TRUE(StepUntil([] { return GameUIPopInfo::BigEffect && GameUIPopInfo::BigEffect->activeInHierarchy(); }))
+        << hero->prefab;
+    driver.Step(3);
+    EXPECT_EQ(GameUIPopInfo::BigEffect->FindChild("Effect_ui_chuzhao/Effect_skill03/Label")->GetComponent<eng::ui::Label>()->text(),
+              "Thunder Strike");
+    Check("battle-banner", GameUIPopInfo::BigEffect.Get());
+    GameUIPopInfo::DeletMod();
     eng::Time::SetTimeScale(1);
     GameUIBattle::instance()->ButtonPause();
     driver.Step(35); // its pop-in
@@ -242,8 +258,8 @@ TEST_P(RoadScreensTest, TheCitysPlatesRead) {
         return true;
     }));
     driver.Step(30);
-    // A plate for each character and walker; those whose unit is in view are shown.
-    EXPECT_EQ(GameUIName::instance()->nameList.size(), 4u);
+    // A plate for each character (three) and walker (two); those whose unit is in view are shown.
+    EXPECT_EQ(GameUIName::instance()->nameList.size(), 5u);
     EXPECT_GE(shownPlates(), 1u);
     Check("city-plates", Window(GameUIName::TemplateName));
 }

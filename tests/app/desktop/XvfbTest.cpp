@@ -479,7 +479,8 @@ TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
         std::string window;
         EXPECT_EQ(Shell("timeout 20 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0);
         window = window.substr(0, window.find('\n'));
-        std::this_thread::sleep_for(std::chrono::seconds(2)); // the city's first frames settle
+        // The city's first frames settle (the first road also follows the city's guide there).
+        std::this_thread::sleep_for(std::chrono::seconds(6));
         if (click) {
             std::string toolOutput;
             // A quick click, pressed and released within one frame: the walk starts when the finger lifts.
@@ -974,8 +975,9 @@ TEST_F(XvfbRoadTest, ThePlayCommandOpensTheWindowAndReachesTheCity) {
 }
 
 // The treasure window in the desktop window: the road's treasure script up to the dig view, and up
-// to the boss view, each run ending there with a screenshot of its last frame. With DEVOZAZ_SCREENS
-// set to a folder, both pictures are kept there to look at.
+// to the boss view, each run ending there with a screenshot of its last frame; and the team stage
+// window of the team road while its first stage is matching. With DEVOZAZ_SCREENS set to a folder,
+// the pictures are kept there to look at.
 TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
     ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
@@ -991,9 +993,9 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     Serve();
     if (HasFatalFailure()) return;
     const std::string directory = box->Addresses().at("directory");
-    auto run = [&](const std::string& name, const char* script, const char* lastLine) -> Image {
+    auto run = [&](const std::string& name, const char* script, const char* lastLine, const char* tail = "frames 60\n") -> Image {
         const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
-        ScriptUpTo(script, lastLine, part, "frames 60\n");
+        ScriptUpTo(script, lastLine, part, tail);
         const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
                                  part.string(), "--screenshot", shot.string(), "--directory-base",
                                  "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
@@ -1021,6 +1023,13 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     for (int y = 200; y < 520; ++y)
         for (int x = 300; x < 980; ++x) differ += dig.At(x, y) == boss.At(x, y) ? 0 : 1;
     EXPECT_GT(differ, 5000) << "the dig view and the boss view look the same";
+    // Matching for three seconds: the stop button, the matching text and its time.
+    const Image team = run("team", "road-team.txt", "wait-window PeoplePassPanel/ButtonStop", "frames 200\n");
+    ASSERT_EQ(team.width, 1280);
+    differ = 0;
+    for (int y = 200; y < 520; ++y)
+        for (int x = 300; x < 980; ++x) differ += city.At(x, y) == team.At(x, y) ? 0 : 1;
+    EXPECT_GT(differ, 5000) << "the team stage window does not show over the city";
 }
 
 // The daily trials and the expedition in the desktop window: the road's script up to the trial
@@ -1130,6 +1139,85 @@ TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
     }
     reaper.pid = code < 0 ? pid : -1;
     EXPECT_EQ(code, 0) << "the click did not open the stage popup\n" << ReadFile(dir / "client.err");
+}
+
+// The hero seats window in the desktop window: the seats road up to the window on its finished
+// first seat, ending there with a screenshot of its last frame. With DEVOZAZ_SCREENS set to a
+// folder, the picture is kept there to look at.
+TEST_F(XvfbRoadTest, TheSeatsWindowShowsInTheWindow) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::string directory = box->Addresses().at("directory");
+    auto run = [&](const std::string& name, const char* script, const char* lastLine) -> Image {
+        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
+        ScriptUpTo(script, lastLine, part, "frames 60\n");
+        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
+                                 part.string(), "--screenshot", shot.string(), "--directory-base",
+                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
+                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                                out, dir / (name + ".err"));
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return {};
+        Reaper reaper{pid};
+        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
+        reaper.pid = -1;
+        if (!std::filesystem::exists(shot)) return {};
+        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("seats-" + name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return LoadPng(shot);
+    };
+    const Image city = run("role", "road-first.txt", "wait-state Main");
+    const Image seats = run("window", "road-seats.txt", "wait-window BoilingPanel/GetBtn");
+    ASSERT_EQ(city.width, 1280);
+    ASSERT_EQ(seats.width, 1280);
+    // The window covers the city: the middle of the two pictures differs.
+    int differ = 0;
+    for (int y = 150; y < 570; ++y)
+        for (int x = 200; x < 1080; ++x) differ += city.At(x, y) == seats.At(x, y) ? 0 : 1;
+    EXPECT_GT(differ, 100000) << "the seats window does not show";
+}
+
+// The worship window in the desktop window: the worship road up to the window on the hall of
+// fame, with a screenshot of its last frame (kept in DEVOZAZ_SCREENS when set). The character
+// dialogue opens the window on arrival; until it is in the client the test stays off.
+TEST_F(XvfbRoadTest, TheWorshipWindowShowsInTheWindow) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::string directory = box->Addresses().at("directory");
+    for (const char* name : {"role", "window"}) {
+        const std::filesystem::path out = dir / (std::string(name) + ".out"), shot = dir / (std::string(name) + ".png");
+        const std::filesystem::path part = dir / (std::string(name) + ".txt");
+        if (std::string(name) == "role") ScriptUpTo("road-first.txt", "wait-state Main", part, "frames 60\n");
+        else ScriptUpTo("road-worship.txt", "wait-window MobaiPanel/ButtonMobai", part, "frames 60\n");
+        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
+                                 part.string(), "--screenshot", shot.string(), "--directory-base",
+                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
+                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                                out, dir / (std::string(name) + ".err"));
+        ASSERT_GT(pid, 0);
+        Reaper reaper{pid};
+        ASSERT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / (std::string(name) + ".err"));
+        reaper.pid = -1;
+        ASSERT_TRUE(std::filesystem::exists(shot));
+        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("worship-" + std::string(name) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    const Image city = LoadPng(dir / "role.png"), worship = LoadPng(dir / "window.png");
+    ASSERT_EQ(worship.width, 1280);
+    int differ = 0;
+    for (int y = 150; y < 570; ++y)
+        for (int x = 200; x < 1080; ++x) differ += city.At(x, y) == worship.At(x, y) ? 0 : 1;
+    EXPECT_GT(differ, 100000) << "the worship window does not show";
 }
 
 } // namespace

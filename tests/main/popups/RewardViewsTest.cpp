@@ -24,6 +24,7 @@
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/main/rewards/OtherReward.h"
 #include "src/net/NetData.h"
+#include "src/shop/PayPanel.h"
 #include "src/shop/VIPPanel.h"
 #include "src/update/DownloadManager.h"
 #include "tests/net/NetFixture.h"
@@ -278,6 +279,44 @@ TEST_F(FirstPanelTest, AMissingRewardRowShowsNoCellAndThePanelStillOpens) {
     Open();
     EXPECT_FALSE(panel->itemList[0]->gameObject()->activeSelf());
     EXPECT_GT(log.Count("constant row 128"), 0u);
+}
+
+TEST_F(FirstPanelTest, TheVipDataSetsWhatTheBoxOffersAndABadReplyChangesNothing) {
+    // vip, experience, events, level gifts (one: 0), first-pay state, products (one), cards, good
+    const json full = json::array({F("byte", 2), F("int", 40), F("byte", 0), F("byte", 1), F("byte", 0), F("byte", 1), F("byte", 1),
+                                   F("int", 601), F("byte", 1), F("short", 9), F("byte", 0), F("byte", 0)});
+    struct Case {
+        const char* name;
+        json fields;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a gift count past the body", json::array({F("byte", 2), F("int", 40), F("byte", 0), F("byte", 50), F("byte", 1)}), false},
+        {"a recharge event, whose block is the page's", json::array({F("byte", 2), F("int", 40), F("byte", 1), F("int", 1001)}), false},
+        {"empty", json::array(), false},
+        {"whole", full, true},
+    };
+    json scenario = Game(json::array());
+    for (const Case& c : cases) scenario["game"]["turns"]["17200"].push_back(json::array({Frame(PayPanel::SM_VIP_INFO, c.fields)}));
+    Serve(scenario);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::LogCapture log;
+        player->vip = 0;
+        player->firstPayState = 0;
+        PayPanel::GetVipInfo();
+        ASSERT_TRUE(StepUntil([&] { return net->WaitingReplies(PayPanel::SM_VIP_INFO) == 0; }));
+        driver.Step(2);
+        EXPECT_EQ(player->vip, c.kept ? 2 : 0);
+        EXPECT_EQ(player->firstPayState, c.kept ? 1 : 0);
+        if (c.kept) {
+            EXPECT_EQ(player->vipBuyList, std::vector<int32_t>{601});
+            EXPECT_EQ(player->vipMonthDay, 9);
+            EXPECT_EQ(DevozazTools::GetRes(ResType::VIPExp), 40);
+        }
+    }
+    Open();
+    EXPECT_TRUE(panel->buttonGet->activeSelf()) << "the reward of the first recharge waits to be claimed";
 }
 
 } // namespace

@@ -1,0 +1,209 @@
+#include "src/campaign/MobaiBag.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/res/Templates.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Toggle.h"
+#include "src/app/AudioManager.h"
+#include "src/app/DevozazToolsUi.h"
+#include "src/campaign/MobaiUI.h"
+#include "src/config/XmlManager.h"
+#include "src/data/ItemData.h"
+#include "src/data/PlayerData.h"
+#include "src/data/TableRead.h"
+#include "src/items/GameUIBagPanels.h"
+#include "src/main/cells/One_Bag.h"
+#include "src/net/NetData.h"
+
+namespace Devozaz {
+
+namespace {
+
+enum class Group { None, Items, Equipment, EquipFragments, HeroFragments, Materials };
+
+Group GroupOf(const ItemData& item) {
+    if (item.type == ItemType::Equip)
+        return EnumValue(item.equipPart) <= EnumValue(EquipPart::Contract) ? Group::Equipment : Group::None;
+    if (item.type != ItemType::Item) return Group::None;
+    if (item.smallType == 2) return Group::Items;
+    if (item.smallType == 4) return Group::Materials;
+    if (item.smallType == 1 && item.effectType == 6) return Group::EquipFragments;
+    if (item.smallType == 1 && item.effectType == 9) return Group::HeroFragments;
+    return Group::None;
+}
+
+// The groups of each tab, in the tab's order.
+std::vector<Group> GroupsOf(int32_t tab) {
+    switch (tab) {
+    case 0: return {Group::Items, Group::Equipment, Group::EquipFragments, Group::HeroFragments, Group::Materials};
+    case 1: return {Group::Items};
+    case 2: return {Group::Equipment};
+    case 3: return {Group::EquipFragments, Group::HeroFragments};
+    case 4: return {Group::Materials};
+    default: return {};
+    }
+}
+
+using List = std::vector<std::shared_ptr<ItemData>>;
+
+void SortGroup(Group g, List& list) {
+    if (g == Group::Equipment) {
+        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            if (a->quality != b->quality) return EnumValue(a->quality) > EnumValue(b->quality);
+            if (a->gs != b->gs) return a->gs > b->gs;
+            return a->rid < b->rid;
+        });
+        return;
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        if (a->quality != b->quality) return EnumValue(a->quality) > EnumValue(b->quality);
+        return a->rid < b->rid;
+    });
+}
+
+void Shown(const eng::Ref<eng::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<ItemData>> MobaiBag::Offered(int32_t type) {
+    const PlayerData* p = NetData::playerData.get();
+    std::vector<std::pair<Group, List>> groups;
+    for (Group g : GroupsOf(type)) groups.emplace_back(g, List{});
+    if (const Table* table = XmlManager::GetTable(XmlType::WorshipTemplate))
+        for (const auto& [id, row] : *table) {
+            const int32_t itemId = TableRead::IntOr(row, "itemId", 0);
+            // Offered for owning any of the template, whatever count the row names.
+            if (!p || itemId == 0 || !p->GetItemByRid(itemId)) continue;
+            auto reward = std::make_shared<ItemData>(id, itemId, TableRead::IntOr(row, "itemNum", 0));
+            const Group g = GroupOf(*reward);
+            for (auto& [group, list] : groups)
+                if (group == g) list.push_back(reward);
+        }
+    List out;
+    for (auto& [group, list] : groups) {
+        SortGroup(group, list);
+        out.insert(out.end(), list.begin(), list.end());
+    }
+    return out;
+}
+
+void MobaiBag::InitToggle() {
+    checkList.clear();
+    if (!toggleGrid) return;
+    for (int32_t i = 0; i < static_cast<int32_t>(toggleGrid->ChildCount()); ++i) {
+        eng::GameObject* child = toggleGrid->FindChild(std::to_string(i));
+        eng::ui::Toggle* t = child ? child->GetComponent<eng::ui::Toggle>() : nullptr;
+        checkList.emplace_back(t);
+    }
+}
+
+void MobaiBag::ButtonOpen() {
+    gameObject()->SetActive(true);
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayAudio(UIAudioType::OpenUI);
+    Init();
+}
+
+void MobaiBag::ButtonClose() { gameObject()->SetActive(false); }
+
+void MobaiBag::CloseScreen() {
+    GameUIBag_Part::ButtonClose();
+    GameUIBag_Equip::ButtonClose();
+    GameUIBag_Material::ButtonClose();
+    GameUIBag_Item::ButtonClose();
+}
+
+bool MobaiBag::ToggleOn(int32_t tab) const {
+    const size_t i = static_cast<size_t>(tab);
+    return i < checkList.size() && checkList[i] && checkList[i]->value();
+}
+
+void MobaiBag::Init() {
+    CloseScreen();
+    Shown(rootLeft, false);
+    focus.reset();
+    if (ToggleOn(0)) ButtonToggle0(true);
+    else if (!checkList.empty() && checkList[0]) checkList[0]->Set(true);
+    else RefreshBag(0);
+}
+
+void MobaiBag::ButtonToggle(int32_t tab, bool on) {
+    if (!on) return;
+    focus.reset();
+    CloseScreen();
+    Shown(rootLeft, false);
+    RefreshBag(tab);
+}
+
+void MobaiBag::ButtonToggle0(bool on) { ButtonToggle(0, on); }
+void MobaiBag::ButtonToggle1(bool on) { ButtonToggle(1, on); }
+void MobaiBag::ButtonToggle2(bool on) { ButtonToggle(2, on); }
+void MobaiBag::ButtonToggle3(bool on) { ButtonToggle(3, on); }
+void MobaiBag::ButtonToggle4(bool on) { ButtonToggle(4, on); }
+void MobaiBag::OnToggle0() { ButtonToggle0(ToggleOn(0)); }
+void MobaiBag::OnToggle1() { ButtonToggle1(ToggleOn(1)); }
+void MobaiBag::OnToggle2() { ButtonToggle2(ToggleOn(2)); }
+void MobaiBag::OnToggle3() { ButtonToggle3(ToggleOn(3)); }
+void MobaiBag::OnToggle4() { ButtonToggle4(ToggleOn(4)); }
+
+void MobaiBag::RefreshBag(int32_t type) {
+    bagList.clear();
+    const List rewards = Offered(type);
+    size_t i = 0;
+    for (const auto& reward : rewards) {
+        if (i == list.size()) {
+            eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(CellTemplate, grid);
+            One_Bag* cell = copy ? copy->GetComponent<One_Bag>() : nullptr;
+            if (!cell) break;
+            copy->transform().SetLocalPosition(eng::Vec3{});
+            copy->transform().SetLocalEulerAngles(eng::Vec3{});
+            copy->transform().SetLocalScale(eng::Vec3::One());
+            list.emplace_back(cell);
+        }
+        One_Bag* cell = list[i].Get();
+        cell->gameObject()->SetActive(true);
+        cell->Init(reward);
+        if (cell->focus) cell->focus->gameObject()->SetActive(false);
+        bagList.try_emplace(reward->rid, cell);
+        ++i;
+    }
+    // Only the cells in use show.
+    for (size_t k = i; k < list.size(); ++k)
+        if (list[k]) list[k]->gameObject()->SetActive(false);
+    if (grid)
+        if (auto* g = grid->GetComponent<eng::ui::Grid>()) g->Reposition();
+}
+
+void MobaiBag::ButtonEquip(One_Bag* ongBag) {
+    if (!ongBag || !ongBag->item) return;
+    for (const auto& cell : list)
+        if (cell && cell->focus) cell->focus->gameObject()->SetActive(false);
+    focus = ongBag->item;
+    if (ongBag->focus) ongBag->focus->gameObject()->SetActive(true);
+    CloseScreen();
+    if (rootLeft && !rootLeft->activeSelf()) {
+        rootLeft->SetActive(true);
+        DevozazToolsUi::PlayAnimator_Position_LeftRight(rootLeft.Get());
+    }
+    if (focus->type == ItemType::Equip) oldLook = 1;
+    else if (focus->type == ItemType::Item && focus->smallType == 1) oldLook = 2;
+    else if (focus->type == ItemType::Item && focus->smallType == 2) oldLook = 3;
+    else if (focus->type == ItemType::Item && focus->smallType == 4) oldLook = 4;
+    ButtonLeftToggle0();
+}
+
+void MobaiBag::ButtonLeftToggle0() {
+    CloseScreen();
+    switch (oldLook) {
+    case 1: GameUIBag_Equip::Init(focus); break;
+    case 2: GameUIBag_Part::Init(focus); break;
+    case 3: GameUIBag_Item::Init(focus); break;
+    case 4: GameUIBag_Material::Init(focus); break;
+    default: break;
+    }
+}
+
+} // namespace Devozaz

@@ -1,0 +1,189 @@
+// The quest list, the guide overlay over a guided button of the main screen, a character's
+// dialogue and the daily liveness window, painted at the render size as a player reads them: each label's text in its box and
+// standing out from what lies under it, the labels that carry the screen's content among them, and
+// no sprite showing its name. With DEVOZAZ_SCREENS set to a folder, each is also written there as
+// a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/World.h"
+#include "engine/res/Templates.h"
+#include "src/app/DevozazTools.h"
+#include "src/app/GameControl.h"
+#include "src/campaign/GameUIEveryEvent.h"
+#include "src/campaign/GameUINpcTalk.h"
+#include "src/campaign/GameUIQuestion.h"
+#include "src/campaign/GuideManager.h"
+#include "src/campaign/GuidePanel.h"
+#include "src/config/XmlManager.h"
+#include "src/data/PlayerData.h"
+#include "src/data/QuestionData.h"
+#include "src/main/hud/GameUIMain.h"
+#include "src/net/NetData.h"
+#include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tests/support/LanguageTexts.h"
+#include "tests/support/ResetClient.h"
+
+namespace Devozaz::test {
+namespace {
+
+namespace paint = eng::sdl::test;
+
+struct ScreenCase {
+    const char* name;
+    const char* window;
+    std::function<void()> show;
+    std::vector<std::string> labels; // paths that must show text
+    // Labels whose colour the window fixes dark on its dark rows (an unfinished count is pure red).
+    std::vector<std::string> dark = {};
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+std::shared_ptr<QuestionData> Quest(int32_t id, QuestionType type, int32_t state, const char* name, const char* about,
+                                    int32_t cur, int32_t all) {
+    auto q = std::make_shared<QuestionData>();
+    q->id = id;
+    q->type = type;
+    q->state = state;
+    q->name = name;
+    q->about = about;
+    q->curNum = cur;
+    q->AllNum = all;
+    q->finishType = QuestionFinishType::PVPFight;
+    q->resList.Set(ResType::Gold, 1000);
+    q->resList.Set(ResType::Physical, 20);
+    return q;
+}
+
+std::vector<ScreenCase> Cases() {
+    return {
+        {"QuestList", "QuestPanel", [] { GameUIQuestion::instance()->ButtonOpen(); },
+         {"QuestPanel/Title", "QuestPanel/Tabs/Tab1/Label", "QuestPanel/Scroll/Grid/0/RootNormal/Name",
+          "QuestPanel/Scroll/Grid/0/RootNormal/Info", "QuestPanel/Scroll/Grid/0/RootNormal/SliderValue",
+          "QuestPanel/Scroll/Grid/0/ButtonGet/Label", "QuestPanel/Scroll/Grid/1/ButtonToDo/Label",
+          "QuestPanel/Scroll/Grid/2/ButtonFinished/Label"}},
+        {"GuideOverButton", "GuidePanel",
+         [] {
+             // The welcome read, the second step frames the quest list's button over the dimmed screen.
+             GuidePanel::instance()->AnalysisGuide("1|2,3,9,MainPanel/RootLeft/QuestList", std::string("-52102"));
+             GuidePanel::instance()->NextGuide();
+         },
+         {"GuidePanel/Show/TalkR/Back/Label"}},
+        {"Dialogue", "NpcTalkPanel",
+         [] {
+             GameUINpcTalk* talk = GameUINpcTalk::instance();
+             talk->focusNPCID = 1001;
+             talk->ButtonOpen();
+         },
+         {"NpcTalkPanel/RootNpcSay/Box/Name", "NpcTalkPanel/RootNpcSay/Box/Say", "NpcTalkPanel/RootButtonJump/Label"}},
+        {"Liveness", "EveryEventPanel", [] { GameUIEveryEvent::instance()->ButtonOpen(); },
+         {"EveryEventPanel/Title", "EveryEventPanel/Tab0/Label", "EveryEventPanel/Bar/Value", "EveryEventPanel/Bar/0/ActiveValue",
+          "EveryEventPanel/Scroll/Grid/0/NameLabel", "EveryEventPanel/Scroll/Grid/0/Button/Label"},
+         {"EveryEventPanel/Scroll/Grid/0/RootOpen/Num"}},
+    };
+}
+
+class QuestScreensTest : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override {
+        testsupport::ResetClient();
+        eng::Device::SetResolution(1280, 720, true);
+        SetLanguageTexts({{-40671, "W"}, {-40901, "Gold"}, {-40903, "Stamina"}, {-40773, "Go"}, {-40244, "Done"}, {-40774, " pts"},
+                          {-52102, "Welcome to the city, lord.|Your quests are listed here: open the scroll."},
+                          {-50912, "Bandits ahead, my lord. They guard the pass in two bands."},
+                          {-50914, "Scout"},
+                          {-50915, "{SELF}"},
+                          {-50913, "Then we break the first and run down the second."}});
+        ASSERT_TRUE(XmlManager::ParseXml(XmlType::npcTalkTemplate,
+                                         "<root><npcTalkTemplate id=\"2\" talk_i18n=\"-50912@-50913\" "
+                                         "name_i18n=\"-50914@-50915\" npcprefab=\"Npc1001@0\"/></root>")
+                        .ok());
+        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
+        auto p = std::make_shared<PlayerData>();
+        p->id = 1005;
+        p->name = "Wanderer";
+        p->level = 12;
+        // Daily quests in every state: finished, in progress, claimed.
+        for (const auto& q : {Quest(31, QuestionType::EveryDay, 1, "Arena Practice", "Fight twice in the arena", 2, 2),
+                              Quest(32, QuestionType::EveryDay, 0, "Daily Sign-in", "Sign in once today", 0, 1),
+                              Quest(33, QuestionType::EveryDay, 2, "Smith's Errand", "Strengthen a piece of gear", 1, 1)})
+            p->questionList.Set(q->id, q);
+        auto tied = Quest(24, QuestionType::Main, 1, "First Steps", "Reach the quartermaster", 1, 1);
+        tied->npcID = 1001;
+        tied->talkID = 2;
+        p->questionList.Set(tied->id, tied);
+        // Liveness quests worth 30 and 20 points, finished, and one of 40 in progress.
+        for (const auto& [id, state, points, name] : {std::tuple{71, 1, 30, "Arena Bout"}, std::tuple{72, 1, 20, "Tower Climb"},
+                                                      std::tuple{73, 0, 40, "Guild Donation"}}) {
+            auto q = Quest(id, QuestionType::Active, state, name, "Once today", state == 1 ? 1 : 0, 1);
+            q->resList.clear();
+            q->resList.Set(ResType::Active, points);
+            p->questionList.Set(q->id, q);
+        }
+        p->activeMaxValue = 150;
+        std::string boxes = "<root>";
+        for (int k = 1; k <= 6; ++k)
+            boxes += "<everyDayAliveRewardTemplate id=\"" + std::to_string(k) + "\" alive=\"" + std::to_string(20 * k) + "\" dropBag=\"2\"/>";
+        ASSERT_TRUE(XmlManager::ParseXml(XmlType::everyDayAliveRewardTemplate, boxes + "</root>").ok());
+        ASSERT_TRUE(XmlManager::ParseXml(XmlType::dropFixedTemplate, "<root><dropFixedTemplate id=\"2\" resource=\"1|1000\"/></root>").ok());
+        NetData::playerData = p;
+        // The windows live under the interface camera's object, where the guide finds its controls.
+        eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
+        GameUIMain::RegisterTemplate();
+        GameUIQuestion::RegisterTemplate();
+        GuidePanel::RegisterTemplate();
+        GameUINpcTalk::RegisterTemplate();
+        GameUIEveryEvent::RegisterTemplate();
+        for (std::string_view name : {std::string_view(GameUIMain::TemplateName), GameUIQuestion::TemplateName, GuidePanel::TemplateName,
+                                      GameUINpcTalk::TemplateName, GameUIEveryEvent::TemplateName})
+            eng::Templates::Instantiate(name, camera)->SetName(std::string(name));
+        GuideManager::instance()->nowGuideID = 1002;
+    }
+    void TearDown() override {
+        eng::World::Reset();
+        testsupport::ResetClient();
+    }
+    eng::UiDriver driver;
+};
+
+TEST_P(QuestScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
+    const ScreenCase& c = GetParam();
+    driver.Step(); // the windows' first frame, as at start-up
+    GameUIMain* main = GameUIMain::instance();
+    ASSERT_NE(main, nullptr);
+    main->RootShow(true);
+    main->Init();
+    c.show();
+    driver.Step(60); // past the drop-in and the talk's pop-in
+    const eng::Canvas frame = eng::sdl::CaptureFrame();
+    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
+        eng::sdl::SavePng(frame, std::filesystem::path(folder) / (std::string("quest-") + c.name + ".png"));
+    eng::GameObject* window = eng::GameObject::Find(std::string("UI Root/Camera/") + c.window).Get();
+    ASSERT_NE(window, nullptr);
+    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(window);
+    for (const std::string& path : c.labels)
+        EXPECT_NE(paint::FindLabel(labels, "UI Root/Camera/" + path), nullptr) << path << " shows no text";
+    paint::ExpectTextInItsBox(labels);
+    std::vector<paint::LabelInk> lit;
+    for (const paint::LabelInk& l : labels)
+        if (std::find(c.dark.begin(), c.dark.end(), l.path.substr(std::string("UI Root/Camera/").size())) == c.dark.end())
+            lit.push_back(l);
+    paint::ExpectInkContrasts(lit);
+    paint::ExpectNoSpriteNames(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<QuestScreensTest::ParamType>& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace Devozaz::test
