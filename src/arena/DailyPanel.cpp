@@ -12,6 +12,10 @@ void DailyPanel::GetInfo() {
 
 void DailyPanel::ButtonOpen() { NotBuilt("DailyPanel.ButtonOpen"); }
 
+void DailyPanel::Refresh() { NotBuilt("DailyPanel.Refresh"); }
+
+void DailyPanel::RefreshDaily() { NotBuilt("DailyPanel.RefreshDaily"); }
+
 // Never open while the window is a stand-in.
 void DailyPanel::ButtonClose() {}
 

@@ -8,6 +8,8 @@ public:
     static void GetInfo();
     static void ButtonOpen();
     static void ButtonClose();
+    static void Refresh();
+    static void RefreshDaily();
 };
 
 } // namespace Devozaz

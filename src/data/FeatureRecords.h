@@ -102,8 +102,16 @@ struct ChatData {
 
 class ShowData;
 
+class ReceiveParse;
+
 // An expedition stage's opponent: its record id and the opponent as shown, with its line-up.
 struct FarFighterData {
+    FarFighterData() = default;
+    // Reads the opponent from the reply being handled; correct scales the four strength
+    // attributes (hit points, attack, both defences) of every hero.
+    explicit FarFighterData(float correct);
+    FarFighterData(ReceiveParse& rp, float correct);
+
     int32_t farID = 0;
     std::shared_ptr<ShowData> playerData;
 };

@@ -67,9 +67,19 @@ void ItemControl::NetGetItem(ReceiveParse& rp, const eng::Handler& callBack) {
     useNum = 0;
     const uint8_t kind = rp.BodyRemaining() > 0 ? rp.getByte() : 0;
     if (kind == KindTreasureMap) TreasureMap(rp, templateId, callBack);
+    else if (kind == KindDrops) Drops(rp);
     else if (kind != 0) NotBuilt("ItemControl.NetGetItem(kind " + std::to_string(kind) + ")");
     if (used) DevozazTools::DeleteItemNumByItemBase(used, usedNum);
     callBack({});
+}
+
+void ItemControl::Drops(ReceiveParse& rp) {
+    const int32_t n = rp.CheckCount(rp.getByte(), 1);
+    for (int32_t k = 0; k < n; ++k) {
+        auto reward = std::make_shared<RewardData>();
+        reward->AnalysisNewDrop(rp);
+        MessageJumpPanel::ShowAward(reward, true);
+    }
 }
 
 void ItemControl::TreasureMap(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack) {

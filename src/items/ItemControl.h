@@ -24,13 +24,16 @@ public:
     static constexpr int16_t SM_ITEM_MESSAGE = 21003;
     static constexpr int16_t SM_ITEM_RESULT = SM_ITEM_MESSAGE;
     static constexpr uint8_t KindTreasureMap = 6;
+    static constexpr uint8_t KindDrops = 1;
 
-    // Reads an item result; callBack (may be empty) gets [kind, result] where the kind gives one,
+    // Reads an item result (kind 1: a count and that many drop blocks, each queued on the award
+    // display; kind 6: the treasure map's result); callBack (may be empty) gets [kind, result] where the kind gives one,
     // then, once the used count is taken off the item of the use that asked for it, an empty list.
     static void NetGetItem(ReceiveParse& rp, const eng::Handler& callBack);
 
 private:
     static void Net21003_CallBack(const eng::Objs& objs);
+    static void Drops(ReceiveParse& rp);
     static void TreasureMap(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack);
     static inline eng::Handler useCallBack;
     static inline int32_t useId = 0;

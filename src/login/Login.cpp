@@ -12,6 +12,7 @@
 #include "src/app/ModelStandIns.h"
 #include "src/app/UIManager.h"
 #include "src/campaign/Boiling.h"
+#include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
 #include "src/campaign/MobaiUI.h"
 #include "src/login/GameUILogin.h"
@@ -65,6 +66,7 @@ void RegisterLoginRoad() {
     RegisterTreasureTemplates();
     Boiling::RegisterTemplate();
     MobaiUI::RegisterTemplate();
+    RegisterExpeditionTemplates();
     RegisterPopupTemplates();
     RegisterLoadScene();
     RegisterMainCity();

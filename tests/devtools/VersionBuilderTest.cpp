@@ -21,7 +21,7 @@ namespace {
 
 const Names kSampleBundles = {"android", "atlas_common", "atlas_login", "audio_skill_10001-2", "audio_ui_getreward",
                               "audio_ui_openui", "hero10001", "hero10003", "icon_b11", "icon_l1", "icon_l2",      "icon_l3",
-                              "icon_l4", "icon_l5",   "icon_l6", "icon_l7", "macrea_42", "map_battle01", "map_create",
+                              "icon_l4", "icon_l5",   "icon_l6", "icon_l7", "macrea_42", "map_battle01", "map_create", "map_farfight",
                               "map_maincity", "music_login", "music_main", "npc1001", "npc1002", "pet40001",
                               "picture_ad1"};
 

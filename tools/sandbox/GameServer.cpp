@@ -112,6 +112,15 @@ std::string Describe(const ReceivedFrame& f) {
             return std::string(f.id == 12105 ? "team auto start: stage " : "team auto stop: stage ") +
                    std::to_string(static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | uint32_t{b[3]}));
         return "team auto: cut short";
+    case 29070:
+        // The client's saved value (a key and an integer), which the server only keeps.
+        if (b.size() >= 2) {
+            const size_t n = static_cast<size_t>(b[0]) << 8 | b[1];
+            if (b.size() >= 2 + n + 4)
+                return "client value: " + std::string(b.begin() + 2, b.begin() + 2 + static_cast<std::ptrdiff_t>(n)) + " = " +
+                       std::to_string(Int(b, 2 + n));
+        }
+        return "client value: cut short";
     default: return {};
     }
 }

@@ -23,7 +23,8 @@ std::vector<std::string> Logo::DefaultWindows() {
             "PhysicalPanel", "LevelUpPanel", "FunctionPanel", "RewardPanel", "FirstPanel", "AutoFightPanel",
             "ChoosePassPanel", "PassInfoPanel", "QuickFightPanel", "PassFieldPanel",
             "BoilingPanel", "MobaiPanel",
-            "QuestPanel", "NpcTalkPanel", "EveryEventPanel"};
+            "QuestPanel", "NpcTalkPanel", "EveryEventPanel",
+            "FarFightPanel", "DailyTrialPanel"};
 }
 
 void Logo::Awake() {

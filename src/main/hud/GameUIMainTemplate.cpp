@@ -8,7 +8,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "src/campaign/DailyTrialPanel.h"
 #include "src/campaign/GameUIChoosePass.h"
+#include "src/campaign/GameUIFarFight.h"
 #include "src/main/hud/GameUIMain.h"
 
 namespace Devozaz {
@@ -208,6 +210,9 @@ void BuildMenus(Node r, GameUIMain* m) {
                           {"haidao", &GameUIMain::ButtonIsland},        {"gonghuizhan", &GameUIMain::ButtonGuildFight},
                           {"tianfu", &GameUIMain::ButtonTianFu},        {"xunbao", &GameUIMain::ButtonTriggerMiJing}};
     for (const H& c : cButtons) cGrid.Child(c.name).Sprite(std::string("main_") + c.name).Size(72, 72).Button(eng::ui::Callback(m, c.click));
+    // The expedition and the daily trials, beside the challenges.
+    challenges.Child("Expedition").Pos(-90, 0).Sprite("main_yuanzheng").Size(72, 72).Button(eng::ui::Callback([] { GameUIFarFight::ButtonOpen(); }));
+    challenges.Child("DailyTrial").Pos(-90, -80).Sprite("main_richangshilian").Size(72, 72).Button(eng::ui::Callback([] { DailyTrialPanel::ButtonOpen(1); }));
 }
 
 void BuildSide(Node r, GameUIMain* m) {

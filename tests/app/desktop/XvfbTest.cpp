@@ -1032,6 +1032,54 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     EXPECT_GT(differ, 5000) << "the team stage window does not show over the city";
 }
 
+// The daily trials and the expedition in the desktop window: the road's script up to the trial
+// window, and up to the expedition's stage popup over its map, each run ending there with a
+// screenshot of its last frame. With DEVOZAZ_SCREENS set to a folder, both pictures are kept there.
+TEST_F(XvfbRoadTest, TheTrialWindowAndTheExpeditionMapShowInTheWindow) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::string directory = box->Addresses().at("directory");
+    auto run = [&](const std::string& name, const char* script, const char* lastLine) -> Image {
+        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
+        ScriptUpTo(script, lastLine, part, "frames 60\n");
+        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--unpaced", "--frames", "100000", "--until", "Main",
+                                 "--script", part.string(), "--screenshot", shot.string(), "--directory-base",
+                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
+                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                                out, dir / (name + ".err"));
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return {};
+        Reaper reaper{pid};
+        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(240)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
+        reaper.pid = -1;
+        if (!std::filesystem::exists(shot)) return {};
+        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("expedition-" + name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return LoadPng(shot);
+    };
+    // The whole first road, which also closes the day's advert picture.
+    const Image city = run("role", "road-first.txt", "the whole script");
+    ASSERT_EQ(city.width, 1280);
+    const Image trial = run("trial", "road-expedition.txt", "wait-window DailyTrialPanel/Scroll/Grid/0/Grid/0");
+    const Image popup = run("popup", "road-expedition.txt", "wait-window FarFightPanel/Info/ButtonFight");
+    ASSERT_EQ(trial.width, 1280);
+    ASSERT_EQ(popup.width, 1280);
+    // Each window stands in the middle of its picture, over the city.
+    int trialDiffers = 0, popupDiffers = 0;
+    for (int y = 200; y < 520; ++y)
+        for (int x = 300; x < 980; ++x) {
+            trialDiffers += trial.At(x, y) == city.At(x, y) ? 0 : 1;
+            popupDiffers += popup.At(x, y) == trial.At(x, y) ? 0 : 1;
+        }
+    EXPECT_GT(trialDiffers, 5000) << "the trial window does not show";
+    EXPECT_GT(popupDiffers, 5000) << "the expedition popup looks like the trial window";
+}
+
 // The campaign in the window: the road's script opens the map from the main screen and then only
 // waits; a real click (made by the X server) on the first stage's cell opens its popup, which ends
 // the script.

@@ -1,0 +1,286 @@
+// The daily trials as a player meets them: a kind's pages of difficulty cells, the refusals of a
+// run, the bytes of a run and what each reply spends, the auto-run chain, the booking of a won
+// trial with its best level, and the purchase of a new set of entries.
+#include "tests/campaign/PushFixture.h"
+
+#include "tests/support/MainScreen.h"
+
+#include "engine/platform/Analytics.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "src/app/DevozazTools.h"
+#include "src/battle/BattleData.h"
+#include "src/battle/BattleManager.h"
+#include "src/campaign/DailyTrialPanel.h"
+#include "src/campaign/GameUIChoosePass.h"
+#include "src/campaign/GameUIFarFight.h"
+#include "src/campaign/GameUIQuickFight.h"
+#include "src/data/PlayerDataManager.h"
+#include "src/data/UserDataManager.h"
+#include "src/main/boxes/GameUIMessageBox.h"
+#include "src/main/boxes/One_PayMoneyBox.h"
+#include "src/main/boxes/One_YesNoBox.h"
+
+namespace Devozaz::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class DailyTrialTest : public PushTest {
+protected:
+    void SetUp() override {
+        PushTest::SetUp();
+        SetNamedLanguageTexts(FirstTextId, LastTextId, {{-44010, "Void Trial"}, {-40673, "Lv {0}"}});
+        LoadTable(XmlType::duplicateTypeTemplate, {{1, {{"name_i18n", "-44010"}, {"count", "5"}}},
+                                                   {2, {{"name_i18n", "-44010"}, {"count", "3"}}}});
+        LoadTable(XmlType::baseEventDuplicateTemplate,
+                  {{1, {{"consume", "6@0"}, {"limit", "1@5@10@15@20@25@30@35@40"}, {"level", "1@2@3@4@5@6@7@8@9"},
+                        {"headImg", "a@b@c@d@e@f@g@h@i"}, {"quality", "1@1@2@2@3@3@4@4@5"}}},
+                   {2, {{"consume", "6"}, {"limit", "1@10"}, {"level", "1@2"}, {"headImg", "a@b"}, {"quality", "1@2"}}}});
+        LoadTable(XmlType::vipTemplate, {{0, {{"everydayCount", "1"}}}, {1, {{"everydayCount", "3"}}}});
+        LoadTable(XmlType::constantTemplate, {{90, {{"value", "10,20"}}}});
+        player = NewPlayer();
+        player->level = 12;
+        player->physicalFull = 120;
+        player->physicalMax = 999;
+        player->unitNormal = {101, 0, 102, 0, 0, 0};
+        player->unitPetNormal = 7;
+        DevozazTools::SetRes(ResType::Physical, 60, false);
+        GameUIMessageBox::RegisterTemplate();
+        windows.push_back(eng::Templates::Instantiate(GameUIMessageBox::TemplateName));
+        RegisterCampaignTemplates();
+        RegisterExpeditionTemplates();
+        for (const char* name : {DailyTrialPanel::TemplateName, GameUIQuickFight::TemplateName})
+            windows.push_back(eng::Templates::Instantiate(name));
+        driver.Step();
+        if (MessageJumpPanel* award = testsupport::MakeAwardPopup(driver)) windows.push_back(award->gameObject()->Self());
+        UserDataManager::Instance().mPlayerDataManager->clientSaveInfo = {};
+        std::string error;
+        ASSERT_TRUE(game.Connect(&error)) << error;
+        eng::Analytics::Clear();
+    }
+    void TearDown() override {
+        game.Stop();
+        for (auto& w : windows)
+            if (w) eng::Object::DestroyImmediate(w.Get());
+        PushTest::TearDown();
+    }
+
+    DailyTrialPanel& Trial() { return *DailyTrialPanel::instance(); }
+    eng::GameObject* Find(const std::string& path) { return eng::GameObject::Find(path).Get(); }
+    bool On(const std::string& path) {
+        eng::GameObject* o = Find(path);
+        return o && o->activeSelf();
+    }
+    std::string Text(const std::string& path) {
+        eng::GameObject* o = Find(path);
+        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
+        return l ? l->text() : "<none>";
+    }
+    static std::string Cell(int page, int i) {
+        return "DailyTrialPanel/Scroll/Grid/" + std::to_string(page) + "/Grid/" + std::to_string(i);
+    }
+    std::vector<sandbox::ReceivedFrame> Sent() {
+        std::string error;
+        auto frames = game.SentFrames(&error);
+        EXPECT_TRUE(error.empty()) << error;
+        std::erase_if(frames, [](const sandbox::ReceivedFrame& f) {
+            return f.id == SendPackage::CM_CLIENT_TEXT || f.id == UIManager::CM_PLAYER_OPEN_PANNEL;
+        });
+        return frames;
+    }
+    std::vector<int16_t> SentIds() {
+        std::vector<int16_t> ids;
+        for (const auto& f : Sent()) ids.push_back(f.id);
+        return ids;
+    }
+    void Answer(int16_t request, std::vector<Body> replies) {
+        std::vector<sandbox::Step> steps;
+        for (auto& r : replies) steps.push_back(Written(std::move(r)));
+        game.Server().SetReply(request, std::move(steps));
+    }
+    void Pump() { ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, 5s)); }
+    static Body Drop(int gold) {
+        Body b(DailyTrialPanel::SM_CHAPTER_REWARD);
+        b.Byte(1).Byte(static_cast<uint8_t>(ResType::Gold)).Int(gold).Byte(0).Byte(0);
+        return b;
+    }
+    One_PayMoneyBox* OpenPay() {
+        for (const auto& b : GameUIMessageBox::instance()->payMoneylist)
+            if (b && b->gameObject()->activeSelf()) return b.Get();
+        return nullptr;
+    }
+    One_YesNoBox* OpenYesNo() {
+        for (const auto& b : GameUIMessageBox::instance()->yesNoBoxlist)
+            if (b && b->gameObject()->activeSelf()) return b.Get();
+        return nullptr;
+    }
+
+    std::shared_ptr<PlayerData> player;
+    std::vector<eng::Ref<eng::GameObject>> windows;
+    ::testsupport::LoopbackGame game;
+};
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> b) {
+    std::vector<uint8_t> v;
+    for (int x : b) v.push_back(static_cast<uint8_t>(x));
+    return v;
+}
+
+TEST_F(DailyTrialTest, AKindShowsItsDifficultiesInPagesOfEightWithLocksSweepsAndOneHighlight) {
+    player->dailyCount[1] = 5;
+    UserDataManager::Instance().mPlayerDataManager->clientSaveInfo[DailyTrialPanel::FIRST_TYPE_1] = 4;
+    DailyTrialPanel::ButtonOpen(1);
+    EXPECT_TRUE(DailyTrialPanel::IsShow());
+    EXPECT_EQ(Text("DailyTrialPanel/Title"), "Void Trial");
+    EXPECT_EQ(Text("DailyTrialPanel/Num"), "[FF0000]0") << "5 of 5 used";
+    EXPECT_EQ(Text("DailyTrialPanel/Pay"), "6");
+    EXPECT_EQ(Text("DailyTrialPanel/Msg"), "L-40124");
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(On(Cell(0, i))) << i;
+    EXPECT_TRUE(On(Cell(1, 8)));
+    for (int i = 9; i < 16; ++i) EXPECT_FALSE(On(Cell(1, i))) << "beyond the last difficulty " << i;
+    EXPECT_TRUE(On("DailyTrialPanel/ButtonRight")) << "two pages, not scrolled to the end";
+    EXPECT_FALSE(On("DailyTrialPanel/ButtonLeft"));
+    struct Expect {
+        int cell;
+        const char* lv;
+        bool mask, sweep, effect;
+    };
+    // Level 12: limits 1, 5 and 10 are met; the best cleared level 4 sweeps difficulties 0 to 3,
+    // but never one whose level limit is above the player's.
+    const Expect cells[] = {{0, "[00FF00]Lv 1", false, true, false},  {2, "[00FF00]Lv 10", false, true, true},
+                            {3, "[FF0000]Lv 15", true, false, false}, {8, "[FF0000]Lv 40", true, false, true}};
+    for (const Expect& e : cells) {
+        const std::string c = Cell(e.cell / 8, e.cell);
+        EXPECT_EQ(Text(c + "/lv"), e.lv) << e.cell;
+        EXPECT_EQ(On(c + "/MaskSpr"), e.mask) << e.cell;
+        EXPECT_EQ(On(c + "/saodan"), e.sweep) << e.cell;
+        EXPECT_EQ(On(c + "/effect"), e.effect) << e.cell;
+    }
+    EXPECT_EQ(Text(Cell(0, 0) + "/saodan/Label").substr(0, 8), "[808080]") << "no entries left: grey";
+    // A kind with fewer difficulties hides the surplus page and cells.
+    DailyTrialPanel::ButtonOpen(2);
+    EXPECT_EQ(Text("DailyTrialPanel/Num"), "[00FF00]3") << "an absent count reads as 0";
+    EXPECT_TRUE(On(Cell(0, 1)));
+    EXPECT_FALSE(On(Cell(0, 2)));
+    EXPECT_FALSE(On("DailyTrialPanel/Scroll/Grid/1"));
+    EXPECT_FALSE(On("DailyTrialPanel/ButtonRight"));
+    EXPECT_EQ(Text("DailyTrialPanel/Msg"), "L-40125");
+}
+
+TEST_F(DailyTrialTest, ARunIsRefusedForLevelEntriesOrStaminaAndSendsItsLineUpOtherwise) {
+    DailyTrialPanel::ButtonOpen(1);
+    Trial().Play("3");
+    player->dailyCount[1] = 5;
+    Trial().Refresh();
+    Trial().Play("0");
+    player->dailyCount[1] = 0;
+    Trial().Refresh();
+    DevozazTools::SetRes(ResType::Physical, 5, false);
+    Trial().Play("0");
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"L-10010", "L-10138", "L-10011"}));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::CustomEvent, "nullmagicDuplicate") +
+                  eng::Analytics::Count(eng::AnalyticsRecord::Kind::Event, "nullmagicDuplicate"),
+              1u)
+        << "once a day";
+
+    DevozazTools::SetRes(ResType::Physical, 60, false);
+    WatchQuests();
+    Answer(DailyTrialPanel::CM_CHAPTER_REWARD, {Drop(40)});
+    std::vector<int32_t> chosen = {101, 102, 0, 0, 0, 0};
+    Trial().nowLevel = 2;
+    Trial().FightChange_CallBack(chosen, {});
+    Pump();
+    auto frames = Sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, DailyTrialPanel::CM_CHAPTER_REWARD);
+    EXPECT_EQ(frames[0].Body(), Bytes({1, 3, 0, 0, 0, 101, 0, 0, 0, 102, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}));
+    EXPECT_EQ(player->unitNormal, chosen);
+    EXPECT_EQ(DevozazTools::GetRes(ResType::Physical), 59) << "one point on the reply";
+    EXPECT_EQ(CountQuest(QuestionFinishType::EveryDuplicate), 1u);
+    ASSERT_TRUE(BattleManager::battleData);
+    EXPECT_EQ(BattleManager::battleData->battleType, BattleType::Trial);
+    EXPECT_EQ(BattleManager::battleData->levelID, 1);
+    EXPECT_EQ(BattleManager::battleData->difficulty, 2);
+    EXPECT_EQ(Trial().lastLv, 1);
+    EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::LevelBegin, "Trial_1_2"), 1u);
+}
+
+TEST_F(DailyTrialTest, AnAutoRunPlaysWhileEntriesAndStaminaLastThenShowsItsSteps) {
+    DailyTrialPanel::ButtonOpen(1);
+    player->dailyCount[1] = 2; // three entries left
+    DevozazTools::SetRes(ResType::Physical, 12, false); // two runs of 6
+    Trial().Refresh();
+    Answer(DailyTrialPanel::CM_CHAPTER_REWARD, {Drop(10)});
+    Answer(DailyTrialPanel::CM_FIGHT_RESULT, {Body(NetData::SM_RIGHT)});
+    Trial().ClickAutoFight("0");
+    Pump();
+    EXPECT_EQ(SentIds(), (std::vector<int16_t>{12011, 12003, 12011, 12003}));
+    EXPECT_FALSE(Trial().isAuto);
+    EXPECT_EQ(DevozazTools::GetRes(ResType::Physical), 0);
+    EXPECT_EQ(player->dailyCount[1], 4);
+    EXPECT_EQ(Trial().haveCount, 1);
+    ASSERT_TRUE(GameUIQuickFight::IsShow());
+    EXPECT_EQ(GameUIQuickFight::instance()->rewards.size(), 2u);
+    EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::LevelCompleted, "Trial_1_0"), 2u);
+}
+
+TEST_F(DailyTrialTest, AWonTrialCountsItsEntryAndKeepsOnlyAHigherBestLevel) {
+    DailyTrialPanel::ButtonOpen(1);
+    struct Case {
+        int difficulty;
+        bool sent;
+        int stored;
+    };
+    const Case cases[] = {{2, true, 3}, {1, false, 3}, {4, true, 5}};
+    for (const Case& c : cases) {
+        Trial().nowLevel = c.difficulty;
+        const int32_t stamina = DevozazTools::GetRes(ResType::Physical);
+        const int32_t used = player->dailyCount.Find(1) ? player->dailyCount[1] : 0;
+        DailyTrialPanel::BattleEnd_Win();
+        driver.Step();
+        auto frames = Sent();
+        EXPECT_EQ(frames.size(), c.sent ? 1u : 0u) << c.difficulty;
+        if (c.sent && !frames.empty()) EXPECT_EQ(frames[0].id, PlayerDataManager::CM_CLIENT_VALUE_SAVE);
+        EXPECT_EQ(UserDataManager::Instance().mPlayerDataManager->clientSaveInfo[DailyTrialPanel::FIRST_TYPE_1], c.stored);
+        EXPECT_EQ(player->dailyCount[1], used + 1);
+        EXPECT_EQ(DevozazTools::GetRes(ResType::Physical), stamina - 5) << "the rest of the cost";
+    }
+}
+
+TEST_F(DailyTrialTest, NewEntriesAreSoldUpToTheVipLimitAndRestoreTheWholeDay) {
+    DailyTrialPanel::ButtonOpen(1);
+    player->dailyResetCount[1] = 1; // VIP 0 allows one
+    Trial().RefreshCount();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"L-10122"}));
+    EXPECT_EQ(OpenPay(), nullptr);
+    player->vip = 1;
+    player->dailyCount[1] = 5;
+    DevozazTools::SetRes(ResType::Money, 5, false);
+    Trial().RefreshCount();
+    ASSERT_NE(OpenPay(), nullptr);
+    EXPECT_EQ(Trial().needPay, 20) << "the second purchase of the day";
+    OpenPay()->ButtonYes();
+    ASSERT_NE(OpenYesNo(), nullptr) << "short of diamonds";
+    OpenYesNo()->ButtonNo();
+    EXPECT_TRUE(Sent().empty());
+    DevozazTools::SetRes(ResType::Money, 100, false);
+    Answer(DailyTrialPanel::CM_VIP_PROGROM_RESET, {Body(NetData::SM_RIGHT)});
+    uiEvents.clear();
+    Trial().PayCount(1);
+    Pump();
+    auto frames = Sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, DailyTrialPanel::CM_VIP_PROGROM_RESET);
+    EXPECT_EQ(frames[0].Body(), Bytes({1}));
+    EXPECT_EQ(player->dailyCount[1], 0) << "the whole day's entries";
+    EXPECT_EQ(player->dailyResetCount[1], 2);
+    EXPECT_EQ(DevozazTools::GetRes(ResType::Money), 80);
+    EXPECT_FALSE(Tips().empty()) << "the price goes with its tip";
+    EXPECT_EQ(Text("DailyTrialPanel/Num"), "[00FF00]5");
+}
+
+}  // namespace
+}  // namespace Devozaz::test
