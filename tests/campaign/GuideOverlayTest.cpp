@@ -21,6 +21,7 @@
 #include "src/net/ConnectPanel.h"
 #include "tests/campaign/QuestFixture.h"
 #include "tests/support/LanguageTexts.h"
+#include "tests/support/LoopbackWait.h"
 
 namespace Devozaz::test {
 namespace {
@@ -67,7 +68,13 @@ protected:
         std::snprintf(text, sizeof text, "%08x%08x%08x", guide, step, flag);
         return text;
     }
-    bool UntilLogs(size_t n) { return UntilFrames(PlayerDataManager::CM_GUIDE_POINT_LOG, n); }
+    // The step logs expect no reply, so the usual wait would run frames freely until the server has
+    // them, and on a loaded machine the guide's own delays would pass meanwhile: frames stay on the
+    // real clock here.
+    bool UntilLogs(size_t n) {
+        return testsupport::StepUntilLoopback(
+            driver, [&] { return ServerFrames(PlayerDataManager::CM_GUIDE_POINT_LOG).size() >= n; }, LoopbackWait);
+    }
     eng::GameObject* Part(const char* path) { return overlay->gameObject()->FindChild(path); }
     bool Shown(const char* path) {
         eng::GameObject* o = Part(path);

@@ -2,6 +2,7 @@
 // the tab it opens on, the order on each tab and the tab red dots, the row buttons by type and
 // state, the row rewards, go-to by finish type and the claim.
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -221,7 +222,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     struct Case {
         int32_t finish;
         const char* args;
-        const char* opened; // the stand-in reached, or the character walked to
+        const char* opened; // the stand-in or built window reached, or the character walked to
         int32_t tip;        // language id of the floating tip, 0 for none
         bool staysOpen;
     };
@@ -232,7 +233,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {12, "", "GameUIBag.ButtonOpen", 0, false},  {32, "", "VIPPanel.ButtonOpen", 0, false},
         {36, "", "", -20111, true},                  {40, "", "", -10061, true},
         {53, "", "", -10061, false},                 {48, "", "", -20119, false},
-        {56, "", "GameUIFarFight.ButtonOpen", 0, false}, {58, "", "GameUIChat.ButtonOpen", 0, false},
+        {56, "", "expedition", 0, false}, {58, "", "GameUIChat.ButtonOpen", 0, false},
         {62, "", "GameUIEquipMake.ButtonOpen", 0, false}, {19, "", "PetPanel.ButtonOpen", 0, false},
         {0, "", "", 0, false},
     };
@@ -247,10 +248,13 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         QuestionData q;
         q.finishType = static_cast<Q>(c.finish);
         q.finishArgs = c.args;
+        eng::LogCapture log;
         GameUIQuestion::ButtonGoQuestion(q);
         std::string reached;
         if (walker->FocusNpc) reached = "walk " + walker->FocusNpc->name();
         else if (!NotBuiltMet().empty()) reached = NotBuiltMet().front();
+        // This fixture makes no expedition window, so reaching it shows as the window's own error.
+        else if (log.Contains("no expedition window")) reached = "expedition";
         EXPECT_EQ(reached, c.opened);
         std::string tip;
         for (const auto& e : windowEvents.events)
