@@ -243,7 +243,7 @@ TEST_F(DailyTrialTest, AWonTrialCountsItsEntryAndKeepsOnlyAHigherBestLevel) {
         driver.Step();
         auto frames = Sent();
         EXPECT_EQ(frames.size(), c.sent ? 1u : 0u) << c.difficulty;
-        if (c.sent && !frames.empty()) EXPECT_EQ(frames[0].id, PlayerDataManager::CM_CLIENT_VALUE_SAVE);
+        if (c.sent && !frames.empty()) { EXPECT_EQ(frames[0].id, PlayerDataManager::CM_CLIENT_VALUE_SAVE); }
         EXPECT_EQ(UserDataManager::Instance().mPlayerDataManager->clientSaveInfo[DailyTrialPanel::FIRST_TYPE_1], c.stored);
         EXPECT_EQ(player->dailyCount[1], used + 1);
         EXPECT_EQ(DevozazTools::GetRes(ResType::Physical), stamina - 5) << "the rest of the cost";

@@ -222,7 +222,7 @@ TEST_F(ExpeditionTest, TheFirstOpeningFetchesTheRunAndDrawsItsStagesCloudsBoxesA
         const int place = (c.index - 1) % 4;
         for (int cl = 0; cl < 4; ++cl) {
             EXPECT_EQ(On(Cloud(c.page, cl)), cl > place) << "cloud " << cl;
-            if (c.page == 0) EXPECT_TRUE(On(Cloud(1, cl))) << "a later page is clouded";
+            if (c.page == 0) { EXPECT_TRUE(On(Cloud(1, cl))) << "a later page is clouded"; }
         }
         EXPECT_FLOAT_EQ(player->GetHero(101)->hpPercent, 0.4f);
         EXPECT_FLOAT_EQ(player->GetHero(101)->power, 30.0f);

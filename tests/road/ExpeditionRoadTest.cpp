@@ -41,10 +41,10 @@ TEST_F(ExpeditionRoadTest, OneExpeditionStageAndOneTrialArePlayedFromTheCity) {
             order.push_back(id);
     EXPECT_EQ(order, (std::vector<int>{12011, 12003, 18300, 18301, 18303, 18304, 18302}));
     for (const auto& [id, body] : frames) {
-        if (id == 18301) EXPECT_EQ(body, "00001b59") << "the first stage's opponent";
-        if (id == 18304) EXPECT_EQ(body.substr(0, 2), "01") << "the stage was won";
-        if (id == 12011) EXPECT_EQ(body.substr(0, 4), "0101") << "kind 1, its first difficulty";
-        if (id == 18303) EXPECT_EQ(body.size(), 7u * 8u) << "six slots and the pet";
+        if (id == 18301) { EXPECT_EQ(body, "00001b59") << "the first stage's opponent"; }
+        if (id == 18304) { EXPECT_EQ(body.substr(0, 2), "01") << "the stage was won"; }
+        if (id == 12011) { EXPECT_EQ(body.substr(0, 4), "0101") << "kind 1, its first difficulty"; }
+        if (id == 18303) { EXPECT_EQ(body.size(), 7u * 8u) << "six slots and the pet"; }
     }
     const std::string log = ReadFile(work / "expedition.err");
     for (const char* fault : {"opened before it was made", "handlers of message", "read of", "no expedition window",

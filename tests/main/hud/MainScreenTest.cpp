@@ -489,7 +489,7 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         for (const auto& e : events)
             if (e.id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo) && !e.objs.empty())
                 if (const auto* text = std::any_cast<std::string>(&e.objs[0])) tips.push_back(*text);
-        if (c.tip) EXPECT_EQ(tips, std::vector<std::string>{c.tip});
+        if (c.tip) { EXPECT_EQ(tips, std::vector<std::string>{c.tip}); }
         else EXPECT_TRUE(tips.empty()) << tips.front();
     }
 }
