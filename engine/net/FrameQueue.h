@@ -83,6 +83,7 @@ public:
         {
             std::lock_guard lock(mutex);
             count += n;
+            arrived += n;
             weightHeld += weight;
             fillAt += n;
         }
@@ -226,6 +227,18 @@ public:
         return changed.wait_for(lock, timeout, [&] { return count >= wanted; });
     }
 
+    // How many items were ever queued (taking them off does not lower it).
+    size_t Arrived() const {
+        std::lock_guard lock(mutex);
+        return arrived;
+    }
+    // Blocks until at least total items were ever queued or timeout passes; true when they were.
+    // Unlike WaitForCount it holds once the items were taken meanwhile. For tools and tests.
+    bool WaitForArrived(size_t total, std::chrono::milliseconds timeout) const {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, timeout, [&] { return arrived >= total; });
+    }
+
     // Wakes WaitForCount callers so they re-check (used when the producer ends).
     void Notify() const { changed.notify_all(); }
 
@@ -261,6 +274,7 @@ private:
             Grow();
         ring[Wrap(head + count)] = Entry{std::move(item), weight};
         ++count;
+        ++arrived;
         weightHeld += weight;
     }
 
@@ -286,6 +300,7 @@ private:
     size_t lead = 0;
     size_t fillAt = 0; // the producer's first reserved slot (unwrapped)
     size_t weightHeld = 0;
+    size_t arrived = 0;
     size_t itemLimit = 0;
     size_t weightLimit = 0;
     size_t spareMax = 64;

@@ -19,6 +19,7 @@ protected:
         PushTest::SetUp();
         std::string error;
         ASSERT_TRUE(game.Connect(&error)) << error;
+        accounted = net->ReceiveList()->Arrived();
     }
     void TearDown() override {
         game.Stop();
@@ -34,6 +35,7 @@ protected:
             steps.push_back(std::move(step));
         }
         game.Server().SetReply(request, std::move(steps));
+        accounted = net->ReceiveList()->Arrived();
     }
     static Frame Ack() { return {NetData::SM_RIGHT, {}}; }
     static Frame Refusal(int16_t of) {
@@ -66,13 +68,17 @@ protected:
         }
         return out;
     }
-    // Lets n replies arrive and be dispatched.
+    // Lets n more frames arrive (counted since the last answer set or the last wait) and be
+    // dispatched. It counts arrivals, not what is queued: frames run before the call (an Advance
+    // over a timed send) may have dispatched the reply already on a slow machine.
     void Receive(size_t n = 1) {
-        ASSERT_TRUE(net->WaitForQueued(n, testsupport::LoopbackGame::Wait));
+        accounted += n;
+        ASSERT_TRUE(net->ReceiveList()->WaitForArrived(accounted, testsupport::LoopbackGame::Wait));
         driver.Step();
     }
 
     testsupport::LoopbackGame game;
+    size_t accounted = 0; // the arrivals the test has waited for so far
 };
 
 } // namespace Devozaz::test

@@ -169,10 +169,13 @@ TEST_F(CrowdTest, AnEmptyListLeavesTheCityEmptyAndTheNextStartAsksAtOnce) {
 }
 
 TEST_F(CrowdTest, AReplyOutsideMainFillsTheListAndBuildsNoWalker) {
+    // The request goes with the start; the server answers only once the game has left Main.
     ServeList(TwoPlayers());
+    Server().SetReply(PlayerManager::CM_VIEW_PLATER, {});
     StartCity();
-    // The request went with the start; the game leaves Main before its reply is read.
+    ASSERT_TRUE(StepUntil([&] { return Asked() == 1; }));
     GameData::gameState = GameState::Battle;
+    Server().Push(sandbox::Step{sandbox::Step::Kind::Write, 0, sandbox::FrameBytes::Frame(23000, TwoPlayers()), {}});
     ASSERT_TRUE(StepUntil([&] { return player->showPlayer.size() == 2; }));
     driver.Step(3);
     EXPECT_EQ(WalkerCount(), 0);
