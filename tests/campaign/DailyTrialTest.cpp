@@ -1,36 +1,24 @@
 // The daily trials as a player meets them: a kind's pages of difficulty cells, the refusals of a
 // run, the bytes of a run and what each reply spends, the auto-run chain, the booking of a won
 // trial with its best level, and the purchase of a new set of entries.
-#include "tests/campaign/PushFixture.h"
+#include "tests/campaign/CampaignWindowFixture.h"
 
-#include "tests/support/MainScreen.h"
-
-#include "engine/platform/Analytics.h"
-#include "engine/res/Templates.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "src/app/DevozazTools.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/campaign/DailyTrialPanel.h"
-#include "src/campaign/GameUIChoosePass.h"
-#include "src/campaign/GameUIFarFight.h"
-#include "src/campaign/GameUIQuickFight.h"
 #include "src/data/PlayerDataManager.h"
 #include "src/data/UserDataManager.h"
-#include "src/main/boxes/GameUIMessageBox.h"
-#include "src/main/boxes/One_PayMoneyBox.h"
-#include "src/main/boxes/One_YesNoBox.h"
 
 namespace Devozaz::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-class DailyTrialTest : public PushTest {
+class DailyTrialTest : public CampaignWindowTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        CampaignWindowTest::SetUp();
         SetNamedLanguageTexts(FirstTextId, LastTextId, {{-44010, "Void Trial"}, {-40673, "Lv {0}"}});
         LoadTable(XmlType::duplicateTypeTemplate, {{1, {{"name_i18n", "-44010"}, {"count", "5"}}},
                                                    {2, {{"name_i18n", "-44010"}, {"count", "3"}}}});
@@ -47,86 +35,19 @@ protected:
         player->unitNormal = {101, 0, 102, 0, 0, 0};
         player->unitPetNormal = 7;
         DevozazTools::SetRes(ResType::Physical, 60, false);
-        GameUIMessageBox::RegisterTemplate();
-        windows.push_back(eng::Templates::Instantiate(GameUIMessageBox::TemplateName));
-        RegisterCampaignTemplates();
-        RegisterExpeditionTemplates();
-        for (const char* name : {DailyTrialPanel::TemplateName, GameUIQuickFight::TemplateName})
-            windows.push_back(eng::Templates::Instantiate(name));
-        driver.Step();
-        if (MessageJumpPanel* award = testsupport::MakeAwardPopup(driver)) windows.push_back(award->gameObject()->Self());
         UserDataManager::Instance().mPlayerDataManager->clientSaveInfo = {};
-        std::string error;
-        ASSERT_TRUE(game.Connect(&error)) << error;
-        eng::Analytics::Clear();
+        OpenWindows(DailyTrialPanel::TemplateName);
     }
-    void TearDown() override {
-        game.Stop();
-        for (auto& w : windows)
-            if (w) eng::Object::DestroyImmediate(w.Get());
-        PushTest::TearDown();
-    }
-
     DailyTrialPanel& Trial() { return *DailyTrialPanel::instance(); }
-    eng::GameObject* Find(const std::string& path) { return eng::GameObject::Find(path).Get(); }
-    bool On(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        return o && o->activeSelf();
-    }
-    std::string Text(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
     static std::string Cell(int page, int i) {
         return "DailyTrialPanel/Scroll/Grid/" + std::to_string(page) + "/Grid/" + std::to_string(i);
     }
-    std::vector<sandbox::ReceivedFrame> Sent() {
-        std::string error;
-        auto frames = game.SentFrames(&error);
-        EXPECT_TRUE(error.empty()) << error;
-        std::erase_if(frames, [](const sandbox::ReceivedFrame& f) {
-            return f.id == SendPackage::CM_CLIENT_TEXT || f.id == UIManager::CM_PLAYER_OPEN_PANNEL;
-        });
-        return frames;
-    }
-    std::vector<int16_t> SentIds() {
-        std::vector<int16_t> ids;
-        for (const auto& f : Sent()) ids.push_back(f.id);
-        return ids;
-    }
-    void Answer(int16_t request, std::vector<Body> replies) {
-        std::vector<sandbox::Step> steps;
-        for (auto& r : replies) steps.push_back(Written(std::move(r)));
-        game.Server().SetReply(request, std::move(steps));
-    }
-    void Pump() { ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, 5s)); }
     static Body Drop(int gold) {
         Body b(DailyTrialPanel::SM_CHAPTER_REWARD);
         b.Byte(1).Byte(static_cast<uint8_t>(ResType::Gold)).Int(gold).Byte(0).Byte(0);
         return b;
     }
-    One_PayMoneyBox* OpenPay() {
-        for (const auto& b : GameUIMessageBox::instance()->payMoneylist)
-            if (b && b->gameObject()->activeSelf()) return b.Get();
-        return nullptr;
-    }
-    One_YesNoBox* OpenYesNo() {
-        for (const auto& b : GameUIMessageBox::instance()->yesNoBoxlist)
-            if (b && b->gameObject()->activeSelf()) return b.Get();
-        return nullptr;
-    }
-
-    std::shared_ptr<PlayerData> player;
-    std::vector<eng::Ref<eng::GameObject>> windows;
-    ::testsupport::LoopbackGame game;
 };
-
-std::vector<uint8_t> Bytes(std::initializer_list<int> b) {
-    std::vector<uint8_t> v;
-    for (int x : b) v.push_back(static_cast<uint8_t>(x));
-    return v;
-}
 
 TEST_F(DailyTrialTest, AKindShowsItsDifficultiesInPagesOfEightWithLocksSweepsAndOneHighlight) {
     player->dailyCount[1] = 5;

@@ -2,32 +2,19 @@
 // clouds, boxes and runs; a stage's opponent arrives scaled by its stage and fills the popup; the
 // line-up goes to the server before any battle; a battle's outcome carries into the run; boxes,
 // sweeps and the auto fight's gate.
-#include "tests/campaign/PushFixture.h"
+#include "tests/campaign/CampaignWindowFixture.h"
 
-#include "tests/support/MainScreen.h"
-
-#include "engine/platform/Analytics.h"
-#include "engine/res/Templates.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "src/app/DevozazTools.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle/FighterData.h"
 #include "src/battle_view/autofight/AutoFightMan.h"
-#include "src/campaign/GameUIChoosePass.h"
-#include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFarFightInfo.h"
-#include "src/campaign/GameUIQuickFight.h"
 #include "src/data/FeatureRecords.h"
 #include "src/data/HeroData.h"
 #include "src/data/RewardData.h"
 #include "src/data/ShowData.h"
 #include "src/items/ItemControl.h"
-#include "src/main/boxes/GameUIMessageBox.h"
-#include "src/main/boxes/One_PayMoneyBox.h"
-#include "src/main/boxes/One_YesNoBox.h"
-#include "src/main/rewards/MessageJumpPanel.h"
 
 namespace Devozaz::test {
 namespace {
@@ -37,10 +24,10 @@ using namespace std::chrono_literals;
 constexpr int32_t Stages = 8;
 const std::vector<int32_t> OwnHeroes = {101, 102, 103, 104};
 
-class ExpeditionTest : public PushTest {
+class ExpeditionTest : public CampaignWindowTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        CampaignWindowTest::SetUp();
         std::vector<TableRow> rows;
         for (int32_t i = 1; i <= Stages; ++i)
             rows.push_back({i, {{"difficulty", i == 1 ? "12500" : "10000"}, {"xy", std::to_string(100 * i) + ",50"},
@@ -59,74 +46,17 @@ protected:
         }
         for (int32_t id : OwnHeroes) player->heroList.Set(id, std::make_shared<HeroData>(id, 10, 1, 0, 0));
         player->ResetHeroListHP();
-        GameUIMessageBox::RegisterTemplate();
-        windows.push_back(eng::Templates::Instantiate(GameUIMessageBox::TemplateName));
-        RegisterCampaignTemplates();
-        RegisterExpeditionTemplates();
-        for (const char* name : {GameUIFarFight::TemplateName, GameUIQuickFight::TemplateName})
-            windows.push_back(eng::Templates::Instantiate(name));
-        driver.Step();
-        if (MessageJumpPanel* award = testsupport::MakeAwardPopup(driver)) windows.push_back(award->gameObject()->Self());
-        std::string error;
-        ASSERT_TRUE(game.Connect(&error)) << error;
-        eng::Analytics::Clear();
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
+        OpenWindows(GameUIFarFight::TemplateName);
     }
     void TearDown() override {
-        game.Stop();
-        for (auto& w : windows)
-            if (w) eng::Object::DestroyImmediate(w.Get());
         AutoFightMan::isAutoFight = false;
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        PushTest::TearDown();
+        CampaignWindowTest::TearDown();
     }
 
     GameUIFarFight& Map() { return *GameUIFarFight::instance(); }
-    eng::GameObject* Find(const std::string& path) { return eng::GameObject::Find(path).Get(); }
-    bool On(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        return o && o->activeSelf();
-    }
-    bool Active(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string Text(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    float Fill(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        auto* s = o ? o->GetComponent<eng::ui::Sprite>() : nullptr;
-        return s ? s->fillAmount() : -1.0f;
-    }
-    std::string SpriteAt(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        auto* s = o ? o->GetComponent<eng::ui::Sprite>() : nullptr;
-        return s ? s->spriteName() : "<none>";
-    }
     static std::string Stage(int32_t i) { return "FarFightPanel/Pages/" + std::to_string(i / 4) + "/Grid/pass," + std::to_string(i); }
     static std::string Box(int32_t i) { return "FarFightPanel/Pages/" + std::to_string(i / 4) + "/Grid/box," + std::to_string(i); }
     static std::string Cloud(int32_t page, int32_t c) { return "FarFightPanel/Pages/" + std::to_string(page) + "/Yun/" + std::to_string(c); }
-    std::vector<sandbox::ReceivedFrame> Sent() {
-        std::string error;
-        auto frames = game.SentFrames(&error);
-        EXPECT_TRUE(error.empty()) << error;
-        std::erase_if(frames, [](const sandbox::ReceivedFrame& f) {
-            return f.id == SendPackage::CM_CLIENT_TEXT || f.id == UIManager::CM_PLAYER_OPEN_PANNEL;
-        });
-        return frames;
-    }
-    void Answer(int16_t request, std::vector<Body> replies) {
-        std::vector<sandbox::Step> steps;
-        for (auto& r : replies) steps.push_back(Written(std::move(r)));
-        game.Server().SetReply(request, std::move(steps));
-    }
-    void Refuse(int16_t request, int16_t reply) { Answer(request, {Body(SendPackage::SM_PROTOCOL).Short(1).Short(reply)}); }
-    void Pump() { ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, 5s)); }
     static Body Run(int num, int index, int state, std::vector<std::array<int, 3>> heroes = {}) {
         Body b(GameUIFarFight::SM_EXPEDITION_INFO);
         b.Byte(static_cast<uint8_t>(num)).Byte(static_cast<uint8_t>(index)).Byte(static_cast<uint8_t>(state));
@@ -163,28 +93,7 @@ protected:
     std::shared_ptr<HeroData> Slot(int32_t stage, size_t slot) {
         return (*player->farFightList[static_cast<size_t>(stage)]->fighterData->playerData->unit)[slot];
     }
-    One_PayMoneyBox* OpenPay() {
-        for (const auto& b : GameUIMessageBox::instance()->payMoneylist)
-            if (b && b->gameObject()->activeSelf()) return b.Get();
-        return nullptr;
-    }
-    One_YesNoBox* OpenYesNo() {
-        for (const auto& b : GameUIMessageBox::instance()->yesNoBoxlist)
-            if (b && b->gameObject()->activeSelf()) return b.Get();
-        return nullptr;
-    }
-
-    std::shared_ptr<PlayerData> player;
-    std::vector<eng::Ref<eng::GameObject>> windows;
-    ::testsupport::LoopbackGame game;
 };
-
-std::vector<uint8_t> Ints(std::initializer_list<int32_t> v) {
-    std::vector<uint8_t> out;
-    for (int32_t x : v)
-        for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>((static_cast<uint32_t>(x) >> s) & 0xff));
-    return out;
-}
 
 TEST_F(ExpeditionTest, TheFirstOpeningFetchesTheRunAndDrawsItsStagesCloudsBoxesAndRuns) {
     struct Case {
