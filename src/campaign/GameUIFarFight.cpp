@@ -502,6 +502,10 @@ void GameUIFarFight::Net21003_CallBack(const eng::Objs&) {
         if (AutoFightMan::isAutoFight) StartRoutine(WaitJumpTimeTwo(), "WaitJumpTimeTwo");
     } else if (own) {
         own->Event_SaveBag += eng::Handler(this, &GameUIFarFight::ButtonChoose_CallBack);
+    } else if (AutoFightMan::isAutoFight) {
+        // During auto fight the display stores a reward without item cells at once, before it
+        // could be waited for: the cloud starts now, or the run would stall on the opened box.
+        ButtonChoose_CallBack({});
     }
     QuestControl::SetQuest(QuestionFinishType::FarFight_LEVEL);
 }

@@ -5,11 +5,13 @@
 #include "tests/support/CaseName.h"
 
 #include "src/battle_view/result/GameUIBattleResult_Normal.h"
+#include "src/campaign/GameUIFarFight.h"
 #include "src/main/hud/GameUIMain.h"
 
 #include "src/app/DevozazTools.h"
 
 #include "engine/platform/Analytics.h"
+#include "engine/res/Templates.h"
 
 namespace Devozaz::test {
 namespace {
@@ -155,6 +157,28 @@ TEST_F(ResultTest, TheExpeditionReportKeepsAFighterBelowOnePercentAlive) {
                             "000027110125"
                             "000027123200");
     EXPECT_FLOAT_EQ(ours->hp, 10.0f) << "raised to 1 % of its maximum";
+}
+
+// An expedition result lets the map offer the auto fight; a lost one stops a running auto fight and
+// takes the offer back.
+TEST_F(ResultTest, AnExpeditionLossStopsTheAutoFightAndHidesItsButton) {
+    RegisterExpeditionTemplates();
+    eng::Ref<eng::GameObject> map = eng::Templates::Instantiate(GameUIFarFight::TemplateName);
+    driver.Step();
+    ASSERT_NE(GameUIFarFight::instance(), nullptr);
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "won" : "lost");
+        GameUIFarFight::instance()->showAutoBtn = false;
+        AutoFightMan::isAutoFight = true;
+        Reply(18304, 30001);
+        End(BattleType::FarFight, win);
+        Receive();
+        EXPECT_EQ(GameUIFarFight::instance()->showAutoBtn, win);
+        EXPECT_EQ(AutoFightMan::isAutoFight, win);
+        Sent();
+    }
+    AutoFightMan::isAutoFight = false;
+    if (map) eng::Object::DestroyImmediate(map.Get());
 }
 
 TEST_F(ResultTest, ALostLandCityEmptiesTheRewardBeforeItsReport) {

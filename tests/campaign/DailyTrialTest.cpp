@@ -4,8 +4,10 @@
 #include "tests/campaign/CampaignWindowFixture.h"
 
 #include "src/app/DevozazTools.h"
+#include "src/app/GameData.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
+#include "src/battle_view/GameUIFightChange.h"
 #include "src/campaign/DailyTrialPanel.h"
 #include "src/data/PlayerDataManager.h"
 #include "src/data/UserDataManager.h"
@@ -127,6 +129,75 @@ TEST_F(DailyTrialTest, ARunIsRefusedForLevelEntriesOrStaminaAndSendsItsLineUpOth
     EXPECT_EQ(BattleManager::battleData->difficulty, 2);
     EXPECT_EQ(Trial().lastLv, 1);
     EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::LevelBegin, "Trial_1_2"), 1u);
+}
+
+// A run's first reply starts a new battle unless the battle scene holds a trial of the same kind:
+// then the result screen's continue restarts that battle in place and closes the windows over it.
+TEST_F(DailyTrialTest, AContinueInTheBattleSceneRestartsATrialOfTheSameKindInPlace) {
+    struct Case {
+        const char* what;
+        GameState state;
+        int lastKind;
+        bool again;
+    };
+    const Case cases[] = {
+        {"from the city", GameState::Main, -1, false},
+        {"from the city after a trial", GameState::Main, 1, false},
+        {"in the battle scene after another kind", GameState::Battle, 2, false},
+        {"in the battle scene after this kind", GameState::Battle, 1, true},
+    };
+    RegisterFightChangeTemplate();
+    windows.push_back(eng::Templates::Instantiate(GameUIFightChange::TemplateName));
+    driver.Step();
+    Answer(DailyTrialPanel::CM_CHAPTER_REWARD, {Drop(40)});
+    std::vector<int32_t> chosen = {101, 102, 0, 0, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DailyTrialPanel::ButtonOpen(1);
+        Trial().lastLv = c.lastKind;
+        Trial().nowLevel = 1;
+        GameData::gameState = c.state;
+        BattleManager::battleData.reset();
+        DailyTrialPanel::PlayContinue();
+        ASSERT_TRUE(GameUIFightChange::IsShow()) << "the continue goes through the formation window";
+        EXPECT_EQ(GameUIFightChange::type, static_cast<int32_t>(BattleType::Trial));
+        Trial().FightChange_CallBack(chosen, {});
+        Pump();
+        auto frames = Sent();
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames[0].id, DailyTrialPanel::CM_CHAPTER_REWARD);
+        const std::vector<uint8_t> body = frames[0].Body();
+        ASSERT_GE(body.size(), 2u);
+        EXPECT_EQ(std::vector<uint8_t>(body.begin(), body.begin() + 2), Bytes({1, 2})) << "kind 1, the same difficulty";
+        ASSERT_TRUE(BattleManager::battleData);
+        EXPECT_EQ(BattleManager::battleData->battleType, BattleType::Trial);
+        EXPECT_EQ(BattleManager::battleData->difficulty, 1);
+        EXPECT_EQ(BattleManager::battleData->again, c.again);
+        EXPECT_FALSE(DailyTrialPanel::IsShow());
+        EXPECT_FALSE(GameUIFightChange::IsShow());
+        EXPECT_EQ(Trial().lastLv, c.again ? c.lastKind : 1);
+    }
+    GameData::gameState = GameState::Main;
+    BattleManager::battleData.reset();
+}
+
+// Every attempt of a kind reports that kind's event, once a day.
+TEST_F(DailyTrialTest, EachKindReportsItsOwnDailyEventOnItsAttempts) {
+    LoadTable(XmlType::baseEventDuplicateTemplate, {{1, {{"consume", "6"}, {"limit", "99"}}},
+                                                    {2, {{"consume", "6"}, {"limit", "99"}}},
+                                                    {3, {{"consume", "6"}, {"limit", "99"}}}});
+    const std::pair<int, const char*> kinds[] = {{1, "nullmagicDuplicate"}, {2, "physicsDuplicate"}, {3, "petDuplicate"}};
+    auto count = [](const char* name) {
+        return eng::Analytics::Count(eng::AnalyticsRecord::Kind::CustomEvent, name) +
+               eng::Analytics::Count(eng::AnalyticsRecord::Kind::Event, name);
+    };
+    for (auto [kind, event] : kinds) {
+        DailyTrialPanel::ButtonOpen(kind);
+        Trial().Play("0");
+        Trial().Play("0");
+        for (auto [other, name] : kinds) EXPECT_EQ(count(name), other <= kind ? 1u : 0u) << kind << " " << name;
+    }
+    EXPECT_TRUE(Sent().empty()) << "every attempt was refused for its level";
 }
 
 TEST_F(DailyTrialTest, AnAutoRunPlaysWhileEntriesAndStaminaLastThenShowsItsSteps) {

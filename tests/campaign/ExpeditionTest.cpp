@@ -8,6 +8,8 @@
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle/FighterData.h"
+#include "src/app/GameData.h"
+#include "src/battle_view/GameUIFightChange.h"
 #include "src/battle_view/autofight/AutoFightMan.h"
 #include "src/campaign/GameUIFarFightInfo.h"
 #include "src/data/FeatureRecords.h"
@@ -50,6 +52,7 @@ protected:
     }
     void TearDown() override {
         AutoFightMan::isAutoFight = false;
+        GameData::gameState = GameState::Main;
         CampaignWindowTest::TearDown();
     }
 
@@ -434,6 +437,77 @@ TEST_F(ExpeditionTest, AutoFightNeedsItsVipRightAndSomethingToPress) {
     auto frames = Sent();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].id, GameUIFarFight::CM_EXPEDITION_FIGHTER) << "the current marker is pressed";
+}
+
+// Reopened in the battle scene after a won stage, the auto fight opens the box, lets the reward
+// close by itself, fades the cloud, presses the next stage and fights it in place; after the last
+// box it stops by itself.
+TEST_F(ExpeditionTest, AutoFightGoesFromTheBoxThroughTheCloudIntoTheNextBattleAndStopsAfterTheLastBox) {
+    RegisterFightChangeTemplate();
+    windows.push_back(eng::Templates::Instantiate(GameUIFightChange::TemplateName));
+    driver.Step();
+    player->vip = 1;
+    OpenOn(Run(0, 2, 1));
+    Sent();
+    GameData::gameState = GameState::Battle;
+    Body box(ItemControl::SM_ITEM_MESSAGE);
+    box.Byte(1).Byte(1).Byte(1).Byte(static_cast<uint8_t>(ResType::Gold)).Int(300).Byte(0).Byte(0);
+    Answer(GameUIFarFight::CM_EXPEDITION_BOX, {std::move(box)});
+    Answer(GameUIFarFight::CM_EXPEDITION_FIGHTER, {Opponent({{301, 1, {{1, 100}}}}, {})});
+    Answer(GameUIFarFightInfo::CM_EXPEDITION_LINEUP, {Body(NetData::SM_RIGHT)});
+    ASSERT_EQ(Map().cureentName, "box,1");
+    Map().AutoFightClick();
+    ASSERT_TRUE(AutoFightMan::isAutoFight);
+    // The box, its reward stored without a tap, the cloud's fade, the wait, the next marker.
+    ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return GameUIFightChange::IsShow(); }, 20s))
+        << "the popup's wait leads into the formation window";
+    EXPECT_EQ(player->farFightIndex, 3);
+    EXPECT_EQ(player->farFightList[1]->state, 2);
+    EXPECT_EQ(DevozazTools::GetRes(ResType::Gold), 300) << "the box's reward reached the bag";
+    EXPECT_FALSE(On(Cloud(0, 2))) << "the cloud over the new stage faded";
+    EXPECT_EQ(GameUIFightChange::type, static_cast<int32_t>(BattleType::FarFight));
+    std::vector<int32_t> chosen = {101, 0, 0, 0, 0, 0};
+    Map().info->ButtonFight_CallBack(chosen, {});
+    Pump();
+    std::vector<int16_t> ids;
+    for (const auto& f : Sent())
+        if (f.id / 100 == 183) ids.push_back(f.id);
+    EXPECT_EQ(ids, (std::vector<int16_t>{GameUIFarFight::CM_EXPEDITION_BOX, GameUIFarFight::CM_EXPEDITION_FIGHTER,
+                                         GameUIFarFightInfo::CM_EXPEDITION_LINEUP}));
+    ASSERT_TRUE(BattleManager::battleData);
+    EXPECT_EQ(BattleManager::battleData->battleType, BattleType::FarFight);
+    EXPECT_TRUE(BattleManager::battleData->again) << "in the battle scene the battle restarts in place";
+    EXPECT_EQ(player->unitFar, chosen);
+
+    // The last stage's box: the map redraws with nothing left to press and the auto fight ends.
+    player->farFightIndex = Stages;
+    for (auto& stage : player->farFightList) stage->state = 2;
+    player->farFightList[Stages - 1]->state = 1;
+    Body last(ItemControl::SM_ITEM_MESSAGE);
+    last.Byte(1).Byte(1).Byte(1).Byte(static_cast<uint8_t>(ResType::Gold)).Int(1).Byte(0).Byte(0);
+    Answer(GameUIFarFight::CM_EXPEDITION_BOX, {std::move(last)});
+    GameUIFarFight::ButtonOpen();
+    ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return !AutoFightMan::isAutoFight; }, 20s));
+    auto after = Sent();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].id, GameUIFarFight::CM_EXPEDITION_BOX);
+    EXPECT_EQ(player->farFightList[Stages - 1]->state, 2);
+    EXPECT_TRUE(Map().cureentName.empty());
+    BattleManager::battleData.reset();
+}
+
+// The auto-fight button shows after an expedition result until the connection drops.
+TEST_F(ExpeditionTest, ADisconnectHidesTheAutoFightButton) {
+    OpenOn(Run(0, 1, 0));
+    player->level = 5;
+    Map().showAutoBtn = true;
+    Map().Init();
+    EXPECT_TRUE(Active("FarFightPanel/AutoFight"));
+    net->DisConnect(NetWorkManager::DisConnectSilent);
+    EXPECT_FALSE(Map().showAutoBtn);
+    GameUIFarFight::ButtonClose();
+    GameUIFarFight::ButtonOpen();
+    EXPECT_FALSE(Active("FarFightPanel/AutoFight"));
 }
 
 }  // namespace
