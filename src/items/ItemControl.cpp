@@ -53,24 +53,30 @@ void ItemControl::Net21003_CallBack(const eng::Objs&) {
     // Taken first: a callback that uses again stores its own.
     eng::Handler run = std::move(useCallBack);
     useCallBack = {};
-    if (std::shared_ptr<ReceiveParse> rp = net->GetReceive()) NetGetItem(*rp, run);
-}
-
-void ItemControl::NetGetItem(ReceiveParse& rp, const eng::Handler& callBack) {
     PlayerData* p = NetData::playerData.get();
     std::shared_ptr<ItemData> used = p ? p->GetItemByFid(useId) : nullptr;
-    const int32_t templateId = used ? used->rid : 0;
-    // The use is answered here: a later item result (the reward of another request) takes
-    // nothing off the item, and a callback that uses again keeps its own.
     const int16_t usedNum = useNum;
     useId = 0;
     useNum = 0;
+    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    if (!rp) return;
+    // Only this result answers the use: the item result of any other request (a seat's or a
+    // worship's reward) takes nothing off the item, nor does a refused use.
+    Read(*rp, used ? used->rid : 0, run);
+    if (used) DevozazTools::DeleteItemNumByItemBase(used, usedNum);
+    run({});
+}
+
+void ItemControl::NetGetItem(ReceiveParse& rp, const eng::Handler& callBack) {
+    Read(rp, 0, callBack);
+    callBack({});
+}
+
+void ItemControl::Read(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack) {
     const uint8_t kind = rp.BodyRemaining() > 0 ? rp.getByte() : 0;
     if (kind == KindTreasureMap) TreasureMap(rp, templateId, callBack);
     else if (kind == KindDrops) Drops(rp);
     else if (kind != 0) NotBuilt("ItemControl.NetGetItem(kind " + std::to_string(kind) + ")");
-    if (used) DevozazTools::DeleteItemNumByItemBase(used, usedNum);
-    callBack({});
 }
 
 void ItemControl::Drops(ReceiveParse& rp) {

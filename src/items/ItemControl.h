@@ -27,12 +27,14 @@ public:
     static constexpr uint8_t KindDrops = 1;
 
     // Reads an item result (kind 1: a count and that many drop blocks, each queued on the award
-    // display; kind 6: the treasure map's result); callBack (may be empty) gets [kind, result] where the kind gives one,
-    // then, once the used count is taken off the item of the use that asked for it, an empty list.
+    // display; kind 6: the treasure map's result); callBack (may be empty) gets [kind, result] where
+    // the kind gives one, then an empty list. The result of UseItem's own request also takes the
+    // used count off the item before that empty list.
     static void NetGetItem(ReceiveParse& rp, const eng::Handler& callBack);
 
 private:
     static void Net21003_CallBack(const eng::Objs& objs);
+    static void Read(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack);
     static void Drops(ReceiveParse& rp);
     static void TreasureMap(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack);
     static inline eng::Handler useCallBack;

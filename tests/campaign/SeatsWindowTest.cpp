@@ -258,6 +258,44 @@ TEST_F(SeatsWindowTest, CollectReadsTheFollowingRewardOnceAndARefusalTakesItsLis
     EXPECT_EQ(MessageJumpPanel::awardList.size(), 1u);
 }
 
+// A bag item's use takes its pieces off only on the result that answers it: neither a refused use
+// nor a later item result of another request (here a seat's reward) takes anything off.
+TEST_F(SeatsWindowTest, AnItemUseIsTakenOffOnlyByTheResultThatAnswersIt) {
+    struct Case {
+        const char* what;
+        bool refused;
+        int32_t afterUse;
+        std::initializer_list<std::array<int32_t, 3>> seatsAfter; // the list the collect pushes
+    };
+    const Case cases[] = {{"answered", false, 3, {{1, 0, 0}, {2, Good, Now() - 5}}}, {"refused", true, 5, {{1, 0, 0}, {2, 0, 0}}}};
+    Seats({{1, Seated, Now() - 5}, {2, Good, Now() - 5}});
+    Boiling::ButtonOpen();
+    size_t seat = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->backItemList.clear();
+        player->itemList.clear();
+        player->AddBackItem(std::make_shared<ItemData>(55, 200001, 5));
+        Answer(ItemControl::CM_ITEM_USE, {c.refused ? Refusal(ItemControl::SM_ITEM_MESSAGE) : Frame{ItemControl::SM_ITEM_MESSAGE, {0}}});
+        ItemControl::UseItem(55, 0, 2, {});
+        auto sent = RoundTrip(1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].id, ItemControl::CM_ITEM_USE);
+        ASSERT_TRUE(player->GetItemByFid(55));
+        EXPECT_EQ(player->GetItemByFid(55)->num, c.afterUse);
+        Tap(seat++);
+        Answer(29011, {SeatList(c.seatsAfter), Reward(), {29012, {}}});
+        w->GetBtn();
+        sent = RoundTrip(3);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].id, 29011);
+        EXPECT_EQ(MessageJumpPanel::awardList.size(), 1u) << "the seat's reward was read";
+        EXPECT_EQ(player->GetItemByFid(55)->num, c.afterUse) << "the seat's reward is not the use's";
+        MessageJumpPanel::awardList.clear();
+        MessageJumpPanel::isAdd.clear();
+    }
+}
+
 TEST_F(SeatsWindowTest, TakeOutAsksFirstAndFreesTheSeatOnTheReply) {
     Seats({{1, Seated, Now() + 600}, {2, 0, 0}});
     Boiling::ButtonOpen();
