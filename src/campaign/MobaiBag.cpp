@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Toggle.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/campaign/MobaiUI.h"
+#include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
@@ -63,6 +65,15 @@ void SortGroup(Group g, List& list) {
     });
 }
 
+// Equipment is ordered by its score, which a record made from a table row does not carry yet.
+void Score(ItemData& equipment) {
+    try {
+        ValueToolAttr::GetEquipPower(equipment);
+    } catch (const TableDataError& e) {
+        eng::Log::Warning("worship reward " + std::to_string(equipment.id) + " has no score: " + e.what());
+    }
+}
+
 void Shown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
@@ -80,6 +91,7 @@ std::vector<std::shared_ptr<ItemData>> MobaiBag::Offered(int32_t type) {
             if (!p || itemId == 0 || !p->GetItemByRid(itemId)) continue;
             auto reward = std::make_shared<ItemData>(id, itemId, TableRead::IntOr(row, "itemNum", 0));
             const Group g = GroupOf(*reward);
+            if (g == Group::Equipment) Score(*reward);
             for (auto& [group, list] : groups)
                 if (group == g) list.push_back(reward);
         }

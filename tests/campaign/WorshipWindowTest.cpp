@@ -10,6 +10,7 @@
 #include "src/app/GameData.h"
 #include "src/campaign/MobaiBag.h"
 #include "src/campaign/MobaiUI.h"
+#include "src/config/ValueToolAttributes.h"
 #include "src/data/CelebrithDataManager.h"
 #include "src/data/ItemData.h"
 #include "src/items/ItemControl.h"
@@ -47,14 +48,22 @@ protected:
                    {200022, {{"quality", "5"}, {"type", "1"}, {"item_iEffect", "9"}, {"amount", "999"}, {"icon", "i22"}}},
                    {200031, {{"quality", "1"}, {"type", "4"}, {"amount", "999"}, {"icon", "i31"}}},
                    {200041, {{"quality", "5"}, {"type", "5"}, {"amount", "999"}, {"icon", "i41"}}}});
-        LoadTable(XmlType::equipmentBaseTemplate, {{100001, {{"equip_eType", "1"}, {"quality", "3"}, {"icon", "e1"}}},
+        LoadTable(XmlType::equipmentBaseTemplate, {{100000, {{"equip_eType", "1"}, {"quality", "5"}, {"icon", "e0"}}},
+                                                   {100001, {{"equip_eType", "1"}, {"quality", "3"}, {"icon", "e1"}}},
                                                    {100002, {{"equip_eType", "1"}, {"quality", "5"}, {"icon", "e2"}}},
                                                    {100009, {{"equip_eType", "8"}, {"quality", "5"}, {"icon", "e9"}}}});
+        // The equipment's scores: 100000 and 100002 share a quality, 100002 scores higher.
+        LoadTable(XmlType::equipmentStrengTemplate, {{100000, {{"attribute", "1|100"}}},
+                                                     {100001, {{"attribute", "1|100"}}},
+                                                     {100002, {{"attribute", "1|500"}}}});
+        weights = ValueToolAttr::AttrCoefficient;
+        for (int32_t k = 1; k <= 28; ++k) ValueToolAttr::AttrCoefficient.Set(static_cast<AttributeType>(k), 1.0f);
         // Row ids in table order: items, equipment, both fragments, a material, a gem-like kind,
-        // a fashion part, an item not owned, and an owned template again with a larger count.
+        // a fashion part, an item not owned, an owned template again with a larger count, and
+        // equipment of the best quality with a lower score and template.
         const std::vector<std::pair<int32_t, int32_t>> rows = {{1, 200011}, {2, 100001}, {3, 200021}, {4, 200022},
                                                                {5, 200031}, {6, 200012}, {7, 100002}, {8, 200041},
-                                                               {9, 100009}, {10, 200013}, {11, 200011}};
+                                                               {9, 100009}, {10, 200013}, {11, 200011}, {12, 100000}};
         std::vector<TableRow> worship;
         for (auto [id, item] : rows) worship.push_back({id, {{"itemId", std::to_string(item)}, {"itemNum", id == 11 ? "99" : "1"}}});
         LoadTable(XmlType::WorshipTemplate, worship);
@@ -62,7 +71,7 @@ protected:
         player->id = Me;
         player->resNum.Set(ResType::Money, 100);
         int32_t instance = 900;
-        for (int32_t rid : {200011, 200012, 200021, 200022, 200031, 200041, 100001, 100002, 100009})
+        for (int32_t rid : {200011, 200012, 200021, 200022, 200031, 200041, 100000, 100001, 100002, 100009})
             ItemControl::AddItem(instance++, rid, 1, false);
         GameData::gameState = GameState::Main;
         ::testsupport::MakeMainScreen(driver);
@@ -78,6 +87,10 @@ protected:
         w = MobaiUI::instance();
         ASSERT_NE(w, nullptr);
         ASSERT_FALSE(MobaiUI::IsShow());
+    }
+    void TearDown() override {
+        ValueToolAttr::AttrCoefficient = weights;
+        WireTest::TearDown();
     }
 
     static CelebrithDataManager& Hall() { return *UserDataManager::Instance().mCelebrithDataManager; }
@@ -130,6 +143,7 @@ protected:
 
     std::shared_ptr<PlayerData> player;
     MobaiUI* w = nullptr;
+    AttrDic weights; // the fight-power weights before the test's
 };
 
 TEST_F(WorshipWindowTest, AnEmptyHallOpensNothingAndSendsNothing) {
@@ -211,10 +225,10 @@ TEST_F(WorshipWindowTest, ThePickersTabsListOwnedRewardsByGroupAndQuality) {
     ASSERT_TRUE(Active(w->mobaiBag->gameObject()->Self()));
     ASSERT_EQ(w->mobaiBag->checkList.size(), 5u);
     // Rows by group (items, equipment, equipment fragments, hero fragments, materials), each by
-    // quality down and template up, ties in table order; never a fashion part, another kind or
-    // an item the player has none of.
+    // quality down and template up, equipment by its score between the two, ties in table order;
+    // never a fashion part, another kind or an item the player has none of.
     const std::vector<std::pair<int32_t, std::vector<int32_t>>> tabs = {
-        {1, {6, 1, 11}}, {2, {7, 2}}, {3, {3, 4}}, {4, {5}}, {0, {6, 1, 11, 7, 2, 3, 4, 5}}};
+        {1, {6, 1, 11}}, {2, {7, 12, 2}}, {3, {3, 4}}, {4, {5}}, {0, {6, 1, 11, 7, 12, 2, 3, 4, 5}}};
     for (const auto& [tab, rows] : tabs) {
         SCOPED_TRACE(tab);
         w->mobaiBag->checkList[static_cast<size_t>(tab)]->Set(true);
