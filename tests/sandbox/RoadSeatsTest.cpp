@@ -1,10 +1,7 @@
 // The road's seats and hall of fame in the sandbox's game server: each seat and worship request
 // answered after the changed list is pushed, refused when the seat or entry does not allow it, and
 // left to the scenario where the scenario answers the request itself.
-#include "engine/net/TcpSocket.h"
-#include "src/net/FrameStream.h"
-#include "src/net/SendPackage.h"
-#include "tools/sandbox/Sandbox.h"
+#include "tests/sandbox/RoadClient.h"
 
 #include <gtest/gtest.h>
 
@@ -17,36 +14,9 @@ using nlohmann::json;
 
 namespace {
 
-constexpr auto Wait = 5s;
-
 const char* Scenario = R"({"game": {"replies": {}}, "seats": {"seatSeconds": 0,
     "seats": [[1, 10002, -60], [2, 10004, 3000], [3, 0, 0]], "worships": 2,
     "hall": [{"id": 4294967301, "userId": 9001, "name": "Leader", "serverId": 1, "headImg": 10003}]}})";
-
-struct Client {
-    std::shared_ptr<eng::net::TcpSocket> socket = std::make_shared<eng::net::TcpSocket>();
-    std::shared_ptr<Devozaz::ReceiveQueue> queue = std::make_shared<Devozaz::ReceiveQueue>();
-    std::unique_ptr<Devozaz::FrameStream> stream;
-    size_t seen = 0;
-
-    explicit Client(uint16_t port) {
-        auto r = socket->Connect("127.0.0.1", port, 2000ms);
-        EXPECT_TRUE(r) << r.message;
-        stream = std::make_unique<Devozaz::FrameStream>(socket, queue);
-    }
-    // Sends a request and returns the ids of the n frames that answer it.
-    std::vector<int> Ask(Devozaz::SendPackage p, size_t n) {
-        EXPECT_TRUE(socket->Send(p.ToBytes()));
-        EXPECT_TRUE(queue->WaitForCount(seen + n, Wait));
-        std::vector<int> ids;
-        auto frames = queue->Snapshot();
-        for (size_t i = seen; i < frames.size(); ++i) ids.push_back(frames[i]->protocolID);
-        last.assign(frames.begin(), frames.end());
-        seen = frames.size();
-        return ids;
-    }
-    std::vector<std::shared_ptr<Devozaz::ReceiveParse>> last;
-};
 
 Devozaz::SendPackage Seat(int16_t id, uint8_t seat, int32_t hero = -1) {
     Devozaz::SendPackage p(id);
@@ -65,11 +35,9 @@ Devozaz::SendPackage Entry(int16_t id, int32_t low, int32_t row = -1) {
 } // namespace
 
 TEST(RoadSeatsTest, AnswersAfterPushingTheChangedListAndRefusesWhatTheStateForbids) {
-    sandbox::SandboxOptions o;
-    o.scenario = sandbox::Scenario::FromJson(json::parse(Scenario));
-    sandbox::Sandbox box(std::move(o));
-    ASSERT_TRUE(box.Start());
-    Client c(box.Game().Port());
+    auto box = sandboxtest::Started(json::parse(Scenario));
+    ASSERT_TRUE(box);
+    sandboxtest::Client c(box->Game().Port());
     struct Case {
         const char* what;
         Devozaz::SendPackage request;
@@ -111,11 +79,9 @@ TEST(RoadSeatsTest, AnswersAfterPushingTheChangedListAndRefusesWhatTheStateForbi
 TEST(RoadSeatsTest, AScenarioAnswerOfTheSameRequestStaysTheScenarios) {
     json scenario = json::parse(Scenario);
     scenario["game"]["replies"]["18633"] = json::array({{{"id", 20000}, {"fields", {{{"short", 1}}, {{"short", 21003}}}}}});
-    sandbox::SandboxOptions o;
-    o.scenario = sandbox::Scenario::FromJson(scenario);
-    sandbox::Sandbox box(std::move(o));
-    ASSERT_TRUE(box.Start());
-    Client c(box.Game().Port());
+    auto box = sandboxtest::Started(scenario);
+    ASSERT_TRUE(box);
+    sandboxtest::Client c(box->Game().Port());
     EXPECT_EQ(c.Ask(Entry(18633, 5), 1), (std::vector<int>{20000}));
     // Nothing of the sandbox's own followed the refusal: the next request's answer comes next.
     EXPECT_EQ(c.Ask(Devozaz::SendPackage(18632), 2), (std::vector<int>{28631, 28632}));

@@ -11,12 +11,11 @@
 //   "hall": [{"id", "userId", "name", "serverId", "likeNum", "battleEffect", "headImg",
 //             "celebrithNum", "nowGoods": [...], "nextGoods": [...]}, ...]}
 #include "tools/sandbox/GameServer.h"
+#include "tools/sandbox/RoadWatcher.h"
 
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,12 +25,11 @@ namespace sandbox {
 class RoadSeats {
 public:
     RoadSeats(GameServer& game, const nlohmann::json& section, const GameScenario& scenario);
-    ~RoadSeats();
     RoadSeats(const RoadSeats&) = delete;
     RoadSeats& operator=(const RoadSeats&) = delete;
 
-    void Start();
-    void Stop();
+    void Start() { watcher.Start(); }
+    void Stop() { watcher.Stop(); }
 
     struct Seat {
         uint8_t id = 0;
@@ -52,7 +50,6 @@ public:
     std::vector<uint8_t> HallBody() const;
 
 private:
-    void Watch();
     void Handle(const ReceivedFrame& frame);
     void Seating(const std::vector<uint8_t>& body);
     void Collect(const std::vector<uint8_t>& body);
@@ -60,7 +57,6 @@ private:
     void Worship(int16_t request, const std::vector<uint8_t>& body);
     Seat* FindSeat(uint8_t id);
     Entry* FindEntry(int32_t low32);
-    void Refuse(int16_t awaited);
 
     GameServer& game;
     std::vector<int16_t> answered; // request ids the scenario answers itself
@@ -70,8 +66,7 @@ private:
     int32_t worships = 0;
 
     mutable std::mutex mutex;
-    std::atomic<bool> stopping{false};
-    std::thread watcher;
+    RoadWatcher watcher; // last: it stops before the state it reads goes
 };
 
 } // namespace sandbox

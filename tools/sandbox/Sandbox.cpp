@@ -22,6 +22,7 @@ Sandbox::Sandbox(SandboxOptions options) {
     login->SetGameAddress([this] { return game->Address(); });
     if (root.contains("roles")) roles = std::make_unique<RoadRoles>(*game, root["roles"], options.scenario.game);
     if (root.contains("seats")) seats = std::make_unique<RoadSeats>(*game, root["seats"], options.scenario.game);
+    if (root.contains("trials")) trials = std::make_unique<RoadTrials>(*game, root["trials"], options.scenario.game);
     auto d = std::make_unique<DirectoryServer>(section("directory"));
     resources = r.get();
     version = v.get();
@@ -47,10 +48,12 @@ bool Sandbox::Start(std::string* error) {
     }
     if (roles) roles->Start();
     if (seats) seats->Start();
+    if (trials) trials->Start();
     return true;
 }
 
 void Sandbox::Stop() {
+    if (trials) trials->Stop();
     if (seats) seats->Stop();
     if (roles) roles->Stop();
     for (auto it = services.rbegin(); it != services.rend(); ++it)
