@@ -159,13 +159,14 @@ TEST_F(ResultTest, TheExpeditionReportKeepsAFighterBelowOnePercentAlive) {
     EXPECT_FLOAT_EQ(ours->hp, 10.0f) << "raised to 1 % of its maximum";
 }
 
-// An expedition result lets the map offer the auto fight; a lost one stops a running auto fight and
-// takes the offer back.
-TEST_F(ResultTest, AnExpeditionLossStopsTheAutoFightAndHidesItsButton) {
+// An expedition result lets the map offer the auto fight, and during one a won result's OK presses
+// itself and reopens the map; a lost one stops the auto fight and takes the offer back.
+TEST_F(ResultTest, AnExpeditionResultOffersTheAutoFightWhichAWinContinuesAndALossStops) {
     RegisterExpeditionTemplates();
     eng::Ref<eng::GameObject> map = eng::Templates::Instantiate(GameUIFarFight::TemplateName);
     driver.Step();
     ASSERT_NE(GameUIFarFight::instance(), nullptr);
+    player->farFightIndex = 1; // the run was fetched: the map asks for nothing
     for (bool win : {true, false}) {
         SCOPED_TRACE(win ? "won" : "lost");
         GameUIFarFight::instance()->showAutoBtn = false;
@@ -175,6 +176,9 @@ TEST_F(ResultTest, AnExpeditionLossStopsTheAutoFightAndHidesItsButton) {
         Receive();
         EXPECT_EQ(GameUIFarFight::instance()->showAutoBtn, win);
         EXPECT_EQ(AutoFightMan::isAutoFight, win);
+        driver.Advance(AutoFightMan::JumpTime + 0.2f);
+        EXPECT_EQ(GameUIFarFight::IsShow(), win) << "the OK, pressed by the auto fight";
+        GameUIFarFight::ButtonClose();
         Sent();
     }
     AutoFightMan::isAutoFight = false;

@@ -11,6 +11,7 @@
 #include "src/campaign/DailyTrialPanel.h"
 #include "src/data/PlayerDataManager.h"
 #include "src/data/UserDataManager.h"
+#include "src/main/stamina/GameUIPhysical.h"
 
 namespace Devozaz::test {
 namespace {
@@ -94,15 +95,18 @@ TEST_F(DailyTrialTest, AKindShowsItsDifficultiesInPagesOfEightWithLocksSweepsAnd
 
 TEST_F(DailyTrialTest, ARunIsRefusedForLevelEntriesOrStaminaAndSendsItsLineUpOtherwise) {
     DailyTrialPanel::ButtonOpen(1);
+    GameUIPhysical::lastOpened = -1;
     Trial().Play("3");
     player->dailyCount[1] = 5;
     Trial().Refresh();
     Trial().Play("0");
+    EXPECT_EQ(GameUIPhysical::lastOpened, -1) << "only short stamina opens the stamina window";
     player->dailyCount[1] = 0;
     Trial().Refresh();
     DevozazTools::SetRes(ResType::Physical, 5, false);
     Trial().Play("0");
     EXPECT_EQ(Tips(), (std::vector<std::string>{"L-10010", "L-10138", "L-10011"}));
+    EXPECT_EQ(GameUIPhysical::lastOpened, 1) << "the stamina window on its stamina page";
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::CustomEvent, "nullmagicDuplicate") +
                   eng::Analytics::Count(eng::AnalyticsRecord::Kind::Event, "nullmagicDuplicate"),
