@@ -1,5 +1,5 @@
 // The daily trials and the expedition as the programs run them: from the city the client plays one
-// daily trial through its real battle, then fetches
+// daily trial through its real battle and fights it again from its result, then fetches
 // the run and a stage's opponent, sends the line-up before the battle, reports the battle's
 // outcome and opens the won stage's box.
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ TEST_F(ExpeditionRoadTest, OneExpeditionStageAndOneTrialArePlayedFromTheCity) {
     for (const auto& [id, body] : frames)
         if (id == 18300 || id == 18301 || id == 18303 || id == 18304 || id == 18302 || id == 12011 || id == 12003)
             order.push_back(id);
-    EXPECT_EQ(order, (std::vector<int>{12011, 12003, 18300, 18301, 18303, 18304, 18302}));
+    EXPECT_EQ(order, (std::vector<int>{12011, 12003, 12011, 12003, 18300, 18301, 18303, 18304, 18302}));
     for (const auto& [id, body] : frames) {
         if (id == 18301) { EXPECT_EQ(body, "00001b59") << "the first stage's opponent"; }
         if (id == 18304) { EXPECT_EQ(body.substr(0, 2), "01") << "the stage was won"; }
