@@ -1,5 +1,6 @@
 // The daily trials and the expedition as the programs run them: from the city the client plays one
-// daily trial through its real battle and fights it again from its result, then fetches
+// daily trial, after buying a new set of its entries, through its real battle and fights it again
+// from its result, then fetches
 // the run and a stage's opponent, sends the line-up before the battle, reports the battle's
 // outcome and opens the won stage's box.
 #include <gtest/gtest.h>
@@ -37,14 +38,15 @@ TEST_F(ExpeditionRoadTest, OneExpeditionStageAndOneTrialArePlayedFromTheCity) {
     frames.erase(frames.begin(), frames.begin() + static_cast<long>(before));
     std::vector<int> order;
     for (const auto& [id, body] : frames)
-        if (id == 18300 || id == 18301 || id == 18303 || id == 18304 || id == 18302 || id == 12011 || id == 12003)
+        if (id == 18300 || id == 18301 || id == 18303 || id == 18304 || id == 18302 || id == 12011 || id == 12003 || id == 17001)
             order.push_back(id);
-    EXPECT_EQ(order, (std::vector<int>{12011, 12003, 12011, 12003, 18300, 18301, 18303, 18304, 18302}));
+    EXPECT_EQ(order, (std::vector<int>{17001, 12011, 12003, 12011, 12003, 18300, 18301, 18303, 18304, 18302}));
     for (const auto& [id, body] : frames) {
         if (id == 18301) { EXPECT_EQ(body, "00001b59") << "the first stage's opponent"; }
         if (id == 18304) { EXPECT_EQ(body.substr(0, 2), "01") << "the stage was won"; }
         if (id == 12011) { EXPECT_EQ(body.substr(0, 4), "0101") << "kind 1, its first difficulty"; }
         if (id == 18303) { EXPECT_EQ(body.size(), 7u * 8u) << "six slots and the pet"; }
+        if (id == 17001) { EXPECT_EQ(body, "01") << "entries of kind 1"; }
     }
     const std::string log = ReadFile(work / "expedition.err");
     for (const char* fault : {"opened before it was made", "handlers of message", "read of", "no expedition window",
