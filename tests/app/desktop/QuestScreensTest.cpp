@@ -1,5 +1,5 @@
-// The quest list, the guide overlay over a guided button of the main screen, a character's
-// dialogue and the daily liveness window, painted at the render size as a player reads them: each label's text in its box and
+// The quest list (also with the tip a closed go-to floats over it), the guide overlay over a
+// guided button of the main screen, a character's dialogue and the daily liveness window, painted at the render size as a player reads them: each label's text in its box and
 // standing out from what lies under it, the labels that carry the screen's content among them, and
 // no sprite showing its name. With DEVOZAZ_SCREENS set to a folder, each is also written there as
 // a PNG to look at.
@@ -28,6 +28,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/main/hud/GameUIMain.h"
+#include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tests/support/LanguageTexts.h"
@@ -45,6 +46,8 @@ struct ScreenCase {
     std::vector<std::string> labels; // paths that must show text
     // Labels whose colour the window fixes dark on its dark rows (an unfinished count is pure red).
     std::vector<std::string> dark = {};
+    // What the player does once the window has settled; the picture is taken a few frames later.
+    std::function<void()> then = {};
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
@@ -90,6 +93,13 @@ std::vector<ScreenCase> Cases() {
          {"EveryEventPanel/Title", "EveryEventPanel/Tab0/Label", "EveryEventPanel/Bar/Value", "EveryEventPanel/Bar/0/ActiveValue",
           "EveryEventPanel/Scroll/Grid/0/NameLabel", "EveryEventPanel/Scroll/Grid/0/Button/Label"},
          {"EveryEventPanel/Scroll/Grid/0/RootOpen/Num"}},
+        {"QuestGoToClosed", "MessageJump", [] { GameUIQuestion::instance()->ButtonOpen(); },
+         {"MessageJump/HeadInfo/Text"},
+         {},
+         [] {
+             // The first row's arena is closed at the player's level: its tip floats over the list.
+             GameUIQuestion::ButtonGoQuestion(*GameUIQuestion::instance()->curData.front());
+         }},
     };
 }
 
@@ -99,6 +109,7 @@ protected:
         testsupport::ResetClient();
         eng::Device::SetResolution(1280, 720, true);
         SetLanguageTexts({{-40671, "W"}, {-40901, "Gold"}, {-40903, "Stamina"}, {-40773, "Go"}, {-40244, "Done"}, {-40774, " pts"},
+                          {-20111, "Reach a higher level to open this."},
                           {-52102, "Welcome to the city, lord.|Your quests are listed here: open the scroll."},
                           {-50912, "Bandits ahead, my lord. They guard the pass in two bands."},
                           {-50914, "Scout"},
@@ -144,8 +155,10 @@ protected:
         GuidePanel::RegisterTemplate();
         GameUINpcTalk::RegisterTemplate();
         GameUIEveryEvent::RegisterTemplate();
+        MessageJumpPanel::RegisterTemplate();
         for (std::string_view name : {std::string_view(GameUIMain::TemplateName), GameUIQuestion::TemplateName, GuidePanel::TemplateName,
-                                      GameUINpcTalk::TemplateName, GameUIEveryEvent::TemplateName})
+                                      GameUINpcTalk::TemplateName, GameUIEveryEvent::TemplateName,
+                                      std::string_view(MessageJumpPanel::TemplateName)})
             eng::Templates::Instantiate(name, camera)->SetName(std::string(name));
         GuideManager::instance()->nowGuideID = 1002;
     }
@@ -165,6 +178,10 @@ TEST_P(QuestScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     main->Init();
     c.show();
     driver.Step(60); // past the drop-in and the talk's pop-in
+    if (c.then) {
+        c.then();
+        driver.Step(5);
+    }
     const eng::Canvas frame = eng::sdl::CaptureFrame();
     if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
         eng::sdl::SavePng(frame, std::filesystem::path(folder) / (std::string("quest-") + c.name + ".png"));
