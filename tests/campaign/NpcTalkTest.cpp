@@ -227,9 +227,11 @@ TEST_F(NpcTalkTest, AFinishedQuestOfTheCharacterIsHandedInAfterItsLines) {
     EXPECT_EQ(events, (std::vector<std::string>{"NPCTalk_Begin 2", "NPCTalk_End 2"}));
 }
 
+// Skipping completes the dialogue as reading it to its end does: a talk quest reports the talk,
+// a finished quest is handed in.
 TEST_F(NpcTalkTest, SkippingATalkQuestReportsTheTalk) {
     Serve(Game(json::array()));
-    Quests({{25, 1, Q::Talk, "1001", {{"talkID", "2"}}}});
+    Quests({{25, 1, Q::Talk, "1001", {{"talkID", "2"}}}, {28, 1, Q::TeamLv, "5", {{"npcID", "1001"}, {"talkID", "2"}}}});
     Hold(25, 0);
     Arrive(1001);
     ASSERT_EQ(talk->focus, *player->questionList.Find(25));
@@ -238,6 +240,16 @@ TEST_F(NpcTalkTest, SkippingATalkQuestReportsTheTalk) {
     EXPECT_EQ((*player->questionList.Find(25))->curNum, 1) << "the talk reached its target";
     ASSERT_TRUE(UntilFrames(QuestControl::CM_QUEST_FINISH, 1));
     EXPECT_EQ(Bodies(QuestControl::CM_QUEST_FINISH), (std::vector<std::string>{"00000019"}));
+
+    player->questionList.clear();
+    Hold(28, 1);
+    driver.Advance(0.6f);
+    Arrive(1001);
+    ASSERT_EQ(talk->focus, *player->questionList.Find(28));
+    talk->ButtonJump();
+    EXPECT_FALSE(talk->IsShow());
+    ASSERT_TRUE(UntilFrames(QuestControl::CM_QUEST_SUBMIT, 1));
+    EXPECT_EQ(Bodies(QuestControl::CM_QUEST_SUBMIT), (std::vector<std::string>{"0000001c"}));
 }
 
 TEST_F(NpcTalkTest, ADialogueThatCannotBePlayedGreetsAndTheCityComesBack) {
