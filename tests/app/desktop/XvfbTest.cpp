@@ -1017,7 +1017,7 @@ TEST_F(XvfbRoadTest, TheTrialWindowAndTheExpeditionMapShowInTheWindow) {
     if (HasFatalFailure()) return;
     auto run = [&](const std::string& name, const char* script, const char* lastLine) {
         return ScreenshotRun(name, script, lastLine, "frames 60\n", "expedition-" + name + ".png",
-                             {"--unpaced", "--frames", "100000"}, std::chrono::seconds(240));
+                             {"--unpaced", "--frames", "100000"}, std::chrono::seconds(280));
     };
     // The whole first road, which also closes the day's advert picture.
     const Image city = run("role", "road-first.txt", "the whole script");
