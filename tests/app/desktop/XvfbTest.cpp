@@ -840,7 +840,8 @@ TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
     // Into the city, the advert picture closed and the menus folded; then the walker's place every
     // 20 frames. The run ends as a closed window does, its last frame the screenshot.
     std::string points;
-    for (int i = 0; i < 400; ++i) points += "point Others/Players/101\nframes 20\n";
+    constexpr size_t Points = 400;
+    for (size_t i = 0; i < Points; ++i) points += "point Others/Players/101\nframes 20\n";
     ScriptUpTo("road-first.txt", "wait-closed MainPanel/Picture", dir / "road.txt",
                "click MainPanel/RootBottomRight/MenuButton\nwait-window Others/Players/101/Name\n" + points);
     const std::filesystem::path shot = dir / "tapped.png";
@@ -858,9 +859,17 @@ TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
     size_t seen = 0;
     int clicks = 0;
     bool hit = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(180);
-    while (!hit && std::chrono::steady_clock::now() < until) {
+    // The walkers move in game time, which on a loaded machine runs slower than the clock: the
+    // tries go on while the script still tells the walker's place, under a bound of the clock
+    // that only a client that stopped reaches.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+    while (!hit && seen < Points && std::chrono::steady_clock::now() < until) {
         const std::string text = log();
+        // A tap taken later than the wait after its click still counts.
+        if (text.find("player 101 tapped") != std::string::npos) {
+            hit = true;
+            break;
+        }
         const size_t at = text.rfind(mark);
         size_t count = 0;
         for (size_t p = text.find(mark); p != std::string::npos; p = text.find(mark, p + 1)) ++count;
