@@ -68,8 +68,15 @@ function(devozaz_tests root)
     endif()
   # Test names are the framework's own (the case names the generators give), never a dump of the
   # parameter's bytes.
+  # The desktop window tests play the client several times each, every run bounded at three or
+  # four minutes for a loaded machine; the test's own bound is the sum of its runs' bounds, so a
+  # failing run reports its log instead of the whole test being cut off.
+  set(timeout)
+  if(name STREQUAL "test_app_desktop")
+    set(timeout TIMEOUT 900)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      PROPERTIES ENVIRONMENT "DEVOZAZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEVOZAZ_BINARY_DIR=${PROJECT_BINARY_DIR}")
+      PROPERTIES ENVIRONMENT "DEVOZAZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEVOZAZ_BINARY_DIR=${PROJECT_BINARY_DIR}" ${timeout})
   endforeach()
 endfunction()

@@ -1,5 +1,12 @@
 // The sandbox's login server answers the road's paths with the server list of its own game server.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -43,6 +50,35 @@ TEST(SandboxLoginServer, AnswersTheRoadsPathsWithTheServerListOfItsGameServer) {
             EXPECT_EQ(r.params.at("pwd").find("1"), std::string::npos) << "masked";
         }
     }
+    box.Stop();
+}
+
+// The client connects in one frame and sends its request in a later one; on a loaded machine a
+// frame takes seconds, and the connection must still be there then, not closed with no reply.
+TEST(SandboxLoginServer, ARequestSentSecondsAfterItsConnectionOpenedIsAnswered) {
+    sandbox::SandboxOptions options;
+    options.scenario = sandbox::Scenario::FromJson(json::object());
+    sandbox::Sandbox box(std::move(options));
+    std::string error;
+    ASSERT_TRUE(box.Start(&error)) << error;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(box.Login().Port());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const std::string body = "usr=device-1&pwd=135246&visitor=1";
+    const std::string request = "POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    std::string reply;
+    char buf[1024];
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) reply.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << "no reply: \"" << reply << "\"";
     box.Stop();
 }
 

@@ -18,8 +18,11 @@ bool HttpService::StartLocked(std::string* error) {
     if (server) return true;
     stopping = false;
     server = std::make_unique<httplib::Server>();
-    // An idle kept-alive connection holds a worker; a short wait keeps Stop quick.
-    server->set_keep_alive_timeout(1);
+    // The wait also runs before a new connection's first request, which the client sends a frame
+    // after it connects; a loaded machine's frame can take more than a second, and a connection
+    // closed before its request comes is an empty reply to the client. An idle kept-alive
+    // connection holds a worker this long, so Stop can take as long while a client stays connected.
+    server->set_keep_alive_timeout(5);
     // Headers and body go out in separate writes; without this each small reply waits for the
     // client's delayed acknowledgement.
     server->set_tcp_nodelay(true);

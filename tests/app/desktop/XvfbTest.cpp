@@ -439,12 +439,25 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     }
 
-    // The first road's script into the city, the day's advert picture closed, and then the lines
-    // of more, played by a client in the window that ends with it in the main state.
+    // The first road's script into the city, its city guide followed and the day's advert picture
+    // closed, and then the lines of more, played by a client in the window that ends with it in
+    // the main state. The new role's guide comes up with the main screen, its overlay over the
+    // picture's close button, so a step past it before the guide is done finds its button covered.
+    // Once there the script writes the widget tree to InCity(): a real click made before then
+    // could land on the guide, which its own steps then no longer find.
     pid_t SpawnIntoTheCity(const std::string& more) {
-        ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
-                   "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n" + more);
+        ScriptUpTo("road-first.txt", "wait-closed MainPanel/Picture", dir / "road.txt",
+                   "dump-tree " + InCity().string() + "\n" + more);
         return SpawnClient({"--frames", "36000", "--until", "Main", "--script", (dir / "road.txt").string()});
+    }
+
+    std::filesystem::path InCity() const { return dir / "in-city.tree"; }
+    // Whether a client spawned into the city has got there, its guide done; false at once when it
+    // ended first (its log says why).
+    bool ReachedTheCity(pid_t pid) {
+        return WaitUntil([&] { return std::filesystem::exists(InCity()) || ::waitpid(pid, nullptr, WNOHANG) != 0; },
+                         std::chrono::seconds(240)) &&
+               std::filesystem::exists(InCity());
     }
 
     // With DEVOZAZ_SCREENS set to a folder, a run's screenshot is kept there as file.
@@ -466,9 +479,11 @@ protected:
         EXPECT_GT(pid, 0);
         if (pid <= 0) return {};
         Reaper reaper{pid};
-        EXPECT_EQ(WaitFor(pid, limit), 0) << Printed(name);
+        const int exit = WaitFor(pid, limit);
         reaper.pid = -1;
-        if (!std::filesystem::exists(shot)) return {};
+        EXPECT_EQ(exit, 0) << Printed(name);
+        // A run that failed still leaves its last frame, which is not the one asked for.
+        if (exit != 0 || !std::filesystem::exists(shot)) return {};
         KeepScreenshot(shot, keep);
         return LoadPng(shot);
     }
@@ -655,7 +670,7 @@ TEST_F(XvfbRoadTest, RealClicksOpenAndCloseTheSettings) {
     Reaper reaper{pid};
     const std::string window = ClientWindow();
     ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(WaitUntil([&] { return Received(1, 12300) > 0; }, std::chrono::seconds(120))) << ReadFile(dir / "client.err");
+    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
     // A click before the screen is there lands elsewhere; then it is made again.
     ASSERT_TRUE(ClickUntil(window, settings, [&] { return Opened("SetPanel"); })) << "the click did not open the settings\n" << ReadFile(dir / "client.err");
     const int code = ClickUntilItEnds(pid, window, close); // the panel grows in half a second
@@ -777,7 +792,7 @@ TEST_F(XvfbRoadTest, RealClicksBuyStamina) {
             if (f.id == id && f.Body() == std::vector<uint8_t>{3}) return true;
         return false;
     };
-    ASSERT_TRUE(WaitUntil([&] { return Received(1, 12300) > 0; }, std::chrono::seconds(120))) << ReadFile(dir / "client.err");
+    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
     // A click before the screen is there lands elsewhere; then it is made again.
     ASSERT_TRUE(ClickUntil(window, add, [&] { return sent(10008); })) << "the click did not ask for the stamina\n"
                                                                       << ReadFile(dir / "client.err");
@@ -825,7 +840,8 @@ TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
     // Into the city, the advert picture closed and the menus folded; then the walker's place every
     // 20 frames. The run ends as a closed window does, its last frame the screenshot.
     std::string points;
-    for (int i = 0; i < 400; ++i) points += "point Others/Players/101\nframes 20\n";
+    constexpr size_t Points = 400;
+    for (size_t i = 0; i < Points; ++i) points += "point Others/Players/101\nframes 20\n";
     ScriptUpTo("road-first.txt", "wait-closed MainPanel/Picture", dir / "road.txt",
                "click MainPanel/RootBottomRight/MenuButton\nwait-window Others/Players/101/Name\n" + points);
     const std::filesystem::path shot = dir / "tapped.png";
@@ -843,9 +859,17 @@ TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
     size_t seen = 0;
     int clicks = 0;
     bool hit = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(180);
-    while (!hit && std::chrono::steady_clock::now() < until) {
+    // The walkers move in game time, which on a loaded machine runs slower than the clock: the
+    // tries go on while the script still tells the walker's place, under a bound of the clock
+    // that only a client that stopped reaches.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+    while (!hit && seen < Points && std::chrono::steady_clock::now() < until) {
         const std::string text = log();
+        // A tap taken later than the wait after its click still counts.
+        if (text.find("player 101 tapped") != std::string::npos) {
+            hit = true;
+            break;
+        }
         const size_t at = text.rfind(mark);
         size_t count = 0;
         for (size_t p = text.find(mark); p != std::string::npos; p = text.find(mark, p + 1)) ++count;
@@ -863,7 +887,8 @@ TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
         ++clicks;
         hit = WaitUntil([&] { return log().find("player 101 tapped") != std::string::npos; }, std::chrono::milliseconds(400));
     }
-    ASSERT_TRUE(hit) << clicks << " clicks reached no walker\n" << log().substr(0, 3000);
+    const std::string text = log();
+    ASSERT_TRUE(hit) << clicks << " clicks reached no walker\n" << text.substr(text.size() > 4000 ? text.size() - 4000 : 0);
     std::this_thread::sleep_for(std::chrono::seconds(2)); // the panel's frames
     ::kill(pid, SIGTERM);
     const int exit = WaitFor(pid, std::chrono::seconds(30));
@@ -971,9 +996,10 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     };
     const Image city = run("role", "road-first.txt", "wait-state Main");
     ASSERT_EQ(city.width, 1280);
+    // A failed run ends the test: the next one would only fail the same way, at length.
     const Image dig = run("dig", "road-treasure.txt", "wait-window FindBoxPanel/RootFindBox/RootButtonStart/ButtonFindBox");
-    const Image boss = run("boss", "road-treasure.txt", "wait-window FindBoxPanel/RootFight");
     ASSERT_EQ(dig.width, 1280);
+    const Image boss = run("boss", "road-treasure.txt", "wait-window FindBoxPanel/RootFight");
     ASSERT_EQ(boss.width, 1280);
     // The window stands in the middle of both pictures, and the two views differ there.
     int differ = 0;
@@ -1000,14 +1026,14 @@ TEST_F(XvfbRoadTest, TheTrialWindowAndTheExpeditionMapShowInTheWindow) {
     if (HasFatalFailure()) return;
     auto run = [&](const std::string& name, const char* script, const char* lastLine) {
         return ScreenshotRun(name, script, lastLine, "frames 60\n", "expedition-" + name + ".png",
-                             {"--unpaced", "--frames", "100000"}, std::chrono::seconds(240));
+                             {"--unpaced", "--frames", "100000"}, std::chrono::seconds(280));
     };
     // The whole first road, which also closes the day's advert picture.
     const Image city = run("role", "road-first.txt", "the whole script");
     ASSERT_EQ(city.width, 1280);
     const Image trial = run("trial", "road-expedition.txt", "wait-window DailyTrialPanel/Scroll/Grid/0/Grid/0");
-    const Image popup = run("popup", "road-expedition.txt", "wait-window FarFightPanel/Info/ButtonFight");
     ASSERT_EQ(trial.width, 1280);
+    const Image popup = run("popup", "road-expedition.txt", "wait-window FarFightPanel/Info/ButtonFight");
     ASSERT_EQ(popup.width, 1280);
     // Each window stands in the middle of its picture, over the city.
     int trialDiffers = 0, popupDiffers = 0;
@@ -1045,8 +1071,9 @@ TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
     Reaper reaper{pid};
     const std::string window = ClientWindow();
     ASSERT_FALSE(window.empty()) << Printed();
+    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
     // The map's opening is reported to the server by its name.
-    ASSERT_TRUE(WaitUntil([&] { return Opened("ChoosePassPanel"); }, std::chrono::seconds(120)))
+    ASSERT_TRUE(WaitUntil([&] { return Opened("ChoosePassPanel"); }, std::chrono::seconds(60)))
         << "the map did not open\n" << ReadFile(dir / "client.err");
     const int code = ClickUntilItEnds(pid, window, at);
     reaper.pid = code < 0 ? pid : -1;
@@ -1066,8 +1093,8 @@ TEST_F(XvfbRoadTest, TheSeatsWindowShowsInTheWindow) {
         return ScreenshotRun(name, script, lastLine, "frames 60\n", "seats-" + name + ".png");
     };
     const Image city = run("role", "road-first.txt", "wait-state Main");
-    const Image seats = run("window", "road-seats.txt", "wait-window BoilingPanel/GetBtn");
     ASSERT_EQ(city.width, 1280);
+    const Image seats = run("window", "road-seats.txt", "wait-window BoilingPanel/GetBtn");
     ASSERT_EQ(seats.width, 1280);
     // The window covers the city: the middle of the two pictures differs.
     int differ = 0;
