@@ -77,7 +77,7 @@ TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndC
 // right after the login's reply, before the world is entered again.
 class QuestPushAfterReconnectRoadTest : public ProgramRoadTest {
 protected:
-    static constexpr int ClosedAt = 18600; // the last request of entering the main city
+    static constexpr int ClosedAt = 17401; // the main screen's advert pictures, once it opens
     static constexpr int LoginAt = 10001;  // the first request of a connection
 
     void EditScenario(json& scenario) override {
@@ -119,7 +119,7 @@ TEST_F(QuestPushAfterReconnectRoadTest, TheRefreshPushedOnTheNewConnectionAsksFo
     ASSERT_NE(entry, second.end());
     EXPECT_NE(std::find(second.begin(), entry, 13200), entry) << "the push's fetch";
     EXPECT_NE(std::find(entry, second.end(), 13200), second.end()) << "the entry's fetch";
-    EXPECT_NE(std::find(second.begin(), second.end(), ClosedAt), second.end()) << "back in the city";
+    EXPECT_NE(std::find(second.begin(), second.end(), 18600), second.end()) << "back in the city";
 }
 
 } // namespace

@@ -531,7 +531,10 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
     const Vec2 ok = MessageBoxOk();
     MakeResources();
     if (HasFatalFailure()) return;
-    constexpr int16_t InCity = 18600; // the last request of entering the city
+    // The main screen's advert pictures, asked for once it opens: a new role's entry (ending with
+    // 18600) comes before its opening battle, and the box is meant to come up in the city.
+    constexpr int16_t InCity = 17401;
+    constexpr int16_t Entered = 18600; // the last request of entering the city
     Serve([&](nlohmann::json& scenario) {
         scenario["game"]["hostile"] = nlohmann::json::array(
             {{{"at", InCity}, {"connection", 1}, {"steps", nlohmann::json::array({{{"delayMs", 500}}, {{"close", true}}})}}});
@@ -563,7 +566,7 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
         reconnected = WaitUntil([&] { return Received(2, 10001) > 0; }, std::chrono::seconds(3));
     }
     ASSERT_TRUE(reconnected) << "the click did not reach the box's OK\n" << ReadFile(dir / "client.err");
-    EXPECT_TRUE(WaitUntil([&] { return Received(2, 10002) > 0 && Received(2, InCity) > 0; }, std::chrono::seconds(60)))
+    EXPECT_TRUE(WaitUntil([&] { return Received(2, 10002) > 0 && Received(2, Entered) > 0; }, std::chrono::seconds(60)))
         << "the reconnect did not enter the city again";
     EXPECT_EQ(Received(1, 10001), 1u);
     ::kill(pid, SIGTERM);
