@@ -48,15 +48,17 @@ protected:
 };
 
 TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndClaimed) {
-    // Over loopback the report, the claim and the refresh are answered while the city loads.
-    // The login part of the first road, then the claimed quest's award on screen.
+    // Over loopback the report, the claim and the refresh are answered while the opening battle
+    // loads: the claimed quest's award comes up over the battle, above its story talk, and is
+    // closed before the talk is read through. The login part of the first road, up to the city.
     std::ifstream road(Source("assets/scripts/road-first.txt"));
     std::ofstream script(work / "quest.txt");
     for (std::string line; std::getline(road, line);) {
+        if (line == "click BattleTalkPanel")
+            script << "wait-window MessageJump/AwardBox\nframes 40\nclick MessageJump/Back\nwait-closed MessageJump/AwardBox\n";
         script << line << "\n";
         if (line == "wait-state Main") break;
     }
-    script << "wait-window MessageJump/AwardBox\n";
     script.close();
     StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "quest.txt").string()}, "client.err");
     ASSERT_EQ(client->Wait(120s), 0) << client->Errors() << " (the award was not shown)";

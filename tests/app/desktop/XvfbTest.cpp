@@ -1232,5 +1232,62 @@ TEST_F(XvfbRoadTest, TheWorshipWindowShowsInTheWindow) {
     EXPECT_GT(differ, 100000) << "the worship window does not show";
 }
 
+// The opening show battle in the desktop window: the first road up to its story talk, ending there
+// with a screenshot of its last frame (kept in DEVOZAZ_SCREENS when set) and the widget tree. The
+// talk is the player's own line: the role's name and its text, over the battle, with the skip button.
+TEST_F(XvfbRoadTest, TheOpeningBattlesStoryTalkShowsInTheWindow) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::filesystem::path out = dir / "show.out", shot = dir / "show.png", tree = dir / "show-tree.txt";
+    ScriptUpTo("road-first.txt", "wait-window BattleTalkPanel", dir / "show.txt",
+               "frames 60\ndump-tree " + tree.string() + "\n");
+    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Battle", "--script",
+                             (dir / "show.txt").string(), "--screenshot", shot.string(), "--directory-base",
+                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
+                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
+                            out, dir / "show.err");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    ASSERT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / "show.err");
+    reaper.pid = -1;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+        std::filesystem::copy_file(shot, std::filesystem::path(keep) / "show-talk.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    // The talk window's parts as the tree gives them (path, own shown flag, kind, text): the
+    // player's side shows, the other character's does not.
+    struct Part {
+        bool shown = false;
+        std::string text;
+    };
+    std::map<std::string, Part> parts;
+    std::istringstream lines(ReadFile(tree));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("BattleTalkPanel");
+        std::vector<std::string> fields;
+        std::istringstream cut(line);
+        for (std::string f; std::getline(cut, f, '\t');) fields.push_back(f);
+        if (at == std::string::npos || fields.size() < 3) continue;
+        parts[fields[0].substr(at)] = {fields[1] == "1", fields.size() > 3 ? fields[3] : std::string()};
+    }
+    EXPECT_TRUE(parts["BattleTalkPanel"].shown);
+    EXPECT_TRUE(parts["BattleTalkPanel/MySay"].shown);
+    EXPECT_FALSE(parts["BattleTalkPanel/NpcSay"].shown) << "no character's line beside the player's";
+    EXPECT_EQ(parts["BattleTalkPanel/MySay/MySayText"].text, "主公，糧草已備。"); // the road's language
+    EXPECT_FALSE(parts["BattleTalkPanel/MySay/MyName"].text.empty()) << "the role's name";
+    EXPECT_TRUE(parts["BattleTalkPanel/ButtonJump"].shown);
+    EXPECT_EQ(parts["BattleTalkPanel/ButtonJump/Label"].text, "Skip");
+    const Image picture = LoadPng(shot);
+    ASSERT_EQ(picture.width, 1280);
+    // The talk's panel across the lower part of the window stands out from the battle above it.
+    int differ = 0;
+    for (int x = 200; x < 1080; ++x) differ += picture.At(x, 600) == picture.At(x, 200) ? 0 : 1;
+    EXPECT_GT(differ, 400) << "no talk panel over the battle";
+}
+
 } // namespace
 } // namespace eng::sdl::test
