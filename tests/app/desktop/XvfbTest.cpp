@@ -1103,28 +1103,23 @@ TEST_F(XvfbRoadTest, TheWorshipWindowShowsInTheWindow) {
 // with a screenshot of its last frame (kept in DEVOZAZ_SCREENS when set) and the widget tree. The
 // talk is the player's own line: the role's name and its text, over the battle, with the skip button.
 TEST_F(XvfbRoadTest, TheOpeningBattlesStoryTalkShowsInTheWindow) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     MakeResources();
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    const std::filesystem::path out = dir / "show.out", shot = dir / "show.png", tree = dir / "show-tree.txt";
+    const std::filesystem::path shot = dir / "show.png", tree = dir / "show-tree.txt";
     ScriptUpTo("road-first.txt", "wait-window BattleTalkPanel", dir / "show.txt",
                "frames 60\ndump-tree " + tree.string() + "\n");
-    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Battle", "--script",
-                             (dir / "show.txt").string(), "--screenshot", shot.string(), "--directory-base",
-                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
-                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                            out, dir / "show.err");
+    const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Battle", "--script", (dir / "show.txt").string(),
+                                   "--screenshot", shot.string()},
+                                  "show");
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    ASSERT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / "show.err");
+    ASSERT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << Printed("show");
     reaper.pid = -1;
     ASSERT_TRUE(std::filesystem::exists(shot));
-    if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
-        std::filesystem::copy_file(shot, std::filesystem::path(keep) / "show-talk.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    KeepScreenshot(shot, "show-talk.png");
     // The talk window's parts as the tree gives them (path, own shown flag, kind, text): the
     // player's side shows, the other character's does not.
     struct Part {
