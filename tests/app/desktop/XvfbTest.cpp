@@ -496,6 +496,10 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
                                               "wait-window RoleListPanel/Creat/RootButtonCreat\n"
                                               "frames 30\n"
                                               "click RoleListPanel/Creat/RootButtonCreat/ButtonCreat\n"
+                                              "wait-state Battle\n"
+                                              "wait-window BattleTalkPanel\n"
+                                              "frames 30\n"
+                                              "click BattleTalkPanel\n"
                                               "wait-state Main\n";
     const std::filesystem::path out = dir / "client.out";
     // A minute of frames at most: the road takes a few seconds.
