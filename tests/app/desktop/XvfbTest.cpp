@@ -749,6 +749,15 @@ TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
     const std::vector<sandbox::ReceivedFrame> creates = received(10003);
     EXPECT_EQ(creates.size(), 1u);
     EXPECT_EQ(LeadingString(creates.front().Body()), roleName);
+    // The new role's opening battle: a click on its story talk reads it through. The client ends
+    // in the city, so a click that comes after that finds no window, which is no fault.
+    auto inCity = [&] { return ReadFile(dir / "client.out").find("devozaz-client: state Main") != std::string::npos; };
+    for (int attempt = 0; attempt < 30 && !inCity(); ++attempt) {
+        std::string toolOutput;
+        Shell("xdotool mousemove --window " + window + " 640 600 click 1 2>&1", &toolOutput);
+        WaitUntil(inCity, std::chrono::seconds(2));
+    }
+    EXPECT_TRUE(inCity()) << "the opening battle's talk was not read through\n" << printed();
 
     const int exit = WaitFor(pid, std::chrono::seconds(90));
     reaper.pid = -1;
@@ -945,7 +954,10 @@ TEST_F(XvfbRoadTest, ThePlayCommandOpensTheWindowAndReachesTheCity) {
         << "the visitor did not sign in\n" << printed();
     // Return enters the suggested server, and on the role screen creates the role of the suggested
     // name, which goes into the city.
-    ASSERT_TRUE(until([&] { xdo("key Return"); }, "devozaz-client: state Main")) << "the city was not reached\n" << printed();
+    ASSERT_TRUE(until([&] { xdo("key Return"); }, "devozaz-client: state Battle")) << "the opening battle was not reached\n" << printed();
+    // A click on the opening battle's story talk reads it through; the battle's end enters the city.
+    ASSERT_TRUE(until([&] { xdo("mousemove --window " + window + " 640 600 click 1"); }, "devozaz-client: state Main"))
+        << "the city was not reached\n" << printed();
     std::this_thread::sleep_for(std::chrono::seconds(2)); // the city's first frames
     // Closing the window ends the client; the run command then stops its sandbox and ends 0.
     std::string clientPid;
