@@ -1,5 +1,5 @@
-// The quest list, the guide overlay over a guided button of the main screen, a character's
-// dialogue and the daily liveness window, painted at the render size as a player reads them: each label's text in its box and
+// The quest list (also with the tip a closed go-to floats over it), the guide overlay over a
+// guided button of the main screen, a character's dialogue and the daily liveness window, painted at the render size as a player reads them: each label's text in its box and
 // standing out from what lies under it, the labels that carry the screen's content among them, and
 // no sprite showing its name. With DEVOZAZ_SCREENS set to a folder, each is also written there as
 // a PNG to look at.
@@ -21,6 +21,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/main/hud/GameUIMain.h"
+#include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
@@ -77,6 +78,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         SetLanguageTexts({{-40671, "W"}, {-40901, "Gold"}, {-40903, "Stamina"}, {-40773, "Go"}, {-40244, "Done"}, {-40774, " pts"},
+                          {-20111, "Reach a higher level to open this."},
                           {-52102, "Welcome to the city, lord.|Your quests are listed here: open the scroll."},
                           {-50912, "Bandits ahead, my lord. They guard the pass in two bands."},
                           {-50914, "Scout"},
@@ -116,8 +118,9 @@ protected:
         GuidePanel::RegisterTemplate();
         GameUINpcTalk::RegisterTemplate();
         GameUIEveryEvent::RegisterTemplate();
+        MessageJumpPanel::RegisterTemplate();
         InstantiateUnderCamera({GameUIMain::TemplateName, GameUIQuestion::TemplateName, GuidePanel::TemplateName,
-                                GameUINpcTalk::TemplateName, GameUIEveryEvent::TemplateName});
+                                GameUINpcTalk::TemplateName, GameUIEveryEvent::TemplateName, MessageJumpPanel::TemplateName});
         GuideManager::instance()->nowGuideID = 1002;
     }
 };
@@ -130,6 +133,26 @@ TEST_P(QuestScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<QuestScreensTest::ParamType>& i) { return std::string(i.param.name); });
+
+// The first row's arena is closed at the player's level: a few frames after its go-to, the tip
+// floats over the list, which stays open.
+class QuestTipScreenTest : public QuestScreensTest {};
+
+TEST_P(QuestTipScreenTest, TheClosedGoTosTipReadsOverTheList) {
+    eng::GameObject* list = ShowOverMain(60, "quest-", kCamera);
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(GameUIQuestion::instance()->curData.empty());
+    GameUIQuestion::ButtonGoQuestion(*GameUIQuestion::instance()->curData.front());
+    driver.Step(5);
+    SaveScreen(eng::sdl::CaptureFrame(), std::string("quest-") + GetParam().name + ".png");
+    EXPECT_TRUE(list->activeSelf());
+    ExpectScreenReads(eng::GameObject::Find(std::string(kCamera) + MessageJumpPanel::TemplateName).Get(), kCamera,
+                      {"MessageJump/HeadInfo/Text"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestTipScreenTest,
+                         ::testing::Values(ScreenCase{"QuestGoToClosed", "QuestPanel", [] { GameUIQuestion::instance()->ButtonOpen(); }}),
+                         [](const ::testing::TestParamInfo<QuestTipScreenTest::ParamType>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace Devozaz::test
