@@ -46,6 +46,9 @@ void Main::Start() {
     eng::Analytics::Event("entryGame");
     CreateNpc();
     FunctionPanel::ShowHideFunction();
+    // A function opened outside the city (a quest claimed during a new role's opening battle) is
+    // announced once the city is up.
+    FunctionPanel::ButtonOpen();
     SendPackage::SendMsg(EntryText);
 }
 

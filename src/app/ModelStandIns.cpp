@@ -17,10 +17,13 @@ void BuildStandIn(eng::GameObject& root) {
     eng::GameObject::Create("life", root.Self())->transform().SetLocalPosition({0, HeadHeight, 0});
 }
 
+void BuildEffectStandIn(eng::GameObject&) {}
+
 } // namespace
 
 void RegisterModelStandIns() {
     for (std::string_view name : StandInModels) eng::Templates::Register(std::string(name), &BuildStandIn);
+    for (std::string_view name : StandInEffects) eng::Templates::Register(std::string(name), &BuildEffectStandIn);
 }
 
 } // namespace Devozaz

@@ -131,14 +131,6 @@ bool BattleManager::CheckRecord(const BattleData& next) {
 }
 
 void BattleManager::GoFight(int32_t id, BattleType type, int32_t dif, std::shared_ptr<ReceiveParse> rp) {
-    if (type == BattleType::Show) {
-        // Held back from the first run until the road's quiet and timed journeys allow for it: the
-        // battle itself is built and is entered through BattleManager::PrepareShow.
-        eng::Log::Warning("the opening show battle is held back; the new role enters the main city");
-        if (GameControl* gc = GameControl::instance())
-            gc->LoadScene(GameState::Main);
-        return;
-    }
     std::shared_ptr<BattleData> next = NewBattle(id, type, dif, rp.get());
     if (IsRecordKind(type)) {
         next->saveReceive = Handled();

@@ -6,10 +6,13 @@
 #include "engine/res/Bundle.h"
 #include "engine/res/BundleManifest.h"
 #include "engine/res/Atlas.h"
+#include "engine/res/Templates.h"
+#include "src/app/ModelStandIns.h"
 #include "src/devtools/BundleBuild.h"
 #include "src/devtools/VersionBuild.h"
 #include "tests/devtools/DevtoolsFixtures.h"
 
+#include <algorithm>
 #include <sstream>
 
 using namespace Devozaz;
@@ -187,6 +190,28 @@ TEST_F(BundleBuildTest, TheBundleCommandPacksOneFolder) {
     EXPECT_EQ(BundleCommand(wrong, out, err), 2);
     std::vector<std::string> missing{(dir / "nowhere").string(), (dir / "one").string()};
     EXPECT_EQ(BundleCommand(missing, out, err), 1);
+}
+
+// The loader makes a model of a bundle whose name begins with "role_", "Pet_" or "Effect_" from the
+// template named like it, and then releases the bundle; without that template it keeps the bundle
+// and its cache record held, and a battle's effects alone run the bundle cache over its limit.
+TEST_F(BundleBuildTest, EverySampleModelBundleNamesItsTemplateAndTheClientBuildsIt) {
+    RegisterModelStandIns();
+    int models = 0;
+    for (const auto& e : fs::directory_iterator(devtest::SourceDir() / "assets/bundles")) {
+        if (!e.is_directory()) continue;
+        std::string error;
+        auto source = BundleBuild::ReadSource(e.path(), &error);
+        ASSERT_TRUE(source) << e.path() << ": " << error;
+        const std::string& name = source->name;
+        if (!name.starts_with("role_") && !name.starts_with("Pet_") && !name.starts_with("Effect_")) continue;
+        ++models;
+        SCOPED_TRACE(name);
+        const std::vector<std::string>& templates = source->content.templates;
+        EXPECT_NE(std::find(templates.begin(), templates.end(), name), templates.end());
+        EXPECT_TRUE(eng::Templates::Has(name));
+    }
+    EXPECT_GT(models, 0) << "the battle's effects are among the samples";
 }
 
 } // namespace

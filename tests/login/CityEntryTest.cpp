@@ -50,7 +50,7 @@ protected:
     // A fresh visitor creates a role and enters the city; the city is up once it has reported.
     void EnterCity() {
         NewRoleIntoTheCity();
-        ASSERT_TRUE(StepUntil([&] { return Count(105) == 1; }));
+        ASSERT_TRUE(StepUntil([&] { return CityReports() == 1; }));
         driver.Step(3);
         ASSERT_NE(InputControl::instance, nullptr);
     }

@@ -36,6 +36,7 @@ protected:
         VisitorLogin();
         EnterServer();
         CreateRole();
+        ThroughTheOpeningBattle();
         ASSERT_TRUE(InMainCity());
         ASSERT_TRUE(StepUntil([&] { return Count(18600) >= 1; }));
         driver.Step(5);

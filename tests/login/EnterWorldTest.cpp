@@ -22,7 +22,7 @@ class EnterWorldTest : public LoginRoad {};
 
 TEST_F(EnterWorldTest, FirstVisitorCreatesARoleAndEntersTheMainCity) {
     NewRoleIntoTheCity();
-    ASSERT_TRUE(StepUntil([&] { return Count(105) == 1 && Count(18600) == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return CityReports() == 1 && Count(18600) == 1; }));
 
     std::vector<int16_t> sent = SentIds();
     // The hero list follows the bag's reply; it is not part of the order of the burst itself.
@@ -34,11 +34,23 @@ TEST_F(EnterWorldTest, FirstVisitorCreatesARoleAndEntersTheMainCity) {
     EXPECT_EQ(Count(11001), 0u) << "no item is pending details";
     EXPECT_EQ(Count(14020), 0u) << "a role in no guild asks for no guild pet";
     EXPECT_EQ(Count(14009), 0u);
-    // 18600 goes out as the finishing step releases the loading screen, 105 once the city is up;
-    // the crowd's list request follows the city's start on a frame of its own.
+    // 18600 goes out as the finishing step releases the loading screen, into the new role's
+    // opening battle: its point logs say when it is prepared and when it is left, and 105 follows
+    // once the city is up; the crowd's list request follows the city's start on a frame of its own.
     sent = Without(sent, 13000);
     ASSERT_GE(sent.size(), 2u);
-    EXPECT_EQ(std::vector<int16_t>(sent.end() - 2, sent.end()), (std::vector<int16_t>{18600, 105}));
+    EXPECT_EQ(sent.back(), 105);
+    const auto entered = std::find(sent.begin(), sent.end(), 18600);
+    const auto left = std::find(sent.rbegin(), sent.rend(), 10012);
+    ASSERT_NE(entered, sent.end());
+    ASSERT_NE(left, sent.rend());
+    EXPECT_LT(entered - sent.begin(), sent.rend() - left - 1) << "the battle is left after the entry";
+    std::vector<int32_t> points;
+    for (const auto& f : Frames(10012)) {
+        const std::vector<uint8_t> b = f.Body();
+        if (b.size() >= 4) points.push_back(static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3]));
+    }
+    EXPECT_EQ(points, (std::vector<int32_t>{1001, 2001}));
 
     ASSERT_TRUE(NetData::playerData);
     EXPECT_TRUE(NetData::playerData->isInit);
@@ -126,7 +138,7 @@ TEST_F(EnterWorldTest, TheLoadingBarNeverMovesBackAndMixesDownloadAndScene) {
             last = p->Fill();
             sawScene = sawScene || last > 0.8f;
         }
-        return GameData::gameState == GameState::Main;
+        return GameData::gameState == GameState::Battle; // a new role's loading leads into its opening battle
     }));
     EXPECT_TRUE(sawScene) << "the scene's share fills the bar beyond the download share";
 }

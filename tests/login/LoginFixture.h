@@ -42,6 +42,7 @@
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/app/Load.h"
+#include "src/app/top/BattleScenes.h"
 #include "src/app/top/LogoScenes.h"
 #include "src/app/MainCity.h"
 #include "src/app/TimeManager.h"
@@ -57,6 +58,7 @@
 #include "src/login/RoleListManager.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
+#include "src/battle/BattleManager.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/support/LoopbackWait.h"
@@ -224,21 +226,35 @@ protected:
         ASSERT_TRUE(WaitShown("RoleListPanel"));
     }
 
-    // Creates a role with the suggested name once the create view is ready.
+    // Creates a role with the suggested name once the create view is ready. A new role's entry
+    // leads into its opening battle: the battle's scenes are registered and, as this road starts
+    // at the login scene, the battle manager's start-up step (its buff engine) is done, as the
+    // version check does in the client, so the battle's flows can end.
     void CreateRole() {
+        RegisterBattleRoad();
+        if (!BattleManager::buffControl) BattleManager::instance()->Init();
         ASSERT_TRUE(WaitShown("RoleListPanel/Creat/RootButtonCreat"));
         ASSERT_TRUE(Click("RoleListPanel/Creat/RootButtonCreat/ButtonCreat"));
     }
 
+    // A new role's opening battle, its story talk read through; its end enters the main city.
+    void ThroughTheOpeningBattle() {
+        ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Battle; }));
+        ASSERT_TRUE(WaitShown("BattleTalkPanel"));
+        ASSERT_TRUE(Click("BattleTalkPanel"));
+    }
+
     bool InMainCity() { return StepUntil([] { return GameData::gameState == GameState::Main; }); }
 
-    // A fresh visitor on the scenario's servers creates a role and enters the main city.
+    // A fresh visitor on the scenario's servers creates a role, plays its opening battle (its story
+    // talk read through) and enters the main city.
     void NewRoleIntoTheCity(json scenario = RoadScenario()) {
         Serve(std::move(scenario));
         OpenLoginScene();
         VisitorLogin();
         EnterServer();
         CreateRole();
+        ThroughTheOpeningBattle();
         ASSERT_TRUE(InMainCity());
     }
 
@@ -258,6 +274,16 @@ protected:
         return out;
     }
     size_t Count(int16_t id) const { return Frames(id).size(); }
+    // The city's reports that it is up, the client text 105 "Entry Main Scene" (a battle reports
+    // its own scene with the same request).
+    size_t CityReports() const {
+        size_t n = 0;
+        for (const auto& f : Frames(105)) {
+            const std::vector<uint8_t> body = f.Body();
+            n += std::string(body.begin(), body.end()).find("Entry Main Scene") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
     // The floating tips shown since the last ClearTips, by text.
     std::vector<std::string> Tips() const {
         std::vector<std::string> out;

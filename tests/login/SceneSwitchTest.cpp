@@ -42,7 +42,7 @@ protected:
 
     // Waits until the city has reported itself and the last switch's releases have run.
     void Settle(size_t entries) {
-        ASSERT_TRUE(StepUntil([&] { return Count(105) == entries; }));
+        ASSERT_TRUE(StepUntil([&] { return CityReports() == entries; }));
         ASSERT_TRUE(StepUntil([] { return !GameControl::instance()->ao; }));
         ASSERT_TRUE(StepUntil([] { return CrowdIn(); })) << "the crowd's walkers and pets have their models";
         driver.Step(5);

@@ -15,7 +15,9 @@ namespace {
 
 using namespace roadtest;
 
-constexpr int ClosedAt = 18600; // the last request the client sends on entering the main city
+// The advert pictures, which the main screen asks for when it opens: the entry's last request
+// (18600) comes before a new role's opening show battle.
+constexpr int ClosedAt = 17401;
 
 class BoxRoadTest : public ProgramRoadTest {
 protected:
@@ -81,7 +83,7 @@ TEST_F(BoxRoadTest, TheDisconnectBoxInTheCityReconnectsAndTheStateReturnsToMain)
     ASSERT_GE(second.size(), 2u);
     EXPECT_EQ(second[0], 10001);
     EXPECT_NE(std::find(second.begin(), second.end(), 10002), second.end());
-    EXPECT_NE(std::find(second.begin(), second.end(), ClosedAt), second.end()) << "back in the city";
+    EXPECT_NE(std::find(second.begin(), second.end(), 18600), second.end()) << "back in the city";
 }
 
 // The visitor question of the login window is the host's yes/no box: with the account screen put

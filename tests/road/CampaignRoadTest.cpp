@@ -36,7 +36,7 @@ TEST_F(CampaignRoadTest, EnteringTheWorldAsksForTheCampaignAndReadsTheReplies) {
         }
     }
     EXPECT_EQ(campaign, (std::vector<std::pair<int, std::string>>{{12000, ""}, {12030, "00000000"}}));
-    const std::string log = client->Errors();
+    const std::string log = client->Log();
     for (const char* fault : {"message 22000", "message 22030", "message 29010", "message 29013", "message 28631",
                               "未找到矿场ID", "campaign state", "read of", "window GuidePanel is not built"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;

@@ -28,13 +28,15 @@ protected:
         }
         return out;
     }
-    // Runs the client on a script of these steps; its exit code.
-    int Run(const std::vector<std::string>& steps, const std::string& name, int frames) {
+    // Runs the client on a script of these steps; its exit code. With a state to end in, the run
+    // ends once the script has played there, rather than idling through the rest of its frames.
+    int Run(const std::vector<std::string>& steps, const std::string& name, int frames, const std::string& until = "") {
         std::ofstream script(work / (name + ".txt"));
         for (const std::string& s : steps) script << s << "\n";
         script.close();
-        StartClient({"--frames", std::to_string(frames), "--unpaced", "--script", (work / (name + ".txt")).string()},
-                    name + ".err");
+        std::vector<std::string> args{"--frames", std::to_string(frames), "--unpaced", "--script", (work / (name + ".txt")).string()};
+        if (!until.empty()) args.insert(args.end(), {"--until", until});
+        StartClient(args, name + ".err");
         return client->Wait(180s);
     }
     static std::vector<std::string> Lines(const std::string& dump, const std::string& prefix) {
@@ -60,7 +62,7 @@ TEST_F(CrowdRoadTest, TheCityAsksForItsPlayersOnceAndATapOnAWalkerRaisesTheirInf
                                  "dump-tree " + tree.string(), std::string("tap Others/Players/101"),
                                  std::string("frames 5"), std::string("tap Map_MainCity/Ground"), std::string("frames 5")})
         steps.push_back(s);
-    ASSERT_EQ(Run(steps, "crowd", 6000), 0) << client->Errors();
+    ASSERT_EQ(Run(steps, "crowd", 6000, "Main"), 0) << client->Errors();
 
     const std::string dump = ReadFile(tree);
     EXPECT_FALSE(Lines(dump, "Others/Players/101\t1").empty()) << "a player with a pet and three looks";

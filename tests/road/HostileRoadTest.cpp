@@ -96,16 +96,17 @@ struct CaseRun {
     std::optional<Clock::time_point> hostile, reconnected;
 };
 
-// The road's first script; a closing case confirms the reconnect box before the main city.
+// The road's first script up to the main city. A closing case confirms the reconnect box where it
+// shows, while the entry's burst waits for its replies, before the opening battle.
 std::string Script(bool closes) {
     std::ifstream in(Source("assets/scripts/road-first.txt"));
     std::stringstream text;
     text << in.rdbuf();
-    // The login part: the road goes on in the city after it.
+    // The login part and the opening battle: the road goes on in the city after them.
     std::string s = text.str();
     s = s.substr(0, s.find("wait-state Main"));
     if (!closes) return s + "wait-state Main\n";
-    return s + "wait-window MessageBox/0/ButtonOK\nclick MessageBox/0/ButtonOK\nwait-state Main\n";
+    return s.substr(0, s.find("wait-state Battle")) + "wait-window MessageBox/0/ButtonOK\nclick MessageBox/0/ButtonOK\nwait-state Main\n";
 }
 
 class HostileRoadTest : public ::testing::Test {

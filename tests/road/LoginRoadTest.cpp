@@ -46,12 +46,18 @@ protected:
     // id: the main screen's requests come between them in an order the network decides.
     static std::vector<int> EntryEnd(const std::vector<int>& ids) {
         auto last = std::find(ids.begin(), ids.end(), 18600);
-        auto city = std::find(last, ids.end(), 105);
-        if (city == ids.end()) return {};
+        // A new role's opening show battle comes between: the city begins after its last point log.
+        auto from = last;
+        for (auto it = last; it != ids.end(); ++it)
+            if (*it == 10012) from = it + 1;
         std::vector<int> out;
+        if (last != ids.end()) out.push_back(18600);
+        if (from == last && last != ids.end()) ++from;
+        auto city = std::find(from, ids.end(), 105);
+        if (city == ids.end()) return {};
         // The quest lists that the refresh push brings come whenever the push does, and the crowd's
         // list request may follow the city's start or not.
-        std::copy_if(last, city + 1, std::back_inserter(out), [](int id) { return id != 13200 && id != 13000; });
+        std::copy_if(from, city + 1, std::back_inserter(out), [](int id) { return id != 13200 && id != 13000; });
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -92,6 +98,18 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     EXPECT_EQ(head, expected);
     EXPECT_EQ(std::count(first.begin(), first.end(), 10006), 1);
     ASSERT_GE(first.size(), 2u);
+    // The new role plays the opening show battle between the entry and the city: the point log
+    // says when it is prepared and when it is left, and the city's requests follow.
+    std::vector<int32_t> pointLogs;
+    size_t left = 0;
+    const std::vector<std::pair<int, std::string>> firstFrames = Frames();
+    for (size_t i = 0; i < firstFrames.size(); ++i)
+        if (firstFrames[i].first == 10012) {
+            pointLogs.push_back(FirstInt(firstFrames[i].second));
+            left = i;
+        }
+    EXPECT_EQ(pointLogs, (std::vector<int32_t>{1001, 2001}));
+    EXPECT_GT(left, static_cast<size_t>(std::find(first.begin(), first.end(), 18600) - first.begin()));
     EXPECT_EQ(EntryEnd(first), CityEntry);
     const size_t firstCount = first.size();
     const int32_t created = FirstInt(Frames()[3].second);

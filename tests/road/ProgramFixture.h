@@ -119,6 +119,8 @@ struct Program {
     // The largest resident memory the program had, once it has ended.
     long peakResidentKb = 0;
 
+    // The whole error output; Errors gives its tail, for failure messages.
+    std::string Log() const { return ReadFile(errFile); }
     std::string Errors() const {
         std::ifstream in(errFile);
         std::stringstream s;

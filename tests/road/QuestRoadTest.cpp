@@ -39,15 +39,17 @@ protected:
 };
 
 TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndClaimed) {
-    // Over loopback the report, the claim and the refresh are answered while the city loads.
-    // The login part of the first road, then the claimed quest's award on screen.
+    // Over loopback the report, the claim and the refresh are answered while the opening battle
+    // loads: the claimed quest's award comes up over the battle, above its story talk, and is
+    // closed before the talk is read through. The login part of the first road, up to the city.
     std::ifstream road(Source("assets/scripts/road-first.txt"));
     std::ofstream script(work / "quest.txt");
     for (std::string line; std::getline(road, line);) {
+        if (line == "click BattleTalkPanel")
+            script << "wait-window MessageJump/AwardBox\nframes 40\nclick MessageJump/Back\nwait-closed MessageJump/AwardBox\n";
         script << line << "\n";
         if (line == "wait-state Main") break;
     }
-    script << "wait-window MessageJump/AwardBox\n";
     script.close();
     StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "quest.txt").string()}, "client.err");
     ASSERT_EQ(client->Wait(120s), 0) << client->Errors() << " (the award was not shown)";
@@ -68,7 +70,7 @@ TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndC
 // right after the login's reply, before the world is entered again.
 class QuestPushAfterReconnectRoadTest : public ProgramRoadTest {
 protected:
-    static constexpr int ClosedAt = 18600; // the last request of entering the main city
+    static constexpr int ClosedAt = 17401; // the main screen's advert pictures, once it opens
     static constexpr int LoginAt = 10001;  // the first request of a connection
 
     void EditScenario(json& scenario) override {
@@ -110,7 +112,7 @@ TEST_F(QuestPushAfterReconnectRoadTest, TheRefreshPushedOnTheNewConnectionAsksFo
     ASSERT_NE(entry, second.end());
     EXPECT_NE(std::find(second.begin(), entry, 13200), entry) << "the push's fetch";
     EXPECT_NE(std::find(entry, second.end(), 13200), second.end()) << "the entry's fetch";
-    EXPECT_NE(std::find(second.begin(), second.end(), ClosedAt), second.end()) << "back in the city";
+    EXPECT_NE(std::find(second.begin(), second.end(), 18600), second.end()) << "back in the city";
 }
 
 } // namespace

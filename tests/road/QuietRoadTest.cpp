@@ -1,6 +1,6 @@
 // The console of the road as a player's client shows it: the shipped, release configuration and no
-// --verbose. Both runs (a role created, then entered again) end in the main city and print a few
-// dozen lines at most, none of them an error.
+// --verbose. Both runs (a role created, which plays the opening battle, then entered again) end in
+// the main city and print a few dozen lines at most, none of them an error.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -49,7 +49,11 @@ TEST_F(QuietRoadTest, ARunThatReachesTheCityPrintsAFewLinesAndNoError) {
         ASSERT_EQ(code, 0) << console;
         EXPECT_NE(console.find("devozaz-client: state Main"), std::string::npos) << console;
         EXPECT_LE(lines.size(), 40u) << console;
-        for (const std::string& l : lines) EXPECT_NE(l.rfind("[error]", 0), 0u) << l;
+        for (const std::string& l : lines) {
+            EXPECT_NE(l.rfind("[error]", 0), 0u) << l;
+            // A battle's effects are models the loader releases: its cache never runs over.
+            EXPECT_EQ(l.find("bundle cache count exceeds"), std::string::npos) << l;
+        }
     }
 }
 

@@ -66,6 +66,12 @@ TEST_F(SecretsInLogsTest, NoSecretOfTheRoadReachesALog) {
         << "wait-window RoleListPanel/Creat/RootButtonCreat\n"
         << "frames 30\n"
         << "click RoleListPanel/Creat/RootButtonCreat/ButtonCreat\n"
+        // The new role's opening battle, its story talk read through.
+        << "wait-state Battle\n"
+        << "wait-window BattleTalkPanel\n"
+        << "frames 30\n"
+        << "click BattleTalkPanel\n"
+        << "wait-closed BattleTalkPanel\n"
         << "wait-state Main\n";
     StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "account.txt").string()}, "client.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();

@@ -149,7 +149,8 @@ TEST_P(TableLoadFailureTest, TheBoxOffersToTryAgainAndTryingAgainReachesMain) {
                           "wait-window RoleListPanel/Creat/RootButtonRandom",
                           "click RoleListPanel/Creat/RootButtonRandom/ButtonRandom",
                           "wait-window RoleListPanel/Creat/RootButtonCreat", "frames 30",
-                          "click RoleListPanel/Creat/RootButtonCreat/ButtonCreat", "wait-state Main"},
+                          "click RoleListPanel/Creat/RootButtonCreat/ButtonCreat", "wait-state Battle",
+                          "wait-window BattleTalkPanel", "frames 30", "click BattleTalkPanel", "wait-state Main"},
                          {"--frames", "9000", "--until", "Main"}, 200s);
     EXPECT_EQ(code, 0) << "Main reached after trying again\n" << Log();
     EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();

@@ -118,6 +118,7 @@ TEST_P(RoadScreensTest, TheNewRolesRoadReadsOnEveryScreen) {
         return LoadPanel::instance() && LoadPanel::instance()->IsShow() && driver.LabelText("UI Root/Camera/LoadPanel/PLabel") != "0%";
     }));
     Check("loading", Window("LoadPanel"));
+    ThroughTheOpeningBattle();
     ASSERT_TRUE(InMainCity());
     driver.Step(30);
     Check("main-city", nullptr, false);

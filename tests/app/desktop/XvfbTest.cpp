@@ -511,6 +511,10 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
                                               "wait-window RoleListPanel/Creat/RootButtonCreat\n"
                                               "frames 30\n"
                                               "click RoleListPanel/Creat/RootButtonCreat/ButtonCreat\n"
+                                              "wait-state Battle\n"
+                                              "wait-window BattleTalkPanel\n"
+                                              "frames 30\n"
+                                              "click BattleTalkPanel\n"
                                               "wait-state Main\n";
     const std::filesystem::path out = dir / "client.out";
     // A minute of frames at most: the road takes a few seconds.
@@ -617,7 +621,10 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
     const Vec2 ok = MessageBoxOk();
     MakeResources();
     if (HasFatalFailure()) return;
-    constexpr int16_t InCity = 18600; // the last request of entering the city
+    // The main screen's advert pictures, asked for once it opens: a new role's entry (ending with
+    // 18600) comes before its opening battle, and the box is meant to come up in the city.
+    constexpr int16_t InCity = 17401;
+    constexpr int16_t Entered = 18600; // the last request of entering the city
     Serve([&](nlohmann::json& scenario) {
         scenario["game"]["hostile"] = nlohmann::json::array(
             {{{"at", InCity}, {"connection", 1}, {"steps", nlohmann::json::array({{{"delayMs", 500}}, {{"close", true}}})}}});
@@ -639,7 +646,7 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
         reconnected = WaitUntil([&] { return Received(2, 10001) > 0; }, std::chrono::seconds(3));
     }
     ASSERT_TRUE(reconnected) << "the click did not reach the box's OK\n" << ReadFile(dir / "client.err");
-    EXPECT_TRUE(WaitUntil([&] { return Received(2, 10002) > 0 && Received(2, InCity) > 0; }, std::chrono::seconds(60)))
+    EXPECT_TRUE(WaitUntil([&] { return Received(2, 10002) > 0 && Received(2, Entered) > 0; }, std::chrono::seconds(60)))
         << "the reconnect did not enter the city again";
     EXPECT_EQ(Received(1, 10001), 1u);
     // The city is reached before the drop or, where the drop came while it was still loading (a
@@ -757,6 +764,15 @@ TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
     const std::vector<sandbox::ReceivedFrame> creates = received(10003);
     EXPECT_EQ(creates.size(), 1u);
     EXPECT_EQ(LeadingString(creates.front().Body()), roleName);
+    // The new role's opening battle: a click on its story talk reads it through. The client ends
+    // in the city, so a click that comes after that finds no window, which is no fault.
+    auto inCity = [&] { return ReadFile(dir / "client.out").find("devozaz-client: state Main") != std::string::npos; };
+    for (int attempt = 0; attempt < 30 && !inCity(); ++attempt) {
+        std::string toolOutput;
+        Shell("xdotool mousemove --window " + window + " 640 600 click 1 2>&1", &toolOutput);
+        WaitUntil(inCity, std::chrono::seconds(2));
+    }
+    EXPECT_TRUE(inCity()) << "the opening battle's talk was not read through\n" << printed();
 
     const int exit = WaitFor(pid, std::chrono::seconds(90));
     reaper.pid = -1;
@@ -963,7 +979,10 @@ TEST_F(XvfbRoadTest, ThePlayCommandOpensTheWindowAndReachesTheCity) {
         << "the visitor did not sign in\n" << printed();
     // Return enters the suggested server, and on the role screen creates the role of the suggested
     // name, which goes into the city.
-    ASSERT_TRUE(until([&] { xdo("key Return"); }, "devozaz-client: state Main")) << "the city was not reached\n" << printed();
+    ASSERT_TRUE(until([&] { xdo("key Return"); }, "devozaz-client: state Battle")) << "the opening battle was not reached\n" << printed();
+    // A click on the opening battle's story talk reads it through; the battle's end enters the city.
+    ASSERT_TRUE(until([&] { xdo("mousemove --window " + window + " 640 600 click 1"); }, "devozaz-client: state Main"))
+        << "the city was not reached\n" << printed();
     std::this_thread::sleep_for(std::chrono::seconds(2)); // the city's first frames
     // Closing the window ends the client; the run command then stops its sandbox and ends 0.
     std::string clientPid;
@@ -1121,6 +1140,58 @@ TEST_F(XvfbRoadTest, TheWorshipWindowShowsInTheWindow) {
     for (int y = 150; y < 570; ++y)
         for (int x = 200; x < 1080; ++x) differ += city.At(x, y) == worship.At(x, y) ? 0 : 1;
     EXPECT_GT(differ, 100000) << "the worship window does not show";
+}
+
+// The opening show battle in the desktop window: the first road up to its story talk, ending there
+// with a screenshot of its last frame (kept in DEVOZAZ_SCREENS when set) and the widget tree. The
+// talk is the player's own line: the role's name and its text, over the battle, with the skip button.
+TEST_F(XvfbRoadTest, TheOpeningBattlesStoryTalkShowsInTheWindow) {
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::filesystem::path shot = dir / "show.png", tree = dir / "show-tree.txt";
+    ScriptUpTo("road-first.txt", "wait-window BattleTalkPanel", dir / "show.txt",
+               "frames 60\ndump-tree " + tree.string() + "\n");
+    const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Battle", "--script", (dir / "show.txt").string(),
+                                   "--screenshot", shot.string()},
+                                  "show");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    ASSERT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << Printed("show");
+    reaper.pid = -1;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    KeepScreenshot(shot, "show-talk.png");
+    // The talk window's parts as the tree gives them (path, own shown flag, kind, text): the
+    // player's side shows, the other character's does not.
+    struct Part {
+        bool shown = false;
+        std::string text;
+    };
+    std::map<std::string, Part> parts;
+    std::istringstream lines(ReadFile(tree));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("BattleTalkPanel");
+        std::vector<std::string> fields;
+        std::istringstream cut(line);
+        for (std::string f; std::getline(cut, f, '\t');) fields.push_back(f);
+        if (at == std::string::npos || fields.size() < 3) continue;
+        parts[fields[0].substr(at)] = {fields[1] == "1", fields.size() > 3 ? fields[3] : std::string()};
+    }
+    EXPECT_TRUE(parts["BattleTalkPanel"].shown);
+    EXPECT_TRUE(parts["BattleTalkPanel/MySay"].shown);
+    EXPECT_FALSE(parts["BattleTalkPanel/NpcSay"].shown) << "no character's line beside the player's";
+    EXPECT_EQ(parts["BattleTalkPanel/MySay/MySayText"].text, "主公，糧草已備。"); // the road's language
+    EXPECT_FALSE(parts["BattleTalkPanel/MySay/MyName"].text.empty()) << "the role's name";
+    EXPECT_TRUE(parts["BattleTalkPanel/ButtonJump"].shown);
+    EXPECT_EQ(parts["BattleTalkPanel/ButtonJump/Label"].text, "Skip");
+    const Image picture = LoadPng(shot);
+    ASSERT_EQ(picture.width, 1280);
+    // The talk's panel across the lower part of the window stands out from the battle above it.
+    int differ = 0;
+    for (int x = 200; x < 1080; ++x) differ += picture.At(x, 600) == picture.At(x, 200) ? 0 : 1;
+    EXPECT_GT(differ, 400) << "no talk panel over the battle";
 }
 
 } // namespace
