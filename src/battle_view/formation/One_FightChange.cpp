@@ -78,9 +78,9 @@ void One_FightChange::SetPressable(bool on) {
 One_FightChange* One_FightChange::Build(eng::GameObject& node) {
     eng::ui::Node n(&node);
     n.Sprite("card_back").Size(110, 130);
-    eng::ui::Node headNode = n.Child("Head").Pos(0, 10);
+    eng::ui::Node headNode = n.Child("Head").Pos(0, 14).Scale(0.8f);
     eng::ui::Node iconNode = n.Child("Icon").Sprite("").Size(30, 30).Pos(-38, 48);
-    eng::ui::Node starNode = n.Child("Star").Pos(0, -50);
+    eng::ui::Node starNode = n.Child("Star").Pos(0, -52);
     eng::ui::Node blackNode = n.Child("Black").Sprite("card_black").Size(110, 130).Active(false);
     eng::ui::Node upNode = n.Child("Up").Sprite("card_up").Size(40, 40).Pos(40, 50).Active(false);
     eng::ui::Node fightedNode = n.Child("Fighted").Label("", 18).Outline();
@@ -89,6 +89,7 @@ One_FightChange* One_FightChange::Build(eng::GameObject& node) {
     c->oneHead = eng::Ref<One_Head>(headNode.Add<One_Head>());
     c->icon = eng::Ref<eng::ui::Sprite>(iconNode.Get<eng::ui::Sprite>());
     c->oneStar = eng::Ref<One_Star>(starNode.Add<One_Star>());
+    starNode.Scale(0.5f); // the row sets its own scale as it wakes; the card's row is smaller
     c->black = blackNode.ref();
     c->up = upNode.ref();
     c->fighted = eng::Ref<eng::ui::Label>(fightedNode.Get<eng::ui::Label>());
