@@ -103,6 +103,8 @@ void SkillView::StartCheck() {
     if (XmlManager* tables = XmlManager::instance()) {
         tables->AddEvent(XmlManager::EVENT_XML_DONE, eng::Handler(this, &SkillView::OnTables), false);
         initListening = true;
+        // Before a login nothing has loaded the tables: the scene loads them itself, as Reset does.
+        tables->Init();
     }
 }
 
@@ -442,7 +444,7 @@ void SkillView::Back() {
 }
 
 void SkillView::Reset() {
-    if (XmlManager* tables = XmlManager::instance()) tables->Init();
+    XmlManager::loadFinish = false;
     StartCheck();
 }
 
