@@ -174,6 +174,10 @@ TEST_F(SkillViewTest, PlaysCastFromTheFifthModelAndTheSpeedGoesBackOnLeaving) {
     SkillView* v = Open();
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->hero.size(), 6u);
+    // The hero's big skill, with the effect bundles it lists.
+    for (const char* effect : {"Effect_big01", "Effect_big01b", "Effect_bigarea01", "Effect_bighit01"})
+        bundles.Put({effect, {}, {}});
+    Click("CanvasSlider/ListSkill/12|50001");
     Click("CanvasSlider/PlayHero");
     ASSERT_TRUE(v->nowSkillData);
     EXPECT_TRUE(v->nowSkillData->isBig) << "the hero's big skill, cast by the hero side";

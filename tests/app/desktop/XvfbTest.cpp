@@ -1229,5 +1229,46 @@ TEST_F(XvfbRoadTest, TheWorshipWindowShowsInTheWindow) {
     EXPECT_GT(differ, 100000) << "the worship window does not show";
 }
 
+// The skill preview in the window: the skill road's script from the login window's developer row up
+// to the models standing on the stage's map, ending there with a screenshot; the lists and the
+// editor cover the login picture. With DEVOZAZ_SCREENS set to a folder, both pictures are kept.
+TEST_F(XvfbRoadTest, TheSkillPreviewShowsInTheWindow) {
+    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
+    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::string directory = box->Addresses().at("directory");
+    auto run = [&](const std::string& name, const char* lastLine) -> Image {
+        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
+        ScriptUpTo("road-skill.txt", lastLine, part, "frames 60\n");
+        // The preview is no game state of its own: the run stays in Login, and ends with its script.
+        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Login", "--script",
+                                 part.string(), "--screenshot", shot.string(), "--directory-base", "http://" + directory + "/qoro",
+                                 "--data-dir", (dir / "data").string(), "--package-dir", (dir / "package").string(),
+                                 "--temp-dir", (dir / "temp").string()},
+                                out, dir / (name + ".err"));
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return {};
+        Reaper reaper{pid};
+        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
+        reaper.pid = -1;
+        if (!std::filesystem::exists(shot)) return {};
+        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("skill-" + name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return LoadPng(shot);
+    };
+    const Image login = run("login", "wait-window QvAccountManager/Root/Login/GuestBtn");
+    const Image preview = run("preview", "wait-window SkillView/Site/Hero/5/hero10001");
+    ASSERT_EQ(login.width, 1280);
+    ASSERT_EQ(preview.width, 1280);
+    int differ = 0;
+    for (int y = 20; y < 700; ++y)
+        for (int x = 650; x < 1260; ++x) differ += login.At(x, y) == preview.At(x, y) ? 0 : 1;
+    EXPECT_GT(differ, 20000) << "the editor does not show over the login";
+}
+
 } // namespace
 } // namespace eng::sdl::test
