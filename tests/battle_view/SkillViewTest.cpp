@@ -125,6 +125,13 @@ TEST_F(SkillViewTest, TheDefaultPicksOpenInCyanAndThePicksSurviveARestart) {
     EXPECT_EQ(v->outString->value(), "|4|1|0.1|0.3|1||4|0.3@0|||0.2@|0.5|1|1@1#0#0.3@1#2#0#0.5#0.5@Audio_Skill_10001-2|0||0||0")
         << "the default skill's presentation";
 
+    // Life bars on every model, and off again.
+    Click("CanvasSlider/LifeOn");
+    for (const auto& side : {v->hero, v->enemy})
+        for (const auto& model : side) EXPECT_EQ(model->FindChild("life")->ChildCount(), 1);
+    Click("CanvasSlider/LifeOff");
+    EXPECT_EQ(v->enemy[5]->FindChild("life")->ChildCount(), 0);
+
     // Another hero and another skill, then the scene again: it opens on them.
     eng::ui::EventSystem::ClickObject(Ui("CanvasSlider/ListHero/2|10001"));
     driver.Step(3);
@@ -143,6 +150,14 @@ TEST_F(SkillViewTest, TheDefaultPicksOpenInCyanAndThePicksSurviveARestart) {
     Open();
     EXPECT_EQ(ColourOf(Ui("CanvasSlider/ListHero/2|101")), kCyan);
     EXPECT_EQ(SaveManager::LoadInt("SkillView_nowHero"), 101);
+}
+
+TEST_F(SkillViewTest, WithoutTheDefaultsRowTheTablesFirstRowIsPicked) {
+    LoadTable(XmlType::heroBaseTemplate, {{7, {{"prefab", "hero10001"}}}, {8, {{"prefab", "hero10001"}}}});
+    Open();
+    EXPECT_EQ(ColourOf(Ui("CanvasSlider/ListHero/2|7")), kCyan);
+    EXPECT_EQ(SaveManager::LoadInt("SkillView_nowHero"), 7);
+    EXPECT_TRUE(Logged("has no row 101; its first row 7 is used"));
 }
 
 TEST_F(SkillViewTest, TheHerosOwnSkillsAndTheMonsterPagesShow) {
