@@ -22,6 +22,7 @@
 #include "src/main/cells/One_Head.h"
 #include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
+#include "tests/app/desktop/ScreenFixture.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tests/support/ResetClient.h"
 #include "tests/support/SampleTables.h"
@@ -45,25 +46,19 @@ protected:
         LoadSampleTables();
         if (HasFatalFailure()) return;
         XmlManager::loadFinish = true;
-        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
+        CreateGameControl();
     }
     void TearDown() override {
         SkillView::loadMap = false;
         eng::World::Reset();
         testsupport::ResetClient();
     }
-    void Save(const std::string& name) {
-        if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
-            eng::sdl::SavePng(eng::sdl::CaptureFrame(), std::filesystem::path(folder) / (name + ".png"));
-    }
+    static void Save(const std::string& name) { SaveScreen(eng::sdl::CaptureFrame(), name + ".png"); }
     eng::UiDriver driver;
 };
 
 TEST_F(SkillScreensTest, TheFormationCardsShowThePlayersHeroes) {
-    auto p = std::make_shared<PlayerData>();
-    p->id = 1005;
-    p->level = 30;
-    NetData::playerData = p;
+    std::shared_ptr<PlayerData> p = Wanderer(30);
     for (int32_t rid : {10001, 10002, 10003, 10004}) {
         auto h = std::make_shared<HeroData>(rid, 12, 3, 0, 0);
         h->have = true;
@@ -111,20 +106,17 @@ TEST_F(SkillScreensTest, ThePreviewShowsItsListsToolsAndEditor) {
     v->ShowOut();
     driver.Step(5);
     Save("skill-preview");
-    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(ui);
     const std::string root = PathOf(ui) + "/";
-    for (const char* path : {"CanvasSlider/ListMap/23|10101/Text", "CanvasSlider/ListHero/2|101/Text",
-                             "CanvasSlider/ListSkill/12|10001/Text", "CanvasSlider/PlayHero/Text", "CanvasSlider/Back/Text",
-                             "Canvas/r_afCell/r_af/Text", "Canvas/r_mCell/r_m/Text", "Canvas/r_mCell/Caption",
-                             "Canvas/e_bCell/e_b/Text", "Canvas/t1", "Canvas/t2", "Canvas/t3",
-                             "Canvas/outStringCell/outString/Label", "Canvas/c_c/SkillViewCamera/type/Text", "Canvas/s_c/SkillViewSpecial/sp/Text"})
-        EXPECT_NE(paint::FindLabel(labels, root + path), nullptr) << path << " shows no text";
+    ExpectScreenReads(ui, root,
+                      {"CanvasSlider/ListMap/23|10101/Text", "CanvasSlider/ListHero/2|101/Text",
+                       "CanvasSlider/ListSkill/12|10001/Text", "CanvasSlider/PlayHero/Text", "CanvasSlider/Back/Text",
+                       "Canvas/r_afCell/r_af/Text", "Canvas/r_mCell/r_m/Text", "Canvas/r_mCell/Caption",
+                       "Canvas/e_bCell/e_b/Text", "Canvas/t1", "Canvas/t2", "Canvas/t3", "Canvas/outStringCell/outString/Label",
+                       "Canvas/c_c/SkillViewCamera/type/Text", "Canvas/s_c/SkillViewSpecial/sp/Text"});
+    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(ui);
     if (const paint::LabelInk* m = paint::FindLabel(labels, root + "Canvas/r_mCell/r_m/Text")) {
         EXPECT_EQ(m->text, "Front") << "the default skill moves to the front";
     }
-    paint::ExpectTextInItsBox(labels);
-    paint::ExpectInkContrasts(labels);
-    paint::ExpectNoSpriteNames(ui);
 }
 
 } // namespace

@@ -1100,31 +1100,25 @@ TEST_F(XvfbRoadTest, TheWorshipWindowShowsInTheWindow) {
 // to the models standing on the stage's map, ending there with a screenshot; the lists and the
 // editor cover the login picture. With DEVOZAZ_SCREENS set to a folder, both pictures are kept.
 TEST_F(XvfbRoadTest, TheSkillPreviewShowsInTheWindow) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     MakeResources();
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    const std::string directory = box->Addresses().at("directory");
     auto run = [&](const std::string& name, const char* lastLine) -> Image {
-        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
+        const std::filesystem::path shot = dir / (name + ".png"), part = dir / (name + ".txt");
         ScriptUpTo("road-skill.txt", lastLine, part, "frames 60\n");
         // The preview is no game state of its own: the run stays in Login, and ends with its script.
-        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Login", "--script",
-                                 part.string(), "--screenshot", shot.string(), "--directory-base", "http://" + directory + "/qoro",
-                                 "--data-dir", (dir / "data").string(), "--package-dir", (dir / "package").string(),
-                                 "--temp-dir", (dir / "temp").string()},
-                                out, dir / (name + ".err"));
+        const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Login", "--script", part.string(), "--screenshot",
+                                       shot.string()},
+                                      name);
         EXPECT_GT(pid, 0);
         if (pid <= 0) return {};
         Reaper reaper{pid};
-        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
+        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << Printed(name);
         reaper.pid = -1;
         if (!std::filesystem::exists(shot)) return {};
-        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
-            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("skill-" + name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
+        KeepScreenshot(shot, "skill-" + name + ".png");
         return LoadPng(shot);
     };
     const Image login = run("login", "wait-window QvAccountManager/Root/Login/GuestBtn");
