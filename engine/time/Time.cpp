@@ -46,6 +46,8 @@ float Time::timeScale() { return Clock().timeScale; }
 void Time::SetTimeScale(float scale) { Clock().timeScale = scale > 0 ? scale : 0; }
 float Time::maximumDeltaTime() { return Clock().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) { Clock().maximumDeltaTime = seconds > 0 ? seconds : 0; }
+float Time::fixedDeltaTime() { return Clock().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float seconds) { Clock().fixedDeltaTime = seconds > 0 ? seconds : 0; }
 int64_t Time::frameCount() { return Clock().frameCount; }
 
 namespace {

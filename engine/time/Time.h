@@ -15,6 +15,7 @@ struct ClockState {
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;
+    float fixedDeltaTime = 0.02f;
     int64_t frameCount = 0;
     // Set once the world runs on the virtual clock (World::TickToNextDue).
     bool jumps = false;
@@ -43,6 +44,9 @@ public:
     // A frame's unscaled delta never exceeds this (a long stall does not jump animations).
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
+    // The step of fixed-rate work (physics); kept for whoever reads it, the stand-ins step per frame.
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
     // Frames completed or in progress: 1 during the first frame.
     static int64_t frameCount();
 };

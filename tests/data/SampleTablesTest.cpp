@@ -97,7 +97,7 @@ TEST_F(SampleTablesTest, EnteringTheWorldReadsTheLevelRowsConstantsAndCampaign) 
     std::vector<int32_t> heroes;
     for (const auto& [id, h] : p->heroList)
         heroes.push_back(id);
-    EXPECT_EQ(heroes, (std::vector<int32_t>{10001, 10002, 10004}));
+    EXPECT_EQ(heroes, (std::vector<int32_t>{10001, 10002, 10004, 101}));
     EXPECT_EQ(p->petList.size(), RowIds(XmlType::petBaseTemplate).size());
     // Every campaign stage on a map is a stage of the stage table.
     ASSERT_FALSE(p->chapterList.empty());

@@ -9,6 +9,7 @@
 #include "src/battle_view/GameUIPause.h"
 #include "src/battle_view/GameUIPopInfo.h"
 #include "src/battle_view/GameUIFightChange.h"
+#include "src/battle_view/skillview/SkillView.h"
 #include "src/campaign/GameUIChoosePass.h"
 
 #include "engine/core/GameObject.h"
@@ -49,6 +50,7 @@ void RegisterBattleRoad() {
     RegisterFightChangeTemplate();
     RegisterCampaignTemplates();
     RegisterBattleHudTemplates();
+    RegisterSkillViewScene();
     eng::Scenes::Register(Battle::SceneName, [](eng::Scene&) {
         EnsureBattleWindows();
         Battle::BuildScene();

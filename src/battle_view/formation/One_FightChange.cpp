@@ -3,6 +3,7 @@
 #include "src/app/DevozazTools.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/data/HeroData.h"
+#include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Star.h"
 
 #include "engine/core/GameObject.h"
@@ -25,16 +26,20 @@ void One_FightChange::Init(std::shared_ptr<HeroData> data) {
 void One_FightChange::Refresh() {
     if (!hd) return;
     const GameUIFightChange* w = GameUIFightChange::instance();
-    const bool inLineUp = w && std::find(w->unitList.begin(), w->unitList.end(), hd->rid) != w->unitList.end();
-    if (eng::ui::Sprite* s = head.Get()) s->SetSpriteName(hd->icon);
-    if (eng::ui::Sprite* s = icon.Get()) s->SetSpriteName(DevozazTools::GetQualitySpriteName(hd->quality, 0));
-    if (One_Star* s = star.Get()) s->Init(hd->star);
-    if (black) black->SetActive(inLineUp);
-    if (up) up->SetActive(inLineUp);
-    if (eng::ui::Label* l = fighted.Get()) l->SetText("");
-    SetPressable(true);
+    if (One_Head* h = oneHead.Get()) h->InitHeroData(hd);
+    if (One_Star* s = oneStar.Get()) s->Init(hd->star);
+    if (black) {
+        const bool inLineUp = w && std::find(w->unitList.begin(), w->unitList.end(), hd->rid) != w->unitList.end();
+        black->SetActive(inLineUp);
+        if (up) up->SetActive(inLineUp);
+    }
+    if (eng::ui::Sprite* s = icon.Get()) s->SetSpriteName(hd->icon);
+    if (eng::ui::Label* l = fighted.Get()) {
+        l->SetText("");
+        SetPressable(true);
+    }
     if (eng::ui::Sprite* s = lifeSprite.Get()) s->SetFillAmount(hd->hpPercent);
-    if (eng::ui::Sprite* s = powerSprite.Get()) s->SetFillAmount(hd->power / 100.0f);
+    if (eng::ui::Sprite* s = powerSprite.Get()) s->SetFillAmount(static_cast<float>(hd->power) / 100.0f);
 }
 
 void One_FightChange::ButtonClick() {
@@ -42,15 +47,21 @@ void One_FightChange::ButtonClick() {
     if (GameUIFightChange* w = GameUIFightChange::instance()) w->ClickHero(hd->rid);
 }
 
-void One_FightChange::SetFarFightFighted(BattleType) {
-    if (eng::ui::Label* l = fighted.Get()) l->SetText(DevozazTools::GetLanguage(-41014));
-    SetPressable(false);
-    if (black) black->SetActive(true);
-}
+void One_FightChange::SetFarFightFighted(BattleType) { Mark(-41014); }
 
 void One_FightChange::SetShipFighted(BattleType type) {
-    const bool island = type == BattleType::FightIsland || type == BattleType::DefaultIsland;
-    if (eng::ui::Label* l = fighted.Get()) l->SetText(DevozazTools::GetLanguage(island ? -41016 : -41015));
+    if (type == BattleType::FightIsland || type == BattleType::DefaultIsland)
+        Mark(-41016);
+    else if (type == BattleType::DefaultShip)
+        Mark(-41015);
+    else
+        Mark(std::nullopt);
+}
+
+void One_FightChange::Mark(std::optional<int32_t> note) {
+    eng::ui::Label* l = fighted.Get();
+    if (!l) return;
+    if (note) l->SetText(DevozazTools::GetLanguage(*note));
     SetPressable(false);
     if (black) black->SetActive(true);
 }
@@ -67,17 +78,18 @@ void One_FightChange::SetPressable(bool on) {
 One_FightChange* One_FightChange::Build(eng::GameObject& node) {
     eng::ui::Node n(&node);
     n.Sprite("card_back").Size(110, 130);
-    eng::ui::Node headNode = n.Child("Head").Sprite("").Size(90, 90);
-    eng::ui::Node iconNode = n.Child("Icon").Sprite("").Size(96, 96);
-    eng::ui::Node starNode = n.Child("Star").Pos(0, -50);
+    eng::ui::Node headNode = n.Child("Head").Pos(0, 14).Scale(0.8f);
+    eng::ui::Node iconNode = n.Child("Icon").Sprite("").Size(30, 30).Pos(-38, 48);
+    eng::ui::Node starNode = n.Child("Star").Pos(0, -52);
     eng::ui::Node blackNode = n.Child("Black").Sprite("card_black").Size(110, 130).Active(false);
     eng::ui::Node upNode = n.Child("Up").Sprite("card_up").Size(40, 40).Pos(40, 50).Active(false);
     eng::ui::Node fightedNode = n.Child("Fighted").Label("", 18).Outline();
     auto* c = n.Add<One_FightChange>();
     n.Button(eng::ui::Callback(c, &One_FightChange::ButtonClick));
-    c->head = eng::Ref<eng::ui::Sprite>(headNode.Get<eng::ui::Sprite>());
+    c->oneHead = eng::Ref<One_Head>(headNode.Add<One_Head>());
     c->icon = eng::Ref<eng::ui::Sprite>(iconNode.Get<eng::ui::Sprite>());
-    c->star = eng::Ref<One_Star>(starNode.Add<One_Star>());
+    c->oneStar = eng::Ref<One_Star>(starNode.Add<One_Star>());
+    starNode.Scale(0.5f); // the row sets its own scale as it wakes; the card's row is smaller
     c->black = blackNode.ref();
     c->up = upNode.ref();
     c->fighted = eng::Ref<eng::ui::Label>(fightedNode.Get<eng::ui::Label>());

@@ -1,8 +1,12 @@
 #pragma once
-// One_FightChange: a hero card of the formation window's lists. A click puts the hero into the
-// window's line-up or takes him out of it; a card may be marked as fought (expedition) or as in
-// use (islands and ships), and then takes no click.
+// One_FightChange: a hero card of the formation window's lists: the hero's head cell and star row,
+// his icon, optional life and power bars, and a dim cover with a mark while he is in the line-up.
+// A click puts the hero into the window's line-up or takes him out of it. A card with a note label
+// may be marked as fought (expedition) or as serving elsewhere (islands and ships), and then takes
+// no click until it is drawn again; a card without one cannot be marked.
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -20,16 +24,19 @@ class Button;
 namespace Devozaz {
 
 class HeroData;
+class One_Head;
 class One_Star;
 
 class One_FightChange : public eng::Component {
 public:
+    eng::Ref<One_Head> oneHead;
+    eng::Ref<One_Star> oneStar;
+    eng::Ref<eng::GameObject> black; // may be absent
+    eng::Ref<eng::GameObject> up;
+    eng::Ref<eng::ui::Sprite> icon;
+    eng::Ref<eng::ui::Label> fighted;                 // may be absent
+    eng::Ref<eng::ui::Sprite> lifeSprite, powerSprite; // may be absent
     std::shared_ptr<HeroData> hd;
-    eng::Ref<eng::ui::Sprite> head, icon;
-    eng::Ref<One_Star> star;
-    eng::Ref<eng::GameObject> black, up;
-    eng::Ref<eng::ui::Label> fighted;
-    eng::Ref<eng::ui::Sprite> lifeSprite, powerSprite;
 
     // Binds the card to the hero, records it in the window and redraws it.
     void Init(std::shared_ptr<HeroData> data);
@@ -45,6 +52,8 @@ public:
 
 private:
     void SetPressable(bool on);
+    // Writes the note (none: leaves it), takes the clicks away and dims the card.
+    void Mark(std::optional<int32_t> note);
 };
 
 // A site frame: three markers under "Effect_Site": pet guard (02), swap (03), empty site (04).

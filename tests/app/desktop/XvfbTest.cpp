@@ -1194,5 +1194,40 @@ TEST_F(XvfbRoadTest, TheOpeningBattlesStoryTalkShowsInTheWindow) {
     EXPECT_GT(differ, 400) << "no talk panel over the battle";
 }
 
+// The skill preview in the window: the skill road's script from the login window's developer row up
+// to the models standing on the stage's map, ending there with a screenshot; the lists and the
+// editor cover the login picture. With DEVOZAZ_SCREENS set to a folder, both pictures are kept.
+TEST_F(XvfbRoadTest, TheSkillPreviewShowsInTheWindow) {
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
+    MakeResources();
+    if (HasFatalFailure()) return;
+    Serve();
+    if (HasFatalFailure()) return;
+    auto run = [&](const std::string& name, const char* lastLine) -> Image {
+        const std::filesystem::path shot = dir / (name + ".png"), part = dir / (name + ".txt");
+        ScriptUpTo("road-skill.txt", lastLine, part, "frames 60\n");
+        // The preview is no game state of its own: the run stays in Login, and ends with its script.
+        const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Login", "--script", part.string(), "--screenshot",
+                                       shot.string()},
+                                      name);
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return {};
+        Reaper reaper{pid};
+        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << Printed(name);
+        reaper.pid = -1;
+        if (!std::filesystem::exists(shot)) return {};
+        KeepScreenshot(shot, "skill-" + name + ".png");
+        return LoadPng(shot);
+    };
+    const Image login = run("login", "wait-window QvAccountManager/Root/Login/GuestBtn");
+    const Image preview = run("preview", "wait-window SkillView/Site/Hero/5/hero10001");
+    ASSERT_EQ(login.width, 1280);
+    ASSERT_EQ(preview.width, 1280);
+    int differ = 0;
+    for (int y = 20; y < 700; ++y)
+        for (int x = 650; x < 1260; ++x) differ += login.At(x, y) == preview.At(x, y) ? 0 : 1;
+    EXPECT_GT(differ, 20000) << "the editor does not show over the login";
+}
+
 } // namespace
 } // namespace eng::sdl::test
