@@ -30,6 +30,7 @@
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/SendPackage.h"
+#include "src/social/GameUIChat.h"
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz {
@@ -43,12 +44,6 @@ const std::vector<std::string>& DigExclusions() {
                                                    "MessageJump",               "MessageRun", "BagPanel",
                                                    "MainChatPanel",             AutoFindBox::TemplateName};
     return names;
-}
-
-bool ChatEnlarged() {
-    const UIEntry* chat = UIManager::FindWindow("MainChatPanel");
-    eng::GameObject* big = chat && chat->object ? chat->object->FindChild("rootBig") : nullptr;
-    return big && big->activeInHierarchy();
 }
 
 void Show(const eng::Ref<eng::GameObject>& o, bool on) {
@@ -93,7 +88,7 @@ void GameUIFindBox::ButtonOpen() {
 void GameUIFindBox::Init() {
     if (state == 0) {
         UIManager* ui = UIManager::existing();
-        if ((ui && ui->IsUIOpen(DigExclusions())) || ChatEnlarged()) {
+        if ((ui && ui->IsUIOpen(DigExclusions())) || GameUIChat::IsBigShown()) {
             ButtonClose();
             return;
         }

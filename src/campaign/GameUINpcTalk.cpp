@@ -26,6 +26,7 @@
 #include "src/data/QuestionData.h"
 #include "src/data/TableRead.h"
 #include "src/net/NetData.h"
+#include "src/social/GameUIChat.h"
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz {
@@ -92,10 +93,11 @@ void GameUINpcTalk::Campaign(bool flag, const eng::Objs* target) {
         return;
     }
     UIManager* ui = UIManager::existing();
-    // The windows that may stand open over the city while the campaign opens from its character.
+    // The windows that may stand open over the city while the campaign opens from its character;
+    // the chat may, but not in its enlarged view.
     const std::vector<std::string> passing = {std::string(TemplateName), "MainPanel", "MainNamePanel", "MessageJump",
-                                              "MessageRun", "MainChatPanel", "QuestPanel", "GuidePanel"};
-    if (ui && ui->IsUIOpen(passing)) return;
+                                              "MessageRun", "BagPanel", "MainChatPanel", "QuestPanel", "GuidePanel"};
+    if ((ui && ui->IsUIOpen(passing)) || GameUIChat::IsBigShown()) return;
     if (target && target->size() >= 3) {
         const auto* chapter = std::any_cast<int32_t>(&(*target)[0]);
         const auto* pass = std::any_cast<int32_t>(&(*target)[1]);
@@ -258,21 +260,22 @@ void GameUINpcTalk::DownHandler(const std::any& obj, eng::GameObject* anchor, bo
     const auto* model = std::any_cast<eng::Ref<eng::GameObject>>(&obj);
     if (!anchor || !model || !*model) return;
     // A model of an earlier line that arrives late is not shown.
-    if ((*model)->name() != prefabName) {
-        eng::Object::Destroy(model->Get());
-        return;
-    }
+    if ((*model)->name() != prefabName) return;
     anchor->transform().SetLocalEulerAngles({});
     eng::Ref<eng::GameObject>& held = npc ? npcMod : myMod;
     DownloadManager* loader = DownloadManager::existing();
-    if (held && held->name() == prefabName) {
-        eng::Object::Destroy(model->Get());
-    } else {
+    // What arrives is the loader's own copy of the model, kept for every later request: the
+    // window shows an instance of its own and leaves that copy alone.
+    if (!held || held->name() != prefabName) {
         if (held) {
             if (loader) loader->RemoveRef(held->name());
             eng::Object::Destroy(held.Get());
         }
-        held = *model;
+        held = eng::Templates::Instantiate(prefabName, anchor->Self());
+        if (!held) {
+            eng::Log::Error("talk model " + prefabName + " has no template");
+            return;
+        }
     }
     held->SetParent(anchor->Self(), false);
     held->transform().SetLocalEulerAngles({0, 180, 0});
@@ -280,16 +283,17 @@ void GameUINpcTalk::DownHandler(const std::any& obj, eng::GameObject* anchor, bo
     held->transform().SetLocalScale({180, 180, 180});
     held->SetName(prefabName);
     DevozazToolsUi::ModCheck(prefabName, held.Get());
-    auto layer = [](auto&& self, eng::GameObject* o) -> void {
-        o->SetLayer(GameData::LAYER_UI);
-        if (auto* r = o->GetComponent<eng::Renderer>(); r && r->material()) r->material()->renderQueue = 5299;
-        for (int i = 0; i < o->ChildCount(); ++i) self(self, o->GetChild(i));
+    // The speaker stands in front on the interface layer; the other side's model steps behind.
+    auto draw = [](auto&& self, eng::GameObject* o, int32_t layer, int queue) -> void {
+        if (layer >= 0) o->SetLayer(layer);
+        if (auto* r = o->GetComponent<eng::Renderer>(); r && r->material()) r->material()->renderQueue = queue;
+        for (int i = 0; i < o->ChildCount(); ++i) self(self, o->GetChild(i), layer, queue);
     };
-    layer(layer, held.Get());
+    draw(draw, held.Get(), GameData::LAYER_UI, 5299);
     if (eng::GameObject* other = (npc ? myMod : npcMod).Get()) {
         other->SetActive(false);
         other->transform().SetLocalPosition({0, 0, 300});
-        if (auto* r = other->GetComponent<eng::Renderer>(); r && r->material()) r->material()->renderQueue = 3001;
+        draw(draw, other, -1, 3001);
         other->SetActive(true);
     }
 }

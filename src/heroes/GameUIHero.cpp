@@ -14,6 +14,10 @@ void GameUIHero::CheckUpHero() { NotBuilt("GameUIHero.CheckUpHero"); }
 
 void GameUIHero::RefreshTitleRed(bool) { NotBuilt("GameUIHero.RefreshTitleRed"); }
 
-void GameUIHero::ButtonOpen(const std::shared_ptr<HeroData>&, int32_t) { NotBuilt("GameUIHero.ButtonOpen"); }
+void GameUIHero::ButtonOpen(const std::shared_ptr<HeroData>& data, int32_t page) {
+    lastHero = data;
+    lastPage = page;
+    NotBuilt("GameUIHero.ButtonOpen");
+}
 
 } // namespace Devozaz

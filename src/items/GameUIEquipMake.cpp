@@ -4,11 +4,10 @@
 
 namespace Devozaz {
 
-void GameUIEquipMake::ButtonOpen() {
-    NotBuilt("GameUIEquipMake.ButtonOpen");
-}
+void GameUIEquipMake::ButtonOpen() { ButtonOpen(0); }
 
-void GameUIEquipMake::ButtonOpen(int32_t) {
+void GameUIEquipMake::ButtonOpen(int32_t index) {
+    lastPage = index;
     NotBuilt("GameUIEquipMake.ButtonOpen");
 }
 

@@ -18,7 +18,10 @@ void ActivityPanel::AddTimeEvent() { NotBuilt("ActivityPanel.AddTimeEvent"); }
 
 void ActivityPanel::RemoveTimeEvent() { NotBuilt("ActivityPanel.RemoveTimeEvent"); }
 
-void ActivityPanel::ButtonOpen(int) { NotBuilt("ActivityPanel.ButtonOpen"); }
+void ActivityPanel::ButtonOpen(int index) {
+    lastIndex = index;
+    NotBuilt("ActivityPanel.ButtonOpen");
+}
 
 void ActivityPanel::GetOnline() { NotBuilt("ActivityPanel.GetOnline"); }
 

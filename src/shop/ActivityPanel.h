@@ -13,6 +13,8 @@ public:
     static void AddTimeEvent();
     static void RemoveTimeEvent();
     static void ButtonOpen(int index);
+    // The tab last asked for, -1 for none.
+    static inline int lastIndex = -1;
     static void GetOnline();
 };
 

@@ -7,6 +7,9 @@ namespace Devozaz {
 class GameUIChat {
 public:
     static void ButtonOpen();
+    // Whether the window's enlarged view "rootBig" is shown. Until the window is built, it is read
+    // from whatever object stands registered as the chat window.
+    static bool IsBigShown();
 };
 
 } // namespace Devozaz

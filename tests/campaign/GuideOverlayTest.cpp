@@ -18,9 +18,13 @@
 #include "src/campaign/GuidePanel.h"
 #include "src/data/PlayerDataManager.h"
 #include "src/main/FunctionPanel.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/net/ConnectPanel.h"
+#include "src/update/DownloadManager.h"
 #include "tests/campaign/QuestFixture.h"
+#include "tests/support/InstantBundles.h"
 #include "tests/support/LanguageTexts.h"
+#include "tests/support/MainScreen.h"
 #include "tests/support/LoopbackWait.h"
 
 namespace Devozaz::test {
@@ -72,7 +76,7 @@ protected:
     // them, and on a loaded machine the guide's own delays would pass meanwhile: frames stay on the
     // real clock here.
     bool UntilLogs(size_t n) {
-        return testsupport::StepUntilLoopback(
+        return ::testsupport::StepUntilLoopback(
             driver, [&] { return ServerFrames(PlayerDataManager::CM_GUIDE_POINT_LOG).size() >= n; }, LoopbackWait);
     }
     eng::GameObject* Part(const char* path) { return overlay->gameObject()->FindChild(path); }
@@ -272,6 +276,82 @@ TEST_F(GuideOverlayTest, TheGuideWaitsForTheUnlockPopupAndTheWaitingIndicator) {
     EXPECT_EQ(TalkText("TalkL"), "Open the scroll.");
     ASSERT_TRUE(UntilLogs(2));
     EXPECT_EQ(Logs()[1], Log(1002, 2, 0));
+}
+
+// Between steps the guide also waits while a bundle downloads, whatever the delay; the skip
+// control is the way out of a download that never ends.
+TEST_F(GuideOverlayTest, TheNextStepWaitsWhileABundleDownloads) {
+    testsupport::InstantBundles bundles;
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->Init();
+    bundles.Hold("far_bg0");
+    overlay->AnalysisGuide("1|1|1", std::string("-52102"));
+    ASSERT_TRUE(UntilLogs(1));
+    loader->AddDown("far_bg0");
+    driver.Step();
+    ASSERT_TRUE(loader->isDownloading());
+    eng::ui::EventSystem::ClickObject(Part("Show/TalkL/Back"));
+    driver.Advance(3.0f);
+    EXPECT_TRUE(Shown("Show/Mask"));
+    EXPECT_EQ(TalkText("TalkL"), "Welcome, lord.") << "the next step waits for the download";
+    ASSERT_TRUE(SentAll());
+    EXPECT_EQ(Logs().size(), 1u);
+    bundles.End("far_bg0");
+    driver.Step(3);
+    EXPECT_FALSE(loader->isDownloading());
+    EXPECT_FALSE(Shown("Show/Mask"));
+    EXPECT_EQ(TalkText("TalkL"), "Open the scroll.");
+    ASSERT_TRUE(UntilLogs(2));
+    EXPECT_EQ(Logs()[1], Log(1002, 2, 0));
+
+    // A download that does not end: the skip control shows after ten seconds and ends the guide.
+    bundles.Hold("far_bg1");
+    loader->AddDown("far_bg1");
+    driver.Step();
+    eng::ui::EventSystem::ClickObject(Part("Show/TalkL/Back"));
+    driver.Advance(9.0f);
+    EXPECT_FALSE(Shown("Jump"));
+    driver.Advance(1.5f);
+    EXPECT_TRUE(Shown("Show/Mask"));
+    ASSERT_TRUE(Shown("Jump"));
+    eng::ui::EventSystem::ClickObject(Part("Jump"));
+    ASSERT_TRUE(UntilLogs(3));
+    EXPECT_EQ(Logs()[2], Log(1002, 4, 1));
+    EXPECT_EQ(finishes, 1);
+    bundles.End("far_bg1");
+    driver.Step(2);
+}
+
+// A menu step opens the main screen's menu behind the mask and reads on after a second, the
+// menu's buttons having reached their places.
+TEST_F(GuideOverlayTest, AMenuStepOpensTheMainMenuAndReadsOnAfterASecond) {
+    GameUIMain* main = ::testsupport::MakeMainScreen(driver);
+    ASSERT_NE(main, nullptr);
+    main->ButtonOpen();
+    driver.Advance(1.0f);
+    eng::GameObject* item = nullptr;
+    for (const auto& b : main->hMenu)
+        if (b && b->activeSelf() && !item) item = b.Get();
+    ASSERT_NE(item, nullptr);
+    const eng::Vec3 open = item->transform().localPosition();
+    main->CloseMenu();
+    driver.Advance(1.0f);
+    ASSERT_NE(item->transform().localPosition(), open) << "the closed menu gathers its buttons";
+
+    overlay->AnalysisGuide("6|1", std::string("-52102"));
+    EXPECT_TRUE(main->isMenuOpen);
+    EXPECT_TRUE(Shown("Show/Mask"));
+    ASSERT_TRUE(UntilLogs(1));
+    driver.Advance(0.6f);
+    EXPECT_EQ(item->transform().localPosition(), open) << "the menu is open";
+    EXPECT_FALSE(Shown("Show/TalkL"));
+    driver.Advance(0.5f);
+    driver.Step(3);
+    EXPECT_TRUE(Shown("Show/TalkL"));
+    EXPECT_EQ(TalkText("TalkL"), "Welcome, lord.");
+    ASSERT_TRUE(UntilLogs(2));
+    EXPECT_EQ(Logs(), (std::vector<std::string>{Log(1002, 1, 0), Log(1002, 2, 0)}));
 }
 
 TEST_F(GuideOverlayTest, TheSkipControlShowsAfterTenSecondsAndEndsTheGuide) {

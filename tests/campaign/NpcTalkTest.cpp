@@ -3,6 +3,7 @@
 // the main-line quest tied to the character, its talk lines, and what the dialogue's end sends.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "src/app/NotBuilt.h"
@@ -10,7 +11,10 @@
 #include "src/campaign/GameUINpcTalk.h"
 #include "src/campaign/GameUIPassInfo.h"
 #include "src/campaign/GuidePanel.h"
+#include "src/update/DownloadManager.h"
 #include "tests/campaign/QuestFixture.h"
+#include "tests/support/ChatWindow.h"
+#include "tests/support/InstantBundles.h"
 #include "tests/support/LanguageTexts.h"
 
 namespace Devozaz::test {
@@ -144,6 +148,19 @@ TEST_F(NpcTalkTest, TheCampaignsCharacterOpensTheMapWhereItIsSent) {
         GameUIChoosePass::instance()->targetChapterID = 0;
         driver.Advance(0.6f);
     }
+    // The chat may stand beside the city, but not in its enlarged view.
+    eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
+    driver.Step();
+    for (const bool enlarged : {true, false}) {
+        SCOPED_TRACE(enlarged ? "chat enlarged" : "chat beside");
+        ::testsupport::ChatWindow::Big(chat)->SetActive(enlarged);
+        Arrive(2006, true, &target);
+        EXPECT_EQ(GameUIChoosePass::IsShow(), !enlarged);
+        GameUIPassInfo::ButtonClose();
+        GameUIChoosePass::ButtonClose();
+        driver.Advance(0.6f);
+    }
+    eng::Object::DestroyImmediate(chat.Get());
     // Nothing while another window stands open.
     MakePanel()->RootShow(true);
     Arrive(2006, true, &target);
@@ -210,9 +227,11 @@ TEST_F(NpcTalkTest, AFinishedQuestOfTheCharacterIsHandedInAfterItsLines) {
     EXPECT_EQ(events, (std::vector<std::string>{"NPCTalk_Begin 2", "NPCTalk_End 2"}));
 }
 
+// Skipping completes the dialogue as reading it to its end does: a talk quest reports the talk,
+// a finished quest is handed in.
 TEST_F(NpcTalkTest, SkippingATalkQuestReportsTheTalk) {
     Serve(Game(json::array()));
-    Quests({{25, 1, Q::Talk, "1001", {{"talkID", "2"}}}});
+    Quests({{25, 1, Q::Talk, "1001", {{"talkID", "2"}}}, {28, 1, Q::TeamLv, "5", {{"npcID", "1001"}, {"talkID", "2"}}}});
     Hold(25, 0);
     Arrive(1001);
     ASSERT_EQ(talk->focus, *player->questionList.Find(25));
@@ -221,6 +240,16 @@ TEST_F(NpcTalkTest, SkippingATalkQuestReportsTheTalk) {
     EXPECT_EQ((*player->questionList.Find(25))->curNum, 1) << "the talk reached its target";
     ASSERT_TRUE(UntilFrames(QuestControl::CM_QUEST_FINISH, 1));
     EXPECT_EQ(Bodies(QuestControl::CM_QUEST_FINISH), (std::vector<std::string>{"00000019"}));
+
+    player->questionList.clear();
+    Hold(28, 1);
+    driver.Advance(0.6f);
+    Arrive(1001);
+    ASSERT_EQ(talk->focus, *player->questionList.Find(28));
+    talk->ButtonJump();
+    EXPECT_FALSE(talk->IsShow());
+    ASSERT_TRUE(UntilFrames(QuestControl::CM_QUEST_SUBMIT, 1));
+    EXPECT_EQ(Bodies(QuestControl::CM_QUEST_SUBMIT), (std::vector<std::string>{"0000001c"}));
 }
 
 TEST_F(NpcTalkTest, ADialogueThatCannotBePlayedGreetsAndTheCityComesBack) {
@@ -242,6 +271,95 @@ TEST_F(NpcTalkTest, ADialogueThatCannotBePlayedGreetsAndTheCityComesBack) {
     Arrive(1001);
     EXPECT_TRUE(log.Contains("26任务的对话ID=9在对话表里没找到"));
     EXPECT_TRUE(talk->IsShow());
+}
+
+// Each line's speaker stands in its own anchor, turned to face the player, on the interface layer
+// in front, while the other side's model steps behind; the same speaker keeps its model, another
+// replaces it, a model of an earlier line arriving late is not shown, and closing lets them all go.
+TEST_F(NpcTalkTest, TheSpeakersModelStandsInFrontOnItsSide) {
+    testsupport::InstantBundles bundles;
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->Init();
+    for (const char* name : {"role_1001", "role_2002", "role_1221"}) {
+        eng::Templates::Register(name, [](eng::GameObject& o) {
+            o.AddComponent<eng::Renderer>()->SetSharedMaterial(std::make_shared<eng::Material>());
+            eng::GameObject::Create("Body", o.Self())->AddComponent<eng::Renderer>()->SetSharedMaterial(std::make_shared<eng::Material>());
+        });
+        bundles.PutModel(name);
+    }
+    LoadTable(XmlType::heroBaseTemplate, {{7, {{"prefab", "role_1221"}}}});
+    player->SetRid(7);
+    LoadTable(XmlType::npcTalkTemplate, {{4, {{"talk_i18n", "-50912@-50913@-50912@-50912"},
+                                              {"name_i18n", "-50914@-50915@-50914@-50914"},
+                                              {"npcprefab", "role_1001@0@role_1001@role_2002"}}}});
+    Quests({{27, 1, Q::TeamLv, "5", {{"npcID", "1001"}, {"talkID", "4"}}}});
+    Hold(27, 1);
+    talk->npcIcon->transform().SetLocalEulerAngles({0, 30, 0});
+    auto queue = [](const eng::GameObject* o) { return const_cast<eng::GameObject*>(o)->GetComponent<eng::Renderer>()->material()->renderQueue; };
+    auto body = [](const eng::Ref<eng::GameObject>& m) { return m->FindChild("Body"); };
+
+    Arrive(1001);
+    driver.Step(3);
+    ASSERT_TRUE(talk->npcMod);
+    const eng::Ref<eng::GameObject> first = talk->npcMod;
+    EXPECT_TRUE(talk->npcIcon->activeSelf());
+    EXPECT_EQ(first->parent(), talk->npcIcon.Get());
+    EXPECT_EQ(first->name(), "role_1001");
+    EXPECT_EQ(talk->npcIcon->transform().localEulerAngles(), eng::Vec3(0, 0, 0));
+    EXPECT_EQ(first->transform().localEulerAngles(), eng::Vec3(0, 180, 0));
+    EXPECT_EQ(first->transform().localPosition(), eng::Vec3(0, 0, 0));
+    EXPECT_EQ(first->transform().localScale(), eng::Vec3(180, 180, 180));
+    EXPECT_EQ(body(first)->layer(), GameData::LAYER_UI);
+    EXPECT_EQ(queue(first.Get()), 5299);
+    EXPECT_EQ(queue(body(first)), 5299);
+    EXPECT_NE(loader->saveMod["role_1001"], first) << "the loader keeps its own copy";
+
+    // The player answers: its look's model in front, with that model's own fix, the other behind.
+    talk->ButtonNext();
+    driver.Step(3);
+    ASSERT_TRUE(talk->myMod);
+    EXPECT_EQ(talk->myMod->parent(), talk->myIcon.Get());
+    EXPECT_FLOAT_EQ(talk->myMod->transform().localScale().x, 216.0f);
+    EXPECT_FLOAT_EQ(talk->myMod->transform().localScale().z, 216.0f);
+    EXPECT_EQ(queue(body(talk->myMod)), 5299);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->transform().localPosition(), eng::Vec3(0, 0, 300));
+    EXPECT_EQ(queue(body(first)), 3001);
+
+    // The same speaker again keeps its model and comes to the front.
+    talk->ButtonNext();
+    driver.Step(3);
+    EXPECT_EQ(talk->npcMod, first);
+    EXPECT_EQ(first->transform().localPosition(), eng::Vec3(0, 0, 0));
+    EXPECT_EQ(queue(body(first)), 5299);
+    EXPECT_EQ(talk->myMod->transform().localPosition(), eng::Vec3(0, 0, 300));
+
+    // Another model on the same side replaces it; one of an earlier line arriving late does not.
+    bundles.Hold("role_2002");
+    talk->ButtonNext();
+    driver.Step();
+    EXPECT_FALSE(talk->npcIcon->activeSelf()) << "hidden until the model arrives";
+    bundles.End("role_2002");
+    driver.Step(3);
+    ASSERT_TRUE(talk->npcMod);
+    EXPECT_EQ(talk->npcMod->name(), "role_2002");
+    EXPECT_FALSE(first) << "the replaced model is gone";
+    const eng::Ref<eng::GameObject> second = talk->npcMod;
+    talk->CallBack_DownNpc(std::any(loader->saveMod["role_1001"]));
+    driver.Step();
+    EXPECT_EQ(talk->npcMod, second);
+    EXPECT_EQ(talk->npcIcon->ChildCount(), 1);
+
+    // Closing lets both models and their bundles go; the loader's copies are not the window's.
+    const eng::Ref<eng::GameObject> mine = talk->myMod;
+    talk->ButtonClose();
+    driver.Step();
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(mine);
+    EXPECT_TRUE(talk->DownPic.empty());
+    for (const char* name : {"role_1001", "role_2002", "role_1221"}) eng::Templates::Unregister(name);
 }
 
 } // namespace

@@ -12,11 +12,19 @@
 #include "src/app/InputControl.h"
 #include "src/app/NotBuilt.h"
 #include "src/arena/BossPanel.h"
+#include "src/campaign/DailyTrialPanel.h"
+#include "src/campaign/GameUIChoosePass.h"
+#include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
+#include "src/campaign/GameUIPeoplePass.h"
 #include "src/campaign/GameUIQuestion.h"
 #include "src/campaign/One_Question.h"
 #include "src/main/cells/One_Item.h"
+#include "src/guild/MeetManager.h"
+#include "src/heroes/GameUIHero.h"
+#include "src/items/GameUIEquipMake.h"
 #include "src/main/stamina/GameUIPhysical.h"
+#include "src/shop/ActivityPanel.h"
 #include "engine/ui/WrapContent.h"
 #include "tests/campaign/QuestFixture.h"
 #include "tests/support/LanguageTexts.h"
@@ -211,71 +219,168 @@ TEST_F(QuestWindowTest, AListRefreshedWhileHiddenFillsItsRowsWhenOpened) {
     EXPECT_TRUE(row->rewardList[0]->gameObject()->activeInHierarchy());
 }
 
-// Go-to by finish type: what it opens or where it walks, the tip of a closed gate, and whether
-// the window stays open.
+// Go-to by finish type, every type the quests can name: what it opens or where it walks, with
+// its gate open and closed, the tip of a closed gate, and whether the window stays open.
 TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
-    GameData::gameState = GameState::Main;
     auto npcs = CityScene::BuildNpcRoot({}, 0);
     for (const char* id : {"2006", "3000", "2010"}) CityScene::BuildNpcNode(npcs, id);
     InputControl* walker = CityScene::BuildAvatar({}, "Me", {});
     ASSERT_EQ(InputControl::instance, walker);
+    // The destinations built so far are the real windows.
+    Serve(Game(json::array()));
+    RegisterTreasureTemplates();
+    RegisterCampaignTemplates();
+    RegisterExpeditionTemplates();
+    std::vector<eng::Ref<eng::GameObject>> windows;
+    for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
+                             DailyTrialPanel::TemplateName})
+        windows.push_back(eng::Templates::Instantiate(name));
+    driver.Step();
+    player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
+    Item(7, 222025, ItemType::Item)->effectType = 12;
+
+    enum class Gate { None, Open, Closed };
     struct Case {
-        int32_t finish;
+        std::vector<int32_t> finish;
         const char* args;
-        const char* opened; // the stand-in or built window reached, or the character walked to
-        int32_t tip;        // language id of the floating tip, 0 for none
+        Gate gate;
+        const char* reached; // the window reached (a stand-in by its log), "walk N", "load Main", or ""
+        int32_t tip;         // language id of the floating tip, 0 for none
         bool staysOpen;
+        bool inCity = true;
     };
     const Case cases[] = {
-        {1, "1,0,0,3", "walk 2006", 0, false},       {11, "5", "walk 2006", 0, false},
-        {13, "2010", "walk 2010", 0, false},         {2, "", "", -10003, true},
-        {4, "", "GameUIHero.ButtonOpen", 0, false},  {9, "", "GameUIHeroList.ButtonOpen", 0, false},
-        {12, "", "GameUIBag.ButtonOpen", 0, false},  {32, "", "VIPPanel.ButtonOpen", 0, false},
-        {36, "", "", -20111, true},                  {40, "", "", -10061, true},
-        {53, "", "", -10061, false},                 {48, "", "", -20119, false},
-        {56, "", "expedition", 0, false}, {58, "", "GameUIChat.ButtonOpen", 0, false},
-        {62, "", "GameUIEquipMake.ButtonOpen", 0, false}, {19, "", "PetPanel.ButtonOpen", 0, false},
-        {0, "", "", 0, false},
+        {{1}, "1,0,0,3", Gate::None, "walk 2006", 0, false},
+        {{1}, "1,0,0,3", Gate::None, "load Main", 0, false, false},
+        {{11}, "5", Gate::None, "walk 2006", 0, false},
+        {{2, 3, 5}, "", Gate::Open, "GameUIEquipMake.ButtonOpen page 0", 0, false},
+        {{2, 3, 5}, "", Gate::Closed, "", -10003, true},
+        {{4, 7}, "", Gate::None, "GameUIHero.ButtonOpen default page 0", 0, false},
+        {{8, 18, 29}, "", Gate::Open, "GameUIStoneBox.ButtonOpen", 0, false},
+        {{8, 18, 29}, "", Gate::Closed, "", -10003, true},
+        {{9}, "", Gate::None, "GameUIHeroList.ButtonOpen", 0, false},
+        {{12}, "", Gate::None, "GameUIBag.ButtonOpen", 0, false},
+        {{13}, "2010", Gate::None, "walk 2010", 0, false},
+        {{14, 15, 16, 17, 47}, "", Gate::None, "GameUIHero.ButtonOpen main hero page 0", 0, false},
+        {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Open, "PetPanel.ButtonOpen", 0, false},
+        {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Closed, "", -10003, true},
+        {{30}, "", Gate::Open, "co-op stages", 0, false},
+        {{30}, "", Gate::Closed, "", -10003, true},
+        {{31, 37}, "", Gate::Open, "treasure boss list", 0, false},
+        {{31, 37}, "", Gate::Closed, "", -10003, true},
+        {{32, 33}, "", Gate::None, "VIPPanel.ButtonOpen vip", 0, false},
+        {{35}, "4", Gate::None, "purchase mode 0", 0, false},
+        {{35}, "3,1", Gate::None, "purchase mode 1", 0, false},
+        {{35}, "1", Gate::None, "MainAlchemy.ButtonOpen", 0, false},
+        {{35}, "2", Gate::None, "", 0, false},
+        {{36}, "", Gate::Open, "GameUIPvpArena.ButtonOpen", 0, false},
+        {{36}, "", Gate::Closed, "", -20111, true},
+        {{38}, "2", Gate::Open, "daily trial 2", 0, false},
+        {{38}, "0", Gate::Open, "DailyPanel.ButtonOpen", 0, false},
+        {{38}, "2", Gate::Closed, "", -20111, true},
+        {{39, 55}, "", Gate::Open, "GameUITower.ButtonOpen", 0, false},
+        {{39, 55}, "", Gate::Closed, "", -20111, true},
+        {{40}, "", Gate::Open, "walk 3000", 0, false},
+        {{40}, "", Gate::Closed, "", -10061, true},
+        {{41}, "", Gate::Open, "GameUICompose.ButtonOpen", 0, false},
+        {{41}, "", Gate::Closed, "", -20111, true},
+        {{42}, "", Gate::Open, "StarStone.ButtonOpen", 0, false},
+        {{42}, "", Gate::Closed, "", -20111, true},
+        {{43}, "12", Gate::Open, "GameUIBag.ButtonOpen", 0, false},
+        {{43}, "12", Gate::Open, "load Main", 0, false, false},
+        {{43}, "12", Gate::Closed, "", -10031, true},
+        {{48}, "", Gate::Open, "GameUIGrp_Meet.ButtonOpen island fight", 0, false},
+        {{48}, "", Gate::Closed, "", -20119, false},
+        {{49}, "", Gate::Open, "GameUIGrp_Meet.ButtonOpen", 0, false},
+        {{49}, "", Gate::Closed, "", -20119, false},
+        {{50, 51}, "", Gate::None, "GameUILandCity.ButtonOpen", 0, false},
+        {{52}, "", Gate::None, "treasure boss list", 0, false},
+        {{53}, "", Gate::Open, "walk 3000", 0, false},
+        {{53}, "", Gate::Closed, "", -10061, false},
+        {{54}, "", Gate::Open, "GameUIGrp_Meet.ButtonOpen sea move", 0, false},
+        {{54}, "", Gate::Closed, "", -20119, false},
+        {{56, 63}, "", Gate::None, "expedition", 0, false},
+        {{57}, "", Gate::None, "HolyPanel.ButtonOpen", 0, false},
+        {{58}, "", Gate::None, "GameUIChat.ButtonOpen", 0, false},
+        {{59, 60, 61}, "", Gate::None, "GameUIRunes.ButtonOpen", 0, false},
+        {{62}, "", Gate::None, "GameUIEquipMake.ButtonOpen page 2", 0, false},
+        {{64, 65}, "", Gate::None, "ActivityPanel.ButtonOpen tab 4", 0, false},
+        {{0, 6, 10, 26, 27, 28, 34, 44, 45, 46, 66, 67}, "", Gate::None, "", 0, false},
     };
-    LoadTable(XmlType::systemTemplate, {{3, {{"level", "1"}}}});
-    SetLanguageTexts({{-10003, "locked"}, {-20111, "not yet"}, {-10061, "no boss"}, {-20119, "no guild"}});
-    for (const Case& c : cases) {
-        SCOPED_TRACE("finish type " + std::to_string(c.finish));
-        window->ButtonOpen();
-        ResetNotBuilt();
-        walker->FocusNpc = {};
-        windowEvents.events.clear();
-        QuestionData q;
-        q.finishType = static_cast<Q>(c.finish);
-        q.finishArgs = c.args;
-        eng::LogCapture log;
-        GameUIQuestion::ButtonGoQuestion(q);
-        std::string reached;
-        if (walker->FocusNpc) reached = "walk " + walker->FocusNpc->name();
-        else if (!NotBuiltMet().empty()) reached = NotBuiltMet().front();
-        // This fixture makes no expedition window, so reaching it shows as the window's own error.
-        else if (log.Contains("no expedition window")) reached = "expedition";
-        EXPECT_EQ(reached, c.opened);
-        std::string tip;
-        for (const auto& e : windowEvents.events)
-            if (e.id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo)) tip = std::any_cast<std::string>(e.objs[0]);
-        const std::map<int32_t, std::string> tips{{-10003, "locked"}, {-20111, "not yet"}, {-10061, "no boss"}, {-20119, "no guild"}};
-        EXPECT_EQ(tip, c.tip ? tips.at(c.tip) : "");
-        EXPECT_EQ(window->IsShow(), c.staysOpen);
-        EXPECT_EQ(window->focus->finishType, q.finishType);
-        window->ButtonClose();
-    }
-    // The energy purchase, and the treasure hunt's boss list.
-    QuestionData buy;
-    buy.finishType = Q::BuyResource;
-    buy.finishArgs = "3,1";
-    GameUIQuestion::ButtonGoQuestion(buy);
-    EXPECT_EQ(GameUIPhysical::lastOpened, 1);
-    QuestionData boss;
-    boss.finishType = Q::FIND_BOX_KILL_COUNT;
-    GameUIFindBox::state = 0;
-    GameUIQuestion::ButtonGoQuestion(boss);
-    EXPECT_EQ(GameUIFindBox::state, 1);
+    // The gates: systems by level, day events by level, the world boss, a map of effect 12, a guild.
+    auto gates = [&](bool open) {
+        const std::string level = open ? "1" : "99";
+        std::vector<std::pair<int32_t, Columns>> systems, events;
+        for (int32_t id : {2, 3, 4, 8, 9, 21, 28}) systems.push_back({id, {{"level", level}}});
+        for (int32_t id : {5, 101, 102}) events.push_back({id, {{"lvLimit", level}}});
+        LoadTable(XmlType::systemTemplate, systems);
+        LoadTable(XmlType::duplicateTypeTemplate, events);
+        BossPanel::isBossShow = open;
+        player->meetData->meetId = open ? 3 : 0;
+        (*player->backItemList.Find(7))->effectType = open ? 12 : 0;
+    };
+    const LanguageTexts tips{
+        {-10003, "locked"}, {-20111, "not yet"}, {-10061, "no boss"}, {-20119, "no guild"}, {-10031, "no map"}};
+    SetLanguageTexts(tips);
+    // What a go-to reached: the real windows first (their opening may touch stand-ins of their own).
+    auto reached = [&]() -> std::string {
+        if (walker->FocusNpc) return "walk " + walker->FocusNpc->name();
+        if (GameData::gameNextState == GameState::Main) return "load Main";
+        if (GameUIPeoplePass::instance()->IsShow()) return "co-op stages";
+        if (GameUIFindBox::instance()->IsShow())
+            return GameUIFindBox::state == 1 && !GameUIFindBox::item && GameUIFindBox::bossID == 0 ? "treasure boss list"
+                                                                                                 : "treasure";
+        if (GameUIFarFight::IsShow()) return "expedition";
+        if (DailyTrialPanel::IsShow()) return "daily trial " + std::to_string(DailyTrialPanel::instance()->levelId);
+        if (GameUIPhysical::lastOpened >= 0) return "purchase mode " + std::to_string(GameUIPhysical::lastOpened);
+        if (NotBuiltMet().empty()) return "";
+        std::string out = NotBuiltMet().front();
+        if (GameUIEquipMake::lastPage >= 0) out += " page " + std::to_string(GameUIEquipMake::lastPage);
+        if (GameUIHero::lastPage >= 0)
+            out += std::string(GameUIHero::lastHero == player->heroData ? " main hero" : GameUIHero::lastHero ? " other hero" : " default") +
+                   " page " + std::to_string(GameUIHero::lastPage);
+        if (VIPPanel::lastOpened >= 0) out += VIPPanel::lastOpened == 1 ? " vip" : " recharge";
+        if (ActivityPanel::lastIndex >= 0) out += " tab " + std::to_string(ActivityPanel::lastIndex);
+        if (MeetManager::IslandFight) out += " island fight";
+        if (MeetManager::SeaMove) out += " sea move";
+        return out;
+    };
+    for (const Case& c : cases)
+        for (int32_t finish : c.finish) {
+            SCOPED_TRACE("finish type " + std::to_string(finish) + " args \"" + c.args + "\"" +
+                         (c.gate == Gate::Closed ? " gate closed" : "") + (c.inCity ? "" : " outside the city"));
+            gates(c.gate != Gate::Closed);
+            GameData::gameState = c.inCity ? GameState::Main : GameState::Battle;
+            GameData::gameNextState = GameState::Login;
+            window->ButtonOpen();
+            ResetNotBuilt();
+            walker->FocusNpc = {};
+            windowEvents.events.clear();
+            GameUIPhysical::lastOpened = VIPPanel::lastOpened = ActivityPanel::lastIndex = -1;
+            GameUIEquipMake::lastPage = GameUIHero::lastPage = -1;
+            GameUIHero::lastHero.reset();
+            MeetManager::IslandFight = MeetManager::SeaMove = false;
+            GameUIFindBox::state = 0;
+            QuestionData q;
+            q.finishType = static_cast<Q>(finish);
+            q.finishArgs = c.args;
+            GameUIQuestion::ButtonGoQuestion(q);
+            EXPECT_EQ(reached(), c.reached);
+            std::string tip;
+            for (const auto& e : windowEvents.events)
+                if (e.id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo)) tip = std::any_cast<std::string>(e.objs[0]);
+            EXPECT_EQ(tip, c.tip ? tips.at(c.tip) : "");
+            EXPECT_EQ(window->IsShow(), c.staysOpen);
+            EXPECT_EQ(window->focus->finishType, q.finishType);
+            window->ButtonClose();
+            GameUIPeoplePass::instance()->ButtonClose();
+            GameUIFindBox::instance()->ButtonClose();
+            GameUIFarFight::ButtonClose();
+            DailyTrialPanel::ButtonClose();
+        }
+    GameData::gameState = GameState::Main;
+    for (auto& w : windows)
+        if (w) eng::Object::DestroyImmediate(w.Get());
 }
 
 TEST_F(QuestWindowTest, AClaimWalksToTheQuestsCharacterOrAsksTheServer) {

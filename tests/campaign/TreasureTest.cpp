@@ -21,6 +21,7 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/shop/VIPPanel.h"
+#include "tests/support/ChatWindow.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
@@ -220,20 +221,11 @@ TEST_F(TreasureTest, NoDigBesideAnotherWindowNorAfterAnEarlyClose) {
     EXPECT_EQ(SaveManager::LoadInt("MapPoint222025"), 1);
 }
 
-// The chat window as far as a dig asks of it: its object and the enlarged view "rootBig".
-class ChatWindow : public UIBase<ChatWindow> {
-public:
-    void ButtonOpen() override { RootShow(true); }
-    void ButtonClose() override { RootShow(false); }
-    void ClearData() override {}
-};
-
 // The chat beside the city may stay open for a dig; enlarged, it stops the dig as another window
 // does, and the map's point stays for the next walk.
 TEST_F(TreasureTest, TheChatStopsADigOnlyWhileEnlarged) {
-    eng::Ref<eng::GameObject> chat = eng::GameObject::Create("MainChatPanel");
-    eng::Ref<eng::GameObject> big = eng::GameObject::Create("rootBig", chat);
-    chat->AddComponent<ChatWindow>();
+    eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
+    eng::GameObject* big = ::testsupport::ChatWindow::Big(chat);
     driver.Step();
     std::shared_ptr<ItemData> map = Map(900, kMap, 1);
     SaveManager::Save("MapPoint222025", int32_t{2});

@@ -17,21 +17,12 @@ namespace {
 
 using namespace roadtest;
 
-json Field(const char* type, int value) { return json::object({{type, value}}); }
-
 class QuestRoadTest : public ProgramRoadTest {
 protected:
     // Quest 4 of the shipped tables counts the level up to 1: the new role has reached it.
     void EditScenario(json& scenario) override {
+        FinishedQuestFour(scenario);
         json& game = scenario["game"];
-        game["replies"]["13200"] = json::array({json::object(
-            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 0), Field("short", 0)})}})});
-        game["turns"]["13201"] = json::array({json::array({json::object(
-            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 1)})}})})});
-        game["turns"]["13202"] = json::array({json::array({json::object(
-            {{"id", 23201},
-             {"fields", json::array({Field("int", 4), Field("byte", 1), Field("byte", 1), Field("int", 1000), Field("byte", 0),
-                                     Field("byte", 0)})}})})});
         game["hostile"] = json::array({json::object({{"at", 13202}, {"steps", json::array({json::object({{"id", 23202}, {"fields", json::array()}})})}})});
     }
     // The frames the game server received, id and body hex, without heartbeats and window reports.
@@ -208,6 +199,32 @@ TEST_F(LivenessRoadTest, TheActivityButtonOpensTheWindowBesideTheCityGuide) {
         EXPECT_NE(t.find(shown), std::string::npos) << shown;
     EXPECT_EQ(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide ended";
     const std::string log = ReadFile(work / "liveness.err");
+    for (const char* fault : {"covered by", "handlers of message", "read of", "NullReference"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
+// The quest list's go-to on the road: a closed destination floats its tip over the list and
+// keeps it open, a quest without a destination only closes it.
+class QuestGoToRoadTest : public ProgramRoadTest {};
+
+TEST_F(QuestGoToRoadTest, AClosedArenaFloatsItsTipOverTheListAndAQuestWithoutDestinationClosesIt) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
+                "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    std::ifstream road(Source("assets/scripts/road-questgo.txt"));
+    std::ofstream script(work / "questgo.txt");
+    for (std::string line; std::getline(road, line);) {
+        script << line << "\n";
+        if (line == "wait-window MessageJump/HeadInfo/Text") script << "dump-tree " << (work / "tip.txt").string() << "\n";
+    }
+    script.close();
+    StartClient({"--frames", "7200", "--until", "Main", "--script", (work / "questgo.txt").string()}, "questgo.err");
+    ASSERT_EQ(client->Wait(120s), 0) << ReadFile(work / "questgo.err");
+    const std::string t = ReadFile(work / "tip.txt");
+    for (const char* shown : {"UI Root/Camera/MessageJump/HeadInfo/Text\t1\tLabel\t此功能尚未開放，請先提升等級。",
+                              "UI Root/Camera/QuestPanel\t1", "UI Root/Camera/QuestPanel/Scroll/Grid/0/RootNormal/Name\t1\tLabel\t競技練習"})
+        EXPECT_NE(t.find(shown), std::string::npos) << shown;
+    const std::string log = ReadFile(work / "questgo.err");
     for (const char* fault : {"covered by", "handlers of message", "read of", "NullReference"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
