@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +19,14 @@ namespace {
 // Left to leak at exit on purpose: tearing down at static destruction would run hooks after
 // other statics (the log) are gone. The pointer keeps it reachable for the leak checker.
 World* current = nullptr;
+
+// The steps each class of component turned out not to have (its step is the default one): a
+// later component of the class is not put in those step lists only to leave them after its
+// first, empty step. Whether a class overrides a step is the same for every world.
+std::unordered_map<std::type_index, uint8_t>& ClassNoSteps() {
+    static auto* known = new std::unordered_map<std::type_index, uint8_t>();
+    return *known;
+}
 
 template <class F>
 void Guarded(Component* c, const char* hook, F&& call) {
@@ -154,6 +165,8 @@ void World::RegisterComponent(Component* c) {
     c->worldIndex_ = static_cast<int32_t>(components_.size());
     c->order_ = nextOrder_++;
     components_.push_back(c);
+    if (auto known = ClassNoSteps().find(typeid(*c)); known != ClassNoSteps().end())
+        c->noSteps_ = known->second;
 }
 
 void World::UnregisterComponent(Component* c) {
@@ -407,6 +420,7 @@ void World::SyncStep(StepList& list, uint8_t step, Component* c, bool want) {
 
 void World::DropStep(Component* c, uint8_t step) {
     c->noSteps_ |= step;
+    ClassNoSteps()[typeid(*c)] |= step;
     SyncSteps(c);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -69,7 +70,8 @@ public:
 
     // A value per target (in the order of targetData) and per hit, read as grid[target][hit]. A
     // cast gives every target the same number of hits, so the grid is one block, not a list per
-    // target: a cast on six targets would otherwise allocate thirty small lists.
+    // target; a cast's usual grid (six targets of up to four hits) is kept in place, so the five
+    // grids of a cast take no allocation of their own.
     template <class T>
     class PerTarget {
     public:
@@ -95,27 +97,60 @@ public:
         using Row = RowOf<T>;
         using ConstRow = RowOf<const T>;
 
+        PerTarget() = default;
+        // The cells may live in the grid itself: a copy takes the values, not the place.
+        PerTarget(const PerTarget& o) { *this = o; }
+        PerTarget& operator=(const PerTarget& o) {
+            if (this == &o)
+                return *this;
+            clear();
+            reserve(o.rows_, o.hits_);
+            std::copy(o.cells(), o.cells() + o.used_, cells());
+            used_ = o.used_;
+            rows_ = o.rows_;
+            return *this;
+        }
+
         size_t size() const { return rows_; }
         bool empty() const { return rows_ == 0; }
-        Row operator[](size_t target) { return Row(cells_.data() + target * hits_, hits_); }
-        ConstRow operator[](size_t target) const { return ConstRow(cells_.data() + target * hits_, hits_); }
+        Row operator[](size_t target) { return Row(cells() + target * hits_, hits_); }
+        ConstRow operator[](size_t target) const { return ConstRow(cells() + target * hits_, hits_); }
         void clear() {
-            cells_.clear();
+            heap_.clear();
+            used_ = 0;
             rows_ = 0;
         }
         // Room for targets rows of hits each.
         void reserve(size_t targets, size_t hits) {
             hits_ = hits;
-            cells_.reserve(targets * hits);
+            Grow(targets * hits);
         }
         // A row of hits all of value v.
         void AddRow(T v) {
-            cells_.insert(cells_.end(), hits_, v);
+            Grow(used_ + hits_);
+            std::fill_n(cells() + used_, hits_, v);
+            used_ += hits_;
             ++rows_;
         }
 
     private:
-        std::vector<T> cells_;
+        static constexpr size_t kInPlace = 24;
+        T* cells() { return heap_.empty() ? inPlace_.data() : heap_.data(); }
+        const T* cells() const { return heap_.empty() ? inPlace_.data() : heap_.data(); }
+        // Makes room for n cells, moving the grid out of place when it outgrows it.
+        void Grow(size_t n) {
+            if (heap_.empty()) {
+                if (n <= kInPlace)
+                    return;
+                heap_.assign(inPlace_.begin(), inPlace_.begin() + static_cast<std::ptrdiff_t>(used_));
+            }
+            if (heap_.size() < n)
+                heap_.resize(std::max(n, heap_.size() * 2));
+        }
+
+        std::array<T, kInPlace> inPlace_{};
+        std::vector<T> heap_; // the cells once they outgrow the place; sized, not only reserved
+        size_t used_ = 0;
         size_t hits_ = 0;
         size_t rows_ = 0;
     };

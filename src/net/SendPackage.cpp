@@ -26,9 +26,11 @@ void SendPackage::addShort(int16_t s) {
 }
 
 void SendPackage::addInt(int32_t s) {
+    // One append of the four bytes: a fight check writes over a thousand of them.
     auto v = static_cast<uint32_t>(s);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        send.push_back(static_cast<uint8_t>((v >> shift) & 0xFF));
+    const uint8_t bytes[4] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                              static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    send.insert(send.end(), bytes, bytes + 4);
 }
 
 void SendPackage::addLong(int64_t s) {
