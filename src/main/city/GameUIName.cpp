@@ -117,6 +117,8 @@ void GameUIName::BuildPlate(eng::GameObject& root) {
     r.Child("Label").Layer(GameData::LAYER_UI).Label("", 20).Outline();
     if (auto* label = root.FindChild("Label")->GetComponent<eng::ui::Label>()) label->SetApplyGradient(true);
     r.Child("Icon").Layer(GameData::LAYER_UI).Sprite("").Pos(0, 28);
+    // The title stands on the name, whatever the size of its picture.
+    if (auto* icon = root.FindChild("Icon")->GetComponent<eng::ui::Sprite>()) icon->SetPivot(eng::ui::Pivot::Bottom);
     auto* follow = r.Add<MyFollow>();
     follow->hideChildren = true;
 }

@@ -158,7 +158,7 @@ inline std::vector<LabelInk> PaintedLabels(GameObject* under = nullptr, int marg
 // Each label's text lies in its box: some of it inside, none of it astray.
 inline void ExpectTextInItsBox(const std::vector<LabelInk>& labels) {
     for (const LabelInk& l : labels) {
-        EXPECT_GT(l.inside, 0) << l.path << " \"" << l.text << "\" left nothing in its box";
+        EXPECT_GT(l.inside, 0) << l.path << " \"" << l.text << "\" left nothing in its box " << l.box.x << "," << l.box.y << " " << l.box.width << "x" << l.box.height;
         EXPECT_EQ(l.outside, 0) << l.path << " \"" << l.text << "\" drew outside its box";
     }
 }
