@@ -75,16 +75,9 @@ float ReceiveParse::getFloat() {
     return f;
 }
 
-std::span<const uint8_t> ReceiveParse::StringBytes() {
-    int32_t at = point;
-    int16_t n = getShort();
-    if (n < 0)
-        throw FrameReadError("string count " + std::to_string(n) + " at " + std::to_string(at) + " of message " +
-                             std::to_string(protocolID) + " is negative");
-    if (n == 0)
-        return {};
-    const uint8_t* p = Take(n);
-    return {p, static_cast<size_t>(n)};
+void ReceiveParse::NegativeCount(int16_t n, int32_t at) const {
+    throw FrameReadError("string count " + std::to_string(n) + " at " + std::to_string(at) + " of message " +
+                         std::to_string(protocolID) + " is negative");
 }
 
 std::string ReceiveParse::getString() {
