@@ -107,7 +107,7 @@ namespace {
 
 // How many bytes at the front of text are ASCII: sixty-four, sixteen and eight at a time, then
 // byte by byte up to the first that is not.
-size_t AsciiPrefix(std::string_view text) {
+[[gnu::always_inline]] inline size_t AsciiPrefix(std::string_view text) {
     const char* p = text.data();
     const size_t n = text.size();
     size_t at = 0;
