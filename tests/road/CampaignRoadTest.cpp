@@ -16,16 +16,7 @@ namespace {
 
 using namespace roadtest;
 
-class CampaignRoadTest : public ProgramRoadTest {
-protected:
-    // The frames the game server received, as (id, body hex).
-    std::vector<std::pair<int, std::string>> Frames() const {
-        std::vector<std::pair<int, std::string>> out;
-        for (auto& [id, hex] : FrameLog(work))
-            out.emplace_back(id, hex.substr(16));
-        return out;
-    }
-};
+class CampaignRoadTest : public ProgramRoadTest {};
 
 TEST_F(CampaignRoadTest, EnteringTheWorldAsksForTheCampaignAndReadsTheReplies) {
     // The login part, then until the city start's guide shows.

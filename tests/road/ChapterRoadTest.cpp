@@ -51,12 +51,6 @@ protected:
         scenario["game"]["replies"]["12032"] = json::array({json{
             {"id", 22030}, {"fields", json::array({Byte(1), json{{"int", 2}}, Byte(1), Byte(1), json{{"int", 30}}, json{{"int", 0}}})}}});
     }
-    std::vector<std::pair<int, std::string>> Frames() const {
-        std::vector<std::pair<int, std::string>> out;
-        for (auto& [id, hex] : FrameLog(work))
-            out.emplace_back(id, hex.substr(16));
-        return out;
-    }
 };
 
 TEST_F(ChapterRoadTest, TheAutoFightPlaysTheChaptersStagesInTurnThenAChestAndTheUnlock) {

@@ -14,15 +14,7 @@ namespace {
 
 using namespace roadtest;
 
-class ExpeditionRoadTest : public ProgramRoadTest {
-protected:
-    std::vector<std::pair<int, std::string>> Frames() const {
-        std::vector<std::pair<int, std::string>> out;
-        for (auto& [id, hex] : FrameLog(work))
-            out.emplace_back(id, hex.substr(16));
-        return out;
-    }
-};
+class ExpeditionRoadTest : public ProgramRoadTest {};
 
 TEST_F(ExpeditionRoadTest, OneExpeditionStageAndOneTrialArePlayedFromTheCity) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},

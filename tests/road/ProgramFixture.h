@@ -218,6 +218,23 @@ inline std::unique_ptr<Program> StartClientIn(const fs::path& work, const json& 
     return std::make_unique<Program>(Binary("apps/devozaz-client"), args, work / errName);
 }
 
+// A field of a scripted reply: its type and value.
+inline json Field(const char* type, int value) { return json::object({{type, value}}); }
+
+// Main quest 4 of the shipped tables (the level up to 1) found finished at login: the list's reply
+// names it, the report answers it as reported and the claim with its reward of 1000.
+inline void FinishedQuestFour(json& scenario) {
+    json& game = scenario["game"];
+    game["replies"]["13200"] = json::array({json::object(
+        {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 0), Field("short", 0)})}})});
+    game["turns"]["13201"] = json::array({json::array({json::object(
+        {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 1)})}})})});
+    game["turns"]["13202"] = json::array({json::array({json::object(
+        {{"id", 23201},
+         {"fields", json::array({Field("int", 4), Field("byte", 1), Field("byte", 1), Field("int", 1000), Field("byte", 0),
+                                 Field("byte", 0)})}})})});
+}
+
 class ProgramRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -251,6 +268,12 @@ protected:
     // verbose, since the tests read its log lines.
     void StartClient(const std::vector<std::string>& extra, const std::string& errName) {
         client = StartClientIn(work, ready, extra, errName);
+    }
+    // The frames the game server received, as (id, body hex).
+    std::vector<std::pair<int, std::string>> Frames() const {
+        std::vector<std::pair<int, std::string>> out;
+        for (auto& [id, hex] : FrameLog(work)) out.emplace_back(id, hex.substr(16));
+        return out;
     }
 
     fs::path work;

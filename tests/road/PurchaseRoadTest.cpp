@@ -84,22 +84,12 @@ TEST_F(PurchaseRoadTest, StaminaIsBoughtEnergyShortOfMoneyAsksAndAGiftRaisesTheL
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 
-json Field(const char* type, int value) { return json::object({{type, value}}); }
-
 // The login finds main quest 4 finished: it is reported and claimed at once, and its reward's
 // award comes (as on the quest road).
 class UnlockRoadTest : public ProgramRoadTest {
 protected:
     void EditScenario(json& scenario) override {
-        json& game = scenario["game"];
-        game["replies"]["13200"] = json::array({json::object(
-            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 0), Field("short", 0)})}})});
-        game["turns"]["13201"] = json::array({json::array({json::object(
-            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 1)})}})})});
-        game["turns"]["13202"] = json::array({json::array({json::object(
-            {{"id", 23201},
-             {"fields", json::array({Field("int", 4), Field("byte", 1), Field("byte", 1), Field("int", 1000), Field("byte", 0),
-                                     Field("byte", 0)})}})})});
+        FinishedQuestFour(scenario);
     }
 };
 

@@ -17,21 +17,12 @@ namespace {
 
 using namespace roadtest;
 
-json Field(const char* type, int value) { return json::object({{type, value}}); }
-
 class QuestRoadTest : public ProgramRoadTest {
 protected:
     // Quest 4 of the shipped tables counts the level up to 1: the new role has reached it.
     void EditScenario(json& scenario) override {
+        FinishedQuestFour(scenario);
         json& game = scenario["game"];
-        game["replies"]["13200"] = json::array({json::object(
-            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 0), Field("short", 0)})}})});
-        game["turns"]["13201"] = json::array({json::array({json::object(
-            {{"id", 23200}, {"fields", json::array({Field("short", 1), Field("int", 4), Field("byte", 1)})}})})});
-        game["turns"]["13202"] = json::array({json::array({json::object(
-            {{"id", 23201},
-             {"fields", json::array({Field("int", 4), Field("byte", 1), Field("byte", 1), Field("int", 1000), Field("byte", 0),
-                                     Field("byte", 0)})}})})});
         game["hostile"] = json::array({json::object({{"at", 13202}, {"steps", json::array({json::object({{"id", 23202}, {"fields", json::array()}})})}})});
     }
     // The frames the game server received, id and body hex, without heartbeats and window reports.

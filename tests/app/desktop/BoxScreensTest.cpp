@@ -4,8 +4,6 @@
 // box is also written there as a PNG to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,14 +18,12 @@
 #include "src/data/PlayerData.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/NetData.h"
-#include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/ResetClient.h"
 
 namespace Devozaz::test {
 namespace {
-
-namespace paint = eng::sdl::test;
 
 struct BoxCase {
     const char* name;
@@ -111,14 +107,8 @@ TEST_P(BoxScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     const eng::Canvas frame = eng::sdl::CaptureFrame();
     ASSERT_EQ(frame.width(), 1280);
     ASSERT_EQ(frame.height(), 720);
-    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
-        eng::sdl::SavePng(frame, std::filesystem::path(folder) / (std::string("box-") + c.name + ".png"));
-    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(host.Get());
-    for (const std::string& path : c.labels)
-        EXPECT_NE(paint::FindLabel(labels, "MessageBox/" + path), nullptr) << path << " shows no text";
-    paint::ExpectTextInItsBox(labels);
-    paint::ExpectInkContrasts(labels);
-    paint::ExpectNoSpriteNames(host.Get());
+    SaveScreen(frame, std::string("box-") + c.name + ".png");
+    ExpectScreenReads(host.Get(), "MessageBox/", c.labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BoxScreensTest, ::testing::ValuesIn(Cases()),

@@ -5,8 +5,6 @@
 // there as a PNG to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,25 +23,24 @@
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/net/NetData.h"
-#include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/ResetClient.h"
 #include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
 
-namespace paint = eng::sdl::test;
-
-struct ScreenCase {
-    const char* name;
-    const char* window;
+// A window shown by steps that may run frames of their own.
+struct CampaignCase {
+    const char* name = "";
+    const char* window = "";
     std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels; // paths that must show text
+    std::vector<std::string> labels = {}; // paths that must show text
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CampaignCase& c, std::ostream* os) { *os << c.name; }
 
-std::vector<ScreenCase> Cases() {
+std::vector<CampaignCase> Cases() {
     return {
         {"ChapterMap", "ChoosePassPanel", [](eng::UiDriver&) { GameUIChoosePass::ButtonOpen(1); },
          {"ChoosePassPanel/Top/Title", "ChoosePassPanel/Top/Phy/Label", "ChoosePassPanel/Top/Star/Label",
@@ -71,7 +68,7 @@ std::vector<ScreenCase> Cases() {
     };
 }
 
-class CampaignScreensTest : public ::testing::TestWithParam<ScreenCase> {
+class CampaignScreensTest : public ::testing::TestWithParam<CampaignCase> {
 protected:
     void SetUp() override {
         testsupport::ResetClient();
@@ -109,25 +106,19 @@ protected:
 };
 
 TEST_P(CampaignScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const ScreenCase& c = GetParam();
+    const CampaignCase& c = GetParam();
     driver.Step(); // the windows' first frame, as at start-up
     c.show(driver);
     driver.Step(45); // past the pop-in animations
-    const eng::Canvas frame = eng::sdl::CaptureFrame();
-    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
-        eng::sdl::SavePng(frame, std::filesystem::path(folder) / (std::string("campaign-") + c.name + ".png"));
+    SaveScreen(eng::sdl::CaptureFrame(), std::string("campaign-") + c.name + ".png");
     eng::GameObject* window = eng::GameObject::Find(c.window).Get();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->activeInHierarchy());
-    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(window);
-    for (const std::string& path : c.labels) EXPECT_NE(paint::FindLabel(labels, path), nullptr) << path << " shows no text";
-    paint::ExpectTextInItsBox(labels);
-    paint::ExpectInkContrasts(labels);
-    paint::ExpectNoSpriteNames(window);
+    ExpectScreenReads(window, "", c.labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<CampaignCase>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace Devozaz::test

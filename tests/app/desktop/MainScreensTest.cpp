@@ -4,18 +4,13 @@
 // its name. With DEVOZAZ_SCREENS set to a folder, each is also written there as a PNG to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/GameControl.h"
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/data/RewardData.h"
@@ -24,23 +19,11 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
-#include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
-#include "tests/support/ResetClient.h"
 
 namespace Devozaz::test {
 namespace {
-
-namespace paint = eng::sdl::test;
-
-struct ScreenCase {
-    const char* name;
-    const char* window;
-    std::function<void()> show;
-    std::vector<std::string> labels; // paths that must show text
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ScreenCase> Cases() {
     return {
@@ -66,17 +49,13 @@ std::vector<ScreenCase> Cases() {
     };
 }
 
-class MainScreensTest : public ::testing::TestWithParam<ScreenCase> {
+class MainScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
+        ScreenTest::SetUp();
         SetLanguageTexts({{-40671, "W"}});
-        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
-        auto p = std::make_shared<PlayerData>();
-        p->id = 1005;
-        p->name = "Wanderer";
-        p->level = 12;
+        CreateGameControl();
+        std::shared_ptr<PlayerData> p = Wanderer(12);
         p->expMax = 300;
         p->physicalFull = 120;
         p->energyFull = 60;
@@ -85,7 +64,6 @@ protected:
         quest->state = 0;
         quest->name = "Find the gate";
         p->questionList.Set(1, quest);
-        NetData::playerData = p;
         DevozazTools::SetRes(ResType::Gold, 123456, false);
         DevozazTools::SetRes(ResType::Physical, 80, false);
         GameUIMain::RegisterTemplate();
@@ -99,31 +77,14 @@ protected:
     void TearDown() override {
         MessageJumpPanel::awardList.clear();
         MessageJumpPanel::isAdd.clear();
-        eng::World::Reset();
-        testsupport::ResetClient();
+        ScreenTest::TearDown();
     }
-    eng::UiDriver driver;
 };
 
 TEST_P(MainScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const ScreenCase& c = GetParam();
-    driver.Step(); // the windows' first frame, as at start-up
-    GameUIMain* main = GameUIMain::instance();
-    ASSERT_NE(main, nullptr);
-    main->RootShow(true);
-    main->Init();
-    c.show();
-    driver.Step(45); // past the menus' and the popups' animations
-    const eng::Canvas frame = eng::sdl::CaptureFrame();
-    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
-        eng::sdl::SavePng(frame, std::filesystem::path(folder) / (std::string("main-") + c.name + ".png"));
-    eng::GameObject* window = eng::GameObject::Find(c.window).Get();
+    eng::GameObject* window = ShowOverMain(45, "main-", ""); // past the menus' and the popups' animations
     ASSERT_NE(window, nullptr);
-    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(window);
-    for (const std::string& path : c.labels) EXPECT_NE(paint::FindLabel(labels, path), nullptr) << path << " shows no text";
-    paint::ExpectTextInItsBox(labels);
-    paint::ExpectInkContrasts(labels);
-    paint::ExpectNoSpriteNames(window);
+    ExpectScreenReads(window, "", GetParam().labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreensTest, ::testing::ValuesIn(Cases()),

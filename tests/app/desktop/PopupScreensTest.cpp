@@ -5,8 +5,6 @@
 // DEVOZAZ_SCREENS set to a folder, each is also written there as a PNG to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +15,6 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/battle_view/autofight/AutoFightMan.h"
 #include "src/data/HeroData.h"
@@ -35,6 +32,7 @@
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/main/PhyManager.h"
 #include "src/net/NetData.h"
+#include "tests/app/desktop/ScreenFixture.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/ResetClient.h"
@@ -44,15 +42,6 @@ namespace Devozaz::test {
 namespace {
 
 namespace paint = eng::sdl::test;
-
-struct ScreenCase {
-    const char* name;
-    const char* window;
-    std::function<void()> show;
-    std::vector<std::string> labels; // paths that must show text
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 std::shared_ptr<RewardData> Bundle() {
     auto rd = std::make_shared<RewardData>();
@@ -96,31 +85,23 @@ std::vector<ScreenCase> Cases() {
     };
 }
 
-class PopupScreensTest : public ::testing::TestWithParam<ScreenCase> {
+class PopupScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
+        ScreenTest::SetUp();
         LoadSampleTables();
-        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
-        auto p = std::make_shared<PlayerData>();
-        p->id = 1005;
-        p->name = "Wanderer";
-        p->level = 5;
-        p->heroData = std::make_shared<HeroData>(10001, 5, 1, 0, 0);
-        NetData::playerData = p;
+        CreateGameControl();
+        Wanderer(5)->heroData = std::make_shared<HeroData>(10001, 5, 1, 0, 0);
         DevozazTools::SetRes(ResType::Money, 300, false);
         DevozazTools::SetRes(ResType::Physical, 80, false);
         PhyManager::PhyTime = 1;
         GameData::gameState = GameState::Main;
-        eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
         GameUIMain::RegisterTemplate();
         MessageJumpPanel::RegisterTemplate();
         RegisterPopupTemplates();
-        for (const char* name : {GameUIMain::TemplateName, MessageJumpPanel::TemplateName, GameUIPhysical::TemplateName,
-                                 GameUILevelUp::TemplateName, FunctionPanel::TemplateName, GameUIReward::TemplateName,
-                                 FirstPanel::TemplateName, AutoFightMan::TemplateName})
-            eng::Templates::Instantiate(name, camera)->SetName(name);
+        InstantiateUnderCamera({GameUIMain::TemplateName, MessageJumpPanel::TemplateName, GameUIPhysical::TemplateName,
+                                GameUILevelUp::TemplateName, FunctionPanel::TemplateName, GameUIReward::TemplateName,
+                                FirstPanel::TemplateName, AutoFightMan::TemplateName});
         MessageJumpPanel::awardList.clear();
         MessageJumpPanel::isAdd.clear();
     }
@@ -128,32 +109,15 @@ protected:
         FunctionPanel::fid = 0;
         PhyManager::PhyTime = 0;
         GameData::gameState = GameState::Logo;
-        eng::World::Reset();
-        testsupport::ResetClient();
+        ScreenTest::TearDown();
     }
-    eng::UiDriver driver;
 };
 
 TEST_P(PopupScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const ScreenCase& c = GetParam();
-    driver.Step(); // the windows' first frame, as at start-up
-    GameUIMain* main = GameUIMain::instance();
-    ASSERT_NE(main, nullptr);
-    main->RootShow(true);
-    main->Init();
-    c.show();
-    driver.Step(45); // past the pop-ins
-    const eng::Canvas frame = eng::sdl::CaptureFrame();
-    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
-        eng::sdl::SavePng(frame, std::filesystem::path(folder) / (std::string("popup-") + c.name + ".png"));
-    eng::GameObject* window = eng::GameObject::Find(std::string("UI Root/Camera/") + c.window).Get();
+    eng::GameObject* window = ShowOverMain(45, "popup-", kCamera); // past the pop-ins
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->activeSelf());
-    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(window);
-    for (const std::string& path : c.labels) EXPECT_NE(paint::FindLabel(labels, "UI Root/Camera/" + path), nullptr) << path << " shows no text";
-    paint::ExpectTextInItsBox(labels);
-    paint::ExpectInkContrasts(labels);
-    paint::ExpectNoSpriteNames(window);
+    ExpectScreenReads(window, kCamera, GetParam().labels);
 }
 
 // The reveal is a scene component, not a window: its cards in their pattern, faces up, just
@@ -172,9 +136,7 @@ TEST(RevealScreenTest, ThreeCardsShowTheirFacesInThePattern) {
     auto* show = eng::Templates::Instantiate(OtherReward::TemplateName, camera)->GetComponent<OtherReward>();
     show->StartPlaying(Bundle(), {});
     driver.Advance(2 + 0.7f * 3 + 0.2f);
-    const eng::Canvas frame = eng::sdl::CaptureFrame();
-    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
-        eng::sdl::SavePng(frame, std::filesystem::path(folder) / "popup-Reveal.png");
+    SaveScreen(eng::sdl::CaptureFrame(), "popup-Reveal.png");
     const std::vector<paint::LabelInk> labels = paint::PaintedLabels(show->gameObject());
     EXPECT_NE(paint::FindLabel(labels, "UI Root/Camera/OtherReward/List/0/Face/Num"), nullptr);
     paint::ExpectTextInItsBox(labels);

@@ -5,20 +5,13 @@
 // a PNG to look at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/World.h"
-#include "engine/res/Templates.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/GameControl.h"
 #include "src/campaign/GameUIEveryEvent.h"
 #include "src/campaign/GameUINpcTalk.h"
 #include "src/campaign/GameUIQuestion.h"
@@ -29,25 +22,11 @@
 #include "src/data/QuestionData.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
-#include "tests/support/ResetClient.h"
 
 namespace Devozaz::test {
 namespace {
-
-namespace paint = eng::sdl::test;
-
-struct ScreenCase {
-    const char* name;
-    const char* window;
-    std::function<void()> show;
-    std::vector<std::string> labels; // paths that must show text
-    // Labels whose colour the window fixes dark on its dark rows (an unfinished count is pure red).
-    std::vector<std::string> dark = {};
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 std::shared_ptr<QuestionData> Quest(int32_t id, QuestionType type, int32_t state, const char* name, const char* about,
                                     int32_t cur, int32_t all) {
@@ -93,11 +72,10 @@ std::vector<ScreenCase> Cases() {
     };
 }
 
-class QuestScreensTest : public ::testing::TestWithParam<ScreenCase> {
+class QuestScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
+        ScreenTest::SetUp();
         SetLanguageTexts({{-40671, "W"}, {-40901, "Gold"}, {-40903, "Stamina"}, {-40773, "Go"}, {-40244, "Done"}, {-40774, " pts"},
                           {-52102, "Welcome to the city, lord.|Your quests are listed here: open the scroll."},
                           {-50912, "Bandits ahead, my lord. They guard the pass in two bands."},
@@ -108,11 +86,8 @@ protected:
                                          "<root><npcTalkTemplate id=\"2\" talk_i18n=\"-50912@-50913\" "
                                          "name_i18n=\"-50914@-50915\" npcprefab=\"Npc1001@0\"/></root>")
                         .ok());
-        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
-        auto p = std::make_shared<PlayerData>();
-        p->id = 1005;
-        p->name = "Wanderer";
-        p->level = 12;
+        CreateGameControl();
+        std::shared_ptr<PlayerData> p = Wanderer(12);
         // Daily quests in every state: finished, in progress, claimed.
         for (const auto& q : {Quest(31, QuestionType::EveryDay, 1, "Arena Practice", "Fight twice in the arena", 2, 2),
                               Quest(32, QuestionType::EveryDay, 0, "Daily Sign-in", "Sign in once today", 0, 1),
@@ -136,50 +111,21 @@ protected:
             boxes += "<everyDayAliveRewardTemplate id=\"" + std::to_string(k) + "\" alive=\"" + std::to_string(20 * k) + "\" dropBag=\"2\"/>";
         ASSERT_TRUE(XmlManager::ParseXml(XmlType::everyDayAliveRewardTemplate, boxes + "</root>").ok());
         ASSERT_TRUE(XmlManager::ParseXml(XmlType::dropFixedTemplate, "<root><dropFixedTemplate id=\"2\" resource=\"1|1000\"/></root>").ok());
-        NetData::playerData = p;
-        // The windows live under the interface camera's object, where the guide finds its controls.
-        eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
         GameUIMain::RegisterTemplate();
         GameUIQuestion::RegisterTemplate();
         GuidePanel::RegisterTemplate();
         GameUINpcTalk::RegisterTemplate();
         GameUIEveryEvent::RegisterTemplate();
-        for (std::string_view name : {std::string_view(GameUIMain::TemplateName), GameUIQuestion::TemplateName, GuidePanel::TemplateName,
-                                      GameUINpcTalk::TemplateName, GameUIEveryEvent::TemplateName})
-            eng::Templates::Instantiate(name, camera)->SetName(std::string(name));
+        InstantiateUnderCamera({GameUIMain::TemplateName, GameUIQuestion::TemplateName, GuidePanel::TemplateName,
+                                GameUINpcTalk::TemplateName, GameUIEveryEvent::TemplateName});
         GuideManager::instance()->nowGuideID = 1002;
     }
-    void TearDown() override {
-        eng::World::Reset();
-        testsupport::ResetClient();
-    }
-    eng::UiDriver driver;
 };
 
 TEST_P(QuestScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const ScreenCase& c = GetParam();
-    driver.Step(); // the windows' first frame, as at start-up
-    GameUIMain* main = GameUIMain::instance();
-    ASSERT_NE(main, nullptr);
-    main->RootShow(true);
-    main->Init();
-    c.show();
-    driver.Step(60); // past the drop-in and the talk's pop-in
-    const eng::Canvas frame = eng::sdl::CaptureFrame();
-    if (const char* folder = std::getenv("DEVOZAZ_SCREENS"); folder && *folder)
-        eng::sdl::SavePng(frame, std::filesystem::path(folder) / (std::string("quest-") + c.name + ".png"));
-    eng::GameObject* window = eng::GameObject::Find(std::string("UI Root/Camera/") + c.window).Get();
+    eng::GameObject* window = ShowOverMain(60, "quest-", kCamera); // past the drop-in and the talk's pop-in
     ASSERT_NE(window, nullptr);
-    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(window);
-    for (const std::string& path : c.labels)
-        EXPECT_NE(paint::FindLabel(labels, "UI Root/Camera/" + path), nullptr) << path << " shows no text";
-    paint::ExpectTextInItsBox(labels);
-    std::vector<paint::LabelInk> lit;
-    for (const paint::LabelInk& l : labels)
-        if (std::find(c.dark.begin(), c.dark.end(), l.path.substr(std::string("UI Root/Camera/").size())) == c.dark.end())
-            lit.push_back(l);
-    paint::ExpectInkContrasts(lit);
-    paint::ExpectNoSpriteNames(window);
+    ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensTest, ::testing::ValuesIn(Cases()),

@@ -368,6 +368,111 @@ protected:
         return n;
     }
 
+    // The client built beside the tests.
+    static std::filesystem::path Client() { return Binary() / "apps" / "devozaz-client"; }
+
+    // The client in the window on the sandbox's road, with the options first (its script, frame
+    // budget, end state); what it prints goes to dir/name.out and dir/name.err.
+    pid_t SpawnClient(const std::vector<std::string>& options, const std::string& name = "client") {
+        std::vector<std::string> args{Client().string(), "--backend", "sdl"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), {"--directory-base", "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir",
+                                 (dir / "data").string(), "--package-dir", (dir / "package").string(), "--temp-dir",
+                                 (dir / "temp").string()});
+        return Spawn(args, dir / (name + ".out"), dir / (name + ".err"));
+    }
+    // What a client spawned under name printed, both streams.
+    std::string Printed(const std::string& name = "client") {
+        return ReadFile(dir / (name + ".out")) + ReadFile(dir / (name + ".err"));
+    }
+
+    // The client's window once the X server shows it; empty when it does not within the limit.
+    static std::string ClientWindow(int seconds = 60) {
+        std::string window;
+        if (Shell("timeout " + std::to_string(seconds) + " xdotool search --sync --name '^Devozaz$' | head -1", &window) != 0)
+            return {};
+        return window.substr(0, window.find('\n'));
+    }
+
+    // A click made by the X server at a point of the window (top-left origin); false when the tool failed.
+    static bool ClickAt(const std::string& window, Vec2 at) {
+        std::string toolOutput;
+        const int code = Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
+                                   std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
+                               &toolOutput);
+        EXPECT_EQ(code, 0) << toolOutput;
+        return code == 0;
+    }
+
+    // The middle of a part of a window in window pixels, from the window's own template at full size.
+    static Vec2 Middle(const char* window, const char* path) {
+        Ref<GameObject> w = Templates::Instantiate(window);
+        w->transform().SetLocalScale(Vec3::One());
+        const PixelRect rect = BoxOf(w->FindChild(path));
+        Object::DestroyImmediate(w.Get());
+        return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    }
+
+    // Whether the client has reported the opening of a window to the game server, by its name.
+    bool Opened(const char* window) {
+        std::vector<uint8_t> name;
+        sandbox::FrameBytes::String(name, window);
+        for (const auto& f : box->Game().Received())
+            if (f.id == 10011 && f.Body() == name) return true;
+        return false;
+    }
+
+    // Clicks at a point a second apart until done shows the click's effect (a click before the
+    // window is there, or before it has grown, lands elsewhere); false when none had it.
+    static bool ClickUntil(const std::string& window, Vec2 at, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            ClickAt(window, at);
+            if (WaitUntil(done, std::chrono::seconds(2))) return true;
+        }
+        return false;
+    }
+    // Clicks at a point until the client ends, its script done: its exit code, or -1 when it has not ended.
+    static int ClickUntilItEnds(pid_t pid, const std::string& window, Vec2 at) {
+        int status = 0;
+        if (!ClickUntil(window, at, [&] { return ::waitpid(pid, &status, WNOHANG) == pid; })) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+
+    // The first road's script into the city, the day's advert picture closed, and then the lines
+    // of more, played by a client in the window that ends with it in the main state.
+    pid_t SpawnIntoTheCity(const std::string& more) {
+        ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
+                   "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n" + more);
+        return SpawnClient({"--frames", "36000", "--until", "Main", "--script", (dir / "road.txt").string()});
+    }
+
+    // With DEVOZAZ_SCREENS set to a folder, a run's screenshot is kept there as file.
+    static void KeepScreenshot(const std::filesystem::path& shot, const std::string& file) {
+        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / file, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // A run of a script up to its line lastLine and then the lines of tail, which ends with the
+    // script and leaves its last frame as the screenshot (kept as keep); the picture, or an empty
+    // one when the run failed.
+    Image ScreenshotRun(const std::string& name, const std::string& script, const std::string& lastLine, const std::string& tail,
+                        const std::string& keep, std::vector<std::string> budget = {"--frames", "36000"},
+                        std::chrono::seconds limit = std::chrono::seconds(180)) {
+        const std::filesystem::path shot = dir / (name + ".png"), part = dir / (name + ".txt");
+        ScriptUpTo(script, lastLine, part, tail);
+        budget.insert(budget.end(), {"--until", "Main", "--script", part.string(), "--screenshot", shot.string()});
+        const pid_t pid = SpawnClient(budget, name);
+        EXPECT_GT(pid, 0);
+        if (pid <= 0) return {};
+        Reaper reaper{pid};
+        EXPECT_EQ(WaitFor(pid, limit), 0) << Printed(name);
+        reaper.pid = -1;
+        if (!std::filesystem::exists(shot)) return {};
+        KeepScreenshot(shot, keep);
+        return LoadPng(shot);
+    }
+
     void TearDown() override {
         if (box) box->Stop();
         XvfbTest::TearDown();
@@ -377,8 +482,7 @@ protected:
 };
 
 TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     const Vec2 guest = GuestButton();
     MakeResources();
     if (HasFatalFailure()) return;
@@ -393,37 +497,26 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
                                               "frames 30\n"
                                               "click RoleListPanel/Creat/RootButtonCreat/ButtonCreat\n"
                                               "wait-state Main\n";
-    const std::string directory = box->Addresses().at("directory");
     const std::filesystem::path out = dir / "client.out";
     // A minute of frames at most: the road takes a few seconds.
-    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "3600", "--until", "Main", "--script",
-                             (dir / "after-login.txt").string(), "--directory-base", "http://" + directory + "/qoro",
-                             "--data-dir", (dir / "data").string(), "--package-dir", (dir / "package").string(),
-                             "--temp-dir", (dir / "temp").string()},
-                            out, dir / "client.err");
+    const pid_t pid = SpawnClient({"--frames", "3600", "--until", "Main", "--script", (dir / "after-login.txt").string()});
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
 
-    std::string window;
-    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0)
-        << "no client window\n" << ReadFile(out) << ReadFile(dir / "client.err");
-    window = window.substr(0, window.find('\n'));
-    ASSERT_FALSE(window.empty()) << "no client window\n" << ReadFile(out) << ReadFile(dir / "client.err");
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << "no client window\n" << Printed();
     ASSERT_TRUE(WaitUntil([&] { return ReadFile(out).find("devozaz-client: state Login") != std::string::npos; },
                           std::chrono::seconds(60)))
-        << ReadFile(out) << ReadFile(dir / "client.err");
+        << Printed();
     // The account screen opens once the SDK has started.
     ASSERT_TRUE(WaitUntil([&] { return box->Sdk().Count("Init.php") > 0; }, std::chrono::seconds(30)));
     EXPECT_EQ(box->Sdk().Count("QuickLogin.php"), 0u);
     EXPECT_EQ(LoginsSeen(*box), 0u) << "signed in before the click";
 
     // A click that comes before the screen takes input is lost; then it is made again.
-    const std::string click = "xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(guest.x)) +
-                              " " + std::to_string(static_cast<int>(guest.y)) + " click 1";
     bool signedIn = false;
     for (int attempt = 0; attempt < 5 && !signedIn; ++attempt) {
-        std::string toolOutput;
-        ASSERT_EQ(Shell(click + " 2>&1", &toolOutput), 0) << toolOutput;
+        ASSERT_TRUE(ClickAt(window, guest));
         signedIn = WaitUntil([&] { return box->Sdk().Count("QuickLogin.php") > 0; }, std::chrono::seconds(5));
     }
     ASSERT_TRUE(signedIn) << "the click did not reach the guest-login button";
@@ -431,7 +524,7 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
     const int exit = WaitFor(pid, std::chrono::seconds(90));
     reaper.pid = -1;
     const std::string printed = ReadFile(out);
-    EXPECT_EQ(exit, 0) << printed << ReadFile(dir / "client.err");
+    EXPECT_EQ(exit, 0) << Printed();
     EXPECT_EQ(box->Sdk().Count("QuickLogin.php"), 1u);
     EXPECT_EQ(LoginsSeen(*box), 1u);
     // The start screen, then the login window, then the road on to the main city.
@@ -451,63 +544,42 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
 // Switched off for now: in about one run of four the first road's script stops with exit 1 in the
 // city (around its guide and quest list steps), which a headless run has not shown; it waits on
 // finding why.
-TEST_F(XvfbRoadTest, DISABLED_AClickOnTheCityGroundWalksTheAvatarThere) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     MakeResources();
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    const std::string directory = box->Addresses().at("directory");
-    // One run into the city (the first creates the role, the second enters with it); with a click,
-    // it is made on the ground below and right of the avatar.
-    // The run ends as a closed window does (SDL takes the terminate signal as a quit) and leaves its
-    // last frame as the screenshot.
-    auto city = [&](const std::string& name, const char* script, const char* lastLine, bool click) -> Image {
-        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png");
-        // The script up to its last line given: the rest goes on to the main screen's menus.
-        const std::filesystem::path login = dir / (name + "-login.txt");
-        ScriptUpTo(script, lastLine, login);
-        std::vector<std::string> args{client.string(), "--backend", "sdl", "--frames", "36000", "--script",
-                                      login.string(), "--screenshot", shot.string(), "--directory-base",
-                                      "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
-                                      "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()};
-        // A run left alone ends with its script, whose steps in the city (the first road's guide
-        // and quest list) take longer than a fixed settling time on a slow machine.
-        if (!click) args.insert(args.end(), {"--until", "Main"});
-        const pid_t pid = Spawn(args, out, dir / (name + ".err"));
-        EXPECT_GT(pid, 0);
-        if (pid <= 0) return {};
-        Reaper reaper{pid};
-        EXPECT_TRUE(WaitUntil([&] { return ReadFile(out).find("devozaz-client: state Main") != std::string::npos; },
-                              std::chrono::seconds(120)))
-            << ReadFile(out) << ReadFile(dir / (name + ".err"));
-        if (click) {
-            std::string window;
-            EXPECT_EQ(Shell("timeout 20 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0);
-            window = window.substr(0, window.find('\n'));
-            // The city's first frames settle.
-            std::this_thread::sleep_for(std::chrono::seconds(6));
-            std::string toolOutput;
-            // A quick click, pressed and released within one frame: the walk starts when the finger lifts.
-            EXPECT_EQ(Shell("xdotool mousemove --window " + window + " 960 560 click 1 2>&1", &toolOutput), 0) << toolOutput;
-            std::this_thread::sleep_for(std::chrono::seconds(4)); // the walk
-            ::kill(pid, SIGTERM);
-            EXPECT_EQ(WaitFor(pid, std::chrono::seconds(30)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
-        } else {
-            // Left alone, the run ends by itself once its script's last step is done.
-            EXPECT_EQ(WaitFor(pid, std::chrono::seconds(120)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
-        }
-        reaper.pid = -1;
-        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
-            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("city-" + name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        return LoadPng(shot);
-    };
-    // The first run closes the day's advert picture; the second has none to show.
-    const Image still = city("still", "road-first.txt", "wait-closed MainPanel/Picture", false);
-    const Image walked = city("walked", "road-again.txt", "wait-state Main", true);
+    // The first run creates the role and closes the day's advert picture. Left alone, it ends with
+    // its script, whose steps in the city (the first road's guide and quest list) take longer than a
+    // fixed settling time on a slow machine.
+    const Image still = ScreenshotRun("still", "road-first.txt", "wait-closed MainPanel/Picture", "", "city-still.png",
+                                      {"--frames", "36000"}, std::chrono::seconds(240));
     ASSERT_EQ(still.width, 1280);
+    // The second enters with the role (no advert picture then) and a click is made on the ground
+    // below and right of the avatar; the run ends as a closed window does (SDL takes the terminate
+    // signal as a quit) and leaves its last frame as the screenshot.
+    const std::filesystem::path shot = dir / "walked.png";
+    ScriptUpTo("road-again.txt", "wait-state Main", dir / "walked.txt");
+    const pid_t pid = SpawnClient({"--frames", "36000", "--script", (dir / "walked.txt").string(), "--screenshot", shot.string()},
+                                  "walked");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    ASSERT_TRUE(WaitUntil([&] { return ReadFile(dir / "walked.out").find("devozaz-client: state Main") != std::string::npos; },
+                          std::chrono::seconds(120)))
+        << Printed("walked");
+    const std::string window = ClientWindow(20);
+    ASSERT_FALSE(window.empty()) << Printed("walked");
+    std::this_thread::sleep_for(std::chrono::seconds(6)); // the city's first frames settle
+    // A quick click, pressed and released within one frame: the walk starts when the finger lifts.
+    EXPECT_TRUE(ClickAt(window, {960, 560}));
+    std::this_thread::sleep_for(std::chrono::seconds(4)); // the walk
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(WaitFor(pid, std::chrono::seconds(30)), 0) << Printed("walked");
+    reaper.pid = -1;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    KeepScreenshot(shot, "city-walked.png");
+    const Image walked = LoadPng(shot);
     ASSERT_EQ(walked.width, 1280);
     // The ground shows in both; after the walk the camera stands elsewhere over it, so the grid
     // along the bottom edge (where no body stands) has moved.
@@ -526,8 +598,7 @@ TEST_F(XvfbRoadTest, DISABLED_AClickOnTheCityGroundWalksTheAvatarThere) {
 // shows, a real click on its OK (made by the X server at the button's place) reconnects, and the
 // client enters the world and the city again on a second connection.
 TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     const Vec2 ok = MessageBoxOk();
     MakeResources();
     if (HasFatalFailure()) return;
@@ -538,108 +609,56 @@ TEST_F(XvfbRoadTest, ARealClickOnTheDisconnectBoxReconnectsIntoTheCity) {
     });
     if (HasFatalFailure()) return;
     ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt", "wait-window MessageBox/0/ButtonOK\n");
-    const std::filesystem::path out = dir / "client.out";
-    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--script", (dir / "road.txt").string(),
-                             "--directory-base", "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir",
-                             (dir / "data").string(), "--package-dir", (dir / "package").string(), "--temp-dir",
-                             (dir / "temp").string()},
-                            out, dir / "client.err");
+    const pid_t pid = SpawnClient({"--frames", "36000", "--script", (dir / "road.txt").string()});
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    std::string window;
-    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
-    window = window.substr(0, window.find('\n'));
-    ASSERT_TRUE(WaitUntil([&] { return Received(1, InCity) > 0; }, std::chrono::seconds(120)))
-        << ReadFile(out) << ReadFile(dir / "client.err");
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << Printed();
+    ASSERT_TRUE(WaitUntil([&] { return Received(1, InCity) > 0; }, std::chrono::seconds(120))) << Printed();
     EXPECT_EQ(Received(2, 10001), 0u) << "no reconnect before the click";
     // A click before the box has come up lands on the city; then it is made again.
-    const std::string click = "xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(ok.x)) + " " +
-                              std::to_string(static_cast<int>(ok.y)) + " click 1";
     bool reconnected = false;
     for (int attempt = 0; attempt < 10 && !reconnected; ++attempt) {
         std::this_thread::sleep_for(std::chrono::seconds(1)); // the box's pop-in
-        std::string toolOutput;
-        ASSERT_EQ(Shell(click + " 2>&1", &toolOutput), 0) << toolOutput;
+        ASSERT_TRUE(ClickAt(window, ok));
         reconnected = WaitUntil([&] { return Received(2, 10001) > 0; }, std::chrono::seconds(3));
     }
     ASSERT_TRUE(reconnected) << "the click did not reach the box's OK\n" << ReadFile(dir / "client.err");
     EXPECT_TRUE(WaitUntil([&] { return Received(2, 10002) > 0 && Received(2, InCity) > 0; }, std::chrono::seconds(60)))
         << "the reconnect did not enter the city again";
     EXPECT_EQ(Received(1, 10001), 1u);
+    // The city is reached before the drop or, where the drop came while it was still loading (a
+    // slow machine), after the reconnect.
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(dir / "client.out").find("devozaz-client: state Main") != std::string::npos; },
+                          std::chrono::seconds(60)))
+        << Printed();
     ::kill(pid, SIGTERM);
     EXPECT_EQ(WaitFor(pid, std::chrono::seconds(30)), 0) << ReadFile(dir / "client.err");
     reaper.pid = -1;
-    const std::string printed = ReadFile(out);
-    EXPECT_NE(printed.find("devozaz-client: state Main"), std::string::npos) << printed;
 }
 
 // In the city a real click on the settings button opens the settings panel (its opening is
 // reported to the server) and a real click on its close button closes it, which ends the script.
 TEST_F(XvfbRoadTest, RealClicksOpenAndCloseTheSettings) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
-    // Where the two buttons are painted, from the windows' own templates at full size.
-    auto middle = [](const char* window, const char* path) {
-        Ref<GameObject> w = Templates::Instantiate(window);
-        w->transform().SetLocalScale(Vec3::One());
-        const PixelRect rect = BoxOf(w->FindChild(path));
-        Object::DestroyImmediate(w.Get());
-        return Vec2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-    };
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
+    // Where the two buttons are painted.
     Devozaz::GameUIMain::RegisterTemplate();
     Devozaz::SetPanel::RegisterTemplate();
-    const Vec2 settings = middle("MainPanel", "RootBottomRight/VGrid/shezhi");
-    const Vec2 close = middle("SetPanel", "Close");
+    const Vec2 settings = Middle("MainPanel", "RootBottomRight/VGrid/shezhi");
+    const Vec2 close = Middle("SetPanel", "Close");
     MakeResources();
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
-               "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
-               "wait-window SetPanel\nwait-closed SetPanel\n");
-    const std::filesystem::path out = dir / "client.out";
-    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
-                             (dir / "road.txt").string(), "--directory-base",
-                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
-                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                            out, dir / "client.err");
+    const pid_t pid = SpawnIntoTheCity("wait-window SetPanel\nwait-closed SetPanel\n");
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    std::string window;
-    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
-    window = window.substr(0, window.find('\n'));
-    auto opened = [&] {
-        std::vector<uint8_t> name;
-        sandbox::FrameBytes::String(name, "SetPanel");
-        for (const auto& f : box->Game().Received())
-            if (f.id == 10011 && f.Body() == name) return true;
-        return false;
-    };
-    auto clickAt = [&](Vec2 at) {
-        std::string toolOutput;
-        EXPECT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
-                            std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
-                        &toolOutput),
-                  0)
-            << toolOutput;
-    };
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << Printed();
     ASSERT_TRUE(WaitUntil([&] { return Received(1, 12300) > 0; }, std::chrono::seconds(120))) << ReadFile(dir / "client.err");
     // A click before the screen is there lands elsewhere; then it is made again.
-    bool open = false;
-    for (int attempt = 0; attempt < 20 && !open; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        clickAt(settings);
-        open = WaitUntil(opened, std::chrono::seconds(2));
-    }
-    ASSERT_TRUE(open) << "the click did not open the settings\n" << ReadFile(dir / "client.err");
-    int code = -1;
-    for (int attempt = 0; attempt < 20 && code < 0; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::seconds(1)); // the panel grows in half a second
-        clickAt(close);
-        int status = 0;
-        const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(2));
-        if (ended) code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    }
+    ASSERT_TRUE(ClickUntil(window, settings, [&] { return Opened("SetPanel"); })) << "the click did not open the settings\n" << ReadFile(dir / "client.err");
+    const int code = ClickUntilItEnds(pid, window, close); // the panel grows in half a second
     reaper.pid = code < 0 ? pid : -1;
     EXPECT_EQ(code, 0) << "the click did not close the settings\n" << ReadFile(dir / "client.err");
 }
@@ -651,26 +670,19 @@ TEST_F(XvfbRoadTest, RealClicksOpenAndCloseTheSettings) {
 // (xdotool) drives the client. Each step is made again while the sandbox has not seen its effect,
 // so every one of them types over what it typed before.
 TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     const Vec2 account = AccountScreenPoint("Root/AccountInput");
     MakeResources();
     if (HasFatalFailure()) return;
     const std::string user = "walker7", password = "Tea4two", roleName = "Aranel";
     Serve([&](nlohmann::json& scenario) { scenario["sdk"]["accounts"] = {{{"name", user}, {"pwd", password}}}; });
     if (HasFatalFailure()) return;
-    const std::filesystem::path out = dir / "client.out";
-    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "7200", "--until", "Main", "--directory-base",
-                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
-                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                            out, dir / "client.err");
+    const pid_t pid = SpawnClient({"--frames", "7200", "--until", "Main"});
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    auto printed = [&] { return ReadFile(out) + ReadFile(dir / "client.err"); };
+    auto printed = [&] { return Printed(); };
 
-    std::string window;
-    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << printed();
-    window = window.substr(0, window.find('\n'));
+    const std::string window = ClientWindow();
     ASSERT_FALSE(window.empty()) << printed();
     ASSERT_TRUE(WaitUntil([&] { return box->Sdk().Count("Init.php") > 0; }, std::chrono::seconds(60))) << printed();
     // Keys go to the window that has the keyboard's focus.
@@ -734,7 +746,7 @@ TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
     const int exit = WaitFor(pid, std::chrono::seconds(90));
     reaper.pid = -1;
     EXPECT_EQ(exit, 0) << printed();
-    EXPECT_NE(ReadFile(out).find("devozaz-client: state Main"), std::string::npos) << printed();
+    EXPECT_NE(ReadFile(dir / "client.out").find("devozaz-client: state Main"), std::string::npos) << printed();
     ASSERT_NE(box->Roles(), nullptr);
     // The game login names the account first; the role is that account's.
     const std::vector<sandbox::RoadRole> roles = box->Roles()->Roles(LeadingString(received(10001).front().Body()));
@@ -745,66 +757,32 @@ TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
 // In the city a real click on the stamina's add button asks for the stamina's state, the offer
 // shows, and a real click on its buy button sends the purchase; the gain's award ends the script.
 TEST_F(XvfbRoadTest, RealClicksBuyStamina) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
-    auto middle = [](const char* window, const char* path) {
-        Ref<GameObject> w = Templates::Instantiate(window);
-        w->transform().SetLocalScale(Vec3::One());
-        const PixelRect rect = BoxOf(w->FindChild(path));
-        Object::DestroyImmediate(w.Get());
-        return Vec2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-    };
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     Devozaz::GameUIMain::RegisterTemplate();
     Devozaz::GameUIPhysical::RegisterTemplate();
-    const Vec2 add = middle("MainPanel", "RootTopRight/Phy/Add");
-    const Vec2 buy = middle("PhysicalPanel", "Phy/ButtonOK");
+    const Vec2 add = Middle("MainPanel", "RootTopRight/Phy/Add");
+    const Vec2 buy = Middle("PhysicalPanel", "Phy/ButtonOK");
     MakeResources();
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
-               "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
-               "wait-window MessageJump/AwardBox\nframes 40\nclick MessageJump/Back\nwait-closed MessageJump/AwardBox\n");
-    const std::filesystem::path out = dir / "client.out";
-    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
-                             (dir / "road.txt").string(), "--directory-base",
-                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
-                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                            out, dir / "client.err");
+    const pid_t pid =
+        SpawnIntoTheCity("wait-window MessageJump/AwardBox\nframes 40\nclick MessageJump/Back\nwait-closed MessageJump/AwardBox\n");
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    std::string window;
-    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
-    window = window.substr(0, window.find('\n'));
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << Printed();
     auto sent = [&](int16_t id) {
         for (const auto& f : box->Game().Received())
             if (f.id == id && f.Body() == std::vector<uint8_t>{3}) return true;
         return false;
     };
-    auto clickAt = [&](Vec2 at) {
-        std::string toolOutput;
-        EXPECT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
-                            std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
-                        &toolOutput),
-                  0)
-            << toolOutput;
-    };
     ASSERT_TRUE(WaitUntil([&] { return Received(1, 12300) > 0; }, std::chrono::seconds(120))) << ReadFile(dir / "client.err");
     // A click before the screen is there lands elsewhere; then it is made again.
-    bool asked = false;
-    for (int attempt = 0; attempt < 20 && !asked; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        clickAt(add);
-        asked = WaitUntil([&] { return sent(10008); }, std::chrono::seconds(2));
-    }
-    ASSERT_TRUE(asked) << "the click did not ask for the stamina\n" << ReadFile(dir / "client.err");
-    bool bought = false;
-    for (int attempt = 0; attempt < 20 && !bought; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::seconds(1)); // the offer pops in in half a second
-        clickAt(buy);
-        bought = WaitUntil([&] { return sent(10010); }, std::chrono::seconds(2));
-    }
-    ASSERT_TRUE(bought) << "the click did not buy\n" << ReadFile(dir / "client.err");
+    ASSERT_TRUE(ClickUntil(window, add, [&] { return sent(10008); })) << "the click did not ask for the stamina\n"
+                                                                      << ReadFile(dir / "client.err");
+    // The offer pops in in half a second.
+    ASSERT_TRUE(ClickUntil(window, buy, [&] { return sent(10010); })) << "the click did not buy\n" << ReadFile(dir / "client.err");
     int status = 0;
     const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60));
     reaper.pid = ended ? -1 : pid;
@@ -818,8 +796,7 @@ TEST_F(XvfbRoadTest, RealClicksBuyStamina) {
 // that is in the part of the window no button covers. The crowd's one way point stands beside the
 // avatar's start, so the walkers come there between their walks to the characters.
 TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     Devozaz::GameUIMain::RegisterTemplate();
     const PixelRect target = [] {
         Ref<GameObject> w = Templates::Instantiate("MainPanel");
@@ -851,18 +828,14 @@ TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
     for (int i = 0; i < 400; ++i) points += "point Others/Players/101\nframes 20\n";
     ScriptUpTo("road-first.txt", "wait-closed MainPanel/Picture", dir / "road.txt",
                "click MainPanel/RootBottomRight/MenuButton\nwait-window Others/Players/101/Name\n" + points);
-    const std::filesystem::path out = dir / "client.out", err = dir / "client.err", shot = dir / "tapped.png";
-    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--verbose", "--frames", "36000",
-                             "--script", (dir / "road.txt").string(), "--screenshot", shot.string(), "--directory-base",
-                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
-                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                            out, err);
+    const std::filesystem::path shot = dir / "tapped.png";
+    const pid_t pid =
+        SpawnClient({"--verbose", "--frames", "36000", "--script", (dir / "road.txt").string(), "--screenshot", shot.string()});
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    std::string window;
-    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(err);
-    window = window.substr(0, window.find('\n'));
-    auto log = [&] { return ReadFile(out) + ReadFile(err); };
+    auto log = [&] { return Printed(); };
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << log();
     // The part of the window no button covers: right of the left-hand column, below the top-left
     // rows, left of the right-hand column, above the folded menus.
     auto free = [](int x, int y) { return x >= 330 && x <= 960 && y >= 240 && y <= 690 && (x >= 640 || y >= 330); };
@@ -886,12 +859,7 @@ TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
         int x = -1, y = -1;
         where >> x >> y;
         if (!free(x, y)) continue;
-        std::string toolOutput;
-        ASSERT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
-                            " click 1 2>&1",
-                        &toolOutput),
-                  0)
-            << toolOutput;
+        ASSERT_TRUE(ClickAt(window, Vec2{static_cast<float>(x), static_cast<float>(y)}));
         ++clicks;
         hit = WaitUntil([&] { return log().find("player 101 tapped") != std::string::npos; }, std::chrono::milliseconds(400));
     }
@@ -901,9 +869,7 @@ TEST_F(XvfbRoadTest, ARealClickOnAWalkerOpensTheTappedPlayerPanel) {
     const int exit = WaitFor(pid, std::chrono::seconds(30));
     reaper.pid = -1;
     ASSERT_EQ(exit, 0) << log();
-    if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
-        std::filesystem::copy_file(shot, std::filesystem::path(keep) / "city-tapped-player.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    KeepScreenshot(shot, "city-tapped-player.png");
     // The panel's head shows the tapped player's look: not the city's ground.
     const Image image = LoadPng(shot);
     ASSERT_EQ(image.width, 1280);
@@ -988,8 +954,7 @@ TEST_F(XvfbRoadTest, ThePlayCommandOpensTheWindowAndReachesTheCity) {
 // window of the team road while its first stage is matching. With DEVOZAZ_SCREENS set to a folder,
 // the pictures are kept there to look at.
 TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     MakeResources();
     if (HasFatalFailure()) return;
     // A developer's package: the map is used through the script's developer step.
@@ -1001,25 +966,8 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     }
     Serve();
     if (HasFatalFailure()) return;
-    const std::string directory = box->Addresses().at("directory");
-    auto run = [&](const std::string& name, const char* script, const char* lastLine, const char* tail = "frames 60\n") -> Image {
-        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
-        ScriptUpTo(script, lastLine, part, tail);
-        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
-                                 part.string(), "--screenshot", shot.string(), "--directory-base",
-                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
-                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                                out, dir / (name + ".err"));
-        EXPECT_GT(pid, 0);
-        if (pid <= 0) return {};
-        Reaper reaper{pid};
-        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
-        reaper.pid = -1;
-        if (!std::filesystem::exists(shot)) return {};
-        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
-            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("treasure-" + name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        return LoadPng(shot);
+    auto run = [&](const std::string& name, const char* script, const char* lastLine, const char* tail = "frames 60\n") {
+        return ScreenshotRun(name, script, lastLine, tail, "treasure-" + name + ".png");
     };
     const Image city = run("role", "road-first.txt", "wait-state Main");
     ASSERT_EQ(city.width, 1280);
@@ -1045,31 +993,14 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
 // window, and up to the expedition's stage popup over its map, each run ending there with a
 // screenshot of its last frame. With DEVOZAZ_SCREENS set to a folder, both pictures are kept there.
 TEST_F(XvfbRoadTest, TheTrialWindowAndTheExpeditionMapShowInTheWindow) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     MakeResources();
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    const std::string directory = box->Addresses().at("directory");
-    auto run = [&](const std::string& name, const char* script, const char* lastLine) -> Image {
-        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
-        ScriptUpTo(script, lastLine, part, "frames 60\n");
-        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--unpaced", "--frames", "100000", "--until", "Main",
-                                 "--script", part.string(), "--screenshot", shot.string(), "--directory-base",
-                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
-                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                                out, dir / (name + ".err"));
-        EXPECT_GT(pid, 0);
-        if (pid <= 0) return {};
-        Reaper reaper{pid};
-        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(240)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
-        reaper.pid = -1;
-        if (!std::filesystem::exists(shot)) return {};
-        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
-            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("expedition-" + name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        return LoadPng(shot);
+    auto run = [&](const std::string& name, const char* script, const char* lastLine) {
+        return ScreenshotRun(name, script, lastLine, "frames 60\n", "expedition-" + name + ".png",
+                             {"--unpaced", "--frames", "100000"}, std::chrono::seconds(240));
     };
     // The whole first road, which also closes the day's advert picture.
     const Image city = run("role", "road-first.txt", "the whole script");
@@ -1093,8 +1024,7 @@ TEST_F(XvfbRoadTest, TheTrialWindowAndTheExpeditionMapShowInTheWindow) {
 // waits; a real click (made by the X server) on the first stage's cell opens its popup, which ends
 // the script.
 TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     // The cell's middle, laid out as the window lays out the first page's cell of stage 1001.
     Devozaz::RegisterCampaignTemplates();
     Ref<GameObject> map = Templates::Instantiate(Devozaz::GameUIChoosePass::TemplateName);
@@ -1109,43 +1039,16 @@ TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    ScriptUpTo("road-first.txt", "wait-state Main", dir / "road.txt",
-               "wait-window MainPanel/Picture\nclick MainPanel/Picture/Close\nwait-closed MainPanel/Picture\n"
-               "click MainPanel/RootLeft/ChoosePass\nwait-window ChoosePassPanel/Pages/ChapterGrid/1/Grid/1001\n"
-               "wait-window PassInfoPanel/Root/ButtonEnter\n");
-    const std::filesystem::path out = dir / "client.out";
-    const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
-                             (dir / "road.txt").string(), "--directory-base",
-                             "http://" + box->Addresses().at("directory") + "/qoro", "--data-dir", (dir / "data").string(),
-                             "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                            out, dir / "client.err");
+    const pid_t pid = SpawnIntoTheCity("click MainPanel/RootLeft/ChoosePass\nwait-window ChoosePassPanel/Pages/ChapterGrid/1/Grid/1001\n"
+                                       "wait-window PassInfoPanel/Root/ButtonEnter\n");
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    std::string window;
-    ASSERT_EQ(Shell("timeout 60 xdotool search --sync --name '^Devozaz$' | head -1", &window), 0) << ReadFile(dir / "client.err");
-    window = window.substr(0, window.find('\n'));
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << Printed();
     // The map's opening is reported to the server by its name.
-    auto mapOpen = [&] {
-        std::vector<uint8_t> name;
-        sandbox::FrameBytes::String(name, "ChoosePassPanel");
-        for (const auto& f : box->Game().Received())
-            if (f.id == 10011 && f.Body() == name) return true;
-        return false;
-    };
-    ASSERT_TRUE(WaitUntil(mapOpen, std::chrono::seconds(120))) << "the map did not open\n" << ReadFile(dir / "client.err");
-    int code = -1;
-    for (int attempt = 0; attempt < 20 && code < 0; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        std::string toolOutput;
-        EXPECT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
-                            std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
-                        &toolOutput),
-                  0)
-            << toolOutput;
-        int status = 0;
-        const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(2));
-        if (ended) code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    }
+    ASSERT_TRUE(WaitUntil([&] { return Opened("ChoosePassPanel"); }, std::chrono::seconds(120)))
+        << "the map did not open\n" << ReadFile(dir / "client.err");
+    const int code = ClickUntilItEnds(pid, window, at);
     reaper.pid = code < 0 ? pid : -1;
     EXPECT_EQ(code, 0) << "the click did not open the stage popup\n" << ReadFile(dir / "client.err");
 }
@@ -1154,31 +1057,13 @@ TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
 // first seat, ending there with a screenshot of its last frame. With DEVOZAZ_SCREENS set to a
 // folder, the picture is kept there to look at.
 TEST_F(XvfbRoadTest, TheSeatsWindowShowsInTheWindow) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     MakeResources();
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    const std::string directory = box->Addresses().at("directory");
-    auto run = [&](const std::string& name, const char* script, const char* lastLine) -> Image {
-        const std::filesystem::path out = dir / (name + ".out"), shot = dir / (name + ".png"), part = dir / (name + ".txt");
-        ScriptUpTo(script, lastLine, part, "frames 60\n");
-        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
-                                 part.string(), "--screenshot", shot.string(), "--directory-base",
-                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
-                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                                out, dir / (name + ".err"));
-        EXPECT_GT(pid, 0);
-        if (pid <= 0) return {};
-        Reaper reaper{pid};
-        EXPECT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / (name + ".err"));
-        reaper.pid = -1;
-        if (!std::filesystem::exists(shot)) return {};
-        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
-            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("seats-" + name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        return LoadPng(shot);
+    auto run = [&](const std::string& name, const char* script, const char* lastLine) {
+        return ScreenshotRun(name, script, lastLine, "frames 60\n", "seats-" + name + ".png");
     };
     const Image city = run("role", "road-first.txt", "wait-state Main");
     const Image seats = run("window", "road-seats.txt", "wait-window BoilingPanel/GetBtn");
@@ -1195,33 +1080,15 @@ TEST_F(XvfbRoadTest, TheSeatsWindowShowsInTheWindow) {
 // fame, with a screenshot of its last frame (kept in DEVOZAZ_SCREENS when set). The character
 // dialogue opens the window on arrival; until it is in the client the test stays off.
 TEST_F(XvfbRoadTest, TheWorshipWindowShowsInTheWindow) {
-    const std::filesystem::path client = Binary() / "apps" / "devozaz-client";
-    ASSERT_TRUE(std::filesystem::exists(client)) << "build devozaz-client first";
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     MakeResources();
     if (HasFatalFailure()) return;
     Serve();
     if (HasFatalFailure()) return;
-    const std::string directory = box->Addresses().at("directory");
-    for (const char* name : {"role", "window"}) {
-        const std::filesystem::path out = dir / (std::string(name) + ".out"), shot = dir / (std::string(name) + ".png");
-        const std::filesystem::path part = dir / (std::string(name) + ".txt");
-        if (std::string(name) == "role") ScriptUpTo("road-first.txt", "wait-state Main", part, "frames 60\n");
-        else ScriptUpTo("road-worship.txt", "wait-window MobaiPanel/ButtonMobai", part, "frames 60\n");
-        const pid_t pid = Spawn({client.string(), "--backend", "sdl", "--frames", "36000", "--until", "Main", "--script",
-                                 part.string(), "--screenshot", shot.string(), "--directory-base",
-                                 "http://" + directory + "/qoro", "--data-dir", (dir / "data").string(),
-                                 "--package-dir", (dir / "package").string(), "--temp-dir", (dir / "temp").string()},
-                                out, dir / (std::string(name) + ".err"));
-        ASSERT_GT(pid, 0);
-        Reaper reaper{pid};
-        ASSERT_EQ(WaitFor(pid, std::chrono::seconds(180)), 0) << ReadFile(out) << ReadFile(dir / (std::string(name) + ".err"));
-        reaper.pid = -1;
-        ASSERT_TRUE(std::filesystem::exists(shot));
-        if (const char* keep = std::getenv("DEVOZAZ_SCREENS"); keep && *keep)
-            std::filesystem::copy_file(shot, std::filesystem::path(keep) / ("worship-" + std::string(name) + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
-    const Image city = LoadPng(dir / "role.png"), worship = LoadPng(dir / "window.png");
+    const Image city = ScreenshotRun("role", "road-first.txt", "wait-state Main", "frames 60\n", "worship-role.png");
+    ASSERT_EQ(city.width, 1280);
+    const Image worship =
+        ScreenshotRun("window", "road-worship.txt", "wait-window MobaiPanel/ButtonMobai", "frames 60\n", "worship-window.png");
     ASSERT_EQ(worship.width, 1280);
     int differ = 0;
     for (int y = 150; y < 570; ++y)
