@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace eng {
 
@@ -100,27 +103,43 @@ std::string Utf8Encode(const std::vector<char32_t>& codePoints) {
     return out;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    for (size_t pos = 0; pos < text.size();) {
-        // Runs of ASCII, the bulk of most texts, thirty-two and then eight bytes at a time.
+namespace {
+
+// How many bytes at the front of text are ASCII: sixty-four, sixteen and eight at a time, then
+// byte by byte up to the first that is not.
+[[gnu::always_inline]] inline size_t AsciiPrefix(std::string_view text) {
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t at = 0;
+#if defined(__SSE2__)
+    auto load = [p](size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)); };
+    for (; n - at >= 64; at += 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(load(at), load(at + 16)), _mm_or_si128(load(at + 32), load(at + 48)));
+        if (_mm_movemask_epi8(any) != 0)
+            break;
+    }
+    for (; n - at >= 16; at += 16)
+        if (_mm_movemask_epi8(load(at)) != 0)
+            break;
+#endif
+    for (; n - at >= 8; at += 8) {
         uint64_t word;
-        if (text.size() - pos >= 4 * sizeof word) {
-            uint64_t words[4];
-            std::memcpy(words, text.data() + pos, sizeof words);
-            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
-                pos += sizeof words;
-                continue;
-            }
-        }
-        if (text.size() - pos >= sizeof word) {
-            std::memcpy(&word, text.data() + pos, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0) {
-                pos += sizeof word;
-                continue;
-            }
-        }
+        std::memcpy(&word, p + at, sizeof word);
+        if ((word & 0x8080808080808080ull) != 0)
+            break;
+    }
+    while (at < n && static_cast<unsigned char>(p[at]) < 0x80)
+        ++at;
+    return at;
+}
+
+} // namespace
+
+bool IsValidUtf8(std::string_view text) {
+    // Most texts are ASCII throughout; the rest are walked from their first other byte.
+    for (size_t pos = AsciiPrefix(text); pos < text.size();) {
         if (static_cast<unsigned char>(text[pos]) < 0x80) {
-            ++pos;
+            pos += AsciiPrefix(text.substr(pos));
             continue;
         }
         const Utf8Unit u = Utf8At(text, pos);

@@ -150,14 +150,18 @@ void EventDispatcher::Guarded(int32_t id, const eventHandler& eh, const eng::Obj
     try {
         eh(objs);
     } catch (...) {
-        std::exception_ptr error = std::current_exception();
-        FailureParts p = Describe(error);
-        eng::Analytics::ReportError(std::to_string(id), HandlerFailureReport(error, eh));
-        eng::Analytics::Upload();
-        Debuger::LogError(p.message.empty() ? p.type : p.type + ": " + p.message);
-        if (IsEngineError(error)) throw;
-        DevozazTools::ShowHead(FailureTip, false);
+        Failed(id, eh);
     }
+}
+
+void EventDispatcher::Failed(int32_t id, const eventHandler& eh) {
+    std::exception_ptr error = std::current_exception();
+    FailureParts p = Describe(error);
+    eng::Analytics::ReportError(std::to_string(id), HandlerFailureReport(error, eh));
+    eng::Analytics::Upload();
+    Debuger::LogError(p.message.empty() ? p.type : p.type + ": " + p.message);
+    if (IsEngineError(error)) throw;
+    DevozazTools::ShowHead(FailureTip, false);
 }
 
 } // namespace Devozaz

@@ -55,6 +55,9 @@ public:
 protected:
     // Calls one handler as DoEvent does: failures reported and tipped, engine errors rethrown.
     void Guarded(int32_t id, const eventHandler& eh, const eng::Objs& objs);
+    // Reports the failure being handled (called inside the catch block, out of line so that the
+    // call above stays lean) and rethrows it when it is an engine error.
+    [[gnu::noinline]] void Failed(int32_t id, const eventHandler& eh);
 
     HandlerTable eventPool;
     std::unordered_map<int32_t, HandlerList> savedPool;

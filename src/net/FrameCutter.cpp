@@ -70,10 +70,7 @@ bool FrameCutter::Feed(std::span<const uint8_t> bytes) {
     return true;
 }
 
-bool FrameCutter::BodyLength(const uint8_t* header, int16_t& bodyLength) {
-    bodyLength = static_cast<int16_t>(static_cast<uint16_t>((header[0] << 8) | header[1]));
-    if (bodyLength >= 0)
-        return true;
+bool FrameCutter::NegativeLength(const uint8_t* header, int16_t bodyLength) {
     const auto id = static_cast<int16_t>(static_cast<uint16_t>((header[2] << 8) | header[3]));
     error = "frame header of message " + std::to_string(id) + " announces a negative body length " +
             std::to_string(bodyLength);

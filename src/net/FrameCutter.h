@@ -63,7 +63,12 @@ private:
     // -1 once the stream is refused.
     int64_t CutInPlace(std::span<const uint8_t> bytes);
     // The header's body length; false (the stream refused) when it is negative.
-    bool BodyLength(const uint8_t* header, int16_t& bodyLength);
+    bool BodyLength(const uint8_t* header, int16_t& bodyLength) {
+        bodyLength = static_cast<int16_t>(static_cast<uint16_t>((header[0] << 8) | header[1]));
+        return bodyLength >= 0 || NegativeLength(header, bodyLength);
+    }
+    // Refuses the stream for a header announcing a negative body length; always false.
+    bool NegativeLength(const uint8_t* header, int16_t bodyLength);
     void Hand(std::span<const uint8_t> frame);
 
     Emit emit;

@@ -8,22 +8,12 @@ namespace Devozaz {
 
 using eng::net::ReceiveThread;
 
-bool FrameStream::Reusable(const std::shared_ptr<ReceiveParse>& frame) {
-    return frame && frame.use_count() == 1 && frame->receiveSave.capacity() <= SpareBytesMax;
-}
-
 bool FrameWriter::Place(std::span<const uint8_t> frame) {
     if (refused)
         return false;
     const size_t weight = frame.size() + ReceiveParse::TailSize;
-    if (room == 0 || weight > weightRoom) {
-        Publish();
-        room = queue.Reserve(weightRoom);
-        if (room == 0 || weight > weightRoom) {
-            refused = true;
-            return false;
-        }
-    }
+    if ((room == 0 || weight > weightRoom) && !MakeRoom(weight))
+        return false;
     try {
         queue.Place(placed, weight).Assign(frame);
     } catch (const std::exception& e) {
@@ -35,6 +25,16 @@ bool FrameWriter::Place(std::span<const uint8_t> frame) {
     --room;
     placedWeight += weight;
     weightRoom -= weight;
+    return true;
+}
+
+bool FrameWriter::MakeRoom(size_t weight) {
+    Publish();
+    room = queue.Reserve(weightRoom);
+    if (room == 0 || weight > weightRoom) {
+        refused = true;
+        return false;
+    }
     return true;
 }
 

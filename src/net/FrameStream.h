@@ -47,6 +47,10 @@ public:
     bool Refused() const { return refused; }
 
 private:
+    // Queues what was placed and reserves the next slots (out of line: once per many frames);
+    // false, refused for good, when the bounds leave no room for a frame of weight.
+    [[gnu::noinline]] bool MakeRoom(size_t weight);
+
     ReceiveQueue& queue;
     size_t room = 0;       // reserved slots not yet placed into
     size_t weightRoom = 0; // weight they may still add
@@ -83,7 +87,9 @@ public:
 
     // Whether a frame handed back by the main thread is worth keeping for reuse: nobody else holds
     // it and its storage is of ordinary size.
-    static bool Reusable(const std::shared_ptr<ReceiveParse>& frame);
+    static bool Reusable(const std::shared_ptr<ReceiveParse>& frame) {
+        return frame && frame.use_count() == 1 && frame->receiveSave.capacity() <= SpareBytesMax;
+    }
 
 private:
     std::shared_ptr<ReceiveQueue> queue;

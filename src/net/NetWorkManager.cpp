@@ -190,7 +190,7 @@ void NetWorkManager::Dispatch() {
     peeked.reset();
     if (receiveList->Idle())
         return;
-    inHand = receiveList->Hold(MaxDispatchPerFrame, &FrameStream::Reusable);
+    inHand = receiveList->Hold(MaxDispatchPerFrame, [](const auto& f) { return FrameStream::Reusable(f); });
     for (inHandAt = 0; inHandAt < inHand; ++inHandAt) {
         // The held frame stays in its slot until the next take, so a handler that disconnects
         // (and empties the queue) does not free the frame it is reading.
@@ -221,13 +221,21 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
     if (Debuger::EnableLog)
         Debuger::Log("Receive id :" + std::to_string(id));
     const uint64_t before = generation;
-    // The oldest request of this id takes the reply: it runs once, after the id's listeners.
-    std::optional<WaitingRequest> answer = waiters.Pop(id);
-    if (!answer && !answering.active) {
-        // A push nobody asked for, outside any answer: only the listeners run.
+    // A push nobody asked for, outside any answer: only the listeners run. Most messages are
+    // these, so no request is looked for while none waits at all.
+    auto listenersOnly = [&] {
         RunListeners(id);
         if (generation == before && !pool.empty())
             ClearPool(id, true);
+    };
+    if (!answering.active && waiters.Empty()) {
+        listenersOnly();
+        return;
+    }
+    // The oldest request of this id takes the reply: it runs once, after the id's listeners.
+    std::optional<WaitingRequest> answer = waiters.Pop(id);
+    if (!answer && !answering.active) {
+        listenersOnly();
         return;
     }
     Answering saved = answering;
@@ -254,8 +262,9 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
 }
 
 void NetWorkManager::RunListeners(int16_t id) {
+    static const eng::Objs none; // a message's handlers read the message, not arguments
     try {
-        DoEvent(id);
+        DoEvent(id, none);
     } catch (const std::exception& e) {
         // An engine error stops this message's handlers; the reply still counts as arrived.
         eng::Log::Error("handlers of message " + std::to_string(id) + " stopped: " + e.what());

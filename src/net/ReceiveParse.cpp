@@ -1,5 +1,6 @@
 #include "src/net/ReceiveParse.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/util/Text.h"
@@ -23,11 +24,15 @@ void ReceiveParse::ReadHeader() {
 
 void ReceiveParse::Assign(std::span<const uint8_t> frame) {
     // Room for any ordinary frame at once, so a reused frame never grows for one.
+    const size_t total = frame.size() + TailSize;
     if (receiveSave.capacity() < OrdinaryFrameBytes)
-        receiveSave.reserve(OrdinaryFrameBytes);
-    // Copied and then zero-tailed, without first zero-filling what the copy overwrites.
-    receiveSave.assign(frame.begin(), frame.end());
-    receiveSave.insert(receiveSave.end(), TailSize, uint8_t{0});
+        receiveSave.reserve(std::max(total, OrdinaryFrameBytes));
+    // Sized first (only what a longer frame than the last adds is zero-filled), then copied and
+    // zero-tailed in place.
+    receiveSave.resize(total);
+    if (!frame.empty())
+        std::memcpy(receiveSave.data(), frame.data(), frame.size());
+    std::memset(receiveSave.data() + frame.size(), 0, TailSize);
     if (frame.size() < static_cast<size_t>(HeaderSize)) {
         ReadHeader(); // refuses it
         return;
@@ -70,16 +75,9 @@ float ReceiveParse::getFloat() {
     return f;
 }
 
-std::span<const uint8_t> ReceiveParse::StringBytes() {
-    int32_t at = point;
-    int16_t n = getShort();
-    if (n < 0)
-        throw FrameReadError("string count " + std::to_string(n) + " at " + std::to_string(at) + " of message " +
-                             std::to_string(protocolID) + " is negative");
-    if (n == 0)
-        return {};
-    const uint8_t* p = Take(n);
-    return {p, static_cast<size_t>(n)};
+void ReceiveParse::NegativeCount(int16_t n, int32_t at) const {
+    throw FrameReadError("string count " + std::to_string(n) + " at " + std::to_string(at) + " of message " +
+                         std::to_string(protocolID) + " is negative");
 }
 
 std::string ReceiveParse::getString() {

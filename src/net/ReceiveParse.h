@@ -88,8 +88,19 @@ private:
         return p;
     }
     [[noreturn]] void PastTheEnd(int32_t width) const;
+    [[noreturn]] void NegativeCount(int16_t n, int32_t at) const;
     void ReadHeader();
-    std::span<const uint8_t> StringBytes();
+    // A string field's bytes; inline, as every string read takes it, with the refusal out of line.
+    std::span<const uint8_t> StringBytes() {
+        const int32_t at = point;
+        const int16_t n = getShort();
+        if (n < 0)
+            NegativeCount(n, at);
+        if (n == 0)
+            return {};
+        const uint8_t* p = Take(n);
+        return {p, static_cast<size_t>(n)};
+    }
 
     std::string scrubbed; // getStringView's copy of a string that is not valid UTF-8
 };

@@ -50,6 +50,7 @@ public:
     // Entries of id still holding h as their reply handler.
     size_t Count(int32_t id, const eng::Handler& h) const;
     size_t Total() const;
+    bool Empty() const { return waiting.empty(); }
 
 private:
     std::unordered_map<int32_t, std::deque<WaitingRequest>> waiting;

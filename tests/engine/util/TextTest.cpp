@@ -37,6 +37,29 @@ TEST(TextUtf8, CountsAndCutsByCodePoint) {
     EXPECT_EQ(eng::Utf8Encode({0xD800, 0x110000}), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+// Long texts are scanned for ASCII in blocks: a unit at any offset, in or across a block, decides.
+TEST(TextUtf8, ValidityHoldsAtEveryOffsetOfALongText) {
+    struct Case {
+        const char* unit;
+        bool valid;
+    } cases[] = {
+        {"\xE9\x87\x91", true}, // 金
+        {"\xFF", false},
+        {"\x80", false},
+        {"\xE9\x87", false}, // cut short by the ASCII behind it
+    };
+    for (const Case& c : cases)
+        for (size_t at = 0; at <= 150; ++at) {
+            std::string text(at, 'a');
+            text += c.unit;
+            text += std::string(150 - at, 'b');
+            SCOPED_TRACE(testing::Message() << c.unit << " at " << at);
+            EXPECT_EQ(eng::IsValidUtf8(text), c.valid);
+            // At the very end too, where no block is whole.
+            EXPECT_EQ(eng::IsValidUtf8(std::string(at, 'a') + c.unit), c.valid);
+        }
+}
+
 TEST(TextIgnoreCase, FoldsAsciiOnly) {
     EXPECT_TRUE(eng::EqualsIgnoreCase("UI_Main.Pkg", "ui_main.pkg"));
     EXPECT_FALSE(eng::EqualsIgnoreCase("ab", "abc"));
