@@ -41,6 +41,8 @@
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "src/app/Load.h"
 #include "src/app/top/BattleScenes.h"
 #include "src/app/top/LogoScenes.h"
@@ -169,6 +171,14 @@ protected:
         eng::Ref<eng::GameObject> ui = eng::GameObject::Create("UI Root");
         eng::Object::DontDestroyOnLoad(ui.Get());
         camera = eng::GameObject::Create("Camera", ui);
+        // The interface camera as the start scene builds it: followers over the game's objects
+        // place themselves through it.
+        ui->SetLayer(GameData::LAYER_UI);
+        camera->SetLayer(GameData::LAYER_UI);
+        auto* cam = camera->AddComponent<eng::Camera>();
+        cam->cullingMask = GameData::LAYERMASK_UI;
+        cam->orthographic = true;
+        cam->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
         BuildLogoPanel(camera);
         for (const char* name : {ConnectPanel::TemplateName, "LoginPanel", "ServerListPanel", "NoticePanel", "MessageRun",
                                  "RoleListPanel", "LoadPanel", "MessageBox"}) {

@@ -240,9 +240,7 @@ TEST_P(RoadScreensTest, DISABLED_TheBattleOverlayReads) {
 }
 
 // The city's name plates: the characters' and the crowd's walkers', each read.
-// Off: the walkers' plates are drawn together over the avatar instead of over their walkers (seen once
-// the opening battle moved the walkers' places into view); to be mended in the plates' follow.
-TEST_P(RoadScreensTest, DISABLED_TheCitysPlatesRead) {
+TEST_P(RoadScreensTest, TheCitysPlatesRead) {
     // The plate window is one of the main city's own.
     eng::Templates::Instantiate(GameUIName::TemplateName, camera)->SetName(GameUIName::TemplateName);
     Serve(RoadScenario());
