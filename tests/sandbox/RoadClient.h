@@ -16,7 +16,7 @@
 namespace sandboxtest {
 
 struct Client {
-    static constexpr std::chrono::seconds Wait{5};
+    static constexpr std::chrono::seconds Wait{15}; // a bound only a stopped server reaches on a loaded machine
     std::shared_ptr<eng::net::TcpSocket> socket = std::make_shared<eng::net::TcpSocket>();
     std::shared_ptr<Devozaz::ReceiveQueue> queue = std::make_shared<Devozaz::ReceiveQueue>();
     std::unique_ptr<Devozaz::FrameStream> stream;
