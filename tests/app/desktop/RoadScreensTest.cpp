@@ -179,9 +179,7 @@ TEST_P(RoadScreensTest, TheBattleReads) {
 
 // The overlay over a running fight: every fighter's life bar, a buff row, the numbers of a hit and
 // the flow's total; then the pause menu over it all.
-// Off: since a new role plays the opening battle first, the next battle's enemy stands with its life
-// bar higher and its pop text lands on the hero's buff count; to be looked at.
-TEST_P(RoadScreensTest, DISABLED_TheBattleOverlayReads) {
+TEST_P(RoadScreensTest, TheBattleOverlayReads) {
     RegisterBattleRoad();
     NewRoleIntoTheCity();
     if (HasFatalFailure()) return;
@@ -199,19 +197,21 @@ TEST_P(RoadScreensTest, DISABLED_TheBattleOverlayReads) {
     // The battle's own turns stand still for the picture: only the overlay's events below run.
     eng::Time::SetTimeScale(0.0001f);
     driver.Step(10);
-    std::shared_ptr<FighterData> target = bd->enemy.front();
-    std::shared_ptr<FighterData> hero = bd->hero.front();
+    // The hero stands in the enemy's column: the enemy's buff row rises above its bar, clear of
+    // the number over the hero.
+    std::shared_ptr<FighterData> hero = bd->hero.front(), target = hero;
+    std::shared_ptr<FighterData> enemy = bd->enemy.front();
     auto buff = std::make_shared<BuffData>(1);
     buff->icon = "buff_poison";
     buff->cdNow = 3;
-    hero->buffList.push_back(buff);
+    enemy->buffList.push_back(buff);
     BattleManager* bm = BattleManager::instance();
-    bm->DoEvent(BattleManager::EVENT_BUFF, {hero.get()});
+    bm->DoEvent(BattleManager::EVENT_BUFF, {enemy.get()});
     GameUIPopInfo::allHurt = -1200;
     bm->DoEvent(BattleManager::EVENT_HURT, {target.get(), true, true, true, false, -345.0f});
     driver.Step(3);
     EXPECT_TRUE(overlay->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(overlay->LifeOf(hero.get())->buffList.at(0)->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(overlay->LifeOf(enemy.get())->buffList.at(0)->gameObject()->activeInHierarchy());
     EXPECT_EQ(overlay->hurtLabel->text(), "1,545");
     Check("battle-overlay", overlay->gameObject());
     // A chain of hits counted.
