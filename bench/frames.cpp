@@ -77,21 +77,29 @@ int64_t ReadFields(Devozaz::ReceiveParse& r) {
     return sum + r.protocolID;
 }
 
-// The same fields read straight from the buffer: no cutting, no copies, no checks.
+// The same fields read straight from the buffer, as a sound hand-written decoder would: no cutting,
+// no copies, but every frame checked to lie within the stream and every field within its body.
 int64_t BareLoop(const std::vector<uint8_t>& s) {
     int64_t sum = 0;
     size_t at = 0;
-    while (at + 8 <= s.size()) {
+    const size_t size = s.size();
+    while (size - at >= 8) {
         const uint8_t* p = s.data() + at;
         auto length = static_cast<int16_t>((p[0] << 8) | p[1]);
         auto id = static_cast<int16_t>((p[2] << 8) | p[3]);
+        if (length < 0 || size - at - 8 < static_cast<size_t>(length))
+            break; // a bad header, or a frame not all there
         const uint8_t* b = p + 8;
-        auto v = static_cast<int32_t>((uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3]);
-        auto sh = static_cast<int16_t>((b[4] << 8) | b[5]);
-        uint8_t by = b[6];
-        auto n = static_cast<uint16_t>((b[7] << 8) | b[8]);
-        std::string_view text(reinterpret_cast<const char*>(b + 9), n);
-        sum += v + sh + by + static_cast<int64_t>(text.size()) + id;
+        if (length >= 9) { // int, short, byte and the text's count
+            auto v = static_cast<int32_t>((uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3]);
+            auto sh = static_cast<int16_t>((b[4] << 8) | b[5]);
+            uint8_t by = b[6];
+            auto n = static_cast<uint16_t>((b[7] << 8) | b[8]);
+            if (n <= length - 9) {
+                std::string_view text(reinterpret_cast<const char*>(b + 9), n);
+                sum += v + sh + by + static_cast<int64_t>(text.size()) + id;
+            }
+        }
         at += 8 + static_cast<size_t>(length);
     }
     return sum;
@@ -165,7 +173,12 @@ using Clock = std::chrono::steady_clock;
 void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>&)) {
     const auto& s = Stream();
     double pathSeconds = 0, bareSeconds = 0;
-    benchmark::DoNotOptimize(path(s)); // warm: the queue's ring and its spare frames are made once
+    // Warm (the queue's ring and its spare frames are made once), and both sides read the same
+    // fields: their sums agree.
+    if (path(s) != BareLoop(s)) {
+        state.SkipWithError("the path and the hand-written decoder read different values");
+        return;
+    }
     uint64_t allocated = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
