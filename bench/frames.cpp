@@ -2,7 +2,8 @@
 // field, as frames per second and as a ratio to a bare loop that only reads the same fields. The
 // last stage runs them as the client does: through the received queue and the connection's
 // per-frame dispatch (ten a frame) to a handler of each id that reads its message. Every stage also
-// reports the heap allocations it makes per frame, counted by replacing the global allocator.
+// reports the heap allocations it makes per frame, counted by replacing the global allocator, and
+// the last the share of its time that the engine frames around the dispatch take.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -107,7 +108,13 @@ int64_t BareLoop(const std::vector<uint8_t>& s) {
 
 int64_t CutAndRead(const std::vector<uint8_t>& s) {
     int64_t sum = 0;
-    Devozaz::FrameCutter cutter([&sum](std::shared_ptr<Devozaz::ReceiveParse> f) { sum += ReadFields(*f); });
+    // Each frame, once read, is handed back to be refilled by the next one, as a consumer does.
+    Devozaz::FrameCutter* self = nullptr;
+    Devozaz::FrameCutter cutter([&sum, &self](std::shared_ptr<Devozaz::ReceiveParse> f) {
+        sum += ReadFields(*f);
+        self->GiveSpare(std::move(f));
+    });
+    self = &cutter;
     for (size_t at = 0; at < s.size(); at += Chunk)
         cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Chunk, s.size() - at)));
     return sum;
@@ -124,6 +131,7 @@ int64_t CutQueueAndRead(const std::vector<uint8_t>& s) {
             head->Reset();
             sum += ReadFields(*head);
             queue.PopFront(head);
+            cutter.GiveSpare(std::move(head));
         }
     }
     return sum;
@@ -134,6 +142,7 @@ struct Client {
     eng::TestDriver driver;
     Devozaz::NetWorkManager* net = nullptr;
     static inline int64_t sum = 0;
+    static inline uint64_t steps = 0; // engine frames stepped by the last pass
 
     static void Read(const eng::Objs&) { sum += ReadFields(*Devozaz::NetWorkManager::existing()->GetReceive()); }
 
@@ -150,9 +159,15 @@ struct Client {
 // As the receive thread hands them over: the frames cut from each read written into the free slots
 // of the connection's bounded queue and queued together; reads of a size that fits the queue's
 // bound.
-int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
+Client& TheClient() {
     static Client client;
+    return client;
+}
+
+int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
+    Client& client = TheClient();
     Client::sum = 0;
+    Client::steps = 0;
     // Made once, as the stream's are for the whole connection: the slots' frames are refilled.
     static Devozaz::FrameWriter writer(*client.net->ReceiveList());
     static Devozaz::FrameCutter cutter([](std::span<const uint8_t> f) { writer.Place(f); });
@@ -162,8 +177,10 @@ int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
         writer.Publish();
         if (writer.Refused())
             std::abort(); // the reads never pass the queue's bound
-        while (client.net->Queued() > 0)
+        while (client.net->Queued() > 0) {
             client.driver.Step();
+            ++Client::steps;
+        }
     }
     return Client::sum;
 }
@@ -203,7 +220,23 @@ void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>
 
 void BM_CutAndRead(benchmark::State& state) { Measure(state, &CutAndRead); }
 void BM_CutQueueAndRead(benchmark::State& state) { Measure(state, &CutQueueAndRead); }
-void BM_CutQueueAndDispatch(benchmark::State& state) { Measure(state, &CutQueueAndDispatch); }
+// The dispatch stage also reports what share of its time the engine frames themselves take (the
+// world's frame around the connection's update, ten messages a frame), timed as as many frames
+// stepped with nothing queued.
+void BM_CutQueueAndDispatch(benchmark::State& state) {
+    Measure(state, &CutQueueAndDispatch);
+    if (state.error_occurred())
+        return;
+    Client& client = TheClient();
+    const uint64_t steps = Client::steps;
+    auto t0 = Clock::now();
+    for (uint64_t k = 0; k < steps; ++k)
+        client.driver.Step();
+    const double idle = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double perPass = Frames / state.counters["frames_per_second"];
+    state.counters["engine_frames"] = static_cast<double>(steps);
+    state.counters["engine_frames_share"] = idle / perPass;
+}
 
 void BM_BareRead(benchmark::State& state) {
     const auto& s = Stream();
