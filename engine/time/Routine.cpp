@@ -387,7 +387,7 @@ void RoutineScheduler::StopEverything() {
     Compact();
 }
 
-bool RoutineScheduler::Due(const RoutineTask* task, const ClockState& clock) const {
+inline bool RoutineScheduler::Due(const RoutineTask* task, const ClockState& clock) const {
     return !task->finished && !task->running && !task->stopRequested && task->wait == WaitKind::Seconds &&
            clock.frameCount > task->waitFrame && !(task->held && *task->held) && clock.time + Slack(clock) >= task->until;
 }
