@@ -38,6 +38,7 @@ constexpr std::array<int32_t, 6> kHeroes = {10001, 10002, 10003, 10004, 10101, 1
 constexpr const char* kMonsters = "60001|60001|60001|60001|60001|60002";
 
 bool ended = false;
+int64_t framesRun = 0; // frames the virtual clock ran, over every battle
 
 void OnResult(const eng::Objs&) { ended = true; }
 
@@ -88,8 +89,8 @@ bool Fight(BattleManager& bm) {
     ended = false;
     bm.StartRoutine(bm.PrepareBattleWait(), "PrepareBattleWait");
     eng::World& world = eng::World::Current();
-    for (int frames = 0; !ended && frames < 1'000'000 && world.TickToNextDue(); ++frames) {
-    }
+    for (int frames = 0; !ended && frames < 1'000'000 && world.TickToNextDue(); ++frames)
+        ++framesRun;
     return ended && BattleManager::battleData->win;
 }
 
@@ -101,12 +102,14 @@ void BM_SixAgainstSix(benchmark::State& state) {
         return;
     }
     int64_t wins = 0;
+    framesRun = 0;
     for (auto _ : state)
         wins += Fight(*bm) ? 1 : 0;
     benchmark::DoNotOptimize(wins);
     state.counters["battles/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["won"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
+    state.counters["frames"] = static_cast<double>(framesRun) / static_cast<double>(state.iterations());
     NetData::playerData.reset();
     BattleManager::battleData.reset();
     eng::World::Reset();

@@ -93,14 +93,19 @@ void World::Tick(double realDeltaSeconds) {
 
 bool World::TickToNextDue() {
     clock_.jumps = true;
-    bool now = !startQueue_.empty() || !destroyQueue_.empty() || routines_->HasFrameWork(clock_) ||
-               timers_->HasFrameWork(clock_);
+    const detail::RoutineScheduler::FrameAsk r = routines_->Ask(clock_);
+    const detail::TimerList::FrameAsk t = timers_->Ask(clock_);
+    bool now = !startQueue_.empty() || !destroyQueue_.empty() || r.now || t.now;
+    // A time wait or timer that began in this frame gets its frame at its end. A frame that takes
+    // no time runs for it only when that frame would do something else besides: a condition that
+    // holds now resumes at this instant, as it would have in the frame the wait's start brings.
+    if (!now && (r.fresh || t.fresh))
+        now = !scenes_->pending.empty() || routines_->WouldResumeNow(clock_);
     double at = clock_.time;
     if (!now) {
-        double r = routines_->NextDue(), t = timers_->NextDue();
-        if (r < 0 && t < 0)
+        if (r.nextDue < 0 && t.nextDue < 0)
             return false;
-        at = r < 0 ? t : t < 0 ? r : std::min(r, t);
+        at = r.nextDue < 0 ? t.nextDue : t.nextDue < 0 ? r.nextDue : std::min(r.nextDue, t.nextDue);
     }
     inFrame_ = true;
     clock_.AdvanceTo(at);

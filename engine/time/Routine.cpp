@@ -87,12 +87,22 @@ struct FramePool {
     ~FramePool();
 };
 
-// Frames freed while the thread's objects are torn down, after the pool, go to the heap.
+// The thread's pool, made on first use. A plain pointer, so that a use costs no check of a
+// thread-local's construction; frames freed after the pool is torn down go to the heap.
 thread_local bool poolGone = false;
-thread_local FramePool pool;
+thread_local FramePool* pool = nullptr;
+
+FramePool* ThreadPool() {
+    if (!pool && !poolGone) {
+        thread_local FramePool owned;
+        pool = &owned;
+    }
+    return pool;
+}
 
 FramePool::~FramePool() {
     poolGone = true;
+    pool = nullptr;
     for (size_t c = 0; c < kClasses; ++c)
         for (void* block : free[c]) {
             ASAN_UNPOISON_MEMORY_REGION(block, (c + 1) * kGrain);
@@ -106,9 +116,10 @@ size_t SizeClass(size_t size) { return (size + kGrain - 1) / kGrain; }
 
 void* RoutinePromise::operator new(std::size_t size) {
     const size_t c = SizeClass(size);
-    if (c == 0 || c > kClasses || poolGone)
+    FramePool* p = c == 0 || c > kClasses ? nullptr : ThreadPool();
+    if (!p)
         return ::operator new(size);
-    std::vector<void*>& list = pool.free[c - 1];
+    std::vector<void*>& list = p->free[c - 1];
     if (list.empty())
         return ::operator new(c * kGrain);
     void* block = list.back();
@@ -119,11 +130,12 @@ void* RoutinePromise::operator new(std::size_t size) {
 
 void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
     const size_t c = SizeClass(size);
-    if (c == 0 || c > kClasses || poolGone) {
+    FramePool* p = c == 0 || c > kClasses ? nullptr : ThreadPool();
+    if (!p) {
         ::operator delete(frame);
         return;
     }
-    std::vector<void*>& list = pool.free[c - 1];
+    std::vector<void*>& list = p->free[c - 1];
     if (list.size() < kKeep) {
         ASAN_POISON_MEMORY_REGION(frame, c * kGrain); // a kept frame is still a freed one
         list.push_back(frame);
@@ -145,57 +157,63 @@ bool RoutineHandle::IsRunning() const { return World::Current().routines().IsRun
 
 namespace {
 
-RoutineTask* Prepare(detail::RoutineFrame h, WaitKind kind) {
+RoutineTask* Prepare(World& world, detail::RoutineFrame h, WaitKind kind) {
     RoutineTask* task = RoutineScheduler::TaskOf(h);
     if (task) {
         task->wait = kind;
-        task->waitFrame = World::Current().clock().frameCount;
+        task->waitFrame = world.clock().frameCount;
         task->held = nullptr;
-        task->waitSeq = World::Current().routines().NextWaitSeq();
+        task->waitSeq = world.routines().NextWaitSeq();
     }
     return task;
 }
 
 } // namespace
 
-void NextFrame::await_suspend(detail::RoutineFrame h) const noexcept { Prepare(h, WaitKind::NextFrame); }
+void NextFrame::await_suspend(detail::RoutineFrame h) const noexcept {
+    Prepare(World::Current(), h, WaitKind::NextFrame);
+}
 
 void EndOfFrame::await_suspend(detail::RoutineFrame h) const noexcept {
-    if (RoutineTask* task = Prepare(h, WaitKind::EndOfFrame)) {
-        World& world = World::Current();
+    World& world = World::Current();
+    if (RoutineTask* task = Prepare(world, h, WaitKind::EndOfFrame)) {
         task->waitFrame = world.routines().EndOfFrameTarget(world.clock(), world.inFrame());
+        world.routines().NoteEndOfFrameWait();
     }
 }
 
 void WaitSeconds::await_suspend(detail::RoutineFrame h) const noexcept {
-    if (RoutineTask* task = Prepare(h, WaitKind::Seconds))
-        task->until = World::Current().clock().time + seconds;
+    World& world = World::Current();
+    if (RoutineTask* task = Prepare(world, h, WaitKind::Seconds))
+        task->until = world.clock().time + seconds;
 }
 
 void WaitHeld::await_suspend(detail::RoutineFrame h) const noexcept {
-    if (RoutineTask* task = Prepare(h, WaitKind::Seconds)) {
-        task->until = World::Current().clock().time + seconds;
+    World& world = World::Current();
+    if (RoutineTask* task = Prepare(world, h, WaitKind::Seconds)) {
+        task->until = world.clock().time + seconds;
         task->held = held;
     }
 }
 
 void WaitRealtime::await_suspend(detail::RoutineFrame h) const noexcept {
-    if (RoutineTask* task = Prepare(h, WaitKind::Realtime))
-        task->until = World::Current().clock().realtime + seconds;
+    World& world = World::Current();
+    if (RoutineTask* task = Prepare(world, h, WaitKind::Realtime))
+        task->until = world.clock().realtime + seconds;
 }
 
 void WaitUntil::await_suspend(detail::RoutineFrame h) const noexcept {
-    if (RoutineTask* task = Prepare(h, WaitKind::Until))
+    if (RoutineTask* task = Prepare(World::Current(), h, WaitKind::Until))
         task->predicate = &predicate;
 }
 
 void WaitWhile::await_suspend(detail::RoutineFrame h) const noexcept {
-    if (RoutineTask* task = Prepare(h, WaitKind::While))
+    if (RoutineTask* task = Prepare(World::Current(), h, WaitKind::While))
         task->predicate = &predicate;
 }
 
 void detail::CompletionWait::Suspend(RoutineFrame h) noexcept {
-    if (RoutineTask* task = Prepare(h, WaitKind::Signal)) {
+    if (RoutineTask* task = Prepare(World::Current(), h, WaitKind::Signal)) {
         task->signal = this;
         slot_ = task->slot;
         generation_ = task->generation;
@@ -369,44 +387,88 @@ void RoutineScheduler::StopEverything() {
     Compact();
 }
 
-bool RoutineScheduler::Due(const RoutineTask* task, const ClockState& clock) const {
+inline bool RoutineScheduler::Due(const RoutineTask* task, const ClockState& clock) const {
     return !task->finished && !task->running && !task->stopRequested && task->wait == WaitKind::Seconds &&
            clock.frameCount > task->waitFrame && !(task->held && *task->held) && clock.time + Slack(clock) >= task->until;
 }
 
-double RoutineScheduler::NextDue() const {
-    double best = -1;
-    for (uint32_t i : active_) {
-        const RoutineTask* task = tasks_[i].get();
-        if (task->finished || task->stopRequested || task->wait != WaitKind::Seconds || (task->held && *task->held))
-            continue;
-        if (best < 0 || task->until < best)
-            best = task->until;
-    }
-    return best;
-}
-
-bool RoutineScheduler::HasFrameWork(const ClockState& clock) const {
+RoutineScheduler::FrameAsk RoutineScheduler::Ask(const ClockState& clock) const {
+    FrameAsk ask;
     for (uint32_t i : active_) {
         const RoutineTask* task = tasks_[i].get();
         if (task->finished || task->stopRequested)
             continue;
         switch (task->wait) {
         case WaitKind::NextFrame:
-        case WaitKind::EndOfFrame: return true;
+        case WaitKind::EndOfFrame: ask.now = true; break;
         case WaitKind::Signal:
             if (task->signaled)
-                return true;
+                ask.now = true;
             break;
-        case WaitKind::Seconds:
-            if (clock.frameCount <= task->waitFrame || Due(task, clock))
-                return true;
+        case WaitKind::Seconds: {
+            const bool held = task->held && *task->held;
+            if (held) {
+                // No known end; a held wait that just began asks no more than a frame later on.
+                if (clock.frameCount <= task->waitFrame)
+                    ask.fresh = true;
+                break;
+            }
+            if (ask.nextDue < 0 || task->until < ask.nextDue)
+                ask.nextDue = task->until;
+            if (Due(task, clock))
+                ask.now = true;
+            else if (clock.frameCount <= task->waitFrame && clock.time + Slack(clock) >= task->until)
+                ask.now = true; // ends at once, yet a frame later
+            else if (clock.frameCount <= task->waitFrame)
+                ask.fresh = true;
             break;
+        }
         case WaitKind::Until:
         case WaitKind::While:
             // A condition is looked at once in a frame that takes no time; later, only in the
             // frames other waits bring.
             if (clock.frameCount <= task->waitFrame)
+                ask.now = true;
+            break;
+        default: break;
+        }
+    }
+    return ask;
+}
+
+bool RoutineScheduler::WouldResumeNow(const ClockState& clock) const {
+    for (uint32_t i : active_) {
+        const RoutineTask* task = tasks_[i].get();
+        // As the frame's pass over the routines picks them.
+        if (task->finished || task->running || task->stopRequested || task->wait == WaitKind::EndOfFrame ||
+            task->wait == WaitKind::None || clock.frameCount <= task->waitFrame)
+            continue;
+        if (task->wait == WaitKind::Seconds && task->held && *task->held)
+            continue;
+        if (!OwnerLive(task))
+            return true;
+        switch (task->wait) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Seconds:
+            if (clock.time + Slack(clock) >= task->until)
+                return true;
+            break;
+        case WaitKind::Realtime:
+            if (clock.realtime + kEpsilon >= task->until)
+                return true;
+            break;
+        case WaitKind::Until:
+        case WaitKind::While:
+            try {
+                const bool holds = (*task->predicate)();
+                if (holds == (task->wait == WaitKind::Until))
+                    return true;
+            } catch (...) {
+                return true; // the frame's own look logs it and ends the routine
+            }
+            break;
+        case WaitKind::Signal:
+            if (task->signaled)
                 return true;
             break;
         default: break;
@@ -422,9 +484,10 @@ void RoutineScheduler::ResumeDueInOrder(const ClockState& clock) {
     for (uint32_t i : active_)
         if (Due(tasks_[i].get(), clock))
             due_.push_back(tasks_[i].get());
-    std::sort(due_.begin(), due_.end(), [](const RoutineTask* a, const RoutineTask* b) {
-        return a->until != b->until ? a->until < b->until : a->waitSeq < b->waitSeq;
-    });
+    if (due_.size() > 1)
+        std::sort(due_.begin(), due_.end(), [](const RoutineTask* a, const RoutineTask* b) {
+            return a->until != b->until ? a->until < b->until : a->waitSeq < b->waitSeq;
+        });
     for (size_t k = 0; k < due_.size(); ++k) {
         RoutineTask* task = due_[k];
         // An earlier one may have stopped or re-armed it.
@@ -504,17 +567,24 @@ void RoutineScheduler::Wake(RoutineHandle handle, const void* signal, bool later
 
 void RoutineScheduler::ResumeEndOfFrame(const ClockState& clock) {
     endOfFrameStarted_ = clock.frameCount;
-    size_t n = active_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineTask* task = tasks_[active_[i]].get();
-        if (task->finished || task->running || task->stopRequested || task->wait != WaitKind::EndOfFrame ||
-            task->waitFrame > clock.frameCount)
-            continue;
-        if (!OwnerLive(task)) {
-            Finish(task);
-            continue;
+    if (endOfFrameWaits_) {
+        // Set again by each wait left for a later frame and each one begun during the pass.
+        endOfFrameWaits_ = false;
+        size_t n = active_.size();
+        for (size_t i = 0; i < n; ++i) {
+            RoutineTask* task = tasks_[active_[i]].get();
+            if (task->finished || task->stopRequested || task->wait != WaitKind::EndOfFrame)
+                continue;
+            if (task->running || task->waitFrame > clock.frameCount) {
+                endOfFrameWaits_ = true;
+                continue;
+            }
+            if (!OwnerLive(task)) {
+                Finish(task);
+                continue;
+            }
+            Run(task);
         }
-        Run(task);
     }
     Compact();
 }

@@ -59,15 +59,25 @@ public:
 
     // Phase 5 of the frame: next-frame, time and condition waits.
     void ResumeFrame(const ClockState& clock);
-    // The earliest due time of a running Seconds wait, or a negative value for none (a held
-    // wait has no known end).
-    double NextDue() const;
     uint64_t NextWaitSeq() { return ++waitSeq_; }
-    // True when a routine would resume in a frame that takes no time (a frame wait, a given
-    // signal, a Seconds wait already due).
-    bool HasFrameWork(const ClockState& clock) const;
+    // What the routines ask of the virtual clock's next frame, in one pass over them.
+    struct FrameAsk {
+        // A frame that takes no time: a frame wait, a given signal, a time wait already due, a
+        // condition just begun.
+        bool now = false;
+        // A time wait began in this frame and ends later: its own end brings the frame it needs.
+        bool fresh = false;
+        // The earliest end of a time wait that is not held, or a negative value for none.
+        double nextDue = -1;
+    };
+    FrameAsk Ask(const ClockState& clock) const;
+    // True when a frame that takes no time would still resume or end a routine: a condition that
+    // holds now, a wait on the real-time clock that is due, a routine whose object is gone.
+    bool WouldResumeNow(const ClockState& clock) const;
     // Phase 8 of the frame: end-of-frame waits.
     void ResumeEndOfFrame(const ClockState& clock);
+    // An end-of-frame wait began: the end of the frame looks at the routines.
+    void NoteEndOfFrameWait() { endOfFrameWaits_ = true; }
     // Frame whose end-of-frame waits a routine suspending now should join.
     int64_t EndOfFrameTarget(const ClockState& clock, bool inFrame) const;
     // Ends a Signal wait for signal: the routine resumes now (inside this call), or with later in
@@ -92,6 +102,7 @@ private:
     uint64_t waitSeq_ = 0;
     int64_t endOfFrameStarted_ = -1;
     bool needsCompact_ = false;
+    bool endOfFrameWaits_ = false; // some routine may wait for the end of a frame
 };
 
 } // namespace detail

@@ -48,19 +48,19 @@ bool TimerList::IsInvoking(const Component* owner, std::string_view name) const 
                        [&](const Timer& t) { return !t.cancelled && t.owner == owner && t.name == name; });
 }
 
-double TimerList::NextDue() const {
-    double best = -1;
-    for (const Timer& t : timers_)
-        if (!t.cancelled && (best < 0 || t.next < best))
-            best = t.next;
-    return best;
-}
-
-bool TimerList::HasFrameWork(const ClockState& clock) const {
-    for (const Timer& t : timers_)
-        if (!t.cancelled && (clock.frameCount <= t.startFrame || clock.time + (clock.jumps ? 0 : kEpsilon) >= t.next))
-            return true;
-    return false;
+TimerList::FrameAsk TimerList::Ask(const ClockState& clock) const {
+    FrameAsk ask;
+    for (const Timer& t : timers_) {
+        if (t.cancelled)
+            continue;
+        if (ask.nextDue < 0 || t.next < ask.nextDue)
+            ask.nextDue = t.next;
+        if (clock.time + (clock.jumps ? 0 : kEpsilon) >= t.next)
+            ask.now = true;
+        else if (clock.frameCount <= t.startFrame)
+            ask.fresh = true;
+    }
+    return ask;
 }
 
 void TimerList::Fire(const ClockState& clock) {

@@ -22,10 +22,15 @@ public:
     // Phase 6 of the frame.
     void Fire(const ClockState& clock);
     void Clear();
-    // The earliest due time of a pending timer, or a negative value for none.
-    double NextDue() const;
-    // True when a timer added this frame waits for the next frame to fire.
-    bool HasFrameWork(const ClockState& clock) const;
+    // What the timers ask of the virtual clock's next frame: `now` when one is due (a frame that
+    // takes no time fires it), `fresh` when one was added in this frame and fires later, and the
+    // earliest due time of a pending timer (negative for none).
+    struct FrameAsk {
+        bool now = false;
+        bool fresh = false;
+        double nextDue = -1;
+    };
+    FrameAsk Ask(const ClockState& clock) const;
     size_t Count() const { return timers_.size(); }
 
 private:

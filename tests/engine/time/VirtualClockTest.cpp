@@ -148,5 +148,78 @@ TEST(VirtualClock, HeldWaitStandsStillWhileHeldOnly) {
     EXPECT_EQ(m.size(), 3u);
 }
 
+// A time wait or timer brings one frame, at its end: the frames between are not stepped. A
+// condition that comes to hold in the frame a wait begins still resumes at that instant; one that
+// comes to hold in a frame that begins nothing resumes with the next due wait, as it always did.
+Routine Watcher(const bool* flag, Marks* out) {
+    co_await WaitUntil([flag] { return *flag; });
+    out->push_back({"seen", Time::timeAsDouble()});
+}
+
+TEST(VirtualClock, ATimeWaitBringsOneFrameAtItsEnd) {
+    TestDriver driver;
+    struct Stepper : Component {
+        std::vector<float>* deltas = nullptr;
+        void Update() override { deltas->push_back(Time::deltaTime()); }
+    };
+    struct Timed : Component {
+        void Go() {
+            Invoke("Later", [] {}, 0.5f);
+        }
+    };
+    auto go = GameObject::Create("go");
+    auto* host = go->AddComponent<Host>();
+    std::vector<float> deltas;
+    go->AddComponent<Stepper>()->deltas = &deltas;
+    Marks m;
+    host->StartRoutine(Sleeper("s", 1.0f, 2.0f, &m));
+    go->AddComponent<Timed>()->Go();
+    RunOut();
+    ASSERT_EQ(m.size(), 2u) << Order(m);
+    EXPECT_EQ(m[1].at, 3.0);
+    // The start of the two components takes one frame that takes no time; after it, each frame
+    // ends a wait or fires the timer.
+    EXPECT_EQ(deltas, (std::vector<float>{0.0f, 0.5f, 0.5f, 2.0f}));
+}
+
+TEST(VirtualClock, AConditionResumesWhereTheFramesBringIt) {
+    struct Setter : Component {
+        bool flag = false;
+        // Timers fire after the routines' pass: the watcher is not looked at again in this frame.
+        void SetAt(float at) {
+            Invoke("Set", [this] { flag = true; }, at);
+        }
+    };
+    struct Case {
+        const char* name;
+        float otherWait; // a wait that begins as the flag is set (at 1.0), or none (negative)
+        double seenAt;
+    };
+    const Case cases[] = {
+        {"a wait begins as the flag is set", 0.5f, 1.0},
+        {"nothing begins as the flag is set", -1, 2.0},
+    };
+    for (const Case& c : cases) {
+        TestDriver driver;
+        auto go = GameObject::Create("go");
+        auto* host = go->AddComponent<Host>();
+        auto* setter = go->AddComponent<Setter>();
+        Marks m;
+        host->StartRoutine(Watcher(&setter->flag, &m));
+        host->StartRoutine(Sleeper("late", 2.0f, -1, &m));
+        if (c.otherWait >= 0)
+            host->StartRoutine(Sleeper("other", 1.0f, c.otherWait, &m));
+        setter->SetAt(1.0f);
+        RunOut();
+        bool seen = false;
+        for (const Mark& x : m)
+            if (x.what == "seen") {
+                seen = true;
+                EXPECT_EQ(x.at, c.seenAt) << c.name << ": " << Order(m);
+            }
+        EXPECT_TRUE(seen) << c.name << ": " << Order(m);
+    }
+}
+
 } // namespace
 } // namespace eng::test
