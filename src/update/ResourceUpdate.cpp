@@ -187,11 +187,10 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
             StartEntry(next++, patch);
         }
         const bool allStarted = failedAt != none || next >= needDown.size();
-        // The kept files go to disk together, and what they record is committed once they are.
-        // The last batch waits for the last transfers, so that the update ends on one sync and
-        // not on a sync of the early ones and then another of the late.
-        // Each batch's records wait for its own sync only; the batches before it were recorded or
-        // failed on their own.
+        // The kept files go to disk together, and what they record is committed once they are;
+        // a batch's records wait for its own sync only. The last batch waits for the last
+        // transfers, so that the update ends on one sync and not on a sync of the early ones and
+        // then another of the late.
         if (syncing.size() < UpdateSyncs && !unsynced.empty() &&
             (unsynced.size() >= UpdateBatch || (allStarted && transfers.empty()))) {
             Batch batch;
