@@ -24,6 +24,9 @@ CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 
 long Millis(std::chrono::milliseconds ms) { return static_cast<long>(ms.count()); }
 
+// Finished handles kept for reuse: a batch of small requests need not make and free one each.
+constexpr size_t kIdleHandles = 16;
+
 } // namespace
 
 float HttpRequest::Progress() const {
@@ -50,6 +53,9 @@ HttpClient::~HttpClient() {
         r.error = "cancelled";
     }
     active.clear();
+    for (void* easy : idle)
+        curl_easy_cleanup(static_cast<CURL*>(easy));
+    idle.clear();
     if (multi)
         curl_multi_cleanup(Multi(multi));
 }
@@ -111,7 +117,7 @@ std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const 
 std::shared_ptr<HttpRequest> HttpClient::Start(std::shared_ptr<HttpRequest> request, const std::string* postBody,
                                                const HttpOptions& options) {
     request->maxBodyBytes = options.maxBodyBytes;
-    CURL* easy = multi ? curl_easy_init() : nullptr;
+    CURL* easy = multi ? static_cast<CURL*>(TakeHandle()) : nullptr;
     if (!easy) {
         request->done = true;
         request->error = "cannot start an HTTP transfer";
@@ -147,7 +153,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::shared_ptr<HttpRequest> requ
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(entry->postBody.size()));
     }
     if (curl_multi_add_handle(Multi(multi), easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+        ReturnHandle(easy);
         request->done = true;
         request->error = "cannot start an HTTP transfer";
         return request;
@@ -178,8 +184,28 @@ void HttpClient::Finish(Active& entry, int curlCode) {
         r.error.clear();
     }
     curl_multi_remove_handle(Multi(multi), entry.easy);
-    curl_easy_cleanup(entry.easy);
+    ReturnHandle(entry.easy);
     entry.easy = nullptr;
+}
+
+void* HttpClient::TakeHandle() {
+    if (idle.empty())
+        return curl_easy_init();
+    void* easy = idle.back();
+    idle.pop_back();
+    return easy;
+}
+
+void HttpClient::ReturnHandle(void* easy) {
+    if (!easy)
+        return;
+    if (idle.size() >= kIdleHandles) {
+        curl_easy_cleanup(static_cast<CURL*>(easy));
+        return;
+    }
+    // Every option goes back to its default, so nothing of this request reaches the next.
+    curl_easy_reset(static_cast<CURL*>(easy));
+    idle.push_back(easy);
 }
 
 void HttpClient::Cancel(const std::shared_ptr<HttpRequest>& request) {

@@ -98,8 +98,13 @@ private:
     static size_t OnBody(char* data, size_t size, size_t count, void* user);
     static int OnProgress(void* user, int64_t total, int64_t now, int64_t, int64_t);
 
+    // An easy handle of a finished transfer, reset for the next request (CURL*).
+    void* TakeHandle();
+    void ReturnHandle(void* easy);
+
     void* multi = nullptr; // CURLM*
     std::vector<std::unique_ptr<Active>> active;
+    std::vector<void*> idle; // CURL*, reset
 };
 
 // True for an http or https address with a host ("https://host[:port][/path...]"): the only

@@ -163,7 +163,7 @@ bool Files::WriteReplacing(const fs::path& file, std::span<const uint8_t> bytes,
 bool Files::Sync(const std::vector<fs::path>& paths, std::string* error) {
     // Several syncs at once: the file system commits its journal once for all that wait together,
     // where one after another each waits for a commit of its own.
-    constexpr size_t kAtOnce = 8;
+    constexpr size_t kAtOnce = 16;
     std::atomic<size_t> next{0};
     std::mutex failedMutex;
     std::string failed;

@@ -51,13 +51,17 @@ struct CacheRequest::Shared {
     std::deque<std::unique_ptr<Job>> jobs;
     std::vector<std::unique_ptr<Job>> finished;
     bool stop = false;
-    std::thread worker; // started by the first job
-    // Syncs run on a thread of their own, so the files fetched meanwhile are checked and written
-    // while a batch waits for the disk.
+    // A few threads, so that one file waiting for a busy disk does not hold up the checks and
+    // writes of the others.
+    static constexpr size_t kWorkers = 2;
+    std::vector<std::thread> workers; // started by the first job
+    // Syncs run on threads of their own, so the files fetched meanwhile are checked and written
+    // while a batch waits for the disk; a second batch's sync need not wait for the first's.
+    static constexpr size_t kSyncers = 2;
     std::condition_variable syncWake;
     std::deque<std::unique_ptr<Job>> syncs;
-    std::thread syncer; // started by the first sync
-    // What the worker kept Batched since the last sync (the worker's own).
+    std::vector<std::thread> syncers; // started by the first sync
+    // What the workers kept Batched since the last sync (under the lock).
     std::vector<fs::path> keptUnsynced;
 
     ~Shared();
@@ -183,11 +187,11 @@ CacheRequest::Shared::~Shared() {
         stop = true;
         left = jobs.size() + syncs.size();
     }
-    wake.notify_one();
-    syncWake.notify_one();
-    if (worker.joinable())
+    wake.notify_all();
+    for (std::thread& worker : workers)
         worker.join();
-    if (syncer.joinable())
+    syncWake.notify_all();
+    for (std::thread& syncer : syncers)
         syncer.join();
     for (size_t i = 0; i < left; ++i) net::NetWait::WorkEnded(); // dropped unhandled
 }
@@ -198,8 +202,9 @@ void CacheRequest::Shared::Hand(std::unique_ptr<Job> job) {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
     }
-    if (!worker.joinable())
-        worker = std::thread([this] { Work(); });
+    if (workers.empty())
+        for (size_t i = 0; i < kWorkers; ++i)
+            workers.emplace_back([this] { Work(); });
     wake.notify_one();
 }
 
@@ -215,8 +220,8 @@ void CacheRequest::Shared::Work() {
             // Every file kept before the sync was asked for goes with it.
             job->toSync = TakeUnsynced();
             syncs.push_back(std::move(job));
-            if (!syncer.joinable())
-                syncer = std::thread([this] { SyncWork(); });
+            while (syncers.size() < kSyncers)
+                syncers.emplace_back([this] { SyncWork(); });
             syncWake.notify_one();
             continue;
         }

@@ -8,13 +8,13 @@
 // leaves nothing behind.
 //
 // Transfers move on with the HTTP pump, which the frame loop polls; a finished transfer's check,
-// bundle load and file write run on the cache's own thread, so the frame never waits for them or
+// bundle load and file write run on the cache's own threads, so the frame never waits for them or
 // for the disk. A request's isDone and progress take in what has finished themselves once per
 // frame, so a routine that waits on a request needs no one else to drive it.
 //
 // A fetch kept Batched is written without waiting for the disk (it outlives the process, not a
 // power cut); SyncKept then makes every such file durable together (those files and their
-// folders, on a thread of its own), so a caller that records what it fetched records it once that
+// folders, on threads of their own), so a caller that records what it fetched records it once that
 // sync is done.
 #include <chrono>
 #include <cstdint>

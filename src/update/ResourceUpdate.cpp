@@ -127,10 +127,10 @@ void VersionManager::KeepEntry(Transfer& t, bool patch) {
     attempts = 0;
 }
 
-void VersionManager::CommitKept(bool patch) {
-    if (syncing.empty()) return;
-    eng::Settings::Transaction batch(eng::Settings::Current());
-    for (const Kept& k : syncing) {
+void VersionManager::CommitKept(const std::vector<Kept>& batch, bool patch) {
+    if (batch.empty()) return;
+    eng::Settings::Transaction together(eng::Settings::Current());
+    for (const Kept& k : batch) {
         if (!patch) {
             SaveManager::Save(k.entry.name + "_SV", k.entry.version);
             SaveManager::Save(k.entry.name, k.entry.version);
@@ -143,7 +143,6 @@ void VersionManager::CommitKept(bool patch) {
             SaveManager::Save(k.entry.name, k.entry.version);
         }
     }
-    syncing.clear();
 }
 
 // Whether the transfer ended; reports its progress and watches it for a stall meanwhile.
@@ -171,7 +170,7 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
     constexpr size_t none = static_cast<size_t>(-1);
     size_t failedAt = none;
     size_t next = from;
-    std::unique_ptr<BundleSync> sync;
+    syncing.clear();
     while (true) {
         // A fetch whose transfer is over waits only for the cache's thread: it frees its place.
         auto onTheNetwork = [this] {
@@ -188,27 +187,36 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
             StartEntry(next++, patch);
         }
         const bool allStarted = failedAt != none || next >= needDown.size();
-        // The kept files go to disk together, and what they record is committed once they are.
-        // The last batch waits for the last transfers, so that the update ends on one sync and
-        // not on a sync of the early ones and then another of the late.
-        if (!sync && !unsynced.empty() && (unsynced.size() >= UpdateBatch || (allStarted && transfers.empty()))) {
-            syncing = std::move(unsynced);
+        // The kept files go to disk together, and what they record is committed once they are;
+        // a batch's records wait for its own sync only. The last batch waits for the last
+        // transfers, so that the update ends on one sync and not on a sync of the early ones and
+        // then another of the late.
+        if (syncing.size() < UpdateSyncs && !unsynced.empty() &&
+            (unsynced.size() >= UpdateBatch || (allStarted && transfers.empty()))) {
+            Batch batch;
+            batch.kept = std::move(unsynced);
             unsynced.clear();
-            sync = StartBundleSync();
+            batch.sync = StartBundleSync();
+            syncing.push_back(std::move(batch));
         }
-        if (sync && sync->IsDone()) {
-            if (sync->Succeeded()) {
-                CommitKept(patch);
+        bool synced = false;
+        for (auto it = syncing.begin(); it != syncing.end();) {
+            if (!it->sync->IsDone()) {
+                ++it;
+                continue;
+            }
+            if (it->sync->Succeeded()) {
+                CommitKept(it->kept, patch);
             } else {
                 // Nothing of them is recorded, so they are fetched again.
-                eng::Log::Error("bundle cache: " + sync->Error());
-                for (const Kept& k : syncing) failedAt = std::min(failedAt, k.index);
+                eng::Log::Error("bundle cache: " + it->sync->Error());
+                for (const Kept& k : it->kept) failedAt = std::min(failedAt, k.index);
             }
-            syncing.clear();
-            sync.reset();
-            continue;
+            it = syncing.erase(it);
+            synced = true;
         }
-        if (transfers.empty() && allStarted && !sync && unsynced.empty()) break;
+        if (synced) continue;
+        if (transfers.empty() && allStarted && syncing.empty() && unsynced.empty()) break;
         co_await eng::NextFrame();
         for (size_t i = 0; i < transfers.size();) {
             Transfer& t = transfers[i];

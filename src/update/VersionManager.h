@@ -27,6 +27,7 @@
 namespace Devozaz {
 
 class BundleFetch;
+class BundleSync;
 
 class VersionManager : public ManagerBase<VersionManager> {
 public:
@@ -41,6 +42,9 @@ public:
     static const int32_t UpdateDownloads;
     // Fetched entries whose files are synced together and whose settings commit as one.
     static constexpr size_t UpdateBatch = 64;
+    // Batches whose sync may be under way at once: the next batch goes to disk while the one
+    // before still waits for it, so a slow disk holds up the fetches less.
+    static constexpr size_t UpdateSyncs = 2;
     // Shown on the start screen when start-up stops.
     static constexpr int32_t ConnectErrorText = -20144;
 
@@ -131,6 +135,11 @@ private:
         UpdateData entry;
         std::vector<std::pair<std::string, std::string>> tables; // the "Xml" bundle's texts
     };
+    // Kept entries whose files are being synced; recorded once the sync is done.
+    struct Batch {
+        std::vector<Kept> kept;
+        std::unique_ptr<BundleSync> sync;
+    };
     // Fetches needDown from index from (UpdateDownloads at a time) and records every entry that
     // arrived, a batch at a time; the index of the first entry that failed, or -1 as size_t.
     eng::RoutineOf<size_t> FetchPass(size_t from, bool patch);
@@ -139,13 +148,13 @@ private:
     void StartEntry(size_t index, bool patch);
     bool Watch(Transfer& t);
     void KeepEntry(Transfer& t, bool patch);
-    void CommitKept(bool patch);
+    void CommitKept(const std::vector<Kept>& batch, bool patch);
     void ReportProgress();
 
     eng::net::HttpSession http;
     std::vector<Transfer> transfers;
     std::vector<Kept> unsynced;
-    std::vector<Kept> syncing;
+    std::vector<Batch> syncing; // oldest first
     int32_t attempts = 0;
     bool failed_ = false;
     std::string failure_;

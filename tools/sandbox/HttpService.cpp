@@ -1,6 +1,9 @@
 #include "tools/sandbox/HttpService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
+
+#include <memory>
 
 namespace sandbox {
 
@@ -26,6 +29,15 @@ bool HttpService::StartLocked(std::string* error) {
     // Headers and body go out in separate writes; without this each small reply waits for the
     // client's delayed acknowledgement.
     server->set_tcp_nodelay(true);
+    // The library listens with a queue of five connections: more opened at once (an update's
+    // parallel fetches on a loaded machine) are dropped and tried again by the kernel a second
+    // later, a wait no release server would give. The socket is listened on again with the
+    // system's queue once bound.
+    auto listening = std::make_shared<int>(-1);
+    server->set_socket_options([listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        *listening = static_cast<int>(sock);
+    });
     Routes(*server);
     int bound = requestedPort == 0 ? server->bind_to_any_port("127.0.0.1")
                                    : (server->bind_to_port("127.0.0.1", requestedPort) ? requestedPort : -1);
@@ -34,6 +46,7 @@ bool HttpService::StartLocked(std::string* error) {
         server.reset();
         return false;
     }
+    if (*listening >= 0) ::listen(*listening, SOMAXCONN);
     port = static_cast<uint16_t>(bound);
     httplib::Server* s = server.get();
     thread = std::thread([s] { s->listen_after_bind(); });

@@ -257,6 +257,29 @@ TEST_F(DownloadCacheTest, ABatchWhoseFileWentBeforeItsSyncFails) {
     EXPECT_NE(sync->error().find("cannot open"), std::string::npos) << sync->error();
 }
 
+TEST_F(DownloadCacheTest, BatchesSyncedAtOnceAnswerEachForItsOwnFiles) {
+    DownloadCache cache(CacheRoot());
+    const std::string address = Url("/1900000/Android/icon_l1.bundle");
+    auto first = cache.Fetch(address, 1, {}, Durability::Batched);
+    Finish(cache, first);
+    ASSERT_TRUE(first->succeeded()) << first->error();
+    std::shared_ptr<CacheSync> early = cache.SyncKept();
+    // The next batch is kept and asked to sync while the first may still wait for the disk.
+    auto kept = cache.Fetch(address, 2, {}, Durability::Batched);
+    auto gone = cache.Fetch(address, 3, {}, Durability::Batched);
+    Finish(cache, kept);
+    Finish(cache, gone);
+    ASSERT_TRUE(kept->succeeded() && gone->succeeded());
+    std::filesystem::remove(cache.EntryPath(address, 3));
+    std::shared_ptr<CacheSync> late = cache.SyncKept();
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!(early->isDone() && late->isDone()) && std::chrono::steady_clock::now() < deadline) cache.Poll(5ms);
+    ASSERT_TRUE(early->isDone() && late->isDone());
+    EXPECT_TRUE(early->succeeded()) << "the later batch's lost file is not the earlier batch's: " << early->error();
+    EXPECT_FALSE(late->succeeded()) << "a batch with a lost file is not reported durable";
+    EXPECT_TRUE(cache.IsVersionCached(address, 1) && cache.IsVersionCached(address, 2));
+}
+
 TEST_F(DownloadCacheTest, CancelledAndAbandonedFetchesKeepNothing) {
     const std::string address = Url("/1900000/Android/icon_l1.bundle");
     std::shared_ptr<CacheRequest> abandoned;
