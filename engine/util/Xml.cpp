@@ -2,7 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -45,8 +49,132 @@ bool IsBlank(const char* s) {
     return true;
 }
 
+// The tree read through the library's accessors.
+struct ApiNodes {
+    using Node = pugi::xml_node;
+    static Node First(const pugi::xml_document& doc) { return doc.first_child(); }
+    static bool Null(Node n) { return !n; }
+    static pugi::xml_node_type Type(Node n) { return n.type(); }
+    static const char* Name(Node n) { return n.name(); }
+    static const char* Value(Node n) { return n.value(); }
+    static pugi::xml_attribute FirstAttribute(Node n) { return n.first_attribute(); }
+    static Node FirstChild(Node n) { return n.first_child(); }
+    static Node Next(Node n) { return n.next_sibling(); }
+    static Node Parent(Node n) { return n.parent(); }
+};
+
+// A node as the library lays it out (a header word whose low four bits are the type, the name,
+// the value, the parent, the first child, the previous and the next sibling, the first
+// attribute). A walk over a large table visits hundreds of thousands of nodes; reading them
+// directly saves several library calls on each. DirectNodes() checks the layout against the
+// library's accessors once; where it differs the accessors are used.
+struct RawNode {
+    uintptr_t header;
+    const char* name;
+    const char* value;
+    const RawNode* parent;
+    const RawNode* firstChild;
+    const RawNode* previous;
+    const RawNode* next;
+    const void* firstAttribute;
+};
+
+struct RawNodes {
+    using Node = const RawNode*;
+    static Node Of(pugi::xml_node n) { return static_cast<Node>(std::bit_cast<const void*>(n)); }
+    static Node First(const pugi::xml_document& doc) { return Of(doc.first_child()); }
+    static bool Null(Node n) { return n == nullptr; }
+    static pugi::xml_node_type Type(Node n) { return static_cast<pugi::xml_node_type>(n->header & 15); }
+    static const char* Name(Node n) { return n->name ? n->name : ""; }
+    static const char* Value(Node n) { return n->value ? n->value : ""; }
+    static pugi::xml_attribute FirstAttribute(Node n) { return std::bit_cast<pugi::xml_attribute>(n->firstAttribute); }
+    static Node FirstChild(Node n) { return n->firstChild; }
+    static Node Next(Node n) { return n->next; }
+    static Node Parent(Node n) { return n->parent; }
+};
+
+bool DirectNodes() {
+#ifdef PUGIXML_COMPACT
+    return false; // compact nodes hold offsets, not pointers
+#else
+    static_assert(sizeof(pugi::xml_node) == sizeof(void*) && std::is_trivially_copyable_v<pugi::xml_node>);
+    char text[] = "<r a=\"1\"><c/>t<!--x--><d b=\"2\"><e/></d></r>";
+    pugi::xml_document doc;
+    if (!doc.load_buffer_inplace(text, sizeof text - 1, pugi::parse_default | pugi::parse_comments,
+                                 pugi::encoding_utf8)) {
+        return false;
+    }
+    int seen = 0;
+    // Every node of the document against what the accessors say of it, depth first.
+    std::vector<pugi::xml_node> todo = {doc};
+    while (!todo.empty()) {
+        pugi::xml_node n = todo.back();
+        todo.pop_back();
+        RawNodes::Node r = RawNodes::Of(n);
+        if (RawNodes::Type(r) != n.type() || RawNodes::Name(r) != std::string_view(n.name()) ||
+            (r->name && r->name != n.name()) || (r->value && r->value != n.value()) ||
+            RawNodes::Value(r) != std::string_view(n.value()) || r->parent != RawNodes::Of(n.parent()) ||
+            r->firstChild != RawNodes::Of(n.first_child()) || r->next != RawNodes::Of(n.next_sibling()) ||
+            std::bit_cast<const void*>(RawNodes::FirstAttribute(r)) != std::bit_cast<const void*>(n.first_attribute())) {
+            return false;
+        }
+        ++seen;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+            todo.push_back(c);
+        }
+    }
+    return seen == 7;
+#endif
+}
+
 // Reports the tree below the document node, depth first, without recursion so that a deeply
 // nested document cannot exhaust the stack.
+template <class Nodes>
+XmlResult WalkTree(const pugi::xml_document& doc, XmlContentHandler& handler) {
+    typename Nodes::Node node = Nodes::First(doc);
+    while (!Nodes::Null(node)) {
+        bool descend = false;
+        switch (Nodes::Type(node)) {
+        case pugi::node_element:
+            handler.OnStartElement(Nodes::Name(node), XmlAttributes(Nodes::FirstAttribute(node)));
+            descend = true;
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            handler.OnCharacters(Nodes::Value(node));
+            break;
+        default:
+            break;
+        }
+        if (handler.IsAborted()) {
+            return {handler.AbortReason(), 0};
+        }
+        if (descend && !Nodes::Null(Nodes::FirstChild(node))) {
+            node = Nodes::FirstChild(node);
+            continue;
+        }
+        if (descend) {
+            handler.OnEndElement(Nodes::Name(node));
+            if (handler.IsAborted()) {
+                return {handler.AbortReason(), 0};
+            }
+        }
+        // Climb until a next sibling exists, closing the elements left behind.
+        while (!Nodes::Null(node) && Nodes::Null(Nodes::Next(node))) {
+            node = Nodes::Parent(node);
+            if (Nodes::Null(node) || Nodes::Type(node) == pugi::node_document) {
+                return {};
+            }
+            handler.OnEndElement(Nodes::Name(node));
+            if (handler.IsAborted()) {
+                return {handler.AbortReason(), 0};
+            }
+        }
+        node = Nodes::Next(node);
+    }
+    return {};
+}
+
 XmlResult Walk(const pugi::xml_document& doc, XmlContentHandler& handler) {
     int roots = 0;
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
@@ -59,49 +187,8 @@ XmlResult Walk(const pugi::xml_document& doc, XmlContentHandler& handler) {
     if (roots != 1) {
         return {roots == 0 ? "no document element" : "more than one document element", 0};
     }
-
-    pugi::xml_node node = doc.first_child();
-    while (node) {
-        bool descend = false;
-        switch (node.type()) {
-        case pugi::node_element:
-            handler.OnStartElement(node.name(), XmlAttributes(node.first_attribute()));
-            descend = true;
-            break;
-        case pugi::node_pcdata:
-        case pugi::node_cdata:
-            handler.OnCharacters(node.value());
-            break;
-        default:
-            break;
-        }
-        if (handler.IsAborted()) {
-            return {handler.AbortReason(), 0};
-        }
-        if (descend && node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        if (descend) {
-            handler.OnEndElement(node.name());
-            if (handler.IsAborted()) {
-                return {handler.AbortReason(), 0};
-            }
-        }
-        // Climb until a next sibling exists, closing the elements left behind.
-        while (node && !node.next_sibling()) {
-            node = node.parent();
-            if (!node || node.type() == pugi::node_document) {
-                return {};
-            }
-            handler.OnEndElement(node.name());
-            if (handler.IsAborted()) {
-                return {handler.AbortReason(), 0};
-            }
-        }
-        node = node.next_sibling();
-    }
-    return {};
+    static const bool direct = DirectNodes();
+    return direct ? WalkTree<RawNodes>(doc, handler) : WalkTree<ApiNodes>(doc, handler);
 }
 
 } // namespace

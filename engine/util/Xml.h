@@ -97,23 +97,6 @@ public:
             nextName = Handle(next) ? next.name() : nullptr;
         }
 
-        // text is NUL-terminated and followed, in the same buffer, by two bytes of markup and
-        // then by following when the usual spacing holds: the NUL sits just before those two
-        // bytes exactly then, as the bytes between a text's end and the next text are markup
-        // (quote, equals sign, white space) and never NUL.
-        static std::string_view Span(const char* text, const char* following) {
-            const auto t = reinterpret_cast<uintptr_t>(text);
-            const auto f = reinterpret_cast<uintptr_t>(following);
-            if (f >= t + 2 && f - t - 2 < kSpanLimit) {
-                const size_t n = f - t - 2;
-                if (text[n] == '\0') {
-                    return {text, n};
-                }
-            }
-            return text;
-        }
-        static constexpr uintptr_t kSpanLimit = uintptr_t{1} << 24;
-
         pugi::xml_attribute at;
         pugi::xml_attribute next;
         const char* name_ = nullptr;
@@ -128,7 +111,46 @@ public:
     iterator end() const { return {}; }
     bool empty() const { return !Handle(first); }
 
+    // Calls f(name, value) for every attribute in order, the texts as the iterator's Name() and
+    // Value() give them: one tight loop for the readers of millions of attributes.
+    template <class F>
+    void ForEach(F&& f) const {
+        if (!Direct()) {
+            for (iterator it = begin(), e = end(); it != e; ++it) {
+                f(it.Name(), it.Value());
+            }
+            return;
+        }
+        const RawAttribute* a = Raw(first);
+        const char* name = a ? Text(a->name) : nullptr;
+        while (a) {
+            const char* value = Text(a->value);
+            const RawAttribute* next = a->next;
+            const char* nextName = next ? Text(next->name) : nullptr;
+            f(Span(name, value), nextName ? Span(value, nextName) : std::string_view(value));
+            a = next;
+            name = nextName;
+        }
+    }
+
 private:
+    // text is NUL-terminated and followed, in the same buffer, by two bytes of markup and then
+    // by following when the usual spacing holds: the NUL sits just before those two bytes
+    // exactly then, as the bytes between a text's end and the next text are markup (quote,
+    // equals sign, white space) and never NUL.
+    static std::string_view Span(const char* text, const char* following) {
+        const auto t = reinterpret_cast<uintptr_t>(text);
+        const auto f = reinterpret_cast<uintptr_t>(following);
+        if (f >= t + 2 && f - t - 2 < kSpanLimit) {
+            const size_t n = f - t - 2;
+            if (text[n] == '\0') {
+                return {text, n};
+            }
+        }
+        return text;
+    }
+    static constexpr uintptr_t kSpanLimit = uintptr_t{1} << 24;
+
     // pugixml's handles are one pointer each (their header says so); comparing that pointer
     // directly saves a library call per attribute, which adds up over millions of them.
     static_assert(sizeof(pugi::xml_attribute) == sizeof(void*) && std::is_trivially_copyable_v<pugi::xml_attribute>);

@@ -1,10 +1,14 @@
 #include "src/config/StringPool.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
 namespace Devozaz {
+
+// A tiny value's cell puts its tag in the top byte of the id, which the bytes of the text precede.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -80,7 +84,7 @@ char* StringPool::Store(std::string_view text) {
     if (text.size() > UINT32_MAX) {
         throw std::length_error("text too long for the string pool");
     }
-    if (starts.size() >= UINT32_MAX - 1) {
+    if (starts.size() >= kMaxIds) {
         throw std::length_error("string pool full");
     }
     uint8_t prefix[5];
@@ -100,15 +104,13 @@ char* StringPool::Store(std::string_view text) {
         at = chunks.back().get(); // the current chunk (cursor) keeps filling afterwards
     } else {
         if (need > left) {
-            while (nextChunk < kChunk && nextChunk < need * 4) {
-                nextChunk *= 2;
-            }
-            size_t size = std::max(nextChunk, need);
+            // A quarter of what the pool holds: the unused end of the last chunk stays a small
+            // share of the pool, small pools included, while a large one takes few chunks.
+            const size_t size = std::max(std::clamp(chunkBytes / 4, kFirstChunk, kChunk), need);
             chunks.push_back(std::make_unique_for_overwrite<char[]>(size));
             chunkBytes += size;
             cursor = chunks.back().get();
             left = size;
-            nextChunk = std::min(kChunk, nextChunk * 2);
         }
         at = cursor;
         cursor += need;
@@ -122,34 +124,38 @@ char* StringPool::Store(std::string_view text) {
     return at;
 }
 
-void StringPool::GrowShort() {
-    std::vector<ShortSlot> bigger(shortSlots.size() * 2, ShortSlot{0, 0});
-    size_t m = bigger.size() - 1;
+void StringPool::GrowShort() { RehashShort(shortSlots.size() * 2); }
+
+void StringPool::GrowLong() { RehashLong(longSlots.size() * 2); }
+
+void StringPool::RehashShort(size_t size) {
+    std::vector<ShortSlot> next(size, ShortSlot{0, 0});
+    size_t m = next.size() - 1;
     for (const ShortSlot& s : shortSlots) {
         if (s.id1) {
             size_t i = ShortIndex(s.key, m);
-            while (bigger[i].id1) {
+            while (next[i].id1) {
                 i = (i + 1) & m;
             }
-            bigger[i] = s;
+            next[i] = s;
         }
     }
-    shortSlots.swap(bigger);
+    shortSlots.swap(next);
 }
 
-void StringPool::GrowLong() {
-    std::vector<LongSlot> bigger(longSlots.size() * 2, LongSlot{nullptr, 0, 0});
-    size_t m = bigger.size() - 1;
+void StringPool::RehashLong(size_t size) {
+    std::vector<LongSlot> next(size, LongSlot{nullptr, 0, 0});
+    size_t m = next.size() - 1;
     for (const LongSlot& s : longSlots) {
         if (s.text) {
             size_t i = s.tag & m;
-            while (bigger[i].text) {
+            while (next[i].text) {
                 i = (i + 1) & m;
             }
-            bigger[i] = s;
+            next[i] = s;
         }
     }
-    longSlots.swap(bigger);
+    longSlots.swap(next);
 }
 
 // The probe is inline where values are added (most values are short and already there); adding
@@ -204,6 +210,9 @@ void StringPool::AddValues(const std::string_view* texts, size_t n, Id* out) {
         // Hash every short text, asking for the slot each will read first...
         for (size_t j = 0; j < count; ++j) {
             const size_t len = batch[j].size();
+            if (len <= kInlineUpTo) {
+                continue;
+            }
             if (len < 8) {
                 keys[j] = ShortKey(batch[j]);
                 __builtin_prefetch(&shortSlots[ShortIndex(keys[j], shortSlots.size() - 1)]);
@@ -225,7 +234,13 @@ void StringPool::AddValues(const std::string_view* texts, size_t n, Id* out) {
         // ...and look them up for real (the hints above may be stale by now; these are not).
         for (size_t j = 0; j < count; ++j) {
             const std::string_view t = batch[j];
-            if (t.size() < 8) {
+            if (t.size() <= kInlineUpTo) {
+                uint8_t cell[4] = {0, 0, 0, static_cast<uint8_t>(kInlineTag | t.size())};
+                for (size_t k = 0; k < t.size(); ++k) {
+                    cell[k] = static_cast<uint8_t>(t[k]);
+                }
+                std::memcpy(&out[base + j], cell, 4);
+            } else if (t.size() < 8) {
                 out[base + j] = InternShort(keys[j], t);
             } else if (t.size() < kShareBelow) {
                 out[base + j] = InternLong(static_cast<uint32_t>(keys[j]), t);
@@ -256,6 +271,30 @@ std::optional<StringPool::Id> StringPool::Find(std::string_view text) const {
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The fewest slots, a power of two, that hold count at most three quarters full.
+size_t TrimmedSlots(size_t count, size_t now) {
+    size_t size = 16;
+    while (size < now && count * 4 > size * 3) {
+        size *= 2;
+    }
+    return size;
+}
+
+} // namespace
+
+void StringPool::Trim() {
+    starts.shrink_to_fit();
+    chunks.shrink_to_fit();
+    if (size_t size = TrimmedSlots(shortCount, shortSlots.size()); size < shortSlots.size()) {
+        RehashShort(size);
+    }
+    if (size_t size = TrimmedSlots(longCount, longSlots.size()); size < longSlots.size()) {
+        RehashLong(size);
+    }
 }
 
 size_t StringPool::HeapBytes() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Interned texts: every distinct text is kept once and named by a small integer id, so that the
-// many equal column names and values of the tables cost one copy each and a row holds only ids.
+// many equal column names and values of the tables cost one copy each and a row holds only ids
+// (values of a few bytes it holds itself).
 // Long values (descriptions, language texts) rarely repeat: they are kept as they come, without
 // the lookup. Texts never move once stored: a view from View() stays valid for the life of the pool.
 #include <cstddef>
@@ -25,21 +26,41 @@ public:
     // Values of this many bytes or more are not looked up by AddValues.
     static constexpr size_t kShareBelow = 16;
 
-    // Stores n values into out: the short ones interned, the long ones kept as they are (each
-    // its own id). Looking up a batch lets the memory reads of the lookups overlap, which is most
-    // of the cost in a large pool.
+    // Values of up to this many bytes (small numbers, mostly) are held in their cell itself.
+    static constexpr size_t kInlineUpTo = 3;
+
+    // Stores n values into the cells out: the tiny ones held in the cell, the short ones
+    // interned, the long ones kept as they are (each its own id). Looking up a batch lets the
+    // memory reads of the lookups overlap, which is most of the cost in a large pool.
     void AddValues(const std::string_view* texts, size_t n, Id* out);
+    // The text of a cell that AddValues filled, read where the cell is kept: a tiny value's
+    // bytes are the cell's own, valid while the cell stays where it is.
+    std::string_view Value(const Id& cell) const {
+        const auto* b = reinterpret_cast<const uint8_t*>(&cell);
+        if (b[3] & kInlineTag) {
+            return {reinterpret_cast<const char*>(b), static_cast<size_t>(b[3] & 3)};
+        }
+        return View(cell);
+    }
     // The id of text when it is already in the pool.
     std::optional<Id> Find(std::string_view text) const;
 
     std::string_view View(Id id) const { return Decode(starts[id]); }
 
     size_t Count() const { return starts.size(); }
+    // Gives back what the growing left unused (the spare room of the id list and of the lookup
+    // tables), once no more texts are expected for a while; adding more afterwards still works.
+    void Trim();
     size_t HeapBytes() const;
 
     static uint64_t Hash(std::string_view text);
 
 private:
+    // The top byte of a cell holding its own text: the tag and the length; the text's bytes come
+    // first (the ids of the pool stay below 2^31, so their top byte never has the tag).
+    static constexpr uint8_t kInlineTag = 0x80;
+    static constexpr size_t kMaxIds = size_t{1} << 31;
+
     // A text in the arena: its byte count in 7-bit groups, low group first, then the bytes.
     static std::string_view Decode(const char* at) {
         const auto* p = reinterpret_cast<const uint8_t*>(at);
@@ -54,10 +75,12 @@ private:
 
     // Texts of up to seven bytes (most values are short numbers) are found by an 8-byte key
     // holding the bytes and the length, without reading the texts themselves.
-    struct ShortSlot {
+#pragma pack(push, 4)
+    struct ShortSlot { // twelve bytes: the table holds most of the pool's entries
         uint64_t key;
         uint32_t id1; // id + 1; 0 marks an empty slot
     };
+#pragma pack(pop)
     // Longer texts: the text's place in the arena, so that a hit reads the text directly.
     struct LongSlot {
         const char* text; // null marks an empty slot
@@ -74,6 +97,8 @@ private:
     Id InternLong(uint32_t tag, std::string_view text);
     void GrowShort();
     void GrowLong();
+    void RehashShort(size_t size);
+    void RehashLong(size_t size);
 
     // Chunks grow from small to large, so that a few small tables do not cost a large chunk.
     static constexpr size_t kFirstChunk = size_t{4} << 10;
@@ -81,7 +106,6 @@ private:
 
     std::vector<std::unique_ptr<char[]>> chunks;
     size_t chunkBytes = 0; // bytes of all chunks, for HeapBytes
-    size_t nextChunk = kFirstChunk;
     char* cursor = nullptr;
     size_t left = 0;
     std::vector<const char*> starts; // id -> text in the arena

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 
@@ -9,26 +10,26 @@ namespace Devozaz {
 
 // ---- Row ---------------------------------------------------------------------------------
 
-int32_t Row::Id() const { return table->rows[index].id; }
+int32_t Row::Id() const { return table->Rows()[index].id; }
 
-size_t Row::size() const { return table->layouts[table->rows[index].layout].count; }
+size_t Row::size() const { return table->Layouts()[table->Rows()[index].layout].count; }
 
 Row::value_type Row::iterator::operator*() const {
-    const Table::RowRecord& r = table->rows[row];
-    const Table::Layout& l = table->layouts[r.layout];
-    return {table->pool->View(table->layoutNames[l.names + col]), table->pool->View(table->cells[r.cells + col])};
+    const Table::RowRecord& r = table->Rows()[row];
+    const Table::Layout& l = table->Layouts()[r.layout];
+    return {table->pool->View(table->LayoutNames()[l.names + col]), table->pool->Value(table->Cells()[r.cells + col])};
 }
 
 int Row::Column(std::string_view column) const {
-    const Table::RowRecord& r = table->rows[index];
-    const Table::Layout& l = table->layouts[r.layout];
+    const Table::RowRecord& r = table->Rows()[index];
+    const Table::Layout& l = table->Layouts()[r.layout];
     // Column names are interned, so one lookup of the name turns the walk over the layout into
     // a comparison of ids; a name the pool has never seen is in no layout.
     const std::optional<StringPool::Id> id = table->pool->Find(column);
     if (!id) {
         return -1;
     }
-    const uint32_t* names = table->layoutNames.data() + l.names;
+    const uint32_t* names = table->LayoutNames() + l.names;
     for (uint32_t i = 0; i < l.count; ++i) {
         if (names[i] == *id) {
             return static_cast<int>(i);
@@ -55,7 +56,7 @@ std::optional<std::string_view> Row::Get(std::string_view column) const {
     if (c < 0) {
         return std::nullopt;
     }
-    return table->pool->View(table->cells[table->rows[index].cells + static_cast<uint32_t>(c)]);
+    return table->pool->Value(table->Cells()[table->Rows()[index].cells + static_cast<uint32_t>(c)]);
 }
 
 bool Row::TryGetValue(std::string_view column, std::string_view& value) const {
@@ -68,20 +69,20 @@ bool Row::TryGetValue(std::string_view column, std::string_view& value) const {
 
 // ---- Table -------------------------------------------------------------------------------
 
-Table::value_type Table::iterator::operator*() const { return {table->rows[index].id, Row(table, index)}; }
+Table::value_type Table::iterator::operator*() const { return {table->Rows()[index].id, Row(table, index)}; }
 
 Table::iterator Table::find(int32_t id) const {
-    if (byId.empty()) {
-        auto it = std::lower_bound(rows.begin(), rows.end(), id,
-                                   [](const RowRecord& r, int32_t v) { return r.id < v; });
-        if (it == rows.end() || it->id != id) {
+    const RowRecord* rows = Rows();
+    if (byIdCount == 0) {
+        auto it = std::lower_bound(rows, rows + rowCount, id, [](const RowRecord& r, int32_t v) { return r.id < v; });
+        if (it == rows + rowCount || it->id != id) {
             return end();
         }
-        return {this, static_cast<uint32_t>(it - rows.begin())};
+        return {this, static_cast<uint32_t>(it - rows)};
     }
-    auto it = std::lower_bound(byId.begin(), byId.end(), id,
-                               [this](uint32_t r, int32_t v) { return rows[r].id < v; });
-    if (it == byId.end() || rows[*it].id != id) {
+    const uint32_t* byId = ById();
+    auto it = std::lower_bound(byId, byId + byIdCount, id, [rows](uint32_t r, int32_t v) { return rows[r].id < v; });
+    if (it == byId + byIdCount || rows[*it].id != id) {
         return end();
     }
     return {this, *it};
@@ -103,32 +104,41 @@ std::optional<Row> Table::Get(int32_t id) const {
     return Row(this, it.index);
 }
 
-size_t Table::HeapBytes() const {
-    return rows.capacity() * sizeof(RowRecord) + byId.capacity() * sizeof(uint32_t) +
-           layouts.capacity() * sizeof(Layout) + layoutNames.capacity() * sizeof(uint32_t) +
-           cells.capacity() * sizeof(uint32_t);
-}
+size_t Table::HeapBytes() const { return BlockBytes(); }
 
 // ---- TableBuilder ------------------------------------------------------------------------
 
-thread_local TableBuilder::Vectors TableBuilder::shared;
+thread_local TableBuilder::Scratch TableBuilder::shared;
 
-TableBuilder::TableBuilder(std::shared_ptr<StringPool> p)
-    : table(new Table(std::move(p))), rows(shared.busy ? ownRows : shared.rows),
-      cells(shared.busy ? ownCells : shared.cells), sharesVectors(!shared.busy) {
-    pool = table->pool.get();
-    shared.busy = true;
+void TableBuilder::Scratch::Reset() {
     rows.clear();
     cells.clear();
+    layouts.clear();
+    layoutNames.clear();
+    layoutHashes.clear();
+    layoutSlots.assign(16, 0);
+    lastNames.clear();
+    lastIds.clear();
+    rowNames.clear();
+    values.clear();
+    columns.clear();
+}
+
+TableBuilder::TableBuilder(std::shared_ptr<StringPool> p)
+    : table(new Table(std::move(p))), own(shared.busy ? std::make_unique<Scratch>() : nullptr),
+      s(own ? *own : shared) {
+    pool = table->pool.get();
+    s.busy = true;
+    s.Reset();
 }
 
 TableBuilder::~TableBuilder() {
-    if (sharesVectors) {
-        shared.busy = false;
+    if (!own) {
+        s.busy = false;
         // Keep what a typical table needs, not what the largest one did.
-        if (cells.capacity() > (size_t{4} << 20)) {
-            std::vector<uint32_t>().swap(cells);
-            std::vector<Table::RowRecord>().swap(rows);
+        if (s.cells.capacity() > (size_t{4} << 20)) {
+            std::vector<uint32_t>().swap(s.cells);
+            std::vector<Table::RowRecord>().swap(s.rows);
         }
     }
 }
@@ -177,6 +187,7 @@ inline bool SameName(std::string_view a, std::string_view b) {
 uint32_t TableBuilder::ColumnId(std::string_view name) {
     // The rows of a table name their columns in much the same order, so the column after the one
     // found last is nearly always the one.
+    auto& columns = s.columns;
     const size_t k = columns.size();
     for (size_t i = 0; i < k; ++i) {
         size_t j = columnHint + i;
@@ -196,74 +207,127 @@ uint32_t TableBuilder::ColumnId(std::string_view name) {
     return id;
 }
 
+namespace {
+
+uint64_t LayoutHash(const uint32_t* ids, size_t n) {
+    uint64_t h = n;
+    for (size_t i = 0; i < n; ++i) {
+        h = (h ^ ids[i]) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
+} // namespace
+
+uint32_t TableBuilder::FindLayout(uint64_t hash) const {
+    const size_t m = s.layoutSlots.size() - 1;
+    const size_t n = s.ids.size();
+    for (size_t i = hash & m; s.layoutSlots[i]; i = (i + 1) & m) {
+        const uint32_t l = s.layoutSlots[i] - 1;
+        if (s.layoutHashes[l] == hash && s.layouts[l].count == n &&
+            std::equal(s.ids.begin(), s.ids.end(), s.layoutNames.begin() + s.layouts[l].names)) {
+            return l;
+        }
+    }
+    return UINT32_MAX;
+}
+
 bool TableBuilder::NewLayout(std::string& error) {
     // A row that changes the layout mostly leaves out or adds a column or two of the row before:
     // each name is looked for a few places ahead in the previous layout first.
-    scratch.clear();
+    auto& ids = s.ids;
+    ids.clear();
     size_t cursor = 0;
-    for (std::string_view name : rowNames) {
+    for (std::string_view name : s.rowNames) {
         uint32_t id = UINT32_MAX;
-        for (size_t d = 0; d < 4 && cursor + d < lastNames.size(); ++d) {
-            if (SameName(lastNames[cursor + d], name)) {
-                id = lastIds[cursor + d];
+        for (size_t d = 0; d < 4 && cursor + d < s.lastNames.size(); ++d) {
+            if (SameName(s.lastNames[cursor + d], name)) {
+                id = s.lastIds[cursor + d];
                 cursor += d + 1;
                 break;
             }
         }
-        scratch.push_back(id != UINT32_MAX ? id : ColumnId(name));
+        ids.push_back(id != UINT32_MAX ? id : ColumnId(name));
     }
-    const std::string_view key(reinterpret_cast<const char*>(scratch.data()), scratch.size() * sizeof(uint32_t));
-    auto it = layoutIndex.find(key);
-    if (it == layoutIndex.end()) {
-        std::vector<uint32_t> sorted = scratch;
-        std::sort(sorted.begin(), sorted.end());
-        auto dup = std::adjacent_find(sorted.begin(), sorted.end());
-        if (dup != sorted.end()) {
+    const uint64_t hash = LayoutHash(ids.data(), ids.size());
+    uint32_t layout = FindLayout(hash);
+    if (layout == UINT32_MAX) {
+        s.sorted.assign(ids.begin(), ids.end());
+        std::sort(s.sorted.begin(), s.sorted.end());
+        auto dup = std::adjacent_find(s.sorted.begin(), s.sorted.end());
+        if (dup != s.sorted.end()) {
             error = "column \"" + std::string(pool->View(*dup)) + "\" given twice in one row";
             return false;
         }
-        it = layoutIndex.emplace(std::string(key), static_cast<uint32_t>(table->layouts.size())).first;
-        table->layouts.push_back({static_cast<uint32_t>(table->layoutNames.size()),
-                                  static_cast<uint32_t>(scratch.size())});
-        table->layoutNames.insert(table->layoutNames.end(), scratch.begin(), scratch.end());
+        layout = static_cast<uint32_t>(s.layouts.size());
+        s.layouts.push_back({static_cast<uint32_t>(s.layoutNames.size()), static_cast<uint32_t>(ids.size())});
+        s.layoutNames.insert(s.layoutNames.end(), ids.begin(), ids.end());
+        s.layoutHashes.push_back(hash);
+        // Index the new layout, keeping the index at most half full.
+        if (s.layouts.size() * 2 > s.layoutSlots.size()) {
+            s.layoutSlots.assign(s.layoutSlots.size() * 2, 0);
+            const size_t m = s.layoutSlots.size() - 1;
+            for (uint32_t l = 0; l < s.layouts.size(); ++l) {
+                size_t i = s.layoutHashes[l] & m;
+                while (s.layoutSlots[i]) {
+                    i = (i + 1) & m;
+                }
+                s.layoutSlots[i] = l + 1;
+            }
+        } else {
+            const size_t m = s.layoutSlots.size() - 1;
+            size_t i = hash & m;
+            while (s.layoutSlots[i]) {
+                i = (i + 1) & m;
+            }
+            s.layoutSlots[i] = layout + 1;
+        }
     }
-    lastLayout = it->second;
-    lastIds.swap(scratch);
-    lastNames.clear();
-    for (uint32_t id : lastIds) {
-        lastNames.push_back(pool->View(id));
-    }
+    lastLayout = layout;
+    s.lastIds.swap(ids);
+    s.lastNames.assign(s.rowNames.begin(), s.rowNames.end());
     return true;
 }
 
 bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
-    eng::XmlAttributes::iterator at = attributes.begin();
-    const eng::XmlAttributes::iterator end = attributes.end();
-    if (at == end) {
+    if (attributes.empty()) {
         error = "a row without attributes";
         return false;
     }
-    int32_t id = 0;
-    if (std::string_view idText = at.Value(); !ParseRowId(idText, id)) {
-        error = "row id \"" + std::string(idText) + "\" is not a 32-bit integer";
-        return false;
-    }
-    ++at;
-    // One walk over the columns: their values are collected while their names are compared with
-    // the layout of the row before, which rows of one table nearly always repeat. The values are
-    // interned in batches across rows (the lookups of a batch overlap their memory reads); their
-    // texts stay in the parsed buffer until Finish.
+    // One walk over the attributes, the first being the row id: the values of the columns are
+    // collected while their names are compared with the layout of the row before, which rows of
+    // one table nearly always repeat. The values are interned in batches across rows (the
+    // lookups of a batch overlap their memory reads); their texts stay in the parsed buffer until
+    // Finish.
+    auto& values = s.values;
+    auto& rowNames = s.rowNames;
+    const std::string_view* lastNames = s.lastNames.data();
+    const size_t lastCount = s.lastNames.size();
     const size_t mark = values.size();
-    auto first = static_cast<uint32_t>(cells.size() + mark);
+    const auto first = static_cast<uint32_t>(s.cells.size() + mark);
+    std::string_view idText;
+    bool isId = true;
     bool same = lastLayout != UINT32_MAX;
     rowNames.clear();
-    for (auto c = at; c != end; ++c) {
-        const std::string_view name = c.Name();
-        same = same && rowNames.size() < lastNames.size() && SameName(lastNames[rowNames.size()], name);
+    attributes.ForEach([&](std::string_view name, std::string_view value) {
+        if (isId) {
+            idText = value;
+            isId = false;
+            return;
+        }
+        const size_t k = rowNames.size();
+        same = same && k < lastCount && SameName(lastNames[k], name);
         rowNames.push_back(name);
-        values.push_back(c.Value());
+        values.push_back(value);
+    });
+    int32_t id = 0;
+    if (!ParseRowId(idText, id)) {
+        error = "row id \"" + std::string(idText) + "\" is not a 32-bit integer";
+        values.resize(mark);
+        return false;
     }
-    same = same && rowNames.size() == lastNames.size();
+    same = same && rowNames.size() == lastCount;
     if (!same && !NewLayout(error)) {
         values.resize(mark);
         return false;
@@ -271,37 +335,36 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
     if (values.size() >= 1024) {
         Flush();
     }
-    rows.push_back({id, lastLayout, first});
+    s.rows.push_back({id, lastLayout, first});
     return true;
 }
 
 void TableBuilder::Flush() {
-    size_t first = cells.size();
-    cells.resize(first + values.size());
-    pool->AddValues(values.data(), values.size(), cells.data() + first);
-    values.clear();
+    size_t first = s.cells.size();
+    s.cells.resize(first + s.values.size());
+    pool->AddValues(s.values.data(), s.values.size(), s.cells.data() + first);
+    s.values.clear();
 }
 
 bool TableBuilder::Finish(std::string& error) {
     Flush();
+    const auto& rows = s.rows;
     bool ascending = true;
     bool descending = true;
     for (size_t i = 1; i < rows.size() && (ascending || descending); ++i) {
         ascending = ascending && rows[i - 1].id < rows[i].id;
         descending = descending && rows[i - 1].id > rows[i].id;
     }
+    auto& byId = s.sorted; // free by now
+    byId.clear();
     if (!ascending && descending) {
         // Language tables count down from -1: their order by id is the document's, reversed.
-        auto& byId = table->byId;
         byId.resize(rows.size());
-        byId.shrink_to_fit();
         for (size_t i = 0; i < rows.size(); ++i) {
             byId[i] = static_cast<uint32_t>(rows.size() - 1 - i);
         }
     } else if (!ascending) {
-        auto& byId = table->byId;
         byId.resize(rows.size());
-        byId.shrink_to_fit();
         std::iota(byId.begin(), byId.end(), 0u);
         std::stable_sort(byId.begin(), byId.end(), [&](uint32_t a, uint32_t b) { return rows[a].id < rows[b].id; });
         for (size_t i = 1; i < byId.size(); ++i) {
@@ -311,11 +374,19 @@ bool TableBuilder::Finish(std::string& error) {
             }
         }
     }
-    // Exactly sized copies: the building vectors are kept for the next table.
-    table->rows.assign(rows.begin(), rows.end());
-    table->cells.assign(cells.begin(), cells.end());
-    table->layouts.shrink_to_fit();
-    table->layoutNames.shrink_to_fit();
+    // One exactly sized block: the building vectors are kept for the next table.
+    Table& t = *table;
+    t.rowCount = static_cast<uint32_t>(rows.size());
+    t.byIdCount = static_cast<uint32_t>(byId.size());
+    t.layoutCount = static_cast<uint32_t>(s.layouts.size());
+    t.nameCount = static_cast<uint32_t>(s.layoutNames.size());
+    t.cellCount = static_cast<uint32_t>(s.cells.size());
+    t.block = std::make_unique_for_overwrite<std::byte[]>(t.BlockBytes());
+    std::uninitialized_copy(rows.begin(), rows.end(), const_cast<Table::RowRecord*>(t.Rows()));
+    std::uninitialized_copy(byId.begin(), byId.end(), const_cast<uint32_t*>(t.ById()));
+    std::uninitialized_copy(s.layouts.begin(), s.layouts.end(), const_cast<Table::Layout*>(t.Layouts()));
+    std::uninitialized_copy(s.layoutNames.begin(), s.layoutNames.end(), const_cast<uint32_t*>(t.LayoutNames()));
+    std::uninitialized_copy(s.cells.begin(), s.cells.end(), const_cast<uint32_t*>(t.Cells()));
     return true;
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 // One configuration table, stored flat: rows in document order, each naming a column layout
 // (the attribute names shared by the rows that have the same ones in the same order) and a run of
-// interned value ids. Readers get light views with a map's lookups; a view and every text it
+// cells (interned value ids, or tiny values held in the cell). Readers get light views with a map's lookups; a view and every text it
 // gives are valid until the table of that kind is replaced (a new table version at login), so
 // keep ids and copies, never views, across frames.
 #include "engine/util/Xml.h"
 #include "src/config/StringPool.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -115,10 +114,10 @@ public:
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
-    size_t size() const { return rows.size(); }
-    bool empty() const { return rows.empty(); }
+    size_t size() const { return rowCount; }
+    bool empty() const { return rowCount == 0; }
     iterator begin() const { return {this, 0}; }
-    iterator end() const { return {this, static_cast<uint32_t>(rows.size())}; }
+    iterator end() const { return {this, rowCount}; }
 
     iterator find(int32_t id) const;
     bool contains(int32_t id) const { return find(id) != end(); }
@@ -134,6 +133,7 @@ public:
 private:
     friend class Row;
     friend class TableBuilder;
+    friend class TableStore;
 
     struct RowRecord {
         int32_t id;
@@ -147,12 +147,26 @@ private:
 
     explicit Table(std::shared_ptr<StringPool> p) : pool(std::move(p)) {}
 
+    // The parts of the table, one after the other in one block (a hundred small tables cost a
+    // block each rather than five vectors each): the rows in document order, the row indices
+    // ordered by id (none when the rows already are), the layouts, their name ids, the cells.
+    const RowRecord* Rows() const { return reinterpret_cast<const RowRecord*>(block.get()); }
+    const uint32_t* ById() const { return reinterpret_cast<const uint32_t*>(Rows() + rowCount); }
+    const Layout* Layouts() const { return reinterpret_cast<const Layout*>(ById() + byIdCount); }
+    const uint32_t* LayoutNames() const { return reinterpret_cast<const uint32_t*>(Layouts() + layoutCount); }
+    const uint32_t* Cells() const { return LayoutNames() + nameCount; }
+    size_t BlockBytes() const {
+        return rowCount * sizeof(RowRecord) + (byIdCount + nameCount + cellCount) * sizeof(uint32_t) +
+               layoutCount * sizeof(Layout);
+    }
+
     std::shared_ptr<StringPool> pool;
-    std::vector<RowRecord> rows;      // document order
-    std::vector<uint32_t> byId;       // row indices ordered by id; empty when rows already are
-    std::vector<Layout> layouts;
-    std::vector<uint32_t> layoutNames; // name ids
-    std::vector<uint32_t> cells;       // value ids
+    std::unique_ptr<std::byte[]> block;
+    uint32_t rowCount = 0;
+    uint32_t byIdCount = 0;
+    uint32_t layoutCount = 0;
+    uint32_t nameCount = 0;
+    uint32_t cellCount = 0;
 };
 
 // Builds a table row by row, from the attributes of the row elements in document order.
@@ -173,46 +187,45 @@ public:
     // The finished table; the builder is spent. Finish must have succeeded.
     std::unique_ptr<Table> Take() { return std::move(table); }
 
-    size_t RowCount() const { return rows.size(); }
+    size_t RowCount() const { return s.rows.size(); }
 
 private:
-    // The growing vectors of the table being built, kept from table to table so that a load
-    // pass grows them once instead of once per table.
-    struct Vectors {
+    // What a table is built in: the growing vectors and the look-up aids of the rows being
+    // added. They are kept from table to table (one set per thread), so that a load pass of a
+    // hundred tables grows them once instead of once per table; a builder made while another is
+    // at work gets a set of its own.
+    struct Scratch {
         std::vector<Table::RowRecord> rows;
         std::vector<uint32_t> cells;
+        std::vector<Table::Layout> layouts;
+        std::vector<uint32_t> layoutNames;
+        std::vector<uint64_t> layoutHashes; // per layout, of its name ids
+        std::vector<uint32_t> layoutSlots;  // open addressing over layoutHashes: layout + 1, 0 free
+        std::vector<std::string_view> lastNames;
+        std::vector<uint32_t> lastIds;
+        std::vector<std::string_view> rowNames; // of the row being added
+        std::vector<uint32_t> ids;
+        std::vector<uint32_t> sorted;
+        std::vector<std::string_view> values;
+        // The table's column names seen so far, in the order first seen, with their ids.
+        std::vector<std::pair<std::string_view, uint32_t>> columns;
         bool busy = false;
+        void Reset();
     };
-    static thread_local Vectors shared;
+    static thread_local Scratch shared;
 
     bool NewLayout(std::string& error);
+    uint32_t FindLayout(uint64_t hash) const;
     uint32_t ColumnId(std::string_view name);
     void Flush();
 
-    // Layout keys (the name ids as bytes), looked up without making a key string.
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-
     std::unique_ptr<Table> table;
     StringPool* pool;
-    std::vector<Table::RowRecord> ownRows;
-    std::vector<uint32_t> ownCells;
-    std::vector<Table::RowRecord>& rows;
-    std::vector<uint32_t>& cells;
-    bool sharesVectors;
+    std::unique_ptr<Scratch> own;
+    Scratch& s;
     uint32_t lastLayout = UINT32_MAX;
-    std::vector<std::string_view> lastNames;
-    std::vector<uint32_t> lastIds;
-    std::vector<std::string_view> rowNames; // of the row being added
-    std::vector<uint32_t> scratch;
-    std::vector<std::string_view> values;
-    std::unordered_map<std::string, uint32_t, KeyHash, std::equal_to<>> layoutIndex; // name ids as bytes -> layout
-    // The table's column names seen so far, in the order first seen, with their ids; a few dozen
-    // at most, so a name is found by a scan from where the last one was found.
+    // A few dozen names at most, so a name is found by a scan from where the last one was found.
     static constexpr size_t kScannedColumns = 64;
-    std::vector<std::pair<std::string_view, uint32_t>> columns;
     size_t columnHint = 0;
 };
 

@@ -64,6 +64,7 @@ bool TableLoadPass::Step(TableLoadStep* step) {
     switch (archive.Next(entry)) {
     case TableArchive::ReadStatus::End:
         ended = true;
+        XmlManager::xmlData().Trim(); // no more texts come until the next load
         return false;
     case TableArchive::ReadStatus::Error:
         error = archive.Error();

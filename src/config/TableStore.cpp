@@ -44,6 +44,15 @@ void TableStore::Clear() {
     ++changes;
 }
 
+void TableStore::Trim() {
+    std::set<StringPool*> pools;
+    for (const auto& t : tables) {
+        if (t && pools.insert(t->pool.get()).second) {
+            t->pool->Trim();
+        }
+    }
+}
+
 int TableStore::Count() const {
     int n = 0;
     for (const auto& t : tables) {

@@ -27,6 +27,8 @@ public:
     // Drops every table but the one of kind keep, with their texts.
     void DropAllExcept(XmlType keep);
     void Clear();
+    // Gives back the spare room the pools kept for growing; for the end of a load.
+    void Trim();
 
     int Count() const;
     // Counts every change of the store (a table put, dropped or cleared), so that what is derived

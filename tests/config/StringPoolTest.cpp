@@ -70,9 +70,14 @@ TEST(StringPool, ValuesShareShortTextsAndKeepLongOnesAsTheyCome) {
     std::unordered_map<std::string, StringPool::Id> shared;
     std::unordered_map<StringPool::Id, int> uses;
     for (size_t i = 0; i < texts.size(); ++i) {
-        ASSERT_EQ(pool.View(ids[i]), texts[i]);
+        ASSERT_EQ(pool.Value(ids[i]), texts[i]);
         ++uses[ids[i]];
-        if (texts[i].size() < StringPool::kShareBelow) {
+        if (texts[i].size() <= StringPool::kInlineUpTo) {
+            // Held in the cell: equal texts make equal cells, and the pool holds nothing of them.
+            auto [it, added] = shared.try_emplace(texts[i], ids[i]);
+            ASSERT_EQ(it->second, ids[i]) << "'" << texts[i] << "'";
+            ASSERT_FALSE(pool.Find(texts[i])) << "'" << texts[i] << "'";
+        } else if (texts[i].size() < StringPool::kShareBelow) {
             auto [it, added] = shared.try_emplace(texts[i], ids[i]);
             ASSERT_EQ(it->second, ids[i]) << "'" << texts[i] << "'";
             ASSERT_EQ(pool.Find(texts[i]), ids[i]) << "'" << texts[i] << "'";

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Devozaz {
 namespace {
@@ -231,6 +235,40 @@ TEST_F(TableLoadPassTest, AnArchiveInflatedBesideTheFramesLoadsTheSame) {
     auto dropped = std::make_unique<TableLoadPass>("language_zh-hk");
     dropped->OpenInBackground(Zip(Raw(AllKinds())));
     dropped.reset();
+}
+
+TEST_F(TableLoadPassTest, TablesReadTheSameAfterTheLoadAndTheStoreTakesMore) {
+    // Values of every length class the store keeps apart: none, tiny, short, medium, long.
+    const std::vector<std::string> values = {"",      "0",        "12",       "1.5",      "-1|2",   "res_12",
+                                             "1234567", "12345678", "1|20|3|40", "x@y@z@w@v@u@t",
+                                             "a value long enough to be kept as it comes"};
+    std::string gems = "<root>";
+    std::string items = "<root>";
+    for (size_t i = 0; i < values.size(); ++i) {
+        gems += "<gemTemplate id='" + std::to_string(i + 1) + "' v='" + values[i] + "' w='" + values[i] + "'/>";
+        items += "<itemTemplate id='" + std::to_string(i + 1) + "' v='" + values[values.size() - 1 - i] + "'/>";
+    }
+    gems += "</root>";
+    items += "</root>";
+    TableLoadPass pass("language_zh-hk");
+    ASSERT_TRUE(pass.Open(Zip(Raw(With(Without(AllKinds(), "gemTemplate"), "gemTemplate", gems)))));
+    while (pass.Step()) {
+    }
+    ASSERT_TRUE(pass.Complete());
+    // Another table of the same version after the load: its pool takes more texts and names.
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::itemTemplate, items).ok());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto id = static_cast<int32_t>(i + 1);
+        EXPECT_EQ(XmlManager::GetValue(XmlType::gemTemplate, id, "v"), values[i]) << values[i];
+        EXPECT_EQ(XmlManager::GetValue(XmlType::gemTemplate, id, "w"), values[i]) << values[i];
+        EXPECT_EQ(XmlManager::GetValue(XmlType::itemTemplate, id, "v"), values[values.size() - 1 - i]);
+    }
+    std::optional<Row> row = XmlManager::GetRow(XmlType::gemTemplate, 3);
+    ASSERT_TRUE(row);
+    std::vector<std::pair<std::string, std::string>> read(row->begin(), row->end());
+    EXPECT_EQ(read, (std::vector<std::pair<std::string, std::string>>{{"v", "12"}, {"w", "12"}}));
+    EXPECT_FALSE(row->Get("value"));
+    EXPECT_EQ(XmlManager::GetValue(XmlType::BattleShow, 1, "value"), "BattleShow");
 }
 
 } // namespace
