@@ -16,13 +16,13 @@ void FloatingText::Add(std::string text, Color color, float stayTime, bool withB
     Ref<GameObject> object = GameObject::Create("Text", owner->Self());
     object->SetLayer(owner->layer());
     const bool back = withBack && !backPicture.empty();
+    Sprite* behindSprite = nullptr;
     if (back) {
         Ref<GameObject> behind = GameObject::Create("Back", object);
         behind->SetLayer(owner->layer());
-        auto* sprite = behind->AddComponent<Sprite>();
-        sprite->SetSpriteName(backPicture);
-        sprite->SetDepth(-1);
-        sprite->SetSize(fontSize * 5, fontSize * 2);
+        behindSprite = behind->AddComponent<Sprite>();
+        behindSprite->SetSpriteName(backPicture);
+        behindSprite->SetDepth(-1);
     }
     auto* label = object->AddComponent<Label>();
     label->SetFontSize(fontSize);
@@ -31,6 +31,8 @@ void FloatingText::Add(std::string text, Color color, float stayTime, bool withB
     label->SetOverflow(Overflow::ResizeFreely);
     Shown shown{text, bitmapFont ? bitmapFont->name() : std::string(), fontSize, spacingX, back};
     label->SetText(std::move(text));
+    // The back reaches past a long text on both sides, so that the text reads on it alone.
+    if (behindSprite) behindSprite->SetSize(std::max(fontSize * 5, label->width() + fontSize * 2), fontSize * 2);
     label->SetColor(color);
     label->SetEffectStyle(LabelEffect::Outline);
     entries.push_back(Entry{Ref<Label>(label), 0.0f, std::max(0.0f, stayTime), color, std::move(shown)});

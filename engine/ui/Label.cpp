@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -78,9 +79,29 @@ Label::Layout Label::BuildLayout() const {
     std::vector<Pending> pend;
     std::vector<float> lineWidths{0.0f};
     out.lines.emplace_back();
+    // The last space of the line being filled: where a word that does not fit is carried over.
+    std::optional<size_t> spacePend;
+    size_t spaceByte = 0;
     auto newLine = [&] {
         lineWidths.push_back(0.0f);
         out.lines.emplace_back();
+        spacePend.reset();
+    };
+    // Breaks the line at its last space: the word after it starts the next line, the space goes.
+    auto carryWord = [&] {
+        const size_t space = *spacePend;
+        std::string word = out.lines.back().substr(spaceByte);
+        out.lines.back().resize(spaceByte - 1);
+        lineWidths.back() = pend[space].x;
+        pend.erase(pend.begin() + static_cast<std::ptrdiff_t>(space));
+        newLine();
+        const int line = static_cast<int>(lineWidths.size()) - 1;
+        for (size_t k = space; k < pend.size(); ++k) {
+            pend[k].line = line;
+            pend[k].x = lineWidths.back();
+            lineWidths.back() += pend[k].advance;
+        }
+        out.lines.back() = std::move(word);
     };
     for (size_t r = 0; r < runs.size(); ++r) {
         const std::string& t = runs[r].text;
@@ -92,7 +113,20 @@ Label::Layout Label::BuildLayout() const {
                 continue;
             }
             float adv = Advance(cp);
-            if (wrap && lineWidths.back() > 0 && lineWidths.back() + adv > maxWidth + 0.5f) newLine();
+            const auto overflows = [&] { return wrap && lineWidths.back() > 0 && lineWidths.back() + adv > maxWidth + 0.5f; };
+            if (overflows()) {
+                // A space at the end of a full line is the break itself.
+                if (cp == ' ') {
+                    newLine();
+                    continue;
+                }
+                if (spacePend) carryWord();
+                if (overflows()) newLine(); // a word longer than the line breaks where it must
+            }
+            if (cp == ' ') {
+                spacePend = pend.size();
+                spaceByte = out.lines.back().size() + 1;
+            }
             int line = static_cast<int>(lineWidths.size()) - 1;
             pend.push_back({cp, lineWidths.back(), adv, line, r});
             lineWidths.back() += adv;

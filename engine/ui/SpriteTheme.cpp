@@ -43,6 +43,13 @@ bool IconShaped(const ui::Sprite& sprite) {
     return w <= 128 && h <= 128 && w >= 16 && h >= 16 && w <= h * 1.25f && h <= w * 1.25f;
 }
 
+// Marks are smaller than this on both sides.
+constexpr float MarkSide = 28.0f;
+
+bool MarkShaped(const ui::Sprite& sprite) {
+    return IconShaped(sprite) && static_cast<float>(sprite.width()) < MarkSide && static_cast<float>(sprite.height()) < MarkSide;
+}
+
 Color FromHue(float hue, float s, float v) {
     const float h6 = hue * 6.0f;
     const int i = static_cast<int>(std::floor(h6)) % 6;
@@ -73,6 +80,7 @@ SpriteLook LookOf(const ui::Sprite& sprite, const GameObject*) {
     if (sprite.spriteName().empty()) return SpriteLook::Box;
     if (ButtonOf(sprite)) return SpriteLook::Button;
     if (IsField(sprite)) return SpriteLook::Field;
+    if (MarkShaped(sprite)) return SpriteLook::Mark;
     if (IconShaped(sprite)) return SpriteLook::Icon;
     return SpriteLook::Panel;
 }
@@ -123,6 +131,10 @@ SpriteStyle StyleOf(const ui::Sprite& sprite, const GameObject* hovered) {
         s.ink = {ink, ink, ink, tint.a};
         break;
     }
+    case SpriteLook::Mark:
+        s.fill = Tint({1.0f, 0.82f, 0.25f, 1}, tint);
+        s.border = {s.fill.r * 0.55f, s.fill.g * 0.55f, s.fill.b * 0.55f, tint.a};
+        break;
     case SpriteLook::Button: {
         Color base{0.22f, 0.38f, 0.62f, 1};
         switch (ButtonStateOf(sprite, hovered)) {

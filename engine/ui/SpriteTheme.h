@@ -3,7 +3,8 @@
 // placeholder from what the sprite is for (a button in its state, an input field, an icon, a
 // panel), never from its name: a name is only shown by the developer overlay. Icons are the
 // exception: a tile in a colour taken from the name, with a letter of it, so that neighbouring
-// heads, items and emblems can be told apart.
+// heads, items and emblems can be told apart. A mark (a red dot, a star, a badge: an icon too small
+// to carry a readable letter) is a round dot in its sprite's colour, gold when it has none.
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ namespace ui {
 class Sprite;
 } // namespace ui
 
-enum class SpriteLook { Box, Panel, Field, Icon, Button };
+enum class SpriteLook { Box, Panel, Field, Icon, Mark, Button };
 enum class ButtonState { Normal, Hover, Pressed, Disabled };
 
 struct SpriteStyle {

@@ -438,7 +438,9 @@ void UiPainter::PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Plac
         canvas.FrameRect(box, style.border);
     } else {
         const float k = PixelScale(p.canvasHeight);
-        const float radius = style.look == SpriteLook::Icon ? 4 * k : std::min(10 * k, static_cast<float>(box.height) / 4);
+        const float radius = style.look == SpriteLook::Mark   ? static_cast<float>(std::min(box.width, box.height)) / 2
+                             : style.look == SpriteLook::Icon ? 4 * k
+                                                              : std::min(10 * k, static_cast<float>(box.height) / 4);
         FillRounded(canvas, box, radius, c, style.border);
         if (style.look == SpriteLook::Icon && box.height >= 10) {
             const int px = std::max(8, static_cast<int>(std::lround(box.height * 0.6f)));

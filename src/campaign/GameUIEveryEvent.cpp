@@ -265,6 +265,8 @@ void GameUIEveryEvent::RefreshGetList() {
                 drop.AnalysisDrop(TableRead::TryInt(*bag).value_or(0));
             One_Item* cells[] = {item};
             drop.SetRewardItem(true, std::span<One_Item* const>(cells, 1));
+            // A box's cell is small: its count reads, a name under it would cover it.
+            if (eng::ui::Label* name = item->nameLabel.Get()) name->gameObject()->SetActive(false);
         }
         if (valueLabel) valueLabel->SetText(std::string(Cell(k, "alive").value_or("")) + DevozazTools::GetLanguage(-40774));
         const bool reached = *a <= static_cast<float>(currentActionValue);
@@ -355,6 +357,9 @@ void GameUIEveryEvent::Build(eng::GameObject& root) {
     Node bar = r.Child("Bar").Pos(70, 200);
     bar.Child("Back").Sprite("bar_back").Size(840, 20);
     w->activeSprite = eng::Ref<eng::ui::Sprite>(bar.Child("Fill").Pos(-420, 0).Sprite("bar").Pivot(eng::ui::Pivot::Left).Size(840, 20).Depth(2).Get<eng::ui::Sprite>());
+    // A filled sprite, so that the points' share of the bar is what shows of it.
+    w->activeSprite->SetType(eng::ui::SpriteType::Filled);
+    w->activeSprite->SetFillDirection(eng::ui::FillDirection::Horizontal);
     w->activeLabel = eng::Ref<eng::ui::Label>(bar.Child("Value").Pos(-500, 0).Label("", 22).Outline().Get<eng::ui::Label>());
     for (int i = 0; i < Boxes; ++i) {
         Node box = bar.Child(std::to_string(i)).Pos(-420 + 840.0f * static_cast<float>(i + 1) / BarParts, 0);

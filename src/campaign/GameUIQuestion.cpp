@@ -416,7 +416,8 @@ void GameUIQuestion::Build(eng::GameObject& root) {
     Node strip = r.Child("Tabs").Pos(-455, 160);
     for (int i = 0; i < 3; ++i) {
         Node t = strip.Child("Tab" + std::to_string(i)).Pos(0, -90.0f * static_cast<float>(i)).Sprite("tab").Size(170, 70).Toggle(ToggleGroup, false);
-        t.Child("Label").Label(tabs[i], 22).Outline();
+        // As wide as the tab, so that a long title keeps its word on one line.
+        t.Child("Label").Label(tabs[i], 22).Size(160, 30).Outline();
         auto* toggle = t.Get<eng::ui::Toggle>();
         toggle->onChange.Add([self = eng::Ref<GameUIQuestion>(w), toggle = eng::Ref<eng::ui::Toggle>(toggle)] {
             if (GameUIQuestion* win = self.Get(); win && toggle) win->ButtonToggle(toggle->value());

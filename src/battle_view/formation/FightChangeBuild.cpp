@@ -105,7 +105,8 @@ void GameUIFightChange::Build(eng::GameObject& root) {
     DropSet(r, "RootDragBig", 200, 160, w->dragBigColliderList);
 
     B msg = r.Child("Msg").Pos(0, 300);
-    w->msgLabel = LabelOf(msg.Child("Label").Label("", 22).Outline());
+    // As wide as the line it shows, so that no word breaks.
+    w->msgLabel = LabelOf(msg.Child("Label").Label("", 22).Size(800, 30).Outline());
 
     // Normal pane.
     B normal = r.Child("RootNormal");

@@ -80,7 +80,9 @@ One_FightChange* One_FightChange::Build(eng::GameObject& node) {
     n.Sprite("card_back").Size(110, 130);
     eng::ui::Node headNode = n.Child("Head").Pos(0, 14).Scale(0.8f);
     eng::ui::Node iconNode = n.Child("Icon").Sprite("").Size(30, 30).Pos(-38, 48);
-    eng::ui::Node starNode = n.Child("Star").Pos(0, -52);
+    // The row sets its own scale as it wakes, which it may do only once the window shows: the
+    // card's smaller row is the scale of the row's parent.
+    eng::ui::Node starNode = n.Child("Star").Pos(0, -52).Scale(0.5f).Child("Row");
     eng::ui::Node blackNode = n.Child("Black").Sprite("card_black").Size(110, 130).Active(false);
     eng::ui::Node upNode = n.Child("Up").Sprite("card_up").Size(40, 40).Pos(40, 50).Active(false);
     eng::ui::Node fightedNode = n.Child("Fighted").Label("", 18).Outline();
@@ -89,7 +91,6 @@ One_FightChange* One_FightChange::Build(eng::GameObject& node) {
     c->oneHead = eng::Ref<One_Head>(headNode.Add<One_Head>());
     c->icon = eng::Ref<eng::ui::Sprite>(iconNode.Get<eng::ui::Sprite>());
     c->oneStar = eng::Ref<One_Star>(starNode.Add<One_Star>());
-    starNode.Scale(0.5f); // the row sets its own scale as it wakes; the card's row is smaller
     c->black = blackNode.ref();
     c->up = upNode.ref();
     c->fighted = eng::Ref<eng::ui::Label>(fightedNode.Get<eng::ui::Label>());

@@ -69,7 +69,7 @@ void SkillView::RegisterTemplates() {
     eng::Templates::Register(ButtonTemplate, [](eng::GameObject& root) {
         UiNode r(&root);
         r.Sprite("btn").Size(144, 26).Button();
-        r.Child("Text").Label("", 13).Size(138, 22);
+        r.Child("Text").Label("", 13).Size(138, 26); // two lines of a long name fill the button
     });
     eng::Templates::Register(SpecialTemplate, [](eng::GameObject& root) {
         UiNode r(&root);

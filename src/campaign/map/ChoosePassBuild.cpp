@@ -53,9 +53,9 @@ void GameUIChoosePass::Build(eng::GameObject& root) {
     TextButton(top, "ButtonBack", 580, 0, "X", eng::ui::Callback([] { GameUIChoosePass::ButtonBack(); }), 70);
 
     w->buttonLeft = r.Child("ButtonLeft").Pos(-590, 0).Sprite("arrow_left").Size(60, 100).Button(eng::ui::Callback(w, &W::ButtonLeft)).ref();
-    w->leftArrayRed = B(w->buttonLeft.Get()).Child("Red").Pos(22, 40).Sprite("red_dot").Size(20, 20).Active(false).ref();
+    w->leftArrayRed = B(w->buttonLeft.Get()).Child("Red").Pos(22, 40).Sprite("red_dot").Size(20, 20).Color(eng::Color::Red()).Active(false).ref();
     w->buttonRight = r.Child("ButtonRight").Pos(590, 0).Sprite("arrow_right").Size(60, 100).Button(eng::ui::Callback(w, &W::ButtonRight)).ref();
-    w->rightArrayRed = B(w->buttonRight.Get()).Child("Red").Pos(22, 40).Sprite("red_dot").Size(20, 20).Active(false).ref();
+    w->rightArrayRed = B(w->buttonRight.Get()).Child("Red").Pos(22, 40).Sprite("red_dot").Size(20, 20).Color(eng::Color::Red()).Active(false).ref();
 
     // The normal view's chapter progress and chests.
     B pt = r.Child("RootPT").Pos(0, -300);

@@ -13,15 +13,19 @@ StarTier StarTierOf(int32_t n) {
 }
 
 eng::ui::Sprite* BuildSprite(eng::GameObject& parent, const std::string& name, const std::string& sprite,
-                             const std::shared_ptr<eng::ui::Atlas>& atlas, int depth, int w, int h) {
+                             const std::shared_ptr<eng::ui::Atlas>& atlas, int depth, int w, int h, int standIn) {
     eng::Ref<eng::GameObject> child = eng::GameObject::Create(name, parent.Self());
     auto* s = child->AddComponent<eng::ui::Sprite>();
     s->SetAtlas(atlas);
     s->SetSpriteName(sprite);
     s->SetType(eng::ui::SpriteType::Simple);
     s->SetDepth(depth);
-    if (w > 0 && h > 0) s->SetSize(w, h);
-    else s->MakePixelPerfect();
+    if (w > 0 && h > 0) {
+        s->SetSize(w, h);
+    } else {
+        s->SetSize(standIn, standIn);
+        s->MakePixelPerfect();
+    }
     return s;
 }
 

@@ -21,9 +21,11 @@ struct StarTier {
 };
 StarTier StarTierOf(int32_t n);
 
-// A sprite child of the main UI atlas; size 0 x 0 takes the sprite's own size.
+// A sprite child of the main UI atlas; size 0 x 0 takes the sprite's own size, or a square of side
+// standIn while the atlas does not give it (a mark must not take a widget's default size, which
+// would cover the cell it marks).
 eng::ui::Sprite* BuildSprite(eng::GameObject& parent, const std::string& name, const std::string& sprite,
-                             const std::shared_ptr<eng::ui::Atlas>& atlas, int depth, int w, int h);
+                             const std::shared_ptr<eng::ui::Atlas>& atlas, int depth, int w, int h, int standIn = 24);
 // An empty label child, font size 24, outlined, resizing to its text.
 eng::ui::Label* BuildLabel(eng::GameObject& parent, const std::string& name, int depth, float x, float y,
                            eng::ui::Pivot pivot = eng::ui::Pivot::Center,

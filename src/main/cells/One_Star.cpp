@@ -19,7 +19,7 @@ void One_Star::Awake() {
     const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
     for (int k = 0; k < Slots; ++k)
         starList[k] = eng::Ref<eng::ui::Sprite>(
-            cells::BuildSprite(*gameObject(), std::to_string(k), "xingxing", atlas, 35 + k, 0, 0));
+            cells::BuildSprite(*gameObject(), std::to_string(k), "xingxing", atlas, 35 + k, 0, 0, StandInSide));
     g->Reposition();
 }
 

@@ -15,6 +15,8 @@ namespace Devozaz {
 class One_Star : public eng::Component {
 public:
     static constexpr int Slots = 6;
+    // A star without the atlas's picture: its slot in the row (cell width 17.9).
+    static constexpr int StandInSide = 18;
 
     eng::Ref<eng::ui::Grid> grid;
     std::array<eng::Ref<eng::ui::Sprite>, Slots> starList;

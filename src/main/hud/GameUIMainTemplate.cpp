@@ -23,7 +23,7 @@ using Click = void (GameUIMain::*)();
 // A red dot in the button's top-right corner, off until its rule says otherwise.
 eng::Ref<eng::GameObject> Red(Node button) {
     Node red = button.Child("Red");
-    red.Pos(36, 36).Sprite("main_red").Size(24, 24).Depth(5).Active(false);
+    red.Pos(36, 36).Sprite("main_red").Size(24, 24).Color(eng::Color::Red()).Depth(5).Active(false);
     return red.ref();
 }
 

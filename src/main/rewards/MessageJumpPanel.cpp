@@ -217,7 +217,7 @@ void MessageJumpPanel::HeadInfo(const eng::Objs& objs) {
     infoList.push_back(*text);
     if (isShowHead) return;
     isShowHead = true;
-    if (headInfo) headInfo->Add(infoList.front(), eng::Color::White(), 0.0f);
+    if (headInfo) headInfo->Add(infoList.front(), eng::Color::White(), 0.0f, true);
     Invoke("NextHead", [this] { NextHead(); }, SHOWDELAY);
 }
 
@@ -227,7 +227,7 @@ void MessageJumpPanel::NextHead() {
         isShowHead = false;
         return;
     }
-    if (headInfo) headInfo->Add(infoList.front(), eng::Color::White(), 0.0f);
+    if (headInfo) headInfo->Add(infoList.front(), eng::Color::White(), 0.0f, true);
     Invoke("NextHead", [this] { NextHead(); }, SHOWDELAY);
 }
 
@@ -324,6 +324,9 @@ void MessageJumpPanel::Build(eng::GameObject& root) {
     eng::ui::Node head = r.Child("HeadInfo");
     head.Pos(0, 120);
     panel->headInfo = eng::Ref<eng::ui::FloatingText>(head.Add<eng::ui::FloatingText>());
+    // A tip floats over whatever window is open: it rises on a plate of its own, which covers the
+    // window's text under it.
+    panel->headInfo->backPicture = "tips_back";
     eng::ui::Node power = r.Child("PowerChange");
     power.Pos(0, -200).Active(false);
     power.Add<eng::Animator>();

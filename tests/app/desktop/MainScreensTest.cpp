@@ -19,6 +19,7 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
+#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -85,6 +86,7 @@ TEST_P(MainScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     eng::GameObject* window = ShowOverMain(45, "main-", ""); // past the menus' and the popups' animations
     ASSERT_NE(window, nullptr);
     ExpectScreenReads(window, "", GetParam().labels);
+    ExpectNoWordBroken(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreensTest, ::testing::ValuesIn(Cases()),

@@ -23,6 +23,7 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
+#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -129,6 +130,8 @@ TEST_P(QuestScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     eng::GameObject* window = ShowOverMain(60, "quest-", kCamera); // past the drop-in and the talk's pop-in
     ASSERT_NE(window, nullptr);
     ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
+    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
+    ExpectNoWordBroken(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensTest, ::testing::ValuesIn(Cases()),
@@ -146,13 +149,79 @@ TEST_P(QuestTipScreenTest, TheClosedGoTosTipReadsOverTheList) {
     driver.Step(5);
     SaveScreen(eng::sdl::CaptureFrame(), std::string("quest-") + GetParam().name + ".png");
     EXPECT_TRUE(list->activeSelf());
-    ExpectScreenReads(eng::GameObject::Find(std::string(kCamera) + MessageJumpPanel::TemplateName).Get(), kCamera,
-                      {"MessageJump/HeadInfo/Text"});
+    eng::GameObject* tips = eng::GameObject::Find(std::string(kCamera) + MessageJumpPanel::TemplateName).Get();
+    ASSERT_NE(tips, nullptr);
+    ExpectScreenReads(tips, kCamera, {"MessageJump/HeadInfo/Text"});
+    // The tip reads on its own: where its text stands, none of the list's texts shows through.
+    const std::vector<eng::sdl::test::LabelInk> tip = eng::sdl::test::PaintedLabels(tips);
+    ASSERT_EQ(tip.size(), 1u);
+    for (const eng::sdl::test::LabelInk& l : eng::sdl::test::PaintedLabels(list))
+        EXPECT_TRUE(l.inkBounds.Intersect(tip.front().inkBounds).empty()) << l.path << " \"" << l.text << "\" shows under the tip";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestTipScreenTest,
                          ::testing::Values(ScreenCase{"QuestGoToClosed", "QuestPanel", [] { GameUIQuestion::instance()->ButtonOpen(); }}),
                          [](const ::testing::TestParamInfo<QuestTipScreenTest::ParamType>& i) { return std::string(i.param.name); });
+
+// The marks and the bar of the quest windows, as a person sees them: a tab's red dot is a round
+// red point with nothing written on it, and the liveness bar is filled up to the player's points.
+class QuestMarksScreenTest : public QuestScreensTest {};
+
+TEST_P(QuestMarksScreenTest, TheTabDotsAreRoundRedPoints) {
+    namespace paint = eng::sdl::test;
+    eng::GameObject* window = ShowOverMain(60, "quest-marks-", kCamera);
+    ASSERT_NE(window, nullptr);
+    const eng::Canvas frame = eng::sdl::CaptureFrame();
+    int dots = 0;
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* dot = window->FindChild("Tabs/Tab" + std::to_string(i) + "/Red");
+        ASSERT_NE(dot, nullptr);
+        if (!dot->activeInHierarchy()) continue;
+        ++dots;
+        SCOPED_TRACE(i);
+        const eng::PixelRect box = paint::BoxOf(dot);
+        const eng::Rgba centre = paint::Centre(frame, box);
+        EXPECT_GT(centre.r, 150);
+        EXPECT_LT(centre.g, 60);
+        // Nothing written on it: its middle is of one colour.
+        const eng::PixelRect middle{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+        EXPECT_EQ(paint::CountWhere(frame, middle, [&](eng::Rgba p) { return !(p == centre); }), 0) << "a letter on the dot";
+        // Round: its corners show the tab under it, not the dot.
+        EXPECT_FALSE(frame.At(box.x, box.y) == centre);
+        EXPECT_FALSE(frame.At(box.x + box.width - 1, box.y + box.height - 1) == centre);
+    }
+    EXPECT_GT(dots, 0) << "no tab shows its dot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestMarksScreenTest,
+                         ::testing::Values(ScreenCase{"QuestList", "QuestPanel", [] { GameUIQuestion::instance()->ButtonOpen(); }}),
+                         [](const ::testing::TestParamInfo<QuestMarksScreenTest::ParamType>& i) { return std::string(i.param.name); });
+
+class LivenessBarScreenTest : public QuestScreensTest {};
+
+TEST_P(LivenessBarScreenTest, TheLivenessBarIsFilledToThePoints) {
+    namespace paint = eng::sdl::test;
+    eng::GameObject* window = ShowOverMain(60, "quest-marks-", kCamera);
+    ASSERT_NE(window, nullptr);
+    eng::GameObject* fill = window->FindChild("Bar/Fill");
+    ASSERT_NE(fill, nullptr);
+    // 50 points of boxes at 20, 40 and 60, each a sixth of the bar: the fill ends five twelfths in.
+    const eng::Canvas with = eng::sdl::CaptureFrame();
+    fill->SetActive(false);
+    const eng::Canvas without = eng::sdl::CaptureFrame();
+    fill->SetActive(true);
+    const eng::PixelRect box = paint::BoxOf(fill);
+    int right = -1;
+    for (int x = box.x; x < box.x + box.width; ++x)
+        if (!(with.At(x, box.y + box.height / 2) == without.At(x, box.y + box.height / 2))) right = x;
+    ASSERT_GE(right, 0) << "the bar shows no fill";
+    const float share = static_cast<float>(right - box.x + 1) / static_cast<float>(box.width);
+    EXPECT_NEAR(share, 5.0f / 12.0f, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LivenessBarScreenTest,
+                         ::testing::Values(ScreenCase{"Liveness", "EveryEventPanel", [] { GameUIEveryEvent::instance()->ButtonOpen(); }}),
+                         [](const ::testing::TestParamInfo<LivenessBarScreenTest::ParamType>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace Devozaz::test

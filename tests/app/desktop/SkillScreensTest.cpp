@@ -22,6 +22,7 @@
 #include "src/main/cells/One_Head.h"
 #include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
+#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tests/support/ResetClient.h"
@@ -86,6 +87,20 @@ TEST_F(SkillScreensTest, TheFormationCardsShowThePlayersHeroes) {
         EXPECT_EQ(card->black->activeSelf(), card->hd->rid == 10003) << "only the hero in the line-up is covered";
     }
     EXPECT_EQ(cards, 3) << "every hero but the main one";
+    // The main hero's card, built with the window, and the listed ones draw one star row: the
+    // same size, inside the card.
+    ASSERT_NE(w->hero.Get(), nullptr);
+    ASSERT_TRUE(w->hero->gameObject()->activeInHierarchy());
+    std::vector<eng::PixelRect> stars;
+    for (One_FightChange* card : {w->hero.Get(), w->list.front().Get()}) {
+        ASSERT_NE(card, nullptr);
+        const eng::PixelRect box = paint::BoxOf(card->gameObject());
+        const eng::PixelRect star = paint::BoxOf(card->oneStar->starList[0]->gameObject());
+        EXPECT_EQ(star.Intersect(box), star) << PathOf(card->gameObject()) << ": its star stands out of the card";
+        stars.push_back(star);
+    }
+    EXPECT_EQ(stars[0].width, stars[1].width) << "the main hero's stars are of another size";
+    ExpectNoWordBroken(window);
     paint::ExpectTextInItsBox(labels);
     paint::ExpectInkContrasts(labels);
     paint::ExpectNoSpriteNames(window);

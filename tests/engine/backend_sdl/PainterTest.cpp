@@ -324,6 +324,30 @@ TEST_F(PaintTest, NeighbouringIconsAreTilesOfTheirOwnColourAndLetter) {
     EXPECT_EQ(SpriteTheme::IconLetter("1001"), '1');
 }
 
+// A dot or a star is too small for a letter: it is a round mark in its own colour, the same
+// whatever it is called, gold when it is not tinted.
+TEST_F(PaintTest, MarksAreRoundDotsWithoutALetter) {
+    Node root = Root("Row");
+    GameObject* red = root.Child("Red").Pos(-60, 0).Sprite("red_dot").Size(22, 22).Color(Color::Red()).go();
+    GameObject* star = root.Child("Star").Pos(60, 0).Sprite("xingxing").Size(18, 18).go();
+    GameObject* other = root.Child("Other").Pos(180, 0).Sprite("main_red").Size(18, 18).go();
+    driver.Step();
+    const Canvas frame = CaptureFrame();
+    for (GameObject* o : {red, star, other}) {
+        SCOPED_TRACE(o->name());
+        const PixelRect box = BoxOf(o);
+        const Rgba centre = Centre(frame, box);
+        const PixelRect middle{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+        EXPECT_EQ(CountWhere(frame, middle, [&](Rgba p) { return !(p == centre); }), 0) << "a letter on the mark";
+        EXPECT_EQ(frame.At(box.x, box.y), kBackground) << "a square mark";
+    }
+    const Rgba dot = Centre(frame, BoxOf(red));
+    EXPECT_GT(dot.r, 200);
+    EXPECT_LT(dot.g, 40);
+    EXPECT_EQ(Centre(frame, BoxOf(star)), Centre(frame, BoxOf(other))) << "a mark's colour follows its name";
+    EXPECT_GT(Centre(frame, BoxOf(star)).g, 150) << "an untinted mark is gold";
+}
+
 TEST_F(PaintTest, TextThatWouldVanishOnItsBackgroundIsOutlined) {
     struct Case {
         const char* name;

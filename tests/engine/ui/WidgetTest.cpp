@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/backend/UiDriver.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -142,6 +145,28 @@ TEST_F(WidgetTest, LabelWrapsAtItsWidth) {
     l->SetText("abcdefghijklmno\nxy");
     EXPECT_EQ(l->PrintedLines(), (std::vector<std::string>{"abcdefghij", "klmno", "xy"}));
     EXPECT_EQ(l->height(), 60);
+}
+
+TEST_F(WidgetTest, LabelWrapsBetweenWords) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Find the gate", {"Find the", "gate"}},                       // the word that does not fit starts the next line
+        {"Achievements", {"Achievemen", "ts"}},                         // a word longer than the line breaks where it must
+        {"Up to six heroes", {"Up to six", "heroes"}},                  // the space at the break goes
+        {"one two three four", {"one two", "three four"}},
+        {"[FF0000]red[-] and blue", {"red and", "blue"}},               // markup is no text
+    };
+    for (const Case& c : cases) {
+        auto* l = GameObject::Create("L")->AddComponent<Label>();
+        l->SetFontSize(20);
+        l->SetWidth(100); // ten ASCII characters a line
+        l->SetOverflow(Overflow::ResizeHeight);
+        l->SetText(c.text);
+        EXPECT_EQ(l->PrintedLines(), c.lines) << c.text;
+    }
 }
 
 TEST_F(WidgetTest, GridLaysOutActiveChildrenNowOrNextUpdate) {
