@@ -2,7 +2,8 @@
 // field, as frames per second and as a ratio to a bare loop that only reads the same fields. The
 // last stage runs them as the client does: through the received queue and the connection's
 // per-frame dispatch (ten a frame) to a handler of each id that reads its message. Every stage also
-// reports the heap allocations it makes per frame, counted by replacing the global allocator.
+// reports the heap allocations it makes per frame, counted by replacing the global allocator, and
+// the last the share of its time that the engine frames around the dispatch take.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -77,21 +78,29 @@ int64_t ReadFields(Devozaz::ReceiveParse& r) {
     return sum + r.protocolID;
 }
 
-// The same fields read straight from the buffer: no cutting, no copies, no checks.
+// The same fields read straight from the buffer, as a sound hand-written decoder would: no cutting,
+// no copies, but every frame checked to lie within the stream and every field within its body.
 int64_t BareLoop(const std::vector<uint8_t>& s) {
     int64_t sum = 0;
     size_t at = 0;
-    while (at + 8 <= s.size()) {
+    const size_t size = s.size();
+    while (size - at >= 8) {
         const uint8_t* p = s.data() + at;
         auto length = static_cast<int16_t>((p[0] << 8) | p[1]);
         auto id = static_cast<int16_t>((p[2] << 8) | p[3]);
+        if (length < 0 || size - at - 8 < static_cast<size_t>(length))
+            break; // a bad header, or a frame not all there
         const uint8_t* b = p + 8;
-        auto v = static_cast<int32_t>((uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3]);
-        auto sh = static_cast<int16_t>((b[4] << 8) | b[5]);
-        uint8_t by = b[6];
-        auto n = static_cast<uint16_t>((b[7] << 8) | b[8]);
-        std::string_view text(reinterpret_cast<const char*>(b + 9), n);
-        sum += v + sh + by + static_cast<int64_t>(text.size()) + id;
+        if (length >= 9) { // int, short, byte and the text's count
+            auto v = static_cast<int32_t>((uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3]);
+            auto sh = static_cast<int16_t>((b[4] << 8) | b[5]);
+            uint8_t by = b[6];
+            auto n = static_cast<uint16_t>((b[7] << 8) | b[8]);
+            if (n <= length - 9) {
+                std::string_view text(reinterpret_cast<const char*>(b + 9), n);
+                sum += v + sh + by + static_cast<int64_t>(text.size()) + id;
+            }
+        }
         at += 8 + static_cast<size_t>(length);
     }
     return sum;
@@ -99,7 +108,13 @@ int64_t BareLoop(const std::vector<uint8_t>& s) {
 
 int64_t CutAndRead(const std::vector<uint8_t>& s) {
     int64_t sum = 0;
-    Devozaz::FrameCutter cutter([&sum](std::shared_ptr<Devozaz::ReceiveParse> f) { sum += ReadFields(*f); });
+    // Each frame, once read, is handed back to be refilled by the next one, as a consumer does.
+    Devozaz::FrameCutter* self = nullptr;
+    Devozaz::FrameCutter cutter([&sum, &self](std::shared_ptr<Devozaz::ReceiveParse> f) {
+        sum += ReadFields(*f);
+        self->GiveSpare(std::move(f));
+    });
+    self = &cutter;
     for (size_t at = 0; at < s.size(); at += Chunk)
         cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Chunk, s.size() - at)));
     return sum;
@@ -116,6 +131,7 @@ int64_t CutQueueAndRead(const std::vector<uint8_t>& s) {
             head->Reset();
             sum += ReadFields(*head);
             queue.PopFront(head);
+            cutter.GiveSpare(std::move(head));
         }
     }
     return sum;
@@ -126,6 +142,7 @@ struct Client {
     eng::TestDriver driver;
     Devozaz::NetWorkManager* net = nullptr;
     static inline int64_t sum = 0;
+    static inline uint64_t steps = 0; // engine frames stepped by the last pass
 
     static void Read(const eng::Objs&) { sum += ReadFields(*Devozaz::NetWorkManager::existing()->GetReceive()); }
 
@@ -142,9 +159,15 @@ struct Client {
 // As the receive thread hands them over: the frames cut from each read written into the free slots
 // of the connection's bounded queue and queued together; reads of a size that fits the queue's
 // bound.
-int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
+Client& TheClient() {
     static Client client;
+    return client;
+}
+
+int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
+    Client& client = TheClient();
     Client::sum = 0;
+    Client::steps = 0;
     // Made once, as the stream's are for the whole connection: the slots' frames are refilled.
     static Devozaz::FrameWriter writer(*client.net->ReceiveList());
     static Devozaz::FrameCutter cutter([](std::span<const uint8_t> f) { writer.Place(f); });
@@ -154,8 +177,10 @@ int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
         writer.Publish();
         if (writer.Refused())
             std::abort(); // the reads never pass the queue's bound
-        while (client.net->Queued() > 0)
+        while (client.net->Queued() > 0) {
             client.driver.Step();
+            ++Client::steps;
+        }
     }
     return Client::sum;
 }
@@ -165,7 +190,12 @@ using Clock = std::chrono::steady_clock;
 void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>&)) {
     const auto& s = Stream();
     double pathSeconds = 0, bareSeconds = 0;
-    benchmark::DoNotOptimize(path(s)); // warm: the queue's ring and its spare frames are made once
+    // Warm (the queue's ring and its spare frames are made once), and both sides read the same
+    // fields: their sums agree.
+    if (path(s) != BareLoop(s)) {
+        state.SkipWithError("the path and the hand-written decoder read different values");
+        return;
+    }
     uint64_t allocated = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -190,7 +220,23 @@ void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>
 
 void BM_CutAndRead(benchmark::State& state) { Measure(state, &CutAndRead); }
 void BM_CutQueueAndRead(benchmark::State& state) { Measure(state, &CutQueueAndRead); }
-void BM_CutQueueAndDispatch(benchmark::State& state) { Measure(state, &CutQueueAndDispatch); }
+// The dispatch stage also reports what share of its time the engine frames themselves take (the
+// world's frame around the connection's update, ten messages a frame), timed as as many frames
+// stepped with nothing queued.
+void BM_CutQueueAndDispatch(benchmark::State& state) {
+    Measure(state, &CutQueueAndDispatch);
+    if (state.error_occurred())
+        return;
+    Client& client = TheClient();
+    const uint64_t steps = Client::steps;
+    auto t0 = Clock::now();
+    for (uint64_t k = 0; k < steps; ++k)
+        client.driver.Step();
+    const double idle = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double perPass = Frames / state.counters["frames_per_second"];
+    state.counters["engine_frames"] = static_cast<double>(steps);
+    state.counters["engine_frames_share"] = idle / perPass;
+}
 
 void BM_BareRead(benchmark::State& state) {
     const auto& s = Stream();

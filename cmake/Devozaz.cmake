@@ -75,8 +75,11 @@ function(devozaz_tests root)
   if(name STREQUAL "test_app_desktop")
     set(timeout TIMEOUT 900)
   endif()
+  # Discovery flattens the properties into one list: a value that is itself a list (two
+  # variables in ENVIRONMENT) would shift every property after it, and the desktop tests' bound
+  # was lost that way. The binary folder is compiled into the tests as their default.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      PROPERTIES ENVIRONMENT "DEVOZAZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEVOZAZ_BINARY_DIR=${PROJECT_BINARY_DIR}" ${timeout})
+      PROPERTIES ${timeout} ENVIRONMENT "DEVOZAZ_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endforeach()
 endfunction()

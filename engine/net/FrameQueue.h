@@ -258,7 +258,8 @@ private:
     };
 
     // The ring's size is a power of two (16, doubled as it grows), so wrapping is a mask.
-    size_t Wrap(size_t at) const { return at & (ring.size() - 1); }
+    // The mask is kept apart from the ring's size, which a 24-byte entry would make a division.
+    size_t Wrap(size_t at) const { return at & mask; }
 
     // Unrolls into a ring twice the size, the held batch and then the head first.
     void Grow() {
@@ -266,6 +267,7 @@ private:
         for (size_t k = 0; k < lead + count; ++k)
             larger[k] = std::move(ring[Wrap(head - lead + k)]);
         ring = std::move(larger);
+        mask = ring.size() - 1;
         head = lead;
     }
 
@@ -291,6 +293,7 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::vector<Entry> ring;
+    size_t mask = 0; // ring.size() - 1 once the ring is made
     size_t head = 0;
     // Changed under the lock only; atomic so that Idle may look without it.
     std::atomic<size_t> count = 0;

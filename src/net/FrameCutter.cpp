@@ -78,12 +78,12 @@ bool FrameCutter::NegativeLength(const uint8_t* header, int16_t bodyLength) {
     return false;
 }
 
-void FrameCutter::Hand(std::span<const uint8_t> frame) {
-    ++framesCut;
-    if (emitBytes) {
-        emitBytes(frame);
-        return;
-    }
+namespace {
+
+// A frame handed out as a ReceiveParse, filled into a spare when one is kept; out of line, so that
+// handing out bytes (the connection's way) stays a few instructions.
+[[gnu::noinline]] void HandParsed(std::span<const uint8_t> frame, std::vector<std::shared_ptr<ReceiveParse>>& spares,
+                                  const FrameCutter::Emit& emit) {
     std::shared_ptr<ReceiveParse> parsed;
     try {
         std::shared_ptr<ReceiveParse> into;
@@ -98,6 +98,16 @@ void FrameCutter::Hand(std::span<const uint8_t> frame) {
         return;
     }
     emit(std::move(parsed));
+}
+
+} // namespace
+
+void FrameCutter::Hand(std::span<const uint8_t> frame) {
+    ++framesCut;
+    if (emitBytes)
+        emitBytes(frame);
+    else
+        HandParsed(frame, spares, emit);
 }
 
 int64_t FrameCutter::CutInPlace(std::span<const uint8_t> bytes) {

@@ -34,6 +34,9 @@ int32_t DisConnectText(int32_t type) {
     }
 }
 
+// A message's handlers read the message, not arguments.
+const eng::Objs NoArguments;
+
 bool Contains(const EventDispatcher::HandlerList* list, const eng::Handler& h) {
     return list && std::find(list->begin(), list->end(), h) != list->end();
 }
@@ -198,7 +201,16 @@ void NetWorkManager::Dispatch() {
         dispatching = &head;
         const uint64_t before = generation;
         try {
-            DispatchOne(head);
+            // Most messages are pushes nobody waits for, outside any answer, logging off and no
+            // pool open: only their listeners run, without the request path's checks.
+            const int16_t id = head->protocolID;
+            if (id != SM_PROTOCOL && !Debuger::EnableLog && !answering.active && waiters.Empty() && pool.empty()) {
+                RunListeners(id);
+                if (generation == before && !pool.empty())
+                    ClearPool(id, true); // a listener opened a pool that this message answers
+            } else {
+                DispatchOne(head);
+            }
         } catch (const std::exception& e) {
             // Engine errors stop the handlers of this message, never the queue behind it.
             eng::Log::Error("message " + std::to_string(head->protocolID) + " stopped: " + e.what());
@@ -262,9 +274,8 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
 }
 
 void NetWorkManager::RunListeners(int16_t id) {
-    static const eng::Objs none; // a message's handlers read the message, not arguments
     try {
-        DoEvent(id, none);
+        DoEvent(id, NoArguments);
     } catch (const std::exception& e) {
         // An engine error stops this message's handlers; the reply still counts as arrived.
         eng::Log::Error("handlers of message " + std::to_string(id) + " stopped: " + e.what());

@@ -82,12 +82,14 @@ void ReceiveParse::NegativeCount(int16_t n, int32_t at) const {
 
 std::string ReceiveParse::getString() {
     std::span<const uint8_t> bytes = StringBytes();
-    return bytes.empty() ? std::string() : DecodeUtf8(bytes);
+    std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // Valid texts (nearly all) are copied as they are; only the others are walked to be scrubbed.
+    if (ShortAscii(bytes) || eng::IsValidUtf8(raw))
+        return std::string(raw);
+    return DecodeUtf8(bytes);
 }
 
-std::string_view ReceiveParse::getStringView() {
-    std::span<const uint8_t> bytes = StringBytes();
-    std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+std::string_view ReceiveParse::CheckedView(std::string_view raw) {
     if (eng::IsValidUtf8(raw))
         return raw;
     scrubbed = eng::Utf8Scrub(raw);

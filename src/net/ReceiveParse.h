@@ -9,6 +9,9 @@
 // never the connection.
 #include <cstdint>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -63,7 +66,11 @@ public:
     // The same field as getString, as a view for a value that is used at once: it points into the
     // frame (or, when the bytes are not valid UTF-8, at a scrubbed copy that the next call
     // replaces) and is valid only while the handler runs.
-    std::string_view getStringView();
+    std::string_view getStringView() {
+        std::span<const uint8_t> bytes = StringBytes();
+        std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return ShortAscii(bytes) ? raw : CheckedView(raw);
+    }
 
     // Checks a count read from this body before anything is allocated or looped over: it must not
     // be negative and count elements of at least minElementBytes each must fit in the body bytes
@@ -81,7 +88,8 @@ public:
 private:
     // The bytes of the next field, advancing past them; inline, as every field read takes it.
     const uint8_t* Take(int32_t width) {
-        if (point < 0 || static_cast<size_t>(point) + static_cast<size_t>(width) > receiveSave.size())
+        // One compare for both refusals: a negative position reads as 2^31 or more, past any frame.
+        if (size_t{static_cast<uint32_t>(point)} + static_cast<size_t>(width) > receiveSave.size())
             PastTheEnd(width);
         const uint8_t* p = receiveSave.data() + point;
         point += width;
@@ -101,6 +109,25 @@ private:
         const uint8_t* p = Take(n);
         return {p, static_cast<size_t>(n)};
     }
+
+    // True for a string of at most 16 bytes, all ASCII, that has 16 bytes of the frame behind its
+    // start (a body's strings do: the zero tail follows): one load and a mask, where most short
+    // texts end. False sends the string to the full check.
+    bool ShortAscii(std::span<const uint8_t> bytes) const {
+#if defined(__SSE2__)
+        const size_t n = bytes.size();
+        if (n == 0)
+            return true;
+        if (n > 16 || static_cast<size_t>(bytes.data() - receiveSave.data()) + 16 > receiveSave.size())
+            return false;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data()));
+        return (static_cast<unsigned>(_mm_movemask_epi8(v)) & ((1u << n) - 1)) == 0;
+#else
+        return bytes.empty();
+#endif
+    }
+    // The full check of a string view: the bytes themselves when valid UTF-8, else a scrubbed copy.
+    std::string_view CheckedView(std::string_view raw);
 
     std::string scrubbed; // getStringView's copy of a string that is not valid UTF-8
 };

@@ -48,6 +48,20 @@ protected:
         return sd;
     }
 
+    // A fighter of wave `wave` whose attack (skill 29001) strikes one enemy for `attack` and always
+    // hits.
+    Fighter Striker(int32_t fid, float speed, float attack, float hp, int32_t wave = 1) {
+        Fighter f = Add(fid, {{AttributeType::speed, speed}, {AttributeType::attack, attack},
+                              {AttributeType::hit, 10000}}, hp);
+        f->turn = wave;
+        auto sd = Skill(SkillType::Physics, 10000, 0, 29001);
+        sd->targetType = SkillTargetType::Enemy;
+        sd->targetRange = SkillTargetRange::One;
+        sd->functionPart.endTime = 0.3f;
+        f->attackData = sd;
+        return f;
+    }
+
     // A passive of fighter f from its loaded row, appended to f's passives.
     std::shared_ptr<PassiveSkillData> Passive(const Fighter& f, int32_t id) {
         auto p = std::make_shared<PassiveSkillData>(f.get(), id, 1);

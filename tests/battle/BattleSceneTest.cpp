@@ -14,8 +14,6 @@
 namespace Devozaz::test {
 namespace {
 
-constexpr int32_t kStrike = 29001;
-
 class BattleSceneTest : public BattleRulesTest {
 protected:
     void SetUp() override {
@@ -33,17 +31,6 @@ protected:
         BattleRulesTest::TearDown();
     }
 
-    Fighter Fight(int32_t fid, float speed, float attack, float hp, int32_t wave = 1) {
-        Fighter f = Add(fid, {{AttributeType::speed, speed}, {AttributeType::attack, attack},
-                              {AttributeType::hit, 10000}}, hp);
-        f->turn = wave;
-        auto sd = Skill(SkillType::Physics, 10000, 0, kStrike);
-        sd->targetType = SkillTargetType::Enemy;
-        sd->targetRange = SkillTargetRange::One;
-        sd->functionPart.endTime = 0.3f;
-        f->attackData = sd;
-        return f;
-    }
     eng::GameObject* Site(const std::string& path) const {
         return BattleManager::battleSite ? BattleManager::battleSite->FindChild(path) : nullptr;
     }
@@ -60,9 +47,9 @@ protected:
 };
 
 TEST_F(BattleSceneTest, EachWaveStandsOnItsMarkerAndTheHeroesRunOnBetweenThem) {
-    Fighter hero = Fight(2, 20, 1e6f, 1000);
-    Fighter first = Fight(102, 10, 1, 1);
-    Fighter second = Fight(103, 10, 1, 1, 2);
+    Fighter hero = Striker(2, 20, 1e6f, 1000);
+    Fighter first = Striker(102, 10, 1, 1);
+    Fighter second = Striker(103, 10, 1, 1, 2);
     Battle().enemy.clear();
     battle->battleIndexMax = 2;
     battle->enemyWave = {{first}, {second}};

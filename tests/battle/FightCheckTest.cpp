@@ -37,18 +37,6 @@ protected:
         return UserDataManager::Instance().mBattleDataManager->FightCheckBody(Battle(), type);
     }
 
-    // A fighter of wave `wave` that strikes one enemy for `attack` and always hits.
-    Fighter Fight(int32_t fid, float speed, float attack, float hp, int32_t wave = 1) {
-        Fighter f = Add(fid, {{AttributeType::speed, speed}, {AttributeType::attack, attack},
-                              {AttributeType::hit, 10000}}, hp);
-        f->turn = wave;
-        auto sd = Skill(SkillType::Physics, 10000, 0, kStrike);
-        sd->targetType = SkillTargetType::Enemy;
-        sd->targetRange = SkillTargetRange::One;
-        sd->functionPart.endTime = 0.3f;
-        f->attackData = sd;
-        return f;
-    }
 
     // Plays from the first wave's entrance until the battle ends.
     void Run() {
@@ -120,8 +108,8 @@ TEST_F(FightCheckTest, HitPointsTruncateTowardZero) {
 
 TEST_F(FightCheckTest, SixAgainstSixSendOneStartAndOneEndOf926Bytes) {
     for (int32_t site = 1; site <= 6; ++site) {
-        Fight(site, 20, 1000, 1000);
-        Fight(100 + site, 10, 1, 1);
+        Striker(site, 20, 1000, 1000);
+        Striker(100 + site, 10, 1, 1);
     }
     battle->battleIndexMax = 1;
     battle->enemyWave = {battle->enemy};
@@ -142,9 +130,9 @@ TEST_F(FightCheckTest, EveryWaveStartsWithAReportAndTheBattleEndsWithOne) {
         TearDown();
         trace.events.clear();
         SetUp();
-        Fight(1, 20, 1000, c.heroHp);
-        Fighter first = Fight(101, 10, 1000, c.enemyHp);
-        Fighter second = Fight(102, 10, 1000, c.enemyHp, 2);
+        Striker(1, 20, 1000, c.heroHp);
+        Fighter first = Striker(101, 10, 1000, c.enemyHp);
+        Fighter second = Striker(102, 10, 1000, c.enemyHp, 2);
         Battle().enemy.clear();
         battle->battleIndexMax = 2;
         battle->enemyWave = {{first}, {second}};

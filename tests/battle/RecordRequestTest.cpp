@@ -30,10 +30,7 @@ protected:
     }
 
     void Answer(int16_t id, const std::vector<uint8_t>& body) {
-        sandbox::Step step;
-        step.kind = sandbox::Step::Kind::Write;
-        step.bytes = sandbox::FrameBytes::Frame(id, body);
-        game.Server().SetReply(BattleManager::CM_BATTLE_REPLAYER, {step});
+        game.Server().SetReply(BattleManager::CM_BATTLE_REPLAYER, {::testsupport::LoopbackGame::WriteStep(id, body)});
     }
     // Lets the reply arrive and be dispatched.
     void Receive() {
@@ -108,9 +105,8 @@ TEST_F(RecordRequestTest, APushedTeamRecordStartsTheCoopStage) {
     W::Member m;
     m.site = 2;
     // Team stage 1 fights fight position 1: monsters at sites 1, 3 and 5.
-    sandbox::Step push;
-    push.kind = sandbox::Step::Kind::Write;
-    push.bytes = sandbox::FrameBytes::Frame(22053, W::Pve(true, {m}, {{Strike(2, 1000, {Hit(105, -30, 70)})}}, {0}));
+    sandbox::Step push =
+        ::testsupport::LoopbackGame::WriteStep(22053, W::Pve(true, {m}, {{Strike(2, 1000, {Hit(105, -30, 70)})}}, {0}));
     GameData::gameState = GameData::gameNextState = GameState::Main;
     game.Server().Push({push});
     Receive();

@@ -2,15 +2,13 @@
 // (through the event system, as a finger would) puts the hero into the first free entry his row
 // allows or takes him out, a full line-up refuses with a tip, the co-op room ignores the cards, and
 // a card marked as fought or as serving elsewhere shows its note and takes no click.
-#include "tests/campaign/PushFixture.h"
+#include "tests/battle_view/FormationFixture.h"
 
-#include "src/battle_view/GameUIFightChange.h"
 #include "src/battle_view/formation/One_FightChange.h"
 #include "src/data/FeatureRecords.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Star.h"
 
-#include "engine/res/Templates.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -22,10 +20,10 @@ namespace {
 
 constexpr int32_t kMain = 10001;
 
-class FormationCellsTest : public PushTest {
+class FormationCellsTest : public FormationWindowTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        FormationWindowTest::SetUp();
         // Six may fight from level 20.
         LoadTable(XmlType::constantTemplate, {{52, {{"value", "1,1,1,5,10,20"}}}, {66, {{"value", "5"}}}});
         LoadTable(XmlType::heroBaseTemplate, {{kMain, {}}, {12, {}}, {13, {}}, {14, {}}, {15, {}}, {16, {}}});
@@ -34,23 +32,12 @@ protected:
         player->id = 500;
         player->heroData = Hero(kMain, 1);
         for (int32_t rid : {12, 13, 14, 15, 16}) Hero(rid, 1);
-        RegisterFightChangeTemplate();
-        window = eng::Templates::Instantiate(GameUIFightChange::TemplateName);
-        ASSERT_TRUE(window);
-        w = GameUIFightChange::instance();
-        ASSERT_NE(w, nullptr);
-    }
-    void TearDown() override {
-        if (window) eng::Object::DestroyImmediate(window.Get());
-        PushTest::TearDown();
+        BuildWindow();
     }
 
     std::shared_ptr<HeroData> Hero(int32_t rid, int32_t site) {
-        auto h = std::make_shared<HeroData>(rid, 1, 2, 0, 0);
-        h->have = true;
-        h->site = site;
+        auto h = OwnedHero(rid, site, 1, 2);
         h->icon = "head" + std::to_string(rid);
-        player->heroList.Set(rid, h);
         return h;
     }
     // The card the window drew for a hero.
@@ -63,10 +50,6 @@ protected:
         ASSERT_NE(card, nullptr) << "no card for " << rid;
         eng::ui::EventSystem::ClickObject(card->gameObject());
     }
-
-    std::shared_ptr<PlayerData> player;
-    eng::Ref<eng::GameObject> window;
-    GameUIFightChange* w = nullptr;
 };
 
 TEST_F(FormationCellsTest, AClickOnACardPlacesTheHeroByHisRowOrTakesHimOut) {

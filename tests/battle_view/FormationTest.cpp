@@ -1,9 +1,8 @@
 // The formation window: opening and the caller's list, placing heroes by kind, the full-team rule,
 // the stored line-ups of 20103, the window's own saves against the sandbox's game server, pets,
 // combinations, the co-op room and the island and ship pane.
-#include "tests/campaign/PushFixture.h"
+#include "tests/battle_view/FormationFixture.h"
 
-#include "src/battle_view/GameUIFightChange.h"
 #include "src/battle_view/autofight/AutoFightMan.h"
 #include "src/battle_view/formation/One_FightChange.h"
 #include "src/data/PetData.h"
@@ -18,7 +17,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Analytics.h"
 #include "engine/render/Camera.h"
-#include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -27,10 +25,10 @@ namespace {
 
 constexpr int32_t kMain = 10001;
 
-class FormationTest : public PushTest {
+class FormationTest : public FormationWindowTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        FormationWindowTest::SetUp();
         LoadTable(XmlType::constantTemplate, {{52, {{"value", "1,1,1,5,10,20"}}},
                                               {66, {{"value", "5"}}},
                                               {102, {{"value", "2"}}},
@@ -49,26 +47,18 @@ protected:
         player->name = "Me";
         main = Hero(kMain, 1);
         player->heroData = main;
-        RegisterFightChangeTemplate();
-        window = eng::Templates::Instantiate(GameUIFightChange::TemplateName);
-        ASSERT_TRUE(window);
-        w = GameUIFightChange::instance();
-        ASSERT_NE(w, nullptr);
+        BuildWindow();
     }
     void TearDown() override {
-        if (window) eng::Object::DestroyImmediate(window.Get());
         AutoFightMan::isAutoFight = false;
         GameUIShipInfo::data.reset();
         GameUIMyShip::dataList.clear();
-        PushTest::TearDown();
+        FormationWindowTest::TearDown();
     }
 
     std::shared_ptr<HeroData> Hero(int32_t rid, int32_t site, int32_t level = 1) {
-        auto h = std::make_shared<HeroData>(rid, level, 1, 0, 0);
-        h->have = true;
-        h->site = site;
+        auto h = OwnedHero(rid, site, level, 1);
         h->hpPercent = 1;
-        player->heroList.Set(rid, h);
         return h;
     }
     std::shared_ptr<PetData> Pet(int32_t rid, QualityType q, int32_t star, int32_t level) {
@@ -88,10 +78,7 @@ protected:
         }, {});
     }
 
-    std::shared_ptr<PlayerData> player;
     std::shared_ptr<HeroData> main;
-    eng::Ref<eng::GameObject> window;
-    GameUIFightChange* w = nullptr;
     std::vector<std::vector<int32_t>> calls;
     const std::vector<int32_t>* lastList = nullptr;
 };
@@ -521,23 +508,10 @@ protected:
         FormationTest::TearDown();
     }
     // The server answers request with these frames, in order.
-    void Answer(int16_t request, std::vector<std::pair<int16_t, std::vector<uint8_t>>> frames) {
-        std::vector<sandbox::Step> steps;
-        for (auto& [id, body] : frames) {
-            sandbox::Step step;
-            step.kind = sandbox::Step::Kind::Write;
-            step.bytes = sandbox::FrameBytes::Frame(id, body);
-            steps.push_back(std::move(step));
-        }
-        game.Server().SetReply(request, std::move(steps));
-    }
-    static std::pair<int16_t, std::vector<uint8_t>> Ack() { return {NetData::SM_RIGHT, {}}; }
-    static std::pair<int16_t, std::vector<uint8_t>> Refusal(int16_t of) {
-        std::vector<uint8_t> b;
-        sandbox::FrameBytes::Short(b, 1);
-        sandbox::FrameBytes::Short(b, of);
-        return {SendPackage::SM_PROTOCOL, b};
-    }
+    using Frame = ::testsupport::LoopbackGame::Frame;
+    void Answer(int16_t request, const std::vector<Frame>& frames) { game.Answer(request, frames); }
+    static Frame Ack() { return ::testsupport::LoopbackGame::Ack(); }
+    static Frame Refusal(int16_t of) { return ::testsupport::LoopbackGame::Refusal(of); }
     std::vector<sandbox::ReceivedFrame> Sent() {
         std::string error;
         std::vector<sandbox::ReceivedFrame> sent = game.SentFrames(&error);
@@ -669,10 +643,7 @@ TEST_F(FormationWireTest, TheServersTeamPushesBuildAndChangeTheCoopRoom) {
     player->serverID = 1;
     TeamControl::InitNetWork();
     auto push = [&](int16_t id, const std::vector<uint8_t>& body) {
-        sandbox::Step step;
-        step.kind = sandbox::Step::Kind::Write;
-        step.bytes = sandbox::FrameBytes::Frame(id, body);
-        game.Server().Push({step});
+        game.Server().Push({::testsupport::LoopbackGame::WriteStep(id, body)});
         Receive();
     };
     // position 0: a join notice's member, which has none.
@@ -735,10 +706,7 @@ TEST_F(FormationWireTest, TheCoopBattlePushStartsTheRecordedBattleFromTheCity) {
     GameUIFightChange::ButtonOpen(BattleType::Multiplayer, {}, nullptr, {});
     WatchQuests();
     GameData::gameLastState = GameState::Login;
-    sandbox::Step step;
-    step.kind = sandbox::Step::Kind::Write;
-    step.bytes = sandbox::FrameBytes::Frame(GameUIFightChange::SM_TEAM_FIGHT, {0, 0, 0, 1});
-    game.Server().Push({step});
+    game.Server().Push({::testsupport::LoopbackGame::WriteStep(GameUIFightChange::SM_TEAM_FIGHT, {0, 0, 0, 1})});
     Receive();
     EXPECT_EQ(GameData::gameLastState, GameState::Main);
     EXPECT_EQ(Quests(), (std::vector<int32_t>{static_cast<int32_t>(QuestionFinishType::PeoplePassNum)}));

@@ -53,10 +53,7 @@ protected:
 
     // The sandbox answers request with reply id and body.
     void Reply(int16_t request, int16_t id, const std::vector<uint8_t>& body = {}) {
-        sandbox::Step step;
-        step.kind = sandbox::Step::Kind::Write;
-        step.bytes = sandbox::FrameBytes::Frame(id, body);
-        game.Server().SetReply(request, {step});
+        game.Server().SetReply(request, {::testsupport::LoopbackGame::WriteStep(id, body)});
     }
     // The battle ends as the battle controller ends it.
     void End(BattleType type, bool win) {
@@ -73,15 +70,7 @@ protected:
         return sent;
     }
     // Body bytes of a frame, in hex.
-    static std::string Hex(const sandbox::ReceivedFrame& f) {
-        static const char* digits = "0123456789abcdef";
-        std::string out;
-        for (size_t i = 8; i < f.bytes.size(); ++i) {
-            out.push_back(digits[f.bytes[i] >> 4]);
-            out.push_back(digits[f.bytes[i] & 15]);
-        }
-        return out;
-    }
+    static std::string Hex(const sandbox::ReceivedFrame& f) { return ::testsupport::LoopbackGame::BodyHex(f); }
     // Lets the reply arrive and be dispatched.
     void Receive() {
         ASSERT_TRUE(net->WaitForQueued(1, testsupport::LoopbackGame::Wait));

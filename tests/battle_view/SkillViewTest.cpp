@@ -10,11 +10,15 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
+#include "engine/res/BundleFile.h"
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -24,9 +28,14 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/SkillData.h"
 #include "src/battle_view/skillview/SkillView.h"
+#include "src/config/XmlDownload.h"
+#include "src/config/XmlManager.h"
+#include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
+#include "tests/config/TableFixtures.h"
 #include "tests/support/InstantBundles.h"
 #include "tests/support/LanguageTexts.h"
+#include "tests/support/LoopbackWait.h"
 #include "tests/support/SampleTables.h"
 #include "tests/support/TableWorld.h"
 
@@ -225,6 +234,138 @@ TEST_F(SkillViewTest, PlaysCastFromTheFifthModelAndTheSpeedGoesBackOnLeaving) {
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
     EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.02f);
     EXPECT_FLOAT_EQ(BattleManager::battleSpeed, 1);
+}
+
+TEST_F(SkillViewTest, AMonsterRepickedOnTheHerosBundlePlacesBothSidesAnewFromTheReloadedOne) {
+    // Hero 101 wears hero10001; monster 290002 is picked next and wears it too.
+    LoadTable(XmlType::monsterTemplate, {{290001, {{"prefab", "hero10003"}, {"radius", "0.5"}, {"radiusValue", "1"}}},
+                                         {290002, {{"prefab", "hero10001"}, {"radius", "0.5"}, {"radiusValue", "1"}}}});
+    SkillView* v = Open();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->hero.size(), 6u);
+    const auto fetches = [&] { return std::count(bundles.fetched.begin(), bundles.fetched.end(), "hero10001"); };
+    const auto before = fetches();
+    const std::vector<eng::Ref<eng::GameObject>> oldHeroes = v->hero;
+    Click("CanvasSlider/EnemyPage");
+    Click("CanvasSlider/ListMonster/20|290002");
+    driver.Step(3);
+    EXPECT_GT(fetches(), before) << "the shared bundle is fetched again";
+    for (const auto& old : oldHeroes) EXPECT_FALSE(old) << "the hero side is placed anew from the reloaded bundle";
+    for (const auto& [models, side] : {std::pair{&v->hero, "Hero/"}, std::pair{&v->enemy, "Enemy/"}}) {
+        SCOPED_TRACE(side);
+        ASSERT_EQ(models->size(), 6u);
+        for (int i = 1; i <= 6; ++i) {
+            eng::GameObject* slot = v->site->FindChild(side + std::to_string(i));
+            ASSERT_NE(slot, nullptr);
+            const eng::Ref<eng::GameObject>& model = (*models)[static_cast<size_t>(i - 1)];
+            ASSERT_TRUE(model) << "slot " << i << ": the model was released with the old bundle";
+            EXPECT_EQ(model->parent(), slot);
+            EXPECT_EQ(slot->ChildCount(), 2) << "slot " << i << ": its shadow and one model";
+        }
+    }
+}
+
+TEST_F(SkillViewTest, TheSpaceKeyTogglesTheEditorOncePerPressAndDropsTheSelection) {
+    SkillView* v = Open();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->canvas->activeSelf());
+    eng::ui::EventSystem::Select(v->outString->gameObject());
+    eng::Input::SetKey(eng::KeyCode::Space, true);
+    driver.Step(4); // held: one press
+    EXPECT_FALSE(v->canvas->activeSelf());
+    EXPECT_EQ(eng::ui::EventSystem::selectedObject(), nullptr) << "the editor's field no longer takes the keys";
+    eng::Input::SetKey(eng::KeyCode::Space, false);
+    driver.Step();
+    EXPECT_FALSE(v->canvas->activeSelf()) << "letting go changes nothing";
+    eng::Input::PressKey(eng::KeyCode::Space);
+    driver.Step(2);
+    EXPECT_TRUE(v->canvas->activeSelf());
+}
+
+TEST_F(SkillViewTest, AMapButtonReloadsItsBundleAndStartsTheSceneOverOnTheNewMap) {
+    const std::string map = "Map_Normal02"; // stage 1101's
+    bundles.Put({map, {}, {{eng::res::AssetKind::Text, map, eng::res::BundleFile::EncodeText(R"({"markers": {"S1": {"position": [3, 0, 7]}}})")}}});
+    RegisterSkillViewScene(); // as the client does at start: the map loads the scene again over it
+    SkillView* v = Open();
+    ASSERT_NE(v, nullptr);
+    const eng::Ref<SkillView> first(v);
+    Click("CanvasSlider/ListMap/23|1101");
+    driver.Step(10);
+    EXPECT_EQ(std::count(bundles.fetched.begin(), bundles.fetched.end(), eng::ToLower(map)), 1);
+    EXPECT_FALSE(first) << "the scene was replaced";
+    eng::Ref<eng::GameObject> o = eng::GameObject::Find("SkillView");
+    ASSERT_TRUE(o);
+    SkillView* again = o->GetComponent<SkillView>();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(eng::GameObject::Find(map)) << "the map's scene is loaded";
+    EXPECT_EQ(SaveManager::LoadInt("SkillView_nowMap"), 1101);
+    EXPECT_EQ(ColourOf(Ui("CanvasSlider/ListMap/23|1101")), kCyan);
+    EXPECT_EQ(ColourOf(Ui("CanvasSlider/ListMap/23|10101")), eng::Color::White());
+    EXPECT_EQ(again->site->transform().position(), (eng::Vec3{3, 0, 7})) << "the rig stands on the new map's site";
+    EXPECT_EQ(again->hero.size(), 6u) << "the models stand on the new map";
+    EXPECT_EQ(again->enemy.size(), 6u);
+    // The new scene's own pick of the map loads nothing more.
+    driver.Step(10);
+    EXPECT_EQ(eng::GameObject::Find("SkillView")->GetComponent<SkillView>(), again);
+    EXPECT_EQ(std::count(bundles.fetched.begin(), bundles.fetched.end(), eng::ToLower(map)), 1);
+}
+
+// The table archive the server hands out: bytes given at once.
+class ServedArchive : public XmlDownload {
+public:
+    explicit ServedArchive(std::string b) : body(std::move(b)) {}
+    void Poll() override {}
+    bool IsDone() const override { return true; }
+    bool Succeeded() const override { return true; }
+    uint64_t BytesReceived() const override { return body.size(); }
+    uint64_t BytesExpected() const override { return body.size(); }
+    std::string Error() const override { return {}; }
+    std::string TakeBody() override { return body; }
+
+private:
+    std::string body;
+};
+
+TEST_F(SkillViewTest, TheResetButtonReloadsTheTablesAndRebuildsTheListsFromThem) {
+    // The archive holds the sample tables with one hero more, a copy of hero 101 as 4242.
+    Entries tables;
+    for (const std::string& file : eng::Files::List(kSampleTables)) {
+        if (!file.ends_with(".xml")) continue;
+        std::string text = eng::Files::ReadText(kSampleTables / file).value_or("");
+        if (file == "heroBaseTemplate.xml") {
+            const size_t at = text.find("<heroBaseTemplate id=\"101\"");
+            ASSERT_NE(at, std::string::npos);
+            std::string copy = text.substr(at, text.find("/>", at) + 2 - at);
+            copy.replace(0, std::string_view("<heroBaseTemplate id=\"101\"").size(), "<heroBaseTemplate id=\"4242\"");
+            text.insert(text.rfind("</root>"), copy + "\n");
+        }
+        tables.emplace_back(file.substr(0, file.size() - 4), std::move(text));
+    }
+    const std::vector<uint8_t> zipped = Zip(Raw(tables));
+    int asked = 0;
+    XmlManager::SetDownloadFactory([&](const std::string&) {
+        ++asked;
+        return std::make_unique<ServedArchive>(std::string(zipped.begin(), zipped.end()));
+    });
+    NetData::table_version_id = "9";
+    SkillView* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Ui("CanvasSlider/ListHero/2|4242"), nullptr);
+    Click("CanvasSlider/Reset");
+    EXPECT_TRUE(v->wait->activeSelf()) << "the cover stands while the tables load";
+    // The archive is written to disk beside the frames: the wait gives that real time.
+    EXPECT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return !v->wait->activeSelf(); }, std::chrono::seconds(15)));
+    XmlManager::SetDownloadFactory(nullptr);
+    EXPECT_FALSE(v->wait->activeSelf()) << "the load ended";
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(XmlManager::loadFinish);
+    ASSERT_NE(Ui("CanvasSlider/ListHero/2|4242"), nullptr) << "the list comes from the reloaded tables";
+    EXPECT_EQ(ColourOf(Ui("CanvasSlider/ListHero/2|101")), kCyan) << "the pick stays";
+    for (const auto& [models, side] : {std::pair{&v->hero, "Hero/"}, std::pair{&v->enemy, "Enemy/"}}) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(models->size(), 6u);
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(v->site->FindChild(side + std::to_string(i))->ChildCount(), 2) << "slot " << i;
+    }
 }
 
 TEST_F(SkillViewTest, TheMissingEffectListNamesEachBundleOnce) {

@@ -2,7 +2,7 @@
 // arrows, cells and star chests; the stage popup's default difficulty, its refusals and the bytes
 // of its requests; the sweep window revealing its rows; the reset purchase; the resource fields
 // with their timer; and the auto fight's VIP gate.
-#include "tests/campaign/PushFixture.h"
+#include "tests/campaign/CampaignWindowFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -36,10 +36,10 @@ using namespace std::chrono_literals;
 
 constexpr int32_t Ticket = 5009;
 
-class CampaignMapTest : public PushTest {
+class CampaignMapTest : public CampaignWindowTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        CampaignWindowTest::SetUp();
         SetNamedLanguageTexts(FirstTextId, LastTextId, {{-44001, "Chapter One"}, {-44002, "Chapter Two"}, {-20113, "VIP {0}"}});
         LoadTable(XmlType::chapterTemplate,
                   {{1, {{"name_i18n", "-44001"}, {"star", "0"}, {"bgImg", "map01"}, {"drop", "11|12|13"}, {"dupList", "101,102"}, {"heroDupList", "901"}}},
@@ -93,65 +93,25 @@ protected:
         MessageJumpPanel::isAdd.clear();
     }
     void TearDown() override {
-        for (auto& w : windows)
-            if (w) eng::Object::DestroyImmediate(w.Get());
         AutoFightMan::isAutoFight = false;
         GameUIPassInfo::data.reset();
         GameUIPassField::data.reset();
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        PushTest::TearDown();
+        CampaignWindowTest::TearDown();
     }
 
     PassData& Pass(int32_t id) { return *player->GetPassData(id); }
     GameUIChoosePass& Map() { return *GameUIChoosePass::instance(); }
-    eng::GameObject* Find(const std::string& path) { return eng::GameObject::Find(path).Get(); }
-    bool Active(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string Text(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    std::string SpriteAt(const std::string& path) {
-        eng::GameObject* o = Find(path);
-        auto* s = o ? o->GetComponent<eng::ui::Sprite>() : nullptr;
-        return s ? s->spriteName() : "<none>";
-    }
     std::string Cell(int32_t chapter, const std::string& name) { return "ChoosePassPanel/Pages/ChapterGrid/" + std::to_string(chapter) + "/Grid/" + name; }
     void GiveTickets(int32_t n) {
         player->backItemList.clear();
         player->itemList.clear();
         if (n > 0) player->AddBackItem(std::make_shared<ItemData>(77, Ticket, n));
     }
-    // The frames sent since the last call.
-    std::vector<sandbox::ReceivedFrame> Sent() {
-        std::string error;
-        auto frames = game.SentFrames(&error);
-        EXPECT_TRUE(error.empty()) << error;
-        return frames;
-    }
     void Connect() {
         std::string error;
         ASSERT_TRUE(game.Connect(&error)) << error;
     }
-    // The server answers the request with this from now on.
-    void Answer(int16_t request, Body reply) { game.Server().SetReply(request, {Written(std::move(reply))}); }
-    // Frames until every reply awaited has been handled.
-    void Pump() { ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, 5s)); }
-
-    std::shared_ptr<PlayerData> player;
-    std::vector<eng::Ref<eng::GameObject>> windows;
-    ::testsupport::LoopbackGame game;
 };
-
-std::vector<uint8_t> Bytes(std::initializer_list<int> b) {
-    std::vector<uint8_t> v;
-    for (int x : b) v.push_back(static_cast<uint8_t>(x));
-    return v;
-}
 
 TEST_F(CampaignMapTest, AFreshPlayerOpensAtTheFirstStage) {
     GameUIChoosePass::ButtonOpen(0);
@@ -286,9 +246,19 @@ TEST_F(CampaignMapTest, CellsShowStarsFieldSignsAndTheBossOnlyWhereTheyShould) {
     EXPECT_FLOAT_EQ(Find(Cell(1, "Box1/Res1/Doing/Fill"))->GetComponent<eng::ui::Sprite>()->fillAmount(), 0.5f);
 }
 
+TEST_F(CampaignMapTest, ASlotAfterAStageWithoutAFieldDrawsNoFieldAndLooksUpNoRow) {
+    Pass(101).otherId = 0;
+    Pass(101).difficulty = 0;
+    Pass(101).otherLv = 1;
+    GameUIChoosePass::ButtonOpen(1);
+    ASSERT_NE(Find(Cell(1, "Box1")), nullptr);
+    for (size_t k = 0; k < One_Pass::Kinds; ++k) EXPECT_FALSE(Active(Cell(1, "Box1/Res" + std::to_string(k)))) << k;
+    EXPECT_FALSE(Logged("mineTemplate,0")) << "no field, no row to look for";
+}
+
 TEST_F(CampaignMapTest, AClaimedChestSendsItsChapterAndChestAndTheReplyLandsEvenAfterPaging) {
     Connect();
-    Answer(12001, Body(22001).Byte(1).Byte(1).Int(200).Byte(0).Byte(0));
+    Answer(12001, {Body(22001).Byte(1).Byte(1).Int(200).Byte(0).Byte(0)});
     Pass(101).difficulty = 0; // 1 of 4 stars: the bronze chest (floor(4/3) = 1)
     GameUIChoosePass::ButtonOpen(1);
     EXPECT_TRUE(Active("ChoosePassPanel/RootPT/ButtonTong/Icon/Glow"));
@@ -380,7 +350,7 @@ TEST_F(CampaignMapTest, EnteringRefusesInOrderThenSendsTheLineUpAndStartsTheBatt
     GameUIPassInfo::ButtonEnter();
     EXPECT_EQ(eng::Analytics::Count(eng::AnalyticsRecord::Kind::CustomEvent, "EnterEmbattle"), 1u);
 
-    Answer(12002, Body(22001).Byte(0).Byte(0).Byte(0));
+    Answer(12002, {Body(22001).Byte(0).Byte(0).Byte(0)});
     player->unitPetNormal = 40001;
     GameUIPassInfo::ButtonToggle2();
     std::vector<int32_t> lineUp{11, 0, 12, 0, 0, 13};
@@ -407,7 +377,7 @@ TEST_F(CampaignMapTest, EnteringRefusesInOrderThenSendsTheLineUpAndStartsTheBatt
 // last battle's chapter fights again inside it.
 TEST_F(CampaignMapTest, AnEliteStageEntersAtItsOneLevelAndTheBattleSceneFightsAgain) {
     Connect();
-    Answer(12002, Body(22001).Byte(0).Byte(0).Byte(0));
+    Answer(12002, {Body(22001).Byte(0).Byte(0).Byte(0)});
     Pass(901).isOpen = true;
     GameUIPassInfo::ButtonOpenJY(player->GetPassData(901));
     EXPECT_TRUE(Active("PassInfoPanel/Root/RootJY"));
@@ -465,7 +435,7 @@ TEST_F(CampaignMapTest, SweepingTenRefusesInOrderThenPlaysTheStepsTheServerDid) 
     Body reply(22420);
     reply.Byte(3);
     for (int i = 0; i < 3; ++i) reply.Byte(1).Byte(1).Int(100).Byte(0).Byte(0);
-    Answer(12004, std::move(reply));
+    Answer(12004, {std::move(reply)});
     GameUIPassInfo::ButtonToggle0();
     const int32_t gold = DevozazTools::GetRes(ResType::Gold);
     ClearQuests();
@@ -535,7 +505,7 @@ TEST_F(CampaignMapTest, AResetIsRefusedAtTheAllowanceAndPaidOnTheAcknowledgement
     EXPECT_EQ(Tips(), (std::vector<std::string>{"L-10122"}));
     player->vip = 3;
     DevozazTools::SetRes(ResType::Money, 100, false);
-    Answer(17000, Body(30001));
+    Answer(17000, {Body(30001)});
     for (auto [bought, price] : {std::pair{1, 20}, {2, 20}}) {
         Pass(101).restNum = static_cast<uint8_t>(bought);
         Pass(101).curCount = 5;
@@ -566,9 +536,9 @@ TEST_F(CampaignMapTest, FieldsOpenBuildCountDownAndCollect) {
     GameUIPassField::ButtonClose();
 
     f.difficulty = 0;
-    Answer(12030, Body(22030).Byte(1).Int(7).Byte(0).Byte(0));
-    Answer(12032, Body(22030).Byte(1).Int(7).Byte(1).Byte(1).Int(0).Int(3));
-    Answer(12031, Body(22420).Byte(1).Byte(1).Byte(1).Int(30).Byte(0).Byte(0));
+    Answer(12030, {Body(22030).Byte(1).Int(7).Byte(0).Byte(0)});
+    Answer(12032, {Body(22030).Byte(1).Int(7).Byte(1).Byte(1).Int(0).Int(3)});
+    Answer(12031, {Body(22420).Byte(1).Byte(1).Byte(1).Int(30).Byte(0).Byte(0)});
     GameUIPassField::ButtonOpen(player->GetPassData(101));
     auto frames = Sent();
     ASSERT_EQ(frames.size(), 1u);
@@ -641,7 +611,7 @@ TEST_F(CampaignMapTest, AutoFightNeedsItsVipLevelAndUnlockingHoldsTheBlocker) {
     Map().AutoFightClick();
     EXPECT_EQ(Tips(), (std::vector<std::string>{"L-29078"}));
     Connect();
-    Answer(12007, Body(30001));
+    Answer(12007, {Body(30001)});
     for (const char* id : {"101", "102"}) {
         Pass(std::stoi(id)).isOpen = true;
         Pass(std::stoi(id)).difficulty = 2;
@@ -731,7 +701,7 @@ TEST_F(CampaignMapTest, ARefusedRequestChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Answer(c.request, Body(20000).Short(-20001).Short(c.reply));
+        Answer(c.request, {Body(20000).Short(-20001).Short(c.reply)});
         c.setUp();
         const std::vector<int64_t> before = held();
         Sent();
@@ -748,13 +718,13 @@ TEST_F(CampaignMapTest, ARefusedRequestChangesNothing) {
     }
 
     // After a refused bronze claim, the silver claim's reply flags silver.
-    Answer(12001, Body(20000).Short(-20001).Short(22001));
+    Answer(12001, {Body(20000).Short(-20001).Short(22001)});
     Pass(101).difficulty = 1; // 2 of 4 stars: bronze and silver
     GameUIChoosePass::ButtonOpen(1);
     Map().ButtonTong();
     Map().CallBack_GetJYT(nullptr);
     Pump();
-    Answer(12001, Body(22001).Byte(1).Byte(1).Int(200).Byte(0).Byte(0));
+    Answer(12001, {Body(22001).Byte(1).Byte(1).Int(200).Byte(0).Byte(0)});
     Map().ButtonYin();
     Map().CallBack_GetJYT(nullptr);
     Pump();

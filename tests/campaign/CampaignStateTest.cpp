@@ -253,7 +253,7 @@ TEST_F(CampaignStateTest, GetInfoAsksForBothStatesAndTheDayTickClearsTheRuns) {
     EXPECT_TRUE(frames[0].Body().empty());
     EXPECT_EQ(frames[1].id, 12030);
     EXPECT_EQ(frames[1].Body(), (std::vector<uint8_t>{0, 0, 0, 0}));
-    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, 5s));
+    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
     EXPECT_EQ(Main(0, 0).curCount, 4);
     EXPECT_EQ(Main(0, 0).otherTime, 7103);
     EXPECT_FALSE(net->HasEvent(22000)) << "each handler took itself off";

@@ -106,7 +106,7 @@ protected:
     }
     void Refuse(int16_t request, int16_t reply) { Answer(request, {Body(SendPackage::SM_PROTOCOL).Short(1).Short(reply)}); }
     // Frames until every reply awaited has been handled.
-    void Pump() { ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, std::chrono::seconds(5))); }
+    void Pump() { ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait)); }
 
     One_PayMoneyBox* OpenPay() {
         for (const auto& b : GameUIMessageBox::instance()->payMoneylist)

@@ -147,7 +147,7 @@ TEST_F(SeatAndHallPushTest, PushesArriveAfterAReconnect) {
         const int32_t now = TimeManager::GetEpoch();
         game.Server().Push({Written(Body(29013).Int(now).Int(now).Int(connection)), Written(Seat({{1, connection, 0}})),
                             Written(Body(28631).Int(0).Int(connection))});
-        ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return Hall().tDailyCeleNum == connection; }, 5s))
+        ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return Hall().tDailyCeleNum == connection; }, game.Wait))
             << connection;
         EXPECT_EQ(holders->mServerDataManager->tOpenDay, connection);
         ASSERT_EQ(Seats().size(), 1u);

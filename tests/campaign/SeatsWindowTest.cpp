@@ -95,14 +95,6 @@ protected:
         return {ItemControl::SM_ITEM_MESSAGE, b};
     }
     static int32_t Now() { return TimeManager::GetEpochSyn(); }
-    // A frame the server sends unasked, dispatched.
-    void Pushed(const Frame& f) {
-        sandbox::Step step;
-        step.kind = sandbox::Step::Kind::Write;
-        step.bytes = sandbox::FrameBytes::Frame(f.first, f.second);
-        game.Server().Push(step);
-        Receive();
-    }
 
     BoilingHero& Seat(size_t i) { return *w->bHeroList.at(i); }
     void Tap(size_t i) { Seat(i).gameObject()->SendMessage("OnClick", {}); }

@@ -13,7 +13,7 @@ namespace Devozaz::test {
 
 class WireTest : public PushTest {
 protected:
-    using Frame = std::pair<int16_t, std::vector<uint8_t>>;
+    using Frame = ::testsupport::LoopbackGame::Frame;
 
     void SetUp() override {
         PushTest::SetUp();
@@ -26,24 +26,17 @@ protected:
         PushTest::TearDown();
     }
     // The server answers request with these frames, in order.
-    void Answer(int16_t request, std::vector<Frame> frames) {
-        std::vector<sandbox::Step> steps;
-        for (auto& [id, body] : frames) {
-            sandbox::Step step;
-            step.kind = sandbox::Step::Kind::Write;
-            step.bytes = sandbox::FrameBytes::Frame(id, body);
-            steps.push_back(std::move(step));
-        }
-        game.Server().SetReply(request, std::move(steps));
+    void Answer(int16_t request, const std::vector<Frame>& frames) {
+        game.Answer(request, frames);
         accounted = net->ReceiveList()->Arrived();
     }
-    static Frame Ack() { return {NetData::SM_RIGHT, {}}; }
-    static Frame Refusal(int16_t of) {
-        std::vector<uint8_t> b;
-        sandbox::FrameBytes::Short(b, 1);
-        sandbox::FrameBytes::Short(b, of);
-        return {SendPackage::SM_PROTOCOL, b};
+    // A frame the server sends unasked, dispatched.
+    void Pushed(const Frame& f) {
+        game.Server().Push(::testsupport::LoopbackGame::WriteStep(f.first, f.second));
+        Receive();
     }
+    static Frame Ack() { return ::testsupport::LoopbackGame::Ack(); }
+    static Frame Refusal(int16_t of) { return ::testsupport::LoopbackGame::Refusal(of); }
     std::vector<sandbox::ReceivedFrame> Sent() {
         std::string error;
         std::vector<sandbox::ReceivedFrame> sent = game.SentFrames(&error);
@@ -59,15 +52,7 @@ protected:
         return ids;
     }
     // A frame's body in hex.
-    static std::string Hex(const sandbox::ReceivedFrame& f) {
-        static const char* digits = "0123456789abcdef";
-        std::string out;
-        for (size_t i = 8; i < f.bytes.size(); ++i) {
-            out += digits[f.bytes[i] >> 4];
-            out += digits[f.bytes[i] & 15];
-        }
-        return out;
-    }
+    static std::string Hex(const sandbox::ReceivedFrame& f) { return ::testsupport::LoopbackGame::BodyHex(f); }
     // Lets n more frames arrive (counted since the last answer set or the last wait) and be
     // dispatched. It counts arrivals, not what is queued: frames run before the call (an Advance
     // over a timed send) may have dispatched the reply already on a slow machine.

@@ -111,14 +111,6 @@ protected:
         sandbox::FrameBytes::Int(b, daily);
         return {28631, b};
     }
-    // A frame the server sends unasked, dispatched.
-    void Pushed(const Frame& f) {
-        sandbox::Step step;
-        step.kind = sandbox::Step::Kind::Write;
-        step.bytes = sandbox::FrameBytes::Frame(f.first, f.second);
-        game.Server().Push(step);
-        Receive();
-    }
     const std::vector<Entry> hall = {{BigId, 7, "Leader", {3}, {}}, {9, Me, "Me", {}, {}}};
 
     // Opens the window: 18632 answered by a fresh hall and 28632 (a hall is known from the

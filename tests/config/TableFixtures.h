@@ -3,6 +3,7 @@
 // tables apart.
 #include "src/config/TableArchive.h"
 #include "src/config/XmlType.h"
+#include "engine/util/Zlib.h"
 
 #include <string>
 #include <utility>

@@ -5,6 +5,7 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/LoadPanel.h"
 #include "tests/support/DisconnectBox.h"
+#include "tests/support/LoopbackGame.h"
 
 namespace Devozaz::test {
 namespace {
@@ -42,7 +43,7 @@ protected:
         driver.Step(5);
     }
     static std::vector<sandbox::Step> Reply(int16_t id, std::vector<uint8_t> body = {}) {
-        return {sandbox::Step{sandbox::Step::Kind::Write, 0, sandbox::FrameBytes::Frame(id, body), {}}};
+        return {::testsupport::LoopbackGame::WriteStep(id, body)};
     }
 };
 

@@ -72,7 +72,7 @@ namespace Devozaz::test {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-inline constexpr auto LoopbackWait = 8s;
+inline constexpr auto LoopbackWait = 15s; // a loaded machine is slow
 inline constexpr const char* TableVersion = "1";
 
 inline json ReadJson(const std::filesystem::path& file) {

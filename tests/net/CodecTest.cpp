@@ -183,6 +183,30 @@ TEST(ReceiveParseTest, StringRules) {
     EXPECT_EQ(bad->getString(), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
 }
 
+TEST(ReceiveParseTest, TextsReadAsDecodedAtEveryShortLength) {
+    // Short texts take a quicker check than long ones: whatever follows a text in its body (bytes
+    // that are not ASCII, or the end of the body and the zero tail), and wherever a bad byte sits
+    // in it, both readers give what decoding its own bytes gives.
+    for (int n = 0; n <= 20; ++n) {
+        for (int bad = -1; bad < n; ++bad) {
+            for (bool trailer : {false, true}) {
+                Bytes text;
+                for (int k = 0; k < n; ++k)
+                    text.push_back(k == bad ? 0xFF : static_cast<uint8_t>('a' + k));
+                Bytes body = {0x00, static_cast<uint8_t>(n)};
+                body.insert(body.end(), text.begin(), text.end());
+                if (trailer)
+                    body.insert(body.end(), {0xC3, 0xA9, 0xFF});
+                const std::string expected = DecodeUtf8(text);
+                auto r = Parse(body);
+                EXPECT_EQ(r->getString(), expected) << "length " << n << ", bad byte at " << bad;
+                r->Reset();
+                EXPECT_EQ(std::string(r->getStringView()), expected) << "length " << n << ", bad byte at " << bad;
+            }
+        }
+    }
+}
+
 TEST(ReceiveParseTest, DecodeUtf8ReplacesIllFormedSequences) {
     struct Case {
         Bytes in;

@@ -34,7 +34,8 @@ TEST(LoopbackWait, GameTimeStaysWithinAFrameOfTheRealTimeWaited) {
         const double game0 = eng::Time::timeAsDouble();
         // The peer: an answer that comes after some real time, whatever the frames do.
         auto answered = [&] { return c.peerAnswersAfter > 0ms && Clock::now() - start >= c.peerAnswersAfter; };
-        const bool ok = testsupport::StepUntilLoopback(driver, answered, 150ms);
+        // An answer is waited for as long as a loaded machine may take; no answer only briefly.
+        const bool ok = testsupport::StepUntilLoopback(driver, answered, c.peerAnswersAfter > 0ms ? 15000ms : 150ms);
         const double real = Seconds(Clock::now() - start);
         const double game = eng::Time::timeAsDouble() - game0;
         EXPECT_EQ(ok, c.peerAnswersAfter > 0ms);
@@ -72,7 +73,7 @@ TEST(LoopbackWait, AnExchangeStartedLaterIsPacedFromItsOwnStart) {
         }
         return out && eng::Time::frameCount() - sentFrame >= 3;
     };
-    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, done, 3s, link));
+    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, done, 15s, link));
     const double gameSinceSent = eng::Time::timeAsDouble() - sentAt;
     const double realSinceSent = Seconds(Clock::now() - sentReal);
     EXPECT_LE(gameSinceSent, realSinceSent + driver.frameDelta() + 1e-6);

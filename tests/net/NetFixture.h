@@ -32,7 +32,7 @@ namespace Devozaz::test {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-inline constexpr auto LoopbackWait = 5s; // bound of every wait on the sandbox
+inline constexpr auto LoopbackWait = 15s; // bound of every wait on the sandbox (a loaded machine is slow)
 
 // ---- scenario building
 

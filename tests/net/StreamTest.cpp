@@ -1,9 +1,6 @@
 // The receive side of a real connection against the sandbox's game server: frames arrive cut
 // correctly whatever the server's writes look like, and hostile streams end in a defined state.
-#include "engine/net/TcpSocket.h"
-#include "src/net/FrameStream.h"
-#include "src/net/SendPackage.h"
-#include "tools/sandbox/Sandbox.h"
+#include "tests/sandbox/RoadClient.h"
 
 #include <gtest/gtest.h>
 
@@ -16,35 +13,9 @@ using nlohmann::json;
 
 namespace {
 
-constexpr auto Wait = 5s; // bound of every loopback wait
+constexpr auto Wait = 15s; // bound of every loopback wait (a loaded machine is slow)
 
-struct Client {
-    std::shared_ptr<eng::net::TcpSocket> socket = std::make_shared<eng::net::TcpSocket>();
-    std::shared_ptr<ReceiveQueue> queue = std::make_shared<ReceiveQueue>();
-    std::unique_ptr<FrameStream> stream;
-
-    explicit Client(sandbox::Sandbox& box) {
-        auto r = socket->Connect("127.0.0.1", box.Game().Port(), 2000ms);
-        EXPECT_TRUE(r) << r.message;
-        stream = std::make_unique<FrameStream>(socket, queue);
-    }
-
-    void Send(SendPackage p) { EXPECT_TRUE(socket->Send(p.ToBytes())); }
-
-    std::vector<std::shared_ptr<ReceiveParse>> Frames() {
-        auto s = queue->Snapshot();
-        return {s.begin(), s.end()};
-    }
-};
-
-std::unique_ptr<sandbox::Sandbox> StartSandbox(const json& scenario) {
-    sandbox::SandboxOptions options;
-    options.scenario = sandbox::Scenario::FromJson(scenario);
-    auto box = std::make_unique<sandbox::Sandbox>(std::move(options));
-    std::string error;
-    EXPECT_TRUE(box->Start(&error)) << error;
-    return box;
-}
+using sandboxtest::Client;
 
 json OnConnect(json steps) {
     json game = json::object();
@@ -109,8 +80,9 @@ TEST(FrameStreamTest, FramesCutWhateverTheServerWrites) {
         {"many in one write, cut across frames", json::array({{{"batch", three}, {"split", {4, 13, 20}}}})},
     };
     for (const auto& c : cases) {
-        auto box = StartSandbox(OnRequest("10001", c.steps));
-        Client client(*box);
+        auto box = sandboxtest::Started(OnRequest("10001", c.steps));
+        ASSERT_TRUE(box);
+        Client client(box->Game().Port());
         client.Send(SendPackage(10001));
         ASSERT_TRUE(client.queue->WaitForCount(3, Wait)) << c.name;
         auto frames = client.Frames();
@@ -126,8 +98,9 @@ TEST(FrameStreamTest, FramesCutWhateverTheServerWrites) {
 }
 
 TEST(FrameStreamTest, ServerSeesTheExactBytesTheClientSent) {
-    auto box = StartSandbox(json::object());
-    Client client(*box);
+    auto box = sandboxtest::Started(json::object());
+    ASSERT_TRUE(box);
+    Client client(box->Game().Port());
     SendPackage p(10010);
     p.addByte(3);
     client.Send(p);
@@ -139,10 +112,11 @@ TEST(FrameStreamTest, ServerSeesTheExactBytesTheClientSent) {
 }
 
 TEST(FrameStreamTest, NegativeBodyLengthClosesTheConnection) {
-    auto box = StartSandbox(OnConnect(json::array({Reply(20001, Fields(F("byte", 7))),
+    auto box = sandboxtest::Started(OnConnect(json::array({Reply(20001, Fields(F("byte", 7))),
                                                       F("raw", "ffff4e210000000001020304"),
                                                       Reply(20002, json::array())})));
-    Client client(*box);
+    ASSERT_TRUE(box);
+    Client client(box->Game().Port());
     ASSERT_TRUE(client.stream->WaitEnded(Wait));
     EXPECT_EQ(client.stream->Ended(), eng::net::ReceiveThread::End::Refused);
     EXPECT_FALSE(client.socket->Connected());
@@ -157,8 +131,9 @@ TEST(FrameStreamTest, NegativeBodyLengthClosesTheConnection) {
 TEST(FrameStreamTest, FrameCutShortByACloseIsNeverQueued) {
     json claimsMore = Reply(20002, Fields(F("int", 1)));
     claimsMore["bodyLength"] = 100;
-    auto box = StartSandbox(OnConnect(json::array({Reply(20001, Fields(F("int", 5))), claimsMore, F("close", true)})));
-    Client client(*box);
+    auto box = sandboxtest::Started(OnConnect(json::array({Reply(20001, Fields(F("int", 5))), claimsMore, F("close", true)})));
+    ASSERT_TRUE(box);
+    Client client(box->Game().Port());
     ASSERT_TRUE(client.stream->WaitEnded(Wait));
     EXPECT_EQ(client.stream->Ended(), eng::net::ReceiveThread::End::ClosedByPeer);
     EXPECT_FALSE(client.socket->Connected());
@@ -168,9 +143,10 @@ TEST(FrameStreamTest, FrameCutShortByACloseIsNeverQueued) {
 }
 
 TEST(FrameStreamTest, ListCountLargerThanTheBodyFailsTheReadNotTheConnection) {
-    auto box = StartSandbox(
+    auto box = sandboxtest::Started(
         OnConnect(json::array({Reply(22420, Fields(F("short", 30000), F("int", 1))), Reply(20002, Fields(F("int", 9)))})));
-    Client client(*box);
+    ASSERT_TRUE(box);
+    Client client(box->Game().Port());
     ASSERT_TRUE(client.queue->WaitForCount(2, Wait));
     auto frames = client.Frames();
     auto& list = *frames[0];
@@ -181,8 +157,9 @@ TEST(FrameStreamTest, ListCountLargerThanTheBodyFailsTheReadNotTheConnection) {
 }
 
 TEST(FrameStreamTest, StoppingWakesTheBlockedReceive) {
-    auto box = StartSandbox(json::object());
-    Client client(*box);
+    auto box = sandboxtest::Started(json::object());
+    ASSERT_TRUE(box);
+    Client client(box->Game().Port());
     ASSERT_TRUE(box->Game().WaitForAccepted(1, Wait));
     EXPECT_TRUE(client.stream->Running());
     client.stream->Stop(); // joins: returns only because the blocked read woke

@@ -21,7 +21,7 @@ protected:
     // Id and body (hex) of every frame after the first `from`, without heartbeats.
     std::vector<std::pair<int, std::string>> Frames(size_t from) const {
         std::vector<std::pair<int, std::string>> out;
-        const std::vector<std::pair<int, std::string>> all = FrameLog(work);
+        const std::vector<std::pair<int, std::string>> all = FrameLog();
         for (size_t i = from; i < all.size(); ++i)
             if (all[i].first != 101) out.emplace_back(all[i].first, all[i].second.substr(16));
         return out;
@@ -38,7 +38,7 @@ TEST_F(AutoBattleRoadTest, AutoBattleWinsTheStageAndTheResultViewLeadsHome) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    const size_t before = FrameLog(work).size();
+    const size_t before = FrameLog().size();
 
     // The road's script with a look at the battle screen once auto is on and at the result view.
     const fs::path battle = work / "battle-tree.txt", result = work / "result-tree.txt";

@@ -25,24 +25,13 @@ protected:
     // Id and body (hex) of every frame after the first `from`, without heartbeats.
     std::vector<std::pair<int, std::string>> Frames(size_t from = 0) const {
         std::vector<std::pair<int, std::string>> out;
-        std::ifstream in(work / "frames.jsonl");
-        std::string line;
-        for (size_t n = 0; std::getline(in, line); ++n) {
-            if (n < from)
-                continue;
-            json f = json::parse(line);
-            if (f["id"] != 101)
-                out.emplace_back(f["id"].get<int>(), f["hex"].get<std::string>().substr(16));
-        }
+        const std::vector<json> all = FrameRecords();
+        for (size_t n = from; n < all.size(); ++n)
+            if (all[n]["id"] != 101)
+                out.emplace_back(all[n]["id"].get<int>(), all[n]["hex"].get<std::string>().substr(16));
         return out;
     }
-    size_t FrameCount() const {
-        std::ifstream in(work / "frames.jsonl");
-        size_t n = 0;
-        for (std::string line; std::getline(in, line);)
-            ++n;
-        return n;
-    }
+    size_t FrameCount() const { return FrameRecords().size(); }
     static std::string Text(const std::string& hex) {
         std::string out;
         for (size_t i = 4; i + 1 < hex.size(); i += 2)

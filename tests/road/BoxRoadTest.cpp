@@ -28,35 +28,17 @@ protected:
         close["steps"] = json::array({json{{"delayMs", 500}}, json{{"close", true}}});
         scenario["game"]["hostile"] = json::array({close});
     }
-    static std::vector<std::string> ToMain() {
-        std::ifstream in(Source("assets/scripts/road-first.txt"));
-        std::vector<std::string> out;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line[0] != '#') out.push_back(line);
-            if (line == "wait-state Main") break; // the road goes on in the city after it
-        }
-        return out;
-    }
     // Request ids in the order they reached the server on one connection.
     std::vector<int> Requests(int connection) {
         std::vector<int> out;
-        std::ifstream in(work / "frames.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            json f = json::parse(line, nullptr, false);
-            if (!f.is_discarded() && f["connection"] == connection) out.push_back(f["id"].get<int>());
-        }
+        for (const json& f : FrameRecords())
+            if (f["connection"] == connection) out.push_back(f["id"].get<int>());
         return out;
-    }
-    static std::string LineOf(const std::string& tree, const std::string& path) {
-        std::istringstream in(tree);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(path + "\t", 0) == 0) return line;
-        return {};
     }
 };
 
 TEST_F(BoxRoadTest, TheDisconnectBoxInTheCityReconnectsAndTheStateReturnsToMain) {
-    std::vector<std::string> steps = ToMain();
+    std::vector<std::string> steps = LoginSteps("road-first.txt");
     const fs::path tree = work / "box.txt";
     for (const std::string& s : {std::string("wait-window MessageBox/0/ButtonOK"), "dump-tree " + tree.string(),
                                  std::string("click MessageBox/0/ButtonOK"), std::string("frames 120"),
@@ -97,7 +79,7 @@ TEST_F(BoxRoadTest, TheVisitorQuestionIsTheHostsYesNoBox) {
                                    "wait-window MessageBox/0/ButtonNo",
                                    "dump-tree " + tree.string(),
                                    "click MessageBox/0/ButtonNo"};
-    const std::vector<std::string> road = ToMain();
+    const std::vector<std::string> road = LoginSteps("road-first.txt");
     steps.insert(steps.end(), std::find(road.begin(), road.end(), "wait-window LoginPanel/Enter"), road.end());
     std::ofstream script(work / "question-script.txt");
     for (const std::string& s : steps) script << s << "\n";

@@ -100,7 +100,7 @@ TEST_F(FirstRechargeRoadTest, TheCityOffersTheUnclaimedRewardAndClaimsIt) {
                 "firstpay.err");
     ASSERT_EQ(client->Wait(120s), 0) << ReadFile(work / "firstpay.err");
     std::vector<std::string> claims;
-    for (const auto& [id, hex] : FrameLog(work))
+    for (const auto& [id, hex] : FrameLog())
         if (id == 16001) claims.push_back(hex.substr(16));
     EXPECT_EQ(claims, (std::vector<std::string>{"0a"})) << "award 10, claimed once";
     EXPECT_NE(ReadFile(work / "end.txt").find("UI Root/Camera/FirstPanel\t0\t"), std::string::npos) << "the box closed";

@@ -58,13 +58,14 @@ public:
         if (out >= 0) ::close(out);
     }
 
-    // Reads what the client wrote, for up to wait.
-    void Read(std::chrono::milliseconds wait) {
+    // Reads what the client wrote, for up to wait; false once its output has ended.
+    bool Read(std::chrono::milliseconds wait) {
         pollfd p{out, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0) return;
+        if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0) return true;
         char buffer[4096];
         ssize_t n = ::read(out, buffer, sizeof buffer);
         if (n > 0) output.append(buffer, static_cast<size_t>(n));
+        return n > 0;
     }
     // The exit code, or -1 when it did not end within limit (it is then killed).
     int Wait(std::chrono::seconds limit) {
@@ -75,7 +76,10 @@ public:
             pid_t r = ::waitpid(pid, &status, WNOHANG);
             if (r == pid) {
                 pid = -1;
-                for (int i = 0; i < 20; ++i) Read(std::chrono::milliseconds(5));
+                // All it wrote is in the pipe now, however much: read it to its end.
+                const auto drained = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+                while (Read(std::chrono::milliseconds(100)) && std::chrono::steady_clock::now() < drained) {
+                }
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             }
             Read(std::chrono::milliseconds(20));
@@ -125,12 +129,7 @@ protected:
 };
 
 TEST_F(ClientRoadTest, FirstStartNewerVersionsAndNothingNew) {
-    Source("model_big", 300000);
-    Source("model_two", 270000);
-    Source("Icon_l1", 100);
-    Source("Map_Create", 100);
-    Publish("1.9.0");
-    Package(1900000);
+    PublishBase();
 
     // First start of a small package: the full list and every downloaded bundle.
     std::string first = Start();

@@ -49,7 +49,7 @@ protected:
     // The game server's frames of one id, as hex of the whole frame.
     std::vector<std::string> Sent(int id) {
         std::vector<std::string> out;
-        for (const auto& [fid, hex] : FrameLog(work))
+        for (const auto& [fid, hex] : FrameLog())
             if (fid == id) out.push_back(hex);
         return out;
     }

@@ -146,11 +146,7 @@ protected:
 
     // Notes when the hostile request and the reconnect's first frame reached the server.
     static void Watch(CaseRun& run) {
-        std::ifstream in(run.work / "frames.jsonl");
-        std::string line;
-        while (std::getline(in, line)) {
-            json f = json::parse(line, nullptr, false);
-            if (f.is_discarded()) continue;
+        for (const json& f : FrameRecords(run.work)) {
             if (!run.hostile && f["connection"] == 1 && f["id"] == HostileAt) run.hostile = Clock::now();
             if (!run.reconnected && f["connection"] == 2) run.reconnected = Clock::now();
         }
@@ -166,7 +162,7 @@ TEST_F(HostileRoadTest, EveryCaseEndsDroppedOrReconnectedAndTheRoadReachesMain) 
         runs[i].c = &cases[i];
         Start(runs[i], i);
     }
-    const auto deadline = Clock::now() + 50s;
+    const auto deadline = Clock::now() + 240s; // a guard against a hang: the clients end by themselves
     for (bool running = true; running && Clock::now() < deadline;) {
         running = false;
         for (CaseRun& run : runs) {

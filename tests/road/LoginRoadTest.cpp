@@ -26,7 +26,7 @@ protected:
     // Request ids the game server received, without heartbeats and window reports, with bodies.
     std::vector<std::pair<int, std::string>> Frames() const {
         std::vector<std::pair<int, std::string>> out;
-        for (auto& [id, hex] : FrameLog(work))
+        for (auto& [id, hex] : FrameLog())
             if (id != 101 && id != 10011) out.emplace_back(id, std::move(hex));
         return out;
     }

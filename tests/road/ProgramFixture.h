@@ -42,16 +42,32 @@ inline std::string Binary(const std::string& relative) {
 
 inline fs::path Source(const std::string& relative) { return fs::path(DEVOZAZ_SOURCE_DIR) / relative; }
 
-// The login part of a road script (its lines up to "wait-state Main"), written to file: for runs
-// that end in the city rather than going on there.
-inline fs::path LoginPart(const std::string& script, const fs::path& file) {
+// The steps of the login part of a road script (its lines up to "wait-state Main"), without its
+// comments: the road goes on in the city after them.
+inline std::vector<std::string> LoginSteps(const std::string& script) {
     std::ifstream in(Source("assets/scripts/" + script));
-    std::ofstream out(file);
+    std::vector<std::string> out;
     for (std::string line; std::getline(in, line);) {
-        out << line << "\n";
+        if (!line.empty() && line[0] != '#') out.push_back(line);
         if (line == "wait-state Main") break;
     }
+    return out;
+}
+
+// The login part of a road script, written to file: for runs that end in the city rather than
+// going on there.
+inline fs::path LoginPart(const std::string& script, const fs::path& file) {
+    std::ofstream out(file);
+    for (const std::string& step : LoginSteps(script)) out << step << "\n";
     return file;
+}
+
+// The line of an object in a widget-tree dump ("path\tactive\tkind..."), or empty.
+inline std::string LineOf(const std::string& dump, const std::string& path) {
+    std::istringstream in(dump);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(path + "\t", 0) == 0) return line;
+    return {};
 }
 
 inline std::string ReadFile(const fs::path& file) {
@@ -130,16 +146,46 @@ struct Program {
     }
 };
 
+// Bound of a wait on the sandbox: one only a stopped program reaches on a loaded machine.
+inline constexpr auto SandboxWait = 15s;
+
+// The lines of a file another program may be writing, up to the last one its newline ends: a line
+// caught half-written is left for the next read.
+inline std::vector<std::string> WholeLines(const fs::path& file) {
+    std::vector<std::string> out;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (in.eof()) break; // no newline after it yet
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+// The records of the game server's frame log of a work folder (connection, id, account, hex), in
+// the order received.
+inline std::vector<json> FrameRecords(const fs::path& work) {
+    std::vector<json> out;
+    for (const std::string& line : WholeLines(work / "frames.jsonl")) out.push_back(json::parse(line));
+    return out;
+}
+
 // The game server's frame log of a work folder: (id, whole frame as hex) in the order received.
 inline std::vector<std::pair<int, std::string>> FrameLog(const fs::path& work) {
     std::vector<std::pair<int, std::string>> out;
-    std::ifstream in(work / "frames.jsonl");
-    std::string line;
-    while (std::getline(in, line)) {
-        json f = json::parse(line);
-        out.emplace_back(f["id"].get<int>(), f["hex"].get<std::string>());
-    }
+    for (const json& f : FrameRecords(work)) out.emplace_back(f["id"].get<int>(), f["hex"].get<std::string>());
     return out;
+}
+
+// Whether the verbose sandbox's log (its stderr file) shows every game connection it accepted as
+// ended: a connection's frames are all in the frame log before it says so.
+inline bool ConnectionsEnded(const fs::path& sandboxLog) {
+    int open = 0;
+    for (const std::string& line : WholeLines(sandboxLog)) {
+        if (!line.starts_with("[sandbox game] connection ")) continue;
+        if (line.ends_with(" accepted")) ++open;
+        if (line.ends_with(" ended")) --open;
+    }
+    return open == 0;
 }
 
 inline int RunProgram(const std::string& path, const std::vector<std::string>& args, const fs::path& err) {
@@ -192,7 +238,7 @@ inline std::unique_ptr<Program> StartSandbox(const fs::path& work, const json& s
                                  "--ready-file", (work / "ready.json").string(), "--frame-log", (work / "frames.jsonl").string(),
                                  "--verbose"},
         work / "sandbox.err");
-    auto deadline = std::chrono::steady_clock::now() + 10s;
+    auto deadline = std::chrono::steady_clock::now() + SandboxWait;
     while (!fs::exists(work / "ready.json") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(20ms);
     EXPECT_TRUE(fs::exists(work / "ready.json")) << sandbox->Errors();
@@ -271,11 +317,38 @@ protected:
     void StartClient(const std::vector<std::string>& extra, const std::string& errName) {
         client = StartClientIn(work, ready, extra, errName);
     }
+    // The records of the frames the game server received. Once the client has ended, the last
+    // frames it wrote may still be on their way through the server: the read waits for the server
+    // to end the client's connections, after which they are all logged.
+    std::vector<json> FrameRecords() const {
+        if (client && client->pid <= 0) {
+            const auto deadline = std::chrono::steady_clock::now() + SandboxWait;
+            while (!ConnectionsEnded(work / "sandbox.err") && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(20ms); // waiting on another process
+            EXPECT_TRUE(ConnectionsEnded(work / "sandbox.err")) << "the game server kept a connection of the ended client";
+        }
+        return roadtest::FrameRecords(work);
+    }
+    // The frames the game server received, as (id, whole frame hex).
+    std::vector<std::pair<int, std::string>> FrameLog() const {
+        std::vector<std::pair<int, std::string>> out;
+        for (const json& f : FrameRecords()) out.emplace_back(f["id"].get<int>(), f["hex"].get<std::string>());
+        return out;
+    }
     // The frames the game server received, as (id, body hex).
     std::vector<std::pair<int, std::string>> Frames() const {
         std::vector<std::pair<int, std::string>> out;
-        for (auto& [id, hex] : FrameLog(work)) out.emplace_back(id, hex.substr(16));
+        for (auto& [id, hex] : FrameLog()) out.emplace_back(id, hex.substr(16));
         return out;
+    }
+    // Whether the sandbox's log came to hold text within the bound of a wait on it.
+    bool SandboxSaid(const std::string& text) const {
+        const auto deadline = std::chrono::steady_clock::now() + SandboxWait;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (sandbox->Log().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(20ms); // waiting on another process
+        }
+        return sandbox->Log().find(text) != std::string::npos;
     }
 
     fs::path work;

@@ -21,15 +21,9 @@ protected:
     // Body (hex) of every frame of an id, in order.
     std::vector<std::string> Bodies(int id) const {
         std::vector<std::string> out;
-        for (const auto& [fid, hex] : FrameLog(work))
+        for (const auto& [fid, hex] : FrameLog())
             if (fid == id) out.push_back(hex.substr(16));
         return out;
-    }
-    static std::string LineOf(const std::string& tree, const std::string& path) {
-        std::istringstream in(tree);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(path + "\t", 0) == 0) return line;
-        return {};
     }
     // The first run's script with a tree dumped right after the given steps.
     fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) {

@@ -28,9 +28,7 @@ protected:
     // The frames the game server received, id and body hex, without heartbeats and window reports.
     std::vector<std::pair<int, std::string>> Frames() const {
         std::vector<std::pair<int, std::string>> out;
-        std::ifstream in(work / "frames.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            json f = json::parse(line);
+        for (const json& f : FrameRecords()) {
             int id = f["id"];
             if (id != 101 && id != 10011) out.emplace_back(id, f["hex"].get<std::string>().substr(16));
         }
@@ -83,11 +81,8 @@ protected:
     // Request ids in the order they reached the server on one connection, without heartbeats.
     std::vector<int> Requests(int connection) const {
         std::vector<int> out;
-        std::ifstream in(work / "frames.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            json f = json::parse(line);
+        for (const json& f : FrameRecords())
             if (f["connection"] == connection && f["id"] != 101) out.push_back(f["id"].get<int>());
-        }
         return out;
     }
 };
@@ -146,7 +141,7 @@ TEST_F(GuideRoadTest, TheFirstCityFollowsItsGuideIntoTheQuestList) {
     // The step logs' bodies, and the quest list's opening report among them.
     const std::string questPanel = "000a517565737450616e656c"; // "QuestPanel"
     std::vector<std::string> steps;
-    for (const auto& [id, hex] : FrameLog(work)) {
+    for (const auto& [id, hex] : FrameLog()) {
         if (id == 10013) steps.push_back(hex.substr(16));
         if (id == 10011 && hex.substr(16) == questPanel) steps.push_back("quest list");
     }
@@ -176,7 +171,7 @@ TEST_F(LivenessRoadTest, TheActivityButtonOpensTheWindowBesideTheCityGuide) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    const size_t before = FrameLog(work).size();
+    const size_t before = FrameLog().size();
     std::ifstream road(Source("assets/scripts/road-liveness.txt"));
     std::ofstream script(work / "liveness.txt");
     for (std::string line; std::getline(road, line);) {
@@ -189,7 +184,7 @@ TEST_F(LivenessRoadTest, TheActivityButtonOpensTheWindowBesideTheCityGuide) {
     const std::string window = "000f45766572794576656e7450616e656c"; // "EveryEventPanel"
     std::vector<std::string> steps;
     size_t n = 0;
-    for (const auto& [id, hex] : FrameLog(work)) {
+    for (const auto& [id, hex] : FrameLog()) {
         if (n++ < before) continue;
         if (id == 10013) steps.push_back(hex.substr(16));
         if (id == 10011 && hex.substr(16) == window) steps.push_back("liveness");

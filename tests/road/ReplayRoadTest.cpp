@@ -34,12 +34,9 @@ protected:
     // The bodies (hex, after the 8-byte header) of the frames of id the client sent.
     std::vector<std::string> Sent(int id) const {
         std::vector<std::string> out;
-        std::ifstream in(work / "frames.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            json f = json::parse(line);
+        for (const json& f : FrameRecords())
             if (f["id"] == id)
                 out.push_back(f["hex"].get<std::string>().substr(16));
-        }
         return out;
     }
 };

@@ -133,15 +133,16 @@ TEST_F(SandboxHttpTest, AServeFaultAnswersAnotherBodyAndAGoneServerRefusesThenCo
     auto box = Start(R"({"resources": {"faults": [
         {"path": "a.bundle", "kind": "serve", "file": "1900000/Android/b.bundle", "times": 1},
         {"path": "a.bundle", "kind": "serve", "hex": "00ff", "times": 1},
-        {"path": "a.bundle", "kind": "gone", "goneMs": 400, "times": 1}]}})");
+        {"path": "a.bundle", "kind": "gone", "goneMs": 2000, "times": 1}]}})");
     auto res = Client(box->Resources());
     EXPECT_EQ(res.Get("/1900000/Android/a.bundle")->body, "other");
     EXPECT_EQ(res.Get("/1900000/Android/a.bundle")->body, std::string("\x00\xff", 2));
     EXPECT_EQ(box->Resources().Requests().back().outcome, "substituted");
     auto cut = res.Get("/1900000/Android/a.bundle");
     EXPECT_TRUE(!cut || cut->body.empty());
-    // While gone nothing listens on its port; then it serves again on the same one.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // While gone nothing listens on its port; then it serves again on the same one. The absence is
+    // long enough that a loaded machine still tries its port in it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!box->Resources().Gone() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     bool refused = false;

@@ -21,13 +21,13 @@ TEST_F(SeatsRoadTest, TheSeatButtonOpensTheSeatsWhoseRequestsTheServerAnswers) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    const size_t before = FrameLog(work).size();
+    const size_t before = FrameLog().size();
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-seats.txt").string()},
                 "seats.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "seats.err");
     std::vector<std::pair<int, std::string>> seats;
     size_t n = 0;
-    for (auto& [id, hex] : FrameLog(work))
+    for (auto& [id, hex] : FrameLog())
         if (n++ >= before && (id == 29010 || id == 29011 || id == 29012)) seats.emplace_back(id, hex.substr(16));
     // Collect on seat 1, then take out seat 2; nothing else asked of the seats.
     EXPECT_EQ(seats, (std::vector<std::pair<int, std::string>>{{29011, "01"}, {29012, "02"}}));

@@ -17,14 +17,6 @@ namespace {
 
 using namespace roadtest;
 
-// The dump's line of an object ("path\tactive\tkind..."), or empty.
-std::string LineOf(const std::string& dump, const std::string& path) {
-    std::istringstream in(dump);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(path + "\t", 0) == 0) return line;
-    return {};
-}
-
 class ShellRoadTest : public ProgramRoadTest {
 protected:
     // Runs the client with a script made of the road's first script (up to the main city or just
@@ -38,29 +30,11 @@ protected:
         StartClient(args, name + ".err");
         return client->Wait(90s);
     }
-    static std::vector<std::string> ToMain() {
-        std::ifstream in(Source("assets/scripts/road-first.txt"));
-        std::vector<std::string> out;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line[0] != '#') out.push_back(line);
-            if (line == "wait-state Main") break; // the road goes on in the city after it
-        }
-        return out;
-    }
-    // Whether the sandbox's game server said that text within a few seconds.
-    bool SandboxSaid(const std::string& text) {
-        auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (sandbox->Errors().find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(20ms); // waiting on another process
-        }
-        return false;
-    }
 };
 
 TEST_F(ShellRoadTest, TheGateMakesTheSharedWindowsAndNamesThoseNotBuilt) {
     const fs::path dump = work / "main.txt";
-    ASSERT_EQ(Run(ToMain(), {"--frames", "5400", "--until", "Main", "--dump-tree", dump.string()}, "main"), 0)
+    ASSERT_EQ(Run(LoginSteps("road-first.txt"), {"--frames", "5400", "--until", "Main", "--dump-tree", dump.string()}, "main"), 0)
         << client->Errors();
     const std::string tree = ReadFile(dump);
     for (const char* window : {"MessageBox", "PublicDontClickPanel", "SdkMaskPanel"})
@@ -109,7 +83,7 @@ TEST_F(ShellRoadTest, TheBackKeyAsksBeforeTheClientQuits) {
     };
     // The yes/no pool's first box (the one box of the pool with a yes button).
     const std::string box = "MessageBox/0";
-    std::vector<std::string> inCity = ToMain();
+    std::vector<std::string> inCity = LoginSteps("road-first.txt");
     // A second back key closes the question; a third asks again.
     for (const std::string& s : std::vector<std::string>{"key back", "wait-window " + box + "/ButtonYes", "key back", "frames 5", "key back",
                                 "wait-window " + box + "/ButtonYes", "click " + box + "/ButtonYes"})
@@ -131,11 +105,8 @@ TEST_F(ShellRoadTest, TheBackKeyAsksBeforeTheClientQuits) {
         EXPECT_TRUE(SandboxSaid("connection 1 ended")) << sandbox->Errors();
         // Quitting stored the avatar's place in the city under the role's id, which 10002 named.
         std::string role;
-        std::ifstream frames(work / "frames.jsonl");
-        for (std::string line; std::getline(frames, line);) {
-            json f = json::parse(line);
+        for (const json& f : FrameRecords())
             if (f["id"] == 10002) role = std::to_string(std::stoul(f["hex"].get<std::string>().substr(16, 8), nullptr, 16));
-        }
         ASSERT_FALSE(role.empty());
         auto settings = eng::Settings::Open(work / "data" / eng::Settings::kFileName);
         EXPECT_NE(settings->GetString(role), "") << role;

@@ -21,7 +21,7 @@ TEST_F(TeamRoadTest, TheTeamStageWindowMatchesCreatesAndTakesTheTeamNotices) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    const size_t before = FrameLog(work).size();
+    const size_t before = FrameLog().size();
     const fs::path tree = work / "team-tree.txt";
     {
         std::ifstream in(Source("assets/scripts/road-team.txt"));
@@ -36,7 +36,7 @@ TEST_F(TeamRoadTest, TheTeamStageWindowMatchesCreatesAndTakesTheTeamNotices) {
     ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
 
     std::vector<std::pair<int, std::string>> team;
-    const std::vector<std::pair<int, std::string>> all = FrameLog(work);
+    const std::vector<std::pair<int, std::string>> all = FrameLog();
     for (size_t i = before; i < all.size(); ++i)
         if (all[i].first >= 12100 && all[i].first <= 12106) team.emplace_back(all[i].first, all[i].second.substr(16));
     // Quick match and stop on stage 1, then the team's creation for it; the invitation that

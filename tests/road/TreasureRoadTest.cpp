@@ -22,7 +22,7 @@ protected:
     std::vector<std::pair<int, std::string>> Frames(size_t from) const {
         std::vector<std::pair<int, std::string>> out;
         size_t n = 0;
-        for (auto& [id, hex] : FrameLog(work))
+        for (auto& [id, hex] : FrameLog())
             if (n++ >= from && id != 101) out.emplace_back(id, hex.substr(16));
         return out;
     }
@@ -32,7 +32,7 @@ TEST_F(TreasureRoadTest, AMapFromTheBagIsDugAndItsBossIsShown) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    const size_t before = FrameLog(work).size();
+    const size_t before = FrameLog().size();
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
                  Source("assets/scripts/road-treasure.txt").string()},
                 "treasure.err");
@@ -60,7 +60,7 @@ TEST_F(TreasureRoadTest, AGuardBattleIsFoughtAndItsAwardShowsBackInTheCity) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    const size_t before = FrameLog(work).size();
+    const size_t before = FrameLog().size();
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
                  Source("assets/scripts/road-guard.txt").string()},
                 "guard.err");

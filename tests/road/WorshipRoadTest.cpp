@@ -23,14 +23,14 @@ TEST_F(WorshipRoadTest, TheWorshipButtonLeadsToTheWindowWhichWorshipsTheFirstEnt
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    const size_t before = FrameLog(work).size();
+    const size_t before = FrameLog().size();
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
                  Source("assets/scripts/road-worship.txt").string()},
                 "worship.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "worship.err");
     std::vector<std::pair<int, std::string>> worship;
     size_t n = 0;
-    for (auto& [id, hex] : FrameLog(work))
+    for (auto& [id, hex] : FrameLog())
         if (n++ >= before && (id == 18632 || id == 18633 || id == 18634)) worship.emplace_back(id, hex.substr(16));
     // Fresh data once, then the first entry (9001) worshipped by its id's low 32 bits.
     EXPECT_EQ(worship, (std::vector<std::pair<int, std::string>>{{18632, ""}, {18633, "00002329"}}));

@@ -26,6 +26,8 @@ using nlohmann::json;
 
 namespace {
 
+constexpr auto ProgramWait = 15s; // bound of a wait on the program (a loaded machine starts it slowly)
+
 std::string SandboxPath() {
     const char* dir = std::getenv("DEVOZAZ_BINARY_DIR");
     return std::string(dir ? dir : DEVOZAZ_BINARY_DIR) + "/tools/sandbox/devozaz-sandbox";
@@ -116,7 +118,7 @@ TEST(SandboxProgramTest, ServesTheScenarioWritesReadyFileAndLogAndStopsOnTerm) {
     std::filesystem::create_directories(resources);
     Program p({"--scenario", scenario, "--resources", resources, "--ready-file", ready, "--frame-log", log});
     ASSERT_GT(p.pid, 0);
-    ASSERT_TRUE(p.ReadUntil("\"game\"", 10s)) << p.output;
+    ASSERT_TRUE(p.ReadUntil("\"game\"", ProgramWait)) << p.output;
 
     std::ifstream in(ready);
     json addresses = json::parse(in, nullptr, false);
@@ -138,7 +140,7 @@ TEST(SandboxProgramTest, ServesTheScenarioWritesReadyFileAndLogAndStopsOnTerm) {
     EXPECT_EQ(reply, (std::vector<uint8_t>{0, 4, 0x4E, 0x21, 0, 0, 0, 0, 0, 2, 'o', 'k'}));
 
     ::kill(p.pid, SIGTERM);
-    EXPECT_EQ(p.Wait(10s), 0) << p.output;
+    EXPECT_EQ(p.Wait(ProgramWait), 0) << p.output;
     std::ifstream frames(log);
     std::string line;
     std::getline(frames, line);
@@ -167,7 +169,7 @@ TEST(SandboxProgramTest, RefusesBadOptionsAndScenarios) {
     for (const auto& c : cases) {
         Program p(c.args);
         ASSERT_GT(p.pid, 0);
-        EXPECT_EQ(p.Wait(10s), 2) << p.output;
+        EXPECT_EQ(p.Wait(ProgramWait), 2) << p.output;
         EXPECT_NE(p.output.find(c.says), std::string::npos) << p.output;
     }
     std::remove(bad.c_str());

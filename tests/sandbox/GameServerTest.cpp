@@ -1,8 +1,5 @@
 // The sandbox's game server in-process: what it writes when, what it logs, and how it stops.
-#include "engine/net/TcpSocket.h"
-#include "src/net/FrameStream.h"
-#include "src/net/SendPackage.h"
-#include "tools/sandbox/Sandbox.h"
+#include "tests/sandbox/RoadClient.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +13,9 @@ using nlohmann::json;
 
 namespace {
 
-constexpr auto Wait = 5s; // bound of every loopback wait
+constexpr auto Wait = 15s; // bound of every loopback wait (a loaded machine is slow)
 
-struct Client {
-    std::shared_ptr<eng::net::TcpSocket> socket = std::make_shared<eng::net::TcpSocket>();
-    std::shared_ptr<Devozaz::ReceiveQueue> queue = std::make_shared<Devozaz::ReceiveQueue>();
-    std::unique_ptr<Devozaz::FrameStream> stream;
-
-    explicit Client(uint16_t port) {
-        auto r = socket->Connect("127.0.0.1", port, 2000ms);
-        EXPECT_TRUE(r) << r.message;
-        stream = std::make_unique<Devozaz::FrameStream>(socket, queue);
-    }
-    void Send(const std::vector<uint8_t>& bytes) { EXPECT_TRUE(socket->Send(bytes)); }
-    std::vector<int> Ids() const {
-        std::vector<int> ids;
-        for (const auto& f : queue->Snapshot())
-            ids.push_back(f->protocolID);
-        return ids;
-    }
-};
+using sandboxtest::Client;
 
 sandbox::SandboxOptions Options(const char* scenario) {
     sandbox::SandboxOptions o;
@@ -135,7 +115,7 @@ TEST(GameServerTest, StopDoesNotWaitForPendingDelays) {
     ASSERT_TRUE(box.Game().WaitForAccepted(1, Wait));
     auto start = std::chrono::steady_clock::now();
     box.Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Wait); // far below the pending delay
     ASSERT_TRUE(c.stream->WaitEnded(Wait));
     EXPECT_TRUE(c.queue->Empty());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A client of the sandbox's game server for the tests of its stateful answerers: it sends a
-// request and reads back the ids of the frames that answer it; and the sandbox it talks to.
+// A client of the sandbox's game server for the tests of the server and the frame stream: it sends
+// bytes or a request and reads back the frames that answer it; and the sandbox it talks to.
 #include "engine/net/TcpSocket.h"
 #include "src/net/FrameStream.h"
 #include "src/net/SendPackage.h"
@@ -27,9 +27,21 @@ struct Client {
         EXPECT_TRUE(r) << r.message;
         stream = std::make_unique<Devozaz::FrameStream>(socket, queue);
     }
+    void Send(const std::vector<uint8_t>& bytes) { EXPECT_TRUE(socket->Send(bytes)); }
+    void Send(Devozaz::SendPackage p) { Send(p.ToBytes()); }
+    // Every frame received so far, and their ids.
+    std::vector<std::shared_ptr<Devozaz::ReceiveParse>> Frames() const {
+        auto s = queue->Snapshot();
+        return {s.begin(), s.end()};
+    }
+    std::vector<int> Ids() const {
+        std::vector<int> ids;
+        for (const auto& f : queue->Snapshot()) ids.push_back(f->protocolID);
+        return ids;
+    }
     // Sends a request and returns the ids of the n frames that answer it.
     std::vector<int> Ask(Devozaz::SendPackage p, size_t n) {
-        EXPECT_TRUE(socket->Send(p.ToBytes()));
+        Send(std::move(p));
         EXPECT_TRUE(queue->WaitForCount(seen + n, Wait));
         std::vector<int> ids;
         auto frames = queue->Snapshot();

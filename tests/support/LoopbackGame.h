@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tools/sandbox/GameServer.h"
@@ -69,6 +71,38 @@ public:
     }
 
     sandbox::GameServer& Server() { return server; }
+
+    // A frame the server writes: its id and body.
+    using Frame = std::pair<int16_t, std::vector<uint8_t>>;
+    // The server answers request with these frames, in order, from now on.
+    void Answer(int16_t request, const std::vector<Frame>& frames) {
+        std::vector<sandbox::Step> steps;
+        for (const auto& [id, body] : frames) steps.push_back(WriteStep(id, body));
+        server.SetReply(request, std::move(steps));
+    }
+    // The bare acknowledgement, and the refusal of a request whose reply is `of`.
+    static Frame Ack() { return {Devozaz::NetData::SM_RIGHT, {}}; }
+    static Frame Refusal(int16_t of) {
+        std::vector<uint8_t> b;
+        sandbox::FrameBytes::Short(b, 1);
+        sandbox::FrameBytes::Short(b, of);
+        return {Devozaz::SendPackage::SM_PROTOCOL, b};
+    }
+
+    // The server's step that writes a frame of id with body.
+    static sandbox::Step WriteStep(int16_t id, const std::vector<uint8_t>& body = {}) {
+        return sandbox::Step{sandbox::Step::Kind::Write, 0, sandbox::FrameBytes::Frame(id, body), {}};
+    }
+    // The body of a frame the server received (after its 8-byte header), in hex.
+    static std::string BodyHex(const sandbox::ReceivedFrame& f) {
+        static const char* digits = "0123456789abcdef";
+        std::string out;
+        for (size_t i = 8; i < f.bytes.size(); ++i) {
+            out += digits[f.bytes[i] >> 4];
+            out += digits[f.bytes[i] & 15];
+        }
+        return out;
+    }
 
     // Drops the client's connection (without its disconnect box) and stops the server.
     void Stop() {

@@ -85,6 +85,15 @@ protected:
                 std::filesystem::copy_file(e.path(), dir / "package" / "Android" / e.path().filename(),
                                            std::filesystem::copy_options::overwrite_existing);
     }
+    // Version 1.9.0 of two downloaded bundles and two packaged ones, and its package.
+    void PublishBase() {
+        Source("model_big", 300000);
+        Source("model_two", 270000);
+        Source("Icon_l1", 100);
+        Source("Map_Create", 100);
+        Publish("1.9.0");
+        Package(1900000);
+    }
     void WriteTree(const std::string& relative, const std::string& text) {
         std::filesystem::path p = dir / "tree" / relative;
         std::filesystem::create_directories(p.parent_path());

@@ -18,15 +18,6 @@ namespace {
 
 class VersionCheckTest : public StartUpTest {
 protected:
-    // A base of two downloaded bundles and two packaged ones.
-    void PublishBase() {
-        Source("model_big", 300000);
-        Source("model_two", 270000);
-        Source("Icon_l1", 100);
-        Source("Map_Create", 100);
-        Publish("1.9.0");
-        Package(1900000);
-    }
     static std::string Panel(const char* what) {
         LogoPanel* p = LogoPanel::instance();
         if (!p) return "<no panel>";

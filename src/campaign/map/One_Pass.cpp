@@ -207,6 +207,8 @@ void One_Pass::RefreshField() {
     if (!data || !data->boxPassData) return;
     const PassData& st = *data->boxPassData;
     const int32_t row = st.otherId;
+    // A stage without a field (row 0) has nothing to draw: its slot keeps the template's pictures.
+    if (row == 0) return;
     const int32_t kind = MineInt(row, "type_mine", 0).value_or(1) - 1;
     if (kind < 0 || static_cast<size_t>(kind) >= Kinds) return;
     const auto k = static_cast<size_t>(kind);

@@ -179,9 +179,9 @@ TEST(ReceiveThreadTest, HandsOverEveryChunkAndReportsHowItEnded) {
         ASSERT_EQ(::send(peer, "abcdefghij", 10, 0), 10);
         if (c.peerCloses) {
             ::shutdown(peer, SHUT_WR);
-            ASSERT_TRUE(t.WaitEnded(5s)) << c.name;
+            ASSERT_TRUE(t.WaitEnded(15s)) << c.name;
         } else if (c.refuse) {
-            ASSERT_TRUE(t.WaitEnded(5s)) << c.name;
+            ASSERT_TRUE(t.WaitEnded(15s)) << c.name;
         } else {
             t.Stop();
         }

@@ -17,6 +17,7 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/MessageControl.h"
 #include "tests/net/NetFixture.h"
+#include "tests/support/LoopbackGame.h"
 
 namespace Devozaz::test {
 namespace {
@@ -257,7 +258,7 @@ TEST_F(BoxFramesTest, AnAcceptanceWithNoRenameWaitingChangesNothing) {
     GameUIMessageBox::ShowChangeName(card);
     eng::LogCapture log;
     // Pushed by the server with nothing asked, and handed to the box without a rename sent.
-    Server().Push(sandbox::Step{sandbox::Step::Kind::Write, 0, sandbox::FrameBytes::Frame(21023, {}), {}});
+    Server().Push(::testsupport::LoopbackGame::WriteStep(21023));
     ReceiveAndStep(1);
     host->changeNamePanel->SendBack({});
     EXPECT_TRUE(log.Contains("no rename waiting"));

@@ -29,6 +29,7 @@
 #include "tests/main/city/CrowdBytes.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/InstantBundles.h"
+#include "tests/support/LoopbackGame.h"
 
 namespace Devozaz::test {
 namespace {
@@ -74,7 +75,7 @@ protected:
     }
     void Answer(const std::vector<uint8_t>& body) {
         Server().SetReply(PlayerManager::CM_VIEW_PLATER,
-                          {sandbox::Step{sandbox::Step::Kind::Write, 0, sandbox::FrameBytes::Frame(23000, body), {}}});
+                          {::testsupport::LoopbackGame::WriteStep(23000, body)});
     }
 
     // One main-city start: the ground, one character, the crowd's roots and manager, in Main.
@@ -175,7 +176,7 @@ TEST_F(CrowdTest, AReplyOutsideMainFillsTheListAndBuildsNoWalker) {
     StartCity();
     ASSERT_TRUE(StepUntil([&] { return Asked() == 1; }));
     GameData::gameState = GameState::Battle;
-    Server().Push(sandbox::Step{sandbox::Step::Kind::Write, 0, sandbox::FrameBytes::Frame(23000, TwoPlayers()), {}});
+    Server().Push(::testsupport::LoopbackGame::WriteStep(23000, TwoPlayers()));
     ASSERT_TRUE(StepUntil([&] { return player->showPlayer.size() == 2; }));
     driver.Step(3);
     EXPECT_EQ(WalkerCount(), 0);
