@@ -20,13 +20,24 @@
 namespace Devozaz {
 namespace {
 
-// A skill of a row that must exist.
-std::shared_ptr<SkillData> NeedSkill(int32_t id, int32_t lv, bool big, XmlType from, int32_t row,
-                                     std::string_view column) {
+void NeedSkillRow(int32_t id, XmlType from, int32_t row, std::string_view column) {
     if (!XmlManager::GetRow(XmlType::skillTemplate, id, false))
         throw TableDataError(TableRead::ContextOf(from, row, column) + ": skill " + std::to_string(id) +
                              " has no skillTemplate row");
+}
+
+// A skill of a row that must exist, the fighter's own record of it.
+std::shared_ptr<SkillData> NeedSkill(int32_t id, int32_t lv, bool big, XmlType from, int32_t row,
+                                     std::string_view column) {
+    NeedSkillRow(id, from, row, column);
     return SkillData::Get(id, lv, big);
+}
+
+// A big skill of a row that must exist: nothing a fighter does writes into it, so fighters share
+// the cached record.
+std::shared_ptr<SkillData> NeedBigSkill(int32_t id, int32_t lv, XmlType from, int32_t row, std::string_view column) {
+    NeedSkillRow(id, from, row, column);
+    return SkillData::Shared(id, lv, true);
 }
 
 int32_t NeedInt(std::string_view text, XmlType type, int32_t id, std::string_view column) {
@@ -141,8 +152,7 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
             fd->passiveData.push_back(p);
         }
     if (auto slay = XmlManager::GetValue(kMonster, k, "slaySkill", false))
-        fd->bigSkillData =
-            NeedSkill(NeedInt(*slay, kMonster, k, "slaySkill"), lv, true, kMonster, k, "slaySkill");
+        fd->bigSkillData = NeedBigSkill(NeedInt(*slay, kMonster, k, "slaySkill"), lv, kMonster, k, "slaySkill");
     CacheSkills(*fd);
     fd->SetSkillOrder();
     return fd;
@@ -154,7 +164,11 @@ void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
     fd->AddDown();
     AddCachedObjs(fd->prefab);
     fd->attackData = NeedSkill(hd.attackID, 1, false, kHero, hd.rid, "attackSkill");
-    std::vector<int32_t> ids{hd.attackID}, levels{1};
+    std::vector<int32_t> ids, levels;
+    ids.reserve(hd.skillID.size() + 3);
+    levels.reserve(hd.skillID.size() + 3);
+    ids.push_back(hd.attackID);
+    levels.push_back(1);
     for (size_t i = 0; i < hd.skillID.size(); ++i) {
         ids.push_back(hd.skillID[i]);
         levels.push_back(hd.skillLevel && i < hd.skillLevel->size() ? (*hd.skillLevel)[i] : 1);
@@ -182,7 +196,7 @@ void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
             fd->passiveData.push_back(passive);
             break;
         }
-        case '5': fd->bigSkillData = NeedSkill(ids[p], lv, true, kHero, hd.rid, "bigSkill"); break;
+        case '5': fd->bigSkillData = NeedBigSkill(ids[p], lv, kHero, hd.rid, "bigSkill"); break;
         default: break;
         }
     }

@@ -76,7 +76,7 @@ void BattleManager::AddChainComboHero(int32_t site, HeroData& hd, bool we) {
         fd->hp = 1;
         const float* skill = assistant->attr.Find(AttributeType::skill);
         const int32_t lv = (skill ? static_cast<int32_t>(*skill) : 0) + 1;
-        fd->assistSkillData = SkillData::Get(assistant->assistSkill, lv, true);
+        fd->assistSkillData = SkillData::Shared(assistant->assistSkill, lv, true); // shown, never written
         QueueSkill(*this, fd->assistSkillData);
         list.push_back(fd);
     }

@@ -36,8 +36,8 @@ FighterData::FighterData(int32_t site, HeroData& hd, bool we) : FighterData() {
     weaponID = hd.weaponID;
     bodyID = hd.bodyID;
     wingID = hd.wingID;
-    for (const auto& [k, v] : hd.attrBase)
-        ValueToolAttr::AddAttr(&attrBase, k, v);
+    // attrBase starts empty, so summing the hero's entries into it gives the hero's dictionary.
+    attrBase = hd.attrBase;
     static constexpr std::pair<AttributeType, BuffType> kImmunities[] = {
         {AttributeType::bdImmune, BuffType::Frozen},  {AttributeType::xyImmune, BuffType::Stun},
         {AttributeType::shImmune, BuffType::Stone},   {AttributeType::zdImmune, BuffType::Poison},
@@ -144,21 +144,35 @@ void FighterData::SkillRefresh() {
 }
 
 void FighterData::AddTalk(int32_t mid) {
+    struct Lines {
+        std::vector<TalkIF> moments;
+        std::vector<float> chances;
+        std::vector<std::string> texts;
+    };
     talkIF.clear();
     talkProbability.clear();
     talk.clear();
     auto cell = XmlManager::GetValue(XmlType::monsterTalkTemplate, mid, "talk", true);
     if (!cell)
         return;
-    std::vector<std::string_view> parts = TableRead::Split(*cell, '|');
-    for (size_t i = 0; i + 2 < parts.size(); i += 3) {
-        const int32_t moment = TableRead::IntCell(parts[i], XmlType::monsterTalkTemplate, mid, "talk");
-        const float chance = TableRead::FloatCell(parts[i + 1], XmlType::monsterTalkTemplate, mid, "talk");
-        const int32_t text = TableRead::IntCell(parts[i + 2], XmlType::monsterTalkTemplate, mid, "talk");
-        talkIF.push_back(static_cast<TalkIF>(moment));
-        talkProbability.push_back(chance * 0.01f);
-        talk.push_back(DataTools::GetLanguage(text));
-    }
+    // Every set-up of a stage reads its monsters' lines again: parsed once per row and tables.
+    static TableMemo<int32_t, Lines> read;
+    const Lines& lines = read.Get(mid, [&] {
+        Lines out;
+        std::vector<std::string_view> parts = TableRead::Split(*cell, '|');
+        for (size_t i = 0; i + 2 < parts.size(); i += 3) {
+            const int32_t moment = TableRead::IntCell(parts[i], XmlType::monsterTalkTemplate, mid, "talk");
+            const float chance = TableRead::FloatCell(parts[i + 1], XmlType::monsterTalkTemplate, mid, "talk");
+            const int32_t text = TableRead::IntCell(parts[i + 2], XmlType::monsterTalkTemplate, mid, "talk");
+            out.moments.push_back(static_cast<TalkIF>(moment));
+            out.chances.push_back(chance * 0.01f);
+            out.texts.push_back(DataTools::GetLanguage(text));
+        }
+        return out;
+    });
+    talkIF = lines.moments;
+    talkProbability = lines.chances;
+    talk = lines.texts;
 }
 
 } // namespace Devozaz

@@ -85,7 +85,8 @@ void PassiveSkillData::InitData() {
 void PassiveSkillData::TriggleSkillAdd(FighterData* fd, int32_t l) {
     if (triggerSkill == 0 || fd->triggerSkillList.contains(triggerSkill))
         return;
-    std::shared_ptr<SkillData> sd = SkillData::Get(triggerSkill, l, false, {});
+    // Cast as it is read: every fighter with the passive shares the cached record.
+    std::shared_ptr<SkillData> sd = SkillData::Shared(triggerSkill, l, false);
     if (DownloadManager* dm = DownloadManager::existing(); dm && sd->downloadList)
         dm->DownLoadSkill(&*sd->downloadList);
     fd->triggerSkillList[triggerSkill] = sd;

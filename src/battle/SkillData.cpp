@@ -42,7 +42,8 @@ struct CacheKey {
 
 struct Cache {
     uint64_t tables = 0; // the table store's change count the entries were read at
-    std::map<CacheKey, std::shared_ptr<const SkillData>, std::less<>> entries;
+    // Handed out as they are by Shared, copied by Get; nothing writes into them once built.
+    std::map<CacheKey, std::shared_ptr<SkillData>, std::less<>> entries;
 };
 
 Cache& TheCache() {
@@ -142,7 +143,10 @@ SkillData::SkillData(int32_t id, int32_t lv, bool big, std::string_view action) 
 
 SkillData::SkillData(int32_t id, int32_t lv) { InitData(id, lv, ""); }
 
-std::shared_ptr<SkillData> SkillData::Get(int32_t id, int32_t lv, bool big, std::string_view action) {
+namespace {
+
+// The cached record, read and parsed on first use; the follow-ups' downloads queued on later uses.
+const std::shared_ptr<SkillData>& Cached(int32_t id, int32_t lv, bool big, std::string_view action) {
     Cache& cache = TheCache();
     const uint64_t tables = XmlManager::xmlData().Changes();
     if (cache.tables != tables) {
@@ -152,13 +156,21 @@ std::shared_ptr<SkillData> SkillData::Get(int32_t id, int32_t lv, bool big, std:
     CacheKey key{id, lv, big, std::string(action)};
     auto it = cache.entries.find(key);
     if (it == cache.entries.end()) {
-        auto made = std::make_shared<const SkillData>(id, lv, big, action);
+        auto made = std::make_shared<SkillData>(id, lv, big, action);
         it = cache.entries.emplace(std::move(key), std::move(made)).first;
     } else {
         QueueFollowUps(*it->second);
     }
-    return std::make_shared<SkillData>(*it->second);
+    return it->second;
 }
+
+} // namespace
+
+std::shared_ptr<SkillData> SkillData::Get(int32_t id, int32_t lv, bool big, std::string_view action) {
+    return std::make_shared<SkillData>(*Cached(id, lv, big, action));
+}
+
+std::shared_ptr<SkillData> SkillData::Shared(int32_t id, int32_t lv, bool big) { return Cached(id, lv, big, {}); }
 
 void SkillData::ClearCache() { TheCache().entries.clear(); }
 

@@ -4,10 +4,10 @@
 // script, what one cast shows (moves, animations, effects, projectiles, camera paths, screen
 // specials, sounds and their times).
 //
-// A battle's skills come from the cache (Get): a row and its script are read once per (id, level,
-// big, script) and every fighter gets its own copy of the parsed record, so what a fighter counts
-// down or marks (cdNow, canCounter, isChain) stays in its own record. Follow-up skills and buffs
-// are read-only and shared between the copies.
+// A battle's skills come from the cache: a row and its script are read once per (id, level, big,
+// script). A fighter gets its own copy of the parsed record (Get) for the skills whose record it
+// counts down or marks (cdNow, canCounter, isChain); the skills it only reads (its big skill, what
+// its passives cast) are the cached record itself (Shared), as are follow-up skills and buffs.
 #include "src/app/Act.h"
 #include "src/battle/BattleEnums.h"
 #include "src/battle/SkillBase.h"
@@ -90,6 +90,10 @@ public:
     // read and parsed on first use. Queues the downloads of its follow-ups (the loader drops
     // bundles between scenes, so every battle asks again).
     static std::shared_ptr<SkillData> Get(int32_t id, int32_t lv, bool big = false, std::string_view action = {});
+    // The cached record of (id, lv, big) itself, for a holder that never writes into it (a copy per
+    // fighter of a big skill's camera paths and effects costs more than the rest of its set-up).
+    // Queues the downloads as Get does.
+    static std::shared_ptr<SkillData> Shared(int32_t id, int32_t lv, bool big = false);
     // Forgets every parsed skill (new tables).
     static void ClearCache();
     static size_t CacheSize();

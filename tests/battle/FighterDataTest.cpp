@@ -117,6 +117,23 @@ TEST_F(FighterDataTest, AMonsterKeepsItsRowsAttributesARecordHeroItsPower) {
         << "a monster without its row has no attributes";
 }
 
+// Lines are parsed once per tables: a stage set up again reads them as before, new tables give
+// the new lines, and a cell that does not read fails every time.
+TEST_F(FighterDataTest, AMonstersLinesFollowTheTables) {
+    Monsters();
+    const auto lines = [] { return FighterData(60002, 2, false, 0, 0, 0, FighterType::Normal, 1).talk; };
+    EXPECT_EQ(lines(), (std::vector<std::string>{"L-20", "L-21"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"L-20", "L-21"})) << "the second set-up";
+    LoadTable(XmlType::monsterTalkTemplate, {{7, {{"talk", "1|30|-22"}}}});
+    FighterData again(60002, 2, false, 0, 0, 0, FighterType::Normal, 1);
+    EXPECT_EQ(again.talkIF, (std::vector<TalkIF>{TalkIF::Die}));
+    EXPECT_EQ(again.talkProbability, (std::vector<float>{30 * 0.01f}));
+    EXPECT_EQ(again.talk, (std::vector<std::string>{"L-22"}));
+    LoadTable(XmlType::monsterTalkTemplate, {{7, {{"talk", "1|x|-22"}}}});
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(lines(), TableDataError) << "set-up " << i + 1;
+}
+
 TEST_F(FighterDataTest, AHeroOfALineUp) {
     LoadReferenceTables();
     // The awakening skill of the reference hero grants three immunities.

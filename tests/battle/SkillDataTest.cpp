@@ -262,5 +262,27 @@ TEST_F(SkillDataTest, TheCacheSharesTheParseNotTheCountdown) {
     EXPECT_EQ(SkillData::CacheSize(), 1u);
 }
 
+// A holder that only reads a skill (a big skill, a passive's cast) shares the cached record with
+// every other holder until the tables change; the copies of Get stay apart from it.
+TEST_F(SkillDataTest, ReadOnlyHoldersShareOneRecordUntilNewTables) {
+    Skills({{20030, {{"icon", "a"}, {"action", kScriptA}}}});
+    auto one = SkillData::Shared(20030, 2, true);
+    EXPECT_EQ(one, SkillData::Shared(20030, 2, true));
+    EXPECT_TRUE(one->isBig);
+    EXPECT_EQ(SkillData::Shared(20030, 3, true)->level, 3);
+    EXPECT_FALSE(SkillData::Shared(20030, 2)->isBig);
+    auto own = SkillData::Get(20030, 2, true);
+    EXPECT_NE(own, one);
+    own->CDFlow();
+    EXPECT_EQ(one->cdNow, 0) << "a fighter's own count stays out of the shared record";
+    ASSERT_TRUE(own->downloadList && one->downloadList);
+    EXPECT_EQ(*own->downloadList, *one->downloadList);
+
+    Skills({{20030, {{"icon", "new"}}}});
+    auto after = SkillData::Shared(20030, 2, true);
+    EXPECT_EQ(after->icon, "new");
+    EXPECT_EQ(one->icon, "a") << "a holder keeps the record it was given";
+}
+
 } // namespace
 } // namespace Devozaz::test
