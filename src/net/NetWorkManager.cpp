@@ -201,16 +201,7 @@ void NetWorkManager::Dispatch() {
         dispatching = &head;
         const uint64_t before = generation;
         try {
-            // Most messages are pushes nobody waits for, outside any answer, logging off and no
-            // pool open: only their listeners run, without the request path's checks.
-            const int16_t id = head->protocolID;
-            if (id != SM_PROTOCOL && !Debuger::EnableLog && !answering.active && waiters.Empty() && pool.empty()) {
-                RunListeners(id);
-                if (generation == before && !pool.empty())
-                    ClearPool(id, true); // a listener opened a pool that this message answers
-            } else {
-                DispatchOne(head);
-            }
+            DispatchOne(head);
         } catch (const std::exception& e) {
             // Engine errors stop the handlers of this message, never the queue behind it.
             eng::Log::Error("message " + std::to_string(head->protocolID) + " stopped: " + e.what());
