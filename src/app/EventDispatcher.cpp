@@ -56,12 +56,11 @@ bool IsEngineError(const std::exception_ptr& error) {
     }
 }
 
-} // namespace
-
-std::string HandlerFailureReport(const std::exception_ptr& error, const eng::Handler& eh) {
+// The report from what a walk read of the handler before calling it (the call may free it).
+std::string FailureReport(const std::exception_ptr& error, bool freeFunction, const std::type_info& type) {
     FailureParts p = Describe(error);
     std::string full = p.message.empty() ? p.type : p.type + ": " + p.message;
-    std::string site = eh.IsFreeFunction() ? "free function" : Demangle(eh.TargetType().name()) + " handler";
+    std::string site = freeFunction ? "free function" : Demangle(type.name()) + " handler";
     std::string report;
     // No stack trace travels with a C++ exception; the label stays so the report keeps its shape.
     report += "StackTrace--->\n";
@@ -72,6 +71,24 @@ std::string HandlerFailureReport(const std::exception_ptr& error, const eng::Han
     report += "type--->" + p.type + "\n";
     report += "toString--->" + full + "\n";
     return report;
+}
+
+// Reports the failure being handled (inside the catch block, out of line so that the call in the
+// walk stays lean) and rethrows it when it is an engine error.
+[[gnu::noinline]] void ReportFailure(int32_t id, bool freeFunction, const std::type_info& type) {
+    std::exception_ptr error = std::current_exception();
+    FailureParts p = Describe(error);
+    eng::Analytics::ReportError(std::to_string(id), FailureReport(error, freeFunction, type));
+    eng::Analytics::Upload();
+    Debuger::LogError(p.message.empty() ? p.type : p.type + ": " + p.message);
+    if (IsEngineError(error)) throw;
+    DevozazTools::ShowHead(EventDispatcher::FailureTip, false);
+}
+
+} // namespace
+
+std::string HandlerFailureReport(const std::exception_ptr& error, const eng::Handler& eh) {
+    return FailureReport(error, eh.IsFreeFunction(), eh.TargetType());
 }
 
 void EventDispatcher::AddEvent(int32_t id, const eventHandler& eh, bool save) {
@@ -129,9 +146,17 @@ void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) {
             }
             continue;
         }
-        eventHandler eh = (*list)[i]; // the list may be reallocated during the call
+        const eventHandler& eh = (*list)[i];
         const uint64_t before = changes;
-        Guarded(id, eh, objs);
+        // The call may move or free eh (a handler that adds or removes handlers); a failure is
+        // reported with what was read of it before the call.
+        const bool freeFunction = eh.IsFreeFunction();
+        const std::type_info& type = eh.TargetType();
+        try {
+            eh(objs);
+        } catch (...) {
+            ReportFailure(id, freeFunction, type);
+        }
         if (changes == before) {
             ++i;
             continue;
@@ -155,13 +180,7 @@ void EventDispatcher::Guarded(int32_t id, const eventHandler& eh, const eng::Obj
 }
 
 void EventDispatcher::Failed(int32_t id, const eventHandler& eh) {
-    std::exception_ptr error = std::current_exception();
-    FailureParts p = Describe(error);
-    eng::Analytics::ReportError(std::to_string(id), HandlerFailureReport(error, eh));
-    eng::Analytics::Upload();
-    Debuger::LogError(p.message.empty() ? p.type : p.type + ": " + p.message);
-    if (IsEngineError(error)) throw;
-    DevozazTools::ShowHead(FailureTip, false);
+    ReportFailure(id, eh.IsFreeFunction(), eh.TargetType());
 }
 
 } // namespace Devozaz

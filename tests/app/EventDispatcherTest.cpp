@@ -292,6 +292,51 @@ TEST_F(DispatcherTest, FailureKinds) {
     }
 }
 
+// The walk calls each handler where it lies in the list: one that moves or frees its own entry
+// (removing itself, or adding handlers until the list is reallocated) and then fails is still
+// reported as itself, and the walk goes on behind it.
+TEST_F(DispatcherTest, AFailingHandlerThatMovedItsOwnEntryIsReportedAsItself) {
+    struct Case {
+        const char* name;
+        bool removesItself;
+        int adds; // other handlers it adds to its id before failing
+    };
+    const Case cases[] = {{"removes itself", true, 0}, {"adds until the list moves", false, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventDispatcher disp;
+        trace.clear();
+        eng::Analytics::Clear();
+        Probe& a = Make("A");
+        Probe& b = Make("B");
+        std::vector<Probe*> added;
+        for (int k = 0; k < c.adds; ++k)
+            added.push_back(&Make("N"));
+        a.d = &disp;
+        bool failed = false;
+        a.action = [&](Probe& p) {
+            if (failed)
+                return;
+            failed = true;
+            if (c.removesItself)
+                p.d->RemoveEvent(Id, p.H());
+            for (Probe* n : added)
+                p.d->AddEvent(Id, n->H(), false);
+            throw std::runtime_error("after moving");
+        };
+        disp.AddEvent(Id, a.H(), false);
+        disp.AddEvent(Id, b.H(), false);
+        disp.DoEvent(Id);
+        const auto reports = Reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].second.find("TargetSite--->Devozaz::(anonymous namespace)::Probe handler\n"),
+                  std::string::npos)
+            << reports[0].second;
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "B"), 1);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "N"), c.adds);
+    }
+}
+
 TEST_F(DispatcherTest, FailureLogIsSilentWithTheLogSwitchOff) {
     Debuger::EnableLog = false;
     eng::LogCapture log;
