@@ -15,11 +15,9 @@ struct State {
     std::mutex mutex;
     std::condition_variable arrived;
     bool awaiting = false;        // bytes went out, none came back yet
-    // As the connection's owner says; written by its thread only, so it may look without the lock.
-    std::atomic<bool> repliesAwaited = false;
     bool fresh = false;           // bytes came in since the last wait
     int working = 0;
-    bool Idle() const { return !awaiting && !repliesAwaited && working == 0; }
+    bool Idle(bool repliesAwaited) const { return !awaiting && !repliesAwaited && working == 0; }
 };
 
 State& Shared() {
@@ -43,12 +41,9 @@ void NetWait::Arrived() {
     Shared().arrived.notify_all();
 }
 
-void NetWait::SetRepliesAwaited(bool awaited) {
-    // Said every frame, changed seldom: the lock only for a change.
-    if (Shared().repliesAwaited.load(std::memory_order_relaxed) == awaited)
-        return;
+void NetWait::ChangeRepliesAwaited(bool awaited) {
     std::lock_guard lock(Shared().mutex);
-    Shared().repliesAwaited = awaited;
+    repliesAwaited = awaited;
 }
 
 void NetWait::WorkBegan() {
@@ -69,7 +64,7 @@ bool NetWait::Awaited() {
     if (HttpPump::Pending() > 0)
         return true;
     std::lock_guard lock(Shared().mutex);
-    return !Shared().Idle();
+    return !Shared().Idle(repliesAwaited);
 }
 
 void NetWait::Wait(std::chrono::milliseconds timeout) {
@@ -84,14 +79,14 @@ void NetWait::Wait(std::chrono::milliseconds timeout) {
         return;
     }
     std::unique_lock lock(Shared().mutex);
-    Shared().arrived.wait_for(lock, timeout, [] { return Shared().fresh || Shared().Idle(); });
+    Shared().arrived.wait_for(lock, timeout, [] { return Shared().fresh || Shared().Idle(repliesAwaited); });
     Shared().fresh = false;
 }
 
 void NetWait::Reset() {
     std::lock_guard lock(Shared().mutex);
     Shared().awaiting = false;
-    Shared().repliesAwaited = false;
+    repliesAwaited = false;
     Shared().fresh = false;
     Shared().working = 0;
 }

@@ -5,6 +5,7 @@
 // a TCP socket and none came back since, while the owner of a connection says replies are still
 // due, or while what a transfer brought is still being handled off the frame thread (checked and
 // written to disk). Bytes that came in end the wait of the next frame at once.
+#include <atomic>
 #include <chrono>
 
 namespace eng::net {
@@ -15,8 +16,12 @@ public:
     static void Sent();
     // Bytes came in on a socket, or its receiving ended (any thread).
     static void Arrived();
-    // The owner of a connection: whether requests of its still wait for their replies.
-    static void SetRepliesAwaited(bool awaited);
+    // The owner of a connection: whether requests of its still wait for their replies. Said every
+    // frame and changed seldom: inline, the lock only for a change.
+    static void SetRepliesAwaited(bool awaited) {
+        if (repliesAwaited.load(std::memory_order_relaxed) != awaited)
+            ChangeRepliesAwaited(awaited);
+    }
     // Work on what a transfer brought began or ended on another thread (any thread).
     static void WorkBegan();
     static void WorkEnded();
@@ -26,6 +31,12 @@ public:
     static void Wait(std::chrono::milliseconds timeout);
     // Forgets an awaited reply (a fresh run or test).
     static void Reset();
+
+private:
+    static void ChangeRepliesAwaited(bool awaited);
+    // As the connection's owner says; written by its thread only (under the wait's lock), so it
+    // may look without the lock.
+    static inline std::atomic<bool> repliesAwaited = false;
 };
 
 } // namespace eng::net

@@ -144,11 +144,18 @@ const std::shared_ptr<ReceiveParse>& NetWorkManager::GetReceive() {
 }
 
 void NetWorkManager::Update() {
+    // A loop not paced by the clock waits for the replies instead of counting their time-outs.
+    // Without a connection, a transfer or anything queued (a battle, a loading screen) a frame has
+    // nothing else to do here: one look and out.
+    if (!receiveThread && httpPending.empty() && !peeked && waiters.Empty() && receiveList->Idle()) {
+        eng::net::NetWait::SetRepliesAwaited(false);
+        return;
+    }
     PollHttp();
     Dispatch();
     WatchStream();
-    // A loop not paced by the clock then waits for the replies instead of counting their time-outs.
-    eng::net::NetWait::SetRepliesAwaited(waiters.Total() > 0);
+    // Every waiting request's line holds at least its own entry.
+    eng::net::NetWait::SetRepliesAwaited(!waiters.Empty());
 }
 
 void NetWorkManager::WatchStream() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/net/NetWait.h"
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/DisconnectBox.h"
@@ -78,6 +79,31 @@ TEST_F(NetWorkManagerTest, OneDisconnectBoxAtATime) {
     ASSERT_TRUE(testsupport::ConfirmDisconnectBox());
     net->DisConnect(3);
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{-20162}));
+}
+
+// An unpaced loop waits on the network while a request waits for its reply, and stops as soon as
+// none does: whether the reply came, or the requests were dropped between two frames.
+TEST_F(NetWorkManagerTest, TheNetworkIsAwaitedExactlyWhileARequestWaits) {
+    using eng::net::NetWait;
+    Reply reply;
+    const eng::Handler h(&reply, &Reply::On);
+    driver.Step();
+    EXPECT_FALSE(NetWait::Awaited());
+    net->AwaitReply(20002, h);
+    driver.Step();
+    EXPECT_TRUE(NetWait::Awaited());
+    net->ReceiveList()->Push(ReceiveParse::FromFrame(std::vector<uint8_t>{0, 0, 0x4E, 0x22, 0, 0, 0, 0}));
+    driver.Step();
+    EXPECT_EQ(reply.calls, 1);
+    EXPECT_FALSE(NetWait::Awaited());
+
+    net->AwaitReply(20002, h);
+    driver.Step();
+    EXPECT_TRUE(NetWait::Awaited());
+    net->DisConnect(NetWorkManager::DisConnectSilent);
+    driver.Step();
+    EXPECT_FALSE(NetWait::Awaited());
+    EXPECT_EQ(reply.calls, 1);
 }
 
 TEST_F(NetWorkManagerTest, NoSocketMeansNotConnected) { EXPECT_FALSE(net->IsConnected()); }
