@@ -183,16 +183,21 @@ TEST(ReceiveParseTest, StringRules) {
     EXPECT_EQ(bad->getString(), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
 }
 
-TEST(ReceiveParseTest, TextsReadAsDecodedAtEveryShortLength) {
-    // Short texts take a quicker check than long ones: whatever follows a text in its body (bytes
-    // that are not ASCII, or the end of the body and the zero tail), and wherever a bad byte sits
-    // in it, both readers give what decoding its own bytes gives.
-    for (int n = 0; n <= 20; ++n) {
+TEST(ReceiveParseTest, TextsReadAsDecodedAtEveryLength) {
+    // ASCII texts take a quicker check, sixteen bytes at a time: whatever follows a text in its
+    // body (bytes that are not ASCII, or the end of the body and the zero tail), and wherever a bad
+    // byte sits in it, both readers give what decoding its own bytes gives.
+    std::vector<int> lengths;
+    for (int n = 0; n <= 20; ++n)
+        lengths.push_back(n);
+    for (int n : {31, 32, 33, 47, 48, 49, 200})
+        lengths.push_back(n);
+    for (int n : lengths) {
         for (int bad = -1; bad < n; ++bad) {
             for (bool trailer : {false, true}) {
                 Bytes text;
                 for (int k = 0; k < n; ++k)
-                    text.push_back(k == bad ? 0xFF : static_cast<uint8_t>('a' + k));
+                    text.push_back(k == bad ? 0xFF : static_cast<uint8_t>('a' + k % 26));
                 Bytes body = {0x00, static_cast<uint8_t>(n)};
                 body.insert(body.end(), text.begin(), text.end());
                 if (trailer)
@@ -203,6 +208,20 @@ TEST(ReceiveParseTest, TextsReadAsDecodedAtEveryShortLength) {
                 r->Reset();
                 EXPECT_EQ(std::string(r->getStringView()), expected) << "length " << n << ", bad byte at " << bad;
             }
+        }
+    }
+    // A count that runs into the zero tail, up to its last byte: the text's bytes, then zeros.
+    for (int held = 0; held <= 20; ++held) {
+        for (int count : {held + 1, held + 16, held + 32}) {
+            Bytes body = {0x00, static_cast<uint8_t>(count)};
+            for (int k = 0; k < held; ++k)
+                body.push_back(static_cast<uint8_t>('a' + k));
+            const std::string expected = std::string("abcdefghijklmnopqrstuvwxyz", static_cast<size_t>(held)) +
+                                         std::string(static_cast<size_t>(count - held), '\0');
+            auto r = Parse(body);
+            EXPECT_EQ(r->getString(), expected) << held << " of " << count;
+            r->Reset();
+            EXPECT_EQ(std::string(r->getStringView()), expected) << held << " of " << count;
         }
     }
 }
