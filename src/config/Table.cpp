@@ -296,10 +296,21 @@ namespace {
 // a radix sort a byte at a time, low byte first, skipping the bytes every id shares (a table's ids
 // mostly share their high bytes). It reads each row once, where a comparison sort through the row
 // indices read the rows again at every comparison.
+// Below this many rows, clearing and summing the byte counts costs more than a comparison sort.
+constexpr size_t kRadixFrom = 256;
+
 template <class Rows>
 void SortById(const Rows& rows, std::vector<uint64_t>& keys, std::vector<uint64_t>& spare) {
     const size_t n = rows.size();
     keys.resize(n);
+    if (n < kRadixFrom) {
+        // The row index in every key makes the keys distinct, so any sort keeps equal ids in order.
+        for (size_t i = 0; i < n; ++i) {
+            keys[i] = (uint64_t{static_cast<uint32_t>(rows[i].id) ^ 0x80000000u} << 32) | i;
+        }
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
     spare.resize(n);
     uint32_t counts[4][256] = {};
     for (size_t i = 0; i < n; ++i) {
