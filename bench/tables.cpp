@@ -181,7 +181,9 @@ const TableSet& Samples() {
 
 // ---- the three passes -------------------------------------------------------------------
 
-void WholeLoad(const TableSet& s) {
+// The passes are kept out of line so that a profiler can count each on its own
+// (valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::WholeLoad(*').
+[[gnu::noinline]] void WholeLoad(const TableSet& s) {
     TableLoadPass pass("language_zh-hk");
     pass.OpenInBackground(s.archive);
     while (pass.Step()) {
@@ -262,7 +264,7 @@ size_t ForEachText(std::span<uint8_t> raw, Parse parse) {
 }
 
 // libdeflate and pugixml called directly, the output sized exactly: the least any load can do.
-size_t ReferencePugixml(const TableSet& s) {
+[[gnu::noinline]] size_t ReferencePugixml(const TableSet& s) {
     static libdeflate_decompressor* d = libdeflate_alloc_decompressor();
     std::unique_ptr<uint8_t[]> raw = std::make_unique_for_overwrite<uint8_t[]>(s.rawBytes);
     size_t produced = 0;
@@ -316,17 +318,19 @@ double Time(F f) {
 }
 
 // The largest table: the store's parse against pugixml's bare one, on fresh copies.
+[[gnu::noinline]] void ParseLargest(XmlType type, std::vector<char>& copy) { XmlManager::ParseXmlInPlace(type, copy); }
+[[gnu::noinline]] void ParseLargestBare(std::vector<char>& copy) {
+    pugi::xml_document doc;
+    doc.load_buffer_inplace(copy.data(), copy.size(), pugi::parse_default, pugi::encoding_utf8);
+    benchmark::DoNotOptimize(doc.first_child());
+}
 void LargestTable(const TableSet& s, std::vector<double>& ours, std::vector<double>& bare) {
     const auto& [name, xml] = s.entries[s.largest];
     XmlType type = name.find("language") != std::string::npos ? XmlType::language : *XmlTypeFromName(name);
     std::vector<char> copy(xml.begin(), xml.end());
-    ours.push_back(Time([&] { XmlManager::ParseXmlInPlace(type, copy); }));
+    ours.push_back(Time([&] { ParseLargest(type, copy); }));
     copy.assign(xml.begin(), xml.end());
-    bare.push_back(Time([&] {
-        pugi::xml_document doc;
-        doc.load_buffer_inplace(copy.data(), copy.size(), pugi::parse_default, pugi::encoding_utf8);
-        benchmark::DoNotOptimize(doc.first_child());
-    }));
+    bare.push_back(Time([&] { ParseLargestBare(copy); }));
 }
 
 // ---- benchmarks -------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <numeric>
+#include <span>
 #include <stdexcept>
 
 namespace Devozaz {
@@ -290,6 +290,83 @@ bool TableBuilder::NewLayout(std::string& error) {
     return true;
 }
 
+namespace {
+
+// Orders the rows by id, stably, into keys (the id, biased to sort unsigned, above the row index):
+// a radix sort a byte at a time, low byte first, skipping the bytes every id shares (a table's ids
+// mostly share their high bytes). It reads each row once, where a comparison sort through the row
+// indices read the rows again at every comparison.
+// Below this many rows, clearing and summing the byte counts costs more than a comparison sort.
+constexpr size_t kRadixFrom = 256;
+
+template <class Rows>
+void SortById(const Rows& rows, std::vector<uint64_t>& keys, std::vector<uint64_t>& spare) {
+    const size_t n = rows.size();
+    keys.resize(n);
+    if (n < kRadixFrom) {
+        // The row index in every key makes the keys distinct, so any sort keeps equal ids in order.
+        for (size_t i = 0; i < n; ++i) {
+            keys[i] = (uint64_t{static_cast<uint32_t>(rows[i].id) ^ 0x80000000u} << 32) | i;
+        }
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    spare.resize(n);
+    uint32_t counts[4][256] = {};
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t key = static_cast<uint32_t>(rows[i].id) ^ 0x80000000u;
+        keys[i] = (uint64_t{key} << 32) | i;
+        ++counts[0][key & 255];
+        ++counts[1][(key >> 8) & 255];
+        ++counts[2][(key >> 16) & 255];
+        ++counts[3][key >> 24];
+    }
+    for (int pass = 0; pass < 4 && n > 0; ++pass) {
+        const int shift = 32 + 8 * pass;
+        uint32_t* c = counts[pass];
+        if (c[(keys[0] >> shift) & 255] == n) {
+            continue;
+        }
+        uint32_t sum = 0;
+        for (uint32_t& k : std::span(c, 256)) {
+            const uint32_t here = k;
+            k = sum;
+            sum += here;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const uint64_t x = keys[i];
+            spare[c[(x >> shift) & 255]++] = x;
+        }
+        keys.swap(spare);
+    }
+}
+
+// Nearly every id is plain digits with at most a minus sign and fits without a range check; inline
+// where rows are added.
+inline bool ParsePlainRowId(std::string_view text, int32_t& id) {
+    const size_t n = text.size();
+    if (n == 0 || n > 10) {
+        return false;
+    }
+    const bool negative = text[0] == '-';
+    size_t i = negative ? 1 : 0;
+    if (i == n || n - i > 9) {
+        return false;
+    }
+    int32_t v = 0;
+    for (; i < n; ++i) {
+        const unsigned d = static_cast<unsigned char>(text[i]) - '0';
+        if (d > 9) {
+            return false;
+        }
+        v = v * 10 + static_cast<int32_t>(d);
+    }
+    id = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
 bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
     if (attributes.empty()) {
         error = "a row without attributes";
@@ -322,7 +399,7 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
         values.push_back(value);
     });
     int32_t id = 0;
-    if (!ParseRowId(idText, id)) {
+    if (!ParsePlainRowId(idText, id) && !ParseRowId(idText, id)) {
         error = "row id \"" + std::string(idText) + "\" is not a 32-bit integer";
         values.resize(mark);
         return false;
@@ -364,11 +441,21 @@ bool TableBuilder::Finish(std::string& error) {
             byId[i] = static_cast<uint32_t>(rows.size() - 1 - i);
         }
     } else if (!ascending) {
+        // Kept from table to table, as the builder's vectors are, up to a typical table's size.
+        thread_local std::vector<uint64_t> keys, spare;
+        SortById(rows, keys, spare);
+        struct Release {
+            ~Release() {
+                if (keys.capacity() > (size_t{1} << 16)) {
+                    std::vector<uint64_t>().swap(keys);
+                    std::vector<uint64_t>().swap(spare);
+                }
+            }
+        } release;
         byId.resize(rows.size());
-        std::iota(byId.begin(), byId.end(), 0u);
-        std::stable_sort(byId.begin(), byId.end(), [&](uint32_t a, uint32_t b) { return rows[a].id < rows[b].id; });
-        for (size_t i = 1; i < byId.size(); ++i) {
-            if (rows[byId[i - 1]].id == rows[byId[i]].id) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            byId[i] = static_cast<uint32_t>(keys[i]);
+            if (i > 0 && keys[i - 1] >> 32 == keys[i] >> 32) {
                 error = "row id " + std::to_string(rows[byId[i]].id) + " given twice";
                 return false;
             }
@@ -393,24 +480,8 @@ bool TableBuilder::Finish(std::string& error) {
 // ---- row ids -----------------------------------------------------------------------------
 
 bool ParseRowId(std::string_view text, int32_t& id) {
-    // Nearly every id is plain digits with at most a minus sign and fits without a range check.
-    if (const size_t n = text.size(); n > 0 && n <= 10) {
-        const bool negative = text[0] == '-';
-        size_t i = negative ? 1 : 0;
-        if (i < n && n - i <= 9) {
-            int32_t v = 0;
-            for (; i < n; ++i) {
-                const unsigned d = static_cast<unsigned char>(text[i]) - '0';
-                if (d > 9) {
-                    break;
-                }
-                v = v * 10 + static_cast<int32_t>(d);
-            }
-            if (i == n) {
-                id = negative ? -v : v;
-                return true;
-            }
-        }
+    if (ParsePlainRowId(text, id)) {
+        return true;
     }
     auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     size_t b = 0;

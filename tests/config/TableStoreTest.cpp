@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace Devozaz {
 namespace {
@@ -100,6 +104,48 @@ TEST_F(TableStoreTest, LookupsFindRowsInAnyOrder) {
     EXPECT_TRUE(row.TryGetValue("a", v));
     EXPECT_EQ(v, "2");
     EXPECT_FALSE(row.TryGetValue("zz", v));
+}
+
+// Ids that differ in each of their four bytes, on both sides of zero, at the extremes, and a few
+// hundred more, in no order: every row is found by its id, nothing between them is, and an id
+// given twice far apart is refused.
+TEST_F(TableStoreTest, RowsInNoIdOrderAreFoundByEveryId) {
+    std::vector<int32_t> ids = {INT32_MIN, INT32_MAX, 0, -1, 1, 255, 256, -256, -257, 65535, 65536, -65536,
+                                16777215, 16777216, -16777216, -16777217, 1 << 30, -(1 << 30)};
+    uint32_t x = 12345;
+    while (ids.size() < 400) {
+        x = x * 1103515245u + 12345u;
+        // Mostly close together (one table's ids share their high bytes), some anywhere.
+        const int32_t id = ids.size() % 5 ? -40000 - static_cast<int32_t>(x >> 20) : static_cast<int32_t>(x);
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            ids.push_back(id);
+        }
+    }
+    std::vector<int32_t> order = ids;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    std::string xml = "<r>";
+    for (int32_t id : order) {
+        xml += "<language id='" + std::to_string(id) + "' name='v" + std::to_string(id) + "'/>";
+    }
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::language, xml + "</r>").ok());
+    const Table& t = *XmlManager::GetTable(XmlType::language);
+    EXPECT_EQ((*t.begin()).first, order.front()); // iteration stays in document order
+    for (int32_t id : ids) {
+        EXPECT_EQ(XmlManager::GetValue(XmlType::language, id, "name"), "v" + std::to_string(id)) << id;
+        for (int64_t near : {int64_t{id} - 1, int64_t{id} + 1}) {
+            if (near >= INT32_MIN && near <= INT32_MAX) {
+                const bool listed = std::find(ids.begin(), ids.end(), static_cast<int32_t>(near)) != ids.end();
+                EXPECT_EQ(t.contains(static_cast<int32_t>(near)), listed) << near;
+            }
+        }
+    }
+
+    const int32_t twice = order[order.size() / 3];
+    eng::LogCapture capture;
+    TableParseResult r = XmlManager::ParseXml(
+        XmlType::language, xml + "<language id='" + std::to_string(twice) + "' name='again'/></r>");
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("row id " + std::to_string(twice) + " given twice"), std::string::npos) << r.error;
 }
 
 TEST_F(TableStoreTest, MissingKindRowOrColumnLogsOnlyWhenAsked) {
