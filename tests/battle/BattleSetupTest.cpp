@@ -5,6 +5,7 @@
 #include "tests/support/SampleTables.h"
 
 #include "src/battle/PassiveSkillData.h"
+#include "src/battle/SkillData.h"
 #include "src/data/ItemData.h"
 #include "src/data/PetData.h"
 #include "src/data/RewardData.h"
@@ -12,6 +13,7 @@
 #include "src/data/TableRead.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -344,6 +346,52 @@ TEST_F(BattleSetupTest, AMonsterRowIsKeptUntilNewTablesAndABadCellRefusesEverySe
         EXPECT_NE(first.find(c.error), std::string::npos) << first;
         EXPECT_EQ(setUp(), first) << "the next set-up is refused alike";
     }
+}
+
+// Fighters bring the same download lists many times over; a set-up still leaves every name of
+// every list in the set, also when the set lost names since the last set-up of the same battle.
+TEST_F(BattleSetupTest, EverySetUpListsEachSkillsBundlesInTheCachedSet) {
+    auto missing = [this] {
+        std::vector<std::string> out;
+        for (const auto& f : Battle().allFighters) {
+            for (const SkillData* sd : {f.second->attackData.get(), f.second->bigSkillData.get()})
+                if (sd && sd->downloadList)
+                    for (const std::string& n : *sd->downloadList)
+                        if (!manager->cachedObjs.contains(n))
+                            out.push_back(n);
+            for (const auto& sd : f.second->skillData)
+                for (const std::string& n : *sd->downloadList)
+                    if (!manager->cachedObjs.contains(n))
+                        out.push_back(n);
+        }
+        return out;
+    };
+    LoadTable(XmlType::fightPositionTemplate, {{1, {{"position", "60001|60001|60002|60001"}, {"site", "a"}}}});
+    LoadTable(XmlType::trialTowerTemplate, {{5, {{"prefab", "W"}, {"fightId", "1"}}}});
+    Start(BattleType::Tower, 5, 0);
+    ASSERT_FALSE(manager->cachedObjs.empty()) << "the sample skills show effects";
+    EXPECT_EQ(missing(), std::vector<std::string>{});
+
+    // Emptied and refilled with other names, as a replayed battle does, then set up again.
+    std::set<std::string> others;
+    for (int i = 0; i < 50; ++i)
+        others.insert("other" + std::to_string(i));
+    manager->cachedObjs = others;
+    Battle().allFighters.clear();
+    Battle().hero.clear();
+    Battle().enemyAll.clear();
+    Battle().enemyWave.clear();
+    Battle().battleSites.clear();
+    BattleManager::PrepareKind();
+    ASSERT_FALSE(Battle().allFighters.empty());
+    EXPECT_EQ(missing(), std::vector<std::string>{}) << "the same battle set up again";
+
+    manager->cachedObjs = others;
+    BattleManager::battleData = std::make_shared<BattleData>();
+    Battle().battleType = BattleType::Tower;
+    Battle().levelID = 5;
+    manager->InitEnemy(1);
+    EXPECT_EQ(missing(), std::vector<std::string>{}) << "another battle's enemies alone";
 }
 
 } // namespace
