@@ -272,9 +272,12 @@ void BattleManager::AddSkillCachedObjs(const SkillData* sd) {
         t.manager = this;
         t.battle = battleData;
     }
-    if (std::find(t.ids.begin(), t.ids.end(), sd->downloadsId) != t.ids.end())
-        return;
-    t.ids.push_back(sd->downloadsId);
+    // A record not read from the tables (id 0) may hold any list: it is always taken.
+    if (sd->downloadsId != 0) {
+        if (std::find(t.ids.begin(), t.ids.end(), sd->downloadsId) != t.ids.end())
+            return;
+        t.ids.push_back(sd->downloadsId);
+    }
     for (const std::string& n : *sd->downloadList)
         cachedObjs.insert(n);
     t.names = cachedObjs.size();

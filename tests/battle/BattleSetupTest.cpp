@@ -392,6 +392,14 @@ TEST_F(BattleSetupTest, EverySetUpListsEachSkillsBundlesInTheCachedSet) {
     Battle().levelID = 5;
     manager->InitEnemy(1);
     EXPECT_EQ(missing(), std::vector<std::string>{}) << "another battle's enemies alone";
+
+    // Records made outside the tables' reading carry no list id: each list is taken.
+    SkillData a(20001, 1), b(20001, 1);
+    a.downloadList = std::vector<std::string>{"handA"};
+    b.downloadList = std::vector<std::string>{"handB"};
+    manager->AddSkillCachedObjs(&a);
+    manager->AddSkillCachedObjs(&b);
+    EXPECT_TRUE(manager->cachedObjs.contains("handA") && manager->cachedObjs.contains("handB"));
 }
 
 } // namespace
