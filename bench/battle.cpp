@@ -116,6 +116,33 @@ void BM_SixAgainstSix(benchmark::State& state) {
 }
 BENCHMARK(BM_SixAgainstSix)->Unit(benchmark::kMicrosecond);
 
+// The set-up alone: both sides of the sample built into a new battle, which replaces the last one
+// (so the last one's fighters are freed in the loop too), without the fight.
+void BM_SixAgainstSixSetUp(benchmark::State& state) {
+    BattleManager* bm = BuildWorld();
+    eng::Random::Seed(1);
+    if (!Fight(*bm)) {
+        state.SkipWithError("the sample battle did not end in a win");
+        return;
+    }
+    size_t fighters = 0;
+    for (auto _ : state) {
+        BattleManager::battleData = std::make_shared<BattleData>();
+        BattleManager::battleData->battleType = BattleType::Normal;
+        bm->InitHero(NetData::playerData->unitNormal);
+        bm->AddMonsterFighter(kMonsters);
+        fighters += BattleManager::battleData->allFighters.size();
+    }
+    benchmark::DoNotOptimize(fighters);
+    state.counters["set-ups/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fighters"] = static_cast<double>(fighters) / static_cast<double>(state.iterations());
+    NetData::playerData.reset();
+    BattleManager::battleData.reset();
+    eng::World::Reset();
+}
+BENCHMARK(BM_SixAgainstSixSetUp)->Unit(benchmark::kMicrosecond);
+
 // The bare loop: twelve fighters in flat arrays with the sample's values, turns in speed order,
 // each fighter striking the first living enemy with the four rolls and the damage formula.
 struct Flat {

@@ -20,7 +20,10 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Devozaz {
 namespace {
@@ -69,6 +72,21 @@ int32_t FightId(XmlType table, int32_t row, std::string_view column, char sep = 
 
 PlayerData* Player() { return NetData::playerData.get(); }
 
+// The skills' download lists (by SkillData::downloadsId) already in the set of a manager during
+// one battle's set-up. Another manager or battle, a new set-up, or a set that lost names starts
+// them again.
+struct TakenLists {
+    const BattleManager* manager = nullptr;
+    std::weak_ptr<BattleData> battle;
+    size_t names = 0; // the set's size after the last list taken
+    std::vector<uint64_t> ids;
+};
+
+TakenLists& Taken() {
+    static TakenLists taken;
+    return taken;
+}
+
 } // namespace
 
 void BattleManager::PrepareKind() {
@@ -78,6 +96,8 @@ void BattleManager::PrepareKind() {
     BattleData& bd = *battleData;
     bm->BattleClear();
     bm->chainComboHeroId = 0;
+    Taken().ids.clear(); // whatever emptied the set in between, this set-up takes every list
+
     if (!bd.again)
         for (std::string_view e : useEffect)
             Queue(std::string(e));
@@ -242,9 +262,25 @@ void BattleManager::InitPet() {
 void BattleManager::AddCachedObjs(const std::string& n) { cachedObjs.insert(n); }
 
 void BattleManager::AddSkillCachedObjs(const SkillData* sd) {
-    if (sd && sd->downloadList)
-        for (const std::string& n : *sd->downloadList)
-            cachedObjs.insert(n);
+    if (!sd || !sd->downloadList)
+        return;
+    // Fighters of one template, and heroes sharing skills, bring the same lists again.
+    TakenLists& t = Taken();
+    const bool sameBattle = !t.battle.owner_before(battleData) && !battleData.owner_before(t.battle);
+    if (t.manager != this || !sameBattle || cachedObjs.size() < t.names) {
+        t.ids.clear();
+        t.manager = this;
+        t.battle = battleData;
+    }
+    // A record not read from the tables (id 0) may hold any list: it is always taken.
+    if (sd->downloadsId != 0) {
+        if (std::find(t.ids.begin(), t.ids.end(), sd->downloadsId) != t.ids.end())
+            return;
+        t.ids.push_back(sd->downloadsId);
+    }
+    for (const std::string& n : *sd->downloadList)
+        cachedObjs.insert(n);
+    t.names = cachedObjs.size();
 }
 
 } // namespace Devozaz

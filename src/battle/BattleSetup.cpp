@@ -5,8 +5,10 @@
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleRandom.h"
 #include "src/battle/FighterData.h"
+#include "src/battle/KeptCell.h"
 #include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillData.h"
+#include "src/config/TableMemo.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
@@ -40,11 +42,14 @@ std::shared_ptr<SkillData> NeedBigSkill(int32_t id, int32_t lv, XmlType from, in
     return SkillData::Shared(id, lv, true);
 }
 
+std::string NotANumber(std::string_view text, XmlType type, int32_t id, std::string_view column) {
+    return TableRead::ContextOf(type, id, column) + ": \"" + std::string(text) + "\" is not a number";
+}
+
 int32_t NeedInt(std::string_view text, XmlType type, int32_t id, std::string_view column) {
     std::optional<int32_t> v = TableRead::TryInt(text);
     if (!v)
-        throw TableDataError(TableRead::ContextOf(type, id, column) + ": \"" + std::string(text) +
-                             "\" is not a number");
+        throw TableDataError(NotANumber(text, type, id, column));
     return *v;
 }
 
@@ -125,34 +130,66 @@ void BattleManager::AddMonsterFighter(std::string_view ms) {
     }
 }
 
+namespace {
+
+// What a monster's set-up reads of its row, once per row and table version: each wave of each
+// battle builds its monsters from the same few rows. Bad cells keep their errors, raised in the
+// order the set-up meets them.
+struct MonsterCells {
+    std::optional<KeptInt> level, attack, slay;
+    std::vector<KeptInt> general, passive;
+};
+
+const MonsterCells& MonsterRow(int32_t k) {
+    constexpr XmlType kMonster = XmlType::monsterTemplate;
+    static TableMemo<int32_t, MonsterCells> read;
+    return read.Get(k, [k] {
+        std::optional<Row> row = XmlManager::GetRow(kMonster, k, false);
+        if (!row)
+            throw TableDataError(TableRead::ContextOf(kMonster, k, "level") + ": no such row");
+        auto id = [k](std::string_view text, std::string_view column) {
+            std::optional<int32_t> v = TableRead::TryInt(text);
+            return KeptInt::Of(v, v ? std::string() : NotANumber(text, kMonster, k, column));
+        };
+        MonsterCells m;
+        if (auto v = row->Get("level"))
+            m.level = id(*v, "level");
+        if (auto v = row->Get("attackSkill"))
+            m.attack = id(*v, "attackSkill");
+        for (std::string_view column : {"generalSkill", "passiveSkill"})
+            if (auto v = row->Get(column))
+                for (std::string_view e : TableRead::Split(*v, ','))
+                    (column == "generalSkill" ? m.general : m.passive).push_back(id(e, column));
+        if (auto v = row->Get("slaySkill"))
+            m.slay = id(*v, "slaySkill");
+        return m;
+    });
+}
+
+} // namespace
+
 BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bool we, int32_t power, uint8_t star,
                                                      int32_t turn) {
     constexpr XmlType kMonster = XmlType::monsterTemplate;
-    if (!XmlManager::GetRow(kMonster, k, false))
-        throw TableDataError(TableRead::ContextOf(kMonster, k, "level") + ": no such row");
-    auto lvText = XmlManager::GetValue(kMonster, k, "level", false);
-    const int32_t lv = lvText ? NeedInt(*lvText, kMonster, k, "level") : 1;
+    const MonsterCells& m = MonsterRow(k);
+    const int32_t lv = m.level ? m.level->Value() : 1;
     auto fd = std::make_shared<FighterData>(k, site, we, power, 0, star, FighterType::Normal, turn);
     fd->AddDown();
     AddCachedObjs(fd->prefab);
     fd->hp = fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
-    auto attack = XmlManager::GetValue(kMonster, k, "attackSkill", false);
-    if (!attack)
+    if (!m.attack)
         throw TableDataError(TableRead::ContextOf(kMonster, k, "attackSkill") + ": missing");
-    fd->attackData = NeedSkill(NeedInt(*attack, kMonster, k, "attackSkill"), 1, false, kMonster, k,
-                               "attackSkill");
-    if (auto general = XmlManager::GetValue(kMonster, k, "generalSkill", false))
-        for (std::string_view id : TableRead::Split(*general, ','))
-            fd->skillData.push_back(
-                NeedSkill(NeedInt(id, kMonster, k, "generalSkill"), lv, false, kMonster, k, "generalSkill"));
-    if (auto passive = XmlManager::GetValue(kMonster, k, "passiveSkill", false))
-        for (std::string_view id : TableRead::Split(*passive, ',')) {
-            auto p = std::make_shared<PassiveSkillData>(fd.get(), NeedInt(id, kMonster, k, "passiveSkill"), lv);
-            p->TriggleSkillAdd(fd.get(), lv);
-            fd->passiveData.push_back(p);
-        }
-    if (auto slay = XmlManager::GetValue(kMonster, k, "slaySkill", false))
-        fd->bigSkillData = NeedBigSkill(NeedInt(*slay, kMonster, k, "slaySkill"), lv, kMonster, k, "slaySkill");
+    fd->attackData = NeedSkill(m.attack->Value(), 1, false, kMonster, k, "attackSkill");
+    fd->skillData.reserve(m.general.size());
+    for (const KeptInt& id : m.general)
+        fd->skillData.push_back(NeedSkill(id.Value(), lv, false, kMonster, k, "generalSkill"));
+    for (const KeptInt& id : m.passive) {
+        auto p = std::make_shared<PassiveSkillData>(fd.get(), id.Value(), lv);
+        p->TriggleSkillAdd(fd.get(), lv);
+        fd->passiveData.push_back(p);
+    }
+    if (m.slay)
+        fd->bigSkillData = NeedBigSkill(m.slay->Value(), lv, kMonster, k, "slaySkill");
     CacheSkills(*fd);
     fd->SetSkillOrder();
     return fd;

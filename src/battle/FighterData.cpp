@@ -1,5 +1,6 @@
 #include "src/battle/FighterData.h"
 
+#include "src/battle/KeptCell.h"
 #include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillData.h"
 #include "src/config/TableMemo.h"
@@ -65,14 +66,32 @@ FighterData::FighterData(int32_t rid, int32_t site, bool we, int32_t power, uint
         return;
     }
     std::optional<Row> row = GetMonsterData();
-    if (auto v = TableRead::Cell(row, "talk"))
-        AddTalk(TableRead::IntCell(*v, XmlType::monsterTemplate, rid, "talk"));
-    if (auto v = TableRead::Cell(row, "type"))
-        type = static_cast<FighterType>(TableRead::IntCell(*v, XmlType::monsterTemplate, rid, "type"));
-    if (auto v = TableRead::Cell(row, "buffImmunity"))
-        for (std::string_view k : TableRead::Split(*v, ','))
-            buffImmunity.push_back(
-                static_cast<BuffType>(TableRead::IntCell(k, XmlType::monsterTemplate, rid, "buffImmunity")));
+    // Each wave of each battle builds its monsters from the same few rows: their cells are read
+    // once per row and table version. A bad cell keeps its error, raised where it was met.
+    struct Cells {
+        std::optional<KeptInt> talk, type;
+        std::vector<KeptInt> immunity;
+    };
+    static TableMemo<int32_t, Cells> read;
+    const Cells& c = read.Get(rid, [&] {
+        constexpr XmlType kTable = XmlType::monsterTemplate;
+        Cells out;
+        if (auto v = TableRead::Cell(row, "talk"))
+            out.talk = KeptInt::Cell(*v, kTable, rid, "talk");
+        if (auto v = TableRead::Cell(row, "type"))
+            out.type = KeptInt::Cell(*v, kTable, rid, "type");
+        if (auto v = TableRead::Cell(row, "buffImmunity"))
+            for (std::string_view k : TableRead::Split(*v, ','))
+                out.immunity.push_back(KeptInt::Cell(k, kTable, rid, "buffImmunity"));
+        return out;
+    });
+    if (c.talk)
+        AddTalk(c.talk->Value());
+    if (c.type)
+        type = static_cast<FighterType>(c.type->Value());
+    buffImmunity.reserve(c.immunity.size());
+    for (const KeptInt& k : c.immunity)
+        buffImmunity.push_back(static_cast<BuffType>(k.Value()));
     ValueToolAttr::GetMonsterAttribute(*this);
 }
 

@@ -392,6 +392,8 @@ void SkillData::ParseAudio(std::string_view section) {
 }
 
 void SkillData::GetDownloads() {
+    static uint64_t lists = 0;
+    downloadsId = ++lists;
     downloadList.emplace();
     for (const std::string* n : {&releasePart.effectNameF, &releasePart.effectNameB, &functionPart.effectFly,
                                  &functionPart.effectAll})

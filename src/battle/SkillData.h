@@ -110,6 +110,9 @@ public:
     void GetDownloads();
 
     std::optional<std::vector<std::string>> downloadList; // bundles to load before it shows
+    // The same for a record and every copy of it, and for no other record: a set-up takes a
+    // list it has already taken no more.
+    uint64_t downloadsId = 0;
     int32_t hurt = 0;    // damage factor in 1/10000
     float baseValue = 0; // fixed amount at this level
     std::optional<AttrDic> correctAttr;       // caster corrections while its rolls are made

@@ -98,7 +98,14 @@ const std::array<Column, 14>& GrowthColumns() {
 
 PlayerData* Player() { return NetData::playerData.get(); }
 
-char FirstDigit(int32_t id) { return std::to_string(id)[0]; }
+// The first character of the id's decimal text.
+char FirstDigit(int32_t id) {
+    if (id < 0)
+        return '-';
+    while (id >= 10)
+        id /= 10;
+    return static_cast<char>('0' + id);
+}
 
 size_t Index(int32_t i, std::string_view what) {
     if (i < 0)
@@ -150,9 +157,16 @@ float PowerIn(XmlType type, int32_t skillId) {
 
 // A passive's halo on its own fighter, as the hero's attributes take it.
 void AddSelfForever(AttrDic& attr, int32_t skillId, int32_t level) {
-    PassiveSkillData passive(nullptr, skillId, level);
-    if (passive.IsSelfForever())
-        ValueToolAttr::AttrCombine(attr, passive.triggerAttr, false);
+    // Every recomputation of a hero asks again for the same passives at the same levels.
+    static TableMemo<std::pair<int32_t, int32_t>, std::optional<AttrDic>> read;
+    const std::optional<AttrDic>& halo = read.Get({skillId, level}, [&]() -> std::optional<AttrDic> {
+        PassiveSkillData passive(nullptr, skillId, level);
+        if (!passive.IsSelfForever())
+            return std::nullopt;
+        return passive.triggerAttr;
+    });
+    if (halo)
+        ValueToolAttr::AttrCombine(attr, *halo, false);
 }
 
 // What a gem record built from its template carries as its attributes.
@@ -362,9 +376,8 @@ AttrDic HeroAttributeBasic(int32_t id, int32_t lv, size_t star, int32_t wakeCoun
     return d;
 }
 
-} // namespace
-
-AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t starIndex, int32_t wakeCount) {
+// The kept dictionary of GetHeroAttributeBasic, good until the next call.
+const AttrDic& KeptHeroAttributeBasic(int32_t id, int32_t lv, int32_t starIndex, int32_t wakeCount) {
     // Every recomputation of a hero (each battle's set-up among them) asks for the same few.
     static TableMemo<std::array<int32_t, 4>, AttrDic> read;
     const size_t star = Index(starIndex, "hero star");
@@ -376,6 +389,12 @@ AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t sta
     if (!made && wakeCount != 0)
         Debuger::LogError("id = " + std::to_string(id));
     return d;
+}
+
+} // namespace
+
+AttrDic ValueToolAttr::GetHeroAttributeBasic(int32_t id, int32_t lv, int32_t starIndex, int32_t wakeCount) {
+    return KeptHeroAttributeBasic(id, lv, starIndex, wakeCount);
 }
 
 // ---- equipment, star stones, assistants, bonds, skills, suits
@@ -575,7 +594,8 @@ void ValueToolAttr::GetHeroAttribute(HeroData& hd) {
     hd.attrBase.clear();
     hd.attrAdd.clear();
     hd.attrPet.clear();
-    hd.attrBase = GetHeroAttributeBasic(hd.rid, hd.level, hd.star - 1, hd.wakeLv);
+    // Copied into the storage the hero already has.
+    hd.attrBase = KeptHeroAttributeBasic(hd.rid, hd.level, hd.star - 1, hd.wakeLv);
     GetAllEquipAttr(hd, hd.attrBase);
     GetStarStone(hd, hd.attrBase);
     GetAssistantHeroAttr(hd, hd.attrBase);
@@ -596,7 +616,11 @@ void ValueToolAttr::GetHeroAttribute(HeroData& hd) {
 }
 
 void ValueToolAttr::GetPower(HeroData& hd) {
-    AttrCombine(hd.attr, hd.attrBase, false);
+    // Summing into an empty dictionary copies it.
+    if (hd.attr.empty())
+        hd.attr = hd.attrBase;
+    else
+        AttrCombine(hd.attr, hd.attrBase, false);
     AttrCombine(hd.attr, hd.attrAdd, false);
     AttrCombine(hd.attr, hd.attrPet, false);
     float p = AttributePart(hd.attr);

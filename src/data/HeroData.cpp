@@ -111,9 +111,22 @@ std::optional<Row> HeroBase::GetMonsterData() {
     auto row = XmlManager::GetRow(XmlType::monsterTemplate, rid, true);
     if (!row)
         return row;
-    prefab = TableRead::TextOr(row, "prefab");
-    radius = TableRead::FloatOr(row, "radius", radius);
-    volume = TableRead::FloatOr(row, "radiusValue", volume);
+    // Parsed once per row and table version: every wave of a battle asks for its monsters' rows.
+    struct Cells {
+        std::string prefab;
+        std::optional<float> radius, volume; // none: missing or not a number
+    };
+    static TableMemo<int32_t, Cells> read;
+    const Cells& c = read.Get(rid, [&row] {
+        auto number = [&row](std::string_view column) -> std::optional<float> {
+            auto v = TableRead::Cell(row, column);
+            return v ? TableRead::TryFloat(*v) : std::nullopt;
+        };
+        return Cells{TableRead::TextOr(row, "prefab"), number("radius"), number("radiusValue")};
+    });
+    prefab = c.prefab;
+    radius = c.radius.value_or(radius);
+    volume = c.volume.value_or(volume);
     return row;
 }
 

@@ -5,12 +5,15 @@
 #include "tests/support/SampleTables.h"
 
 #include "src/battle/PassiveSkillData.h"
+#include "src/battle/SkillData.h"
 #include "src/data/ItemData.h"
 #include "src/data/PetData.h"
 #include "src/data/RewardData.h"
 #include "src/data/ShowData.h"
 #include "src/data/TableRead.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -261,6 +264,142 @@ TEST_F(BattleSetupTest, OurHeroesCarryTheTitleAndTheBoundPetsPassivesAndLandCity
     ValueToolAttr::AttrCombine(withBuff, halo, false);
     EXPECT_EQ(Battle().hero[0]->attrBase, withBuff);
     EXPECT_EQ(passivesOf(*Battle().hero[0]), plain) << "the buff's passive itself is not kept";
+}
+
+// A monster row's cells are kept from one set-up to the next: the kept values are those of the
+// row, a bad cell refuses every set-up (not only the first), and new tables are read again.
+TEST_F(BattleSetupTest, AMonsterRowIsKeptUntilNewTablesAndABadCellRefusesEverySetUp) {
+    const Columns good = {{"prefab", "m69001"}, {"radius", "0.5"}, {"radiusValue", "1.2"}, {"level", "2"},
+                          {"attackSkill", "20001"}, {"type", "0"}, {"hp", "10"}};
+    auto load = [&good](const Columns& changes) {
+        Columns columns;
+        for (const auto& [k, v] : good) {
+            auto changed = std::find_if(changes.begin(), changes.end(), [&k](const auto& c) { return c.first == k; });
+            if (changed == changes.end())
+                columns.emplace_back(k, v);
+            else if (!changed->second.empty())
+                columns.emplace_back(k, changed->second);
+        }
+        for (const auto& c : changes)
+            if (std::none_of(good.begin(), good.end(), [&c](const auto& g) { return g.first == c.first; }))
+                columns.push_back(c);
+        LoadTable(XmlType::monsterTemplate, {{69001, columns}});
+    };
+    auto setUp = [] {
+        BattleManager::battleData = std::make_shared<BattleData>();
+        try {
+            BattleManager::instance()->AddMonsterFighter("69001");
+        } catch (const TableDataError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+
+    load({});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(setUp(), "");
+        ASSERT_EQ(Battle().enemyAll.size(), 1u);
+        const FighterData& m = *Battle().enemyAll[0];
+        EXPECT_EQ(m.prefab, "m69001");
+        EXPECT_EQ(m.radius, 0.5f);
+        EXPECT_EQ(m.volume, 1.2f);
+        EXPECT_EQ(m.type, FighterType::Normal);
+        EXPECT_TRUE(m.skillData.empty());
+        EXPECT_EQ(m.bigSkillData, nullptr);
+    }
+    load({{"prefab", "m69002"}, {"radius", "wide"}, {"type", "1"}, {"generalSkill", "20003"},
+          {"slaySkill", "20002"}, {"buffImmunity", "103,105"}});
+    ASSERT_EQ(setUp(), "");
+    const FighterData& m = *Battle().enemyAll[0];
+    EXPECT_EQ(m.prefab, "m69002") << "new tables are read again";
+    EXPECT_EQ(m.radius, 0) << "a radius that is not a number keeps the fighter's own";
+    EXPECT_EQ(m.type, FighterType::Boss);
+    EXPECT_EQ(m.buffImmunity, (std::vector<BuffType>{static_cast<BuffType>(103), static_cast<BuffType>(105)}));
+    ASSERT_EQ(m.skillData.size(), 1u);
+    EXPECT_EQ(m.skillData[0]->level, 2) << "general skills at the row's level";
+    ASSERT_NE(m.bigSkillData, nullptr);
+    EXPECT_EQ(m.bigSkillData->id, 20002);
+
+    struct Case {
+        Columns changes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{{"level", "x"}}, "monsterTemplate 69001 \"level\": \"x\" is not a number"},
+        {{{"attackSkill", "x"}}, "monsterTemplate 69001 \"attackSkill\": \"x\" is not a number"},
+        {{{"attackSkill", ""}}, "monsterTemplate 69001 \"attackSkill\": missing"},
+        {{{"generalSkill", "20003,x"}}, "monsterTemplate 69001 \"generalSkill\": \"x\" is not a number"},
+        {{{"passiveSkill", "x"}}, "monsterTemplate 69001 \"passiveSkill\": \"x\" is not a number"},
+        {{{"slaySkill", "x"}}, "monsterTemplate 69001 \"slaySkill\": \"x\" is not a number"},
+        {{{"type", "x"}}, "monsterTemplate 69001 \"type\": \"x\" is not an integer"},
+        {{{"buffImmunity", "103,x"}}, "monsterTemplate 69001 \"buffImmunity\": \"x\" is not an integer"},
+        {{{"talk", "x"}}, "monsterTemplate 69001 \"talk\": \"x\" is not an integer"},
+        // The first bad cell the set-up meets is named, as a fresh read names it.
+        {{{"level", "x"}, {"type", "x"}}, "\"level\""},
+        {{{"type", "x"}, {"attackSkill", ""}}, "\"type\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        load(c.changes);
+        const std::string first = setUp();
+        EXPECT_NE(first.find(c.error), std::string::npos) << first;
+        EXPECT_EQ(setUp(), first) << "the next set-up is refused alike";
+    }
+}
+
+// Fighters bring the same download lists many times over; a set-up still leaves every name of
+// every list in the set, also when the set lost names since the last set-up of the same battle.
+TEST_F(BattleSetupTest, EverySetUpListsEachSkillsBundlesInTheCachedSet) {
+    auto missing = [this] {
+        std::vector<std::string> out;
+        for (const auto& f : Battle().allFighters) {
+            for (const SkillData* sd : {f.second->attackData.get(), f.second->bigSkillData.get()})
+                if (sd && sd->downloadList)
+                    for (const std::string& n : *sd->downloadList)
+                        if (!manager->cachedObjs.contains(n))
+                            out.push_back(n);
+            for (const auto& sd : f.second->skillData)
+                for (const std::string& n : *sd->downloadList)
+                    if (!manager->cachedObjs.contains(n))
+                        out.push_back(n);
+        }
+        return out;
+    };
+    LoadTable(XmlType::fightPositionTemplate, {{1, {{"position", "60001|60001|60002|60001"}, {"site", "a"}}}});
+    LoadTable(XmlType::trialTowerTemplate, {{5, {{"prefab", "W"}, {"fightId", "1"}}}});
+    Start(BattleType::Tower, 5, 0);
+    ASSERT_FALSE(manager->cachedObjs.empty()) << "the sample skills show effects";
+    EXPECT_EQ(missing(), std::vector<std::string>{});
+
+    // Emptied and refilled with other names, as a replayed battle does, then set up again.
+    std::set<std::string> others;
+    for (int i = 0; i < 50; ++i)
+        others.insert("other" + std::to_string(i));
+    manager->cachedObjs = others;
+    Battle().allFighters.clear();
+    Battle().hero.clear();
+    Battle().enemyAll.clear();
+    Battle().enemyWave.clear();
+    Battle().battleSites.clear();
+    BattleManager::PrepareKind();
+    ASSERT_FALSE(Battle().allFighters.empty());
+    EXPECT_EQ(missing(), std::vector<std::string>{}) << "the same battle set up again";
+
+    manager->cachedObjs = others;
+    BattleManager::battleData = std::make_shared<BattleData>();
+    Battle().battleType = BattleType::Tower;
+    Battle().levelID = 5;
+    manager->InitEnemy(1);
+    EXPECT_EQ(missing(), std::vector<std::string>{}) << "another battle's enemies alone";
+
+    // Records made outside the tables' reading carry no list id: each list is taken.
+    SkillData a(20001, 1), b(20001, 1);
+    a.downloadList = std::vector<std::string>{"handA"};
+    b.downloadList = std::vector<std::string>{"handB"};
+    manager->AddSkillCachedObjs(&a);
+    manager->AddSkillCachedObjs(&b);
+    EXPECT_TRUE(manager->cachedObjs.contains("handA") && manager->cachedObjs.contains("handB"));
 }
 
 } // namespace
