@@ -115,6 +115,9 @@ void BM_SixAgainstSix(benchmark::State& state) {
     eng::World::Reset();
 }
 BENCHMARK(BM_SixAgainstSix)->Unit(benchmark::kMicrosecond);
+// The same battles, a fixed number of them: the same series of fights on every run, so that an
+// instruction count (callgrind) of one build compares with another's battle for battle.
+BENCHMARK(BM_SixAgainstSix)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 // The bare loop: twelve fighters in flat arrays with the sample's values, turns in speed order,
 // each fighter striking the first living enemy with the four rolls and the damage formula.
