@@ -115,6 +115,9 @@ void BM_SixAgainstSix(benchmark::State& state) {
     eng::World::Reset();
 }
 BENCHMARK(BM_SixAgainstSix)->Unit(benchmark::kMicrosecond);
+// The same battles, a fixed number of them: the same series of fights on every run, so that an
+// instruction count (callgrind) of one build compares with another's battle for battle.
+BENCHMARK(BM_SixAgainstSix)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 // The set-up alone: both sides of the sample built into a new battle, which replaces the last one
 // (so the last one's fighters are freed in the loop too), without the fight.

@@ -170,8 +170,24 @@ void World::RegisterComponent(Component* c) {
     c->worldIndex_ = static_cast<int32_t>(components_.size());
     c->order_ = nextOrder_++;
     components_.push_back(c);
-    if (auto known = ClassNoSteps().find(typeid(*c)); known != ClassNoSteps().end())
+    // The class added last is mostly the one added next (a battle adds a cast after a cast):
+    // its answer is kept, so the look-up by name runs once per change of class.
+    static const std::type_info* lastClass = nullptr;
+    static uint8_t lastNoSteps = 0;
+    const std::type_info& cls = typeid(*c);
+    if (lastClass && *lastClass == cls) {
+        c->noSteps_ = lastNoSteps;
+        return;
+    }
+    if (auto known = ClassNoSteps().find(cls); known != ClassNoSteps().end())
         c->noSteps_ = known->second;
+    // Only a class whose steps are all known is kept: a step still untried may be dropped later.
+    if (c->noSteps_ == (kUpdateStep | kLateUpdateStep)) {
+        lastClass = &cls;
+        lastNoSteps = c->noSteps_;
+    } else {
+        lastClass = nullptr;
+    }
 }
 
 void World::UnregisterComponent(Component* c) {

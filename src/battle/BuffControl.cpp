@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,16 @@ void TraceBuff(const FighterData* td, const BuffData& b) {
 
 void BuffControl::AddBuff(FighterData* fd, FighterData* td, const BuffData& bd, int32_t) {
     BattleManager* bm = BattleManager::instance();
-    std::vector<int32_t> made; // ids this call has put on td, to cut a mark chain that loops
+    // Ids this call has put on td, to cut a mark chain that loops. A chain is mostly one buff
+    // long; the first few ids are kept in place.
+    std::array<int32_t, 8> madeInPlace{};
+    size_t madeCount = 0;
+    std::vector<int32_t> madeMore;
+    const auto wasMade = [&](int32_t id) {
+        const auto inPlace = madeInPlace.begin() + static_cast<std::ptrdiff_t>(std::min(madeCount, madeInPlace.size()));
+        return std::find(madeInPlace.begin(), inPlace, id) != inPlace ||
+               std::find(madeMore.begin(), madeMore.end(), id) != madeMore.end();
+    };
     std::shared_ptr<BuffData> result;
     const BuffData* cur = &bd;
     while (true) {
@@ -107,12 +117,16 @@ void BuffControl::AddBuff(FighterData* fd, FighterData* td, const BuffData& bd, 
         if (!BattleManager::isOnline())
             copy->remainValue =
                 (fd ? ValueToolBattle::GetFighterAttr(*fd, AttributeType::attack) : 0.0f) * copy->value / 10000.0f;
-        made.push_back(copy->id);
+        if (madeCount < madeInPlace.size())
+            madeInPlace[madeCount] = copy->id;
+        else
+            madeMore.push_back(copy->id);
+        ++madeCount;
         TraceBuff(td, *copy);
         if (copy->type == BuffType::Mark) {
             if (copy->markLayer != copy->markLayerMax)
                 return;
-            if (std::find(made.begin(), made.end(), copy->markBuff) != made.end()) {
+            if (wasMade(copy->markBuff)) {
                 eng::Log::Error(TableRead::ContextOf(XmlType::buffTemplate, copy->id, "markArg") +
                                 ": the mark's result " + std::to_string(copy->markBuff) +
                                 " leads back to a buff it already made; the mark stays");

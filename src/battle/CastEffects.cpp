@@ -182,17 +182,26 @@ void SkillFlow::Specail_Cull(CameraBack, bool show) {
     isCull = false;
 }
 
+bool SkillFlow::CameraHolds() const {
+    CameraManager* cm = CameraManager::instance();
+    return cm && skillData->effectPart.waitCamera && cm->isPlaying;
+}
+
 eng::Routine SkillFlow::CameraCheck() {
     if (CameraManager* cm = CameraManager::instance()) {
-        if (!skillData->effectPart.waitCamera && cm->isPlaying) {
-            cm->QuickFinish();
-        } else if (skillData->effectPart.waitCamera) {
+        if (skillData->effectPart.waitCamera) {
             eng::Ref<CameraManager> camera(cm);
             auto playing = [camera] { return camera && camera->isPlaying; };
             if (playing())
                 co_await eng::WaitWhile(playing);
         }
     }
+    CameraDone();
+}
+
+void SkillFlow::CameraDone() {
+    if (CameraManager* cm = CameraManager::instance(); cm && !skillData->effectPart.waitCamera && cm->isPlaying)
+        cm->QuickFinish();
     Specail_Cull(CameraBack::none, true);
     if (BattleManager* bm = BattleManager::instance())
         for (const Fighter& t : targetData)

@@ -44,6 +44,13 @@ float Delta(const SkillData::Function& f, int32_t i) {
     return static_cast<size_t>(i) < d.size() ? d[static_cast<size_t>(i)] : 0;
 }
 
+// Whether the caster walks to its targets and back: None and Back are placed at once. A cast
+// that does not walk skips the walk's routine, which would end at once without a wait.
+bool Walks(const SkillData& sd) {
+    const SkillMoveType m = sd.releasePart.moveType;
+    return m != SkillMoveType::None && m != SkillMoveType::Back;
+}
+
 void PowerCorrect(BattleManager& bm, FighterData* fd, const std::optional<AttrDic>& attrs) {
     if (attrs && attrs->Contains(AttributeType::powerCorrect))
         bm.PowerChange(fd, 3, static_cast<int32_t>(attrs->Get(AttributeType::powerCorrect)));
@@ -69,7 +76,7 @@ void SkillFlow::Init(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, s
             act.targets.push_back(t ? t->fid : 0);
         BattleTrace::Record(act);
     }
-    skillValue = std::make_unique<SkillValue>(battleData, myData, targetData, skillData);
+    skillValue.emplace(battleData, myData, targetData, skillData);
     if (myData->hp <= 0 && myData->ani)
         myData->ani->SetBool("die", false);
     if (!BattleManager::isOnline() && skillData->nextSkills) {
@@ -99,7 +106,10 @@ eng::Routine SkillFlow::DoFlow() {
         const int32_t* inAir = &inAir_;
         co_await eng::WaitWhile([inAir] { return *inAir > 0; });
     }
-    co_await CameraCheck();
+    if (CameraHolds())
+        co_await CameraCheck();
+    else
+        CameraDone();
     while (PauseManager::isPause)
         co_await eng::NextFrame();
     BattleManager* bm = BattleManager::instance();
@@ -107,7 +117,8 @@ eng::Routine SkillFlow::DoFlow() {
         co_return;
     bm->ActionStop();
     bm->CheckDead(myData, targetData);
-    co_await Move(true);
+    if (Walks(*skillData))
+        co_await Move(true);
     if (myData->hp <= 0 && myData->ani)
         myData->ani->SetBool("die", true);
     SkillFlow* self = this;
@@ -122,14 +133,15 @@ void SkillFlow::CallEnd(BattleManager& bm) {
 
 eng::Routine SkillFlow::Release() {
     InstanceEffect(skillData->releasePart.effectNameF, myData.get());
-    co_await Move(false);
+    if (Walks(*skillData))
+        co_await Move(false);
     InstanceEffect(skillData->releasePart.effectNameB, myData.get());
     co_await WaitTime(skillData->releasePart.endTime);
 }
 
 eng::Routine SkillFlow::Move(bool back) {
     const SkillData::Release& r = skillData->releasePart;
-    if (r.moveType == SkillMoveType::None || r.moveType == SkillMoveType::Back)
+    if (!Walks(*skillData))
         co_return; // Back is placed at once, either way
     if (back) {
         co_await WaitTime(0.1f);

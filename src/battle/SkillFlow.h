@@ -4,6 +4,7 @@
 // wind-up, hits and buffs on cast waits (which stand still while the battle is paused), runs the
 // death check, calls its end handler on the battle manager and removes itself a second later.
 #include "src/battle/BattleEnums.h"
+#include "src/battle/SkillValue.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Handler.h"
@@ -12,6 +13,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,6 @@ class BattleData;
 class BattleManager;
 class FighterData;
 class SkillData;
-class SkillValue;
 
 class SkillFlow : public eng::Component {
 public:
@@ -71,6 +72,10 @@ public:
     // After the hits: lets the camera path finish or cuts it, brings the bystanders back and
     // clears the hit rims.
     eng::Routine CameraCheck();
+    // Whether CameraCheck has to wait for the camera path; without a wait the cast runs the rest
+    // of it (CameraDone) at once, with no routine of its own.
+    bool CameraHolds() const;
+    void CameraDone();
     // Starts every screen special of the skill.
     void Special();
     eng::Routine Specail_Shake(float s, float e);
@@ -87,7 +92,7 @@ public:
     Fighter myData;
     Fighters targetData;
     skillFlowHandler PlayEnd = nullptr;
-    std::unique_ptr<SkillValue> skillValue;
+    std::optional<SkillValue> skillValue; // held in place: a cast makes one, so no allocation of its own
     bool iTurn = false;
     Fighters culllist; // bystanders hidden while a big skill's camera runs
     bool isCull = false;

@@ -58,17 +58,16 @@ void SkillTarget::GetTarget() {
         tdl.push_back(fd);
         return;
     case SkillTargetType::Enemy:
-        if (battleData)
-            tdl = fd->we ? battleData->enemy : battleData->hero;
-        GetTarget_Range();
+    case SkillTargetType::Team: {
+        static const Fighters kNone;
+        // The side is read in place: only the chosen fighters are copied out of it.
+        const bool enemySide = (sd->targetType == SkillTargetType::Enemy) == fd->we;
+        GetTarget_Range(!battleData ? kNone : enemySide ? battleData->enemy : battleData->hero);
         return;
-    case SkillTargetType::Team:
-        if (battleData)
-            tdl = fd->we ? battleData->hero : battleData->enemy;
-        GetTarget_Range();
-        return;
+    }
     case SkillTargetType::All:
         if (battleData) {
+            tdl.reserve(battleData->hero.size() + battleData->enemy.size());
             tdl = battleData->hero;
             tdl.insert(tdl.end(), battleData->enemy.begin(), battleData->enemy.end());
         }
@@ -76,20 +75,20 @@ void SkillTarget::GetTarget() {
     }
 }
 
-void SkillTarget::GetTarget_Range() {
+void SkillTarget::GetTarget_Range(const Fighters& candidates) {
     switch (sd->targetRange) {
     case SkillTargetRange::One:
     case SkillTargetRange::Line:
     case SkillTargetRange::Row:
     case SkillTargetRange::Cross:
     case SkillTargetRange::Around:
-        GetTarget_AI();
+        GetTarget_AI(candidates);
         break;
     case SkillTargetRange::RandomD:
-        tdl = GetRandomD();
+        tdl = GetRandomD(candidates);
         return;
     default: // All, RandomS and any other area take every candidate
-        tdl = GetAllTarget();
+        tdl = candidates;
         return;
     }
     if (!td) {
@@ -97,7 +96,7 @@ void SkillTarget::GetTarget_Range() {
         return;
     }
     switch (sd->targetRange) {
-    case SkillTargetRange::One: tdl = {td}; break;
+    case SkillTargetRange::One: tdl.assign(1, td); break;
     case SkillTargetRange::Line: tdl = GetLineTarget(); break;
     case SkillTargetRange::Row: tdl = GetRowTarget(); break;
     case SkillTargetRange::Cross: tdl = GetCrossTarget(); break;
@@ -105,10 +104,10 @@ void SkillTarget::GetTarget_Range() {
     }
 }
 
-void SkillTarget::GetTarget_AI() {
+void SkillTarget::GetTarget_AI(const Fighters& candidates) {
     tdd.clear();
-    tdd.reserve(tdl.size());
-    for (const Fighter& f : tdl) {
+    tdd.reserve(candidates.size());
+    for (const Fighter& f : candidates) {
         if (!f)
             continue;
         auto same = std::find_if(tdd.begin(), tdd.end(), [&](const auto& e) { return e.first == f->site; });
@@ -123,9 +122,9 @@ void SkillTarget::GetTarget_AI() {
     }
     const int32_t lane = LaneOf(fd->site);
     switch (sd->ai) {
-    case SkillAIType::Most_attack: td = GetAttackMost(); break;
+    case SkillAIType::Most_attack: td = GetAttackMost(candidates); break;
     case SkillAIType::Site_Back: td = GetSiteBack(lane); break;
-    case SkillAIType::Least_HP: td = GetHpLeast(); break;
+    case SkillAIType::Least_HP: td = GetHpLeast(candidates); break;
     default: td = FindKnight(GetNormalTarget(lane)); break;
     }
 }
@@ -167,12 +166,12 @@ SkillTarget::Fighter SkillTarget::GetSiteBack(int32_t lane) const {
     return nullptr;
 }
 
-SkillTarget::Fighter SkillTarget::GetHpLeast() const {
-    return BestOf(tdl, [](const FighterData& f) { return f.hp / f.hpMax; }, std::less<float>());
+SkillTarget::Fighter SkillTarget::GetHpLeast(const Fighters& candidates) const {
+    return BestOf(candidates, [](const FighterData& f) { return f.hp / f.hpMax; }, std::less<float>());
 }
 
-SkillTarget::Fighter SkillTarget::GetAttackMost() const {
-    return BestOf(tdl, [](const FighterData& f) { return ValueToolBattle::GetFighterAttack(f); }, std::greater<float>());
+SkillTarget::Fighter SkillTarget::GetAttackMost(const Fighters& candidates) const {
+    return BestOf(candidates, [](const FighterData& f) { return ValueToolBattle::GetFighterAttack(f); }, std::greater<float>());
 }
 
 SkillTarget::Fighters SkillTarget::GetRowTarget() const {
@@ -211,10 +210,8 @@ SkillTarget::Fighters SkillTarget::GetAroundTarget() const {
     return out;
 }
 
-SkillTarget::Fighters SkillTarget::GetAllTarget() const { return tdl; }
-
-SkillTarget::Fighters SkillTarget::GetRandomD() const {
-    Fighters out = tdl;
+SkillTarget::Fighters SkillTarget::GetRandomD(const Fighters& candidates) const {
+    Fighters out = candidates;
     const int32_t n = static_cast<int32_t>(out.size());
     const int32_t keep = std::max(sd->randomCount, 0);
     for (int32_t removed = 0; removed < n - keep; ++removed) {

@@ -32,28 +32,27 @@ public:
     Fighter fd;
     Fighter td;      // the main target, once chosen
     Fighter focusFd; // the player's pick, or none
-    Fighters tdl;    // the candidates, then the result
+    Fighters tdl;    // the result
     // Candidates by site, one entry per site; a side has at most six, so a short list of pairs
     // is quicker than a tree made and dropped on every cast.
     std::vector<std::pair<int32_t, Fighter>> tdd;
 
 private:
     void GetTarget();
-    void GetTarget_Range();
-    void GetTarget_AI();
+    void GetTarget_Range(const Fighters& candidates);
+    void GetTarget_AI(const Fighters& candidates);
 
     Fighter GetNormalTarget(int32_t lane) const;
     Fighter FindKnight(const Fighter& picked) const;
     Fighter GetSiteBack(int32_t lane) const;
-    Fighter GetHpLeast() const;
-    Fighter GetAttackMost() const;
+    Fighter GetHpLeast(const Fighters& candidates) const;
+    Fighter GetAttackMost(const Fighters& candidates) const;
 
     Fighters GetRowTarget() const;
     Fighters GetLineTarget() const;
     Fighters GetCrossTarget() const;
     Fighters GetAroundTarget() const;
-    Fighters GetAllTarget() const;
-    Fighters GetRandomD() const;
+    Fighters GetRandomD(const Fighters& candidates) const;
 
     Fighter At(int32_t site) const;
 };

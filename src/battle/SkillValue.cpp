@@ -35,6 +35,36 @@ bool IsBossKind(BattleType t) {
 
 BuffControl* Buffs() { return BattleManager::buffControl.get(); }
 
+// A list of fighters that lives only while one cast is decided. Its storage is handed on to the
+// next cast, so that deciding a cast allocates no list of its own; a decision inside another
+// (none today) takes storage of its own.
+class ScratchFighters {
+public:
+    ScratchFighters() {
+        std::vector<SkillValue::Fighters>& spare = Spare();
+        if (!spare.empty()) {
+            list_ = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    ~ScratchFighters() {
+        list_.clear();
+        Spare().push_back(std::move(list_));
+    }
+    ScratchFighters(const ScratchFighters&) = delete;
+    ScratchFighters& operator=(const ScratchFighters&) = delete;
+
+    SkillValue::Fighters& operator*() { return list_; }
+    SkillValue::Fighters* operator->() { return &list_; }
+
+private:
+    static std::vector<SkillValue::Fighters>& Spare() {
+        static std::vector<SkillValue::Fighters> spare;
+        return spare;
+    }
+    SkillValue::Fighters list_;
+};
+
 // The record flow whose values a replayed cast takes instead of rolling; null when simulated.
 const BattleRecord::FlowInfo* Recorded() {
     BattleManager* bm = BattleManager::existing();
@@ -50,7 +80,8 @@ void GivePassiveBuff(const PassiveSkillData& p, FighterData* owner, FighterData*
 } // namespace
 
 SkillValue::SkillValue(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, std::shared_ptr<SkillData> sd)
-    : battleData(std::move(bd)), skillData(std::move(sd)), myData(std::move(m)), targetData(std::move(tfds)) {
+    : battleData(std::move(bd)), skillData(std::move(sd)), myData(std::move(m)), targetData(std::move(tfds)),
+      replayed_(Recorded() != nullptr) {
     InitHurtValue();
 }
 
@@ -68,13 +99,13 @@ void SkillValue::InitHurtValue() {
     const BattleRecord::FlowInfo* record = Recorded();
     if (record)
         triggleSkills = record->TriggleSkills.value_or(std::vector<TriggleSkill>{});
-    Fighters hitList, damaged, killed;
+    ScratchFighters hitList, damaged, killed;
     const int32_t n = std::max(sd->functionPart.combo, 0);
     const size_t hits = static_cast<size_t>(n) + 1;
     for (Flags* perTarget : {&isHit, &isCrit, &isWithstand, &isIgnoreDefense})
         perTarget->reserve(targetData.size(), hits);
     isHurtValue.reserve(targetData.size(), hits);
-    hitList.reserve(targetData.size());
+    hitList->reserve(targetData.size());
     for (size_t i = 0; i < targetData.size(); ++i) {
         const Fighter& t = targetData[i];
         const BattleRecord::HurtInfo* recorded =
@@ -100,9 +131,9 @@ void SkillValue::InitHurtValue() {
             }
             hasCrit = hasCrit || crit;
             if (v < 0) {
-                AddOnce(damaged, t);
+                AddOnce(*damaged, t);
                 if (v + t->hp <= 0)
-                    AddOnce(killed, t);
+                    AddOnce(*killed, t);
             }
             if (landed && sd->buffList && Buffs()) {
                 for (size_t k = 0; k < landed->size() && k < sd->buffList->size(); ++k) {
@@ -120,7 +151,7 @@ void SkillValue::InitHurtValue() {
                     }
                 }
             }
-            hitList.push_back(t);
+            hitList->push_back(t);
         } else {
             JudgeTriggerSkillSelf(SkillTriggerType::Avoid, t);
         }
@@ -137,8 +168,8 @@ void SkillValue::InitHurtValue() {
         isHurtValue.AddRow(static_cast<float>(q));
         isHurtValue[i][hits - 1] = v - static_cast<float>(n * q);
     }
-    if (!hitList.empty())
-        HitTriggers(hitList, damaged, killed);
+    if (!hitList->empty())
+        HitTriggers(*hitList, *damaged, *killed);
 }
 
 void SkillValue::HitTriggers(const Fighters& hitList, const Fighters& damaged, const Fighters& killed) {
@@ -324,7 +355,7 @@ std::vector<std::shared_ptr<PassiveSkillData>> SkillValue::ComboPassives(bool he
 }
 
 void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& trigger) {
-    if (Recorded()) {
+    if (replayed_) {
         // Only the record's own buffs of this kind of trigger land; nothing is rolled.
         for (const TriggleSkill& e : triggleSkills) {
             const PassiveSkillData* p = e.triggerSkill.get();
@@ -357,7 +388,7 @@ void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& tri
 }
 
 void SkillValue::JudgeTriggerSkill(SkillTriggerType type, const Fighters& tss) {
-    if (Recorded())
+    if (replayed_)
         return;
     const std::vector<std::shared_ptr<PassiveSkillData>> passives = ComboPassives(myData->we, type);
     for (const std::shared_ptr<PassiveSkillData>& p : passives) {
@@ -389,7 +420,7 @@ void SkillValue::JudgeTriggerSkill(SkillTriggerType type, const Fighters& tss) {
 }
 
 void SkillValue::JudgeHelpSkill(SkillTriggerType type, const Fighters& trigger) {
-    if (Recorded())
+    if (replayed_)
         return;
     const std::vector<std::shared_ptr<PassiveSkillData>> passives = ComboPassives(!myData->we, type);
     for (const std::shared_ptr<PassiveSkillData>& p : passives) {

@@ -172,6 +172,10 @@ public:
     float comboTime = 0; // seconds before a trigger mini game starts
 
 private:
+    // Whether the cast replays a record's flow (its values are taken, nothing is rolled): the
+    // same for the whole of the decision, so asked once.
+    bool replayed_ = false;
+
     void InitHurtValue();
     // A passive's trigger roll for the fighter fid; a passive that fires starts its cool-down.
     static bool PassiveFires(PassiveSkillData& p, int32_t fid);

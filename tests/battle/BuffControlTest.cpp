@@ -156,6 +156,20 @@ TEST_F(BuffControlTest, AMarkWhoseResultLeadsBackIsCutAtTheRepeat) {
     EXPECT_EQ(enemy->buffTypes, std::vector<BuffType>{BuffType::Mark});
 }
 
+TEST_F(BuffControlTest, ALongMarkChainIsCutAtTheRepeatOfALateLink) {
+    // Eleven one-layer marks, each turning into the next; the last turns back into the tenth,
+    // which the call made long after its first links.
+    std::vector<TableRow> rows;
+    for (int32_t id = 50030; id <= 50040; ++id)
+        rows.push_back({id, {{"type_buff", "117"}, {"markArg", "1," + std::to_string(id == 50040 ? 50039 : id + 1) + ",2"}}});
+    LoadTable(XmlType::buffTemplate, rows);
+    eng::LogCapture log;
+    Buffs().AddBuff(enemy.get(), hero.get(), Buff(50030, 2));
+    EXPECT_EQ(Ids(hero), std::vector<int32_t>{50040}) << "the last link stays a mark";
+    EXPECT_TRUE(log.Contains("leads back"));
+    EXPECT_EQ(trace.Of<trace::Buff>().size(), 11u) << "each link was made once";
+}
+
 TEST_F(BuffControlTest, GodImmunityAndHostileBuffsOnGod) {
     struct Case {
         const char* what;
