@@ -246,6 +246,22 @@ const FillCase kFills[] = {
 INSTANTIATE_TEST_SUITE_P(Paint, SpriteFill, ::testing::ValuesIn(kFills),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A bar tinted for what it counts (health, power) fills in that colour, over its back.
+TEST_F(PaintTest, ATintedBarFillsInItsOwnColour) {
+    Node bar = Root("Team").Child("Power");
+    bar.Sprite("bar_back").Size(400, 40);
+    GameObject* fill = bar.Child("Sprite").Sprite("bar").Size(400, 40).Color({0.95f, 0.8f, 0.1f, 1}).go();
+    auto* s = fill->GetComponent<ui::Sprite>();
+    s->SetType(ui::SpriteType::Filled);
+    s->SetFillAmount(0.5f);
+    driver.Step();
+    const Canvas frame = CaptureFrame();
+    const PixelRect b = BoxOf(fill);
+    auto yellow = [](Rgba p) { return p.r > 200 && p.g > 170 && p.b < 80; };
+    EXPECT_TRUE(yellow(frame.At(b.x + b.width / 4, b.y + b.height / 2)));
+    EXPECT_FALSE(yellow(frame.At(b.x + b.width * 3 / 4, b.y + b.height / 2))) << "the empty half shows the back";
+}
+
 TEST_F(PaintTest, ASpriteWithoutPixelsShowsItsPlaceholderLookAndNotItsName) {
     Node root = Root("Window");
     GameObject* panel = root.Child("Back").Sprite("qv_window").Size(400, 120).go();
