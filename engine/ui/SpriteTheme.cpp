@@ -115,8 +115,12 @@ SpriteStyle StyleOf(const ui::Sprite& sprite, const GameObject* hovered) {
         s.border = {tint.r * 0.6f, tint.g * 0.6f, tint.b * 0.6f, tint.a};
         break;
     case SpriteLook::Panel:
-        // A filled sprite is a bar: its filled part stands out from the panels around it.
-        s.fill = Tint(sprite.type() == ui::SpriteType::Filled ? Color{0.30f, 0.62f, 0.40f, 1} : Color{0.16f, 0.19f, 0.25f, 1}, tint);
+        // A filled sprite is a bar: its filled part stands out from the panels around it, in
+        // the colour it is tinted (a health or power bar), green when it is not.
+        if (sprite.type() == ui::SpriteType::Filled)
+            s.fill = tint.r == 1 && tint.g == 1 && tint.b == 1 ? Tint({0.30f, 0.62f, 0.40f, 1}, tint) : tint;
+        else
+            s.fill = Tint({0.16f, 0.19f, 0.25f, 1}, tint);
         s.border = Tint({0.42f, 0.48f, 0.60f, 1}, tint);
         break;
     case SpriteLook::Field:

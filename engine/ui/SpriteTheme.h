@@ -16,6 +16,7 @@ namespace ui {
 class Sprite;
 } // namespace ui
 
+// Box: a sprite with no name yet, which shows nothing.
 enum class SpriteLook { Box, Panel, Field, Icon, Mark, Button };
 enum class ButtonState { Normal, Hover, Pressed, Disabled };
 

@@ -377,6 +377,9 @@ void FillRounded(Canvas& canvas, PixelRect box, float radius, Color fill, Color 
 } // namespace
 
 void UiPainter::PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Placement& p) {
+    // No picture to show: a sprite not named yet (a slot waiting for its icon) or named for a
+    // picture its atlas lacks draws nothing, as on a device.
+    if (sprite.spriteName().empty() || (sprite.atlas() && !sprite.hasSprite())) return;
     const Rect r = WorldToCanvasRect(sprite.worldRectAt(p.position, p.scale), p.canvasWidth, p.canvasHeight);
     SpriteStyle style = SpriteTheme::StyleOf(sprite, hovered_);
     Color c = style.fill;
@@ -432,9 +435,6 @@ void UiPainter::PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Plac
             break;
         }
         }
-        canvas.FrameRect(box, style.border);
-    } else if (style.look == SpriteLook::Box) {
-        canvas.FillRect(box, c);
         canvas.FrameRect(box, style.border);
     } else {
         const float k = PixelScale(p.canvasHeight);

@@ -23,17 +23,6 @@
 namespace Devozaz {
 namespace {
 
-void DestroyModels(eng::GameObject* parent) {
-    if (!parent) return;
-    std::vector<eng::Ref<eng::GameObject>> children;
-    for (int i = 0; i < parent->ChildCount(); ++i) children.push_back(parent->GetChild(i)->Self());
-    for (const auto& c : children) {
-        if (!c) continue;
-        if (DownloadManager* loader = DownloadManager::existing()) loader->RemoveRef(c->name());
-        eng::Object::Destroy(c);
-    }
-}
-
 template <class T>
 std::shared_ptr<T> Packaged(const std::string& path) {
     if (!DevozazToolsUi::loadPackaged) return nullptr;
@@ -73,13 +62,23 @@ void DevozazToolsUi::ModCheck(std::string_view name, eng::GameObject* tf) {
 }
 
 void DevozazToolsUi::ClearMod(eng::GameObject* parent, HeroBase* heroBase) {
-    DestroyModels(parent);
+    ReleaseModels(parent);
     if (heroBase) heroBase->mod = {};
 }
 
 void DevozazToolsUi::ClearMod(eng::GameObject* parent, PetData* petData) {
-    DestroyModels(parent);
+    ReleaseModels(parent);
     if (petData) petData->mod = {};
+}
+
+void DevozazToolsUi::ReleaseModels(eng::GameObject* mount) {
+    if (!mount) return;
+    DownloadManager* loader = DownloadManager::existing();
+    while (mount->ChildCount() > 0) {
+        eng::GameObject* model = mount->GetChild(0);
+        if (loader) loader->RemoveRef(model->name());
+        eng::Object::DestroyImmediate(model);
+    }
 }
 
 DevozazToolsUi::Node DevozazToolsUi::cloneGameObject(eng::GameObject* item, eng::GameObject* parent, bool isShow) {

@@ -49,6 +49,9 @@ public:
     // Releases and destroys the models under parent; the hero's (pet's) model reference is cleared.
     static void ClearMod(eng::GameObject* parent, HeroBase* heroBase);
     static void ClearMod(eng::GameObject* parent, PetData* petData);
+    // Destroys every model under mount at once, each releasing one reference of the cached model
+    // of its name, so a new model can take the mount in the same frame.
+    static void ReleaseModels(eng::GameObject* mount);
 
     // A copy of item under parent at zero position and unit scale, shown or hidden.
     static Node cloneGameObject(eng::GameObject* item, eng::GameObject* parent, bool isShow);

@@ -31,7 +31,6 @@
 #include "src/net/NetData.h"
 #include "src/net/SendPackage.h"
 #include "src/social/GameUIChat.h"
-#include "src/update/DownloadManager.h"
 
 namespace Devozaz {
 
@@ -211,13 +210,7 @@ void GameUIFindBox::ButtonClose() {
 }
 
 void GameUIFindBox::ClearAvatar() {
-    if (!bossAvatar) return;
-    DownloadManager* loader = DownloadManager::existing();
-    while (bossAvatar->ChildCount() > 0) {
-        eng::GameObject* child = bossAvatar->GetChild(0);
-        if (loader) loader->RemoveRef(child->name());
-        eng::Object::DestroyImmediate(child);
-    }
+    DevozazToolsUi::ReleaseModels(bossAvatar.Get());
 }
 
 void GameUIFindBox::ButtonScreenHelp() {

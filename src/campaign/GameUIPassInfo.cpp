@@ -296,13 +296,7 @@ void GameUIPassInfo::RefreshSweepItems() {
 }
 
 void GameUIPassInfo::ClearModel() {
-    if (!avataPostion) return;
-    DownloadManager* loader = DownloadManager::existing();
-    for (int i = avataPostion->ChildCount() - 1; i >= 0; --i) {
-        eng::GameObject* child = avataPostion->GetChild(i);
-        if (loader) loader->RemoveRef(child->name());
-        eng::Object::DestroyImmediate(child);
-    }
+    DevozazToolsUi::ReleaseModels(avataPostion.Get());
 }
 
 void GameUIPassInfo::RefreshModel() {

@@ -167,11 +167,7 @@ void GameUIPeoplePass::Refresh() {
     if (avataNamel) avataNamel->SetText(Language(boss));
     if (avata) {
         DownloadManager* loader = DownloadManager::instance();
-        while (avata->ChildCount() > 0) {
-            eng::GameObject* child = avata->GetChild(0);
-            if (loader) loader->RemoveRef(child->name());
-            eng::Object::DestroyImmediate(child);
-        }
+        DevozazToolsUi::ReleaseModels(avata.Get());
         const std::string prefab = TableRead::TextOr(boss, "prefab");
         if (loader && !prefab.empty()) {
             eng::Ref<GameUIPeoplePass> self(this);

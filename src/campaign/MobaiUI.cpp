@@ -225,13 +225,7 @@ void MobaiUI::ClickOne(MobaiItem* tmp) {
     }
     InitSetReward();
     DownloadManager* loader = DownloadManager::instance();
-    if (avata) {
-        while (avata->ChildCount() > 0) {
-            eng::GameObject* child = avata->GetChild(0);
-            if (loader) loader->RemoveRef(child->name());
-            eng::Object::DestroyImmediate(child);
-        }
-    }
+    DevozazToolsUi::ReleaseModels(avata.Get());
     if (!loader || !tmp->heroData || tmp->heroData->prefab.empty()) return;
     const std::string prefab = tmp->heroData->prefab;
     eng::Ref<MobaiUI> self(this);

@@ -254,6 +254,17 @@ TEST_F(CampaignMapTest, ASlotAfterAStageWithoutAFieldDrawsNoFieldAndLooksUpNoRow
     ASSERT_NE(Find(Cell(1, "Box1")), nullptr);
     for (size_t k = 0; k < One_Pass::Kinds; ++k) EXPECT_FALSE(Active(Cell(1, "Box1/Res" + std::to_string(k)))) << k;
     EXPECT_FALSE(Logged("mineTemplate,0")) << "no field, no row to look for";
+    // Nor does a tap on it open the field window, won or not: there is no field 0 to ask for.
+    Connect();
+    for (int32_t won : {-1, 0}) {
+        Pass(101).difficulty = won;
+        GameUIChoosePass::ButtonOpen(1);
+        eng::GameObject* slot = Find(Cell(1, "Box1"));
+        ASSERT_NE(slot, nullptr);
+        slot->GetComponent<One_Pass>()->Click();
+        EXPECT_FALSE(GameUIPassField::IsShow()) << won;
+        EXPECT_TRUE(Sent().empty()) << won;
+    }
 }
 
 TEST_F(CampaignMapTest, AClaimedChestSendsItsChapterAndChestAndTheReplyLandsEvenAfterPaging) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "src/app/DevozazTools.h"
+#include "src/app/DevozazToolsUi.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/battle_view/autofight/AutoFightMan.h"
 #include "src/battle_view/formation/One_FightChange.h"
@@ -45,16 +46,7 @@ void SetLabelAt(eng::GameObject* o, const char* path, const std::string& text) {
 
 bool InList(const std::vector<int32_t>& l, int32_t id) { return std::find(l.begin(), l.end(), id) != l.end(); }
 
-// Destroys a holder's models, releasing one model reference each by name.
-void EmptyHolder(eng::GameObject* holder) {
-    if (!holder) return;
-    DownloadManager* loader = DownloadManager::existing();
-    while (holder->ChildCount() > 0) {
-        eng::GameObject* c = holder->GetChild(0);
-        if (loader) loader->RemoveRef(c->name());
-        eng::Object::DestroyImmediate(c);
-    }
-}
+void EmptyHolder(eng::GameObject* holder) { DevozazToolsUi::ReleaseModels(holder); }
 
 // A copy of a loaded model under holder, named by the model.
 eng::Ref<eng::GameObject> PlaceModel(const std::string& model, eng::GameObject* holder, float scale) {

@@ -480,7 +480,8 @@ void GameUIChoosePass::ButtonGoPass(const std::shared_ptr<PassData>& data) {
 
 void GameUIChoosePass::ButtonOpenBox(const std::shared_ptr<PassData>& slot) {
     PlayerData* player = Player();
-    if (!slot || !slot->boxPassData || isJYPass() || !player) return;
+    // A slot after a stage without a field (row 0) has no field to show or ask for.
+    if (!slot || !slot->boxPassData || slot->boxPassData->otherId == 0 || isJYPass() || !player) return;
     std::shared_ptr<ChapterData> c = ChapterAt(player->chapterList, slot->chapterID);
     if (c && c->isOpen) GameUIPassField::ButtonOpen(slot->boxPassData);
 }

@@ -189,13 +189,7 @@ void One_Pass::downHandler(const std::string& name) {
 }
 
 void One_Pass::RemoveModel() {
-    if (!avataPostion) return;
-    DownloadManager* loader = DownloadManager::existing();
-    for (int i = avataPostion->ChildCount() - 1; i >= 0; --i) {
-        eng::GameObject* child = avataPostion->GetChild(i);
-        if (loader) loader->RemoveRef(child->name());
-        eng::Object::DestroyImmediate(child);
-    }
+    DevozazToolsUi::ReleaseModels(avataPostion.Get());
 }
 
 void One_Pass::OnClose() {

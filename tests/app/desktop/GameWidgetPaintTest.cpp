@@ -11,7 +11,7 @@ namespace eng::sdl::test {
 namespace {
 
 TEST_F(PaintTest, TheScreenFadeLiesOverEverythingAndClears) {
-    GameObject* bg = Root("Window", 50).Child("Bg").Sprite("").Size(1280, 720).Depth(100).Color(Color::White()).go();
+    GameObject* bg = ColourBox(Root("Window", 50).Child("Bg"), 1280, 720, Color::White()).Depth(100).go();
     GameObject* host = GameObject::Create("GameControl").Get();
     Devozaz::ScreenFade::AddFade(host, Devozaz::ScreenFade::FadeType::Out, 0.5f, Color::Black());
     driver.Step();

@@ -48,6 +48,12 @@ TEST_F(KitCellsPaintTest, AGridOfCellsReadsOverTheMainCity) {
     atlas->AddSprite("suipian", 34, 34);
     for (const char* mark : {"wei", "shu", "wu", "qun"}) atlas->AddSprite(mark, 30, 30);
     for (const char* star : {"xingxing", "yueliang", "taiyang"}) atlas->AddSprite(star, 22, 22);
+    // The frames and the icons of what the cells show: a sprite its atlas lacks shows nothing.
+    for (const char* frame : {"zhuangbei02", "zhuangbei03", "zhuangbei04", "zhuangbei05", "zhuangbei05_1"})
+        atlas->AddSprite(frame, 100, 100);
+    for (const char* icon : {"equip100001", "gem300001", "head10001", "item200001", "item200101", "item200301", "jingbi",
+                             "pet40001_3", "zuanshi"})
+        atlas->AddSprite(icon, 90, 90);
     DevozazToolsUi::loadPackaged = [atlas](const std::string& path) -> std::any {
         return path == "Atlas/NewMainAtlas" ? std::any(atlas) : std::any();
     };

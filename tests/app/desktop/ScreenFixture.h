@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
 #include "engine/res/Templates.h"
+#include "engine/ui/Sprite.h"
 #include "src/app/GameControl.h"
 #include "src/data/PlayerData.h"
 #include "src/main/hud/GameUIMain.h"
@@ -72,6 +73,24 @@ inline void SaveScreen(const eng::Canvas& frame, const std::string& file) {
         eng::sdl::SavePng(frame, std::filesystem::path(folder) / file);
 }
 
+// A sprite with no picture named yet (a slot before its icon comes) shows nothing: turning them
+// all off leaves the frame as it was.
+inline void ExpectUnnamedSpritesShowNothing(eng::GameObject* window) {
+    const eng::Canvas frame = eng::sdl::CaptureFrame();
+    std::vector<eng::ui::Sprite*> off;
+    for (eng::ui::Sprite* s : window->GetComponentsInChildren<eng::ui::Sprite>(false))
+        if (s->isVisible() && s->spriteName().empty()) {
+            s->SetEnabled(false);
+            off.push_back(s);
+        }
+    const eng::Canvas without = eng::sdl::CaptureFrame();
+    for (eng::ui::Sprite* s : off) s->SetEnabled(true);
+    int changed = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) changed += frame.At(x, y) == without.At(x, y) ? 0 : 1;
+    EXPECT_EQ(changed, 0) << off.size() << " unnamed sprites paint " << changed << " pixels";
+}
+
 // The painted window reads: the labels (paths below root) show text, every text in its box and
 // standing out, but for the dark ones, and no sprite shows its name.
 inline void ExpectScreenReads(eng::GameObject* window, std::string_view root, const std::vector<std::string>& labels,
@@ -87,6 +106,7 @@ inline void ExpectScreenReads(eng::GameObject* window, std::string_view root, co
             lit.push_back(l);
     paint::ExpectInkContrasts(lit);
     paint::ExpectNoSpriteNames(window);
+    ExpectUnnamedSpritesShowNothing(window);
 }
 
 // A window of a case painted over the main screen.

@@ -104,6 +104,7 @@ TEST_F(SkillScreensTest, TheFormationCardsShowThePlayersHeroes) {
     paint::ExpectTextInItsBox(labels);
     paint::ExpectInkContrasts(labels);
     paint::ExpectNoSpriteNames(window);
+    ExpectUnnamedSpritesShowNothing(window); // the empty line-up slots
 }
 
 TEST_F(SkillScreensTest, ThePreviewShowsItsListsToolsAndEditor) {

@@ -38,7 +38,7 @@ protected:
     // "abcdef" at 20 points, hung from the left edge of its box: 10 pixels a character.
     void Build(Color under = Color::Black()) {
         ui::Node window = Root("Form");
-        window.Child("Box").Sprite("").Size(300, 40).Color(under);
+        ColourBox(window.Child("Box"), 300, 40, under);
         ui::Node name = window.Child("Name");
         name.Label("", 20).Size(200, 30).Pivot(ui::Pivot::Left).Input("");
         field = name.Get<ui::InputField>();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteTheme.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/engine/ResetEngine.h"
 
@@ -47,6 +50,20 @@ inline PixelRect BoxOf(const GameObject* o) {
 inline ui::Node Root(const std::string& name, int panelDepth = 0) {
     ui::Node n(GameObject::Create(name).Get());
     n.Panel(panelDepth);
+    return n;
+}
+
+// A plain box of one colour to paint something under or over: a texture of one white pixel,
+// tinted (an unnamed sprite shows nothing).
+inline ui::Node ColourBox(ui::Node n, int w, int h, Color c) {
+    static const std::shared_ptr<Texture2D> white = [] {
+        auto t = std::make_shared<Texture2D>(1, 1, "white");
+        t->SetPixel(0, 0, Color::White());
+        t->Apply();
+        return t;
+    }();
+    n.Texture(w, h).Color(c);
+    n.Get<ui::Texture>()->SetMainTexture(white);
     return n;
 }
 
@@ -178,7 +195,8 @@ inline void ExpectNoSpriteNames(GameObject* under = nullptr) {
     std::vector<GameObject*> roots = under ? std::vector<GameObject*>{under} : World::Current().RootObjects();
     for (GameObject* root : roots)
         for (ui::Sprite* s : root->GetComponentsInChildren<ui::Sprite>(false))
-            if (!s->spriteName().empty() && SpriteTheme::LookOf(*s, nullptr) != SpriteLook::Icon) {
+            // A sprite of an atlas shows nothing under a name the atlas lacks, so it is not renamed.
+            if (!s->spriteName().empty() && !s->atlas() && SpriteTheme::LookOf(*s, nullptr) != SpriteLook::Icon) {
                 renamed.emplace_back(s, s->spriteName());
                 s->SetSpriteName("WWWWWWWWWWWWWWWW");
             }

@@ -17,6 +17,7 @@
 #include "engine/render/Marker.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Texture2D.h"
+#include "engine/res/Atlas.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
@@ -165,7 +166,7 @@ TEST_F(PaintTest, ASoftClippingPanelCutsWhatLiesOutsideItsRegion) {
     Node list = Root("List");
     list.Clip({0, 0}, {200, 100});
     GameObject* l = list.Child("Row").Label(std::string(60, 'W'), 20).Size(600, 24).go();
-    GameObject* sprite = list.Child("Far").Pos(0, 200).Sprite("").Size(50, 50).go();
+    GameObject* sprite = list.Child("Far").Pos(0, 200).Sprite("far_mark").Size(50, 50).go();
     driver.Step();
     Canvas frame = CaptureFrame();
     PixelRect clip{640 - 100, 360 - 50, 200, 100};
@@ -188,10 +189,9 @@ TEST_F(PaintTest, TheTopmostWidgetIsDrawnLast) {
     };
     for (const Case& c : cases) {
         World::Reset();
-        GameObject* red = Root("RedPanel", c.panelRed).Child("Red").Sprite("").Size(200, 200).Depth(c.depthRed)
-                              .Color(Color::Red()).go();
-        GameObject* blue = Root("BluePanel", c.panelBlue).Child("Blue").Pos(50, 0).Sprite("").Size(200, 200)
-                               .Depth(c.depthBlue).Color(Color::Blue()).go();
+        GameObject* red = ColourBox(Root("RedPanel", c.panelRed).Child("Red"), 200, 200, Color::Red()).Depth(c.depthRed).go();
+        GameObject* blue =
+            ColourBox(Root("BluePanel", c.panelBlue).Child("Blue").Pos(50, 0), 200, 200, Color::Blue()).Depth(c.depthBlue).go();
         driver.Step();
         Canvas frame = CaptureFrame();
         Rgba overlap = frame.At(640 + 25, 360);
@@ -216,7 +216,7 @@ class SpriteFill : public PaintTest, public ::testing::WithParamInterface<FillCa
 
 TEST_P(SpriteFill, ColoursOnlyTheFilledPart) {
     const FillCase& fc = GetParam();
-    GameObject* o = Root("Bar").Child("Fill").Sprite("").Size(200, 200).Color(Color::Green()).go();
+    GameObject* o = Root("Bar").Child("Fill").Sprite("bar_fill").Size(200, 200).Color(Color::Green()).go();
     auto* s = o->GetComponent<ui::Sprite>();
     s->SetType(ui::SpriteType::Filled);
     s->SetFillDirection(fc.direction);
@@ -246,11 +246,33 @@ const FillCase kFills[] = {
 INSTANTIATE_TEST_SUITE_P(Paint, SpriteFill, ::testing::ValuesIn(kFills),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A bar tinted for what it counts (health, power) fills in that colour, over its back.
+TEST_F(PaintTest, ATintedBarFillsInItsOwnColour) {
+    Node bar = Root("Team").Child("Power");
+    bar.Sprite("bar_back").Size(400, 40);
+    GameObject* fill = bar.Child("Sprite").Sprite("bar").Size(400, 40).Color({0.95f, 0.8f, 0.1f, 1}).go();
+    auto* s = fill->GetComponent<ui::Sprite>();
+    s->SetType(ui::SpriteType::Filled);
+    s->SetFillAmount(0.5f);
+    driver.Step();
+    const Canvas frame = CaptureFrame();
+    const PixelRect b = BoxOf(fill);
+    auto yellow = [](Rgba p) { return p.r > 200 && p.g > 170 && p.b < 80; };
+    EXPECT_TRUE(yellow(frame.At(b.x + b.width / 4, b.y + b.height / 2)));
+    EXPECT_FALSE(yellow(frame.At(b.x + b.width * 3 / 4, b.y + b.height / 2))) << "the empty half shows the back";
+}
+
 TEST_F(PaintTest, ASpriteWithoutPixelsShowsItsPlaceholderLookAndNotItsName) {
     Node root = Root("Window");
     GameObject* panel = root.Child("Back").Sprite("qv_window").Size(400, 120).go();
-    GameObject* box = root.Child("Locked").Pos(0, 200).Sprite("").Size(100, 100).Color(Color::Red()).go();
-    box->GetComponent<ui::Sprite>()->SetGrey(true);
+    GameObject* locked = root.Child("Locked").Pos(0, 200).Sprite("lock_back").Size(300, 100).Color(Color::Red()).go();
+    locked->GetComponent<ui::Sprite>()->SetGrey(true);
+    // Nothing to show: a slot not named yet, and a name its atlas lacks (both white boxes once).
+    auto atlas = std::make_shared<ui::Atlas>("Main");
+    atlas->AddSprite("ikuang", 100, 100);
+    GameObject* unnamed = root.Child("Slot").Pos(-300, -200).Sprite("").Size(100, 100).go();
+    GameObject* missing = root.Child("Missing").Pos(300, -200).Sprite("head_9999", atlas).Size(100, 100).go();
+    GameObject* listed = root.Child("Listed").Pos(0, -200).Sprite("ikuang", atlas).Size(100, 100).go();
     driver.Step();
     const Canvas frame = CaptureFrame();
     const PixelRect b = BoxOf(panel);
@@ -262,11 +284,14 @@ TEST_F(PaintTest, ASpriteWithoutPixelsShowsItsPlaceholderLookAndNotItsName) {
     // Plain inside: no name in any corner.
     EXPECT_EQ(CountWhere(frame, Grow(b, -10), [&](Rgba p) { return !(p == inside); }), 0);
     ExpectNoSpriteNames();
-    // An unnamed sprite is a box of its colour, greyed on request.
-    const Rgba g = Centre(frame, BoxOf(box));
+    // Greyed on request.
+    const Rgba g = Centre(frame, BoxOf(locked));
     EXPECT_EQ(g.r, g.g);
     EXPECT_EQ(g.g, g.b);
     EXPECT_GT(g.r, 0);
+    for (GameObject* o : {unnamed, missing})
+        EXPECT_EQ(CountWhere(frame, BoxOf(o), [](Rgba p) { return !(p == kBackground); }), 0) << o->name() << " draws something";
+    EXPECT_GT(CountWhere(frame, BoxOf(listed), [](Rgba p) { return !(p == kBackground); }), 1000) << "a listed sprite shows";
 
     // The developer overlay shows the names.
     SharedPainter().SetShowSpriteNames(true);
@@ -361,7 +386,7 @@ TEST_F(PaintTest, TextThatWouldVanishOnItsBackgroundIsOutlined) {
     for (const Case& c : cases) {
         World::Reset();
         Node root = Root("Window");
-        root.Child("Box").Sprite("").Size(300, 80).Color(c.box);
+        ColourBox(root.Child("Box"), 300, 80, c.box);
         GameObject* caption = root.Child("Caption").Label("Create", 30).Size(200, 40).Color(c.text).Depth(5).go();
         driver.Step();
         const std::vector<LabelInk> labels = PaintedLabels();
@@ -373,7 +398,7 @@ TEST_F(PaintTest, TextThatWouldVanishOnItsBackgroundIsOutlined) {
     // Text that reads already keeps its own look: no dark outline around white on a dark box.
     World::Reset();
     Node root = Root("Window");
-    GameObject* back = root.Child("Box").Sprite("").Size(300, 80).Color({0.1f, 0.1f, 0.4f, 1}).go();
+    GameObject* back = ColourBox(root.Child("Box"), 300, 80, {0.1f, 0.1f, 0.4f, 1}).go();
     root.Child("Caption").Label("Create", 30).Size(200, 40).Depth(5);
     driver.Step();
     const Canvas frame = CaptureFrame();
@@ -383,7 +408,7 @@ TEST_F(PaintTest, TextThatWouldVanishOnItsBackgroundIsOutlined) {
 
 TEST_F(PaintTest, EveryWidgetOfAnObjectIsDrawn) {
     // An input's box and its text on one object.
-    GameObject* field = Root("Window").Child("Name").Sprite("").Size(300, 50).Color({0.1f, 0.1f, 0.4f, 1}).go();
+    GameObject* field = ColourBox(Root("Window").Child("Name"), 300, 50, {0.1f, 0.1f, 0.4f, 1}).go();
     auto* text = field->AddComponent<ui::Label>();
     text->SetText("Wanderer");
     text->SetFontSize(24);
