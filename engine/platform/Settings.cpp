@@ -68,6 +68,8 @@ private:
             sqlite3_close_v2(db); // the log then waits for the store's close
             db = nullptr;
         }
+        // The copy syncs the log before it writes the file and the file once it is done.
+        if (db) sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         std::unique_lock lock(mutex);
         while (true) {
             wake.wait(lock, [this] { return due || stop; });
@@ -154,12 +156,15 @@ Opened OpenDatabase(const std::string& name, bool inMemory) {
     sqlite3_extended_result_codes(db, 0);
     sqlite3_busy_timeout(db, 2000);
     if (!inMemory) {
-        // WAL with NORMAL sync: a commit is written to the log (in the system's file cache, which
-        // outlives the process) and returns; the log is synced when it is copied into the file.
+        // A commit is written to the log (in the system's file cache, which outlives the process)
+        // and returns. NORMAL would still sync the log's header on this connection whenever a
+        // commit starts the log anew (a new file, or the log reused after a whole copy); the
+        // checkpointer syncs the log before it copies anything into the file, header included,
+        // so this connection never needs to sync. Closing switches back to NORMAL for the last copy.
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return Fail(db, rc, "journal mode");
-        rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return Fail(db, rc, "synchronous");
     }
@@ -248,6 +253,7 @@ Settings::~Settings() {
     sqlite3_wal_hook(db, nullptr, nullptr);
     checkpointer.reset();
     statements.reset();
+    if (persistent) Exec("PRAGMA synchronous=NORMAL");
     sqlite3_close_v2(db); // the last connection copies the log into the file and syncs it
 }
 

@@ -22,6 +22,7 @@ protected:
         ASSERT_NE(net, nullptr);
         std::string error;
         ASSERT_TRUE(game.Connect(&error)) << error;
+        accounted = net->ReceiveList()->Arrived();
     }
     void TearDown() override {
         game.Stop();
@@ -31,16 +32,21 @@ protected:
 
     void Answer(int16_t id, const std::vector<uint8_t>& body) {
         game.Server().SetReply(BattleManager::CM_BATTLE_REPLAYER, {::testsupport::LoopbackGame::WriteStep(id, body)});
+        accounted = net->ReceiveList()->Arrived();
     }
-    // Lets the reply arrive and be dispatched.
+    // Lets the reply arrive (counted since the last answer set) and be dispatched. It counts
+    // arrivals, not what is queued: frames run before the call may have dispatched the reply
+    // already on a slow machine.
     void Receive() {
-        ASSERT_TRUE(net->WaitForQueued(1, testsupport::LoopbackGame::Wait));
+        ++accounted;
+        ASSERT_TRUE(net->ReceiveList()->WaitForArrived(accounted, testsupport::LoopbackGame::Wait));
         driver.Step();
     }
 
     eng::TestDriver driver;
     testsupport::LoopbackGame game;
     NetWorkManager* net = nullptr;
+    size_t accounted = 0; // the arrivals waited for so far
 };
 
 std::vector<uint8_t> Short() {

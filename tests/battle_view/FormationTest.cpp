@@ -502,6 +502,7 @@ protected:
         FormationTest::SetUp();
         std::string error;
         ASSERT_TRUE(game.Connect(&error)) << error;
+        accounted = net->ReceiveList()->Arrived();
     }
     void TearDown() override {
         game.Stop();
@@ -509,7 +510,10 @@ protected:
     }
     // The server answers request with these frames, in order.
     using Frame = ::testsupport::LoopbackGame::Frame;
-    void Answer(int16_t request, const std::vector<Frame>& frames) { game.Answer(request, frames); }
+    void Answer(int16_t request, const std::vector<Frame>& frames) {
+        game.Answer(request, frames);
+        accounted = net->ReceiveList()->Arrived();
+    }
     static Frame Ack() { return ::testsupport::LoopbackGame::Ack(); }
     static Frame Refusal(int16_t of) { return ::testsupport::LoopbackGame::Refusal(of); }
     std::vector<sandbox::ReceivedFrame> Sent() {
@@ -520,9 +524,12 @@ protected:
         std::erase_if(sent, [](const sandbox::ReceivedFrame& f) { return f.id == SendPackage::CM_CLIENT_TEXT; });
         return sent;
     }
-    // Lets n replies arrive and be dispatched.
+    // Lets n more frames arrive (counted since the last answer set) and be dispatched. It counts
+    // arrivals, not what is queued: frames run before the call may have dispatched the reply
+    // already on a slow machine.
     void Receive(size_t n = 1) {
-        ASSERT_TRUE(net->WaitForQueued(n, testsupport::LoopbackGame::Wait));
+        accounted += n;
+        ASSERT_TRUE(net->ReceiveList()->WaitForArrived(accounted, testsupport::LoopbackGame::Wait));
         driver.Step();
     }
     static std::vector<int32_t> Ints(const sandbox::ReceivedFrame& f, size_t skip) {
@@ -533,6 +540,7 @@ protected:
         return out;
     }
     testsupport::LoopbackGame game;
+    size_t accounted = 0; // the arrivals waited for so far
 };
 
 TEST_F(FormationWireTest, EachDefenceLineUpGoesOutWithItsKindAndPet) {

@@ -33,6 +33,7 @@ protected:
         ASSERT_NE(net, nullptr);
         std::string error;
         ASSERT_TRUE(game.Connect(&error)) << error;
+        accounted = net->ReceiveList()->Arrived();
         holder = eng::GameObject::Create("Battle");
         GameUIBattleResult::Ensure(*holder);
         window = GameUIBattleResult::instance();
@@ -54,6 +55,7 @@ protected:
     // The sandbox answers request with reply id and body.
     void Reply(int16_t request, int16_t id, const std::vector<uint8_t>& body = {}) {
         game.Server().SetReply(request, {::testsupport::LoopbackGame::WriteStep(id, body)});
+        accounted = net->ReceiveList()->Arrived();
     }
     // The battle ends as the battle controller ends it.
     void End(BattleType type, bool win) {
@@ -71,9 +73,12 @@ protected:
     }
     // Body bytes of a frame, in hex.
     static std::string Hex(const sandbox::ReceivedFrame& f) { return ::testsupport::LoopbackGame::BodyHex(f); }
-    // Lets the reply arrive and be dispatched.
+    // Lets the reply arrive (counted since the last answer set) and be dispatched. It counts
+    // arrivals, not what is queued: frames run before the call may have dispatched the reply
+    // already on a slow machine.
     void Receive() {
-        ASSERT_TRUE(net->WaitForQueued(1, testsupport::LoopbackGame::Wait));
+        ++accounted;
+        ASSERT_TRUE(net->ReceiveList()->WaitForArrived(accounted, testsupport::LoopbackGame::Wait));
         driver.Step();
     }
     eng::GameObject* Part(std::string_view path) const { return window->gameObject()->FindChild(path); }
@@ -96,6 +101,7 @@ protected:
     eng::TestDriver driver;
     testsupport::LoopbackGame game;
     NetWorkManager* net = nullptr;
+    size_t accounted = 0; // the arrivals waited for so far
     std::shared_ptr<PlayerData> player;
     eng::Ref<eng::GameObject> holder;
     GameUIBattleResult* window = nullptr;

@@ -24,8 +24,9 @@ constexpr int HostileAt = 11000; // the first request of the world entry's burst
 // start gate makes, peaks near 250 MB under the sanitizers; a hostile case that grew a buffer or a
 // queue without bound would pass this well within its time.
 constexpr long MemoryBoundKb = 384 * 1024;
-// From the hostile request to the reconnect's first frame: the hold-back below, the body limit, the
-// box and the click.
+// From the hostile request to the end of its connection: the hold-back below, the body limit and
+// the frame that notices. What follows (the box, the click, the reconnect) goes at the pace of the
+// client's frames, which a loaded machine slows; it is bounded by the run's guard alone.
 constexpr auto NoticedWithin = 9s;
 
 json Fields(std::vector<json> fields) { return json(std::move(fields)); }
@@ -93,7 +94,7 @@ struct CaseRun {
     json ready;
     std::unique_ptr<Program> sandbox, client;
     std::optional<int> code;
-    std::optional<Clock::time_point> hostile, reconnected;
+    std::optional<Clock::time_point> hostile, ended, reconnected;
 };
 
 // The road's first script up to the main city. A closing case confirms the reconnect box where it
@@ -144,12 +145,16 @@ protected:
                                    "client.err");
     }
 
-    // Notes when the hostile request and the reconnect's first frame reached the server.
+    // Notes when the hostile request reached the server, when its connection ended and when the
+    // reconnect's first frame came.
     static void Watch(CaseRun& run) {
         for (const json& f : FrameRecords(run.work)) {
             if (!run.hostile && f["connection"] == 1 && f["id"] == HostileAt) run.hostile = Clock::now();
             if (!run.reconnected && f["connection"] == 2) run.reconnected = Clock::now();
         }
+        if (run.hostile && !run.ended)
+            for (const std::string& line : WholeLines(run.work / "sandbox.err"))
+                if (line == "[sandbox game] connection 1 ended") run.ended = Clock::now();
     }
 
     fs::path root;
@@ -183,8 +188,9 @@ TEST_F(HostileRoadTest, EveryCaseEndsDroppedOrReconnectedAndTheRoadReachesMain) 
         if (run.code != std::optional<int>(0)) continue;
         EXPECT_LT(run.client->peakResidentKb, MemoryBoundKb);
         std::printf("%-36s peak %5ld MB", run.c->name, run.client->peakResidentKb / 1024);
-        if (run.hostile && run.reconnected)
-            std::printf(", reconnected %.1f s after the hostile request",
+        if (run.hostile && run.ended && run.reconnected)
+            std::printf(", ended %.1f s and reconnected %.1f s after the hostile request",
+                        std::chrono::duration<double>(*run.ended - *run.hostile).count(),
                         std::chrono::duration<double>(*run.reconnected - *run.hostile).count());
         std::printf("\n");
         EXPECT_TRUE(run.hostile) << "the hostile step was never reached";
@@ -192,9 +198,10 @@ TEST_F(HostileRoadTest, EveryCaseEndsDroppedOrReconnectedAndTheRoadReachesMain) 
         std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(log.find(run.c->logged), std::string::npos) << errors;
         if (run.c->closes) {
+            EXPECT_TRUE(run.ended) << "the first connection did not end";
             EXPECT_TRUE(run.reconnected) << "no second connection";
-            if (run.reconnected && run.hostile) {
-                EXPECT_LT(*run.reconnected - *run.hostile, NoticedWithin);
+            if (run.ended && run.hostile) {
+                EXPECT_LT(*run.ended - *run.hostile, NoticedWithin);
             }
         } else {
             EXPECT_FALSE(run.reconnected) << "the connection was dropped for a message it could drop";

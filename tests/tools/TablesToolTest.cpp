@@ -23,6 +23,10 @@ struct ToolRun {
 
 class TablesToolTest : public ::testing::Test {
 protected:
+    static constexpr int kRunBoundSeconds = 120;
+    // timeout's statuses for a program it ended, and for one it then had to kill
+    static constexpr int kTimedOut = 124;
+    static constexpr int kKilled = 137;
     void SetUp() override {
         tool = fs::path(DEVOZAZ_BINARY_DIR) / "apps" / "devozaz-tools";
         ASSERT_TRUE(fs::exists(tool)) << "build the devozaz-tools target first: " << tool;
@@ -36,12 +40,18 @@ protected:
     ToolRun Tool(const std::string& args) {
         fs::path out = dir / "stdout.txt";
         fs::path err = dir / "stderr.txt";
-        // The tool reads no configuration here: the package folder is an empty one.
+        // The tool reads no configuration here: the package folder is an empty one. A run is
+        // bounded, generously for a loaded machine: a tool that hangs on a bad archive fails the
+        // test instead of holding it, and is never taken for a refusal.
         std::string cmd = "DEVOZAZ_PACKAGE_DIR='" + dir.string() + "' DEVOZAZ_DATA_DIR='" + (dir / "data").string() +
-                          "' '" + tool.string() + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+                          "' timeout -k 5 " + std::to_string(kRunBoundSeconds) + " '" + tool.string() + "' " + args +
+                          " >'" + out.string() + "' 2>'" + err.string() + "'";
         int status = std::system(cmd.c_str());
         ToolRun r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (r.code == kTimedOut || r.code == kKilled) {
+            ADD_FAILURE() << "devozaz-tools " << args << " did not end within " << kRunBoundSeconds << " s";
+        }
         r.out = Read(out);
         r.err = Read(err);
         return r;

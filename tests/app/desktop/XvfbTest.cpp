@@ -394,12 +394,16 @@ protected:
         return window.substr(0, window.find('\n'));
     }
 
-    // A click made by the X server at a point of the window (top-left origin); false when the tool failed.
+    // A click made by the X server at a point of the window (top-left origin); the tool's exit code.
+    static int Click(const std::string& window, Vec2 at, std::string* toolOutput) {
+        return Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
+                         std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
+                     toolOutput);
+    }
+    // A click that must reach the window; false when the tool failed.
     static bool ClickAt(const std::string& window, Vec2 at) {
         std::string toolOutput;
-        const int code = Shell("xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
-                                   std::to_string(static_cast<int>(at.y)) + " click 1 2>&1",
-                               &toolOutput);
+        const int code = Click(window, at, &toolOutput);
         EXPECT_EQ(code, 0) << toolOutput;
         return code == 0;
     }
@@ -424,11 +428,15 @@ protected:
 
     // Clicks at a point a second apart until done shows the click's effect (a click before the
     // window is there, or before it has grown, lands elsewhere); false when none had it.
+    // A click that fails because the effect came meanwhile is no failure: a client that ends with
+    // its script closes its window, and a click still on its way then names a window that is gone.
     static bool ClickUntil(const std::string& window, Vec2 at, const std::function<bool()>& done) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
-            ClickAt(window, at);
+            std::string toolOutput;
+            const bool clicked = Click(window, at, &toolOutput) == 0;
             if (WaitUntil(done, std::chrono::seconds(2))) return true;
+            EXPECT_TRUE(clicked) << toolOutput;
         }
         return false;
     }

@@ -5,13 +5,16 @@
 #include "tests/engine/platform/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,6 +170,102 @@ TEST_F(SettingsFile, EveryReportedWriteSurvivesTheProcessBeingEndedAndABatchIsWh
         EXPECT_EQ(s->HasKey("b" + std::to_string(i)), a) << i;
         EXPECT_EQ(s->HasKey("text" + std::to_string(i)), a) << i;
     }
+}
+
+// A file layer over the default one that counts the syncs asked on one thread (the one that
+// writes, standing for the frame thread); installed as the default while a test runs.
+class SyncsOnThread {
+public:
+    SyncsOnThread() {
+        base = sqlite3_vfs_find(nullptr);
+        layer = *base;
+        layer.zName = "syncs-on-thread";
+        layer.szOsFile = static_cast<int>(sizeof(Wrapped)) + base->szOsFile;
+        layer.xOpen = &Open;
+        layer.pAppData = this;
+        sqlite3_vfs_register(&layer, 1);
+    }
+    ~SyncsOnThread() {
+        sqlite3_vfs_register(base, 1);
+        sqlite3_vfs_unregister(&layer);
+    }
+    SyncsOnThread(const SyncsOnThread&) = delete;
+    SyncsOnThread& operator=(const SyncsOnThread&) = delete;
+
+    int Count() const { return syncs.load(); }
+
+private:
+    struct Wrapped {
+        sqlite3_file head;
+        SyncsOnThread* owner;
+        sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static sqlite3_file* R(sqlite3_file* f) { return reinterpret_cast<Wrapped*>(f)->Real(); }
+
+    static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = static_cast<SyncsOnThread*>(vfs->pAppData);
+        auto* w = reinterpret_cast<Wrapped*>(file);
+        w->owner = self;
+        w->head.pMethods = nullptr;
+        int rc = self->base->xOpen(self->base, name, w->Real(), flags, outFlags);
+        if (w->Real()->pMethods) w->head.pMethods = &methods;
+        return rc;
+    }
+    static int Sync(sqlite3_file* f, int flags) {
+        auto* w = reinterpret_cast<Wrapped*>(f);
+        if (std::this_thread::get_id() == w->owner->writer) ++w->owner->syncs;
+        return w->Real()->pMethods->xSync(w->Real(), flags);
+    }
+    static int Close(sqlite3_file* f) {
+        int rc = R(f)->pMethods->xClose(R(f));
+        f->pMethods = nullptr;
+        return rc;
+    }
+    // Everything else goes to the file underneath as it is.
+    static inline const sqlite3_io_methods methods = {
+        3,
+        &Close,
+        [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return R(f)->pMethods->xRead(R(f), b, n, o); },
+        [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return R(f)->pMethods->xWrite(R(f), b, n, o); },
+        [](sqlite3_file* f, sqlite3_int64 n) { return R(f)->pMethods->xTruncate(R(f), n); },
+        &Sync,
+        [](sqlite3_file* f, sqlite3_int64* n) { return R(f)->pMethods->xFileSize(R(f), n); },
+        [](sqlite3_file* f, int l) { return R(f)->pMethods->xLock(R(f), l); },
+        [](sqlite3_file* f, int l) { return R(f)->pMethods->xUnlock(R(f), l); },
+        [](sqlite3_file* f, int* out) { return R(f)->pMethods->xCheckReservedLock(R(f), out); },
+        [](sqlite3_file* f, int op, void* arg) { return R(f)->pMethods->xFileControl(R(f), op, arg); },
+        [](sqlite3_file* f) { return R(f)->pMethods->xSectorSize(R(f)); },
+        [](sqlite3_file* f) { return R(f)->pMethods->xDeviceCharacteristics(R(f)); },
+        [](sqlite3_file* f, int pg, int sz, int ext, void volatile** p) {
+            return R(f)->pMethods->xShmMap(R(f), pg, sz, ext, p);
+        },
+        [](sqlite3_file* f, int o, int n, int fl) { return R(f)->pMethods->xShmLock(R(f), o, n, fl); },
+        [](sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); },
+        [](sqlite3_file* f, int del) { return R(f)->pMethods->xShmUnmap(R(f), del); },
+        [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return R(f)->pMethods->xFetch(R(f), o, n, p); },
+        [](sqlite3_file* f, sqlite3_int64 o, void* p) { return R(f)->pMethods->xUnfetch(R(f), o, p); },
+    };
+
+    sqlite3_vfs* base = nullptr;
+    sqlite3_vfs layer{};
+    std::thread::id writer = std::this_thread::get_id();
+    std::atomic<int> syncs{0};
+};
+
+// The last close of a store removes its log; the first write after opening it again starts a new
+// one, which must not sync on the writing thread.
+TEST_F(SettingsFile, TheFirstWriteOfANewLogDoesNotSyncOnTheWritingThread) {
+    { Settings::Open(File())->SetInt("first", 1); }
+    SyncsOnThread syncs;
+    {
+        auto s = Settings::Open(File());
+        const int afterOpen = syncs.Count();
+        s->SetInt("again", 2);
+        EXPECT_EQ(syncs.Count(), afterOpen);
+    }
+    auto s = Settings::Open(File());
+    EXPECT_EQ(s->GetInt("first"), 1);
+    EXPECT_EQ(s->GetInt("again"), 2);
 }
 
 TEST_F(SettingsFile, AnOpenHandleDoesNotHideWrites) {
