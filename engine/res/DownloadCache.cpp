@@ -313,7 +313,7 @@ void CacheRequest::Shared::Harvest() {
         job->request = r;
         job->address = r->address_;
         job->check = r->check_;
-        job->entry = EntryPath(r->address_, r->version_);
+        job->entry = std::move(r->entry_);
         job->durable = r->durability_ == Durability::Each;
         job->batched = r->durability_ == Durability::Batched;
         job->bytes = http->TakeText();
@@ -415,6 +415,7 @@ std::shared_ptr<CacheRequest> DownloadCache::Fetch(std::string address, int32_t 
         net::HttpOptions options;
         options.timeout = std::chrono::milliseconds{0}; // large files: the low-speed limit ends stalls
         options.maxBodyBytes = check.size >= 0 ? static_cast<size_t>(check.size) : BundleFile::kMaxInflatedBody;
+        r->entry_ = std::move(entry); // where the check's thread keeps it
         r->http_ = shared->http.Get(where, options);
         shared->pending.push_back(r);
         return r;

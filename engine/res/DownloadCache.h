@@ -79,6 +79,7 @@ private:
     Durability durability_ = Durability::Each;
     std::shared_ptr<Bundle> bundle_;
     std::shared_ptr<net::HttpRequest> http_;
+    std::filesystem::path entry_; // where a transfer's file is kept
     struct Check {
         int64_t size;
         uint32_t crc;

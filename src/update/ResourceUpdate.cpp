@@ -58,7 +58,9 @@ std::string VersionManager::GetPath(const std::string& name, int32_t version) {
 }
 
 bool VersionManager::IsCurrent(const UpdateData& entry) {
-    return IsBundleCached(GetPath(entry.name, entry.version), entry.version) && StoredVersion(entry.name) == entry.version;
+    // The stored version first: a look-up in the settings costs less than hashing the address
+    // and asking the disk.
+    return StoredVersion(entry.name) == entry.version && IsBundleCached(GetPath(entry.name, entry.version), entry.version);
 }
 
 void VersionManager::ReportProgress() {
@@ -123,6 +125,7 @@ void VersionManager::KeepEntry(Transfer& t, bool patch) {
     bundle->Unload(true);
     t.fetch.reset();
     unsynced.push_back(std::move(kept));
+    unsyncedBytes += t.entry.size;
     nowSize += t.entry.size;
     attempts = 0;
 }
@@ -171,6 +174,8 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
     size_t failedAt = none;
     size_t next = from;
     syncing.clear();
+    unsyncedBytes = 0;
+    for (const Kept& k : unsynced) unsyncedBytes += k.entry.size;
     while (true) {
         // A fetch whose transfer is over waits only for the cache's thread: it frees its place.
         auto onTheNetwork = [this] {
@@ -192,10 +197,11 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
         // transfers, so that the update ends on one sync and not on a sync of the early ones and
         // then another of the late.
         if (syncing.size() < UpdateSyncs && !unsynced.empty() &&
-            (unsynced.size() >= UpdateBatch || (allStarted && transfers.empty()))) {
+            (unsynced.size() >= UpdateBatch || unsyncedBytes >= UpdateBatchBytes || (allStarted && transfers.empty()))) {
             Batch batch;
             batch.kept = std::move(unsynced);
             unsynced.clear();
+            unsyncedBytes = 0;
             batch.sync = StartBundleSync();
             syncing.push_back(std::move(batch));
         }

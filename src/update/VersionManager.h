@@ -40,8 +40,11 @@ public:
     static constexpr float StallSeconds = 5.0f;
     // Bundles in transfer at once: a setting of the build (DEVOZAZ_UPDATE_DOWNLOADS).
     static const int32_t UpdateDownloads;
-    // Fetched entries whose files are synced together and whose settings commit as one.
-    static constexpr size_t UpdateBatch = 64;
+    // Fetched entries whose files are synced together and whose settings commit as one, at most
+    // this many or this many bytes: fewer, larger syncs hold up the files still being written less
+    // than many small ones, and the bytes bound what a killed update fetches again.
+    static constexpr size_t UpdateBatch = 128;
+    static constexpr int64_t UpdateBatchBytes = int64_t{16} << 20;
     // Batches whose sync may be under way at once: the next batch goes to disk while the one
     // before still waits for it, so a slow disk holds up the fetches less.
     static constexpr size_t UpdateSyncs = 2;
@@ -154,6 +157,7 @@ private:
     eng::net::HttpSession http;
     std::vector<Transfer> transfers;
     std::vector<Kept> unsynced;
+    int64_t unsyncedBytes = 0; // of unsynced
     std::vector<Batch> syncing; // oldest first
     int32_t attempts = 0;
     bool failed_ = false;

@@ -291,6 +291,36 @@ TEST_F(VersionCheckTest, AnInterruptedDownloadResumesAndCompletes) {
     }
 }
 
+// A batch is recorded once it holds enough bytes, not only enough entries: a killed update of
+// large bundles fetches again at most one batch of bytes.
+TEST_F(VersionCheckTest, KeptBundlesAreRecordedOnceTheyFillABatchsBytes) {
+    PublishBase();
+    const int32_t tenMegabytes = 10 << 20;
+    std::string list;
+    for (const char* name : {"big_a", "big_b", "big_c"}) {
+        if (!list.empty()) list += ",";
+        list += std::string(name) + "," + std::to_string(tenMegabytes) + ",1900000,1";
+    }
+    WriteTree("1900000/Android/Version", list);
+    FetchStandIn fetches;
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return fetches.Running("big_a") && fetches.Running("big_b") && fetches.Running("big_c"); }));
+    ASSERT_TRUE(fetches.Finish("big_a") && fetches.Finish("big_b"));
+    // More than a batch's bytes are kept while big_c is still on its way (moving, so it is not
+    // given up as stalled, which would end the pass): those two are recorded.
+    const auto onItsWay = fetches.Running("big_c");
+    ASSERT_TRUE(RunUntil([&] {
+        onItsWay->progress = onItsWay->progress < 0.9f ? onItsWay->progress + 0.001f : 0.1f;
+        return SaveManager::LoadInt("big_b_SV") == 1900000 || fetches.Running("big_c") != onItsWay;
+    }));
+    EXPECT_EQ(fetches.Running("big_c"), onItsWay) << "big_c was given up before the two were recorded";
+    EXPECT_EQ(SaveManager::LoadInt("big_a_SV"), 1900000);
+    EXPECT_EQ(SaveManager::LoadInt("big_b_SV"), 1900000);
+    EXPECT_NE(SaveManager::LoadInt("big_c_SV"), 1900000);
+    ASSERT_TRUE(fetches.Finish("big_c"));
+    ASSERT_TRUE(RunUntil([] { return SaveManager::LoadInt("big_c_SV") == 1900000; }));
+}
+
 TEST_F(VersionCheckTest, StoredVersionsAreRepairedBeforeTheRequest) {
     WriteConfig(false);
     PublishBase();
