@@ -13,8 +13,19 @@
 
 namespace eng {
 
+namespace {
+
+// Asking for the digest by its legacy handle makes the library look the algorithm up again at every
+// start, which costs more than hashing a short address; the fetched one is kept for the process.
+const EVP_MD* Md5Digest() {
+    static const EVP_MD* const fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return fetched ? fetched : EVP_md5();
+}
+
+} // namespace
+
 Md5::Md5() : ctx(EVP_MD_CTX_new()) {
-    if (!ctx || EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) != 1) {
+    if (!ctx || EVP_DigestInit_ex(ctx, Md5Digest(), nullptr) != 1) {
         EVP_MD_CTX_free(ctx);
         throw std::runtime_error("MD5 is not available from the crypto library");
     }
