@@ -80,12 +80,24 @@ BattleManager* BuildWorld() {
     return bm;
 }
 
-// One battle from its set-up to its result; whether it was won.
-bool Fight(BattleManager& bm) {
+// Both sides of the sample in a new battle, which replaces the last one.
+void SetUpSides(BattleManager& bm) {
     BattleManager::battleData = std::make_shared<BattleData>();
     BattleManager::battleData->battleType = BattleType::Normal;
     bm.InitHero(NetData::playerData->unitNormal);
     bm.AddMonsterFighter(kMonsters);
+}
+
+// What a case built, let go so that the next case starts from nothing.
+void TearDown() {
+    NetData::playerData.reset();
+    BattleManager::battleData.reset();
+    eng::World::Reset();
+}
+
+// One battle from its set-up to its result; whether it was won.
+bool Fight(BattleManager& bm) {
+    SetUpSides(bm);
     ended = false;
     bm.StartRoutine(bm.PrepareBattleWait(), "PrepareBattleWait");
     eng::World& world = eng::World::Current();
@@ -110,9 +122,7 @@ void BM_SixAgainstSix(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["won"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
     state.counters["frames"] = static_cast<double>(framesRun) / static_cast<double>(state.iterations());
-    NetData::playerData.reset();
-    BattleManager::battleData.reset();
-    eng::World::Reset();
+    TearDown();
 }
 BENCHMARK(BM_SixAgainstSix)->Unit(benchmark::kMicrosecond);
 // The same battles, a fixed number of them: the same series of fights on every run, so that an
@@ -130,19 +140,14 @@ void BM_SixAgainstSixSetUp(benchmark::State& state) {
     }
     size_t fighters = 0;
     for (auto _ : state) {
-        BattleManager::battleData = std::make_shared<BattleData>();
-        BattleManager::battleData->battleType = BattleType::Normal;
-        bm->InitHero(NetData::playerData->unitNormal);
-        bm->AddMonsterFighter(kMonsters);
+        SetUpSides(*bm);
         fighters += BattleManager::battleData->allFighters.size();
     }
     benchmark::DoNotOptimize(fighters);
     state.counters["set-ups/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["fighters"] = static_cast<double>(fighters) / static_cast<double>(state.iterations());
-    NetData::playerData.reset();
-    BattleManager::battleData.reset();
-    eng::World::Reset();
+    TearDown();
 }
 BENCHMARK(BM_SixAgainstSixSetUp)->Unit(benchmark::kMicrosecond);
 
