@@ -525,8 +525,10 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
                                               "click BattleTalkPanel\n"
                                               "wait-state Main\n";
     const std::filesystem::path out = dir / "client.out";
-    // A minute of frames at most: the road takes a few seconds.
-    const pid_t pid = SpawnClient({"--frames", "3600", "--until", "Main", "--script", (dir / "after-login.txt").string()});
+    // The road runs through the update, the role's creation and its opening battle: about half a
+    // minute of frames on a quiet machine, several on a loaded one, where the update's downloads and
+    // the sanitizers' slower threads keep the frames coming while they wait.
+    const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Main", "--script", (dir / "after-login.txt").string()});
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
 
@@ -544,11 +546,12 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
     bool signedIn = false;
     for (int attempt = 0; attempt < 5 && !signedIn; ++attempt) {
         ASSERT_TRUE(ClickAt(window, guest));
-        signedIn = WaitUntil([&] { return box->Sdk().Count("QuickLogin.php") > 0; }, std::chrono::seconds(5));
+        // Long enough that a click which did arrive is not made again on a loaded machine.
+        signedIn = WaitUntil([&] { return box->Sdk().Count("QuickLogin.php") > 0; }, std::chrono::seconds(10));
     }
     ASSERT_TRUE(signedIn) << "the click did not reach the guest-login button";
 
-    const int exit = WaitFor(pid, std::chrono::seconds(90));
+    const int exit = WaitFor(pid, std::chrono::seconds(240));
     reaper.pid = -1;
     const std::string printed = ReadFile(out);
     EXPECT_EQ(exit, 0) << Printed();
@@ -707,7 +710,7 @@ TEST_F(XvfbRoadTest, TheKeyboardSignsInNamesTheRoleAndReachesTheCity) {
     const std::string user = "walker7", password = "Tea4two", roleName = "Aranel";
     Serve([&](nlohmann::json& scenario) { scenario["sdk"]["accounts"] = {{{"name", user}, {"pwd", password}}}; });
     if (HasFatalFailure()) return;
-    const pid_t pid = SpawnClient({"--frames", "7200", "--until", "Main"});
+    const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Main"});
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
     auto printed = [&] { return Printed(); };
