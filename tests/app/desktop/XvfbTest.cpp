@@ -571,9 +571,6 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLoginButtonContinuesTheRoad) {
 // The main city in the window: the client plays the road into the city, where a real click on the
 // ground (made by the X server) walks the avatar there; the camera follows it, so the city's picture
 // after the walk is not the one of a run that was left alone.
-// Switched off for now: in about one run of four the first road's script stops with exit 1 in the
-// city (around its guide and quest list steps), which a headless run has not shown; it waits on
-// finding why.
 TEST_F(XvfbRoadTest, AClickOnTheCityGroundWalksTheAvatarThere) {
     ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     MakeResources();
