@@ -1,11 +1,16 @@
 #pragma once
-// The daily challenge window: a stand-in until the daily challenges are built.
+// The daily challenge window: a stand-in until the daily challenges are built. Its counters reply
+// is read already: the daily trials show the entries left from it.
+#include "engine/core/Handler.h"
 
 namespace Devozaz {
 
 class DailyPanel {
 public:
+    // Asks for the day's counters (once at login); the reply fills the player's used entries and
+    // purchases by challenge id.
     static void GetInfo();
+    static void Net22010_CallBack(const eng::Objs& args);
     static void ButtonOpen();
     static void ButtonClose();
     static void Refresh();

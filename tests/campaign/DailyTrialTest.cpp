@@ -5,6 +5,7 @@
 
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
+#include "src/arena/DailyPanel.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle_view/GameUIFightChange.h"
@@ -202,6 +203,35 @@ TEST_F(DailyTrialTest, EachKindReportsItsOwnDailyEventOnItsAttempts) {
         for (auto [other, name] : kinds) EXPECT_EQ(count(name), other <= kind ? 1u : 0u) << kind << " " << name;
     }
     EXPECT_TRUE(Sent().empty()) << "every attempt was refused for its level";
+}
+
+// The day's counters, asked for at login, replace what the player held: a trial opened after them
+// shows the entries its kind has left; a reply cut short leaves the counters as they were.
+TEST_F(DailyTrialTest, TheDaysCountersSetTheEntriesLeftAndAShortReplyChangesNothing) {
+    player->dailyCount[3] = 9; // yesterday's, not in the reply
+    Body counters(22010);
+    counters.Byte(2).Byte(1).Byte(2).Byte(1).Byte(2).Byte(3).Byte(0);
+    Answer(12010, {std::move(counters)});
+    DailyPanel::GetInfo();
+    Pump();
+    EXPECT_EQ(SentIds(), (std::vector<int16_t>{12010}));
+    EXPECT_EQ(player->dailyCount.size(), 2u);
+    EXPECT_EQ(player->dailyCount[1], 2);
+    EXPECT_EQ(player->dailyResetCount[1], 1);
+    EXPECT_EQ(player->dailyCount[2], 3);
+    EXPECT_EQ(player->dailyResetCount[2], 0);
+    EXPECT_FALSE(player->dailyCount.Contains(3));
+    DailyTrialPanel::ButtonOpen(1);
+    EXPECT_EQ(Trial().haveCount, 3);
+    EXPECT_EQ(Text("DailyTrialPanel/Num"), "[00FF00]3");
+
+    Body cut(22010);
+    cut.Byte(2).Byte(1).Byte(4).Byte(0); // two counters announced, one and a bit given
+    Answer(12010, {std::move(cut)});
+    DailyPanel::GetInfo();
+    Pump();
+    EXPECT_EQ(player->dailyCount[1], 2);
+    EXPECT_EQ(player->dailyCount[2], 3);
 }
 
 TEST_F(DailyTrialTest, AnAutoRunPlaysWhileEntriesAndStaminaLastThenShowsItsSteps) {
