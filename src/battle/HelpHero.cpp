@@ -2,7 +2,6 @@
 // empty places after the first flow and walk in.
 #include "src/battle/BattleManager.h"
 
-#include "src/app/NotBuilt.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/PassiveSkillData.h"
@@ -117,7 +116,8 @@ void BattleManager::AddHelpHero(int32_t siteId) {
         return;
     eng::GameObject* siteObject = battleSite ? battleSite->FindChild("Hero/" + std::to_string(siteId)) : nullptr;
     if (bd.battleIndex == 1) {
-        NotBuilt("BattleManager.CreateMod");
+        if (siteObject)
+            CreateMod(*fd, siteObject->Self());
         if (fd->hp == 0) {
             fd->hp = fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
         }

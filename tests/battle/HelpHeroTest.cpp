@@ -74,7 +74,9 @@ TEST_F(HelpHeroTest, OnAFirstPlayTheyFillTheEmptyPlacesAfterTheFirstFlow) {
         EXPECT_EQ(f->hpMax, static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*f))));
         EXPECT_EQ(f->hp, f->hpMax);
         EXPECT_EQ(f->position, (eng::Vec3{static_cast<float>(2 * s), 0, 30})) << "their site's place";
-        EXPECT_EQ(Site(s)->transform().localPosition(), (eng::Vec3{static_cast<float>(2 * s), 0, 20}));
+        // Shown 10 behind its place, the site (its model's frame) walks in and stands on it.
+        EXPECT_EQ(f->frame.Get(), Site(s)) << "no model made on the site";
+        EXPECT_EQ(Site(s)->transform().localPosition(), (eng::Vec3{static_cast<float>(2 * s), 0, 30}));
         EXPECT_TRUE(Site(s)->activeSelf());
     }
     EXPECT_EQ(manager->nowHelpHeroList->size(), 2u);
