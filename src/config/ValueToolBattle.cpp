@@ -13,6 +13,10 @@
 namespace Devozaz {
 namespace {
 
+bool Guards(const PetData& pet, const FighterData& fd) {
+    return std::find(pet.guardRange.begin(), pet.guardRange.end(), fd.site) != pet.guardRange.end();
+}
+
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // The skill's correction of the caster's (caster true) or the target's attributes.
@@ -63,12 +67,25 @@ FighterAttrs::FighterAttrs(const FighterData& fd) {
     add = &fd.attrAdd;
     change = fd.we ? &bd->heroAttrChange : &bd->enemyAttrChange;
     const PetData* pet = (fd.we ? bd->heroPet : bd->enemyPet).get();
-    if (pet && std::find(pet->guardRange.begin(), pet->guardRange.end(), fd.site) != pet->guardRange.end())
+    if (pet && Guards(*pet, fd))
         guard = &pet->guardAttr;
 }
 
+// The same sum as FighterAttrs::Get, without the sources kept between reads: a single read costs
+// less this way.
 float ValueToolBattle::GetFighterAttr(const FighterData& fd, AttributeType attr, const AttrDic* sdAttr) {
-    return FighterAttrs(fd).Get(attr, sdAttr);
+    const BattleData* bd = BattleManager::battleData.get();
+    if (!bd)
+        return 0;
+    float v = fd.attrBase.Get(attr);
+    v += fd.attrAdd.Get(attr);
+    v += (fd.we ? bd->heroAttrChange : bd->enemyAttrChange).Get(attr);
+    const PetData* pet = (fd.we ? bd->heroPet : bd->enemyPet).get();
+    if (pet && Guards(*pet, fd))
+        v += pet->guardAttr.Get(attr);
+    if (sdAttr)
+        v += sdAttr->Get(attr);
+    return v;
 }
 
 float ValueToolBattle::GetFighterAttack(const FighterData& fd) { return FighterAttrs(fd).Attack(); }
