@@ -24,8 +24,10 @@
 #include "src/battle/FighterData.h"
 #include "src/config/XmlManager.h"
 #include "src/config/XmlType.h"
+#include "src/data/FeatureDataManagers.h"
 #include "src/data/HeroData.h"
 #include "src/data/PlayerData.h"
+#include "src/data/UserDataManager.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
 
@@ -150,6 +152,23 @@ void BM_SixAgainstSixSetUp(benchmark::State& state) {
     TearDown();
 }
 BENCHMARK(BM_SixAgainstSixSetUp)->Unit(benchmark::kMicrosecond);
+
+// The fight check report of the sample's twelve fighters (the body a wave's start sends), made
+// from a set-up battle: every attribute of every fighter read and written.
+void BM_FightCheckBody(benchmark::State& state) {
+    BattleManager* bm = BuildWorld();
+    SetUpSides(*bm);
+    const BattleDataManager& checks = *UserDataManager::Instance().mBattleDataManager;
+    size_t bytes = 0;
+    for (auto _ : state)
+        bytes += checks.FightCheckBody(*BattleManager::battleData, BattleCheckType::Start).size();
+    benchmark::DoNotOptimize(bytes);
+    state.counters["reports/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+    TearDown();
+}
+BENCHMARK(BM_FightCheckBody)->Unit(benchmark::kMicrosecond);
 
 // The bare loop: twelve fighters in flat arrays with the sample's values, turns in speed order,
 // each fighter striking the first living enemy with the four rolls and the damage formula.

@@ -288,21 +288,19 @@ void BattleManager::NextFlow() {
 
 BattleManager::Fighter BattleManager::GetFastestFight() {
     float best = -1;
-    Fighter out;
-    auto look = [&](const Fighters& side) {
-        for (const Fighter& fd : side) {
+    const Fighter* out = nullptr; // the handle is copied once, for the one returned
+    for (const Fighters* side : {&battleData->hero, &battleData->enemy}) {
+        for (const Fighter& fd : *side) {
             if (Contains(flowers, fd.get()))
                 continue;
             const float speed = ValueToolBattle::GetFighterAttr(*fd, AttributeType::speed);
             if (speed > best) {
                 best = speed;
-                out = fd;
+                out = &fd;
             }
         }
-    };
-    look(battleData->hero);
-    look(battleData->enemy);
-    return out;
+    }
+    return out ? *out : nullptr;
 }
 
 std::shared_ptr<SkillData> BattleManager::GetSkill(FighterData* fd) {

@@ -105,17 +105,11 @@ void SkillTarget::GetTarget_Range(const Fighters& candidates) {
 }
 
 void SkillTarget::GetTarget_AI(const Fighters& candidates) {
-    tdd.clear();
-    tdd.reserve(candidates.size());
-    for (const Fighter& f : candidates) {
-        if (!f)
-            continue;
-        auto same = std::find_if(tdd.begin(), tdd.end(), [&](const auto& e) { return e.first == f->site; });
-        if (same != tdd.end())
-            same->second = f; // a later candidate of one site replaces the earlier
-        else
-            tdd.emplace_back(f->site, f);
-    }
+    bySite.fill(nullptr);
+    this->candidates = &candidates;
+    for (const Fighter& f : candidates)
+        if (f && f->site >= 1 && f->site <= kSites)
+            bySite[static_cast<size_t>(f->site)] = &f;
     if (focusFd) {
         td = focusFd;
         return;
@@ -130,8 +124,15 @@ void SkillTarget::GetTarget_AI(const Fighters& candidates) {
 }
 
 SkillTarget::Fighter SkillTarget::At(int32_t site) const {
-    auto it = std::find_if(tdd.begin(), tdd.end(), [site](const auto& e) { return e.first == site; });
-    return it == tdd.end() ? nullptr : it->second;
+    if (site >= 1 && site <= kSites) {
+        const Fighter* f = bySite[static_cast<size_t>(site)];
+        return f ? *f : nullptr;
+    }
+    if (!candidates)
+        return nullptr;
+    auto it = std::find_if(candidates->rbegin(), candidates->rend(),
+                           [site](const Fighter& f) { return f && f->site == site; });
+    return it == candidates->rend() ? nullptr : *it;
 }
 
 SkillTarget::Fighter SkillTarget::GetNormalTarget(int32_t lane) const {

@@ -5,9 +5,9 @@
 // site is ((site - 1) mod 3) + 1, and lane k of one side faces lane k of the other.
 #include "src/battle/BattleData.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace Devozaz {
@@ -33,11 +33,15 @@ public:
     Fighter td;      // the main target, once chosen
     Fighter focusFd; // the player's pick, or none
     Fighters tdl;    // the result
-    // Candidates by site, one entry per site; a side has at most six, so a short list of pairs
-    // is quicker than a tree made and dropped on every cast.
-    std::vector<std::pair<int32_t, Fighter>> tdd;
 
 private:
+    // The candidates by site while choosing: a later candidate of one site replaces the earlier.
+    // The sites of a line-up (1-6) are indexed; any other is looked for along the candidates.
+    // Both point into the side being chosen from, which outlives the choice.
+    static constexpr int32_t kSites = 6;
+    std::array<const Fighter*, kSites + 1> bySite{};
+    const Fighters* candidates = nullptr;
+
     void GetTarget();
     void GetTarget_Range(const Fighters& candidates);
     void GetTarget_AI(const Fighters& candidates);

@@ -79,13 +79,12 @@ void GivePassiveBuff(const PassiveSkillData& p, FighterData* owner, FighterData*
 
 } // namespace
 
-SkillValue::SkillValue(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, std::shared_ptr<SkillData> sd)
-    : battleData(std::move(bd)), skillData(std::move(sd)), myData(std::move(m)), targetData(std::move(tfds)),
-      replayed_(Recorded() != nullptr) {
-    InitHurtValue();
+SkillValue::SkillValue(std::shared_ptr<BattleData> bd, Fighter m, const Fighters& tfds, std::shared_ptr<SkillData> sd)
+    : battleData(std::move(bd)), skillData(std::move(sd)), myData(std::move(m)), replayed_(Recorded() != nullptr) {
+    InitHurtValue(tfds);
 }
 
-void SkillValue::InitHurtValue() {
+void SkillValue::InitHurtValue(const Fighters& targetData) {
     isHit.clear();
     isCrit.clear();
     isWithstand.clear();

@@ -42,8 +42,9 @@ public:
         std::optional<std::vector<float>> hurtValue;
     };
 
-    // Stores the four and decides the cast at once (InitHurtValue).
-    SkillValue(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, std::shared_ptr<SkillData> sd);
+    // Decides the cast on the targets tfds at once (InitHurtValue); the grids below follow their
+    // order. The list itself is the caller's (the cast keeps it): only the decision is kept here.
+    SkillValue(std::shared_ptr<BattleData> bd, Fighter m, const Fighters& tfds, std::shared_ptr<SkillData> sd);
 
     // Applies hit combo (from 0) on target index: its value to td, and the caster's life steal.
     // True when the hit landed; nothing is applied (and true) without a battle or for a Buff skill.
@@ -68,7 +69,7 @@ public:
     // Help trigger of the damaged fighters' side (Hurted).
     void JudgeHelpSkill(SkillTriggerType type, const Fighters& trigger);
 
-    // A value per target (in the order of targetData) and per hit, read as grid[target][hit]. A
+    // A value per target (in the order of the targets) and per hit, read as grid[target][hit]. A
     // cast gives every target the same number of hits, so the grid is one block, not a list per
     // target; a cast's usual grid (six targets of up to four hits) is kept in place, so the five
     // grids of a cast take no allocation of their own.
@@ -163,7 +164,6 @@ public:
     std::shared_ptr<BattleData> battleData;
     std::shared_ptr<SkillData> skillData;
     Fighter myData;
-    Fighters targetData;
     bool hasCrit = false;
     // A trigger combo's joined values, one entry per combo target.
     std::vector<bool> cCrit, cWithstand, cIgnoreDefense;
@@ -176,7 +176,7 @@ private:
     // same for the whole of the decision, so asked once.
     bool replayed_ = false;
 
-    void InitHurtValue();
+    void InitHurtValue(const Fighters& targetData);
     // A passive's trigger roll for the fighter fid; a passive that fires starts its cool-down.
     static bool PassiveFires(PassiveSkillData& p, int32_t fid);
     // The passives of one side's combo table for a trigger kind, as they are now.

@@ -13,11 +13,8 @@
 namespace Devozaz {
 namespace {
 
-float Scaled(const FighterData& fd, AttributeType add, AttributeType base, AttributeType radio,
-             const AttrDic* sdAttr = nullptr) {
-    return ValueToolBattle::GetFighterAttr(fd, add, sdAttr) +
-           ValueToolBattle::GetFighterAttr(fd, base, sdAttr) *
-               (1.0f + ValueToolBattle::GetFighterAttr(fd, radio, sdAttr) / 10000.0f);
+bool Guards(const PetData& pet, const FighterData& fd) {
+    return std::find(pet.guardRange.begin(), pet.guardRange.end(), fd.site) != pet.guardRange.end();
 }
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -62,6 +59,20 @@ std::optional<AttributeType> KindBonus(const FighterData& tfd) {
 
 } // namespace
 
+FighterAttrs::FighterAttrs(const FighterData& fd) {
+    const BattleData* bd = BattleManager::battleData.get();
+    if (!bd)
+        return;
+    base = &fd.attrBase;
+    add = &fd.attrAdd;
+    change = fd.we ? &bd->heroAttrChange : &bd->enemyAttrChange;
+    const PetData* pet = (fd.we ? bd->heroPet : bd->enemyPet).get();
+    if (pet && Guards(*pet, fd))
+        guard = &pet->guardAttr;
+}
+
+// The same sum as FighterAttrs::Get, without the sources kept between reads: a single read costs
+// less this way.
 float ValueToolBattle::GetFighterAttr(const FighterData& fd, AttributeType attr, const AttrDic* sdAttr) {
     const BattleData* bd = BattleManager::battleData.get();
     if (!bd)
@@ -70,27 +81,27 @@ float ValueToolBattle::GetFighterAttr(const FighterData& fd, AttributeType attr,
     v += fd.attrAdd.Get(attr);
     v += (fd.we ? bd->heroAttrChange : bd->enemyAttrChange).Get(attr);
     const PetData* pet = (fd.we ? bd->heroPet : bd->enemyPet).get();
-    if (pet && std::find(pet->guardRange.begin(), pet->guardRange.end(), fd.site) != pet->guardRange.end())
+    if (pet && Guards(*pet, fd))
         v += pet->guardAttr.Get(attr);
     if (sdAttr)
         v += sdAttr->Get(attr);
     return v;
 }
 
-float ValueToolBattle::GetFighterAttack(const FighterData& fd) {
-    return Scaled(fd, AttributeType::attackAdd, AttributeType::attack, AttributeType::attackRadio);
-}
+float ValueToolBattle::GetFighterAttack(const FighterData& fd) { return FighterAttrs(fd).Attack(); }
 
 float ValueToolBattle::GetFighterHP(const FighterData& fd) {
-    return Scaled(fd, AttributeType::hpAdd, AttributeType::hp, AttributeType::hpRadio);
+    return FighterAttrs(fd).Scaled(AttributeType::hpAdd, AttributeType::hp, AttributeType::hpRadio);
 }
 
 float ValueToolBattle::GetFightPhyDefence(const FighterData& fd) {
-    return Scaled(fd, AttributeType::phyDefenseAdd, AttributeType::phyDefense, AttributeType::phyDefenseRadio);
+    return FighterAttrs(fd).Scaled(AttributeType::phyDefenseAdd, AttributeType::phyDefense,
+                                   AttributeType::phyDefenseRadio);
 }
 
 float ValueToolBattle::GetFightMagicDefence(const FighterData& fd) {
-    return Scaled(fd, AttributeType::magicDefenseAdd, AttributeType::magicDefense, AttributeType::magicDefenseRadio);
+    return FighterAttrs(fd).Scaled(AttributeType::magicDefenseAdd, AttributeType::magicDefense,
+                                   AttributeType::magicDefenseRadio);
 }
 
 bool ValueToolBattle::JudgeHit(const FighterData& fd, const FighterData& tfd, const SkillData& sd) {
@@ -146,7 +157,9 @@ float ValueToolBattle::GetSkillHurt(const FighterData& fd, const FighterData& tf
                                     bool isWithstand, bool isIgnoreDefense) {
     const AttrDic* own = Correction(sd, true);
     const AttrDic* their = Correction(sd, false);
-    const float A = Scaled(fd, AttributeType::attackAdd, AttributeType::attack, AttributeType::attackRadio, own);
+    const FighterAttrs mine(fd);
+    const FighterAttrs target(tfd);
+    const float A = mine.Attack(own);
     const float K = static_cast<float>(sd.hurt) / 10000.0f;
     const float B = sd.baseValue;
     if (sd.skillType == SkillType::Cute)
@@ -159,23 +172,21 @@ float ValueToolBattle::GetSkillHurt(const FighterData& fd, const FighterData& tf
         const AttributeType def = magic ? AttributeType::magicDefense : AttributeType::phyDefense;
         const AttributeType radio = magic ? AttributeType::magicDefenseRadio : AttributeType::phyDefenseRadio;
         const AttributeType add = magic ? AttributeType::magicDefenseAdd : AttributeType::phyDefenseAdd;
-        D = GetFighterAttr(tfd, def, their) * (1.0f + GetFighterAttr(tfd, radio, their) / 10000.0f) +
-            GetFighterAttr(tfd, add, their);
+        D = target.Get(def, their) * (1.0f + target.Get(radio, their) / 10000.0f) + target.Get(add, their);
     }
     float C = 1;
     if (isCrit)
-        C = std::clamp(1.5f + GetFighterAttr(fd, AttributeType::critHurt, own) / 10000.0f -
-                           GetFighterAttr(tfd, AttributeType::offsetCritHurt, their) / 10000.0f,
+        C = std::clamp(1.5f + mine.Get(AttributeType::critHurt, own) / 10000.0f -
+                           target.Get(AttributeType::offsetCritHurt, their) / 10000.0f,
                        1.0f, 999999.0f);
     const AttributeType kind = magic ? AttributeType::magicWithstand : AttributeType::phyWithstand;
-    const float W = (10000.0f - GetFighterAttr(tfd, kind, their)) / 10000.0f;
-    const float H = 1.0f + (GetFighterAttr(fd, AttributeType::hurtAdd, own) -
-                            GetFighterAttr(tfd, AttributeType::reduceHurt, their)) /
+    const float W = (10000.0f - target.Get(kind, their)) / 10000.0f;
+    const float H = 1.0f + (mine.Get(AttributeType::hurtAdd, own) - target.Get(AttributeType::reduceHurt, their)) /
                                10000.0f;
     const float w = isWithstand ? 0.5f : 1.0f;
     float V = -(w * ((B + K * (A - D)) * C) * W * H);
     if (std::optional<AttributeType> bonus = KindBonus(tfd)) {
-        const float b = GetFighterAttr(fd, *bonus);
+        const float b = mine.Get(*bonus);
         if (b != 0)
             V = V * (1.0f + b / 10000.0f);
     }

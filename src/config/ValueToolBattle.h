@@ -19,6 +19,40 @@ namespace Devozaz {
 class FighterData;
 class SkillData;
 
+// Where a fighter's attributes come from in the running battle, found once for several reads of
+// one fighter (a damage formula, a fight check entry); a read sums them as GetFighterAttr does.
+// Holds pointers into the battle and the fighter: made and used within one call, never kept.
+class FighterAttrs {
+public:
+    explicit FighterAttrs(const FighterData& fd);
+
+    float Get(AttributeType attr, const AttrDic* sdAttr = nullptr) const {
+        if (!base)
+            return 0;
+        float v = base->Get(attr);
+        v += add->Get(attr);
+        v += change->Get(attr);
+        if (guard)
+            v += guard->Get(attr);
+        if (sdAttr)
+            v += sdAttr->Get(attr);
+        return v;
+    }
+    // add + base * (1 + radio / 10000).
+    float Scaled(AttributeType add, AttributeType base, AttributeType radio, const AttrDic* sdAttr = nullptr) const {
+        return Get(add, sdAttr) + Get(base, sdAttr) * (1.0f + Get(radio, sdAttr) / 10000.0f);
+    }
+    float Attack(const AttrDic* sdAttr = nullptr) const {
+        return Scaled(AttributeType::attackAdd, AttributeType::attack, AttributeType::attackRadio, sdAttr);
+    }
+
+private:
+    const AttrDic* base = nullptr; // null without a running battle
+    const AttrDic* add = nullptr;
+    const AttrDic* change = nullptr; // the fighter's side's
+    const AttrDic* guard = nullptr;  // the side's pet's, when it guards the fighter's site
+};
+
 class ValueToolBattle {
 public:
     static float GetFighterAttr(const FighterData& fd, AttributeType attr, const AttrDic* sdAttr = nullptr);

@@ -7,6 +7,8 @@
 #include "src/net/SendPackage.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -31,20 +33,46 @@ constexpr AttributeType kAttributes[] = {
     AttributeType::speed,
 };
 
+// Writes v big-endian at `at`, as SendPackage::addInt appends it; returns the next place.
+uint8_t* PutInt(uint8_t* at, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    at[0] = static_cast<uint8_t>(u >> 24);
+    at[1] = static_cast<uint8_t>(u >> 16);
+    at[2] = static_cast<uint8_t>(u >> 8);
+    at[3] = static_cast<uint8_t>(u);
+    return at + 4;
+}
+
+constexpr size_t kEntryBytes = 77;
+
+// One fighter's entry: fid, site, hit points, their maximum, attack, the magic and physical
+// defences, then kAttributes. The fighter's attribute sources are found once for all of them.
+void PutEntry(uint8_t* at, const FighterData& fd) {
+    const FighterAttrs a(fd);
+    at = PutInt(at, fd.fid);
+    *at++ = static_cast<uint8_t>(fd.site & 0xFF);
+    at = PutInt(at, Whole(fd.hp));
+    at = PutInt(at, Whole(fd.hpMax));
+    at = PutInt(at, Whole(a.Attack()));
+    at = PutInt(at, Whole(a.Scaled(AttributeType::magicDefenseAdd, AttributeType::magicDefense,
+                                   AttributeType::magicDefenseRadio)));
+    at = PutInt(at, Whole(a.Scaled(AttributeType::phyDefenseAdd, AttributeType::phyDefense,
+                                   AttributeType::phyDefenseRadio)));
+    for (AttributeType t : kAttributes)
+        at = PutInt(at, Whole(a.Get(t)));
+}
+
+static_assert(4 + 1 + 4 * 5 + 4 * std::size(kAttributes) == kEntryBytes);
+
 void Fill(SendPackage& p, const BattleData& bd, BattleCheckType checkType) {
-    p.send.reserve(p.send.size() + 2 + 77 * bd.allFighters.size());
     p.addByte(static_cast<uint8_t>(checkType));
     p.addByte(static_cast<uint8_t>(bd.allFighters.size() & 0xFF));
+    // The entries are written in place behind what the message holds so far.
+    size_t at = p.send.size();
+    p.send.resize(at + kEntryBytes * bd.allFighters.size());
     for (const auto& [fid, fd] : bd.allFighters) {
-        p.addInt(fd->fid);
-        p.addByte(static_cast<uint8_t>(fd->site & 0xFF));
-        p.addInt(Whole(fd->hp));
-        p.addInt(Whole(fd->hpMax));
-        p.addInt(Whole(ValueToolBattle::GetFighterAttack(*fd)));
-        p.addInt(Whole(ValueToolBattle::GetFightMagicDefence(*fd)));
-        p.addInt(Whole(ValueToolBattle::GetFightPhyDefence(*fd)));
-        for (AttributeType a : kAttributes)
-            p.addInt(Whole(ValueToolBattle::GetFighterAttr(*fd, a)));
+        PutEntry(p.send.data() + at, *fd);
+        at += kEntryBytes;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "src/config/ValueToolBattle.h"
 #include "src/data/FeatureDataManagers.h"
+#include "src/data/PetData.h"
 #include "src/data/UserDataManager.h"
 
 #include "engine/core/World.h"
@@ -91,6 +92,44 @@ TEST_F(FightCheckTest, AnEntryCarriesEveryValueTruncatedWithSpeedLast) {
                                             whole(ValueToolBattle::GetFightMagicDefence(*f)),
                                             whole(ValueToolBattle::GetFightPhyDefence(*f)), 9, 10, 11, 12, 13, 14, 15,
                                             16, 17, 18, 27, 28, 26}));
+}
+
+// An entry reports a fighter's values in the battle: its own base and gains, its side's change and
+// the side's pet where it guards the fighter's site; never the other side's.
+TEST_F(FightCheckTest, AnEntrySumsTheFightersSideAndGuardingPet) {
+    Fighter hero = Add(2, {{AttributeType::attack, 100}, {AttributeType::speed, 20}, {AttributeType::phyDefense, 50}});
+    Fighter enemy = Add(102, {{AttributeType::attack, 100}, {AttributeType::speed, 20}});
+    hero->attrAdd[AttributeType::speed] = 1;
+    hero->attrAdd[AttributeType::phyDefenseRadio] = 5000;
+    battle->heroAttrChange[AttributeType::speed] = 2;
+    battle->heroAttrChange[AttributeType::attackAdd] = 10;
+    battle->enemyAttrChange[AttributeType::speed] = 40;
+    auto pet = std::make_shared<PetData>(1, 1, 1, QualityType::White);
+    pet->guardRange = {2};
+    pet->guardAttr[AttributeType::speed] = 3;
+    pet->guardAttr[AttributeType::attack] = 7;
+    battle->heroPet = pet;
+    const std::vector<uint8_t> b = Body(BattleCheckType::Start);
+    ASSERT_EQ(b.size(), 2u + 2u * 77u);
+    struct Want {
+        const char* what;
+        size_t entry; // in the order the fighters were added
+        size_t field; // 0 fid, then the 4-byte values after the site byte: 1 hp ... 5 physical defence, 18 speed
+        int32_t value;
+    };
+    const Want wants[] = {
+        {"our fid", 0, 0, 2},
+        {"our attack: side's attackAdd + (base + pet)", 0, 3, 117},
+        {"our physical defence scaled by the gained radio", 0, 5, 75},
+        {"our speed from all four sources", 0, 18, 26},
+        {"their fid", 1, 0, 102},
+        {"their attack: no pet of theirs, none of ours", 1, 3, 100},
+        {"their speed with their side's change only", 1, 18, 60},
+    };
+    for (const Want& w : wants) {
+        const size_t entry = 2 + 77 * w.entry;
+        EXPECT_EQ(IntAt(b, w.field == 0 ? entry : entry + 5 + 4 * (w.field - 1)), w.value) << w.what;
+    }
 }
 
 TEST_F(FightCheckTest, HitPointsTruncateTowardZero) {

@@ -88,6 +88,29 @@ TEST_F(SkillHurtTest, DamageAsATable) {
     }
 }
 
+// The damage formula reads each side's attributes in the battle: the caster's with the skill's
+// correction of the caster, the target's with its correction of the target and its side's pet.
+TEST_F(SkillHurtTest, DamageReadsTheCorrectionsTheSidesAndTheGuardingPet) {
+    Fighter caster = Add(1, {{A::attack, 100}});
+    Fighter target = Add(102, {{A::phyDefense, 20}});
+    battle->heroAttrChange[A::attack] = 50;
+    auto sd = Skill(SkillType::Physics);
+    sd->correctAttr = AttrDic{{A::attack, 50}};
+    sd->correctTargetAttr = AttrDic{{A::phyDefense, 30}};
+    EXPECT_FLOAT_EQ(ValueToolBattle::GetSkillHurt(*caster, *target, *sd, false, false, false), -150)
+        << "(100 + 50 + 50) - (20 + 30)";
+    auto pet = std::make_shared<PetData>(1, 1, 1, QualityType::White);
+    pet->guardRange = {2};
+    pet->guardAttr[A::phyDefense] = 50;
+    battle->enemyPet = pet;
+    EXPECT_FLOAT_EQ(ValueToolBattle::GetSkillHurt(*caster, *target, *sd, false, false, false), -100)
+        << "their pet guards site 2";
+    battle->heroPet = pet;
+    battle->enemyPet.reset();
+    EXPECT_FLOAT_EQ(ValueToolBattle::GetSkillHurt(*caster, *target, *sd, false, false, false), -150)
+        << "our pet guards none of theirs";
+}
+
 TEST_F(SkillHurtTest, AttributesInBattleAddTheSideThePetAndTheCorrection) {
     Fighter hero = Add(2, {{A::attack, 100}});
     Fighter enemy = Add(102, {{A::attack, 100}});

@@ -125,6 +125,25 @@ TEST_F(SkillTargetTest, AreasAroundTheMainTarget) {
     }
 }
 
+// Two fighters on one site: the later one in the side stands there, on a line-up site and off it
+// (a site 0 fighter's row is sites 0 and 3).
+TEST_F(SkillTargetTest, OfTwoFightersOnOneSiteTheLaterStandsThere) {
+    auto caster = Caster(1);
+    Stand(2, false);
+    auto later = Stand(2, false);
+    Stand(1, false);
+    SkillTarget line(caster, Skill(T::Enemy, R::Line), EnemyAt(1));
+    EXPECT_EQ(line.GetTargetList().size(), 2u);
+    EXPECT_EQ(line.GetTargetList().back(), later) << "site 2 of the front rank";
+
+    ClearEnemies();
+    auto off = Stand(0, false);
+    auto offLater = Stand(0, false);
+    auto third = Stand(3, false);
+    SkillTarget row(caster, Skill(T::Enemy, R::Row), off);
+    EXPECT_EQ(row.GetTargetList(), (SkillTarget::Fighters{offLater, third}));
+}
+
 TEST_F(SkillTargetTest, LeastHpComparesFractionsAndTiesGoToTheEarlier) {
     auto caster = Caster(1);
     auto a = Stand(3, false, 300, 1000); // 0.3
