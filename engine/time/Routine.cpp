@@ -547,7 +547,8 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
         if (ready)
             Run(task);
     }
-    Compact();
+    if (needsCompact_)
+        Compact();
 }
 
 void RoutineScheduler::Wake(RoutineHandle handle, const void* signal, bool later) {
@@ -586,7 +587,8 @@ void RoutineScheduler::ResumeEndOfFrame(const ClockState& clock) {
             Run(task);
         }
     }
-    Compact();
+    if (needsCompact_)
+        Compact();
 }
 
 int64_t RoutineScheduler::EndOfFrameTarget(const ClockState& clock, bool inFrame) const {
