@@ -488,8 +488,8 @@ void RoutineScheduler::ResumeDueInOrder(const ClockState& clock) {
         });
     for (size_t k = 0; k < due_.size(); ++k) {
         RoutineTask* task = due_[k];
-        // An earlier one may have stopped or re-armed it.
-        if (!Due(task, clock))
+        // An earlier one may have stopped or re-armed it (before the first, none has run).
+        if (k > 0 && !Due(task, clock))
             continue;
         if (!OwnerLive(task)) {
             Finish(task);
