@@ -12,10 +12,12 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/time/Routine.h"
 #include "src/app/GameControl.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
@@ -169,6 +171,36 @@ void BM_FightCheckBody(benchmark::State& state) {
     TearDown();
 }
 BENCHMARK(BM_FightCheckBody)->Unit(benchmark::kMicrosecond);
+
+// The frame loop as a battle drives it, without the battle: one routine in cast waits (which stand
+// still while paused) and one pending timer, on the virtual clock. Frames per second: the fixed
+// cost that each of a battle's ~250 frames pays before anything of the battle runs.
+class Caster : public eng::Component {};
+
+eng::Routine CastWaits(const bool* paused) {
+    for (;;)
+        co_await eng::WaitHeld(0.2f, *paused);
+}
+
+void BM_BattleFrameLoop(benchmark::State& state) {
+    eng::Log::SetConsole(false);
+    eng::World::Reset();
+    static const bool paused = false;
+    auto* caster = eng::GameObject::Create("caster")->AddComponent<Caster>();
+    caster->Invoke("Remove", [] {}, 1e9f);
+    caster->StartRoutine(CastWaits(&paused), "CastWaits");
+    eng::World& world = eng::World::Current();
+    int64_t frames = 0;
+    for (auto _ : state)
+        frames += world.TickToNextDue() ? 1 : 0;
+    benchmark::DoNotOptimize(frames);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    eng::World::Reset();
+}
+BENCHMARK(BM_BattleFrameLoop);
+// A fixed number of frames, for instruction counts (callgrind) that compare across builds.
+BENCHMARK(BM_BattleFrameLoop)->Iterations(100000);
 
 // The bare loop: twelve fighters in flat arrays with the sample's values, turns in speed order,
 // each fighter striking the first living enemy with the four rolls and the damage formula.

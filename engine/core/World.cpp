@@ -114,16 +114,25 @@ bool World::TickToNextDue() {
 }
 
 void World::RunFrame() {
-    scenes_->Step(*this);
-    RunStarts();
-    RunUpdates(false);
+    // Most frames of a battle have one routine to resume and nothing else to do: a phase with
+    // nothing queued is not entered.
+    if (!scenes_->pending.empty())
+        scenes_->Step(*this);
+    if (!startQueue_.empty())
+        RunStarts();
+    if (!updates_.entries.empty())
+        RunUpdates(false);
     routines_->ResumeFrame(clock_);
     timers_->Fire(clock_);
-    RunUpdates(true);
+    if (!lateUpdates_.entries.empty())
+        RunUpdates(true);
     routines_->ResumeEndOfFrame(clock_);
-    RunDestroys();
-    Compact();
-    FreeBuried();
+    if (!destroyQueue_.empty())
+        RunDestroys();
+    if (componentsDirty_)
+        Compact();
+    if (!componentSweep_.empty() || !buriedObjects_.empty())
+        FreeBuried();
     inFrame_ = false;
 }
 

@@ -436,43 +436,41 @@ RoutineScheduler::FrameAsk RoutineScheduler::Ask(const ClockState& clock) const 
     return ask;
 }
 
+inline RoutineScheduler::Turn RoutineScheduler::TurnOf(const RoutineTask* task, const ClockState& clock) const {
+    if (task->finished || task->running || task->stopRequested || task->wait == WaitKind::EndOfFrame ||
+        task->wait == WaitKind::None || clock.frameCount <= task->waitFrame)
+        return Turn::Pass;
+    if (task->wait == WaitKind::Seconds && task->held && *task->held)
+        return Turn::Hold;
+    if (!OwnerLive(task))
+        return Turn::Gone;
+    bool ready = false;
+    switch (task->wait) {
+    case WaitKind::NextFrame: ready = true; break;
+    case WaitKind::Seconds: ready = clock.time + Slack(clock) >= task->until; break;
+    case WaitKind::Realtime: ready = clock.realtime + kEpsilon >= task->until; break;
+    case WaitKind::Until:
+    case WaitKind::While: {
+        const bool holds = (*task->predicate)();
+        ready = task->wait == WaitKind::Until ? holds : !holds;
+        break;
+    }
+    case WaitKind::Signal: ready = task->signaled; break;
+    default: break;
+    }
+    return ready ? Turn::Resume : Turn::Stay;
+}
+
 bool RoutineScheduler::WouldResumeNow(const ClockState& clock) const {
     for (uint32_t i : active_) {
-        const RoutineTask* task = tasks_[i].get();
-        // As the frame's pass over the routines picks them.
-        if (task->finished || task->running || task->stopRequested || task->wait == WaitKind::EndOfFrame ||
-            task->wait == WaitKind::None || clock.frameCount <= task->waitFrame)
-            continue;
-        if (task->wait == WaitKind::Seconds && task->held && *task->held)
-            continue;
-        if (!OwnerLive(task))
-            return true;
-        switch (task->wait) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds:
-            if (clock.time + Slack(clock) >= task->until)
-                return true;
-            break;
-        case WaitKind::Realtime:
-            if (clock.realtime + kEpsilon >= task->until)
-                return true;
-            break;
-        case WaitKind::Until:
-        case WaitKind::While:
-            try {
-                const bool holds = (*task->predicate)();
-                if (holds == (task->wait == WaitKind::Until))
-                    return true;
-            } catch (...) {
-                return true; // the frame's own look logs it and ends the routine
-            }
-            break;
-        case WaitKind::Signal:
-            if (task->signaled)
-                return true;
-            break;
-        default: break;
+        Turn turn = Turn::Pass;
+        try {
+            turn = TurnOf(tasks_[i].get(), clock);
+        } catch (...) {
+            return true; // the frame's own look logs it and ends the routine
         }
+        if (turn == Turn::Gone || turn == Turn::Resume)
+            return true;
     }
     return false;
 }
@@ -490,8 +488,8 @@ void RoutineScheduler::ResumeDueInOrder(const ClockState& clock) {
         });
     for (size_t k = 0; k < due_.size(); ++k) {
         RoutineTask* task = due_[k];
-        // An earlier one may have stopped or re-armed it.
-        if (!Due(task, clock))
+        // An earlier one may have stopped or re-armed it (before the first, none has run).
+        if (k > 0 && !Due(task, clock))
             continue;
         if (!OwnerLive(task)) {
             Finish(task);
@@ -507,47 +505,31 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
     size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineTask* task = tasks_[active_[i]].get();
-        if (task->finished || task->running || task->stopRequested)
-            continue;
-        if (task->wait == WaitKind::EndOfFrame || task->wait == WaitKind::None || clock.frameCount <= task->waitFrame)
-            continue;
-        if (task->wait == WaitKind::Seconds && task->held && *task->held) {
-            task->until += clock.deltaTime; // stands still while held
-            continue;
-        }
-        if (!OwnerLive(task)) {
+        Turn turn = Turn::Pass;
+        try {
+            turn = TurnOf(task, clock);
+        } catch (const std::exception& e) {
+            Log::Error("Routine '" + task->name + "' of '" + (task->owner ? task->owner->name() : std::string()) +
+                       "' failed in its wait: " + e.what());
             Finish(task);
             continue;
         }
-        bool ready = false;
-        switch (task->wait) {
-        case WaitKind::NextFrame: ready = true; break;
-        case WaitKind::Seconds: ready = clock.time + Slack(clock) >= task->until; break;
-        case WaitKind::Realtime: ready = clock.realtime + kEpsilon >= task->until; break;
-        case WaitKind::Until:
-        case WaitKind::While:
-            try {
-                bool holds = (*task->predicate)();
-                ready = task->wait == WaitKind::Until ? holds : !holds;
-            } catch (const std::exception& e) {
-                Log::Error("Routine '" + task->name + "' of '" + task->owner->name() + "' failed in its wait: " +
-                           e.what());
+        switch (turn) {
+        case Turn::Pass: break;
+        case Turn::Hold: task->until += clock.deltaTime; break; // stands still while held
+        case Turn::Gone: Finish(task); break;
+        case Turn::Resume:
+        case Turn::Stay:
+            // A condition may have stopped its own routine.
+            if (task->finished || task->stopRequested)
                 Finish(task);
-                continue;
-            }
-            // The predicate may have stopped its own routine.
-            if (task->finished || task->stopRequested) {
-                Finish(task);
-                continue;
-            }
+            else if (turn == Turn::Resume)
+                Run(task);
             break;
-        case WaitKind::Signal: ready = task->signaled; break;
-        default: break;
         }
-        if (ready)
-            Run(task);
     }
-    Compact();
+    if (needsCompact_)
+        Compact();
 }
 
 void RoutineScheduler::Wake(RoutineHandle handle, const void* signal, bool later) {
@@ -586,7 +568,8 @@ void RoutineScheduler::ResumeEndOfFrame(const ClockState& clock) {
             Run(task);
         }
     }
-    Compact();
+    if (needsCompact_)
+        Compact();
 }
 
 int64_t RoutineScheduler::EndOfFrameTarget(const ClockState& clock, bool inFrame) const {

@@ -94,6 +94,10 @@ private:
     void Compact();
     void ResumeDueInOrder(const ClockState& clock);
     bool Due(const RoutineTask* task, const ClockState& clock) const;
+    // What the frame's pass does with a routine now; asked by the pass and by the virtual clock's
+    // look ahead alike. A condition is asked here, and what it throws passes on.
+    enum class Turn : uint8_t { Pass, Hold, Gone, Resume, Stay };
+    Turn TurnOf(const RoutineTask* task, const ClockState& clock) const;
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::vector<uint32_t> free_;

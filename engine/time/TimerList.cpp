@@ -1,6 +1,7 @@
 #include "engine/time/TimerList.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
@@ -18,8 +19,17 @@ constexpr int kMaxCatchUp = 1000;
 
 void TimerList::Add(Component* owner, std::string name, std::function<void()> fn, float delay, float rate, bool repeat) {
     const ClockState& clock = World::Current().clock();
-    timers_.push_back(Timer{owner, std::move(name), std::move(fn), clock.time + std::max(0.0f, delay),
-                            static_cast<double>(rate), clock.frameCount, repeat, false});
+    const double next = clock.time + std::max(0.0f, delay);
+    if (timers_.empty() && !needsCompact_) {
+        earliest_ = next;
+        earliestKnown_ = true;
+    } else {
+        earliest_ = std::min(earliest_, next);
+    }
+    timers_.push_back(Timer{owner, std::move(name), std::move(fn), next, static_cast<double>(rate), clock.frameCount,
+                            repeat, false});
+    lastAddFrame_ = clock.frameCount;
+    ++pending_;
     ++owner->timerCount_;
 }
 
@@ -28,7 +38,20 @@ void TimerList::Drop(Timer& t) {
         return;
     t.cancelled = true;
     --t.owner->timerCount_;
+    --pending_;
     needsCompact_ = true;
+    earliestKnown_ = false;
+}
+
+double TimerList::Earliest() {
+    if (!earliestKnown_) {
+        earliest_ = std::numeric_limits<double>::infinity();
+        for (const Timer& t : timers_)
+            if (!t.cancelled)
+                earliest_ = std::min(earliest_, t.next);
+        earliestKnown_ = true;
+    }
+    return earliest_;
 }
 
 void TimerList::Cancel(Component* owner, std::string_view name) {
@@ -48,8 +71,17 @@ bool TimerList::IsInvoking(const Component* owner, std::string_view name) const 
                        [&](const Timer& t) { return !t.cancelled && t.owner == owner && t.name == name; });
 }
 
-TimerList::FrameAsk TimerList::Ask(const ClockState& clock) const {
+TimerList::FrameAsk TimerList::Ask(const ClockState& clock) {
     FrameAsk ask;
+    const double earliest = Earliest();
+    // Only timers added in this frame can be fresh; with none, the earliest one answers alone.
+    if (lastAddFrame_ < clock.frameCount) {
+        if (pending_ > 0) {
+            ask.nextDue = earliest;
+            ask.now = clock.time + (clock.jumps ? 0 : kEpsilon) >= earliest;
+        }
+        return ask;
+    }
     for (const Timer& t : timers_) {
         if (t.cancelled)
             continue;
@@ -64,6 +96,11 @@ TimerList::FrameAsk TimerList::Ask(const ClockState& clock) const {
 }
 
 void TimerList::Fire(const ClockState& clock) {
+    // The slack of the real clock also on the virtual one: a repeating timer within it is set
+    // forward below even when it does not fire.
+    if (!needsCompact_ && clock.time + kEpsilon < Earliest())
+        return; // none is due
+    earliestKnown_ = false; // fired ones move on or go
     size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
         for (int shots = 0; shots < kMaxCatchUp; ++shots) {

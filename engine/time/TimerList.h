@@ -2,6 +2,7 @@
 // Engine-internal: Invoke and InvokeRepeating timers of one world, on the scaled clock.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,7 @@ public:
         bool fresh = false;
         double nextDue = -1;
     };
-    FrameAsk Ask(const ClockState& clock) const;
+    FrameAsk Ask(const ClockState& clock);
     size_t Count() const { return timers_.size(); }
 
 private:
@@ -45,8 +46,15 @@ private:
         bool cancelled;
     };
     void Drop(Timer& t);
+    // The earliest due time of a pending timer (infinity for none), found again after a change
+    // that may have raised it: most frames then fire nothing and look at no timer.
+    double Earliest();
 
     std::vector<Timer> timers_;
+    double earliest_ = std::numeric_limits<double>::infinity();
+    bool earliestKnown_ = true; // else earliest_ is only a lower bound
+    size_t pending_ = 0;        // timers not cancelled
+    int64_t lastAddFrame_ = -1; // the frame the last timer was added in
     bool needsCompact_ = false;
 };
 

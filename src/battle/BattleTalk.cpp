@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,21 +44,29 @@ eng::Routine BattleManager::ShowTaskTalk(int32_t id) {
 void BattleManager::TriggleTalk(TalkIF type, FighterData* fd) {
     if (!fd || fd->talkIF.empty())
         return;
-    std::vector<size_t> lines;
-    for (size_t i = 0; i < fd->talkIF.size() && i < fd->talkProbability.size() && i < fd->talk.size(); ++i)
+    // Counted and then found again rather than listed: fighters talk at every hit and turn.
+    const size_t lines = std::min({fd->talkIF.size(), fd->talkProbability.size(), fd->talk.size()});
+    int32_t matches = 0;
+    for (size_t i = 0; i < lines; ++i)
         if (fd->talkIF[i] == type)
-            lines.push_back(i);
-    if (lines.empty())
+            ++matches;
+    if (matches == 0)
         return;
-    size_t line = lines.front();
-    if (lines.size() > 1)
-        line = lines[static_cast<size_t>(
-            BattleRandom::Pick(RollWhat::talkLine, fd->fid, 0, 0, static_cast<int32_t>(lines.size())))];
+    int32_t nth = 0;
+    if (matches > 1)
+        nth = BattleRandom::Pick(RollWhat::talkLine, fd->fid, 0, 0, matches);
+    size_t line = 0;
+    for (size_t i = 0; i < lines; ++i)
+        if (fd->talkIF[i] == type && nth-- == 0) {
+            line = i;
+            break;
+        }
     if (!BattleRandom::Chance(RollWhat::talk, fd->fid, 0, 0, fd->talkProbability[line]))
         return;
-    std::vector<std::string_view> variants = TableRead::Split(fd->talk[line], '|');
-    const int32_t pick = BattleRandom::Pick(RollWhat::talkVariant, fd->fid, 0, 0, static_cast<int32_t>(variants.size()));
-    const std::string said(variants.empty() ? std::string_view{} : variants[static_cast<size_t>(pick)]);
+    const std::string_view text = fd->talk[line];
+    const int32_t pick =
+        BattleRandom::Pick(RollWhat::talkVariant, fd->fid, 0, 0, static_cast<int32_t>(TableRead::Count(text, '|')));
+    const std::string said(TableRead::Element(text, '|', static_cast<size_t>(pick)).value_or(std::string_view{}));
     DoEvent(EVENT_TALK, {fd, said, 1.0f});
 }
 

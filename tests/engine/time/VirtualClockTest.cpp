@@ -119,6 +119,108 @@ TEST(VirtualClock, InvokeTimersAreDueWaitsToo) {
     EXPECT_EQ(m[0].at, static_cast<double>(0.75f));
 }
 
+// Timers that come and go while others wait: the clock goes to the time of the earliest pending one,
+// never to one cancelled, and stops when none is left.
+struct Timers : Component {
+    Marks* out = nullptr;
+    void Mark(const char* what) { out->push_back({what, Time::timeAsDouble()}); }
+    // Cancels `name` at the end of the frame `after` seconds from now: after the frame's timers.
+    static Routine CancelLate(Timers* self, float after, const char* name) {
+        co_await WaitSeconds(after);
+        co_await EndOfFrame();
+        self->CancelInvoke(name);
+        self->Mark("cancel");
+    }
+};
+
+struct TimerScript {
+    const char* name;
+    void (*arm)(Timers*);
+    const char* expected;
+    double end; // the clock's time once nothing is left
+    int frames; // that the clock ran: one for the start, then one per time something was due
+};
+
+class VirtualClockTimers : public ::testing::TestWithParam<TimerScript> {};
+
+TEST_P(VirtualClockTimers, GoToTheEarliestPendingOne) {
+    TestDriver driver;
+    auto* t = GameObject::Create("go")->AddComponent<Timers>();
+    Marks m;
+    t->out = &m;
+    GetParam().arm(t);
+    EXPECT_EQ(RunOut(), GetParam().frames);
+    EXPECT_EQ(Order(m), GetParam().expected);
+    EXPECT_EQ(Time::timeAsDouble(), GetParam().end);
+    EXPECT_FALSE(World::Current().TickToNextDue());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VirtualClockTimers,
+    ::testing::Values(
+        TimerScript{"EarliestCancelled",
+                    [](Timers* t) {
+                        t->Invoke("A", [t] { t->Mark("A"); }, 0.5f);
+                        t->Invoke("B", [t] { t->Mark("B"); }, 1.0f);
+                        t->CancelInvoke("A");
+                    },
+                    "B@1.000000 ", 1.0, 2},
+        TimerScript{"EarliestCancelledAfterTheFrameTimers",
+                    [](Timers* t) {
+                        t->Invoke("A", [t] { t->Mark("A"); }, 0.5f);
+                        t->Invoke("B", [t] { t->Mark("B"); }, 1.0f);
+                        t->StartRoutine(Timers::CancelLate(t, 0.25f, "A"));
+                    },
+                    "cancel@0.250000 B@1.000000 ", 1.0, 3},
+        TimerScript{"EveryOneCancelledAfterTheFrameTimers",
+                    [](Timers* t) {
+                        t->Invoke("A", [t] { t->Mark("A"); }, 0.5f);
+                        t->StartRoutine(Timers::CancelLate(t, 0.25f, ""));
+                        t->StartRoutine(Timers::CancelLate(t, 0.25f, "A"));
+                    },
+                    "cancel@0.250000 cancel@0.250000 ", 0.25, 2},
+        TimerScript{"EveryOneCancelled",
+                    [](Timers* t) {
+                        t->Invoke("A", [t] { t->Mark("A"); }, 1.0f);
+                        t->CancelInvoke();
+                    },
+                    "", 0.0, 1},
+        TimerScript{"EarlierOneAddedInsideACall",
+                    [](Timers* t) {
+                        t->Invoke("A",
+                                  [t] {
+                                      t->Mark("A");
+                                      t->Invoke("C", [t] { t->Mark("C"); }, 0.25f);
+                                  },
+                                  1.0f);
+                        t->Invoke("B", [t] { t->Mark("B"); }, 2.0f);
+                    },
+                    "A@1.000000 C@1.250000 B@2.000000 ", 2.0, 4},
+        TimerScript{"NextOneCancelledByACall",
+                    [](Timers* t) {
+                        t->Invoke("A",
+                                  [t] {
+                                      t->Mark("A");
+                                      t->CancelInvoke("C");
+                                  },
+                                  0.5f);
+                        t->Invoke("C", [t] { t->Mark("C"); }, 0.75f);
+                        t->Invoke("B", [t] { t->Mark("B"); }, 1.0f);
+                    },
+                    "A@0.500000 B@1.000000 ", 1.0, 3},
+        TimerScript{"RepeatingUntilCancelled",
+                    [](Timers* t) {
+                        t->InvokeRepeating("A", [t] { t->Mark("A"); }, 0.5f, 1.0f);
+                        t->Invoke("B",
+                                  [t] {
+                                      t->Mark("B");
+                                      t->CancelInvoke("A");
+                                  },
+                                  1.75f);
+                    },
+                    "A@0.500000 A@1.500000 B@1.750000 ", 1.75, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(VirtualClock, HeldWaitStandsStillWhileHeldOnly) {
     TestDriver driver; // 1/60 s frames
     auto go = GameObject::Create("go");
