@@ -1,7 +1,9 @@
 #include "src/shop/PayPanel.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,41 @@ void PayPanel::GetVipInfo() {
     p.Send(SM_VIP_INFO, eng::Handler(&PayPanel::RefreshVipData), true);
 }
 
+int32_t PayPanel::OneParse(int32_t mode, ReceiveParse& rp) {
+    // The progress is shown only by the page's tabs, which are not built: the block is read past.
+    auto flags = [&rp](int32_t width) {
+        const int32_t n = rp.CheckCount(rp.getByte(), width);
+        for (int32_t i = 0; i < n; ++i)
+            for (int32_t w = 0; w < width; ++w) rp.getByte();
+    };
+    switch (mode) {
+    case 1: rp.getInt(); rp.getShort(); rp.getLong(); break;
+    case 2: flags(2); rp.getLong(); break;
+    case 3:
+    case 10: flags(1); rp.getLong(); rp.getInt(); break;
+    case 4: flags(1); rp.getLong(); break;
+    case 5: rp.getInt(); break;
+    case 6:
+    case 7:
+    case 8: rp.getLong(); break;
+    case 9:
+    case 13: rp.getLong(); flags(1); break;
+    case 14: {
+        rp.getLong();
+        rp.getByte();
+        rp.getInt();
+        const int32_t n = rp.CheckCount(rp.getByte(), 6);
+        for (int32_t i = 0; i < n; ++i) {
+            rp.getStringView();
+            rp.getInt();
+        }
+        break;
+    }
+    default: break; // a mode without progress
+    }
+    return mode;
+}
+
 void PayPanel::RefreshVipData(const eng::Objs&) {
     NetWorkManager* net = NetWorkManager::existing();
     if (!net) return;
@@ -38,11 +75,13 @@ void PayPanel::RefreshVipData(const eng::Objs&) {
     const uint8_t vip = rp->getByte();
     const int32_t exp = rp->getInt();
     const int32_t events = rp->CheckCount(rp->getByte(), 4);
-    if (events > 0) {
-        // Each event's progress block has a layout of its own, read by the recharge page.
-        NotBuilt("PayPanel.OneParse");
-        eng::Log::Warning("VIP data with " + std::to_string(events) + " recharge events: the player's VIP fields stay as they were");
-        return;
+    std::map<int32_t, int32_t> modes;
+    std::optional<int32_t> firstMode;
+    for (int32_t i = 0; i < events; ++i) {
+        const int32_t id = rp->getInt();
+        const int32_t mode = OneParse(id / 1000, *rp);
+        modes[mode] = id;
+        if (!firstMode) firstMode = mode;
     }
     std::vector<int32_t> levelReward(static_cast<size_t>(rp->CheckCount(rp->getByte(), 1)));
     for (int32_t& l : levelReward) l = rp->getByte();
@@ -53,6 +92,13 @@ void PayPanel::RefreshVipData(const eng::Objs&) {
     const int16_t monthDays = rp->getShort();
     const uint8_t king = rp->getByte();
     const uint8_t good = rp->getByte();
+    // The frame's storage runs on past its body (a zeroed tail), so a read there does not fail.
+    if (rp->point > rp->length) {
+        eng::Log::Error("VIP data reply cut short: the player's VIP fields stay as they were");
+        return;
+    }
+    allMode = std::move(modes);
+    if (firstMode) nowMode = *firstMode;
     player->vip = vip;
     DevozazTools::SetRes(ResType::VIPExp, exp < 0 ? 0 : exp, true);
     player->vipLevelReward = std::move(levelReward);

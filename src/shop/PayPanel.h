@@ -1,11 +1,16 @@
 #pragma once
 // The recharge page: a stand-in until recharge is built. Of its VIP data reply it keeps what the
 // rest of the client reads (the VIP level, its experience, the level gifts taken, the first
-// recharge's state, the products bought and the cards); the recharge events it carries are the
-// page's own and are not read yet.
+// recharge's state, the products bought and the cards) and the active recharge events; each
+// event's progress is the page's own and is read past.
+#include <cstdint>
+#include <map>
+
 #include "engine/core/Handler.h"
 
 namespace Devozaz {
+
+class ReceiveParse;
 
 class PayPanel {
 public:
@@ -15,6 +20,13 @@ public:
     // Asks for fresh VIP data.
     static void GetVipInfo();
     static void RefreshVipData(const eng::Objs& objs);
+    // Reads the progress block of an event of mode at rp's read position; answers the mode.
+    static int32_t OneParse(int32_t mode, ReceiveParse& rp);
+
+    // The active recharge events, mode (event id / 1000) to event id, as the last VIP data gave them.
+    static inline std::map<int32_t, int32_t> allMode;
+    // The mode of the first event the last VIP data listed.
+    static inline int32_t nowMode = 0;
 };
 
 } // namespace Devozaz

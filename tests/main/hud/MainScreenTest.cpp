@@ -25,6 +25,7 @@
 #include "src/app/UIManager.h"
 #include "src/arena/BossPanel.h"
 #include "src/arena/GameUITopTen.h"
+#include "src/arena/HolyPanel.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
@@ -33,6 +34,7 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/shop/MainStore.h"
 #include "src/shop/VIPPanel.h"
+#include "src/social/MailPanel.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/InstantBundles.h"
@@ -573,6 +575,41 @@ TEST_F(MainScreenTest, TheBagDotAtEnoughPiecesToCombine) {
         player->RemoveBackItem(31);
         player->RemoveBag(31);
     }
+}
+
+TEST_F(MainScreenTest, TheMailAndRelicNoticesLightTheirDots) {
+    ServeRoad();
+    MailPanel::newEmail = false;
+    eng::GameObject* root = screen->gameObject();
+    eng::GameObject* mail = root->FindChild("RootTopLeft/Grid2/Email/Red");
+    eng::GameObject* relic = root->FindChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/shengwu/Red");
+    eng::GameObject* training = root->FindChild("RootBottomRight/Grid/peiyang/peiyang/Red");
+    ASSERT_TRUE(mail && relic && training);
+    EXPECT_FALSE(mail->activeSelf());
+    EXPECT_FALSE(relic->activeSelf());
+    Push(Frame(30000, json::array({F("short", 600)})));
+    ASSERT_TRUE(StepUntil([&] { return mail->activeSelf(); }));
+    EXPECT_TRUE(MailPanel::newEmail);
+    EXPECT_FALSE(relic->activeSelf()) << "new mail is no relic news";
+    Push(Frame(30000, json::array({F("short", 901)})));
+    ASSERT_TRUE(StepUntil([&] { return relic->activeSelf(); }));
+    EXPECT_TRUE(training->activeSelf());
+    // Turning the relic dots off recomputes the training dot from the dots still on.
+    struct Case {
+        const char* what;
+        bool shilian;
+        bool trainingAfter;
+    };
+    for (const Case& c : {Case{"nothing else on", false, false}, Case{"the trial dot still on", true, true}}) {
+        SCOPED_TRACE(c.what);
+        HolyPanel::SetRed(true);
+        screen->shilianRed->SetActive(c.shilian);
+        HolyPanel::SetRed(false);
+        EXPECT_FALSE(relic->activeSelf());
+        EXPECT_EQ(training->activeSelf(), c.trainingAfter);
+    }
+    EXPECT_TRUE(mail->activeSelf()) << "the relic dots leave the mail dot alone";
+    MailPanel::newEmail = false;
 }
 
 TEST_F(MainScreenTest, TheNextFunctionHint) {

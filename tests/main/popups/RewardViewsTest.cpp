@@ -2,6 +2,7 @@
 // five cards, and the first-recharge panel with its claim against the sandbox.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -292,7 +293,7 @@ TEST_F(FirstPanelTest, TheVipDataSetsWhatTheBoxOffersAndABadReplyChangesNothing)
     };
     const Case cases[] = {
         {"a gift count past the body", json::array({F("byte", 2), F("int", 40), F("byte", 0), F("byte", 50), F("byte", 1)}), false},
-        {"a recharge event, whose block is the page's", json::array({F("byte", 2), F("int", 40), F("byte", 1), F("int", 1001)}), false},
+        {"a recharge event cut before its block", json::array({F("byte", 2), F("int", 40), F("byte", 1), F("int", 1001)}), false},
         {"empty", json::array(), false},
         {"whole", full, true},
     };
@@ -317,6 +318,72 @@ TEST_F(FirstPanelTest, TheVipDataSetsWhatTheBoxOffersAndABadReplyChangesNothing)
     }
     Open();
     EXPECT_TRUE(panel->buttonGet->activeSelf()) << "the reward of the first recharge waits to be claimed";
+}
+
+TEST_F(FirstPanelTest, TheVipDataReadsPastEachRechargeEventsBlockAndKeepsTheActiveEvents) {
+    using Events = std::map<int32_t, int32_t>;
+    const json end = F("long", int64_t{1767000000000});
+    struct Case {
+        const char* name;
+        json events; // count, then per event its id and progress block
+        Events allMode;
+        int32_t nowMode;
+    };
+    const Case cases[] = {
+        {"mode 1: sum, count, end", json::array({F("byte", 1), F("int", 1004), F("int", 600), F("short", 2), end}), {{1, 1004}}, 1},
+        {"mode 2: pairs of flag and count, end",
+         json::array({F("byte", 1), F("int", 2001), F("byte", 2), F("byte", 1), F("byte", 3), F("byte", 0), F("byte", 0), end}),
+         {{2, 2001}}, 2},
+        {"mode 3: states, end, total",
+         json::array({F("byte", 1), F("int", 3002), F("byte", 3), F("byte", 0), F("byte", 1), F("byte", 2), end, F("int", 980)}),
+         {{3, 3002}}, 3},
+        {"mode 5: the pool only", json::array({F("byte", 1), F("int", 5001), F("int", 12345)}), {{5, 5001}}, 5},
+        {"mode 7: the end only", json::array({F("byte", 1), F("int", 7003), end}), {{7, 7003}}, 7},
+        {"mode 9: end, then counts", json::array({F("byte", 1), F("int", 9001), end, F("byte", 2), F("byte", 4), F("byte", 0)}),
+         {{9, 9001}}, 9},
+        {"mode 13: end, then states", json::array({F("byte", 1), F("int", 13001), end, F("byte", 1), F("byte", 2)}), {{13, 13001}}, 13},
+        {"mode 14: end, play, pay, names and winnings",
+         json::array({F("byte", 1), F("int", 14002), end, F("byte", 1), F("int", 300), F("byte", 2), F("string", "Ann"),
+                      F("int", 50), F("string", "Bo"), F("int", 7)}),
+         {{14, 14002}}, 14},
+        {"an event without progress", json::array({F("byte", 1), F("int", 60003)}), {{60, 60003}}, 60},
+        {"two events: the first one's mode is the current",
+         json::array({F("byte", 2), F("int", 6001), end, F("int", 4001), F("byte", 2), F("byte", 1), F("byte", 0), end}),
+         {{6, 6001}, {4, 4001}}, 6},
+        {"none: the events end, the current mode stays", json::array({F("byte", 0)}), {}, 6},
+    };
+    json scenario = Game(json::array());
+    for (const Case& c : cases) {
+        // vip and experience; the events; one level gift, first-pay state, no products, the cards, good
+        json fields = json::array({F("byte", 4), F("int", 1500)});
+        for (const json& f : c.events) fields.push_back(f);
+        for (const json& f : {F("byte", 1), F("byte", 0), F("byte", 2), F("byte", 0), F("byte", 1), F("short", 12), F("byte", 1),
+                              F("byte", 1)})
+            fields.push_back(f);
+        scenario["game"]["turns"]["17200"].push_back(json::array({Frame(PayPanel::SM_VIP_INFO, fields)}));
+    }
+    Serve(scenario);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::LogCapture log;
+        player->vip = 0;
+        player->firstPayState = 0;
+        player->vipMonthDay = 0;
+        player->goodState = 0;
+        PayPanel::GetVipInfo();
+        ASSERT_TRUE(StepUntil([&] { return net->WaitingReplies(PayPanel::SM_VIP_INFO) == 0; }));
+        driver.Step(2);
+        EXPECT_EQ(player->vip, 4);
+        EXPECT_EQ(DevozazTools::GetRes(ResType::VIPExp), 1500);
+        EXPECT_EQ(player->vipLevelReward, std::vector<int32_t>{0});
+        EXPECT_EQ(player->firstPayState, 2);
+        EXPECT_EQ(player->vipMonthStatus, 1);
+        EXPECT_EQ(player->vipMonthDay, 12);
+        EXPECT_EQ(player->goodState, 1);
+        EXPECT_EQ(PayPanel::allMode, c.allMode);
+        EXPECT_EQ(PayPanel::nowMode, c.nowMode);
+        EXPECT_FALSE(log.Contains("read of"));
+    }
 }
 
 } // namespace
