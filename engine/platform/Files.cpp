@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -160,14 +162,18 @@ bool Files::WriteReplacing(const fs::path& file, std::span<const uint8_t> bytes,
     return Replace(file, bytes, error, false);
 }
 
-bool Files::Sync(const std::vector<fs::path>& paths, std::string* error) {
-    // Several syncs at once: the file system commits its journal once for all that wait together,
-    // where one after another each waits for a commit of its own.
-    constexpr size_t kAtOnce = 16;
+namespace {
+
+// One call's paths, taken one at a time by the caller and by whichever helpers join it.
+struct SyncBatch {
+    explicit SyncBatch(const std::vector<fs::path>& paths) : paths(paths) {}
+    const std::vector<fs::path>& paths;
     std::atomic<size_t> next{0};
+    size_t helpers = 0; // helpers working on it (under the pool's lock)
     std::mutex failedMutex;
     std::string failed;
-    auto work = [&] {
+
+    void Work() {
         for (size_t k; (k = next.fetch_add(1)) < paths.size();) {
             const fs::path& path = paths[k];
             Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -181,22 +187,83 @@ bool Files::Sync(const std::vector<fs::path>& paths, std::string* error) {
             if (failed.empty())
                 failed = std::move(why);
         }
-    };
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < std::min(kAtOnce, paths.size()); ++t) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // the rest on fewer threads
+    }
+    bool Exhausted() const { return next.load() >= paths.size(); }
+};
+
+// Helpers kept alive between syncs, so a sync does not start and end threads of its own each
+// time. The caller works on its batch too, so it never depends on a helper being free.
+class SyncPool {
+public:
+    static constexpr size_t kHelpers = 15;
+
+    // Never destroyed: a sync may still run on another thread while the process exits.
+    static SyncPool& Get() {
+        static SyncPool* pool = new SyncPool;
+        return *pool;
+    }
+
+    void Run(SyncBatch& batch) {
+        const size_t wanted = std::min(kHelpers, batch.paths.size() - 1);
+        {
+            std::lock_guard lock(mutex);
+            while (threads.size() < wanted) {
+                try {
+                    threads.emplace_back([this] { Help(); });
+                } catch (const std::system_error&) {
+                    break; // the rest on fewer threads
+                }
+            }
+            batches.push_back(&batch);
+        }
+        wake.notify_all();
+        batch.Work();
+        std::unique_lock lock(mutex);
+        std::erase(batches, &batch);
+        done.wait(lock, [&] { return batch.helpers == 0; });
+    }
+
+private:
+    void Help() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return !batches.empty(); });
+            SyncBatch* batch = batches.front();
+            if (batch->Exhausted()) {
+                // Every path is taken; its caller waits only for the helpers already on it.
+                batches.pop_front();
+                continue;
+            }
+            ++batch->helpers;
+            lock.unlock();
+            batch->Work();
+            lock.lock();
+            --batch->helpers;
+            done.notify_all();
         }
     }
-    work();
-    for (std::thread& t : helpers)
-        t.join();
-    if (failed.empty())
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable done;
+    std::deque<SyncBatch*> batches;
+    std::vector<std::thread> threads;
+};
+
+} // namespace
+
+bool Files::Sync(const std::vector<fs::path>& paths, std::string* error) {
+    // Several syncs at once: the file system commits its journal once for all that wait together,
+    // where one after another each waits for a commit of its own.
+    SyncBatch batch{paths};
+    if (paths.size() > 1)
+        SyncPool::Get().Run(batch);
+    else
+        batch.Work();
+    if (batch.failed.empty())
         return true;
     if (error)
-        *error = std::move(failed);
+        *error = std::move(batch.failed);
     return false;
 }
 

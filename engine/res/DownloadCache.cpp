@@ -38,6 +38,7 @@ struct CacheRequest::Shared {
         fs::path entry;
         bool durable = true;
         bool batched = false; // kept for a later SyncKept
+        bool copyOnly = false; // a packaged file already checked and loaded: only its copy is kept
         std::vector<fs::path> toSync; // a sync's files and folders
         std::string bytes;
         // What came of it.
@@ -75,7 +76,11 @@ struct CacheRequest::Shared {
     std::vector<fs::path> TakeUnsynced();
     // Applies what the thread finished to its requests and syncs.
     void TakeFinished();
+    // Why bytes do not match what was asked of them; empty when they do.
+    static std::string CheckFailure(std::span<const uint8_t> bytes, const CacheRequest::Check& check);
     static void Process(Job& job);
+    // Writes a packaged file's copy into the cache (on the thread).
+    static void KeepCopy(Job& job);
     static void Apply(Job& job);
     fs::path EntryPath(std::string_view address, int32_t version) const;
 };
@@ -135,27 +140,33 @@ fs::path CacheRequest::Shared::EntryPath(std::string_view address, int32_t versi
     return root / name;
 }
 
+std::string CacheRequest::Shared::CheckFailure(std::span<const uint8_t> bytes, const CacheRequest::Check& check) {
+    if (check.size >= 0 && static_cast<int64_t>(bytes.size()) != check.size)
+        return "size mismatch: expected " + std::to_string(check.size) + " bytes, got " + std::to_string(bytes.size());
+    if (check.crc != 0 && Crc32(bytes) != check.crc)
+        return "checksum mismatch";
+    if (!check.md5.empty() && !EqualsIgnoreCase(Md5::Of(bytes), check.md5))
+        return "digest mismatch";
+    return {};
+}
+
 // The check, the load and the write of one fetched file (on the thread for a transfer).
 void CacheRequest::Shared::Process(Job& job) {
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(job.bytes.data()), job.bytes.size());
-    if (job.check.size >= 0 && static_cast<int64_t>(bytes.size()) != job.check.size) {
-        job.error = "size mismatch: expected " + std::to_string(job.check.size) + " bytes, got " + std::to_string(bytes.size());
+    job.error = CheckFailure(bytes, job.check);
+    if (!job.error.empty())
         return;
-    }
-    if (job.check.crc != 0 && Crc32(bytes) != job.check.crc) {
-        job.error = "checksum mismatch";
-        return;
-    }
-    if (!job.check.md5.empty() && !EqualsIgnoreCase(Md5::Of(bytes), job.check.md5)) {
-        job.error = "digest mismatch";
-        return;
-    }
     std::string why;
     job.bundle = Bundle::Load(bytes, &why);
     if (!job.bundle) {
         job.error = "not a valid bundle: " + (why.empty() ? std::string("failed") : why);
         return;
     }
+    KeepCopy(job);
+}
+
+void CacheRequest::Shared::KeepCopy(Job& job) {
+    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(job.bytes.data()), job.bytes.size());
     std::string writeError;
     bool kept = Files::MakeDirs(job.entry.parent_path()) &&
                 (job.durable ? Files::WriteAtomic(job.entry, bytes, &writeError)
@@ -168,6 +179,8 @@ void CacheRequest::Shared::Process(Job& job) {
 void CacheRequest::Shared::Apply(Job& job) {
     if (!job.warning.empty())
         Log::Warning(job.warning);
+    if (!job.request) // a packaged file's copy: its request was done when it was handed over
+        return;
     CacheRequest& r = *job.request;
     r.checking_ = false;
     if (r.done_) // cancelled meanwhile
@@ -226,7 +239,10 @@ void CacheRequest::Shared::Work() {
             continue;
         }
         lock.unlock();
-        Process(*job);
+        if (job->copyOnly)
+            KeepCopy(*job);
+        else
+            Process(*job);
         job->bytes.clear();
         job->bytes.shrink_to_fit();
         lock.lock();
@@ -433,17 +449,30 @@ std::shared_ptr<CacheRequest> DownloadCache::Fetch(std::string address, int32_t 
         r->done_ = true;
         return r;
     }
-    // A local file finishes at once, so it is checked and kept here. Its copy is kept without a
+    // A local file finishes at once, so it is checked and loaded here; its copy into the cache
+    // is written on the cache's threads, as no one waits for it (the loader chains its fetches,
+    // so a frame may ask for a couple of dozen packaged bundles). The copy is kept without a
     // sync: the file it copies stays, and a copy lost to a power cut is dropped as damaged.
-    CacheRequest::Shared::Job job;
-    job.request = r;
-    job.address = where;
-    job.check = r->check_;
-    job.entry = entry;
-    job.durable = false;
-    job.bytes = std::move(*text);
-    CacheRequest::Shared::Process(job);
-    CacheRequest::Shared::Apply(job);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text->data()), text->size());
+    std::string failure = CacheRequest::Shared::CheckFailure(bytes, r->check_);
+    if (failure.empty()) {
+        std::string why;
+        r->bundle_ = Bundle::Load(bytes, &why);
+        if (!r->bundle_)
+            failure = "not a valid bundle: " + (why.empty() ? std::string("failed") : why);
+    }
+    r->done_ = true;
+    if (!failure.empty()) {
+        r->error_ = std::move(failure);
+        return r;
+    }
+    auto copy = std::make_unique<CacheRequest::Shared::Job>();
+    copy->address = where;
+    copy->entry = std::move(entry);
+    copy->durable = false;
+    copy->copyOnly = true;
+    copy->bytes = std::move(*text);
+    shared->Hand(std::move(copy));
     return r;
 }
 

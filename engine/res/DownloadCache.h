@@ -9,8 +9,9 @@
 //
 // Transfers move on with the HTTP pump, which the frame loop polls; a finished transfer's check,
 // bundle load and file write run on the cache's own threads, so the frame never waits for them or
-// for the disk. A request's isDone and progress take in what has finished themselves once per
-// frame, so a routine that waits on a request needs no one else to drive it.
+// for the disk. A local file is checked and loaded at once, and its copy into the cache is
+// written on those threads afterwards. A request's isDone and progress take in what has finished
+// themselves once per frame, so a routine that waits on a request needs no one else to drive it.
 //
 // A fetch kept Batched is written without waiting for the disk (it outlives the process, not a
 // power cut); SyncKept then makes every such file durable together (those files and their
@@ -126,8 +127,8 @@ public:
     // Where that entry is (or would be) kept.
     std::filesystem::path EntryPath(std::string_view address, int32_t version) const;
 
-    // Starts a fetch. A cached entry, a local file and a refused address finish at once; a
-    // remote one finishes on a later poll.
+    // Starts a fetch. A cached entry, a local file and a refused address finish at once (a local
+    // file's copy is kept a little later); a remote one finishes on a later poll.
     std::shared_ptr<CacheRequest> Fetch(std::string address, int32_t version, const FetchCheck& check = {},
                                         Durability durability = Durability::Each);
     // Makes every file kept Batched by a request already done durable.

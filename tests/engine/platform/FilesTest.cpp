@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using eng::Files;
@@ -49,6 +51,39 @@ TEST_F(FilesHelpers, SyncCoversEveryPathAndNamesOneThatFails) {
     paths.insert(paths.begin() + 13, dir / "gone.bundle");
     EXPECT_FALSE(Files::Sync(paths, &error));
     EXPECT_NE(error.find("gone.bundle"), std::string::npos) << error;
+}
+
+// Syncs of several threads at once share the kept helpers; each answers for its own paths only,
+// on every round, not only while its helpers are new.
+TEST_F(FilesHelpers, SyncsAtOnceEachAnswerForTheirOwnPaths) {
+    constexpr int kCallers = 4;
+    std::vector<std::vector<std::filesystem::path>> batches(kCallers);
+    for (int c = 0; c < kCallers; ++c) {
+        for (int i = 0; i < 12; ++i) {
+            auto file = dir / ("c" + std::to_string(c) + "_" + std::to_string(i));
+            ASSERT_TRUE(Files::WriteReplacing(file, std::span<const uint8_t>()));
+            batches[static_cast<size_t>(c)].push_back(file);
+        }
+    }
+    // The second caller's batch names a file that is not there.
+    batches[1].insert(batches[1].begin() + 7, dir / "gone_1");
+    for (int round = 0; round < 5; ++round) {
+        std::vector<std::string> errors(kCallers);
+        std::vector<char> results(kCallers);
+        std::vector<std::thread> callers;
+        for (size_t c = 0; c < kCallers; ++c)
+            callers.emplace_back([&, c] { results[c] = Files::Sync(batches[c], &errors[c]); });
+        for (std::thread& t : callers)
+            t.join();
+        for (size_t c = 0; c < kCallers; ++c) {
+            if (c == 1) {
+                EXPECT_FALSE(results[c]) << "round " << round;
+                EXPECT_NE(errors[c].find("gone_1"), std::string::npos) << "round " << round << ": " << errors[c];
+            } else {
+                EXPECT_TRUE(results[c]) << "round " << round << ", caller " << c << ": " << errors[c];
+            }
+        }
+    }
 }
 
 TEST_F(FilesHelpers, FoldersListAndRemove) {

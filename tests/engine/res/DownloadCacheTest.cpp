@@ -176,8 +176,16 @@ TEST_F(DownloadCacheTest, LocalAddressesAreReadAndUnsafeOnesRefused) {
         auto r = cache.Fetch(address, 1900000);
         EXPECT_TRUE(r->isDone()) << address;
         EXPECT_TRUE(r->succeeded()) << address << ": " << r->error();
-        EXPECT_TRUE(cache.IsVersionCached(address, 1900000));
+        EXPECT_EQ(r->bundle()->LoadText("icon_l1")->text(), "picture one") << address;
+        // Its copy is written on the cache's thread, whole or not at all.
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!cache.IsVersionCached(address, 1900000) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(Files::ReadAll(cache.EntryPath(address, 1900000)), bundle) << address;
+        auto again = cache.Fetch(address, 1900000);
+        EXPECT_TRUE(again->isDone() && again->succeeded() && again->fromCache()) << address;
     }
+    EXPECT_EQ(FilesBelow(CacheRoot()).size(), 2u) << "two copies, no temporary file";
     const std::string refused[] = {
         (dir / "package" / "Android" / ".." / ".." / "package" / "Android" / "icon_l1.bundle").string(),
         "package/Android/icon_l1.bundle", // relative: depends on the working folder
@@ -193,6 +201,50 @@ TEST_F(DownloadCacheTest, LocalAddressesAreReadAndUnsafeOnesRefused) {
     }
     auto missing = cache.Fetch((dir / "nothing.bundle").string(), 1);
     EXPECT_FALSE(missing->succeeded());
+}
+
+// A packaged file is checked and loaded at once, whether or not its copy can be kept; one that
+// fails its check is not copied.
+TEST_F(DownloadCacheTest, APackagedFileIsServedAtOnceAndOnlyAGoodOneCopied) {
+    std::filesystem::create_directories(dir / "package");
+    const auto good = dir / "package" / "icon_l1.bundle";
+    const auto garbage = dir / "package" / "garbage.bundle";
+    ASSERT_TRUE(Files::WriteAtomic(good, bundle));
+    ASSERT_TRUE(Files::WriteAtomic(garbage, std::string_view("not a bundle at all")));
+    const int64_t size = static_cast<int64_t>(bundle.size());
+    struct Case {
+        const char* what;
+        std::filesystem::path file;
+        FetchCheck check;
+        bool succeeds;
+    } cases[] = {
+        {"a good file", good, {size, Crc32(bundle), Md5::Of(bundle)}, true},
+        {"listed with another size", good, {size + 1, 0, {}}, false},
+        {"listed with another checksum", good, {size, Crc32(bundle) ^ 1u, {}}, false},
+        {"not a bundle", garbage, {}, false},
+    };
+    DownloadCache cache(CacheRoot());
+    int32_t version = 0;
+    for (const Case& c : cases) {
+        ++version;
+        auto r = cache.Fetch(c.file.string(), version, c.check);
+        ASSERT_TRUE(r->isDone()) << c.what;
+        EXPECT_EQ(r->succeeded(), c.succeeds) << c.what << ": " << r->error();
+        EXPECT_EQ(r->bundle() != nullptr, c.succeeds) << c.what;
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (c.succeeds && !cache.IsVersionCached(c.file.string(), version) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(cache.IsVersionCached(c.file.string(), version), c.succeeds) << c.what;
+    }
+    cache.Poll();
+    EXPECT_EQ(FilesBelow(CacheRoot()).size(), 1u) << "one copy, no temporary file";
+
+    // A cache that cannot keep the copy still serves the file.
+    ASSERT_TRUE(Files::WriteAtomic(dir / "blocked", std::string_view("a file where the folder would be")));
+    DownloadCache blocked(dir / "blocked");
+    auto r = blocked.Fetch(good.string(), 4);
+    EXPECT_TRUE(r->isDone() && r->succeeded()) << r->error();
 }
 
 TEST_F(DownloadCacheTest, RequestsMoveOnOncePerFrameWithoutAnyoneElsePolling) {
