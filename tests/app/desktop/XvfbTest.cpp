@@ -1052,8 +1052,10 @@ TEST_F(XvfbRoadTest, TheTrialWindowAndTheExpeditionMapShowInTheWindow) {
     Serve();
     if (HasFatalFailure()) return;
     auto run = [&](const std::string& name, const char* script, const char* lastLine) {
+        // Paced, as a person plays it: unpaced, each frame's game time is a sixtieth of a second
+        // however long its picture takes, so a slow painter stretched the road to minutes.
         return ScreenshotRun(name, script, lastLine, "frames 60\n", "expedition-" + name + ".png",
-                             {"--unpaced", "--frames", "100000"}, std::chrono::seconds(280));
+                             {"--frames", "36000"}, std::chrono::seconds(240));
     };
     // The whole first road, which also closes the day's advert picture.
     const Image city = run("role", "road-first.txt", "the whole script");
