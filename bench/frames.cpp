@@ -170,7 +170,7 @@ int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
     Client::steps = 0;
     // Made once, as the stream's are for the whole connection: the slots' frames are refilled.
     static Devozaz::FrameWriter writer(*client.net->ReceiveList());
-    static Devozaz::FrameCutter cutter([](std::span<const uint8_t> f) { writer.Place(f); });
+    static Devozaz::FrameCutter cutter(writer);
     constexpr size_t Read = 32768;
     for (size_t at = 0; at < s.size(); at += Read) {
         cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Read, s.size() - at)));

@@ -1,6 +1,7 @@
 #include "src/net/FrameCutter.h"
 
 #include "engine/core/Log.h"
+#include "src/net/FrameStream.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,8 +17,8 @@ constexpr size_t MinCapacity = 65536;
 FrameCutter::FrameCutter(Emit emit_, size_t capacity)
     : emit(std::move(emit_)), buffer(std::max(capacity, MinCapacity)) {}
 
-FrameCutter::FrameCutter(EmitBytes emitBytes_, size_t capacity)
-    : emitBytes(std::move(emitBytes_)), buffer(std::max(capacity, MinCapacity)) {}
+FrameCutter::FrameCutter(FrameWriter& writer_, size_t capacity)
+    : writer(&writer_), buffer(std::max(capacity, MinCapacity)) {}
 
 void FrameCutter::Compact() {
     int64_t base = S >= 0 ? S : R;
@@ -81,7 +82,7 @@ bool FrameCutter::NegativeLength(const uint8_t* header, int16_t bodyLength) {
 namespace {
 
 // A frame handed out as a ReceiveParse, filled into a spare when one is kept; out of line, so that
-// handing out bytes (the connection's way) stays a few instructions.
+// placing into the queue (the connection's way) stays a few instructions.
 [[gnu::noinline]] void HandParsed(std::span<const uint8_t> frame, std::vector<std::shared_ptr<ReceiveParse>>& spares,
                                   const FrameCutter::Emit& emit) {
     std::shared_ptr<ReceiveParse> parsed;
@@ -104,8 +105,8 @@ namespace {
 
 void FrameCutter::Hand(std::span<const uint8_t> frame) {
     ++framesCut;
-    if (emitBytes)
-        emitBytes(frame);
+    if (writer)
+        writer->Place(frame);
     else
         HandParsed(frame, spares, emit);
 }

@@ -23,18 +23,18 @@
 
 namespace Devozaz {
 
+class FrameWriter;
+
 class FrameCutter {
 public:
     static constexpr size_t BUFFER_SIZE_MAX = 1048576;
 
     using Emit = std::function<void(std::shared_ptr<ReceiveParse>)>;
-    // Receives each whole frame's bytes (header first, no tail), valid only during the call.
-    using EmitBytes = std::function<void(std::span<const uint8_t>)>;
 
     explicit FrameCutter(Emit emit, size_t capacity = BUFFER_SIZE_MAX);
-    // Hands out the bytes of each frame instead of a ReceiveParse, for a receiver that copies them
-    // where they are kept.
-    explicit FrameCutter(EmitBytes emitBytes, size_t capacity = BUFFER_SIZE_MAX);
+    // Places the bytes of each frame into the connection's received queue through writer instead
+    // of handing out a ReceiveParse: called directly, once a frame.
+    explicit FrameCutter(FrameWriter& writer, size_t capacity = BUFFER_SIZE_MAX);
 
     // Appends bytes and emits every frame they complete. False once the stream is refused.
     bool Feed(std::span<const uint8_t> bytes);
@@ -72,7 +72,7 @@ private:
     void Hand(std::span<const uint8_t> frame);
 
     Emit emit;
-    EmitBytes emitBytes;
+    FrameWriter* writer = nullptr;
     std::vector<uint8_t> buffer;
     // W: bytes held; R: parse position; S: start of the frame whose header was read (-1 none);
     // E: end of that frame.

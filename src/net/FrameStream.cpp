@@ -47,7 +47,7 @@ void FrameWriter::Publish() {
 FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::shared_ptr<ReceiveQueue> queue_)
     : queue(std::move(queue_)) {
     writer = std::make_unique<FrameWriter>(*queue);
-    cutter = std::make_unique<FrameCutter>([this](std::span<const uint8_t> frame) { writer->Place(frame); });
+    cutter = std::make_unique<FrameCutter>(*writer);
     auto sink = [this](std::span<const uint8_t> bytes) {
         const bool fed = cutter->Feed(bytes);
         // The frames of one read are queued together: one lock, one wake-up.

@@ -224,6 +224,20 @@ void NetWorkManager::Dispatch() {
 void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
     head->Reset();
     const int16_t id = head->protocolID;
+    if (id == SM_PROTOCOL || Debuger::EnableLog || answering.active || !waiters.Empty()) {
+        DispatchAnswer(head);
+        return;
+    }
+    // A push nobody asked for, outside any answer: only the listeners run. Most messages are
+    // these, so no request is looked for while none waits at all.
+    const uint64_t before = generation;
+    RunListeners(id);
+    if (generation == before && !pool.empty())
+        ClearPool(id, true);
+}
+
+void NetWorkManager::DispatchAnswer(const std::shared_ptr<ReceiveParse>& head) {
+    const int16_t id = head->protocolID;
     if (id == SM_PROTOCOL) {
         ErrorReply(*head);
         return;
@@ -231,8 +245,6 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
     if (Debuger::EnableLog)
         Debuger::Log("Receive id :" + std::to_string(id));
     const uint64_t before = generation;
-    // A push nobody asked for, outside any answer: only the listeners run. Most messages are
-    // these, so no request is looked for while none waits at all.
     auto listenersOnly = [&] {
         RunListeners(id);
         if (generation == before && !pool.empty())

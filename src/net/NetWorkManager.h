@@ -165,6 +165,9 @@ private:
     // the stream broke or the received queue overflowed, or a frame stays unfinished too long.
     void WatchStream();
     void DispatchOne(const std::shared_ptr<ReceiveParse>& head);
+    // DispatchOne for a refusal, a reply while requests wait or inside an answer, or with the
+    // receive log on: the rest take the short way, listeners only.
+    [[gnu::noinline]] void DispatchAnswer(const std::shared_ptr<ReceiveParse>& head);
     // The handlers of id on the message being dispatched; an engine error ends them, logged.
     void RunListeners(int16_t id);
     void ErrorReply(ReceiveParse& head);

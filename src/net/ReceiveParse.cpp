@@ -84,7 +84,7 @@ std::string ReceiveParse::getString() {
     std::span<const uint8_t> bytes = StringBytes();
     std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     // Valid texts (nearly all) are copied as they are; only the others are walked to be scrubbed.
-    if (ShortAscii(bytes) || eng::IsValidUtf8(raw))
+    if (AsciiInPlace(bytes) || eng::IsValidUtf8(raw))
         return std::string(raw);
     return DecodeUtf8(bytes);
 }

@@ -69,7 +69,7 @@ public:
     std::string_view getStringView() {
         std::span<const uint8_t> bytes = StringBytes();
         std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return ShortAscii(bytes) ? raw : CheckedView(raw);
+        return AsciiInPlace(bytes) ? raw : CheckedView(raw);
     }
 
     // Checks a count read from this body before anything is allocated or looped over: it must not
@@ -110,18 +110,33 @@ private:
         return {p, static_cast<size_t>(n)};
     }
 
-    // True for a string of at most 16 bytes, all ASCII, that has 16 bytes of the frame behind its
-    // start (a body's strings do: the zero tail follows): one load and a mask, where most short
-    // texts end. False sends the string to the full check.
-    bool ShortAscii(std::span<const uint8_t> bytes) const {
+    // True for a string of at most AsciiInPlaceMax bytes, all ASCII, whose last 16-byte block lies
+    // within the frame (a body's strings do: the zero tail follows): a few loads and a mask, where
+    // most texts end. False sends the string to the full check.
+    static constexpr size_t AsciiInPlaceMax = 256;
+    bool AsciiInPlace(std::span<const uint8_t> bytes) const {
 #if defined(__SSE2__)
         const size_t n = bytes.size();
         if (n == 0)
             return true;
-        if (n > 16 || static_cast<size_t>(bytes.data() - receiveSave.data()) + 16 > receiveSave.size())
+        const size_t at = static_cast<size_t>(bytes.data() - receiveSave.data());
+        auto load = [p = bytes.data()](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)); };
+        auto first = [](__m128i v, size_t count) {
+            return static_cast<unsigned>(_mm_movemask_epi8(v)) & ((1u << count) - 1);
+        };
+        if (n <= 16)
+            return at + 16 <= receiveSave.size() && first(load(0), n) == 0;
+        if (n > AsciiInPlaceMax || at + ((n + 15) & ~size_t{15}) > receiveSave.size())
             return false;
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data()));
-        return (static_cast<unsigned>(_mm_movemask_epi8(v)) & ((1u << n) - 1)) == 0;
+        // Sixty-four bytes at a time, then sixteen, then the last block masked to the string.
+        __m128i any = _mm_setzero_si128();
+        size_t k = 0;
+        for (; n - k > 64; k += 64)
+            any = _mm_or_si128(_mm_or_si128(any, _mm_or_si128(load(k), load(k + 16))),
+                               _mm_or_si128(load(k + 32), load(k + 48)));
+        for (; n - k > 16; k += 16)
+            any = _mm_or_si128(any, load(k));
+        return (static_cast<unsigned>(_mm_movemask_epi8(any)) | first(load(k), n - k)) == 0;
 #else
         return bytes.empty();
 #endif

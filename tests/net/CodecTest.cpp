@@ -190,7 +190,8 @@ TEST(ReceiveParseTest, TextsReadAsDecodedAtEveryLength) {
     std::vector<int> lengths;
     for (int n = 0; n <= 20; ++n)
         lengths.push_back(n);
-    for (int n : {31, 32, 33, 47, 48, 49, 200})
+    // Around each block, and the longest text checked in place and the first one past it.
+    for (int n : {31, 32, 33, 47, 48, 49, 63, 64, 65, 200, 255, 256, 257})
         lengths.push_back(n);
     for (int n : lengths) {
         for (int bad = -1; bad < n; ++bad) {
@@ -198,7 +199,7 @@ TEST(ReceiveParseTest, TextsReadAsDecodedAtEveryLength) {
                 Bytes text;
                 for (int k = 0; k < n; ++k)
                     text.push_back(k == bad ? 0xFF : static_cast<uint8_t>('a' + k % 26));
-                Bytes body = {0x00, static_cast<uint8_t>(n)};
+                Bytes body = {static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)};
                 body.insert(body.end(), text.begin(), text.end());
                 if (trailer)
                     body.insert(body.end(), {0xC3, 0xA9, 0xFF});
