@@ -1,13 +1,180 @@
 #include "src/heroes/GameUIHero.h"
 
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "src/app/NotBuilt.h"
-#include "src/net/UnreadReply.h"
+#include "src/config/XmlManager.h"
+#include "src/data/DataTools.h"
+#include "src/data/HeroData.h"
+#include "src/data/PlayerData.h"
+#include "src/data/TableRead.h"
+#include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
+#include "src/net/ReceiveParse.h"
+#include "src/net/SendPackage.h"
 
 namespace Devozaz {
+namespace {
+
+// Bytes of the smallest hero entry (no star stones, no opened boxes) and of one star stone.
+constexpr int32_t EntryBytes = 70;
+constexpr int32_t StoneBytes = 5;
+
+constexpr std::array<EquipPart, 6> WornParts = {EquipPart::Weapon,    EquipPart::Body,  EquipPart::Head,
+                                                EquipPart::Accessory, EquipPart::Badge, EquipPart::Contract};
+
+// One entry as read, applied once the whole list has read.
+struct HeroEntry {
+    int32_t templateId = 0;
+    std::shared_ptr<HeroData> hero;
+    uint8_t level = 0;
+    int32_t exp = 0;
+    uint8_t star = 0;
+    uint8_t wakeLv = 0;
+    int32_t skillOne = 0;
+    int32_t skillTwo = 0;
+    int32_t bigSkill = 0;
+    int32_t awakeSkill = 0;
+    std::array<int32_t, 6> equip{};
+    std::vector<std::pair<int32_t, int32_t>> stones; // slot (0-based), star-stone template
+    uint8_t trailLevel = 0;
+    std::vector<int32_t> boxes;
+    int32_t build1 = 0;
+    int32_t build2 = 0;
+    int32_t assistantOne = 0;
+    int32_t assistantTwo = 0;
+};
+
+struct HeroList {
+    std::vector<HeroEntry> entries;
+    bool complete = true; // false: an unknown hero ended the list
+};
+
+// Reads the list without touching the record, so that a body that does not read leaves every
+// hero as it was. The main hero arrives under the role's own template and is the current look's.
+std::optional<HeroList> ReadEntries(ReceiveParse& rp, const PlayerData& player, std::string& error) {
+    HeroList list;
+    try {
+        const int32_t n = rp.CheckCount(rp.getByte(), EntryBytes);
+        list.entries.reserve(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            HeroEntry e;
+            e.templateId = rp.getInt();
+            e.level = rp.getByte();
+            e.exp = rp.getInt();
+            e.star = rp.getByte();
+            e.wakeLv = rp.getByte();
+            e.skillOne = rp.getInt();
+            e.skillTwo = rp.getInt();
+            e.bigSkill = rp.getInt();
+            e.awakeSkill = rp.getInt();
+            for (int32_t& fid : e.equip) fid = rp.getInt();
+            const uint8_t stoneCount = rp.getByte();
+            e.hero = player.GetHero(e.templateId == player.initRid ? player.rid() : e.templateId);
+            if (!e.hero) {
+                eng::Log::Warning("hero list: hero " + std::to_string(e.templateId) +
+                                  " is not one of the player's; the list ends before it");
+                list.complete = false;
+                break;
+            }
+            const int32_t r = rp.CheckCount(stoneCount, StoneBytes);
+            e.stones.reserve(static_cast<size_t>(r));
+            for (int32_t k = 0; k < r; ++k) {
+                const uint8_t position = rp.getByte();
+                e.stones.emplace_back(int32_t{position} - 1, rp.getInt());
+            }
+            e.trailLevel = rp.getByte();
+            const int32_t t = rp.CheckCount(rp.getByte(), 1);
+            e.boxes.reserve(static_cast<size_t>(t));
+            for (int32_t k = 0; k < t; ++k) e.boxes.push_back(rp.getByte());
+            e.build1 = rp.getInt();
+            e.build2 = rp.getInt();
+            e.assistantOne = rp.getInt();
+            e.assistantTwo = rp.getInt();
+            list.entries.push_back(std::move(e));
+        }
+    } catch (const FrameReadError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+    // A field read from the zero tail behind the body means the list was cut short.
+    if (rp.point > rp.length) {
+        error = "the list runs past the body";
+        return std::nullopt;
+    }
+    return list;
+}
+
+void Apply(const HeroEntry& e, PlayerData& player) {
+    HeroData& hero = *e.hero;
+    for (const auto& [slot, stone] : e.stones) hero.stoneList.Set(slot, stone);
+    hero.trailLevel = e.trailLevel;
+    hero.trailBag.insert(hero.trailBag.end(), e.boxes.begin(), e.boxes.end());
+    hero.build1 = e.build1;
+    hero.build2 = e.build2;
+    hero.assistantHeroOne = e.assistantOne;
+    hero.assistantHeroTwo = e.assistantTwo;
+    if (e.templateId == player.rid() || e.templateId == player.initRid) {
+        player.heroData = e.hero;
+        hero.country = player.country;
+        hero.Equip(EquipPart::FasionWeapon, player.weaponID);
+        hero.Equip(EquipPart::FasionBody, player.bodyID);
+        hero.Equip(EquipPart::FasionWing, player.wingID);
+    }
+    hero.have = true;
+    hero.level = e.level;
+    hero.wakeLv = e.wakeLv;
+    // The level's cap first: the experience is counted inside the level just set.
+    hero.RefreshExp();
+    hero.exp = e.exp;
+    hero.star = e.star;
+    const std::string color = DataTools::GetQualityColor(hero.quality);
+    if (hero.rid == player.rid()) {
+        hero.name = color + player.name + "[-]";
+    } else {
+        auto text = XmlManager::GetValue(XmlType::heroBaseTemplate, hero.rid, "name_i18n", false);
+        hero.name = color + (text ? DataTools::GetLanguage(TableRead::TryInt(*text).value_or(0)) : std::string()) + "[-]";
+    }
+    if (std::vector<int32_t>* levels = hero.skillLevel.get(); levels && !levels->empty()) {
+        (*levels)[0] = e.skillOne;
+        if (levels->size() > 1) (*levels)[1] = e.skillTwo;
+    }
+    hero.bigSkillLevel = e.bigSkill;
+    hero.awakeSkillLevel = e.awakeSkill;
+    for (size_t k = 0; k < WornParts.size(); ++k) hero.Equip(WornParts[k], e.equip[k]);
+}
+
+} // namespace
 
 void GameUIHero::GetInfo() {
-    NotBuilt("GameUIHero.GetInfo");
-    SendAwaitingUnread<20003>(10006);
+    SendPackage p(CM_HERO_LIST);
+    p.Send(SM_HERO_LIST, eng::Handler(&GameUIHero::Net20003_CallBack), true);
+}
+
+void GameUIHero::Net20003_CallBack(const eng::Objs&) {
+    NetWorkManager* net = NetWorkManager::existing();
+    if (!net) return;
+    net->RemoveEvent(SM_HERO_LIST, eng::Handler(&GameUIHero::Net20003_CallBack));
+    if (std::shared_ptr<ReceiveParse> rp = net->GetReceive()) ReadHeroList(*rp);
+}
+
+void GameUIHero::ReadHeroList(ReceiveParse& rp) {
+    PlayerData* player = NetData::playerData.get();
+    if (!player) return;
+    std::string error;
+    std::optional<HeroList> list = ReadEntries(rp, *player, error);
+    if (!list) {
+        eng::Log::Error("hero list refused, no hero changed: " + error);
+        return;
+    }
+    for (const HeroEntry& e : list->entries) Apply(e, *player);
+    // Past an unknown hero the assistants of the rest are not known: the map is left as it was.
+    if (list->complete) player->GetAllAssistHero();
 }
 
 void GameUIHero::CheckUpHero() { NotBuilt("GameUIHero.CheckUpHero"); }

@@ -68,6 +68,7 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
     answerCreate = !scenario.replies.contains(10003);
     answerEnter = !scenario.replies.contains(10002);
     answerName = !scenario.replies.contains(10004);
+    answerHeroes = !scenario.replies.contains(10006);
     if (section.contains("accounts") && section["accounts"].is_object()) {
         for (const auto& [user, list] : section["accounts"].items()) {
             if (!list.is_array()) continue;
@@ -147,6 +148,28 @@ std::vector<uint8_t> RoadRoles::PlayerBody(const RoadRole& role) const {
     return b;
 }
 
+std::vector<uint8_t> RoadRoles::HeroListBody(const RoadRole& role) {
+    std::vector<uint8_t> b;
+    if (role.rid == 0) {
+        b.push_back(0); // no role entered: no hero
+        return b;
+    }
+    b.push_back(1);
+    FrameBytes::Int(b, role.rid);
+    b.push_back(RoadHero::level);
+    FrameBytes::Int(b, RoadHero::exp);
+    b.push_back(RoadHero::star);
+    b.push_back(0); // awakening
+    for (int32_t skill : {RoadHero::skillOne, RoadHero::skillTwo, RoadHero::bigSkill, RoadHero::awakeSkill})
+        FrameBytes::Int(b, skill);
+    for (int part = 0; part < 6; ++part) FrameBytes::Int(b, 0); // nothing worn
+    b.push_back(0);                                            // no star stones
+    b.push_back(0);                                            // trial level
+    b.push_back(0);                                            // no trial box opened
+    for (int slot = 0; slot < 4; ++slot) FrameBytes::Int(b, 0); // no buildings, no assistants
+    return b;
+}
+
 void RoadRoles::Watch() {
     size_t seen = 0;
     while (!stopping) {
@@ -200,7 +223,6 @@ void RoadRoles::Handle(const ReceivedFrame& frame) {
         break;
     }
     case 10002: {
-        if (!answerEnter) break;
         const int32_t id = in.Int();
         std::vector<RoadRole> roles;
         {
@@ -213,7 +235,11 @@ void RoadRoles::Handle(const ReceivedFrame& frame) {
         for (const RoadRole& r : roles)
             if (r.id == id) chosen = r;
         if (chosen.rid == 0 && !roles.empty()) chosen = roles.front();
-        game.Push(WriteStep(20002, PlayerBody(chosen)));
+        {
+            std::lock_guard lock(mutex);
+            enteredOf[frame.connection] = chosen; // the hero list is this role's
+        }
+        if (answerEnter) game.Push(WriteStep(20002, PlayerBody(chosen)));
         break;
     }
     case 10004: {
@@ -221,6 +247,16 @@ void RoadRoles::Handle(const ReceivedFrame& frame) {
         std::vector<uint8_t> b;
         FrameBytes::String(b, TextOf(section, "nickName", "Wanderer"));
         game.Push(WriteStep(20006, b));
+        break;
+    }
+    case 10006: {
+        if (!answerHeroes) break;
+        RoadRole entered;
+        {
+            std::lock_guard lock(mutex);
+            if (auto it = enteredOf.find(frame.connection); it != enteredOf.end()) entered = it->second;
+        }
+        game.Push(WriteStep(20003, HeroListBody(entered)));
         break;
     }
     default: break;

@@ -9,6 +9,8 @@
 //   10002 (enter world)  20002: the record of the role whose id the request names (the
 //                        account's first role when none matches)
 //   10004 (random name)  20006: the suggested name
+//   10006 (hero list)    20003: the entered role's own hero, sent under its template, owned at
+//                        level 5, star 2 with its first skills raised (RoadHero below)
 // Scenario section "roles":
 //   { "country": 2, "nickName": "Wanderer", "createError": 0,
 //     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
@@ -28,6 +30,14 @@
 #include <vector>
 
 namespace sandbox {
+
+// The progress the hero list gives the role's own hero.
+struct RoadHero {
+    static constexpr uint8_t level = 5;
+    static constexpr int32_t exp = 20;
+    static constexpr uint8_t star = 2;
+    static constexpr int32_t skillOne = 3, skillTwo = 2, bigSkill = 2, awakeSkill = 1;
+};
 
 struct RoadRole {
     std::string name;
@@ -54,6 +64,7 @@ public:
     // The bodies of the replies (tests build the same).
     std::vector<uint8_t> RoleListBody(const std::string& user) const;
     std::vector<uint8_t> PlayerBody(const RoadRole& role) const;
+    static std::vector<uint8_t> HeroListBody(const RoadRole& role);
 
 private:
     void Watch();
@@ -61,10 +72,11 @@ private:
 
     GameServer& game;
     nlohmann::json section;
-    bool answerLogin = true, answerCreate = true, answerEnter = true, answerName = true;
+    bool answerLogin = true, answerCreate = true, answerEnter = true, answerName = true, answerHeroes = true;
 
     mutable std::mutex mutex;
     std::map<int, std::string> userOf; // connection -> user name of its last 10001
+    std::map<int, RoadRole> enteredOf; // connection -> role of its last 10002
     std::map<std::string, std::vector<RoadRole>> accounts;
     int32_t nextId = 100001;
 
