@@ -5,8 +5,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -175,7 +177,64 @@ XmlResult WalkTree(const pugi::xml_document& doc, XmlContentHandler& handler) {
     return {};
 }
 
-XmlResult Walk(const pugi::xml_document& doc, XmlContentHandler& handler) {
+// Equality of an element's name with the one looked for, inline: it is asked of every element,
+// and the library call cost more than the comparison of a short name.
+inline bool SameName(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) {
+        return false;
+    }
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) {
+            return false;
+        }
+    }
+    for (; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The elements named element, depth first in document order, handed to visit.
+template <class Nodes>
+XmlResult VisitElements(const pugi::xml_document& doc, std::string_view element, XmlElementVisitor visit,
+                        void* context) {
+    typename Nodes::Node node = Nodes::First(doc);
+    std::string reason;
+    while (!Nodes::Null(node)) {
+        if (Nodes::Type(node) == pugi::node_element) {
+            const XmlAttributes attributes(Nodes::FirstAttribute(node));
+            // A name the parser left unset reads as empty (and is no text of the buffer to measure).
+            const char* name = Nodes::Name(node);
+            const std::string_view named = *name ? attributes.ElementName(name) : std::string_view();
+            if (SameName(named, element) && !visit(context, attributes, reason)) {
+                return {std::move(reason), 0};
+            }
+            if (!Nodes::Null(Nodes::FirstChild(node))) {
+                node = Nodes::FirstChild(node);
+                continue;
+            }
+        }
+        while (Nodes::Null(Nodes::Next(node))) {
+            node = Nodes::Parent(node);
+            if (Nodes::Null(node) || Nodes::Type(node) == pugi::node_document) {
+                return {};
+            }
+        }
+        node = Nodes::Next(node);
+    }
+    return {};
+}
+
+// The document's top level: one element, and no character data beside it.
+XmlResult CheckRoots(const pugi::xml_document& doc) {
     int roots = 0;
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
         if (n.type() == pugi::node_element) {
@@ -187,8 +246,19 @@ XmlResult Walk(const pugi::xml_document& doc, XmlContentHandler& handler) {
     if (roots != 1) {
         return {roots == 0 ? "no document element" : "more than one document element", 0};
     }
+    return {};
+}
+
+bool Direct() {
     static const bool direct = DirectNodes();
-    return direct ? WalkTree<RawNodes>(doc, handler) : WalkTree<ApiNodes>(doc, handler);
+    return direct;
+}
+
+XmlResult Walk(const pugi::xml_document& doc, XmlContentHandler& handler) {
+    if (XmlResult r = CheckRoots(doc); !r.ok()) {
+        return r;
+    }
+    return Direct() ? WalkTree<RawNodes>(doc, handler) : WalkTree<ApiNodes>(doc, handler);
 }
 
 } // namespace
@@ -201,6 +271,21 @@ XmlResult Xml::ParseInPlace(std::span<char> text, XmlContentHandler& handler) {
         return {std::string("not well-formed XML: ") + r.description(), static_cast<size_t>(r.offset)};
     }
     return Walk(doc, handler);
+}
+
+XmlResult Xml::ParseElementsInPlace(std::span<char> text, std::string_view element, XmlElementVisitor visit,
+                                     void* context) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result r =
+        doc.load_buffer_inplace(text.data(), text.size(), kOptions, pugi::encoding_utf8);
+    if (!r) {
+        return {std::string("not well-formed XML: ") + r.description(), static_cast<size_t>(r.offset)};
+    }
+    if (XmlResult roots = CheckRoots(doc); !roots.ok()) {
+        return roots;
+    }
+    return Direct() ? VisitElements<RawNodes>(doc, element, visit, context)
+                    : VisitElements<ApiNodes>(doc, element, visit, context);
 }
 
 XmlResult Xml::Parse(std::string_view text, XmlContentHandler& handler) {

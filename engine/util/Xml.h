@@ -133,6 +133,20 @@ public:
         }
     }
 
+    // The name of the element these are the attributes of, given the parser's text of it. Where
+    // one space parts the name from the first attribute, the length is read off where that starts,
+    // the parser having ended the name in place there; otherwise it is measured.
+    std::string_view ElementName(const char* name) const {
+        if (Handle(first) && Direct()) {
+            const auto t = reinterpret_cast<uintptr_t>(name);
+            const auto f = reinterpret_cast<uintptr_t>(Raw(first)->name);
+            if (name && f > t && f - t - 1 < kSpanLimit && name[f - t - 1] == '\0') {
+                return {name, f - t - 1};
+            }
+        }
+        return Text(name);
+    }
+
 private:
     // text is NUL-terminated and followed, in the same buffer, by two bytes of markup and then
     // by following when the usual spacing holds: the NUL sits just before those two bytes
@@ -210,8 +224,18 @@ struct XmlResult {
     bool ok() const { return error.empty(); }
 };
 
+// Called by Xml::ParseElementsInPlace for each element it looks for; false, with reason set,
+// stops the parse, which then fails with that reason.
+using XmlElementVisitor = bool (*)(void* context, XmlAttributes attributes, std::string& reason);
+
 class Xml {
 public:
+    // Parses text in place as ParseInPlace does, handing the attributes of every element named
+    // element, at any depth and in document order, to visit; nothing else of the document is
+    // reported. For the readers of many rows: no handler call for the other nodes.
+    static XmlResult ParseElementsInPlace(std::span<char> text, std::string_view element, XmlElementVisitor visit,
+                                          void* context);
+
     // Parses text in place (UTF-8; a byte-order mark is skipped) and reports it to handler.
     static XmlResult ParseInPlace(std::span<char> text, XmlContentHandler& handler);
 

@@ -14,6 +14,9 @@ public:
     DefaultHandler(std::string_view elementName, TableBuilder& table) : name(elementName), table(table) {}
 
     void OnStartElement(std::string_view element, eng::XmlAttributes attributes) override;
+    // The same for a row element that eng::Xml::ParseElementsInPlace found; handler is the
+    // DefaultHandler.
+    static bool VisitRow(void* handler, eng::XmlAttributes attributes, std::string& reason);
 
 private:
     std::string_view name;

@@ -116,7 +116,9 @@ char* StringPool::Store(std::string_view text) {
         cursor += need;
         left -= need;
     }
-    std::memcpy(at, prefix, plen);
+    for (size_t i = 0; i < plen; ++i) { // a byte or two: no library call
+        at[i] = static_cast<char>(prefix[i]);
+    }
     if (!text.empty()) {
         std::memcpy(at + plen, text.data(), text.size());
     }
@@ -124,9 +126,17 @@ char* StringPool::Store(std::string_view text) {
     return at;
 }
 
-void StringPool::GrowShort() { RehashShort(shortSlots.size() * 2); }
+namespace {
 
-void StringPool::GrowLong() { RehashLong(longSlots.size() * 2); }
+// A fresh pool (one per load) grows four times at a step while small, so that the first tables of
+// a load rehash a few times rather than at every doubling; Trim gives back what it overshot.
+size_t Grown(size_t slots) { return slots < 2048 ? slots * 4 : slots * 2; }
+
+} // namespace
+
+void StringPool::GrowShort() { RehashShort(Grown(shortSlots.size())); }
+
+void StringPool::GrowLong() { RehashLong(Grown(longSlots.size())); }
 
 void StringPool::RehashShort(size_t size) {
     std::vector<ShortSlot> next(size, ShortSlot{0, 0});

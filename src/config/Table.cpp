@@ -121,7 +121,6 @@ void TableBuilder::Scratch::Reset() {
     lastIds.clear();
     rowNames.clear();
     values.clear();
-    columns.clear();
 }
 
 TableBuilder::TableBuilder(std::shared_ptr<StringPool> p)
@@ -184,29 +183,6 @@ inline bool SameName(std::string_view a, std::string_view b) {
 
 } // namespace
 
-uint32_t TableBuilder::ColumnId(std::string_view name) {
-    // The rows of a table name their columns in much the same order, so the column after the one
-    // found last is nearly always the one.
-    auto& columns = s.columns;
-    const size_t k = columns.size();
-    for (size_t i = 0; i < k; ++i) {
-        size_t j = columnHint + i;
-        if (j >= k) {
-            j -= k;
-        }
-        if (SameName(columns[j].first, name)) {
-            columnHint = j + 1;
-            return columns[j].second;
-        }
-    }
-    const uint32_t id = pool->Intern(name);
-    if (k < kScannedColumns) {
-        columns.emplace_back(pool->View(id), id);
-        columnHint = columns.size();
-    }
-    return id;
-}
-
 namespace {
 
 uint64_t LayoutHash(const uint32_t* ids, size_t n) {
@@ -248,7 +224,9 @@ bool TableBuilder::NewLayout(std::string& error) {
                 break;
             }
         }
-        ids.push_back(id != UINT32_MAX ? id : ColumnId(name));
+        // Elsewhere the pool's own index finds it: a column new to the table (every column of
+        // its first row) costs one lookup, not a scan over the columns seen so far.
+        ids.push_back(id != UINT32_MAX ? id : pool->Intern(name));
     }
     const uint64_t hash = LayoutHash(ids.data(), ids.size());
     uint32_t layout = FindLayout(hash);
@@ -286,7 +264,7 @@ bool TableBuilder::NewLayout(std::string& error) {
     }
     lastLayout = layout;
     s.lastIds.swap(ids);
-    s.lastNames.assign(s.rowNames.begin(), s.rowNames.end());
+    s.lastNames.swap(s.rowNames); // collected afresh by the next row of a new layout
     return true;
 }
 
@@ -378,33 +356,45 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
     // lookups of a batch overlap their memory reads); their texts stay in the parsed buffer until
     // Finish.
     auto& values = s.values;
-    auto& rowNames = s.rowNames;
     const std::string_view* lastNames = s.lastNames.data();
     const size_t lastCount = s.lastNames.size();
     const size_t mark = values.size();
     const auto first = static_cast<uint32_t>(s.cells.size() + mark);
     std::string_view idText;
-    bool isId = true;
+    size_t k = 0; // attributes seen
     bool same = lastLayout != UINT32_MAX;
-    rowNames.clear();
+    // While the names are those of the row before they are only compared; from the first that
+    // differs on they are collected for the new layout, those before it being the last row's.
+    auto& rowNames = s.rowNames;
+    if (!same) {
+        rowNames.clear();
+    }
     attributes.ForEach([&](std::string_view name, std::string_view value) {
-        if (isId) {
+        if (k++ == 0) {
             idText = value;
-            isId = false;
             return;
         }
-        const size_t k = rowNames.size();
-        same = same && k < lastCount && SameName(lastNames[k], name);
-        rowNames.push_back(name);
         values.push_back(value);
+        if (same) {
+            const size_t c = k - 2;
+            if (c < lastCount && SameName(lastNames[c], name)) {
+                return;
+            }
+            same = false;
+            rowNames.assign(lastNames, lastNames + c);
+        }
+        rowNames.push_back(name);
     });
+    if (same && k - 1 != lastCount) {
+        same = false;
+        rowNames.assign(lastNames, lastNames + (k - 1));
+    }
     int32_t id = 0;
     if (!ParsePlainRowId(idText, id) && !ParseRowId(idText, id)) {
         error = "row id \"" + std::string(idText) + "\" is not a 32-bit integer";
         values.resize(mark);
         return false;
     }
-    same = same && rowNames.size() == lastCount;
     if (!same && !NewLayout(error)) {
         values.resize(mark);
         return false;

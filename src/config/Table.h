@@ -207,8 +207,6 @@ private:
         std::vector<uint32_t> ids;
         std::vector<uint32_t> sorted;
         std::vector<std::string_view> values;
-        // The table's column names seen so far, in the order first seen, with their ids.
-        std::vector<std::pair<std::string_view, uint32_t>> columns;
         bool busy = false;
         void Reset();
     };
@@ -216,7 +214,6 @@ private:
 
     bool NewLayout(std::string& error);
     uint32_t FindLayout(uint64_t hash) const;
-    uint32_t ColumnId(std::string_view name);
     void Flush();
 
     std::unique_ptr<Table> table;
@@ -224,9 +221,6 @@ private:
     std::unique_ptr<Scratch> own;
     Scratch& s;
     uint32_t lastLayout = UINT32_MAX;
-    // A few dozen names at most, so a name is found by a scan from where the last one was found.
-    static constexpr size_t kScannedColumns = 64;
-    size_t columnHint = 0;
 };
 
 // Parses a row id: a decimal 32-bit signed integer with an optional sign and surrounding white

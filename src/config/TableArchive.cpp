@@ -36,11 +36,20 @@ bool TableArchive::Open(eng::InflateResult r) {
     return true;
 }
 
-bool TableArchive::ReadString(std::string_view what, std::span<char>& out) {
+namespace {
+
+// What a string of the archive is, for the errors: built only for one, not for every entry read.
+std::string StringLabel(std::string_view textOf) {
+    return textOf.empty() ? std::string("an entry name") : "the text of \"" + std::string(textOf) + "\"";
+}
+
+} // namespace
+
+bool TableArchive::ReadString(std::string_view textOf, std::span<char>& out) {
     const size_t size = data.size();
     const size_t start = pos;
     if (pos >= size) {
-        error = "table archive ends at byte " + std::to_string(pos) + " where " + std::string(what) +
+        error = "table archive ends at byte " + std::to_string(pos) + " where " + StringLabel(textOf) +
                 " was expected (no end marker)";
         return false;
     }
@@ -61,7 +70,7 @@ bool TableArchive::ReadString(std::string_view what, std::span<char>& out) {
         }
     }
     if (length > size - pos) {
-        error = "table archive: " + std::string(what) + " of " + std::to_string(length) + " bytes at byte " +
+        error = "table archive: " + StringLabel(textOf) + " of " + std::to_string(length) + " bytes at byte " +
                 std::to_string(start) + " runs past the end (" + std::to_string(size - pos) + " left)";
         return false;
     }
@@ -78,7 +87,7 @@ TableArchive::ReadStatus TableArchive::Next(Entry& entry) {
         return ReadStatus::End;
     }
     std::span<char> name;
-    if (!ReadString("an entry name", name)) {
+    if (!ReadString({}, name)) {
         failed = true;
         return ReadStatus::Error;
     }
@@ -87,8 +96,7 @@ TableArchive::ReadStatus TableArchive::Next(Entry& entry) {
         return ReadStatus::End;
     }
     entry.name = {name.data(), name.size()};
-    std::string label = "the text of \"" + std::string(entry.name) + "\"";
-    if (!ReadString(label, entry.text)) {
+    if (!ReadString(entry.name, entry.text)) {
         failed = true;
         return ReadStatus::Error;
     }

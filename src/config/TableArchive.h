@@ -63,7 +63,8 @@ public:
     static void AppendString(std::vector<uint8_t>& out, std::string_view text);
 
 private:
-    bool ReadString(std::string_view what, std::span<char>& out);
+    // Reads an entry name (textOf empty) or the text of the entry named textOf.
+    bool ReadString(std::string_view textOf, std::span<char>& out);
 
     eng::ByteBlock data;
     size_t pos = 0;

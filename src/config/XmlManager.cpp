@@ -38,7 +38,7 @@ TableParseResult XmlManager::ParseXmlInPlace(XmlType type, std::span<char> text)
     TableBuilder table(store.PoolFor(type));
     DefaultHandler handler(name, table);
     TableParseResult result;
-    eng::XmlResult parsed = eng::Xml::ParseInPlace(text, handler);
+    eng::XmlResult parsed = eng::Xml::ParseElementsInPlace(text, name, &DefaultHandler::VisitRow, &handler);
     if (!parsed.ok()) {
         result.error = parsed.error;
         if (parsed.offset) {

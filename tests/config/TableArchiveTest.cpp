@@ -71,11 +71,13 @@ TEST(TableArchive, MalformedArchivesEndInAnError) {
         {"not a zlib stream", {'P', 'K', 3, 4, 0, 0, 0}, {}, "compressed stream"},
         {"a damaged zlib stream", badStream, {}, "compressed stream"},
         {"a zlib stream cut short", cut(zipped, zipped.size() - 6), {}, "compressed stream"},
-        {"nothing at all", {}, {}, "no end marker"},
+        {"nothing at all", {}, {}, "where an entry name was expected (no end marker)"},
         {"no end marker", {}, Raw({{"itemTemplate", "<r/>"}}, false), "no end marker"},
         {"ends inside a name", {}, cut(good, 5), "runs past the end"},
         {"ends after a name", {}, Raw({{"itemTemplate", ""}}, false), "no end marker"},
-        {"text longer than the rest", {}, cut(good, good.size() - 3), "runs past the end"},
+        {"ends where a text's length is due", {}, cut(good, 13),
+         "where the text of \"itemTemplate\" was expected (no end marker)"},
+        {"text longer than the rest", {}, cut(good, good.size() - 3), "the text of \"itemTemplate\" of 4 bytes"},
         {"prefix longer than five bytes", {}, {0x81, 0x80, 0x80, 0x80, 0x80, 0x00, 'a'}, "longer than five bytes"},
         {"prefix cut at the end", {}, {0x02, 'a', 'b', 0x80}, "runs past the end"},
         {"a five-byte length past the end", {}, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'a'}, "runs past the end"},
@@ -120,6 +122,22 @@ TEST(TableArchive, EntryNamesDecideWhatIsStored) {
             EXPECT_EQ(r.type, c.type) << c.name;
         }
     }
+}
+
+TEST(TableArchive, EveryKindIsFoundByItsNameAndNoOtherName) {
+    for (size_t i = 0; i < kXmlTypeNames.size(); ++i) {
+        const std::string name(kXmlTypeNames[i]);
+        std::optional<XmlType> type = XmlTypeFromName(name);
+        ASSERT_TRUE(type.has_value()) << name;
+        EXPECT_EQ(static_cast<size_t>(*type), i) << name;
+        // Near misses of every name: one byte short, one byte more, another case.
+        std::string upper = name;
+        upper[0] = static_cast<char>(upper[0] ^ 0x20);
+        for (const std::string& miss : {name.substr(0, name.size() - 1), name + "s", upper}) {
+            EXPECT_FALSE(XmlTypeFromName(miss).has_value()) << miss;
+        }
+    }
+    EXPECT_FALSE(XmlTypeFromName("").has_value());
 }
 
 // A whole pass, as the client's table load makes it.

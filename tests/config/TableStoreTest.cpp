@@ -192,6 +192,45 @@ TEST_F(TableStoreTest, MissingKindRowOrColumnLogsOnlyWhenAsked) {
     EXPECT_TRUE(capture.Lines().empty());
 }
 
+// Each row keeps the columns it names, however they differ from the row before: rows of one
+// table mostly repeat the names of the one before, and the ones that do not must not take its.
+TEST_F(TableStoreTest, RowsKeepTheirOwnColumnsWhateverTheRowBefore) {
+    struct Case {
+        const char* name;
+        const char* rows; // the row elements, inside <root>
+        const char* dump;
+    } cases[] = {
+        {"the same names", "<t id='1' a='1' b='2'/><t id='2' a='3' b='4'/>", "1:a=1,b=2;2:a=3,b=4;"},
+        {"the last column left out", "<t id='1' a='1' b='2'/><t id='2' a='3'/>", "1:a=1,b=2;2:a=3;"},
+        {"a column added at the end", "<t id='1' a='1'/><t id='2' a='3' b='4'/>", "1:a=1;2:a=3,b=4;"},
+        {"a middle column changed", "<t id='1' a='1' b='2' c='3'/><t id='2' a='4' x='5' c='6'/>",
+         "1:a=1,b=2,c=3;2:a=4,x=5,c=6;"},
+        {"the first column changed", "<t id='1' a='1' b='2'/><t id='2' x='3' b='4'/>", "1:a=1,b=2;2:x=3,b=4;"},
+        {"the same names in another order", "<t id='1' a='1' b='2'/><t id='2' b='3' a='4'/>", "1:a=1,b=2;2:b=3,a=4;"},
+        {"only the id, between rows with columns", "<t id='1' a='1'/><t id='2'/><t id='3' a='2'/>", "1:a=1;2:;3:a=2;"},
+        {"back to an earlier layout", "<t id='1' a='1' b='2'/><t id='2' a='3'/><t id='3' a='4' b='5'/><t id='4' a='6'/>",
+         "1:a=1,b=2;2:a=3;3:a=4,b=5;4:a=6;"},
+        {"the id under another name", "<t id='1' a='1'/><t key='2' a='3'/>", "1:a=1;2:a=3;"},
+    };
+    for (const Case& c : cases) {
+        const std::string xml = std::string("<root>") + c.rows + "</root>";
+        std::string tagged = xml;
+        for (size_t at = 0; (at = tagged.find("<t ", at)) != std::string::npos; at += 3) {
+            tagged.replace(at, 3, "<itemTemplate ");
+        }
+        TableParseResult r = XmlManager::ParseXml(XmlType::itemTemplate, tagged);
+        ASSERT_TRUE(r.ok()) << c.name << ": " << r.error;
+        EXPECT_EQ(Dump(*XmlManager::GetTable(XmlType::itemTemplate)), c.dump) << c.name;
+    }
+    // A column named twice is refused also where the names before it are the last row's.
+    for (const char* rows : {"<itemTemplate id='1' a='1' b='2'/><itemTemplate id='2' a='3' b='4' a='5'/>",
+                             "<itemTemplate id='1' a='1' b='2'/><itemTemplate id='2' a='3' a='4'/>"}) {
+        eng::LogCapture capture;
+        TableParseResult r = XmlManager::ParseXml(XmlType::itemTemplate, std::string("<root>") + rows + "</root>");
+        EXPECT_EQ(r.error, "row 2: column \"a\" given twice in one row") << rows;
+    }
+}
+
 TEST_F(TableStoreTest, TablesThatBreakTheRulesAreNotStored) {
     struct Case {
         const char* name;

@@ -148,4 +148,71 @@ TEST(Xml, InPlaceViewsPointIntoTheBuffer) {
     EXPECT_LT(h.value.data(), text.data() + text.size());
 }
 
+// The elements of one name, as a reader of rows asks for them: "[a=v ...]" for each, in order.
+struct Rows {
+    std::string trace;
+    int stopAfter = -1;
+    int seen = 0;
+    static bool Visit(void* context, eng::XmlAttributes attributes, std::string& reason) {
+        auto& self = *static_cast<Rows*>(context);
+        self.trace += "[";
+        for (auto a = attributes.begin(); a != attributes.end(); ++a) {
+            self.trace += (a == attributes.begin() ? "" : " ") + std::string(a.Name()) + "=" + std::string(a.Value());
+        }
+        self.trace += "]";
+        if (++self.seen == self.stopAfter) {
+            reason = "stopped after " + std::to_string(self.seen);
+            return false;
+        }
+        return true;
+    }
+    eng::XmlResult Parse(std::string text) {
+        return eng::Xml::ParseElementsInPlace(std::span<char>(text.data(), text.size()), "row", &Rows::Visit, this);
+    }
+};
+
+TEST(Xml, ElementsOfOneNameAreFoundAtAnyDepthInOrder) {
+    struct Case {
+        const char* xml;
+        const char* trace;
+    } cases[] = {
+        {"<r><row id=\"1\" a=\"x\"/><row id=\"2\"/></r>", "[id=1 a=x][id=2]"},
+        // However the name is parted from the first attribute, and without attributes.
+        {"<r><row\n  id='1'/><row\tid='2'/><row  id='3' /><row/><row></row></r>", "[id=1][id=2][id=3][][]"},
+        // Names that start or end alike are other elements.
+        {"<r><rows id='1'/><ro id='2'/><arow id='3'/><row_ id='4'/><Row id='5'/><row id='6'/></r>", "[id=6]"},
+        // At any depth, in document order, the document element included.
+        {"<row id='0'><g><row id='1'><row id='2'/></row></g><row id='3'/></row>", "[id=0][id=1][id=2][id=3]"},
+        {"<?xml version=\"1.0\"?>\n<!-- c --><r>text<row id='1'>more</row><![CDATA[<row id='9'/>]]></r>", "[id=1]"},
+        {"<r/>", ""},
+    };
+    for (const Case& c : cases) {
+        Rows rows;
+        auto r = rows.Parse(c.xml);
+        EXPECT_TRUE(r.ok()) << c.xml << ": " << r.error;
+        EXPECT_EQ(rows.trace, c.trace) << c.xml;
+    }
+}
+
+// The faults of the document are those a content handler is told of, and none of its rows is
+// visited; a visitor that stops ends the parse with its reason.
+TEST(Xml, ElementsOfOneNameFailAsTheWholeParseDoes) {
+    for (const char* xml : {"", "<r>", "<r><row id='1'/></x>", "<r/><r/>", "text<r/>", "<r/>text", "<row id='1'"}) {
+        Rows rows;
+        Recorder whole;
+        auto r = rows.Parse(xml);
+        auto expected = eng::Xml::Parse(xml, whole);
+        EXPECT_FALSE(r.ok()) << xml;
+        EXPECT_EQ(r.error, expected.error) << xml;
+        EXPECT_EQ(r.offset, expected.offset) << xml;
+        EXPECT_EQ(rows.trace, "") << xml;
+    }
+    Rows rows;
+    rows.stopAfter = 2;
+    auto r = rows.Parse("<r><row id='1'/><g><row id='2'/></g><row id='3'/></r>");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error, "stopped after 2");
+    EXPECT_EQ(rows.trace, "[id=1][id=2]");
+}
+
 } // namespace
