@@ -80,6 +80,84 @@ inline uint64_t StringPool::ShortKey(std::string_view text) {
 
 StringPool::StringPool() : shortSlots(64, ShortSlot{0, 0}), longSlots(64, LongSlot{nullptr, 0, 0}) {}
 
+namespace {
+
+// Copies a text without a library call where it is short, as most are. From 8 to 32 bytes, four
+// overlapping words at set shares of the length cover it without a branch on the length (texts
+// of every length in that range come mixed, and a mispredicted branch costs more than a word).
+inline void CopyText(char* to, const char* from, size_t n) {
+    if (n > 32) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {
+        // The words start at 0, t, m - t and m (m = n - 8, t = m / 3 rounded up): no two are
+        // more than 8 bytes apart, and none reaches past the text.
+        const size_t m = n - 8;
+        const size_t t = (m + 2) / 3;
+        const uint64_t a = Read8(from);
+        const uint64_t b = Read8(from + t);
+        const uint64_t c = Read8(from + m - t);
+        const uint64_t d = Read8(from + m);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + t, &b, 8);
+        std::memcpy(to + m - t, &c, 8);
+        std::memcpy(to + m, &d, 8);
+    } else if (n >= 4) {
+        const auto a = static_cast<uint32_t>(Read4(from));
+        const auto b = static_cast<uint32_t>(Read4(from + n - 4));
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            to[i] = from[i];
+        }
+    }
+}
+
+// The byte count ahead of a text in the arena, and writing it.
+inline size_t LengthBytes(size_t n) {
+    return 1 + (n >= (size_t{1} << 7)) + (n >= (size_t{1} << 14)) + (n >= (size_t{1} << 21)) + (n >= (size_t{1} << 28));
+}
+inline size_t PutLength(char* at, size_t n) {
+    size_t i = 0;
+    for (auto v = static_cast<uint32_t>(n);; v >>= 7) {
+        at[i++] = static_cast<char>((v & 0x7F) | (v >= 0x80 ? 0x80 : 0));
+        if (v < 0x80) {
+            return i;
+        }
+    }
+}
+
+} // namespace
+
+char* StringPool::Place(size_t need, uint32_t& place) {
+    auto placeOf = [](size_t chunk) { return chunk <= kPlaceChunks ? kPlaceCell | uint32_t(chunk) << kOffsetBits : 0; };
+    if (need > kChunk / 4) {
+        // A long text gets a block of its own so that chunks stay well filled.
+        chunks.push_back(std::make_unique_for_overwrite<char[]>(need));
+        chunkBytes += need;
+        place = placeOf(chunks.size() - 1);
+        return chunks.back().get(); // the current chunk (cursor) keeps filling afterwards
+    }
+    if (need > left) {
+        // A quarter of what the pool holds: the unused end of the last chunk stays a small
+        // share of the pool, small pools included, while a large one takes few chunks.
+        const size_t size = std::max(std::clamp(chunkBytes / 4, kFirstChunk, kChunk), need);
+        chunks.push_back(std::make_unique_for_overwrite<char[]>(size));
+        chunkBytes += size;
+        cursor = chunks.back().get();
+        left = size;
+        cursorPlace = placeOf(chunks.size() - 1);
+    }
+    char* at = cursor;
+    place = cursorPlace;
+    cursor += need;
+    left -= need;
+    if (cursorPlace) {
+        cursorPlace += static_cast<uint32_t>(need); // a full chunk's end is never named: the next text opens a chunk
+    }
+    return at;
+}
+
 char* StringPool::Store(std::string_view text) {
     if (text.size() > UINT32_MAX) {
         throw std::length_error("text too long for the string pool");
@@ -87,43 +165,47 @@ char* StringPool::Store(std::string_view text) {
     if (starts.size() >= kMaxIds) {
         throw std::length_error("string pool full");
     }
-    uint8_t prefix[5];
-    size_t plen = 0;
-    for (uint32_t v = static_cast<uint32_t>(text.size());; v >>= 7) {
-        prefix[plen++] = static_cast<uint8_t>((v & 0x7F) | (v >= 0x80 ? 0x80 : 0));
-        if (v < 0x80) {
-            break;
-        }
-    }
-    size_t need = plen + text.size();
-    char* at;
-    if (need > kChunk / 4) {
-        // A long text gets a block of its own so that chunks stay well filled.
-        chunks.push_back(std::make_unique_for_overwrite<char[]>(need));
-        chunkBytes += need;
-        at = chunks.back().get(); // the current chunk (cursor) keeps filling afterwards
-    } else {
-        if (need > left) {
-            // A quarter of what the pool holds: the unused end of the last chunk stays a small
-            // share of the pool, small pools included, while a large one takes few chunks.
-            const size_t size = std::max(std::clamp(chunkBytes / 4, kFirstChunk, kChunk), need);
-            chunks.push_back(std::make_unique_for_overwrite<char[]>(size));
-            chunkBytes += size;
-            cursor = chunks.back().get();
-            left = size;
-        }
-        at = cursor;
-        cursor += need;
-        left -= need;
-    }
-    for (size_t i = 0; i < plen; ++i) { // a byte or two: no library call
-        at[i] = static_cast<char>(prefix[i]);
-    }
-    if (!text.empty()) {
-        std::memcpy(at + plen, text.data(), text.size());
-    }
+    const size_t n = text.size();
+    uint32_t place = 0;
+    char* at = Place(LengthBytes(n) + n, place);
+    CopyText(at + PutLength(at, n), text.data(), n);
     starts.push_back(at);
     return at;
+}
+
+// A value kept as it comes: the common case (a text of under 128 bytes that fits the current
+// chunk) inline where values are added.
+inline StringPool::Id StringPool::StoreValue(std::string_view text) {
+    const size_t n = text.size();
+    if (n < 0x80 && n < left && cursorPlace) {
+        const Id cell = cursorPlace;
+        cursor[0] = static_cast<char>(n);
+        CopyText(cursor + 1, text.data(), n);
+        cursor += n + 1;
+        left -= n + 1;
+        cursorPlace += static_cast<uint32_t>(n + 1);
+        return cell;
+    }
+    return StoreValueSlow(text);
+}
+
+StringPool::Id StringPool::StoreValueSlow(std::string_view text) {
+    if (text.size() > UINT32_MAX) {
+        throw std::length_error("text too long for the string pool");
+    }
+    if (starts.size() >= kMaxIds) {
+        throw std::length_error("string pool full");
+    }
+    const size_t n = text.size();
+    uint32_t place = 0;
+    char* at = Place(LengthBytes(n) + n, place);
+    CopyText(at + PutLength(at, n), text.data(), n);
+    if (place) {
+        return place;
+    }
+    // Past the chunks a cell can name: the text is named by an id instead.
+    starts.push_back(at);
+    return static_cast<Id>(starts.size() - 1);
 }
 
 namespace {
@@ -217,28 +299,12 @@ void StringPool::AddValues(const std::string_view* texts, size_t n, Id* out) {
     for (size_t base = 0; base < n; base += kBatch) {
         size_t count = std::min(kBatch, n - base);
         const std::string_view* batch = texts + base;
-        // Hash every short text, asking for the slot each will read first...
+        // Key every short text, asking for the slot each will read...
         for (size_t j = 0; j < count; ++j) {
             const size_t len = batch[j].size();
-            if (len <= kInlineUpTo) {
-                continue;
-            }
-            if (len < 8) {
+            if (len > kInlineUpTo && len < kShareBelow) {
                 keys[j] = ShortKey(batch[j]);
                 __builtin_prefetch(&shortSlots[ShortIndex(keys[j], shortSlots.size() - 1)]);
-            } else if (len < kShareBelow) {
-                keys[j] = Tag(batch[j]);
-                __builtin_prefetch(&longSlots[keys[j] & (longSlots.size() - 1)]);
-            }
-        }
-        // ...then for the longer ones the stored text a hit will compare...
-        for (size_t j = 0; j < count; ++j) {
-            const size_t len = batch[j].size();
-            if (len >= 8 && len < kShareBelow) {
-                const LongSlot& s = longSlots[keys[j] & (longSlots.size() - 1)];
-                if (s.text && s.tag == keys[j]) {
-                    __builtin_prefetch(s.text);
-                }
             }
         }
         // ...and look them up for real (the hints above may be stale by now; these are not).
@@ -250,13 +316,10 @@ void StringPool::AddValues(const std::string_view* texts, size_t n, Id* out) {
                     cell[k] = static_cast<uint8_t>(t[k]);
                 }
                 std::memcpy(&out[base + j], cell, 4);
-            } else if (t.size() < 8) {
-                out[base + j] = InternShort(keys[j], t);
             } else if (t.size() < kShareBelow) {
-                out[base + j] = InternLong(static_cast<uint32_t>(keys[j]), t);
+                out[base + j] = InternShort(keys[j], t);
             } else {
-                out[base + j] = static_cast<Id>(starts.size());
-                Store(t);
+                out[base + j] = StoreValue(t);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "src/config/Table.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -271,49 +272,74 @@ bool TableBuilder::NewLayout(std::string& error) {
 namespace {
 
 // Orders the rows by id, stably, into keys (the id, biased to sort unsigned, above the row index):
-// a radix sort a byte at a time, low byte first, skipping the bytes every id shares (a table's ids
-// mostly share their high bytes). It reads each row once, where a comparison sort through the row
+// a radix sort low digit first over only the bits in which the ids differ, in as few passes of at
+// most eight bits as they take (a table's ids mostly share their high bits, and a few hundred rows
+// differ in a dozen or so). It reads each row once, where a comparison sort through the row
 // indices read the rows again at every comparison.
-// Below this many rows, clearing and summing the byte counts costs more than a comparison sort.
+// Below this many rows, clearing and summing the digit counts costs more than a comparison sort.
 constexpr size_t kRadixFrom = 256;
 
 template <class Rows>
 void SortById(const Rows& rows, std::vector<uint64_t>& keys, std::vector<uint64_t>& spare) {
     const size_t n = rows.size();
     keys.resize(n);
-    if (n < kRadixFrom) {
+    if (n == 0) {
+        return;
+    }
+    const uint32_t first = static_cast<uint32_t>(rows[0].id) ^ 0x80000000u;
+    uint32_t varying = 0; // the bits set in some id ^ the first id
+    for (size_t i = 0; i < n; ++i) {
         // The row index in every key makes the keys distinct, so any sort keeps equal ids in order.
-        for (size_t i = 0; i < n; ++i) {
-            keys[i] = (uint64_t{static_cast<uint32_t>(rows[i].id) ^ 0x80000000u} << 32) | i;
-        }
+        const uint32_t key = static_cast<uint32_t>(rows[i].id) ^ 0x80000000u;
+        keys[i] = (uint64_t{key} << 32) | i;
+        varying |= key ^ first;
+    }
+    if (n < kRadixFrom) {
         std::sort(keys.begin(), keys.end());
         return;
     }
-    spare.resize(n);
-    uint32_t counts[4][256] = {};
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t key = static_cast<uint32_t>(rows[i].id) ^ 0x80000000u;
-        keys[i] = (uint64_t{key} << 32) | i;
-        ++counts[0][key & 255];
-        ++counts[1][(key >> 8) & 255];
-        ++counts[2][(key >> 16) & 255];
-        ++counts[3][key >> 24];
+    if (varying == 0) {
+        return; // one id throughout: in row order already
     }
-    for (int pass = 0; pass < 4 && n > 0; ++pass) {
-        const int shift = 32 + 8 * pass;
+    spare.resize(n);
+    const int low = std::countr_zero(varying);
+    const int bits = 32 - std::countl_zero(varying) - low;
+    const int passes = (bits + 7) / 8;
+    const int width = (bits + passes - 1) / passes;
+    const uint32_t mask = (uint32_t{1} << width) - 1;
+    uint32_t counts[4][256];
+    for (int pass = 0; pass < std::max(passes, 2); ++pass) {
+        std::fill_n(counts[pass], mask + 1, 0u);
+    }
+    if (passes <= 2) { // ids that differ in at most sixteen bits: most tables
+        for (size_t i = 0; i < n; ++i) {
+            const auto key = static_cast<uint32_t>(keys[i] >> (32 + low));
+            ++counts[0][key & mask];
+            ++counts[1][(key >> width) & mask];
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            const auto key = static_cast<uint32_t>(keys[i] >> (32 + low));
+            for (int pass = 0; pass < passes; ++pass) {
+                ++counts[pass][(key >> (pass * width)) & mask];
+            }
+        }
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        const int shift = 32 + low + pass * width;
         uint32_t* c = counts[pass];
-        if (c[(keys[0] >> shift) & 255] == n) {
+        if (c[(keys[0] >> shift) & mask] == n) {
             continue;
         }
         uint32_t sum = 0;
-        for (uint32_t& k : std::span(c, 256)) {
+        for (uint32_t& k : std::span(c, mask + 1)) {
             const uint32_t here = k;
             k = sum;
             sum += here;
         }
         for (size_t i = 0; i < n; ++i) {
             const uint64_t x = keys[i];
-            spare[c[(x >> shift) & 255]++] = x;
+            spare[c[(x >> shift) & mask]++] = x;
         }
         keys.swap(spare);
     }
@@ -327,17 +353,31 @@ inline bool ParsePlainRowId(std::string_view text, int32_t& id) {
         return false;
     }
     const bool negative = text[0] == '-';
-    size_t i = negative ? 1 : 0;
-    if (i == n || n - i > 9) {
-        return false;
-    }
+    const size_t digits = n - (negative ? 1 : 0);
+    // The digits straight through, most significant first, without a bound check per digit; a
+    // byte that is no digit spoils the whole (the sum stays in range whatever the bytes).
+    const char* end = text.data() + n;
     int32_t v = 0;
-    for (; i < n; ++i) {
-        const unsigned d = static_cast<unsigned char>(text[i]) - '0';
-        if (d > 9) {
-            return false;
-        }
-        v = v * 10 + static_cast<int32_t>(d);
+    unsigned bad = 0;
+    auto digit = [&](size_t back) {
+        const unsigned d = static_cast<unsigned char>(end[-static_cast<ptrdiff_t>(back)]) - '0';
+        bad |= d > 9 ? 1u : 0u;
+        v = v * 10 + static_cast<int32_t>(d & 15);
+    };
+    switch (digits) {
+    case 9: digit(9); [[fallthrough]];
+    case 8: digit(8); [[fallthrough]];
+    case 7: digit(7); [[fallthrough]];
+    case 6: digit(6); [[fallthrough]];
+    case 5: digit(5); [[fallthrough]];
+    case 4: digit(4); [[fallthrough]];
+    case 3: digit(3); [[fallthrough]];
+    case 2: digit(2); [[fallthrough]];
+    case 1: digit(1); break;
+    default: return false; // no digits, or more than fit without a range check
+    }
+    if (bad) {
+        return false;
     }
     id = negative ? -v : v;
     return true;

@@ -10,12 +10,20 @@
 namespace Devozaz {
 namespace {
 
-// Texts around the short/long boundary (7 and 8 bytes), empty ones, long ones past a chunk's
-// share, and bytes of every value.
+// Texts around the short/long boundary (7 and 8 bytes), empty ones, one of every length up to past
+// the one-byte length prefix (no two bytes alike within it, so that a byte copied to the wrong
+// place shows), long ones past a chunk's share, and bytes of every value.
 std::vector<std::string> Texts() {
     std::mt19937 rng(3);
     std::vector<std::string> t = {"", "a", "abcdefg", "abcdefgh", "abcdefg\x01", std::string(1, '\0'),
                                   std::string("a\0b", 3), std::string(70000, 'x'), std::string(70000, 'y')};
+    for (size_t n = 1; n <= 140; ++n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i) {
+            s += static_cast<char>(33 + (i + n) % 90);
+        }
+        t.push_back(s);
+    }
     for (int i = 0; i < 60000; ++i) {
         std::string s;
         for (size_t n = rng() % 20; n > 0; --n) {

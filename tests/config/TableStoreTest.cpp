@@ -106,46 +106,85 @@ TEST_F(TableStoreTest, LookupsFindRowsInAnyOrder) {
     EXPECT_FALSE(row.TryGetValue("zz", v));
 }
 
-// Ids that differ in each of their four bytes, on both sides of zero, at the extremes, and a few
-// hundred more, in no order: every row is found by its id, nothing between them is, and an id
-// given twice far apart is refused.
+// Rows out of id order, in shapes whose ids differ in few or many bits, low bits shared or not:
+// every row is found by its id, nothing between them is, iteration stays in document order, and
+// an id given twice far apart is refused.
 TEST_F(TableStoreTest, RowsInNoIdOrderAreFoundByEveryId) {
-    std::vector<int32_t> ids = {INT32_MIN, INT32_MAX, 0, -1, 1, 255, 256, -256, -257, 65535, 65536, -65536,
-                                16777215, 16777216, -16777216, -16777217, 1 << 30, -(1 << 30)};
     uint32_t x = 12345;
-    while (ids.size() < 400) {
+    auto next = [&x] {
         x = x * 1103515245u + 12345u;
-        // Mostly close together (one table's ids share their high bytes), some anywhere.
-        const int32_t id = ids.size() % 5 ? -40000 - static_cast<int32_t>(x >> 20) : static_cast<int32_t>(x);
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
-            ids.push_back(id);
+        return x >> 8;
+    };
+    struct Shape {
+        const char* name;
+        std::vector<int32_t> ids;
+    };
+    std::vector<Shape> shapes;
+    {
+        // Ids that differ in each of their four bytes, on both sides of zero, at the extremes, and
+        // a few hundred more: mostly close together (one table's ids share their high bytes).
+        Shape s{"all over", {INT32_MIN, INT32_MAX, 0, -1, 1, 255, 256, -256, -257, 65535, 65536, -65536, 16777215,
+                             16777216, -16777216, -16777217, 1 << 30, -(1 << 30)}};
+        while (s.ids.size() < 400) {
+            const uint32_t r = next();
+            s.ids.push_back(s.ids.size() % 5 ? -40000 - static_cast<int32_t>(r >> 12) : static_cast<int32_t>(r << 8));
         }
+        shapes.push_back(std::move(s));
     }
-    std::vector<int32_t> order = ids;
-    std::shuffle(order.begin(), order.end(), std::mt19937(7));
-    std::string xml = "<r>";
-    for (int32_t id : order) {
-        xml += "<language id='" + std::to_string(id) + "' name='v" + std::to_string(id) + "'/>";
+    Shape nine{"within nine bits", {}};        // two passes of five bits
+    Shape sixteens{"steps of sixteen", {}};    // the low bits shared
+    Shape thousands{"steps of 1024", {}};      // only high bits differ
+    Shape runs{"runs counting down", {}};      // as language tables come
+    for (int i = 0; i < 512; ++i) {
+        nine.ids.push_back(1024 + i);
     }
-    ASSERT_TRUE(XmlManager::ParseXml(XmlType::language, xml + "</r>").ok());
-    const Table& t = *XmlManager::GetTable(XmlType::language);
-    EXPECT_EQ((*t.begin()).first, order.front()); // iteration stays in document order
-    for (int32_t id : ids) {
-        EXPECT_EQ(XmlManager::GetValue(XmlType::language, id, "name"), "v" + std::to_string(id)) << id;
-        for (int64_t near : {int64_t{id} - 1, int64_t{id} + 1}) {
-            if (near >= INT32_MIN && near <= INT32_MAX) {
-                const bool listed = std::find(ids.begin(), ids.end(), static_cast<int32_t>(near)) != ids.end();
-                EXPECT_EQ(t.contains(static_cast<int32_t>(near)), listed) << near;
+    for (int i = 0; i < 300; ++i) {
+        sixteens.ids.push_back(-40000 - 16 * static_cast<int32_t>(next() % 4096));
+        thousands.ids.push_back(1024 * static_cast<int32_t>(next() % 100000));
+        runs.ids.push_back((i / 20 % 2 ? -20000 : -50000) - 30 * (i / 40) - i % 20);
+    }
+    shapes.push_back(std::move(nine));
+    shapes.push_back(std::move(sixteens));
+    shapes.push_back(std::move(thousands));
+    shapes.push_back(std::move(runs));
+
+    for (Shape& shape : shapes) {
+        std::vector<int32_t> order;
+        for (int32_t id : shape.ids) {
+            if (std::find(order.begin(), order.end(), id) == order.end()) {
+                order.push_back(id);
             }
         }
-    }
+        if (std::string_view(shape.name) != "runs counting down") {
+            std::shuffle(order.begin(), order.end(), std::mt19937(7));
+        }
+        std::string xml = "<r>";
+        for (int32_t id : order) {
+            xml += "<language id='" + std::to_string(id) + "' name='v" + std::to_string(id) + "'/>";
+        }
+        ASSERT_TRUE(XmlManager::ParseXml(XmlType::language, xml + "</r>").ok()) << shape.name;
+        const Table& t = *XmlManager::GetTable(XmlType::language);
+        ASSERT_EQ(t.size(), order.size()) << shape.name;
+        EXPECT_EQ((*t.begin()).first, order.front()) << shape.name;
+        for (int32_t id : order) {
+            EXPECT_EQ(XmlManager::GetValue(XmlType::language, id, "name"), "v" + std::to_string(id))
+                << shape.name << " " << id;
+            for (int64_t near : {int64_t{id} - 1, int64_t{id} + 1}) {
+                if (near >= INT32_MIN && near <= INT32_MAX) {
+                    const bool listed = std::find(order.begin(), order.end(), static_cast<int32_t>(near)) != order.end();
+                    EXPECT_EQ(t.contains(static_cast<int32_t>(near)), listed) << shape.name << " " << near;
+                }
+            }
+        }
 
-    const int32_t twice = order[order.size() / 3];
-    eng::LogCapture capture;
-    TableParseResult r = XmlManager::ParseXml(
-        XmlType::language, xml + "<language id='" + std::to_string(twice) + "' name='again'/></r>");
-    EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.error.find("row id " + std::to_string(twice) + " given twice"), std::string::npos) << r.error;
+        const int32_t twice = order[order.size() / 3];
+        eng::LogCapture capture;
+        TableParseResult r = XmlManager::ParseXml(
+            XmlType::language, xml + "<language id='" + std::to_string(twice) + "' name='again'/></r>");
+        EXPECT_FALSE(r.ok()) << shape.name;
+        EXPECT_NE(r.error.find("row id " + std::to_string(twice) + " given twice"), std::string::npos)
+            << shape.name << ": " << r.error;
+    }
 }
 
 TEST_F(TableStoreTest, MissingKindRowOrColumnLogsOnlyWhenAsked) {
@@ -304,7 +343,8 @@ TEST(RowId, ParsesDecimal32BitIntegers) {
                  {"-2147483649", false, 0}, {"99999999999999999999", false, 0}, {"", false, 0}, {" ", false, 0},
                  {"+", false, 0},        {"1 2", false, 0},    {"0x10", false, 0},    {"--1", false, 0},
                  {"-", false, 0},        {"12a", false, 0},    {"-40000", true, -40000}, {"999999999", true, 999999999},
-                 {"-999999999", true, -999999999}, {"1000000000", true, 1000000000}, {"-1x", false, 0}};
+                 {"-999999999", true, -999999999}, {"1000000000", true, 1000000000}, {"-1x", false, 0},
+                 {"/1", false, 0},       {"1:", false, 0},     {"-12345678/", false, 0}};
     for (const Case& c : cases) {
         int32_t id = 0;
         EXPECT_EQ(ParseRowId(c.text, id), c.ok) << "'" << c.text << "'";
