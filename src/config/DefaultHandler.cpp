@@ -19,13 +19,22 @@ void DefaultHandler::OnStartElement(std::string_view element, eng::XmlAttributes
     }
 }
 
+namespace {
+
+// Out of line, so that the call per row keeps only what the row needs.
+[[gnu::noinline, gnu::cold]] bool Refuse(const TableBuilder& table, const std::string& error, std::string& reason) {
+    reason = RowError(table, error);
+    return false;
+}
+
+} // namespace
+
 bool DefaultHandler::VisitRow(void* handler, eng::XmlAttributes attributes, std::string& reason) {
     auto& self = *static_cast<DefaultHandler*>(handler);
-    if (!self.table.AddRow(attributes, self.error)) [[unlikely]] {
-        reason = RowError(self.table, self.error);
-        return false;
+    if (self.table.AddRow(attributes, self.error)) [[likely]] {
+        return true;
     }
-    return true;
+    return Refuse(self.table, self.error, reason);
 }
 
 } // namespace Devozaz

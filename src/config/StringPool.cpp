@@ -159,6 +159,20 @@ char* StringPool::Place(size_t need, uint32_t& place) {
 }
 
 char* StringPool::Store(std::string_view text) {
+    const size_t len = text.size();
+    if (len < 0x80 && len < left && starts.size() < kMaxIds) {
+        // The common case: a short text that fits the current chunk.
+        char* at = cursor;
+        at[0] = static_cast<char>(len);
+        CopyText(at + 1, text.data(), len);
+        cursor += len + 1;
+        left -= len + 1;
+        if (cursorPlace) {
+            cursorPlace += static_cast<uint32_t>(len + 1);
+        }
+        starts.push_back(at);
+        return at;
+    }
     if (text.size() > UINT32_MAX) {
         throw std::length_error("text too long for the string pool");
     }

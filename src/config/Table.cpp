@@ -354,30 +354,62 @@ inline bool ParsePlainRowId(std::string_view text, int32_t& id) {
     }
     const bool negative = text[0] == '-';
     const size_t digits = n - (negative ? 1 : 0);
-    // The digits straight through, most significant first, without a bound check per digit; a
-    // byte that is no digit spoils the whole (the sum stays in range whatever the bytes).
+    // The digits straight through, most significant first, without a bound check per digit.
     const char* end = text.data() + n;
     int32_t v = 0;
-    unsigned bad = 0;
     auto digit = [&](size_t back) {
         const unsigned d = static_cast<unsigned char>(end[-static_cast<ptrdiff_t>(back)]) - '0';
-        bad |= d > 9 ? 1u : 0u;
-        v = v * 10 + static_cast<int32_t>(d & 15);
+        v = v * 10 + static_cast<int32_t>(d & 15); // in range whatever the byte; a bad one ends the parse
+        return d <= 9;
     };
     switch (digits) {
-    case 9: digit(9); [[fallthrough]];
-    case 8: digit(8); [[fallthrough]];
-    case 7: digit(7); [[fallthrough]];
-    case 6: digit(6); [[fallthrough]];
-    case 5: digit(5); [[fallthrough]];
-    case 4: digit(4); [[fallthrough]];
-    case 3: digit(3); [[fallthrough]];
-    case 2: digit(2); [[fallthrough]];
-    case 1: digit(1); break;
-    default: return false; // no digits, or more than fit without a range check
-    }
-    if (bad) {
-        return false;
+    case 9:
+        if (!digit(9)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 8:
+        if (!digit(8)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 7:
+        if (!digit(7)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 6:
+        if (!digit(6)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 5:
+        if (!digit(5)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 4:
+        if (!digit(4)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 3:
+        if (!digit(3)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 2:
+        if (!digit(2)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 1:
+        if (!digit(1)) {
+            return false;
+        }
+        break;
+    default:
+        return false; // no digits, or more than fit without a range check
     }
     id = negative ? -v : v;
     return true;
