@@ -103,7 +103,7 @@ std::optional<HeroList> ReadEntries(ReceiveParse& rp, const PlayerData& player, 
         return std::nullopt;
     }
     // A field read from the zero tail behind the body means the list was cut short.
-    if (rp.point > rp.length) {
+    if (rp.ReadPastBody()) {
         error = "the list runs past the body";
         return std::nullopt;
     }
