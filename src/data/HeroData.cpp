@@ -145,14 +145,9 @@ HeroData::HeroData(int32_t rid, int32_t level, uint8_t star, int32_t exp, uint8_
         skillID = IntList(*skills, ',');
         skillLevel->assign(skillID.size(), 1);
     }
-    const std::string color = DataTools::GetQualityColor(quality);
-    if (IsPlayerHero()) {
-        const PlayerData& p = *NetData::playerData;
-        name = color + p.name + "[-]";
-        country = p.country;
-    } else {
-        name = color + LanguageOf(row, "name_i18n") + "[-]";
-    }
+    RefreshHeroName();
+    if (IsPlayerHero())
+        country = NetData::playerData->country;
     if (auto a = TableRead::Cell(row, "ability"))
         for (std::string_view p : TableRead::Split(*a, ','))
             ability.emplace_back(p);
@@ -179,6 +174,17 @@ HeroData::HeroData(int32_t rid, int32_t level, uint8_t star, int32_t exp, uint8_
         constellation_icon = TableRead::TextOr(c, "icon");
     }
     GetHeroWakeLevel();
+}
+
+void HeroData::RefreshHeroName() {
+    const std::string color = DataTools::GetQualityColor(quality);
+    if (IsPlayerHero()) {
+        name = color + NetData::playerData->name + "[-]";
+        return;
+    }
+    // Quietly: a missing row was logged when the look was read.
+    auto text = XmlManager::GetValue(XmlType::heroBaseTemplate, rid, "name_i18n", false);
+    name = color + (text ? DataTools::GetLanguage(TableRead::TryInt(*text).value_or(0)) : std::string()) + "[-]";
 }
 
 bool HeroData::IsPlayerHero() const {

@@ -131,7 +131,9 @@ public:
     void Equip(EquipPart part, int32_t fid);
     std::shared_ptr<ItemData> GetPartEquip(EquipPart part) const;
     void RefreshCombination();
-    void RefreshHeroName() {}
+    // The name in the quality colour: the player's name for the player's own hero, else the
+    // template's name text.
+    void RefreshHeroName();
 
     // Whether this is the logged-in player's own hero template.
     bool IsPlayerHero() const;

@@ -8,11 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "src/app/NotBuilt.h"
-#include "src/config/XmlManager.h"
-#include "src/data/DataTools.h"
 #include "src/data/HeroData.h"
 #include "src/data/PlayerData.h"
-#include "src/data/TableRead.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -103,7 +100,7 @@ std::optional<HeroList> ReadEntries(ReceiveParse& rp, const PlayerData& player, 
         return std::nullopt;
     }
     // A field read from the zero tail behind the body means the list was cut short.
-    if (rp.point > rp.length) {
+    if (rp.ReadPastBody()) {
         error = "the list runs past the body";
         return std::nullopt;
     }
@@ -133,13 +130,7 @@ void Apply(const HeroEntry& e, PlayerData& player) {
     hero.RefreshExp();
     hero.exp = e.exp;
     hero.star = e.star;
-    const std::string color = DataTools::GetQualityColor(hero.quality);
-    if (hero.rid == player.rid()) {
-        hero.name = color + player.name + "[-]";
-    } else {
-        auto text = XmlManager::GetValue(XmlType::heroBaseTemplate, hero.rid, "name_i18n", false);
-        hero.name = color + (text ? DataTools::GetLanguage(TableRead::TryInt(*text).value_or(0)) : std::string()) + "[-]";
-    }
+    hero.RefreshHeroName();
     if (std::vector<int32_t>* levels = hero.skillLevel.get(); levels && !levels->empty()) {
         (*levels)[0] = e.skillOne;
         if (levels->size() > 1) (*levels)[1] = e.skillTwo;

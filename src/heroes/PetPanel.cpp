@@ -37,8 +37,8 @@ std::vector<PetEntry> ReadEntries(ReceiveParse& rp) {
     const int16_t count = rp.getShort();
     const int32_t n = count > 0 ? rp.CheckCount(count, EntryBytes) : 0;
     std::vector<PetEntry> entries(static_cast<size_t>(n));
-    for (PetEntry& e : entries) {
-        rp.CheckCount(1, EntryBytes);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        PetEntry& e = entries[i];
         e.id = rp.getInt();
         e.star = rp.getByte();
         e.quality = rp.getByte();
@@ -47,6 +47,9 @@ std::vector<PetEntry> ReadEntries(ReceiveParse& rp) {
         e.hero = rp.getInt();
         e.soul.resize(static_cast<size_t>(rp.CheckCount(rp.getByte(), 4)));
         for (int32_t& v : e.soul) v = rp.getInt();
+        if (rp.ReadPastBody())
+            throw FrameReadError("pet list: entry " + std::to_string(i + 1) + " of " + std::to_string(n) +
+                                 " runs past the body");
     }
     return entries;
 }

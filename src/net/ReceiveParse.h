@@ -78,6 +78,9 @@ public:
     int32_t CheckCount(int64_t count, int32_t minElementBytes = 1) const;
     // Body bytes left behind the read position (0 once the position is at or past the end).
     int32_t BodyRemaining() const;
+    // True once a read took bytes from the zero tail behind the body: a reply that must not be
+    // cut short is refused on it, where an optional trailing field would have read as 0.
+    bool ReadPastBody() const { return point > length; }
 
     std::vector<uint8_t> receiveSave; // the frame followed by its zero tail
     int32_t point = HeaderSize;       // read position, an offset into receiveSave

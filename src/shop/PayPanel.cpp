@@ -93,7 +93,7 @@ void PayPanel::RefreshVipData(const eng::Objs&) {
     const uint8_t king = rp->getByte();
     const uint8_t good = rp->getByte();
     // The frame's storage runs on past its body (a zeroed tail), so a read there does not fail.
-    if (rp->point > rp->length) {
+    if (rp->ReadPastBody()) {
         eng::Log::Error("VIP data reply cut short: the player's VIP fields stay as they were");
         return;
     }

@@ -82,6 +82,17 @@ TEST_F(HeroDataTest, BuiltFromItsTemplate) {
     EXPECT_EQ(own.partNeed, 60);
 }
 
+// Naming again follows the player's name on the player's own hero only.
+TEST_F(HeroDataTest, ARefreshedNameTakesThePlayersNameOnlyForTheOwnHero) {
+    HeroData own(1900, 1, 1, 0, 0);
+    HeroData other(1001, 1, 1, 0, 0);
+    player->name = "Bea";
+    own.RefreshHeroName();
+    other.RefreshHeroName();
+    EXPECT_EQ(own.name, "[FF4040]Bea[-]");
+    EXPECT_EQ(other.name, "[FF40FF]L-1001[-]");
+}
+
 TEST_F(HeroDataTest, ExperienceNeverLiftsAHeroPastThePlayersLevel) {
     struct Case {
         int32_t level;

@@ -196,6 +196,18 @@ TEST_F(HeroListTest, TheRequestsReplyMarksTheHeroesOwnedAndFillsTheirProgress) {
     EXPECT_EQ(Assists(), (std::map<int32_t, int32_t>{{Guard, Main}, {Monk, Archer}}));
 }
 
+// The list names each hero afresh: the role's own hero by the role's name as it stands now (a
+// role renamed since its heroes were made), any other by its template's name.
+TEST_F(HeroListTest, TheListRenamesTheHeroesItNames) {
+    player->name = "Bea";
+    Hero(Archer).name = "stale";
+    Hero(Guard).name = "unlisted";
+    Answer(List({MainEntry(), ArcherEntry()}));
+    EXPECT_EQ(Hero(Main).name, "[FFA500]Bea[-]");
+    EXPECT_EQ(Hero(Archer).name, "[FF40FF]Archer[-]");
+    EXPECT_EQ(Hero(Guard).name, "unlisted") << "a hero the list does not name keeps its name";
+}
+
 // The body bytes of a reply, and a reply made of body bytes.
 std::vector<uint8_t> BytesOf(Body b) {
     std::shared_ptr<ReceiveParse> rp = b.Parse();

@@ -3,6 +3,7 @@
 
 #include "engine/ui/InputField.h"
 #include "src/app/top/ClientScript.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 
 namespace Devozaz::test {
 namespace {
@@ -103,6 +104,27 @@ TEST_F(LoginRoad, AScriptWaitEndsAtItsClockLimitOrItsFrameBudget) {
         EXPECT_EQ(script->Error(), c.error);
         eng::Object::Destroy(script->gameObject());
     }
+}
+
+// The box host names each box by its place in its own kind's pool, so a pay box answered earlier
+// stays behind, hidden, under the name of the yes/no box shown now: waiting, clicking and waiting
+// for the close all take the shown one, as a person would.
+TEST_F(LoginRoad, AScriptTakesTheShownOneOfObjectsOfTheSameName) {
+    std::optional<bool> paid, answered;
+    GameUIMessageBox::ShowPayMoneyBox("T", "buy?", ResType::Money, 0, [&](bool yes) { paid = yes; });
+    ASSERT_TRUE(Click("MessageBox/0/ButtonNo"));
+    ASSERT_EQ(paid, false);
+    GameUIMessageBox::ShowYesNoBox("T", "fight anyway?", [&](bool yes) { answered = yes; });
+    std::string error;
+    auto steps = ClientScript::Parse("wait-window MessageBox/0/ButtonYes\nclick MessageBox/0/ButtonYes\n"
+                                     "wait-closed MessageBox/0\n",
+                                     error);
+    ASSERT_TRUE(steps) << error;
+    ClientScript* script = ClientScript::Start(std::move(*steps), 120.0f, 20);
+    driver.Step(10);
+    EXPECT_TRUE(script->Done()) << script->Error();
+    EXPECT_EQ(answered, true);
+    EXPECT_EQ(paid, false) << "the hidden pay box is not answered again";
 }
 
 TEST_F(LoginRoad, AScriptClicksTypesAndWaits) {

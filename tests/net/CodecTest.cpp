@@ -161,6 +161,32 @@ TEST(ReceiveParseTest, EveryReaderAtTheEndOfABody) {
     }
 }
 
+// A read that ends on the body's last byte is whole; one that took a byte of the zero tail is not.
+TEST(ReceiveParseTest, ReadPastBodyTellsAReadIntoTheTail) {
+    struct Case {
+        const char* name;
+        Bytes body;
+        std::function<void(ReceiveParse&)> read;
+        bool past;
+    };
+    const Case cases[] = {
+        {"nothing read", {0x01, 0x02, 0x03}, [](ReceiveParse&) {}, false},
+        {"up to the last byte", {0x01, 0x02, 0x03}, [](ReceiveParse& r) { r.getByte(); r.getShort(); }, false},
+        {"one byte of tail", {0x01, 0x02, 0x03}, [](ReceiveParse& r) { r.getInt(); }, true},
+        {"string to the last byte", {0x00, 0x02, 'a', 'b'}, [](ReceiveParse& r) { r.getString(); }, false},
+        {"string into the tail", {0x00, 0x03, 'a', 'b'}, [](ReceiveParse& r) { r.getString(); }, true},
+        {"empty body, a byte read", {}, [](ReceiveParse& r) { r.getByte(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Parse(c.body);
+        c.read(*r);
+        EXPECT_EQ(r->ReadPastBody(), c.past);
+        r->Reset();
+        EXPECT_FALSE(r->ReadPastBody()) << "back at the start";
+    }
+}
+
 TEST(ReceiveParseTest, EmptyBodyReadsZeros) {
     auto r = Parse({});
     EXPECT_EQ(r->length, 8);

@@ -1,7 +1,8 @@
 // The chapter auto fight as the programs run it: a role that has won the second stage of the first
 // chapter starts the auto fight from the campaign map, and the client enters, fights and reports
-// the chapter's stages one after another; back on the map the chapter's bronze chest is claimed
-// (refused once) and the next chapter unlocked, with the sandbox answering every request.
+// the chapter's stages one after another, then pages on to the next chapter; back on the map the
+// first chapter's bronze chest is claimed (refused once) and the next chapter unlocked, with the
+// sandbox answering every request.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +80,7 @@ TEST_F(ChapterRoadTest, TheAutoFightPlaysTheChaptersStagesInTurnThenAChestAndThe
     EXPECT_EQ(fights, (std::vector<std::string>{"000003e9", "000003ea"})) << "stage 1001, then 1002";
     ASSERT_EQ(results.size(), 2u) << "each fight reported its result";
     EXPECT_EQ(results[0], "01") << "the first stage won, so the auto fight went on";
+    EXPECT_EQ(results[1], "01") << "the chapter's last stage won, so the auto fight paged on to the next chapter";
     const std::string log = ReadFile(work / "chapter.err");
     for (const char* fault : {"opened before it was made", "handlers of message", "read of", "not built: GameUIChoosePass"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;

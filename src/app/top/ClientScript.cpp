@@ -59,13 +59,44 @@ std::string Rest(const std::string& line, size_t pos) {
     return rest;
 }
 
-eng::GameObject* FromRoots(std::string_view path) {
-    size_t slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+// Splits the first name off path; rest is what follows its slash.
+std::string_view FirstName(std::string_view path, std::string_view& rest) {
+    const size_t slash = path.find('/');
+    rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    return path.substr(0, slash);
+}
+
+// The objects path names below o, in tree order: returns the first of them that is shown, and
+// keeps the first of them at all in any. Siblings may share a name (the box host names each box
+// by its place in its own kind's pool), and a person sees and clicks only the shown one.
+eng::GameObject* ShownBelow(const eng::GameObject& o, std::string_view path, eng::GameObject*& any) {
+    std::string_view rest;
+    const std::string_view name = FirstName(path, rest);
+    if (name.empty()) return nullptr;
+    for (int i = 0; i < o.ChildCount(); ++i) {
+        eng::GameObject* c = o.GetChild(i);
+        if (!c || c->name() != name || !c->IsAlive()) continue;
+        if (rest.empty()) {
+            if (!any) any = c;
+            if (c->activeInHierarchy()) return c;
+        } else if (eng::GameObject* hit = ShownBelow(*c, rest, any)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+eng::GameObject* FromRoots(std::string_view path, eng::GameObject*& any) {
+    std::string_view rest;
+    const std::string_view name = FirstName(path, rest);
     for (eng::GameObject* r : eng::World::Current().RootObjects()) {
-        if (r->name() != first) continue;
-        if (eng::GameObject* hit = rest.empty() ? r : r->FindChild(rest)) return hit;
+        if (r->name() != name) continue;
+        if (rest.empty()) {
+            if (!any) any = r;
+            if (r->activeInHierarchy()) return r;
+        } else if (eng::GameObject* hit = ShownBelow(*r, rest, any)) {
+            return hit;
+        }
     }
     return nullptr;
 }
@@ -189,12 +220,15 @@ eng::GameObject* ClientScript::Resolve(const std::string& path) {
     std::string_view p = path;
     if (!p.empty() && p.front() == '/') p.remove_prefix(1);
     if (p.empty()) return nullptr;
-    if (eng::GameObject* hit = FromRoots(p)) return hit;
-    size_t slash = p.find('/');
-    const UIEntry* window = UIManager::FindWindow(p.substr(0, slash));
+    eng::GameObject* any = nullptr;
+    if (eng::GameObject* hit = FromRoots(p, any)) return hit;
+    if (any) return any;
+    std::string_view rest;
+    const UIEntry* window = UIManager::FindWindow(FirstName(p, rest));
     if (!window || !window->object) return nullptr;
-    if (slash == std::string_view::npos) return window->object.Get();
-    return window->object->FindChild(p.substr(slash + 1));
+    if (rest.empty()) return window->object.Get();
+    eng::GameObject* hit = ShownBelow(*window->object, rest, any);
+    return hit ? hit : any;
 }
 
 namespace {

@@ -69,6 +69,7 @@ public:
     static std::optional<std::vector<ScriptStep>> Parse(const std::string& text, std::string& error);
     static std::optional<std::vector<ScriptStep>> Load(const std::string& file, std::string& error);
     // The object a script path names: from a root, else from a registered window's name; null.
+    // Where several objects answer to the path, the first shown one, else the first one.
     static eng::GameObject* Resolve(const std::string& path);
 
     // Makes the player on a persistent object of its own.

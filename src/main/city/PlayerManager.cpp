@@ -135,7 +135,7 @@ std::optional<std::vector<std::shared_ptr<ShowData>>> PlayerManager::ReadPlayers
             std::optional<uint8_t> petStar;
             if (petRid != 0) petStar = rp.getByte();
             // A field read from the zero tail behind the body means the entry was cut short.
-            if (rp.point > rp.length) {
+            if (rp.ReadPastBody()) {
                 error = "player " + std::to_string(i + 1) + " of " + std::to_string(n) + " runs past the body";
                 return std::nullopt;
             }
@@ -151,7 +151,7 @@ std::optional<std::vector<std::shared_ptr<ShowData>>> PlayerManager::ReadPlayers
         error = e.what();
         return std::nullopt;
     }
-    if (rp.point > rp.length) {
+    if (rp.ReadPastBody()) {
         error = "the list runs past the body";
         return std::nullopt;
     }
