@@ -38,6 +38,7 @@
 #include "src/devtools/VersionViewScreen.h"
 #include "src/heroes/GameUILookHero.h"
 #include "src/items/GameUIBag.h"
+#include "src/items/ItemControl.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/LoginHttp.h"
@@ -127,6 +128,7 @@ void ResetShell() {
     AutoFightMan::currentPassData.reset();
     GameUILookHero::heroData.reset();
     GameUIBag::focus.reset();
+    ItemControl::getItemList.clear();
 }
 
 void ResetNetAndData() {
