@@ -38,6 +38,7 @@
 #include "src/devtools/VersionViewScreen.h"
 #include "src/heroes/GameUILookHero.h"
 #include "src/items/GameUIBag.h"
+#include "src/items/GameUIStoneBox.h"
 #include "src/items/ItemControl.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
@@ -129,6 +130,7 @@ void ResetShell() {
     GameUILookHero::heroData.reset();
     GameUIBag::focus.reset();
     ItemControl::getItemList.clear();
+    GameUIStoneBox::saveData.clear();
 }
 
 void ResetNetAndData() {
