@@ -37,6 +37,8 @@
 #include "src/devtools/Check.h"
 #include "src/devtools/VersionViewScreen.h"
 #include "src/heroes/GameUILookHero.h"
+#include "src/guild/MeetPet.h"
+#include "src/guild/RootMeetMain.h"
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUIStoneBox.h"
 #include "src/items/ItemControl.h"
@@ -131,6 +133,8 @@ void ResetShell() {
     GameUIBag::focus.reset();
     ItemControl::getItemList.clear();
     GameUIStoneBox::saveData.clear();
+    MeetPet::CallBackGetInfo = {};
+    RootMeetMain::task = {};
 }
 
 void ResetNetAndData() {
