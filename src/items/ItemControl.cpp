@@ -144,7 +144,7 @@ void ItemControl::AddItem(int32_t itemId, int32_t templateId, int32_t count, boo
     auto item = std::make_shared<ItemData>(itemId, templateId, count);
     p->AddBackItem(item);
     p->AddBag(item->id);
-    // The queue outlives a login, whose new bag names the same pieces again: each is asked for once.
+    // The queue outlives a login, whose new bag names the same items again: each is asked for once.
     if (item->type != ItemType::Item && item->type != ItemType::Stone &&
         std::find(getItemList.begin(), getItemList.end(), itemId) == getItemList.end())
         getItemList.push_back(itemId);

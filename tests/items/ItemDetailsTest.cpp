@@ -104,7 +104,7 @@ TEST_F(ItemDetailsTest, NewEquipmentAndRunesWaitForTheirDetails) {
     ItemControl::AddItem(302, GemRid, 5, false);
     ItemControl::AddItem(503, SwordRid, 1, false);
     EXPECT_EQ(ItemControl::getItemList, (std::vector<int32_t>{Sword, Helmet, Rune, 503}))
-        << "a second sword is a piece of its own";
+        << "a second sword is an entry of its own";
     EXPECT_EQ(Item(Gem).num, 6);
     EXPECT_EQ(player->GetItemByFid(302), nullptr) << "the gems stack under the first id";
 }
@@ -146,7 +146,7 @@ TEST_F(ItemDetailsTest, TheReplyFillsTheItemsAndTheIdsItLeavesOutAreAskedAgainOn
     EXPECT_FALSE(Item(Helmet).isCheck);
 }
 
-// 45 queued pieces go out 20, 20 and 5 at a time, each batch after the previous reply.
+// 45 queued swords go out 20, 20 and 5 at a time, each batch after the previous reply.
 TEST_F(ItemDetailsTest, AFullQueueGoesOutInBatchesOfTwenty) {
     testsupport::LoopbackGame game;
     std::string error;
@@ -156,7 +156,7 @@ TEST_F(ItemDetailsTest, AFullQueueGoesOutInBatchesOfTwenty) {
         ItemControl::AddItem(1000 + k, SwordRid, 1, false);
         all.push_back({1000 + k, 1, SwordRid, ItemType::Equip, 1, {}, 0});
     }
-    // One reply answers every piece: each batch is answered and the rest is asked for next.
+    // One reply answers every sword: each batch is answered and the rest is asked for next.
     game.Server().SetReply(ItemControl::CM_ITEM_INFO, {Written(Reply(all))});
     ItemControl::GetItemInfo();
     ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
@@ -223,8 +223,8 @@ TEST_F(ItemDetailsTest, RepliesNamingAnUnknownItemOrThatDoNotRead) {
 }
 
 // The queue outlives a login: ids of the replaced bag are not asked for (their records could not
-// be read), and a piece the new bag names again is asked for once.
-TEST_F(ItemDetailsTest, AfterANewLoginOnlyTheNewBagsPiecesAreAskedForOnce) {
+// be read), and an item the new bag names again is asked for once.
+TEST_F(ItemDetailsTest, AfterANewLoginOnlyTheNewBagsItemsAreAskedForOnce) {
     AddAll();
     player = NewPlayer();
     ItemControl::AddItem(Helmet, HelmetRid, 1, false);
