@@ -8,6 +8,8 @@
 #include "src/data/FeatureRecords.h"
 #include "src/shop/OAData.h"
 
+#include "engine/core/Handler.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,9 +40,16 @@ public:
 
 class SuitDataManager : public DataManagerInterface {
 public:
-    std::vector<std::shared_ptr<SuitData>> suitList;
+    // Pushes; the requests of the suit window share the numbers in the other direction.
+    static constexpr int16_t SM_SUIT_INIT = 29020;
+    static constexpr int16_t SM_SUIT_CHANGE = 29021;
+    std::vector<std::shared_ptr<SuitData>> suitList; // in the order the server first named them
 
-    void InitNetWork() override {}
+    void InitNetWork() override;
+    // The whole list: empties it, then reads as SmSuitChange.
+    void SmSuitInit(const eng::Objs& objs);
+    // Changed suits: a known id changes in place, a new one is appended.
+    void SmSuitChange(const eng::Objs& objs);
     // The first suit of the list that is worn, or none.
     std::shared_ptr<SuitData> GetCurrentSuit() const;
 };
@@ -86,8 +95,18 @@ public:
 
 class BuildDataManager : public DataManagerInterface {
 public:
-    std::vector<BuildPoint> mBuildPointList; // the homeland's building spots
-    void InitNetWork() override {}
+    static constexpr int16_t SM_BUILD_DATA_INIT = 29050;
+    static constexpr int16_t SM_BUILD_RESOURCE = 29058;
+    std::vector<BuildPoint> mBuildPointList; // the homeland's building spots, as the last 29050 gave them
+    int32_t wood = 0;
+    int32_t buildStore = 0; // stone
+    int32_t buildMakeNum = 0;
+
+    void InitNetWork() override;
+    // The whole point list and the resources; replaces the list.
+    void BuildDataInit(const eng::Objs& objs);
+    // Wood and stone: kept, and set as the player's resources.
+    void BuildResourceInit(const eng::Objs& objs);
 };
 
 class CrossDataManager : public DataManagerInterface {

@@ -1,7 +1,11 @@
 #include "src/items/ItemControl.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "src/app/DevozazTools.h"
@@ -9,9 +13,12 @@
 #include "src/app/NotBuilt.h"
 #include "src/battle/BattleManager.h"
 #include "src/campaign/GameUIFindBox.h"
+#include "src/config/ValueToolAttributes.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
+#include "src/data/TableRead.h"
+#include "src/heroes/GameUIHero.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -19,6 +26,112 @@
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
+namespace {
+
+// Bytes of a details record without its tail, and of one attribute pair of a tail.
+constexpr int32_t RecordBytes = 10;
+constexpr int32_t PairBytes = 5;
+
+// One record of the details reply as read, applied once the whole reply has read.
+struct Detail {
+    std::shared_ptr<ItemData> item;
+    int16_t count = 0;
+    uint8_t strengthLv = 0;
+    std::vector<std::pair<uint8_t, int32_t>> pairs; // attribute type (0: an inlaid rune's id), value
+    uint8_t star = 0;
+};
+
+struct Details {
+    std::vector<Detail> records;
+    int32_t unknownId = 0; // a record for an item the bag lacks ended the reading
+};
+
+// Reads the reply without touching the bag, so that a body that does not read changes no item.
+// A record's tail follows the kind of the bag's item of its id, so the reading stops at an id the
+// bag lacks.
+std::optional<Details> ReadDetails(ReceiveParse& rp, const PlayerData& player, std::string& error) {
+    Details out;
+    try {
+        const int32_t n = rp.CheckCount(rp.getByte(), RecordBytes);
+        out.records.reserve(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t id = rp.getInt();
+            Detail d;
+            d.count = rp.getShort();
+            rp.getInt(); // the template id, known from the bag
+            d.item = player.GetItemByFid(id);
+            if (!d.item) {
+                out.unknownId = id;
+                break;
+            }
+            if (d.item->type == ItemType::Stone) {
+                const int32_t m = rp.CheckCount(rp.getByte(), PairBytes);
+                for (int32_t k = 0; k < m; ++k) {
+                    const uint8_t type = rp.getByte();
+                    d.pairs.emplace_back(type, rp.getInt());
+                }
+            } else if (d.item->type == ItemType::Equip) {
+                d.strengthLv = rp.getByte();
+                rp.getInt();
+                const int32_t m = rp.CheckCount(rp.getByte(), PairBytes);
+                for (int32_t k = 0; k < m; ++k) {
+                    const uint8_t type = rp.getByte();
+                    d.pairs.emplace_back(type, rp.getInt());
+                }
+                d.star = rp.getByte();
+            }
+            out.records.push_back(std::move(d));
+        }
+    } catch (const FrameReadError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+    // A field read from the zero tail behind the body means the reply was cut short.
+    if (rp.point > rp.length) {
+        error = "the reply runs past the body";
+        return std::nullopt;
+    }
+    return out;
+}
+
+void Apply(const Detail& d, PlayerData& player) {
+    ItemData& item = *d.item;
+    item.isCheck = true;
+    item.num = d.count;
+    if (item.type == ItemType::Stone) {
+        item.attributeStoneExList.clear();
+        for (const auto& [type, value] : d.pairs)
+            item.attributeStoneExList.Set(static_cast<AttributeType>(type), static_cast<float>(value));
+        item.gs = ValueToolAttr::GetPower(item.attributeStoneExList);
+    } else if (item.type == ItemType::Equip) {
+        item.SetStrengthLv(d.strengthLv);
+        item.attributeRuneList.clear();
+        item.attributeAddList.clear();
+        item.attributeAddValueList.clear();
+        for (const auto& [type, value] : d.pairs) {
+            if (type == 0) {
+                item.attributeRuneList.push_back(value);
+            } else {
+                item.attributeAddList.push_back(static_cast<AttributeType>(type));
+                item.attributeAddValueList.push_back(static_cast<float>(value));
+            }
+        }
+        item.star = d.star;
+    }
+    player.AddBackItem(d.item);
+    if (item.type != ItemType::Equip) return;
+    try {
+        ValueToolAttr::GetEquipPower(item);
+    } catch (const TableDataError& e) {
+        eng::Log::Warning("item " + std::to_string(item.id) + " has no score: " + e.what());
+    }
+}
+
+void Unqueue(std::vector<int32_t>& queue, int32_t id) {
+    if (auto at = std::find(queue.begin(), queue.end(), id); at != queue.end()) queue.erase(at);
+}
+
+} // namespace
 
 void ItemControl::AddItem(int32_t itemId, int32_t templateId, int32_t count, bool) {
     NotBuilt("ItemControl.AddItem");
@@ -31,9 +144,70 @@ void ItemControl::AddItem(int32_t itemId, int32_t templateId, int32_t count, boo
     auto item = std::make_shared<ItemData>(itemId, templateId, count);
     p->AddBackItem(item);
     p->AddBag(item->id);
+    // The queue outlives a login, whose new bag names the same items again: each is asked for once.
+    if (item->type != ItemType::Item && item->type != ItemType::Stone &&
+        std::find(getItemList.begin(), getItemList.end(), itemId) == getItemList.end())
+        getItemList.push_back(itemId);
 }
 
-void ItemControl::GetItemInfo() { NotBuilt("ItemControl.GetItemInfo"); }
+void ItemControl::GetItemInfo() {
+    // Ids left from an earlier bag cannot be read back: a record's layout follows the bag item.
+    PlayerData* p = NetData::playerData.get();
+    std::erase_if(getItemList, [p](int32_t id) {
+        if (p && p->GetItemByFid(id)) return false;
+        eng::Log::Warning("item details: item " + std::to_string(id) + " is not in the bag; not asked for");
+        return true;
+    });
+    if (getItemList.empty()) {
+        GameUIHero::CheckUpHero();
+        return;
+    }
+    const size_t n = std::min<size_t>(getItemList.size(), MAX_GETITEM_COUNT);
+    askedItemList.assign(getItemList.begin(), getItemList.begin() + static_cast<std::ptrdiff_t>(n));
+    SendPackage package(CM_ITEM_INFO);
+    package.addByte(static_cast<uint8_t>(n));
+    for (int32_t id : askedItemList) package.addInt(id);
+    package.Send(SM_ITEM_INFO, eng::Handler(&ItemControl::Net21001_CallBack), true);
+}
+
+void ItemControl::Net21001_CallBack(const eng::Objs&) {
+    NetWorkManager* net = NetWorkManager::existing();
+    if (!net) return;
+    net->RemoveEvent(SM_ITEM_INFO, eng::Handler(&ItemControl::Net21001_CallBack));
+    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    PlayerData* p = NetData::playerData.get();
+    if (!rp || !p) return;
+    std::string error;
+    std::optional<Details> details = ReadDetails(*rp, *p, error);
+    if (!details) {
+        // As a refused request: the ids stay queued for the next call.
+        eng::Log::Error("item details refused, no item changed: " + error);
+        return;
+    }
+    bool answered = false;
+    for (const Detail& d : details->records) {
+        answered = answered || std::find(askedItemList.begin(), askedItemList.end(), d.item->id) != askedItemList.end();
+        Unqueue(getItemList, d.item->id);
+        Apply(d, *p);
+    }
+    if (details->unknownId != 0) {
+        eng::Log::Error("item details: item " + std::to_string(details->unknownId) +
+                        " is not in the bag; the rest of the reply is not read");
+        Unqueue(getItemList, details->unknownId);
+    }
+    // Ids a reply leaves out are asked for again while the replies go on answering some of those
+    // asked; a reply that answers none of them ends that, or a server that never answers an id
+    // would be asked for it forever.
+    if (!answered) {
+        for (int32_t id : askedItemList) {
+            if (std::find(getItemList.begin(), getItemList.end(), id) == getItemList.end()) continue;
+            eng::Log::Warning("item details: item " + std::to_string(id) + " was not answered; not asked for again");
+            Unqueue(getItemList, id);
+        }
+    }
+    askedItemList.clear();
+    GetItemInfo();
+}
 
 void ItemControl::UseItem(int32_t id, int32_t hid, int16_t num, eng::Handler callBack) {
     useCallBack = std::move(callBack);

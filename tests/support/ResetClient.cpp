@@ -37,7 +37,11 @@
 #include "src/devtools/Check.h"
 #include "src/devtools/VersionViewScreen.h"
 #include "src/heroes/GameUILookHero.h"
+#include "src/guild/MeetPet.h"
+#include "src/guild/RootMeetMain.h"
 #include "src/items/GameUIBag.h"
+#include "src/items/GameUIStoneBox.h"
+#include "src/items/ItemControl.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/LoginHttp.h"
@@ -127,6 +131,10 @@ void ResetShell() {
     AutoFightMan::currentPassData.reset();
     GameUILookHero::heroData.reset();
     GameUIBag::focus.reset();
+    ItemControl::getItemList.clear();
+    GameUIStoneBox::saveData.clear();
+    MeetPet::CallBackGetInfo = {};
+    RootMeetMain::task = {};
 }
 
 void ResetNetAndData() {
