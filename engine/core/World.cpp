@@ -215,9 +215,9 @@ void World::QueueDestroy(Object* object) {
 }
 
 void World::DestroyNow(Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object))
+    if (GameObject* go = object->AsGameObject())
         DestroyObjectTree(go);
-    else if (auto* c = dynamic_cast<Component*>(object))
+    else if (Component* c = object->AsComponent())
         DestroyComponent(c, true);
 }
 
