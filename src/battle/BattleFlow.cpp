@@ -463,7 +463,10 @@ eng::Routine BattleManager::DoCounter(Fighter fd) {
         co_return;
     }
     nowFlowType = FlowType::Counter;
-    fd->attackData->canCounter = false;
+    // The attack record may be the one every fighter of the skill shares: it is written only
+    // when it carries the mark.
+    if (fd->attackData->canCounter)
+        fd->attackData->canCounter = false;
     auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
     cast->Init(battleData, fd, std::move(targets), fd->attackData, &BattleManager::FlowEnd, true);
 }
