@@ -287,11 +287,16 @@ void BattleManager::NextFlow() {
 }
 
 BattleManager::Fighter BattleManager::GetFastestFight() {
+    // Who already acted this turn is marked first: a look along the flowers per fighter cost
+    // more than the rest of the choice.
+    const uint32_t pass = ++flowPass;
+    for (const Fighter& f : flowers)
+        f->flowPass = pass;
     float best = -1;
     const Fighter* out = nullptr; // the handle is copied once, for the one returned
     for (const Fighters* side : {&battleData->hero, &battleData->enemy}) {
         for (const Fighter& fd : *side) {
-            if (Contains(flowers, fd.get()))
+            if (fd->flowPass == pass)
                 continue;
             const float speed = ValueToolBattle::GetFighterAttr(*fd, AttributeType::speed);
             if (speed > best) {
