@@ -79,19 +79,8 @@ BattleManager::Fighters RecordTargets(const BattleManager& bm) {
     return bm.nowFlowInfo.target.value_or(BattleManager::Fighters{});
 }
 
-} // namespace
-
-bool BattleManager::isOnline() {
-    if (!battleData)
-        return false;
-    return isOnlinePVP() || battleData->battleType == BattleType::Multiplayer ||
-           battleData->battleType == BattleType::Show;
-}
-
-bool BattleManager::isOnlinePVP() {
-    if (!battleData)
-        return false;
-    switch (battleData->battleType) {
+bool OnlinePVP(BattleType type) {
+    switch (type) {
     case BattleType::Arena:
     case BattleType::FightShip:
     case BattleType::FightIsland:
@@ -102,6 +91,22 @@ bool BattleManager::isOnlinePVP() {
     case BattleType::City: return true;
     default: return false;
     }
+}
+
+} // namespace
+
+// Asked at nearly every step of a cast: one read of the kind, no second call.
+bool BattleManager::isOnline() {
+    const BattleData* bd = battleData.get();
+    if (!bd)
+        return false;
+    const BattleType type = bd->battleType;
+    return OnlinePVP(type) || type == BattleType::Multiplayer || type == BattleType::Show;
+}
+
+bool BattleManager::isOnlinePVP() {
+    const BattleData* bd = battleData.get();
+    return bd && OnlinePVP(bd->battleType);
 }
 
 // ---- a wave's entrance and opening
