@@ -45,6 +45,7 @@ public:
     Transform& transform() const;
     const std::string& name() const override;
     void SetName(std::string name) override;
+    Component* AsComponent() final { return this; }
     // A component of type T on the same object (see GameObject::GetComponent).
     template <class T>
     T* GetComponent() const;

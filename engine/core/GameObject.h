@@ -31,6 +31,7 @@ public:
     static Ref<GameObject> Find(std::string_view nameOrPath);
 
     ~GameObject() override;
+    GameObject* AsGameObject() override { return this; }
 
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }

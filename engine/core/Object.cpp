@@ -79,9 +79,9 @@ void Object::DestroyImmediate(Object* object) {
 void Object::DontDestroyOnLoad(Object* object) {
     if (!object || !object->IsAlive())
         return;
-    GameObject* go = dynamic_cast<GameObject*>(object);
+    GameObject* go = object->AsGameObject();
     if (!go)
-        if (auto* c = dynamic_cast<Component*>(object))
+        if (Component* c = object->AsComponent())
             go = c->gameObject();
     if (!go)
         return;

@@ -41,6 +41,11 @@ public:
     template <class T>
     static void DontDestroyOnLoad(const Ref<T>& object) { DontDestroyOnLoad(static_cast<Object*>(object.Get())); }
 
+    // The object as what it is, or null: destroying asks this of every object, and a cast
+    // through the class tree of a component with several bases costs hundreds of instructions.
+    virtual GameObject* AsGameObject() { return nullptr; }
+    virtual Component* AsComponent() { return nullptr; }
+
     // Handle-table coordinates (used by Ref).
     uint32_t refSlot() const { return slot_; }
     uint32_t refGeneration() const { return generation_; }

@@ -16,10 +16,6 @@ namespace eng {
 
 namespace {
 
-// Left to leak at exit on purpose: tearing down at static destruction would run hooks after
-// other statics (the log) are gone. The pointer keeps it reachable for the leak checker.
-World* current = nullptr;
-
 // The steps each class of component turned out not to have (its step is the default one): a
 // later component of the class is not put in those step lists only to leave them after its
 // first, empty step. Whether a class overrides a step is the same for every world.
@@ -41,20 +37,19 @@ void Guarded(Component* c, const char* hook, F&& call) {
 
 } // namespace
 
-World& World::Current() {
-    if (!current)
-        current = new World();
-    return *current;
+World& World::CreateCurrent() {
+    current_ = new World();
+    return *current_;
 }
 
 void World::Reset() {
-    if (current) {
+    if (current_) {
         // Hooks that run during the shutdown still see the old world as current.
-        current->Shutdown();
-        delete current;
-        current = nullptr;
+        current_->Shutdown();
+        delete current_;
+        current_ = nullptr;
     }
-    current = new World();
+    current_ = new World();
 }
 
 World::World()
@@ -220,9 +215,9 @@ void World::QueueDestroy(Object* object) {
 }
 
 void World::DestroyNow(Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object))
+    if (GameObject* go = object->AsGameObject())
         DestroyObjectTree(go);
-    else if (auto* c = dynamic_cast<Component*>(object))
+    else if (Component* c = object->AsComponent())
         DestroyComponent(c, true);
 }
 

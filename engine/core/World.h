@@ -38,8 +38,9 @@ public:
     // Scene id of the roots that survive single loads.
     static constexpr int32_t kDontDestroySceneId = -1;
 
-    // The world of the running program (created on first use).
-    static World& Current();
+    // The world of the running program (created on first use). Read many times a frame, so
+    // the read is inline and only the creation is a call.
+    static World& Current() { return current_ ? *current_ : CreateCurrent(); }
     // Destroys the current world (hooks run, routines freed) and starts a fresh one.
     static void Reset();
 
@@ -69,6 +70,11 @@ public:
     detail::SceneState& scenes() { return *scenes_; }
 
 private:
+    // Left to leak at exit on purpose: tearing down at static destruction would run hooks after
+    // other statics (the log) are gone. The pointer keeps it reachable for the leak checker.
+    constinit static inline World* current_ = nullptr;
+    static World& CreateCurrent();
+
     // A list of the started, enabled components that have a step, in the order of adding. An
     // entry left during a pass keeps its place (null) until the pass ends, so positions and the
     // walk stay valid; one that comes back in the same pass takes its old place again.

@@ -21,14 +21,11 @@ namespace Devozaz {
 template <class T>
 class ManagerBase : public eng::Component, public EventDispatcher, public ManagerInterface {
 public:
+    // Called many times a frame: the live manager is a handle read inline; the creation stays
+    // out of line so that callers do not carry it.
     static T* instance() {
         if (T* live = _instance.Get()) return live;
-        GameControl* root = GameControl::instance();
-        if (!root || !root->gameObject()) return nullptr;
-        T* created = root->gameObject()->template AddComponent<T>();
-        _instance = eng::Ref<T>(created);
-        GameControl::managerList().push_back({&typeid(T), eng::Ref<eng::Component>(created)});
-        return created;
+        return CreateInstance();
     }
     // The live manager without creating one.
     static T* existing() { return _instance.Get(); }
@@ -38,6 +35,16 @@ public:
 
 protected:
     static inline eng::Ref<T> _instance;
+
+private:
+    [[gnu::noinline]] static T* CreateInstance() {
+        GameControl* root = GameControl::instance();
+        if (!root || !root->gameObject()) return nullptr;
+        T* created = root->gameObject()->template AddComponent<T>();
+        _instance = eng::Ref<T>(created);
+        GameControl::managerList().push_back({&typeid(T), eng::Ref<eng::Component>(created)});
+        return created;
+    }
 };
 
 } // namespace Devozaz

@@ -79,19 +79,8 @@ BattleManager::Fighters RecordTargets(const BattleManager& bm) {
     return bm.nowFlowInfo.target.value_or(BattleManager::Fighters{});
 }
 
-} // namespace
-
-bool BattleManager::isOnline() {
-    if (!battleData)
-        return false;
-    return isOnlinePVP() || battleData->battleType == BattleType::Multiplayer ||
-           battleData->battleType == BattleType::Show;
-}
-
-bool BattleManager::isOnlinePVP() {
-    if (!battleData)
-        return false;
-    switch (battleData->battleType) {
+bool OnlinePVP(BattleType type) {
+    switch (type) {
     case BattleType::Arena:
     case BattleType::FightShip:
     case BattleType::FightIsland:
@@ -102,6 +91,22 @@ bool BattleManager::isOnlinePVP() {
     case BattleType::City: return true;
     default: return false;
     }
+}
+
+} // namespace
+
+// Asked at nearly every step of a cast: one read of the kind, no second call.
+bool BattleManager::isOnline() {
+    const BattleData* bd = battleData.get();
+    if (!bd)
+        return false;
+    const BattleType type = bd->battleType;
+    return OnlinePVP(type) || type == BattleType::Multiplayer || type == BattleType::Show;
+}
+
+bool BattleManager::isOnlinePVP() {
+    const BattleData* bd = battleData.get();
+    return bd && OnlinePVP(bd->battleType);
 }
 
 // ---- a wave's entrance and opening
@@ -287,11 +292,16 @@ void BattleManager::NextFlow() {
 }
 
 BattleManager::Fighter BattleManager::GetFastestFight() {
+    // Who already acted this turn is marked first: a look along the flowers per fighter cost
+    // more than the rest of the choice.
+    const uint32_t pass = ++flowPass;
+    for (const Fighter& f : flowers)
+        f->flowPass = pass;
     float best = -1;
     const Fighter* out = nullptr; // the handle is copied once, for the one returned
     for (const Fighters* side : {&battleData->hero, &battleData->enemy}) {
         for (const Fighter& fd : *side) {
-            if (Contains(flowers, fd.get()))
+            if (fd->flowPass == pass)
                 continue;
             const float speed = ValueToolBattle::GetFighterAttr(*fd, AttributeType::speed);
             if (speed > best) {
@@ -463,7 +473,10 @@ eng::Routine BattleManager::DoCounter(Fighter fd) {
         co_return;
     }
     nowFlowType = FlowType::Counter;
-    fd->attackData->canCounter = false;
+    // The attack record may be the one every fighter of the skill shares: it is written only
+    // when it carries the mark.
+    if (fd->attackData->canCounter)
+        fd->attackData->canCounter = false;
     auto* cast = CastHost(*this, *fd)->AddComponent<SkillFlow>();
     cast->Init(battleData, fd, std::move(targets), fd->attackData, &BattleManager::FlowEnd, true);
 }

@@ -91,6 +91,7 @@ public:
 
     // ---- flow queues and scene state
     Fighters deadCall, bigFighters, counters, acters, flowers;
+    uint32_t flowPass = 0; // counts the turn order's looks at flowers (GetFastestFight)
     std::shared_ptr<eng::Texture2D> clip; // dissolve texture, from the scene
     eng::Ref<eng::Camera> skillCamera;
     Node effect_Site;

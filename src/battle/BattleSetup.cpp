@@ -42,6 +42,13 @@ std::shared_ptr<SkillData> NeedBigSkill(int32_t id, int32_t lv, XmlType from, in
     return SkillData::Shared(id, lv, true);
 }
 
+// An attack skill of a row that must exist: it has no cool-down to count (only the skill list's
+// records count down), so fighters share the cached record as they do a big skill's.
+std::shared_ptr<SkillData> NeedAttackSkill(int32_t id, XmlType from, int32_t row, std::string_view column) {
+    NeedSkillRow(id, from, row, column);
+    return SkillData::Shared(id, 1, false);
+}
+
 std::string NotANumber(std::string_view text, XmlType type, int32_t id, std::string_view column) {
     return TableRead::ContextOf(type, id, column) + ": \"" + std::string(text) + "\" is not a number";
 }
@@ -179,7 +186,7 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
     fd->hp = fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
     if (!m.attack)
         throw TableDataError(TableRead::ContextOf(kMonster, k, "attackSkill") + ": missing");
-    fd->attackData = NeedSkill(m.attack->Value(), 1, false, kMonster, k, "attackSkill");
+    fd->attackData = NeedAttackSkill(m.attack->Value(), kMonster, k, "attackSkill");
     fd->skillData.reserve(m.general.size());
     for (const KeptInt& id : m.general)
         fd->skillData.push_back(NeedSkill(id.Value(), lv, false, kMonster, k, "generalSkill"));
@@ -200,7 +207,7 @@ void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
     auto fd = std::make_shared<FighterData>(site, hd, we);
     fd->AddDown();
     AddCachedObjs(fd->prefab);
-    fd->attackData = NeedSkill(hd.attackID, 1, false, kHero, hd.rid, "attackSkill");
+    fd->attackData = NeedAttackSkill(hd.attackID, kHero, hd.rid, "attackSkill");
     std::vector<int32_t> ids, levels;
     ids.reserve(hd.skillID.size() + 3);
     levels.reserve(hd.skillID.size() + 3);

@@ -82,6 +82,7 @@ public:
     eng::Ref<eng::Animator> ani;
     Node sitePrefab;
     int32_t turn = 0;
+    uint32_t flowPass = 0; // the turn order's last look at who already acted that found it there
     std::shared_ptr<SkillData> attackData;
     std::vector<std::shared_ptr<SkillData>> skillData;
     std::vector<std::shared_ptr<PassiveSkillData>> passiveData;

@@ -6,7 +6,7 @@
 //
 // A battle's skills come from the cache: a row and its script are read once per (id, level, big,
 // script). A fighter gets its own copy of the parsed record (Get) for the skills whose record it
-// counts down or marks (cdNow, canCounter, isChain); the skills it only reads (its big skill, what
+// counts down or marks (cdNow, isChain); the skills it only reads (its attack and big skills, what
 // its passives cast) are the cached record itself (Shared), as are follow-up skills and buffs.
 #include "src/app/Act.h"
 #include "src/battle/BattleEnums.h"

@@ -11,6 +11,7 @@
 #include "src/data/AttrDic.h"
 #include "src/net/Enums.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     float Attack(const AttrDic* sdAttr = nullptr) const {
         return Scaled(AttributeType::attackAdd, AttributeType::attack, AttributeType::attackRadio, sdAttr);
     }
+    // The dictionaries Get sums, in its order; a source the fighter lacks (all of them without
+    // a battle) is null.
+    std::array<const AttrDic*, 4> Sources() const { return {base, add, change, guard}; }
 
 private:
     const AttrDic* base = nullptr; // null without a running battle

@@ -7,6 +7,7 @@
 #include "src/net/SendPackage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <cmath>
@@ -45,10 +46,47 @@ uint8_t* PutInt(uint8_t* at, int32_t v) {
 
 constexpr size_t kEntryBytes = 77;
 
+// A fighter's battle attributes, every kind the entry reads summed exactly as FighterAttrs::Get
+// sums it (a source without the kind adds 0), from one walk along each source: the entry's
+// twenty-two reads would each look into every source.
+class EntryAttrs {
+public:
+    explicit EntryAttrs(const FighterData& fd) {
+        const std::array<const AttrDic*, 4> sources = FighterAttrs(fd).Sources();
+        if (!sources[0])
+            return; // no battle: every kind reads 0
+        Take(*sources[0], sum);
+        for (size_t i = 1; i < sources.size(); ++i) {
+            if (!sources[i])
+                continue;
+            std::array<float, kKinds> part{};
+            Take(*sources[i], part);
+            for (size_t k = 0; k < kKinds; ++k)
+                sum[k] += part[k];
+        }
+    }
+    float Get(AttributeType t) const { return sum[static_cast<size_t>(t)]; }
+    float Scaled(AttributeType add, AttributeType base, AttributeType radio) const {
+        return Get(add) + Get(base) * (1.0f + Get(radio) / 10000.0f);
+    }
+    float Attack() const { return Scaled(AttributeType::attackAdd, AttributeType::attack, AttributeType::attackRadio); }
+
+private:
+    // Every kind the entry reads is below this; a table's kind past it is never read here.
+    static constexpr size_t kKinds = 64;
+    static void Take(const AttrDic& d, std::array<float, kKinds>& into) {
+        for (const auto& [kind, v] : d)
+            if (const auto k = static_cast<size_t>(static_cast<uint32_t>(kind)); k < kKinds)
+                into[k] = v;
+    }
+
+    std::array<float, kKinds> sum{};
+};
+
 // One fighter's entry: fid, site, hit points, their maximum, attack, the magic and physical
-// defences, then kAttributes. The fighter's attribute sources are found once for all of them.
+// defences, then kAttributes.
 void PutEntry(uint8_t* at, const FighterData& fd) {
-    const FighterAttrs a(fd);
+    const EntryAttrs a(fd);
     at = PutInt(at, fd.fid);
     *at++ = static_cast<uint8_t>(fd.site & 0xFF);
     at = PutInt(at, Whole(fd.hp));
