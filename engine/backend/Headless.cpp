@@ -22,6 +22,7 @@ void RunFrame(World& world, double realDeltaSeconds) {
     const auto start = std::chrono::steady_clock::now();
     net::HttpPump::Poll();
     world.Tick(realDeltaSeconds);
+    net::HttpPump::MoveStarted();
     if (recordingTimes)
         FrameTimes::Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
 }

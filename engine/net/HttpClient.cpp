@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <curl/curl.h>
+#include <csignal>
 #include <mutex>
 
 namespace eng::net {
@@ -17,7 +18,16 @@ namespace {
 
 void GlobalInit() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // A TLS write to a peer that closed raises SIGPIPE, which would end the process. Ignored
+        // once here (unless the program already handles it), so that transfers need not have
+        // libcurl set and restore the handler around every handle at every poll.
+        struct sigaction current {};
+        if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+            !(current.sa_flags & SA_SIGINFO))
+            ::signal(SIGPIPE, SIG_IGN);
+    });
 }
 
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
@@ -128,8 +138,8 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::shared_ptr<HttpRequest> requ
     entry->easy = easy;
     HttpRequest* r = request.get();
     curl_easy_setopt(easy, CURLOPT_URL, r->url.c_str());
-    // CURLOPT_NOSIGNAL stays off: with the threaded resolver curl raises no alarms, and left on
-    // it would let a TLS write to a closed peer raise SIGPIPE and end the process.
+    // No signals: the threaded resolver needs no alarms, and SIGPIPE is ignored (GlobalInit).
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, entry->errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, r);

@@ -15,6 +15,9 @@ std::unique_ptr<HttpClient>& Slot() {
 // have with a client of its own.
 bool closeWhenIdle = false;
 
+// A request started since the pump last moved its transfers.
+bool startedUnmoved = false;
+
 void CloseIfIdle() {
     if (closeWhenIdle && (!Slot() || Slot()->Pending() == 0)) {
         Slot().reset();
@@ -31,15 +34,22 @@ HttpClient& HttpPump::Client() {
 }
 
 void HttpPump::Poll(std::chrono::milliseconds wait) {
+    startedUnmoved = false;
     if (Slot() && Slot()->Pending() > 0)
         Slot()->Poll(wait);
     CloseIfIdle();
+}
+
+void HttpPump::MoveStarted() {
+    if (startedUnmoved)
+        Poll();
 }
 
 size_t HttpPump::Pending() { return Slot() ? Slot()->Pending() : 0; }
 
 void HttpPump::Reset() {
     Slot().reset();
+    startedUnmoved = false;
     closeWhenIdle = false;
 }
 
@@ -74,7 +84,9 @@ size_t HttpSession::Pending() const {
 std::shared_ptr<HttpRequest> HttpSession::Started(std::shared_ptr<HttpRequest> request) {
     std::erase_if(requests, [](const auto& r) { return r->IsDone(); });
     requests.push_back(request);
-    HttpPump::Poll();
+    // Moved on at the frame's end with the others started in the frame: a poll here would move
+    // every transfer in flight at each start.
+    startedUnmoved = true;
     return request;
 }
 

@@ -5,8 +5,9 @@
 //
 // Code that fetches holds an HttpSession: it starts requests on the pump's client and cancels
 // those still unfinished when it goes, as a client of its own would have; the kept connections
-// close as soon as nothing else is in flight. A request is moved on
-// once as it starts, so it does not wait for the next frame to begin its transfer.
+// close as soon as nothing else is in flight. Requests started during a frame are moved on
+// together at the frame's end (MoveStarted), so they do not wait for the next frame to begin
+// their transfers, and a frame that starts several moves every transfer once, not once per start.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ public:
     // Moves every transfer on, waiting up to wait for activity first (zero in the frame loop;
     // a test between frames waits for its loopback server).
     static void Poll(std::chrono::milliseconds wait = std::chrono::milliseconds{0});
+    // Moves every transfer on when a request started since the last poll; the frame loop calls it
+    // at the end of each frame.
+    static void MoveStarted();
     // Unfinished requests of every session.
     static size_t Pending();
     // Ends every unfinished request as failed ("cancelled") and closes the kept connections; the

@@ -293,6 +293,8 @@ void VersionManager::AnalysisVersionLog(const std::vector<UpdateData>& entries) 
     needDown.clear();
     maxSize = 0;
     nowSize = 0;
+    // One transaction for the whole look-up: each read alone would take and drop the store's lock.
+    eng::Settings::Transaction together(eng::Settings::Current());
     for (const UpdateData& e : entries) {
         if (IsCurrent(e)) continue;
         needDown.push_back(e);
@@ -360,6 +362,7 @@ eng::Routine VersionManager::GetUpdateLog(std::vector<int32_t> listVersions) {
 }
 
 void VersionManager::AnalysisUpdateLog(const std::vector<UpdateData>& entries) {
+    eng::Settings::Transaction together(eng::Settings::Current());
     for (const UpdateData& e : entries) {
         auto it = std::find_if(needDown.begin(), needDown.end(), [&](const UpdateData& d) { return d.name == e.name; });
         if (it != needDown.end()) maxSize -= it->size;

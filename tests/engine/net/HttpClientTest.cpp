@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/TestDriver.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/LoopbackHttp.h"
 #include <httplib.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace eng::net;
 using namespace std::chrono_literals;
@@ -216,4 +220,56 @@ TEST_F(HttpClientTest, ASessionThatGoesCancelsOnlyItsOwnRequests) {
     EXPECT_EQ(held->Error(), "cancelled");
     ASSERT_TRUE(StepUntilDone(driver, kept));
     EXPECT_TRUE(kept->Succeeded());
+}
+
+namespace {
+
+// Starts its requests in its first update, as a routine or a window does during a frame.
+class StartsInAFrame : public eng::Component {
+public:
+    std::string url;
+    int count = 0;
+    HttpSession session;
+    std::vector<std::shared_ptr<HttpRequest>> started;
+
+protected:
+    void Update() override {
+        while (static_cast<int>(started.size()) < count)
+            started.push_back(session.Get(url));
+    }
+};
+
+} // namespace
+
+// Requests started during a frame begin their transfers before the frame ends, all of them, and
+// not only once a later frame polls: the server sees a connection for each without another poll.
+TEST(HttpPumpFrames, RequestsStartedInAFrameConnectBeforeTheNextFrame) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::vector<int> accepted;
+    {
+        eng::TestDriver driver;
+        auto* starter = eng::GameObject::Create("starter")->AddComponent<StartsInAFrame>();
+        starter->url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/file";
+        starter->count = 3;
+        driver.Step();
+        ASSERT_EQ(starter->started.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            pollfd ready{listener, POLLIN, 0};
+            if (::poll(&ready, 1, 5000) != 1) break;
+            accepted.push_back(::accept(listener, nullptr, nullptr));
+        }
+        EXPECT_EQ(accepted.size(), 3u);
+        EXPECT_EQ(HttpPump::Pending(), 3u);
+    }
+    for (int fd : accepted)
+        if (fd >= 0) ::close(fd);
+    ::close(listener);
 }
