@@ -75,6 +75,15 @@ public:
         e.weight = weight;
         return *e.item;
     }
+    // As Place, but null (and nothing made) when the slot keeps no item yet: the producer's way
+    // for the slots it refills.
+    T* PlacedItem(size_t k, size_t weight) {
+        Entry& e = ring[Wrap(fillAt + k)];
+        if (!e.item) [[unlikely]]
+            return nullptr;
+        e.weight = weight;
+        return e.item.get();
+    }
     // Queues the first n reserved slots, of weight total, with one lock and one wake-up; the
     // slots reserved behind them stay reserved (Place counts from the first of them again).
     void Publish(size_t n, size_t weight) {

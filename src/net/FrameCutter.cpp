@@ -112,18 +112,12 @@ void FrameCutter::Hand(std::span<const uint8_t> frame) {
 }
 
 int64_t FrameCutter::CutInPlace(std::span<const uint8_t> bytes) {
-    size_t at = 0;
-    while (bytes.size() - at >= static_cast<size_t>(ReceiveParse::HeaderSize)) {
-        int16_t bodyLength = 0;
-        if (!BodyLength(bytes.data() + at, bodyLength))
-            return -1;
-        const size_t end = at + ReceiveParse::HeaderSize + static_cast<size_t>(bodyLength);
-        if (end > bytes.size())
-            break;
-        Hand(bytes.subspan(at, end - at));
-        at = end;
-    }
-    return static_cast<int64_t>(at);
+    // The connection's way gets a loop of its own, with the placing inline: it runs once a frame.
+    return writer ? CutEach(bytes, [this](std::span<const uint8_t> frame) {
+        ++framesCut;
+        writer->Place(frame);
+    })
+                  : CutEach(bytes, [this](std::span<const uint8_t> frame) { Hand(frame); });
 }
 
 bool FrameCutter::Cut() {

@@ -62,6 +62,21 @@ private:
     // Cuts the whole frames at the front of bytes without copying them first; the bytes used, or
     // -1 once the stream is refused.
     int64_t CutInPlace(std::span<const uint8_t> bytes);
+    template <class Each>
+    int64_t CutEach(std::span<const uint8_t> bytes, Each each) {
+        size_t at = 0;
+        while (bytes.size() - at >= static_cast<size_t>(ReceiveParse::HeaderSize)) {
+            int16_t bodyLength = 0;
+            if (!BodyLength(bytes.data() + at, bodyLength))
+                return -1;
+            const size_t end = at + ReceiveParse::HeaderSize + static_cast<size_t>(bodyLength);
+            if (end > bytes.size())
+                break;
+            each(bytes.subspan(at, end - at));
+            at = end;
+        }
+        return static_cast<int64_t>(at);
+    }
     // The header's body length; false (the stream refused) when it is negative.
     bool BodyLength(const uint8_t* header, int16_t& bodyLength) {
         bodyLength = static_cast<int16_t>(static_cast<uint16_t>((header[0] << 8) | header[1]));

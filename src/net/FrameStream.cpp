@@ -8,12 +8,7 @@ namespace Devozaz {
 
 using eng::net::ReceiveThread;
 
-bool FrameWriter::Place(std::span<const uint8_t> frame) {
-    if (refused)
-        return false;
-    const size_t weight = frame.size() + ReceiveParse::TailSize;
-    if ((room == 0 || weight > weightRoom) && !MakeRoom(weight))
-        return false;
+bool FrameWriter::PlaceNew(std::span<const uint8_t> frame, size_t weight) {
     try {
         queue.Place(placed, weight).Assign(frame);
     } catch (const std::exception& e) {
@@ -29,10 +24,15 @@ bool FrameWriter::Place(std::span<const uint8_t> frame) {
 }
 
 bool FrameWriter::MakeRoom(size_t weight) {
+    if (refused)
+        return false;
     Publish();
     room = queue.Reserve(weightRoom);
     if (room == 0 || weight > weightRoom) {
+        // For good: with no room left every later frame comes back here and is refused too.
         refused = true;
+        room = 0;
+        weightRoom = 0;
         return false;
     }
     return true;

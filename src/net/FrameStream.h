@@ -40,8 +40,22 @@ public:
     explicit FrameWriter(ReceiveQueue& queue) : queue(queue) {}
 
     // Copies one whole frame (header first) into the next free slot. False once the queue's
-    // bounds refuse a frame: that one and every later one are not queued.
-    bool Place(std::span<const uint8_t> frame);
+    // bounds refuse a frame: that one and every later one are not queued. Inline: the cutter
+    // calls it for every frame, and the slot's own frame is refilled where it lies.
+    bool Place(std::span<const uint8_t> frame) {
+        const size_t weight = frame.size() + ReceiveParse::TailSize;
+        if ((room == 0 || weight > weightRoom) && !MakeRoom(weight))
+            return false;
+        ReceiveParse* slot = queue.PlacedItem(placed, weight);
+        if (!slot || frame.size() < static_cast<size_t>(ReceiveParse::HeaderSize)) [[unlikely]]
+            return PlaceNew(frame, weight);
+        slot->Assign(frame);
+        ++placed;
+        --room;
+        placedWeight += weight;
+        weightRoom -= weight;
+        return true;
+    }
     // Queues the frames placed since the last call.
     void Publish();
     bool Refused() const { return refused; }
@@ -50,6 +64,8 @@ private:
     // Queues what was placed and reserves the next slots (out of line: once per many frames);
     // false, refused for good, when the bounds leave no room for a frame of weight.
     [[gnu::noinline]] bool MakeRoom(size_t weight);
+    // Place into a slot that keeps no frame yet, or of a frame that cannot be read (dropped).
+    [[gnu::noinline]] bool PlaceNew(std::span<const uint8_t> frame, size_t weight);
 
     ReceiveQueue& queue;
     size_t room = 0;       // reserved slots not yet placed into

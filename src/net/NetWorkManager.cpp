@@ -132,11 +132,7 @@ void NetWorkManager::HeartSend() {
 
 // ---- receiving and dispatch
 
-const std::shared_ptr<ReceiveParse>& NetWorkManager::GetReceive() {
-    if (dispatching) {
-        (*dispatching)->Reset();
-        return *dispatching;
-    }
+const std::shared_ptr<ReceiveParse>& NetWorkManager::PeekReceive() {
     peeked = receiveList->Front();
     if (peeked)
         peeked->Reset();
@@ -193,6 +189,30 @@ void NetWorkManager::WatchStream() {
     DisConnect(DisConnectLost);
 }
 
+void NetWorkManager::RunListeners(int16_t id) {
+    try {
+        DoEvent(id, NoArguments);
+    } catch (const std::exception& e) {
+        // An engine error stops this message's handlers; the reply still counts as arrived.
+        eng::Log::Error("handlers of message " + std::to_string(id) + " stopped: " + e.what());
+    }
+}
+
+void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
+    head->Reset();
+    const int16_t id = head->protocolID;
+    if (id == SM_PROTOCOL || Debuger::EnableLog || answering.active || !waiters.Empty()) {
+        DispatchAnswer(head);
+        return;
+    }
+    // A push nobody asked for, outside any answer: only the listeners run. Most messages are
+    // these, so no request is looked for while none waits at all.
+    const uint64_t before = generation;
+    RunListeners(id);
+    if (generation == before && !pool.empty())
+        ClearPool(id, true);
+}
+
 void NetWorkManager::Dispatch() {
     // One lock a frame: the frames handled last frame are given back, to be refilled in place when
     // nobody kept them, and this frame's share is held where it lies in the queue. Messages
@@ -219,21 +239,6 @@ void NetWorkManager::Dispatch() {
     }
     inHand = 0;
     inHandAt = 0;
-}
-
-void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
-    head->Reset();
-    const int16_t id = head->protocolID;
-    if (id == SM_PROTOCOL || Debuger::EnableLog || answering.active || !waiters.Empty()) {
-        DispatchAnswer(head);
-        return;
-    }
-    // A push nobody asked for, outside any answer: only the listeners run. Most messages are
-    // these, so no request is looked for while none waits at all.
-    const uint64_t before = generation;
-    RunListeners(id);
-    if (generation == before && !pool.empty())
-        ClearPool(id, true);
 }
 
 void NetWorkManager::DispatchAnswer(const std::shared_ptr<ReceiveParse>& head) {
@@ -281,15 +286,6 @@ void NetWorkManager::DispatchAnswer(const std::shared_ptr<ReceiveParse>& head) {
     }
     if (generation == before && !pool.empty())
         ClearPool(id, true);
-}
-
-void NetWorkManager::RunListeners(int16_t id) {
-    try {
-        DoEvent(id, NoArguments);
-    } catch (const std::exception& e) {
-        // An engine error stops this message's handlers; the reply still counts as arrived.
-        eng::Log::Error("handlers of message " + std::to_string(id) + " stopped: " + e.what());
-    }
 }
 
 void NetWorkManager::ErrorReply(ReceiveParse& head) {

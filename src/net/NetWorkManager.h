@@ -99,7 +99,14 @@ public:
     void SendSocket(const std::vector<uint8_t>& sp);
     // The message at the head of the received queue, read position at the body's start; null when
     // the queue is empty. The handle stays valid until the next call or the next frame's dispatch.
-    const std::shared_ptr<ReceiveParse>& GetReceive();
+    // Inline while a message is dispatched, as every handler asks for it.
+    const std::shared_ptr<ReceiveParse>& GetReceive() {
+        if (dispatching) {
+            (*dispatching)->Reset();
+            return *dispatching;
+        }
+        return PeekReceive();
+    }
 
     // The awaited-reply pool: one entry per awaited reply id, duplicates allowed.
     void AddPool(const eventHandler& right, const eventHandler& wrong, const std::vector<int16_t>& requirIDs);
@@ -161,15 +168,18 @@ protected:
 
 private:
     void Dispatch();
+    // GetReceive outside a dispatch: the head of the queue, held until the next frame.
+    const std::shared_ptr<ReceiveParse>& PeekReceive();
     // Ends the connection as lost when the receive side can no longer go on: the server closed it,
     // the stream broke or the received queue overflowed, or a frame stays unfinished too long.
     void WatchStream();
-    void DispatchOne(const std::shared_ptr<ReceiveParse>& head);
+    // Inline in Dispatch's loop, with the listener call: they run once a message.
+    [[gnu::always_inline]] inline void DispatchOne(const std::shared_ptr<ReceiveParse>& head);
     // DispatchOne for a refusal, a reply while requests wait or inside an answer, or with the
     // receive log on: the rest take the short way, listeners only.
     [[gnu::noinline]] void DispatchAnswer(const std::shared_ptr<ReceiveParse>& head);
     // The handlers of id on the message being dispatched; an engine error ends them, logged.
-    void RunListeners(int16_t id);
+    [[gnu::always_inline]] inline void RunListeners(int16_t id);
     void ErrorReply(ReceiveParse& head);
     void Refuse(int16_t id, WaitingRequest& request, int16_t errcode);
     void RunPoolHandler(const eventHandler& h);

@@ -22,28 +22,18 @@ void ReceiveParse::ReadHeader() {
     length = bodyLength + HeaderSize;
 }
 
-void ReceiveParse::Assign(std::span<const uint8_t> frame) {
-    // Room for any ordinary frame at once, so a reused frame never grows for one.
+void ReceiveParse::AssignNew(std::span<const uint8_t> frame) {
     const size_t total = frame.size() + TailSize;
-    if (receiveSave.capacity() < OrdinaryFrameBytes)
+    if (frame.size() >= static_cast<size_t>(HeaderSize)) {
+        // Room for any ordinary frame at once, so a reused frame never grows for one.
         receiveSave.reserve(std::max(total, OrdinaryFrameBytes));
-    // Sized first (only what a longer frame than the last adds is zero-filled), then copied and
-    // zero-tailed in place.
-    receiveSave.resize(total);
-    if (!frame.empty())
-        std::memcpy(receiveSave.data(), frame.data(), frame.size());
-    std::memset(receiveSave.data() + frame.size(), 0, TailSize);
-    if (frame.size() < static_cast<size_t>(HeaderSize)) {
-        ReadHeader(); // refuses it
+        Assign(frame);
         return;
     }
-    // The header is known to be there: read it without the per-field bounds checks.
-    const uint8_t* h = receiveSave.data();
-    const auto bodyLength = static_cast<int16_t>(static_cast<uint16_t>((h[0] << 8) | h[1]));
-    protocolID = static_cast<int16_t>(static_cast<uint16_t>((h[2] << 8) | h[3]));
-    userId = static_cast<int32_t>((uint32_t{h[4]} << 24) | (uint32_t{h[5]} << 16) | (uint32_t{h[6]} << 8) | h[7]);
-    length = bodyLength + HeaderSize;
-    point = HeaderSize;
+    receiveSave.assign(total, 0);
+    if (!frame.empty())
+        std::memcpy(receiveSave.data(), frame.data(), frame.size());
+    ReadHeader(); // refuses it
 }
 
 std::shared_ptr<ReceiveParse> ReceiveParse::FromFrame(std::span<const uint8_t> frame,

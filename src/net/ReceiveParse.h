@@ -8,6 +8,7 @@
 // a list count larger than the body can hold throw FrameReadError: it ends the handler that read,
 // never the connection.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -42,8 +43,27 @@ public:
     static std::shared_ptr<ReceiveParse> FromFrame(std::span<const uint8_t> frame,
                                                    std::shared_ptr<ReceiveParse> reuse = nullptr);
     // Holds a copy of one whole frame with the zero tail, in the storage it already has, and reads
-    // its header; throws FrameReadError when it is shorter than a header.
-    void Assign(std::span<const uint8_t> frame);
+    // its header; throws FrameReadError when it is shorter than a header. Inline for a frame that
+    // fits the storage, as every received frame is refilled into its queue slot this way.
+    void Assign(std::span<const uint8_t> frame) {
+        const size_t total = frame.size() + TailSize;
+        if (frame.size() < static_cast<size_t>(HeaderSize) || total > receiveSave.capacity()) [[unlikely]] {
+            AssignNew(frame);
+            return;
+        }
+        // Within the capacity: sizing allocates nothing (only what a longer frame than the last
+        // adds is zero-filled); then copied and zero-tailed in place.
+        receiveSave.resize(total);
+        uint8_t* h = receiveSave.data();
+        std::memcpy(h, frame.data(), frame.size());
+        std::memset(h + frame.size(), 0, TailSize);
+        // The header is known to be there: read without the per-field bounds checks.
+        const auto bodyLength = static_cast<int16_t>(static_cast<uint16_t>((h[0] << 8) | h[1]));
+        protocolID = static_cast<int16_t>(static_cast<uint16_t>((h[2] << 8) | h[3]));
+        userId = static_cast<int32_t>((uint32_t{h[4]} << 24) | (uint32_t{h[5]} << 16) | (uint32_t{h[6]} << 8) | h[7]);
+        length = bodyLength + HeaderSize;
+        point = HeaderSize;
+    }
 
     // Back to the start of the body.
     void Reset() { point = HeaderSize; }
@@ -98,6 +118,8 @@ private:
         point += width;
         return p;
     }
+    // Assign for a frame shorter than a header (refused) or larger than the storage (grown first).
+    [[gnu::noinline]] void AssignNew(std::span<const uint8_t> frame);
     [[noreturn]] void PastTheEnd(int32_t width) const;
     [[noreturn]] void NegativeCount(int16_t n, int32_t at) const;
     void ReadHeader();

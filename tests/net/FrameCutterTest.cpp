@@ -1,5 +1,6 @@
 // Cutting frames out of a byte stream however the bytes are chunked.
 #include "src/net/FrameCutter.h"
+#include "src/net/FrameStream.h"
 #include "src/net/SendPackage.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +181,62 @@ TEST(FrameCutterTest, SteadyTrafficNeverOutgrowsTheBuffer) {
     ASSERT_EQ(col.frames.size(), frames.size());
     for (size_t i = 0; i < frames.size(); i += 97)
         ExpectFrame(*col.frames[i], frames[i]);
+}
+
+// The connection's way: frames written into the received queue's slots. A slot refilled with a
+// frame shorter or longer than the one it held before reads exactly the new frame, and once the
+// queue's bounds refuse a frame no later frame is queued, not even one that would fit.
+TEST(FrameCutterTest, QueueSlotsReadExactlyTheirNewFrameAndARefusalIsForGood) {
+    // Body sizes of a period that does not divide the ring's sixteen slots: each slot is refilled
+    // with longer and shorter frames than it held, and once with one past the ordinary size.
+    const int sizes[] = {200, 3, 0, 40, 2, 250, 1};
+    std::vector<Bytes> frames;
+    for (int i = 0; i < 40; ++i)
+        frames.push_back(MakeFrame(static_cast<int16_t>(20001 + i), i == 20 ? 4000 : sizes[i % 7]));
+    ReceiveQueue queue;
+    queue.SetLimits(1, 0, 1);
+    FrameWriter writer(queue);
+    FrameCutter cutter(writer);
+    std::vector<const ReceiveParse*> slots;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_TRUE(cutter.Feed(frames[i]));
+        writer.Publish();
+        ASSERT_FALSE(writer.Refused()) << "frame " << i;
+        ASSERT_EQ(queue.Hold(1, [](const auto&) { return true; }), 1u) << "frame " << i;
+        ExpectFrame(*queue.Held(0), frames[i]);
+        slots.push_back(queue.Held(0).get());
+    }
+    EXPECT_EQ(slots[16], slots[0]) << "the slot's frame was not refilled";
+    EXPECT_EQ(slots[36], slots[20]) << "the slot's frame was not refilled";
+
+    struct Case {
+        const char* name;
+        size_t maxItems, maxWeight;
+        std::vector<Bytes> before; // fill the queue up to its bound
+        Bytes refused, after;
+    };
+    const Bytes small = MakeFrame(20010, 1);
+    const Case cases[] = {
+        {"past the weight", 0, 600, {MakeFrame(20011, 300)}, MakeFrame(20012, 300), small},
+        {"past the count", 2, 0, {small, small}, small, small},
+    };
+    for (const Case& c : cases) {
+        ReceiveQueue q;
+        q.SetLimits(c.maxItems, c.maxWeight);
+        FrameWriter w(q);
+        FrameCutter cut(w);
+        for (const Bytes& f : c.before)
+            ASSERT_TRUE(cut.Feed(f)) << c.name;
+        EXPECT_FALSE(w.Refused()) << c.name;
+        cut.Feed(c.refused);
+        EXPECT_TRUE(w.Refused()) << c.name;
+        // Room is made for the later frame, yet the stream behind a refused frame stays refused.
+        w.Publish();
+        ASSERT_EQ(q.Hold(c.before.size(), [](const auto&) { return true; }), c.before.size()) << c.name;
+        q.Hold(0, [](const auto&) { return true; });
+        cut.Feed(c.after);
+        w.Publish();
+        EXPECT_TRUE(w.Refused()) << c.name;
+        EXPECT_EQ(q.Size(), 0u) << c.name;
+    }
 }
