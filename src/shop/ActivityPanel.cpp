@@ -1,5 +1,6 @@
 #include "src/shop/ActivityPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "src/app/NotBuilt.h"
+#include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/main/hud/GameUIMain.h"
@@ -42,6 +44,16 @@ void Guarded(int16_t id, F read) {
     } catch (const FrameReadError& e) {
         eng::Log::Error("message " + std::to_string(id) + ": " + e.what());
     }
+}
+
+// A fund row (keyed by the level that unlocks it) the player's level reaches and has not claimed.
+bool FundClaimable(const std::vector<int32_t>& received) {
+    const PlayerData* player = NetData::playerData.get();
+    const Table* rows = XmlManager::GetTable(XmlType::fundTemplate);
+    if (!player || !rows) return false;
+    for (const auto& [level, row] : *rows)
+        if (level <= player->level && std::find(received.begin(), received.end(), level) == received.end()) return true;
+    return false;
 }
 
 } // namespace
@@ -125,10 +137,10 @@ void ActivityPanel::GetFundCallBack(const eng::Objs&) {
             fundReceiveLevelList = std::move(*levels);
             FundLevelUP();
         }
-        // The fund's rows are the window's, not built yet: of its dot only the purchase invite is
-        // known here.
+        // As the fund page's redraw decides it: a level to claim, or, not bought, the purchase
+        // invite from VIP 3 on.
         const PlayerData* player = NetData::playerData.get();
-        getMoney = !hasBuy && player && player->vip >= 3;
+        getMoney = (hasBuy && FundClaimable(fundReceiveLevelList)) || (!hasBuy && player && player->vip >= 3);
         RefreshRed();
     });
 }
@@ -164,7 +176,10 @@ void ActivityPanel::RefreshRed() {
     red->SetActive(hasEat || !getLogin || !getDay || getMoney || card || canGetWish);
 }
 
-void ActivityPanel::FundLevelUP() { NotBuilt("ActivityPanel.FundLevelUP"); }
+void ActivityPanel::FundLevelUP() {
+    getMoney = hasBuy && FundClaimable(fundReceiveLevelList);
+    RefreshRed();
+}
 
 void ActivityPanel::AddTimeEvent() { NotBuilt("ActivityPanel.AddTimeEvent"); }
 

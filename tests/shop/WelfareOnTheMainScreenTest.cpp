@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "src/app/GameData.h"
+#include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/data/UserDataManager.h"
@@ -288,6 +289,42 @@ TEST_F(WelfareOnTheMainScreenTest, WelfareRepliesCutShortChangeNothing) {
         net->DisConnect(NetWorkManager::DisConnectSilent);
         box.reset();
     }
+}
+
+TEST_F(WelfareOnTheMainScreenTest, AFundLevelThePlayerReachesAndHasNotClaimedLightsTheDot) {
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::fundTemplate,
+                                     "<r><fundTemplate id='10'/><fundTemplate id='20'/><fundTemplate id='30'/></r>")
+                    .ok());
+    const json taken = Bytes({3, 1, 0, 4, 1, 3, 0, 2, 1, 4, 1});
+    const json poolEmpty = Bytes({0, 0, 0, 0, 0});
+    player->level = 25;
+    struct Case {
+        const char* what;
+        json fund;
+        bool red;
+    };
+    const Case cases[] = {
+        {"level 20 unclaimed", json::array({F("byte", 1), F("byte", 1), F("short", 10)}), true},
+        {"both reached levels claimed", json::array({F("byte", 1), F("byte", 2), F("short", 20), F("short", 10)}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServeRoad({{"16000", json::array({Frame(26000, taken)})},
+                   {"16010", json::array({Frame(26010, c.fund)})},
+                   {"16700", json::array({Frame(26700, poolEmpty)})}});
+        LoadWelfare();
+        EXPECT_EQ(ActivityPanel::getMoney, c.red);
+        EXPECT_EQ(Active("RootTopLeft/Grid2/fuli/Red"), c.red);
+        net->DisConnect(NetWorkManager::DisConnectSilent);
+        box.reset();
+    }
+    // A level-up to the last row's level.
+    player->level = 30;
+    ActivityPanel::FundLevelUP();
+    EXPECT_TRUE(Active("RootTopLeft/Grid2/fuli/Red"));
+    ActivityPanel::hasBuy = false;
+    ActivityPanel::FundLevelUP();
+    EXPECT_FALSE(Active("RootTopLeft/Grid2/fuli/Red")) << "a fund not bought has nothing to claim";
 }
 
 // An operating-event entry push of event index for the entry panel, red or not.
