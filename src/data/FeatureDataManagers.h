@@ -6,7 +6,7 @@
 #include "src/data/CelebrithDataManager.h"
 #include "src/data/DataManagerInterface.h"
 #include "src/data/FeatureRecords.h"
-#include "src/shop/OAData.h"
+#include "src/shop/OADataManager.h"
 
 #include "engine/core/Handler.h"
 
@@ -20,18 +20,6 @@ namespace Devozaz {
 
 class BattleData;
 enum class BattleCheckType : int32_t;
-
-class OADataManager : public DataManagerInterface {
-public:
-    static constexpr int16_t SM_OA_REFRESH = 29005;
-    std::vector<std::shared_ptr<OAData>> mOADataList;
-    std::map<int32_t, int32_t> redDic; // keys: tIndex of the entries with something to claim
-    void InitNetWork() override {}
-    void ClearData() {}
-    // Marks the once-only red dots of the events the player can act on (not yet: the events are
-    // not built).
-    void SetOnceRed();
-};
 
 class VipDataManager : public DataManagerInterface {
 public:

@@ -6,8 +6,6 @@
 
 namespace Devozaz {
 
-void OADataManager::SetOnceRed() { NotBuilt("OADataManager.SetOnceRed"); }
-
 void CrossDataManager::Msg_TryEnterCross() { SendAwaitingUnread<CM_TRY_ENTER_CROSS>(CM_TRY_ENTER_CROSS); }
 
 void CrossDataManager::Msg_EnterCross() {

@@ -1,0 +1,362 @@
+// The replies the world's entry awaits of the seven-day and welfare windows, and the operating-event
+// pushes, through a real connection: what each keeps, how a reply cut short leaves the state, and
+// the main-screen buttons and dots they drive.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "src/app/GameData.h"
+#include "src/config/XmlManager.h"
+#include "src/data/PlayerData.h"
+#include "src/data/RewardData.h"
+#include "src/data/UserDataManager.h"
+#include "src/main/hud/GameUIMain.h"
+#include "src/net/NetData.h"
+#include "src/shop/ActivityPanel.h"
+#include "src/shop/OADataManager.h"
+#include "src/shop/SevenPanel.h"
+#include "tests/net/NetFixture.h"
+#include "tests/support/MainScreen.h"
+
+namespace Devozaz::test {
+namespace {
+
+json RoadScenario() {
+    json scenario;
+    std::ifstream(std::string(DEVOZAZ_SOURCE_DIR) + "/tools/sandbox/scenarios/road.json") >> scenario;
+    return scenario;
+}
+
+json Bytes(std::initializer_list<int> values) {
+    json out = json::array();
+    for (int v : values) out.push_back(F("byte", v));
+    return out;
+}
+
+json Cat(json a, const json& b) {
+    for (const json& f : b) a.push_back(f);
+    return a;
+}
+
+// A seven-day state: the day, then per day (purchases left, gifts left), then the end time.
+json Seven(int day, std::vector<std::pair<int, int>> counts, bool withEnd = true) {
+    json f = Bytes({day});
+    for (auto [buy, gift] : counts) f = Cat(f, Bytes({buy, gift}));
+    if (withEnd) f.push_back(F("long", int64_t{1767225600000}));
+    return f;
+}
+
+class WelfareOnTheMainScreenTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        player = std::make_shared<PlayerData>();
+        NetData::playerData = player;
+        screen = ::testsupport::MakeMainScreen(driver);
+        ASSERT_NE(screen, nullptr);
+        GameData::gameState = GameState::Main;
+        SevenPanel::nowDay = SevenPanel::focusDay = 1;
+        SevenPanel::canBuyNum.clear();
+        SevenPanel::canReceiveNum.clear();
+        SevenPanel::saveTime = 0;
+        ActivityPanel::hasDay = ActivityPanel::getDay = ActivityPanel::hasLogin = ActivityPanel::getLogin = false;
+        ActivityPanel::hasOnline = ActivityPanel::hasEat = ActivityPanel::hasBuy = ActivityPanel::getMoney = false;
+        ActivityPanel::canGetWish = false;
+        ActivityPanel::indexDay = ActivityPanel::indexLogin = ActivityPanel::indexOnline = ActivityPanel::timeOnline = 0;
+        ActivityPanel::fundReceiveLevelList.clear();
+        ActivityPanel::wishPoolItem.clear();
+        ActivityPanel::wishPoolNum.clear();
+        ActivityPanel::wishGet.reset();
+        UserDataManager::Instance().mOADataManager->ClearData();
+        UserDataManager::Instance().InitNetwork();
+    }
+    void TearDown() override {
+        GameData::gameState = GameState::Logo;
+        UserDataManager::Instance().mOADataManager->ClearData();
+        NetData::playerData.reset();
+        NetTest::TearDown();
+    }
+    void ServeRoad(const json& replace = json::object()) {
+        json scenario = RoadScenario();
+        for (const auto& [id, steps] : replace.items()) scenario["game"]["replies"][id] = steps;
+        Serve(scenario);
+    }
+    bool Active(const char* path) const {
+        eng::GameObject* o = screen->gameObject()->FindChild(path);
+        return o && o->activeSelf();
+    }
+    // Asks for the whole welfare state and waits for its three replies.
+    void LoadWelfare() {
+        ActivityPanel::GetActivity();
+        ASSERT_TRUE(StepUntil([&] {
+            return net->WaitingReplies(26000) == 0 && net->WaitingReplies(26010) == 0 && net->WaitingReplies(26700) == 0;
+        }));
+    }
+
+    std::shared_ptr<PlayerData> player;
+    GameUIMain* screen = nullptr;
+};
+
+TEST_F(WelfareOnTheMainScreenTest, TheSevenDayStateSetsTheEventButton) {
+    const std::vector<std::pair<int, int>> counts{{1, 1}, {0, 1}, {1, 0}, {0, 0}, {2, 1}, {0, 0}, {1, 1}};
+    struct Case {
+        const char* what;
+        int day;
+        bool shown;
+        int focus;
+    };
+    const Case cases[] = {
+        {"day 3", 3, true, 3},
+        {"not running", 0, false, 7},
+        {"past the last day", 8, true, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->kaiFuHuoDong->SetActive(!c.shown);
+        const int32_t refreshes = SevenPanel::refreshCalls;
+        ServeRoad({{"16020", json::array({Frame(26020, Seven(c.day, counts))})}});
+        SevenPanel::GetSevenInfo();
+        ASSERT_TRUE(StepUntil([&] { return net->WaitingReplies(26020) == 0; }));
+        ASSERT_EQ(ServerFrames(16020).size(), 1u);
+        EXPECT_TRUE(ServerFrames(16020)[0].Body().empty());
+        EXPECT_EQ(SevenPanel::nowDay, c.day);
+        EXPECT_EQ(SevenPanel::focusDay, c.focus);
+        EXPECT_EQ(SevenPanel::canBuyNum, (std::vector<int32_t>{1, 0, 1, 0, 2, 0, 1}));
+        EXPECT_EQ(SevenPanel::canReceiveNum, (std::vector<int32_t>{1, 1, 0, 0, 1, 0, 1}));
+        EXPECT_EQ(SevenPanel::saveTime, 1767225600000);
+        EXPECT_EQ(screen->kaiFuHuoDong->activeSelf(), c.shown);
+        EXPECT_EQ(SevenPanel::refreshCalls - refreshes, c.day != 0 ? 1 : 0) << "a running event refreshes its window";
+        net->DisConnect(NetWorkManager::DisConnectSilent);
+        box.reset();
+    }
+}
+
+TEST_F(WelfareOnTheMainScreenTest, ASevenDayStateCutShortChangesNothing) {
+    SevenPanel::nowDay = 2;
+    SevenPanel::canBuyNum = {5};
+    struct Case {
+        const char* what;
+        json fields;
+    };
+    const Case cases[] = {
+        {"an empty body", json::array()},
+        {"no end time", Seven(0, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, false)},
+        {"four days", Seven(0, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::LogCapture log;
+        ServeRoad({{"16020", json::array({Frame(26020, c.fields)})}});
+        SevenPanel::GetSevenInfo();
+        ASSERT_TRUE(StepUntil([&] { return net->WaitingReplies(26020) == 0; }));
+        EXPECT_EQ(SevenPanel::nowDay, 2);
+        EXPECT_EQ(SevenPanel::canBuyNum, std::vector<int32_t>{5});
+        EXPECT_TRUE(screen->kaiFuHuoDong->activeSelf()) << "the layout's state stays";
+        EXPECT_GT(log.Count("seven-day state reply cut short"), 0u);
+        net->DisConnect(NetWorkManager::DisConnectSilent);
+        box.reset();
+    }
+}
+
+TEST_F(WelfareOnTheMainScreenTest, TheWelfareStateAndTheMainScreenDot) {
+    // Daily running on day 4, claimed; online step 2 in 1500 ms; login over; meal; an unknown
+    // kind that carries only its two bytes; then the fund bought with levels 10 and 20, and a
+    // pool of two slots whose winnings can be collected.
+    const json welfare = Cat(Bytes({5, 1, 0, 4, 1, 2, 0, 2}), json::array({F("int", 1500)}));
+    const json rest = Bytes({3, 1, 9, 0, 4, 0});
+    const json fund = json::array({F("byte", 1), F("byte", 2), F("short", 10), F("short", 20)});
+    const json pool = json::array({F("byte", 2), F("int", 30001), F("byte", 5), F("int", 30002), F("byte", 1),
+                                   F("byte", 1), F("byte", 1), F("byte", 3), F("int", 80), F("byte", 0), F("byte", 0)});
+    ServeRoad({{"16000", json::array({Frame(26000, Cat(welfare, rest))})},
+               {"16010", json::array({Frame(26010, fund)})},
+               {"16700", json::array({Frame(26700, pool)})}});
+    const auto before = static_cast<int32_t>(eng::Time::realtimeSinceStartupAsDouble());
+    LoadWelfare();
+    for (int16_t id : {16000, 16010, 16700}) {
+        ASSERT_EQ(ServerFrames(id).size(), 1u) << id;
+        EXPECT_TRUE(ServerFrames(id)[0].Body().empty()) << id;
+    }
+    EXPECT_TRUE(ActivityPanel::hasDay);
+    EXPECT_EQ(ActivityPanel::indexDay, 4);
+    EXPECT_TRUE(ActivityPanel::getDay);
+    EXPECT_TRUE(ActivityPanel::hasOnline);
+    EXPECT_EQ(ActivityPanel::indexOnline, 2);
+    EXPECT_GE(ActivityPanel::timeOnline, before + 1) << "whole seconds of the wait";
+    EXPECT_LE(ActivityPanel::timeOnline, static_cast<int32_t>(eng::Time::realtimeSinceStartupAsDouble()) + 1);
+    EXPECT_FALSE(ActivityPanel::hasLogin);
+    EXPECT_TRUE(ActivityPanel::getLogin) << "an event that is over counts as claimed";
+    EXPECT_TRUE(ActivityPanel::hasEat);
+    EXPECT_TRUE(ActivityPanel::hasBuy);
+    EXPECT_EQ(ActivityPanel::fundReceiveLevelList, (std::vector<int32_t>{10, 20}));
+    EXPECT_EQ(ActivityPanel::wishPoolItem, (std::vector<int32_t>{30001, 30002}));
+    EXPECT_EQ(ActivityPanel::wishPoolNum, (std::vector<int32_t>{5, 1}));
+    EXPECT_TRUE(ActivityPanel::canGetWish);
+    ASSERT_NE(ActivityPanel::wishGet, nullptr);
+    EXPECT_EQ(*ActivityPanel::wishGet->resultRes.Find(static_cast<ResType>(3)), 80);
+    EXPECT_TRUE(Active("RootTopLeft/Grid2/fuli/Red"));
+    net->DisConnect(NetWorkManager::DisConnectSilent);
+    box.reset();
+
+    // Nothing left to take: the dot goes out; a fund not bought keeps its claimed levels.
+    ServeRoad({{"16000", json::array({Frame(26000, Bytes({3, 1, 0, 4, 1, 3, 0, 2, 1, 4, 1}))})},
+               {"16010", json::array({Frame(26010, Bytes({0}))})},
+               {"16700", json::array({Frame(26700, Bytes({0, 0, 0, 0, 0}))})}});
+    LoadWelfare();
+    EXPECT_FALSE(ActivityPanel::hasBuy);
+    EXPECT_EQ(ActivityPanel::fundReceiveLevelList, (std::vector<int32_t>{10, 20}));
+    EXPECT_FALSE(ActivityPanel::hasEat) << "a meal over for now";
+    EXPECT_FALSE(Active("RootTopLeft/Grid2/fuli/Red"));
+}
+
+TEST_F(WelfareOnTheMainScreenTest, EachFlagLightsTheWelfareDot) {
+    // Everything taken, unless the case says otherwise.
+    struct Case {
+        const char* what;
+        json welfare;
+        json fund;
+        json pool;
+        int vip;
+        int card;
+        bool red;
+    };
+    const json taken = Bytes({3, 1, 0, 4, 1, 3, 0, 2, 1, 4, 1});
+    const json poolEmpty = Bytes({0, 0, 0, 0, 0});
+    // Kinds a reply leaves out keep their state: the first case finds the start's.
+    const Case cases[] = {
+        {"no sign-in entry", Bytes({2, 3, 0, 2, 1, 4, 1}), Bytes({0}), poolEmpty, 0, 0, true},
+        {"nothing to take", taken, Bytes({0}), poolEmpty, 0, 0, false},
+        {"today's sign-in", Bytes({3, 1, 0, 4, 0, 3, 0, 2, 1, 4, 1}), Bytes({0}), poolEmpty, 0, 0, true},
+        {"today's login gift", Bytes({3, 1, 0, 4, 1, 3, 0, 2, 0, 4, 1}), Bytes({0}), poolEmpty, 0, 0, true},
+        {"a meal", Bytes({3, 1, 0, 4, 1, 3, 0, 2, 1, 4, 0}), Bytes({0}), poolEmpty, 0, 0, true},
+        {"the fund invites at VIP 3", taken, Bytes({0}), poolEmpty, 3, 0, true},
+        {"a bought fund invites no purchase", taken, Bytes({1, 0}), poolEmpty, 3, 0, false},
+        {"the fund does not invite at VIP 2", taken, Bytes({0}), poolEmpty, 2, 0, false},
+        {"a month card", taken, Bytes({0}), poolEmpty, 0, 1, true},
+        {"winnings to collect", taken, Bytes({0}), Bytes({0, 1, 0, 0, 0}), 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->vip = static_cast<uint8_t>(c.vip);
+        player->vipMonthStatus = c.card;
+        ServeRoad({{"16000", json::array({Frame(26000, c.welfare)})},
+                   {"16010", json::array({Frame(26010, c.fund)})},
+                   {"16700", json::array({Frame(26700, c.pool)})}});
+        LoadWelfare();
+        EXPECT_EQ(Active("RootTopLeft/Grid2/fuli/Red"), c.red);
+        net->DisConnect(NetWorkManager::DisConnectSilent);
+        box.reset();
+    }
+}
+
+TEST_F(WelfareOnTheMainScreenTest, WelfareRepliesCutShortChangeNothing) {
+    ActivityPanel::hasEat = true;
+    ActivityPanel::hasBuy = true;
+    ActivityPanel::fundReceiveLevelList = {10};
+    ActivityPanel::wishPoolItem = {7};
+    struct Case {
+        const char* what;
+        int16_t request;
+        json reply;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"welfare: an empty body", 16000, Frame(26000), "welfare state reply cut short"},
+        {"welfare: an online entry without its wait", 16000, Frame(26000, Bytes({1, 2, 0, 3})), "welfare state reply cut short"},
+        {"welfare: more entries than the body holds", 16000, Frame(26000, Bytes({60, 4, 0})), "count"},
+        {"fund: an empty body", 16010, Frame(26010), "growth fund reply cut short"},
+        {"fund: levels past the body", 16010, Frame(26010, Bytes({1, 9, 0, 10})), "count"},
+        {"pool: no winnings", 16700, Frame(26700, Bytes({1, 0, 0, 0, 9, 2, 1})), "wish pool reply cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::LogCapture log;
+        // The other two replies are empty, so refused as well.
+        json replies = {{"16000", json::array({Frame(26000)})}, {"16010", json::array({Frame(26010)})},
+                        {"16700", json::array({Frame(26700)})}};
+        replies[std::to_string(c.request)] = json::array({c.reply});
+        ServeRoad(replies);
+        LoadWelfare();
+        EXPECT_TRUE(ActivityPanel::hasEat);
+        EXPECT_TRUE(ActivityPanel::hasBuy);
+        EXPECT_EQ(ActivityPanel::fundReceiveLevelList, std::vector<int32_t>{10});
+        EXPECT_EQ(ActivityPanel::wishPoolItem, std::vector<int32_t>{7});
+        EXPECT_GT(log.Count(c.logged), 0u) << c.logged;
+        net->DisConnect(NetWorkManager::DisConnectSilent);
+        box.reset();
+    }
+}
+
+TEST_F(WelfareOnTheMainScreenTest, AFundLevelThePlayerReachesAndHasNotClaimedLightsTheDot) {
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::fundTemplate,
+                                     "<r><fundTemplate id='10'/><fundTemplate id='20'/><fundTemplate id='30'/></r>")
+                    .ok());
+    const json taken = Bytes({3, 1, 0, 4, 1, 3, 0, 2, 1, 4, 1});
+    const json poolEmpty = Bytes({0, 0, 0, 0, 0});
+    player->level = 25;
+    struct Case {
+        const char* what;
+        json fund;
+        bool red;
+    };
+    const Case cases[] = {
+        {"level 20 unclaimed", json::array({F("byte", 1), F("byte", 1), F("short", 10)}), true},
+        {"both reached levels claimed", json::array({F("byte", 1), F("byte", 2), F("short", 20), F("short", 10)}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServeRoad({{"16000", json::array({Frame(26000, taken)})},
+                   {"16010", json::array({Frame(26010, c.fund)})},
+                   {"16700", json::array({Frame(26700, poolEmpty)})}});
+        LoadWelfare();
+        EXPECT_EQ(ActivityPanel::getMoney, c.red);
+        EXPECT_EQ(Active("RootTopLeft/Grid2/fuli/Red"), c.red);
+        net->DisConnect(NetWorkManager::DisConnectSilent);
+        box.reset();
+    }
+    // A level-up to the last row's level.
+    player->level = 30;
+    ActivityPanel::FundLevelUP();
+    EXPECT_TRUE(Active("RootTopLeft/Grid2/fuli/Red"));
+    ActivityPanel::hasBuy = false;
+    ActivityPanel::FundLevelUP();
+    EXPECT_FALSE(Active("RootTopLeft/Grid2/fuli/Red")) << "a fund not bought has nothing to claim";
+}
+
+// An operating-event entry push of event index for the entry panel, red or not.
+json EntryFrame(int index, int panel, bool red) {
+    json f = json::array({F("int", index), F("int", 1), F("byte", 0), F("int", 0), F("int", 0), F("int", 0), F("int", 0),
+                          F("byte", 1), F("short", 1), F("short", 0)});
+    for (const char* s : {"Tag", "Title", "", ""}) f.push_back(F("string", s));
+    f = Cat(f, Bytes({0, 0}));
+    f.push_back(F("short", 0));
+    f = Cat(f, Bytes({panel, 1, 0, 0, red ? 1 : 0}));
+    for (const char* s : {"", "0", "", ""}) f.push_back(F("string", s));
+    f.push_back(F("int", 0));
+    f.push_back(F("byte", 0));
+    return Frame(29000, f);
+}
+
+TEST_F(WelfareOnTheMainScreenTest, EventPushesDriveTheEventButtonsAndTheirDots) {
+    ServeRoad();
+    net->AddEvent(OADataManager::SM_OA_REFRESH, eng::Handler(&GameUIMain::ReOpen), true);
+    Server().Push(sandbox::ParseStep(EntryFrame(4, 1, true), "test"));
+    Server().Push(sandbox::ParseStep(EntryFrame(6, 3, false), "test"));
+    Server().Push(sandbox::ParseStep(Frame(29005), "test"));
+    ASSERT_TRUE(StepUntil([&] { return screen->limitTimeButton->activeSelf(); }));
+    EXPECT_TRUE(screen->shouChong->activeSelf());
+    EXPECT_FALSE(screen->someDayButton->activeSelf());
+    EXPECT_TRUE(Active("RootTopLeft/Grid2/limitTime/Red")) << "a red entry lights its button's dot at once";
+    EXPECT_FALSE(Active("RootTopLeft/Grid2/shouChong/Red"));
+    Server().Push(sandbox::ParseStep(EntryFrame(4, 1, false), "test"));
+    Server().Push(sandbox::ParseStep(EntryFrame(6, 3, true), "test"));
+    ASSERT_TRUE(StepUntil([&] { return Active("RootTopLeft/Grid2/shouChong/Red"); }));
+    EXPECT_FALSE(Active("RootTopLeft/Grid2/limitTime/Red"));
+}
+
+} // namespace
+} // namespace Devozaz::test
