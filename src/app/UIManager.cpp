@@ -11,6 +11,7 @@
 #include "src/net/MessageControl.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
+#include "src/social/FriendControl.h"
 
 namespace Devozaz {
 namespace {
@@ -64,6 +65,7 @@ void UIManager::Awake() {
     UserDataManager::Instance().InitNetwork();
     if (!questContol)
         questContol = eng::Ref<QuestControl>(gameObject()->AddComponent<QuestControl>());
+    FriendControl::Create();
 }
 
 void UIManager::RefreshUI(GameState state) {

@@ -1,12 +1,19 @@
 #pragma once
-// The friends window: a stand-in until friends are built.
+// The friends window: a stand-in until friends are built. Its entry request reads whether friend
+// requests are waiting, and it keeps the main screen's friend dot.
+#include "engine/core/Handler.h"
 
 namespace Devozaz {
 
 class GameUIFriend {
 public:
-    // Asks for the friend list, then for the window's own list.
+    // Asks for the friend list, then whether friend requests are waiting.
     static void GetInfo();
+    static void Net24501_CallBack(const eng::Objs& args);
+    // Refreshes the main screen's friend dot.
+    static void RefreshRed();
+    // Redraws the list when shown (never, while a stand-in): only the red dots.
+    static void RefreshList();
     // Opens the window.
     static void ButtonOpen();
 };
