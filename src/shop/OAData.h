@@ -45,33 +45,33 @@ struct OAData {
     int32_t tReallyStartTime = 0;
     int32_t tReallyEndTime = 0;
     OABottonStatus tOABottonStatus = OABottonStatus::NotFinish;
-    std::string tTitle;
-    std::string tTag; // the event's name, on its tab button
-    std::string tDesc;
-    std::string tFinishStatus;
+    std::string tTitle{};
+    std::string tTag{}; // the event's name, on its tab button
+    std::string tDesc{};
+    std::string tFinishStatus{};
     bool mIsNeedNetwork = false;
-    std::shared_ptr<RewardData> tRewardData; // null: the entry gives nothing
+    std::shared_ptr<RewardData> tRewardData{}; // null: the entry gives nothing
     int16_t tDay7Show = 0;                   // day of the multi-day window that shows it
     // Free values by layout: a discount's full price and price in Money at 0 and 1.
-    std::vector<std::string> tOAValue;
-    std::shared_ptr<RewardData> tCostData; // null: a claim costs nothing
+    std::vector<std::string> tOAValue{};
+    std::shared_ptr<RewardData> tCostData{}; // null: a claim costs nothing
     bool red = false;                      // the server's red-dot flag
-    std::string tImg;
+    std::string tImg{};
     OAJumpEnum tJump = OAJumpEnum::NoJump;
     int32_t sortDex = 0; // the showing window's own order; never sent
-    std::string tFinishStr;
-    std::string tHeadTitle;
-    std::shared_ptr<RewardData> tShowRewardData;
+    std::string tFinishStr{};
+    std::string tHeadTitle{};
+    std::shared_ptr<RewardData> tShowRewardData{};
     int32_t tGold = 0;
 };
 
 struct OARankData {
     int32_t tUserId = 0;
-    std::string tName;
+    std::string tName{};
     int32_t tRank = 0; // 1 is first
     int32_t tValue = 0;
     int32_t tHeroTemplateId = 0;
-    std::string tValueClient; // the ranked value as the server words it
+    std::string tValueClient{}; // the ranked value as the server words it
 };
 
 } // namespace Devozaz

@@ -1,16 +1,59 @@
 #include "src/shop/SevenPanel.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/app/NotBuilt.h"
+#include "src/config/XmlManager.h"
+#include "src/data/PlayerData.h"
+#include "src/data/QuestionData.h"
+#include "src/data/TableRead.h"
 #include "src/main/hud/GameUIMain.h"
+#include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
+namespace {
+
+// Some quest of the day's list (every tab) finished and not claimed.
+bool QuestToClaim(const PlayerData& player, std::string_view arg) {
+    for (std::string_view tab : TableRead::Split(arg, '@'))
+        for (std::string_view id : TableRead::Split(tab, ','))
+            if (std::optional<int32_t> quest = TableRead::TryInt(id))
+                if (const std::shared_ptr<QuestionData>* q = player.questionList.Find(*quest))
+                    if (*q && (*q)->state == 1) return true;
+    return false;
+}
+
+// A count the state reply has not brought yet counts as nothing left.
+int32_t CountOf(const std::vector<int32_t>& counts, int32_t day) {
+    return day >= 1 && day <= static_cast<int32_t>(counts.size()) ? counts[static_cast<size_t>(day - 1)] : 0;
+}
+
+// The window's day dots are not built; the main screen's dot is lit by any day up to the current
+// one with something to claim or buy.
+void MainScreenRed() {
+    GameUIMain* m = GameUIMain::instance();
+    eng::GameObject* red = m && m->kaiFuHuoDong ? m->kaiFuHuoDong->FindChild("Red") : nullptr;
+    if (!red) return;
+    const PlayerData* player = NetData::playerData.get();
+    const Table* quests = XmlManager::GetTable(XmlType::sevenRewardQuestTemplate);
+    bool any = false;
+    const int32_t days = quests ? static_cast<int32_t>(quests->size()) : 0;
+    for (int32_t d = 1; d <= SevenPanel::nowDay && d <= days && !any; ++d) {
+        const std::optional<std::string_view> arg = TableRead::Cell(quests->Get(d), "arg");
+        any = (player && arg && QuestToClaim(*player, *arg)) || CountOf(SevenPanel::canBuyNum, d) > 0 ||
+              CountOf(SevenPanel::canReceiveNum, d) > 0;
+    }
+    red->SetActive(any);
+}
+
+} // namespace
 
 void SevenPanel::GetSevenInfo() {
     SendPackage p(CM_SEVEN_INFO);
@@ -43,7 +86,10 @@ void SevenPanel::InfoRefresh(const eng::Objs&) {
     saveTime = end;
     if (GameUIMain* m = GameUIMain::instance())
         if (m->kaiFuHuoDong) m->kaiFuHuoDong->SetActive(nowDay != 0);
-    if (nowDay != 0) Refresh();
+    if (nowDay != 0) {
+        Refresh();
+        MainScreenRed();
+    }
 }
 
 void SevenPanel::ButtonOpen() {
@@ -61,6 +107,7 @@ void SevenPanel::Refresh() {
 void SevenPanel::RefreshRed() {
     NotBuilt("SevenPanel.RefreshRed");
     ++refreshRedCalls;
+    MainScreenRed();
 }
 
 } // namespace Devozaz

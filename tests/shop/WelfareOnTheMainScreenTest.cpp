@@ -13,6 +13,7 @@
 #include "src/app/GameData.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
+#include "src/data/QuestionData.h"
 #include "src/data/RewardData.h"
 #include "src/data/UserDataManager.h"
 #include "src/main/hud/GameUIMain.h"
@@ -131,6 +132,52 @@ TEST_F(WelfareOnTheMainScreenTest, TheSevenDayStateSetsTheEventButton) {
         EXPECT_EQ(SevenPanel::saveTime, 1767225600000);
         EXPECT_EQ(screen->kaiFuHuoDong->activeSelf(), c.shown);
         EXPECT_EQ(SevenPanel::refreshCalls - refreshes, c.day != 0 ? 1 : 0) << "a running event refreshes its window";
+        net->DisConnect(NetWorkManager::DisConnectSilent);
+        box.reset();
+    }
+}
+
+TEST_F(WelfareOnTheMainScreenTest, TheSevenDayDotCountsTheDaysUpToTheCurrentOne) {
+    std::string rows = "<r>";
+    for (int d = 1; d <= 7; ++d)
+        rows += "<sevenRewardQuestTemplate id='" + std::to_string(d) + "' arg='" + std::to_string(d * 100 + 1) + "," +
+                std::to_string(d * 100 + 2) + "@" + std::to_string(d * 100 + 3) + "'/>";
+    ASSERT_TRUE(XmlManager::ParseXml(XmlType::sevenRewardQuestTemplate, rows + "</r>").ok());
+    auto quest = [&](int32_t id, int32_t state) {
+        auto q = std::make_shared<QuestionData>(id);
+        q->state = state;
+        player->questionList.Set(id, q);
+    };
+    std::vector<std::pair<int, int>> none(7, {0, 0});
+    auto with = [&](int day, std::pair<int, int> counts) {
+        std::vector<std::pair<int, int>> c = none;
+        c[static_cast<size_t>(day - 1)] = counts;
+        return c;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> counts;
+        std::pair<int32_t, int32_t> quest; // id and state, 0 for none
+        bool red;
+    };
+    const Case cases[] = {
+        {"nothing left", none, {0, 0}, false},
+        {"a purchase left on day 2", with(2, {1, 0}), {0, 0}, true},
+        {"a gift left on day 3", with(3, {0, 1}), {0, 0}, true},
+        {"a purchase left on day 4, not come yet", with(4, {1, 1}), {0, 0}, false},
+        {"a finished quest of day 1's second tab", none, {103, 1}, true},
+        {"a claimed quest of day 1", none, {101, 2}, false},
+        {"a finished quest of day 5", none, {501, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->questionList.clear();
+        if (c.quest.first) quest(c.quest.first, c.quest.second);
+        screen->kaiFuHuoDong->FindChild("Red")->SetActive(!c.red);
+        ServeRoad({{"16020", json::array({Frame(26020, Seven(3, c.counts))})}});
+        SevenPanel::GetSevenInfo();
+        ASSERT_TRUE(StepUntil([&] { return net->WaitingReplies(26020) == 0; }));
+        EXPECT_EQ(Active("RootTopLeft/Grid2/kaifuhuodong/Red"), c.red);
         net->DisConnect(NetWorkManager::DisConnectSilent);
         box.reset();
     }
