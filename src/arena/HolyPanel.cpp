@@ -79,7 +79,7 @@ void HolyPanel::GetInfoRefresh(const eng::Objs&) {
             const int32_t id = rp->getInt();
             parts[id] = rp->getShort();
         }
-        if (rp->point > rp->length) throw FrameReadError("the information runs past the body");
+        if (rp->ReadPastBody()) throw FrameReadError("the information runs past the body");
     } catch (const FrameReadError& e) {
         eng::Log::Error(std::string("relic information refused, the relics are as they were: ") + e.what());
         return;

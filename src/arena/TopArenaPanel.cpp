@@ -86,7 +86,7 @@ std::optional<ArenaState> ReadState(ReceiveParse& rp, std::string& error) {
         return std::nullopt;
     }
     // A field read from the zero tail behind the body means the reply was cut short.
-    if (rp.point > rp.length) {
+    if (rp.ReadPastBody()) {
         error = "the state runs past the body";
         return std::nullopt;
     }

@@ -158,6 +158,20 @@ char* StringPool::Place(size_t need, uint32_t& place) {
     return at;
 }
 
+// A text with its length in front, in a new place of the arena; a text the pool cannot name is refused.
+char* StringPool::PlaceText(std::string_view text, uint32_t& place) {
+    if (text.size() > UINT32_MAX) {
+        throw std::length_error("text too long for the string pool");
+    }
+    if (starts.size() >= kMaxIds) {
+        throw std::length_error("string pool full");
+    }
+    const size_t n = text.size();
+    char* at = Place(LengthBytes(n) + n, place);
+    CopyText(at + PutLength(at, n), text.data(), n);
+    return at;
+}
+
 char* StringPool::Store(std::string_view text) {
     const size_t len = text.size();
     if (len < 0x80 && len < left && starts.size() < kMaxIds) {
@@ -173,16 +187,8 @@ char* StringPool::Store(std::string_view text) {
         starts.push_back(at);
         return at;
     }
-    if (text.size() > UINT32_MAX) {
-        throw std::length_error("text too long for the string pool");
-    }
-    if (starts.size() >= kMaxIds) {
-        throw std::length_error("string pool full");
-    }
-    const size_t n = text.size();
     uint32_t place = 0;
-    char* at = Place(LengthBytes(n) + n, place);
-    CopyText(at + PutLength(at, n), text.data(), n);
+    char* at = PlaceText(text, place);
     starts.push_back(at);
     return at;
 }
@@ -204,16 +210,8 @@ inline StringPool::Id StringPool::StoreValue(std::string_view text) {
 }
 
 StringPool::Id StringPool::StoreValueSlow(std::string_view text) {
-    if (text.size() > UINT32_MAX) {
-        throw std::length_error("text too long for the string pool");
-    }
-    if (starts.size() >= kMaxIds) {
-        throw std::length_error("string pool full");
-    }
-    const size_t n = text.size();
     uint32_t place = 0;
-    char* at = Place(LengthBytes(n) + n, place);
-    CopyText(at + PutLength(at, n), text.data(), n);
+    char* at = PlaceText(text, place);
     if (place) {
         return place;
     }

@@ -107,6 +107,7 @@ private:
     char* Store(std::string_view text);
     // Room for need bytes in the arena; place is the cell naming it, or 0 where none can.
     char* Place(size_t need, uint32_t& place);
+    char* PlaceText(std::string_view text, uint32_t& place);
     Id StoreValue(std::string_view text);
     Id StoreValueSlow(std::string_view text);
     Id InternShort(uint64_t key, std::string_view text);

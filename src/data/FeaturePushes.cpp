@@ -20,7 +20,7 @@ constexpr int32_t PointBytes = 21;
 
 // Throws FrameReadError for a field read from the zero tail behind the body.
 void WithinBody(const ReceiveParse& rp) {
-    if (rp.point > rp.length) throw FrameReadError("the message runs past the body");
+    if (rp.ReadPastBody()) throw FrameReadError("the message runs past the body");
 }
 
 void ReadSuits(ReceiveParse& rp, std::vector<std::shared_ptr<SuitData>>& list) {

@@ -56,7 +56,7 @@ PetInfo Read(ReceiveParse& rp) {
         rp.getShort();
     }
     info.bossHpSum = rp.getInt();
-    if (rp.point > rp.length) throw FrameReadError("the reply runs past the body");
+    if (rp.ReadPastBody()) throw FrameReadError("the reply runs past the body");
     return info;
 }
 

@@ -44,7 +44,7 @@ void RootMeetMain::Net24030_CallBack(const eng::Objs&) {
         } else {
             for (int32_t& id : read.offered) id = rp->getInt();
         }
-        if (rp->point > rp->length) throw FrameReadError("the state runs past the body");
+        if (rp->ReadPastBody()) throw FrameReadError("the state runs past the body");
     } catch (const FrameReadError& e) {
         eng::Log::Error("guild task state refused, nothing changed: " + std::string(e.what()));
         return;

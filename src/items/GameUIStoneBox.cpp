@@ -51,7 +51,7 @@ void GameUIStoneBox::Net24100_CallBack(const eng::Objs&) {
             d.nextFreeTime = now + std::chrono::milliseconds(rp->getInt());
             d.buyNum = rp->getInt();
         }
-        if (rp->point > rp->length) throw FrameReadError("the state runs past the body");
+        if (rp->ReadPastBody()) throw FrameReadError("the state runs past the body");
     } catch (const FrameReadError& e) {
         eng::Log::Error("lottery state refused, nothing changed: " + std::string(e.what()));
         return;

@@ -87,7 +87,7 @@ std::optional<Details> ReadDetails(ReceiveParse& rp, const PlayerData& player, s
         return std::nullopt;
     }
     // A field read from the zero tail behind the body means the reply was cut short.
-    if (rp.point > rp.length) {
+    if (rp.ReadPastBody()) {
         error = "the reply runs past the body";
         return std::nullopt;
     }

@@ -107,7 +107,7 @@ OAData OADataManager::ReadEntry(ReceiveParse& rp) {
     e.tGold = rp.getInt();
     e.tShowRewardData = OptionalDrop(rp);
     // The zero tail behind the body reads as zeros: a body that ends inside the entry is refused.
-    if (rp.point > rp.length) throw FrameReadError("entry cut short");
+    if (rp.ReadPastBody()) throw FrameReadError("entry cut short");
     const std::optional<int32_t> jumpValue = Decimal(jump);
     if (!jumpValue) throw std::invalid_argument("jump \"" + jump + "\" is not a number");
     e.tJump = static_cast<OAJumpEnum>(*jumpValue);
@@ -146,7 +146,7 @@ void OADataManager::CleanOAData(const eng::Objs&) { mOADataList.clear(); }
 void OADataManager::ChangeOAStaticData(const eng::Objs&) {
     holder::WithReceive(SM_OA_STATIC_DATA, [&](ReceiveParse& rp) {
         const int16_t day = rp.getShort();
-        if (rp.point > rp.length) throw FrameReadError("day cut short");
+        if (rp.ReadPastBody()) throw FrameReadError("day cut short");
         tNowDay = day;
     });
 }
@@ -155,7 +155,7 @@ void OADataManager::OAGetRewardBack(const eng::Objs&) {
     holder::WithReceive(SM_OA_GET_REWARD, [&](ReceiveParse& rp) {
         const int32_t index = rp.getInt();
         const int32_t subIndex = rp.getInt();
-        if (rp.point > rp.length) throw FrameReadError("claim cut short");
+        if (rp.ReadPastBody()) throw FrameReadError("claim cut short");
         clickIndex = index;
         clickSubIndex = subIndex;
     });
@@ -176,7 +176,7 @@ void OADataManager::SmOARankData(const eng::Objs&) {
             row.tHeroTemplateId = rp.getInt();
             for (int i = 0; i < 4; ++i) rp.getStringView();
         }
-        if (rp.point > rp.length) throw FrameReadError("rank rows cut short");
+        if (rp.ReadPastBody()) throw FrameReadError("rank rows cut short");
         mOARankData = std::move(rows);
     });
 }
@@ -189,7 +189,7 @@ void OADataManager::SmOANewTagInit(const eng::Objs&) {
             const int32_t index = rp.getInt();
             tags[index] = rp.getByte() == 1;
         }
-        if (rp.point > rp.length) throw FrameReadError("new tags cut short");
+        if (rp.ReadPastBody()) throw FrameReadError("new tags cut short");
         mIsTagGetNewDic = std::move(tags);
     });
 }
@@ -198,7 +198,7 @@ void OADataManager::SmOAClickIndex(const eng::Objs&) {
     holder::WithReceive(SM_OA_CLICK_INDEX_DATA, [&](ReceiveParse& rp) {
         const int32_t index = rp.getInt();
         const bool flag = rp.getByte() == 1;
-        if (rp.point > rp.length) throw FrameReadError("new tag cut short");
+        if (rp.ReadPastBody()) throw FrameReadError("new tag cut short");
         mIsTagGetNewDic[index] = flag;
     });
 }

@@ -75,7 +75,7 @@ void SevenPanel::InfoRefresh(const eng::Objs&) {
     }
     const int64_t end = rp->getLong();
     // The frame's storage runs on past its body (a zeroed tail), so a read there does not fail.
-    if (rp->point > rp->length) {
+    if (rp->ReadPastBody()) {
         eng::Log::Error("seven-day state reply cut short: the event's state stays as it was");
         return;
     }

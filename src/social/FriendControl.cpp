@@ -70,7 +70,7 @@ std::optional<FriendList> ReadFriends(ReceiveParse& rp, std::string& error) {
         return std::nullopt;
     }
     // A field read from the zero tail behind the body means the list was cut short.
-    if (rp.point > rp.length) {
+    if (rp.ReadPastBody()) {
         error = "the list runs past the body";
         return std::nullopt;
     }

@@ -98,7 +98,7 @@ std::optional<std::vector<MailPanel::MailData>> ReadMails(ReceiveParse& rp, std:
         return std::nullopt;
     }
     // A field read from the zero tail behind the body means the list was cut short.
-    if (rp.point > rp.length) {
+    if (rp.ReadPastBody()) {
         error = "the list runs past the body";
         return std::nullopt;
     }
