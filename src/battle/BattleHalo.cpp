@@ -3,7 +3,7 @@
 // fighter dies.
 #include "src/battle/BattleManager.h"
 
-#include "src/app/NotBuilt.h"
+#include "src/arena/BossPanel.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/PassiveSkillData.h"
@@ -21,7 +21,7 @@ void BattleManager::GetHaloEffect(bool we) {
     combo.clear();
     own.clear();
     if (we && bd.battleType == BattleType::Boss)
-        NotBuilt("BossPanel.addPowerValue");
+        own.Set(AttributeType::hurtAdd, static_cast<float>(BossPanel::addPowerValue));
     for (const Fighter& fd : we ? bd.hero : bd.enemy) {
         for (const auto& p : fd->passiveData) {
             if (p->triggerType != SkillTriggerType::Forever || isOnline()) {
