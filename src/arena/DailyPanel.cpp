@@ -44,9 +44,11 @@ void DailyPanel::Net22010_CallBack(const eng::Objs&) {
 
 void DailyPanel::ButtonOpen() { NotBuilt("DailyPanel.ButtonOpen"); }
 
-void DailyPanel::Refresh() { NotBuilt("DailyPanel.Refresh"); }
+// The hub is never shown while a stand-in, so there is nothing to redraw; it draws the counters
+// afresh whenever it opens.
+void DailyPanel::Refresh() {}
 
-void DailyPanel::RefreshDaily() { NotBuilt("DailyPanel.RefreshDaily"); }
+void DailyPanel::RefreshDaily() {}
 
 // Never open while the window is a stand-in.
 void DailyPanel::ButtonClose() {}

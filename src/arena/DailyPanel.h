@@ -13,6 +13,7 @@ public:
     static void Net22010_CallBack(const eng::Objs& args);
     static void ButtonOpen();
     static void ButtonClose();
+    // Redraw the shown hub: its diamonds, stamina and cards; its cards' entries left.
     static void Refresh();
     static void RefreshDaily();
 };

@@ -110,8 +110,12 @@ void GameUITower::Net22400_CallBack(const eng::Objs&) {
     }
     // At login only the state is stored.
     if (GameData::gameState == GameState::Login || GameData::gameState == GameState::Load) return;
-    NotBuilt("GameUITower.Init");
+    Init();
 }
+
+// The window is never shown while a stand-in: it has nothing to rebuild, and reads the state
+// afresh when it opens.
+void GameUITower::Init() {}
 
 void GameUITower::ButtonOpen() { NotBuilt("GameUITower.ButtonOpen"); }
 

@@ -16,6 +16,8 @@ public:
     static void GetInfo(int32_t id);
     // The tower state reply; a reply that does not read whole changes nothing.
     static void Net22400_CallBack(const eng::Objs& args);
+    // Rebuilds the window from the tower state.
+    static void Init();
     static void ButtonOpen();
     // The window plays its climb animation the next time it initialises, then clears this.
     static inline bool isShowAnimator = false;

@@ -4,7 +4,11 @@
 
 namespace Devozaz {
 
-void GameUIHomeland::SetRes() { NotBuilt("GameUIHomeland.SetRes"); }
+// The figures are the shown window's; a hidden window draws them when it opens.
+void GameUIHomeland::SetRes() {
+    if (!IsShow()) return;
+    NotBuilt("GameUIHomeland.SetRes");
+}
 
 void GameUIHomeland::ButtonOpen() { NotBuilt("GameUIHomeland.ButtonOpen"); }
 

@@ -131,11 +131,11 @@ TEST_F(TowerStateTest, AReplyCutShortLeavesTheTowerAsItWas) {
     }
 }
 
-TEST_F(TowerStateTest, OutsideTheLoginTheWindowWouldRebuild) {
+TEST_F(TowerStateTest, OutsideTheLoginTheHiddenWindowHasNothingToRebuild) {
     GameData::gameState = GameState::Main;
     ASSERT_NO_FATAL_FAILURE(Ask(std::move(State(0, 0, 3, 3).Byte(0))));
     EXPECT_EQ(player->towerCurLine, 3);
-    EXPECT_TRUE(Logged("not built: GameUITower.Init"));
+    EXPECT_FALSE(Logged("not built: GameUITower.Init"));
 }
 
 } // namespace
