@@ -59,6 +59,16 @@ int64_t NowMs() {
         .count();
 }
 
+// The server clock of the entry: now, or today at the scenario's "clockAt" second of the day
+// (UTC), so that a road can stand inside or outside a daily event's hours whenever it runs.
+int64_t ServerClockMs(const nlohmann::json& player) {
+    const int64_t now = NowMs();
+    const int32_t at = IntOf(player, "clockAt", -1);
+    if (at < 0 || at >= 86400) return now;
+    constexpr int64_t Day = 86400000;
+    return now / Day * Day + int64_t{at} * 1000;
+}
+
 } // namespace
 
 RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario& scenario)
@@ -137,7 +147,7 @@ std::vector<uint8_t> RoadRoles::PlayerBody(const RoadRole& role) const {
     FrameBytes::Int(b, role.rid);
     FrameBytes::Int(b, IntOf(player, "meetId", 0));
     b.push_back(0);                 // team reward count
-    FrameBytes::Long(b, NowMs());   // server clock
+    FrameBytes::Long(b, ServerClockMs(player)); // server clock
     b.push_back(0);                 // no active rewards taken
     FrameBytes::String(b, "");      // account id
     for (int i = 0; i < 3; ++i) FrameBytes::Int(b, i < static_cast<int>(role.looks.size()) ? role.looks[static_cast<size_t>(i)] : 0);

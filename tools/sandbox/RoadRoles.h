@@ -15,7 +15,9 @@
 //   { "country": 2, "nickName": "Wanderer", "createError": 0,
 //     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
 //                              "looks": [0, 0, 0]}, ... ] },
-//     "player": { "meetId": 0, "level": 1, "teamExp": 0 } }       fields of every 20002
+//     "player": { "meetId": 0, "level": 1, "teamExp": 0,          fields of every 20002
+//                 "clockAt": 43800 } }                            its server clock: today at
+//                                                                 that second of the day (UTC)
 // The replies the scenario names for these ids are used instead where it names them.
 #include "tools/sandbox/GameServer.h"
 
