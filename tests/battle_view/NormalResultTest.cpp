@@ -18,6 +18,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
+
 namespace Devozaz::test {
 namespace {
 
@@ -143,7 +145,10 @@ TEST_F(NormalResultTest, ALandCityWinAddsItsStars) {
     Receive();
     EXPECT_EQ(player->landCityStar, 7);
     EXPECT_EQ(CountQuest(QuestionFinishType::LAND_CITY_TARGET), 1u);
-    EXPECT_EQ(QuestArgs().back(), (std::vector<int32_t>{3, 3}));
+    const std::vector<int32_t> kinds = Quests();
+    const auto target = std::find(kinds.begin(), kinds.end(), static_cast<int32_t>(QuestionFinishType::LAND_CITY_TARGET));
+    ASSERT_NE(target, kinds.end());
+    EXPECT_EQ(QuestArgs()[static_cast<size_t>(target - kinds.begin())], (std::vector<int32_t>{3, 3}));
     EXPECT_EQ(DevozazTools::GetRes(ResType::Gold), 0) << "the battle's own reward is shown, not stored";
     EXPECT_TRUE(Shown("Normal/RootWin"));
 }

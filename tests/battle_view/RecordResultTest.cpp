@@ -261,6 +261,7 @@ TEST_F(ResultTest, TheWorldBossCountsItsDamageAndStoresItsReward) {
 TEST_F(ResultTest, TheWorldBossInAutoModeGoesBackToTheBossWindow) {
     Reply(12006, 22023, {0, 0, 0});
     BossPanel::iAuto = true;
+    player->level = 30; // above the boss window's level limit
     End(BattleType::Boss, true);
     Receive();
     driver.Advance(1.7f);
