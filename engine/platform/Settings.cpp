@@ -374,11 +374,23 @@ Found Lookup(sqlite3* db, sqlite3_stmt* s, std::string_view key, bool wantText) 
 
 } // namespace
 
-int32_t Settings::GetInt(std::string_view key) const {
-    Found f = Lookup(db, statements->get, key, false);
-    if (f.kind != Kind::Int || f.number < INT32_MIN || f.number > INT32_MAX)
+namespace {
+
+int32_t IntOf(const Found& f) {
+    if (f.kind != Settings::Kind::Int || f.number < INT32_MIN || f.number > INT32_MAX)
         return 0;
     return static_cast<int32_t>(f.number);
+}
+
+} // namespace
+
+int32_t Settings::GetInt(std::string_view key) const { return IntOf(Lookup(db, statements->get, key, false)); }
+
+std::optional<int32_t> Settings::FindInt(std::string_view key) const {
+    Found f = Lookup(db, statements->get, key, false);
+    if (f.kind == Kind::None)
+        return std::nullopt;
+    return IntOf(f);
 }
 
 float Settings::GetFloat(std::string_view key) const {
