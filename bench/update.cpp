@@ -8,6 +8,8 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -121,6 +123,48 @@ fs::path DataRoot(bool onDisk) {
     return base / ("devozaz_bench_update_data_" + std::to_string(::getpid()));
 }
 
+double ThreadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One line a frame (DEVOZAZ_BENCH_TRACE, second run only, printed after it): when it began, the wait
+// before it and the step (wall and this thread's CPU), the transfers on the network and in the cache,
+// how many bundles are kept (in the cache) and whether the first, the 128th and the last are recorded.
+struct FrameTrace {
+    double at = 0, wait = 0, waitCpu = 0, step = 0, stepCpu = 0;
+    size_t http = 0, cache = 0;
+    long long kept = -1;
+    std::string recorded;
+};
+
+FrameTrace TraceFrame(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point before,
+                      std::chrono::steady_clock::time_point waited, double waitCpu, double stepCpu) {
+    using Ms = std::chrono::duration<double, std::milli>;
+    FrameTrace t;
+    t.at = Ms(before - start).count();
+    t.wait = Ms(waited - before).count();
+    t.waitCpu = waitCpu;
+    t.step = Ms(std::chrono::steady_clock::now() - waited).count();
+    t.stepCpu = stepCpu;
+    t.http = eng::net::HttpPump::Pending();
+    t.cache = eng::res::DownloadCache::Current().Pending();
+    const Devozaz::VersionManager* vm = Devozaz::VersionManager::existing();
+    if (vm && vm->maxSize > 0) t.kept = vm->nowSize * static_cast<int64_t>(vm->needDown.size()) / vm->maxSize;
+    for (const char* key : {"b0_SV", "b127_SV", "b199_SV"})
+        t.recorded.push_back(eng::Settings::Current().HasKey(key) ? 'R' : '-');
+    return t;
+}
+
+void PrintTrace(const std::vector<FrameTrace>& frames) {
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const FrameTrace& t = frames[i];
+        std::fprintf(stderr, "frame %3zu at %7.3f wait %6.3f (cpu %5.3f) step %6.3f (cpu %5.3f) http %zu cache %2zu kept %3lld %s\n",
+                     i + 1, t.at, t.wait, t.waitCpu, t.step, t.stepCpu, t.http, t.cache, t.kept, t.recorded.c_str());
+    }
+}
+
 struct UpdateRun {
     int64_t frames = 0;
     double seconds = 0; // from the update's start to its end, without making and removing the data folder
@@ -143,17 +187,25 @@ UpdateRun RunFullUpdate(Tree& tree, const fs::path& root, int run) {
         Devozaz::DownloadData::DownServer = tree.box->Resources().RootUrl();
         Devozaz::VersionManager* vm = Devozaz::VersionManager::instance();
         Devozaz::DownloadManager::instance()->Init();
+        const bool trace = std::getenv("DEVOZAZ_BENCH_TRACE") != nullptr && run == 1;
+        std::vector<FrameTrace> traced;
         const auto start = std::chrono::steady_clock::now();
         vm->StartRoutine(vm->GetVesionLog(kFolder, true), "Update");
         while (Devozaz::VersionManager* live = Devozaz::VersionManager::existing()) {
             if (live->failed()) throw std::runtime_error(live->failure());
+            const auto before = std::chrono::steady_clock::now();
+            const double cpuBefore = ThreadCpuMs();
             // Between frames, as an unpaced client does: wait for the loopback server or the cache's thread.
             eng::net::NetWait::Wait(std::chrono::milliseconds(1));
+            const auto waited = std::chrono::steady_clock::now();
+            const double cpuWaited = ThreadCpuMs();
             driver.Step();
             ++result.frames;
+            if (trace) traced.push_back(TraceFrame(start, before, waited, cpuWaited - cpuBefore, ThreadCpuMs() - cpuWaited));
         }
         result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (Devozaz::SaveManager::LoadInt("b199_SV") != kFolder) throw std::runtime_error("the update kept too little");
+        PrintTrace(traced);
     }
     eng::res::DownloadCache::SetCurrent(nullptr);
     eng::Settings::SetCurrent(nullptr);

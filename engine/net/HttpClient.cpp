@@ -230,6 +230,11 @@ void HttpClient::Cancel(const std::shared_ptr<HttpRequest>& request) {
     active.erase(it);
 }
 
+void HttpClient::WaitForActivity(std::chrono::milliseconds wait) {
+    if (multi && !active.empty() && wait.count() > 0)
+        curl_multi_poll(Multi(multi), nullptr, 0, static_cast<int>(wait.count()), nullptr);
+}
+
 void HttpClient::Poll(std::chrono::milliseconds wait) {
     if (!multi || active.empty())
         return;

@@ -85,6 +85,9 @@ public:
 
     // Moves every transfer forward; waits up to wait for activity first (zero in the frame loop).
     void Poll(std::chrono::milliseconds wait = std::chrono::milliseconds{0});
+    // Waits up to wait for activity (or for a transfer that is due to move) without moving any:
+    // the next Poll does that.
+    void WaitForActivity(std::chrono::milliseconds wait);
     size_t Pending() const { return active.size(); }
 
     // The url-encoded body of a form: key=value pairs joined by '&', in order.

@@ -40,6 +40,11 @@ void HttpPump::Poll(std::chrono::milliseconds wait) {
     CloseIfIdle();
 }
 
+void HttpPump::WaitForActivity(std::chrono::milliseconds wait) {
+    if (Slot() && Slot()->Pending() > 0)
+        Slot()->WaitForActivity(wait);
+}
+
 void HttpPump::MoveStarted() {
     if (startedUnmoved)
         Poll();

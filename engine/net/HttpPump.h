@@ -25,6 +25,9 @@ public:
     // Moves every transfer on when a request started since the last poll; the frame loop calls it
     // at the end of each frame.
     static void MoveStarted();
+    // Waits up to wait for a transfer to have something to do, moving none: a loop that waits
+    // between frames leaves the moving to the frame's Poll, which would otherwise find nothing new.
+    static void WaitForActivity(std::chrono::milliseconds wait);
     // Unfinished requests of every session.
     static size_t Pending();
     // Ends every unfinished request as failed ("cancelled") and closes the kept connections; the

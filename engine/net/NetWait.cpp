@@ -74,8 +74,9 @@ void NetWait::Wait(std::chrono::milliseconds timeout) {
             return; // what came is handled first
     }
     if (HttpPump::Pending() > 0) {
-        // Returns as soon as a transfer moves; a socket's reply waits at most the timeout.
-        HttpPump::Poll(timeout);
+        // Returns as soon as a transfer has something to do, which the frame's poll then does;
+        // a socket's reply waits at most the timeout.
+        HttpPump::WaitForActivity(timeout);
         return;
     }
     std::unique_lock lock(Shared().mutex);

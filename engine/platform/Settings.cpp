@@ -20,12 +20,17 @@ struct Settings::Statements {
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* erase = nullptr;
     sqlite3_stmt* eraseAll = nullptr;
+    // A transaction's ends, prepared once: a text run each time is parsed each time.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
 
     ~Statements() {
         sqlite3_finalize(put);
         sqlite3_finalize(get);
         sqlite3_finalize(erase);
         sqlite3_finalize(eraseAll);
+        sqlite3_finalize(begin);
+        sqlite3_finalize(commit);
     }
 };
 
@@ -181,6 +186,8 @@ Opened OpenDatabase(const std::string& name, bool inMemory) {
         {&statements->get, "SELECT kind, value FROM settings WHERE key = ?1"},
         {&statements->erase, "DELETE FROM settings WHERE key = ?1"},
         {&statements->eraseAll, "DELETE FROM settings"},
+        {&statements->begin, "BEGIN IMMEDIATE"},
+        {&statements->commit, "COMMIT"},
     };
     for (auto& p : prepared) {
         rc = sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.target, nullptr);
@@ -257,18 +264,41 @@ Settings::~Settings() {
     sqlite3_close_v2(db); // the last connection copies the log into the file and syncs it
 }
 
+namespace {
+
+void Failed(sqlite3* db, const char* sql) {
+    std::string message = "settings store: ";
+    message.append(sql).append(" failed: ").append(sqlite3_errmsg(db));
+    Log::Error(message);
+}
+
+void RollBackIfOpen(sqlite3* db) {
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// A prepared statement that returns no rows; a failure is handled as Exec's.
+void Step(sqlite3* db, sqlite3_stmt* statement, const char* sql) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) Failed(db, sql);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) RollBackIfOpen(db);
+}
+
+} // namespace
+
 Settings::Transaction::Transaction(Settings& store) : store(store) {
-    if (store.transactionDepth++ == 0) store.Exec("BEGIN IMMEDIATE");
+    if (store.transactionDepth++ == 0) Step(store.db, store.statements->begin, "BEGIN IMMEDIATE");
 }
 
 Settings::Transaction::~Transaction() {
-    if (store.transactionDepth > 0 && --store.transactionDepth == 0) store.Exec("COMMIT");
+    if (store.transactionDepth > 0 && --store.transactionDepth == 0)
+        Step(store.db, store.statements->commit, "COMMIT");
 }
 
 void Settings::Exec(const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return;
-    Log::Error(std::string("settings store: ") + sql + " failed: " + sqlite3_errmsg(db));
-    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    Failed(db, sql);
+    RollBackIfOpen(db);
 }
 
 std::unique_ptr<Settings> Settings::InMemory() {
@@ -374,11 +404,23 @@ Found Lookup(sqlite3* db, sqlite3_stmt* s, std::string_view key, bool wantText) 
 
 } // namespace
 
-int32_t Settings::GetInt(std::string_view key) const {
-    Found f = Lookup(db, statements->get, key, false);
-    if (f.kind != Kind::Int || f.number < INT32_MIN || f.number > INT32_MAX)
+namespace {
+
+int32_t IntOf(const Found& f) {
+    if (f.kind != Settings::Kind::Int || f.number < INT32_MIN || f.number > INT32_MAX)
         return 0;
     return static_cast<int32_t>(f.number);
+}
+
+} // namespace
+
+int32_t Settings::GetInt(std::string_view key) const { return IntOf(Lookup(db, statements->get, key, false)); }
+
+std::optional<int32_t> Settings::FindInt(std::string_view key) const {
+    Found f = Lookup(db, statements->get, key, false);
+    if (f.kind == Kind::None)
+        return std::nullopt;
+    return IntOf(f);
 }
 
 float Settings::GetFloat(std::string_view key) const {

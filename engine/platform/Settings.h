@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,8 @@ public:
 
     // Whether the key exists, whatever its kind.
     bool HasKey(std::string_view key) const;
+    // GetInt of a key that exists, none for a missing one: one read where HasKey and GetInt take two.
+    std::optional<int32_t> FindInt(std::string_view key) const;
     Kind KindOf(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();

@@ -136,8 +136,13 @@ uint64_t CacheRequest::bytesReceived() const { return http_ ? http_->BytesReceiv
 
 fs::path CacheRequest::Shared::EntryPath(std::string_view address, int32_t version) const {
     // The address is hashed into the folder name, so no outside text ever becomes a path part.
-    std::string name = Md5::Of(address) + "/" + std::to_string(version) + std::string(kBundleExtension);
-    return root / name;
+    // Built as one text and parsed once: joining paths parses the parts again at every join.
+    std::string name = root.native();
+    if (!name.empty() && name.back() != '/')
+        name.push_back('/');
+    name.append(Md5::Of(address)).push_back('/');
+    name.append(std::to_string(version)).append(kBundleExtension);
+    return fs::path(std::move(name));
 }
 
 std::string CacheRequest::Shared::CheckFailure(std::span<const uint8_t> bytes, const CacheRequest::Check& check) {

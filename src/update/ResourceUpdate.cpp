@@ -2,6 +2,7 @@
 // server version's full list when it is in another line), and the patch lists from the device's
 // version to the server's, each followed by the fetch of what is not current on the device.
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
@@ -46,10 +47,7 @@ int32_t Percent(size_t k, size_t n) {
     return static_cast<int32_t>(std::clamp<size_t>(k * 100 / n, 0, 100));
 }
 
-int32_t StoredVersion(const std::string& key) {
-    eng::Settings& s = eng::Settings::Current();
-    return s.HasKey(key) ? s.GetInt(key) : -1;
-}
+int32_t StoredVersion(const std::string& key) { return eng::Settings::Current().FindInt(key).value_or(-1); }
 
 } // namespace
 
@@ -182,7 +180,11 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
             return static_cast<size_t>(std::count_if(transfers.begin(), transfers.end(),
                                                      [](const Transfer& t) { return !t.fetch->Transferred(); }));
         };
+        // The records of the entries started in this frame are read together: each read alone
+        // would take and drop the store's lock.
+        std::optional<eng::Settings::Transaction> reads;
         while (failedAt == none && onTheNetwork() < static_cast<size_t>(UpdateDownloads) && next < needDown.size()) {
+            if (!reads) reads.emplace(eng::Settings::Current());
             if (Passed(needDown[next], patch)) {
                 nowSize += needDown[next].size;
                 if (!patch) ReportProgress();
@@ -191,6 +193,7 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
             }
             StartEntry(next++, patch);
         }
+        reads.reset();
         const bool allStarted = failedAt != none || next >= needDown.size();
         // The kept files go to disk together, and what they record is committed once they are;
         // a batch's records wait for its own sync only. The last batch waits for the last

@@ -2,6 +2,7 @@
 #include "tests/support/LoopbackPorts.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpPump.h"
+#include "engine/net/NetWait.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,34 @@ TEST_F(HttpClientTest, TheFrameLoopMovesEverySessionsTransfers) {
     EXPECT_EQ(second->Text(), "{\"ok\":1}");
     EXPECT_EQ(a.Pending() + b.Pending(), 0u);
     EXPECT_EQ(HttpPump::Pending(), 0u);
+}
+
+// An unpaced loop's wait between frames: it lasts while the reply is out, ends when it comes, and
+// the frame that follows takes the reply in.
+TEST_F(HttpClientTest, AWaitBetweenFramesEndsWhenTheReplyComesAndTheNextFrameTakesItIn) {
+    using Clock = std::chrono::steady_clock;
+    eng::TestDriver driver;
+    HttpSession session;
+    auto held = session.Get(Url("/hold"));
+    driver.Step();
+    // The request is out and the server holds it: the wait runs to its limit.
+    auto start = Clock::now();
+    eng::net::NetWait::Wait(150ms);
+    EXPECT_GE(Clock::now() - start, 100ms);
+    EXPECT_FALSE(held->IsDone());
+    {
+        std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    start = Clock::now();
+    for (int round = 0; round < 5 && !held->IsDone(); ++round) {
+        eng::net::NetWait::Wait(5000ms);
+        driver.Step();
+    }
+    EXPECT_LT(Clock::now() - start, 3000ms) << "a wait ended only at its limit";
+    ASSERT_TRUE(held->IsDone());
+    EXPECT_EQ(held->Text(), "late");
 }
 
 TEST_F(HttpClientTest, ASessionThatGoesCancelsOnlyItsOwnRequests) {

@@ -5,6 +5,8 @@
 #include "tests/engine/platform/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -54,6 +56,8 @@ TEST(SettingsKinds, EachKeyHoldsOneKindAndOtherKindsReadEmpty) {
         EXPECT_EQ(s->GetInt(r.key), r.i);
         EXPECT_EQ(s->GetFloat(r.key), r.f);
         EXPECT_EQ(s->GetString(r.key), r.t);
+        // One read for both: none only for a missing key, otherwise what GetInt reads.
+        EXPECT_EQ(s->FindInt(r.key), r.kind == Kind::None ? std::nullopt : std::optional<int32_t>(r.i));
     }
 }
 
