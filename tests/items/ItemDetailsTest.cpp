@@ -3,6 +3,8 @@
 // item the bag lacks or do not read.
 #include "tests/campaign/PushFixture.h"
 
+#include "src/data/HeroData.h"
+
 #include "src/items/ItemControl.h"
 
 namespace Devozaz::test {
@@ -118,6 +120,11 @@ TEST_F(ItemDetailsTest, TheReplyFillsTheItemsAndTheIdsItLeavesOutAreAskedAgainOn
     ASSERT_TRUE(game.Connect(&error)) << error;
     game.Server().SetReply(ItemControl::CM_ITEM_INFO,
                            {Written(Reply({SwordRecord(), {Gem, 4, GemRid, ItemType::Stone, 0, {{1, 40}, {3, 7}}, 0}}))});
+    // An owned hero marked ready from before, which nothing in the tables makes him.
+    auto hero = std::make_shared<HeroData>(1001, 1, 1, 0, 0);
+    hero->have = true;
+    hero->UpRed = true;
+    player->heroList.Set(1001, hero);
     AddAll();
     ItemControl::GetItemInfo();
     ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
@@ -127,7 +134,7 @@ TEST_F(ItemDetailsTest, TheReplyFillsTheItemsAndTheIdsItLeavesOutAreAskedAgainOn
     EXPECT_EQ(AskedIds(frames[1].Body()), (std::vector<int32_t>{Helmet, Rune}));
     EXPECT_TRUE(ItemControl::getItemList.empty());
     EXPECT_TRUE(Logged("item details: item 502 was not answered; not asked for again"));
-    EXPECT_TRUE(Logged("not built: GameUIHero.CheckUpHero")) << "an empty queue rechecks the hero dots";
+    EXPECT_FALSE(hero->UpRed) << "an empty queue rechecks the hero dots";
     EXPECT_FALSE(net->HasEvent(ItemControl::SM_ITEM_INFO)) << "the handler took itself off";
 
     ItemData& sword = Item(Sword);
