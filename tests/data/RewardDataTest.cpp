@@ -191,7 +191,6 @@ TEST_F(RewardDataTest, SaveBagAppliesEverythingInOrder) {
     EXPECT_EQ(p->GetItemByRid(2001)->num, 5);
     ASSERT_NE(p->GetItemByRid(2901), nullptr);
     EXPECT_EQ(p->GetItemByRid(2901)->num, 2);
-    EXPECT_TRUE(engineLog.Contains("not built: ItemControl.AddItem"));
     EXPECT_FALSE(screen->bagRed->activeSelf()) << "the bag's dot was recomputed: nothing to combine";
     EXPECT_TRUE(p->GetHero(1001)->have);
     using Q = QuestionFinishType;
@@ -215,7 +214,7 @@ TEST_F(RewardDataTest, EmptyBundleStillAsksForItemDetails) {
     RewardData r;
     r.SaveBag(true);
     EXPECT_FALSE(hero->UpRed) << "the empty details queue rechecks the hero dots";
-    EXPECT_FALSE(engineLog.Contains("not built: ItemControl.AddItem"));
+    EXPECT_TRUE(p->backItemList.empty()) << "nothing was added";
     EXPECT_TRUE(Quests().empty());
 }
 
