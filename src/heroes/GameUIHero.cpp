@@ -9,7 +9,10 @@
 #include "engine/core/Log.h"
 #include "src/app/NotBuilt.h"
 #include "src/data/HeroData.h"
+#include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
+#include "src/data/TableRead.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -168,9 +171,72 @@ void GameUIHero::ReadHeroList(ReceiveParse& rp) {
     if (list->complete) player->GetAllAssistHero();
 }
 
-void GameUIHero::CheckUpHero() { NotBuilt("GameUIHero.CheckUpHero"); }
+bool GameUIHero::HeroCanUp(const HeroData& hero) {
+    const PlayerData* player = NetData::playerData.get();
+    if (!player) return false;
+    const std::vector<int32_t> need = TableRead::ConstantList(2);
+    const size_t star = hero.star;
+    if (star >= need.size()) return false; // the star cap
+    const std::shared_ptr<ItemData> fragments = player->GetItemByRid(hero.partID);
+    if (!fragments || fragments->num < need[star]) return false;
+    const std::vector<int32_t> material = TableRead::ConstantList(153);
+    // A row shorter than the star cap asks for no material at the stars it leaves out.
+    const int32_t count = star < material.size() ? material[star] : 0;
+    if (count == 0) return true;
+    const std::shared_ptr<ItemData> stock = material.empty() ? nullptr : player->GetItemByRid(material[0]);
+    return stock && stock->num >= count;
+}
 
-void GameUIHero::RefreshTitleRed(bool) { NotBuilt("GameUIHero.RefreshTitleRed"); }
+bool GameUIHero::HeroCanEquip(const HeroData& hero) {
+    const PlayerData* player = NetData::playerData.get();
+    if (!player) return false;
+    for (EquipPart part : WornParts) {
+        if (hero.GetPartEquip(part)) continue;
+        for (const auto& [fid, item] : player->backItemList)
+            if (item && item->heroTempID == 0 && item->equipPart == part) return true;
+    }
+    return false;
+}
+
+bool GameUIHero::HeroEquipRed(const HeroData* hero) {
+    if (!hero) return false;
+    for (EquipPart part : WornParts)
+        if (std::shared_ptr<ItemData> item = hero->GetPartEquip(part); item && item->IsShowRed()) return true;
+    return false;
+}
+
+bool GameUIHero::HeroCanHave(int32_t rid) {
+    const PlayerData* player = NetData::playerData.get();
+    const std::shared_ptr<HeroData> hero = player ? player->GetHero(rid) : nullptr;
+    if (!hero) return false;
+    const int32_t q = static_cast<int32_t>(hero->quality);
+    if (q < 1 || static_cast<size_t>(q) > HeroBase::needPart.size()) return false; // no count for that quality
+    const std::shared_ptr<ItemData> fragments = player->GetItemByRid(hero->partID);
+    return fragments && fragments->num >= HeroBase::needPart[static_cast<size_t>(q - 1)];
+}
+
+void GameUIHero::CheckUpHero() {
+    PlayerData* player = NetData::playerData.get();
+    if (!player) return;
+    bool recruitable = false, ownedReady = false, equipReady = false;
+    for (const auto& [rid, hero] : player->heroList) {
+        if (!hero) continue;
+        if (!hero->have) {
+            recruitable = recruitable || HeroCanHave(rid);
+            continue;
+        }
+        hero->UpRed = HeroCanUp(*hero);
+        hero->EquipRed = HeroCanEquip(*hero);
+        ownedReady = ownedReady || hero->UpRed || hero->EquipRed;
+        equipReady = equipReady || HeroEquipRed(hero.get());
+    }
+    // The suits' readiness joins the dot once the suit records carry their combined state.
+    GameUIMain* m = GameUIMain::instance();
+    if (!m || m->hMenu.size() < 6 || !m->hMenu[5]) return;
+    if (eng::GameObject* red = m->hMenu[5]->FindChild("Red")) red->SetActive(ownedReady || equipReady || recruitable);
+}
+
+void GameUIHero::RefreshTitleRed(bool b) { titleRed = b; }
 
 void GameUIHero::ButtonOpen(const std::shared_ptr<HeroData>& data, int32_t page) {
     lastHero = data;

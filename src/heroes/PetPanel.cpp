@@ -9,7 +9,9 @@
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
+#include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -17,6 +19,8 @@
 
 namespace Devozaz {
 namespace {
+
+constexpr const char* PetDot = "RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red";
 
 // Bytes of an entry with no soul values: id, star, quality, level, experience, hero, soul count.
 constexpr int32_t EntryBytes = 4 + 1 + 1 + 1 + 4 + 4 + 1;
@@ -94,7 +98,22 @@ void PetPanel::Net20300_CallBack(const eng::Objs&) {
     CheckRed();
 }
 
-void PetPanel::CheckRed() { NotBuilt("PetPanel.CheckRed"); }
+void PetPanel::CheckRed() {
+    const PlayerData* player = NetData::playerData.get();
+    GameUIMain* m = GameUIMain::instance();
+    if (!player || !m || !m->gameObject()) return;
+    bool on = false;
+    for (const auto& [id, pet] : player->petList) {
+        if (!pet || pet->needPartNum == 0) continue;
+        const std::shared_ptr<ItemData> fragments = player->GetItemByRid(pet->partID);
+        if (fragments && fragments->num >= pet->needPartNum) {
+            on = true;
+            break;
+        }
+    }
+    if (eng::GameObject* dot = m->gameObject()->FindChild(PetDot)) dot->SetActive(on);
+    GameUIMain::RefreshPeyYangRed();
+}
 
 void PetPanel::ButtonOpen() { NotBuilt("PetPanel.ButtonOpen"); }
 

@@ -16,7 +16,8 @@ public:
     // The pet list reply: each entry marks its pet owned and sets its star, quality, level,
     // experience and soul list, and binds it to its hero when it names one.
     static void Net20300_CallBack(const eng::Objs& objs);
-    // The main screen's pet red dot.
+    // The main screen's pet red dot: on while some pet has the fragments for its next step; the
+    // training group's dot follows.
     static void CheckRed();
     static void ButtonOpen();
     // Closes the pet window; the formation window, when shown, redraws its pet.

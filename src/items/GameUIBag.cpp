@@ -57,7 +57,11 @@ void GameUIBag::RefrehsBagInfo(const eng::Objs&) {
     GameUIHero::GetInfo();
 }
 
-void GameUIBag::RefreshUI(const eng::Objs&) { NotBuilt("GameUIBag.RefreshUI"); }
+void GameUIBag::RefreshUI(const eng::Objs&) {
+    // A hidden bag has nothing to redraw; it opens redrawn.
+    if (!IsShow()) return;
+    NotBuilt("GameUIBag.RefreshUI");
+}
 
 void GameUIBag::ButtonOpen() { NotBuilt("GameUIBag.ButtonOpen"); }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "src/app/DevozazTools.h"
+#include "src/app/GameData.h"
 #include "src/app/InputControl.h"
 #include "src/app/NotBuilt.h"
 #include "src/battle/BattleManager.h"
@@ -18,7 +19,9 @@
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
+#include "src/heroes/FasionPanel.h"
 #include "src/heroes/GameUIHero.h"
+#include "src/heroes/PetPanel.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -133,21 +136,34 @@ void Unqueue(std::vector<int32_t>& queue, int32_t id) {
 
 } // namespace
 
-void ItemControl::AddItem(int32_t itemId, int32_t templateId, int32_t count, bool) {
-    NotBuilt("ItemControl.AddItem");
+void ItemControl::AddItem(int32_t itemId, int32_t templateId, int32_t count, bool isShowHead) {
     PlayerData* p = NetData::playerData.get();
     if (!p) return;
-    if (std::shared_ptr<ItemData> same = p->GetItemByRid(templateId); same && same->amount != 1) {
-        same->num += count;
-        return;
+    std::shared_ptr<ItemData> item = p->GetItemByRid(templateId);
+    if (item && item->amount != 1) {
+        item->num += count;
+    } else {
+        item = std::make_shared<ItemData>(itemId, templateId, count);
+        p->AddBackItem(item);
+        p->AddBag(item->id);
+        // The queue outlives a login, whose new bag names the same items again: each is asked for once.
+        if (item->type != ItemType::Item && item->type != ItemType::Stone &&
+            std::find(getItemList.begin(), getItemList.end(), itemId) == getItemList.end())
+            getItemList.push_back(itemId);
     }
-    auto item = std::make_shared<ItemData>(itemId, templateId, count);
-    p->AddBackItem(item);
-    p->AddBag(item->id);
-    // The queue outlives a login, whose new bag names the same items again: each is asked for once.
-    if (item->type != ItemType::Item && item->type != ItemType::Stone &&
-        std::find(getItemList.begin(), getItemList.end(), itemId) == getItemList.end())
-        getItemList.push_back(itemId);
+    // At the world's entry the login road recomputes all of this once every reply is in.
+    if (GameData::gameState == GameState::Main) {
+        if (item->equipPart >= EquipPart::FasionWeapon) {
+            p->RefreshFasion();
+            p->RefreshPower();
+        } else if (item->smallType == 1 && item->effectType == 8) {
+            FasionPanel::RefreshRed();
+        } else if (item->smallType == 7) {
+            PetPanel::CheckRed();
+        }
+    }
+    if (isShowHead)
+        DevozazTools::ShowHead(-20021, false, FormatArgs(DevozazTools::GetQualityColor(item->quality), item->name, count));
 }
 
 void ItemControl::GetItemInfo() {

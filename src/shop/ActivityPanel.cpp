@@ -1,18 +1,26 @@
 #include "src/shop/ActivityPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "engine/time/Time.h"
+#include "src/app/DevozazTools.h"
 #include "src/app/NotBuilt.h"
+#include "src/app/SaveManager.h"
+#include "src/app/TimeManager.h"
+#include "src/config/ValueTool.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
+#include "src/data/TableRead.h"
 #include "src/main/hud/GameUIMain.h"
+#include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -46,6 +54,38 @@ void Guarded(int16_t id, F read) {
     }
 }
 
+double Now() { return eng::Time::realtimeSinceStartupAsDouble(); }
+int32_t WholeNow() { return static_cast<int32_t>(std::floor(Now())); }
+
+// "h:m" as seconds of the day; a piece that is not a number counts as 0.
+int32_t DaySeconds(std::string_view text) {
+    const std::vector<std::string_view> hm = TableRead::Split(text, ':');
+    const int32_t h = TableRead::TryInt(hm[0]).value_or(0);
+    const int32_t m = hm.size() > 1 ? TableRead::TryInt(hm[1]).value_or(0) : 0;
+    return h * 3600 + m * 60;
+}
+
+// The meal windows of the meal configuration: pairs of start and end behind its first three values.
+void ReadEatTimes() {
+    ActivityPanel::beginEatTime.clear();
+    ActivityPanel::endEatTime.clear();
+    const std::optional<std::string_view> value = XmlManager::GetValue(XmlType::constantTemplate, 86, "value", true);
+    const std::vector<std::string_view> v = value ? TableRead::Split(*value, ',') : std::vector<std::string_view>{};
+    for (size_t k = 0; k + 4 < v.size(); k += 2) {
+        ActivityPanel::beginEatTime.push_back(DaySeconds(v[k + 3]));
+        ActivityPanel::endEatTime.push_back(DaySeconds(v[k + 4]));
+    }
+}
+
+// The index of the meal window the server's time of day lies in (-1: none) and the seconds left in it.
+std::array<int32_t, 2> EatWindow() {
+    const TimeManager* clock = TimeManager::instance();
+    return clock ? clock->GetNearTime(ActivityPanel::beginEatTime, ActivityPanel::endEatTime) : std::array<int32_t, 2>{-1, 0};
+}
+
+// The meal page is not built: a change of the meal state shows on the main screen's dot only.
+void RefreshEat() { ActivityPanel::RefreshRed(); }
+
 // A fund row (keyed by the level that unlocks it) the player's level reaches and has not claimed.
 bool FundClaimable(const std::vector<int32_t>& received) {
     const PlayerData* player = NetData::playerData.get();
@@ -75,6 +115,7 @@ void ActivityPanel::GetInfo(const eng::Objs&) {
         int32_t wait = 0;    // milliseconds to the online step
     };
     std::vector<Entry> entries;
+    ReadEatTimes();
     Guarded(SM_EVENT_INFO, [&] {
         const int32_t n = rp->CheckCount(rp->getByte(), 2);
         for (int32_t i = 0; i < n; ++i) {
@@ -112,7 +153,14 @@ void ActivityPanel::GetInfo(const eng::Objs&) {
                     timeOnline = now + e.wait / 1000;
                 }
                 break;
-            case 4: hasEat = e.running; break;
+            case 4:
+                hasEat = e.running;
+                if (!e.running) {
+                    // Taken: no meal again before the window it was taken in ends.
+                    eatLast = Now();
+                    if (const std::array<int32_t, 2> w = EatWindow(); w[0] != -1) eatLast += w[1];
+                }
+                break;
             default: break;
             }
         }
@@ -181,15 +229,102 @@ void ActivityPanel::FundLevelUP() {
     RefreshRed();
 }
 
-void ActivityPanel::AddTimeEvent() { NotBuilt("ActivityPanel.AddTimeEvent"); }
+void ActivityPanel::AddTimeEvent() {
+    TimeManager* clock = TimeManager::instance();
+    if (!clock) return;
+    clock->AddEvent(TimeManager::EVENT_TIMEFLOW_SECOND, eng::Handler(&ActivityPanel::OnlineJudge));
+    clock->AddEvent(TimeManager::EVENT_TIMEFLOW_MINUTE, eng::Handler(&ActivityPanel::EatJudge));
+}
 
-void ActivityPanel::RemoveTimeEvent() { NotBuilt("ActivityPanel.RemoveTimeEvent"); }
+void ActivityPanel::RemoveTimeEvent() {
+    TimeManager* clock = TimeManager::instance();
+    if (!clock) return;
+    clock->RemoveEvent(TimeManager::EVENT_TIMEFLOW_SECOND, eng::Handler(&ActivityPanel::OnlineJudge));
+    clock->RemoveEvent(TimeManager::EVENT_TIMEFLOW_MINUTE, eng::Handler(&ActivityPanel::EatJudge));
+}
+
+void ActivityPanel::OnlineJudge(const eng::Objs&) {
+    SaveManager::AnalyticsDayEvent("receiveOnline");
+    if (hasOnline) {
+        RefreshOnline();
+    } else if (TimeManager* clock = TimeManager::instance()) {
+        clock->RemoveEvent(TimeManager::EVENT_TIMEFLOW_SECOND, eng::Handler(&ActivityPanel::OnlineJudge));
+    }
+}
+
+void ActivityPanel::EatJudge(const eng::Objs&) {
+    const bool was = hasEat;
+    hasEat = eatLast < Now() && EatWindow()[0] != -1;
+    if (hasEat != was) RefreshEat();
+}
+
+void ActivityPanel::RefreshOnline() {
+    GameUIMain* m = GameUIMain::instance();
+    if (!m || !m->zaixianlibao) return;
+    eng::GameObject& icon = *m->zaixianlibao;
+    icon.SetActive(hasOnline);
+    if (!hasOnline) {
+        GameUIMain::RefreshMenu();
+        return;
+    }
+    // The icon's item cell, which would show the step's reward, is not built.
+    nowIndexOnline = indexOnline;
+    const int32_t left = timeOnline - WholeNow();
+    if (eng::GameObject* red = icon.FindChild("Red")) red->SetActive(left < 1);
+    eng::GameObject* time = icon.FindChild("Back/Time");
+    if (auto* label = time ? time->GetComponent<eng::ui::Label>() : nullptr)
+        label->SetText(left < 1 ? DevozazTools::GetLanguage(-40173) : ValueTool::GetFormatTimeBig(left));
+}
 
 void ActivityPanel::ButtonOpen(int index) {
     lastIndex = index;
     NotBuilt("ActivityPanel.ButtonOpen");
 }
 
-void ActivityPanel::GetOnline() { NotBuilt("ActivityPanel.GetOnline"); }
+void ActivityPanel::GetOnline() {
+    awardIndex = 2;
+    GetAward();
+}
+
+void ActivityPanel::GetAward() {
+    SendPackage p(CM_EVENT_GET);
+    p.addByte(awardIndex);
+    p.Send(SM_EVENT_REWARD, eng::Handler(&ActivityPanel::GetAwardCallBack), true);
+}
+
+void ActivityPanel::GetAwardCallBack(const eng::Objs&) {
+    std::shared_ptr<ReceiveParse> rp = Reply(SM_EVENT_REWARD, &ActivityPanel::GetAwardCallBack);
+    if (!rp) return;
+    // Every reward is read before any is shown: a reply cut short shows none and moves nothing on.
+    std::vector<std::shared_ptr<RewardData>> rewards;
+    bool read = false;
+    Guarded(SM_EVENT_REWARD, [&] {
+        const int32_t n = rp->CheckCount(rp->getByte(), 1);
+        for (int32_t i = 0; i < n; ++i) {
+            auto reward = std::make_shared<RewardData>();
+            reward->AnalysisNewDrop(*rp);
+            rewards.push_back(std::move(reward));
+        }
+        read = !rp->ReadPastBody();
+        if (!read) eng::Log::Error("welfare reward reply cut short: nothing is shown or moved on");
+    });
+    if (!read) return;
+    for (const std::shared_ptr<RewardData>& reward : rewards) MessageJumpPanel::ShowAward(reward, true);
+    switch (awardIndex) {
+    case 2: {
+        ++indexOnline;
+        const Table* rows = XmlManager::GetTable(XmlType::onlineRewardTemplate);
+        if (!rows || static_cast<size_t>(indexOnline) > rows->size()) {
+            hasOnline = false;
+        } else {
+            std::optional<std::string_view> wait = XmlManager::GetValue(XmlType::onlineRewardTemplate, indexOnline, "onlineTime", true);
+            timeOnline = WholeNow() + TableRead::TryInt(wait.value_or("")).value_or(0);
+        }
+        RefreshOnline();
+        break;
+    }
+    default: break; // the other kinds are claimed from the window's tabs, which are not built
+    }
+}
 
 } // namespace Devozaz

@@ -31,13 +31,28 @@ public:
     static void FundLevelUP();
     // The main screen's welfare dot.
     static void RefreshRed();
-    // Its online-gift second tick and meal minute tick.
+    // Its online-gift second tick and meal minute tick, while the main screen is open.
     static void AddTimeEvent();
     static void RemoveTimeEvent();
+    // The second tick: keeps the online icon's countdown running; with no gift left it takes
+    // itself off until the next AddTimeEvent.
+    static void OnlineJudge(const eng::Objs& objs);
+    // The minute tick: a meal can be taken inside a meal window, once per window.
+    static void EatJudge(const eng::Objs& objs);
+    // The main screen's online icon: shown while a gift is left, marked once it can be claimed,
+    // else counting down to it.
+    static void RefreshOnline();
     static void ButtonOpen(int index);
     // The tab last asked for, -1 for none.
     static inline int lastIndex = -1;
+    // Claims the online gift.
     static void GetOnline();
+    // Claims the reward of kind awardIndex; the reply shows it and moves that kind on.
+    static void GetAward();
+    static void GetAwardCallBack(const eng::Objs& objs);
+    static constexpr int16_t CM_EVENT_GET = 16001;
+    static constexpr int16_t SM_EVENT_REWARD = 26001;
+    static inline uint8_t awardIndex = 0;
 
     // ---- the welfare state; a kind a reply does not mention keeps its state
     static inline bool hasDay = false, getDay = false;
@@ -47,7 +62,11 @@ public:
     static inline bool hasOnline = false;
     static inline int32_t indexOnline = 0; // current online step
     static inline int32_t timeOnline = 0;  // seconds since start when the step can be claimed
+    static inline int32_t nowIndexOnline = 0; // the step the icon was last drawn for
     static inline bool hasEat = false;
+    static inline double eatLast = 0; // seconds since start before which no meal opens again
+    // The meal windows, seconds of the server's day: window i is [begin i, end i).
+    static inline std::vector<int32_t> beginEatTime, endEatTime;
     // ---- the growth fund
     static inline bool hasBuy = false;
     static inline bool getMoney = false; // a fund reward to claim, or the fund invites a purchase

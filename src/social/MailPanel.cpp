@@ -211,10 +211,10 @@ std::string MailPanel::GetContent(ReceiveParse& rp, int32_t contentId) {
 }
 
 void MailPanel::NewMail() {
-    // The window that would fetch the list again when shown is not built; it is never shown.
-    NotBuilt("MailPanel.NewMail");
     newEmail = true;
     RefreshRed();
+    // An open window shows the new mail at once; a closed one asks when it opens.
+    if (IsShow()) GetMail(false);
 }
 
 void MailPanel::RefreshRed() {

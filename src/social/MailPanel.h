@@ -36,8 +36,10 @@ public:
     static void CallBack_SM_EMAIL_LIST(const eng::Objs& args);
     // Reads a game mail's argument fields for its content id and returns the body text.
     static std::string GetContent(ReceiveParse& rp, int32_t contentId);
-    // New mail arrived: marks it and lights the mail dot.
+    // New mail arrived: marks it, lights the mail dot and, with the window open, asks for the list.
     static void NewMail();
+    // The window is never shown while a stand-in.
+    static bool IsShow() { return false; }
     // Shows the main screen's mail dot while new mail is marked or a cached mail is unread.
     static void RefreshRed();
     // Opens the window.

@@ -1,6 +1,7 @@
 #pragma once
 // The data model with a network manager: a message is delivered as the connection's dispatch
-// does, the frame at the head of the queue, then the handlers of its id.
+// does, the frame at the head of the queue, then the handlers of its id; with a live connection
+// the server writes it instead.
 #include "tests/data/DataFixture.h"
 
 #include "engine/backend/TestDriver.h"
@@ -20,7 +21,14 @@ protected:
         ASSERT_NE(net, nullptr);
     }
 
+    // Only without a live connection: its receive thread is the queue's one producer, and a frame
+    // put in beside it can take a slot the thread has reserved, which the dispatch then finds
+    // empty. Over a connection, let the server write the frame (Written) instead.
     void Deliver(int16_t id, Body body) {
+        if (net->IsConnected()) {
+            ADD_FAILURE() << "Deliver(" << id << ") with a live connection: push it from the server instead";
+            return;
+        }
         std::shared_ptr<ReceiveParse> frame = body.Parse();
         net->ReceiveList()->Push(frame);
         net->DoEvent(id, {});

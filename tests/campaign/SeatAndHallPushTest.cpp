@@ -3,6 +3,8 @@
 // registration.
 #include "tests/campaign/PushFixture.h"
 
+#include <gtest/gtest-spi.h>
+
 #include "src/app/TimeManager.h"
 
 namespace Devozaz::test {
@@ -156,6 +158,21 @@ TEST_F(SeatAndHallPushTest, PushesArriveAfterAReconnect) {
     }
     for (int32_t id : {29010, 29013, 28631})
         EXPECT_EQ(net->SavedHandlers(id)->size(), 1u) << id;
+}
+
+// A frame put into the queue beside a live connection's receive thread could take a slot the
+// thread has reserved: the fixture refuses that and the frame changes nothing, while the same
+// push written by the server arrives.
+TEST_F(SeatAndHallPushTest, ALiveConnectionTakesItsPushesFromTheServerOnly) {
+    testsupport::LoopbackGame game;
+    std::string error;
+    ASSERT_TRUE(game.Connect(&error)) << error;
+    EXPECT_NONFATAL_FAILURE(Deliver(29010, Seat({{1, 7, 0}})), "with a live connection");
+    EXPECT_TRUE(Seats().empty());
+    game.Server().Push({Written(Seat({{1, 8, 0}}))});
+    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return !Seats().empty(); }, game.Wait));
+    EXPECT_EQ(Seats()[0].heroTemplateId, 8);
+    net->DisConnect(NetWorkManager::DisConnectSilent);
 }
 
 } // namespace

@@ -35,6 +35,16 @@ protected:
         game.Server().Push(::testsupport::LoopbackGame::WriteStep(f.first, f.second));
         Receive();
     }
+    // A message delivered as a real one is: written by the server while the connection is up,
+    // dispatched by the next frame; without a connection, put at the head of the queue.
+    void Deliver(int16_t id, Body body) {
+        if (!net->IsConnected()) {
+            PushTest::Deliver(id, std::move(body));
+            return;
+        }
+        game.Server().Push(Written(std::move(body)));
+        Receive();
+    }
     static Frame Ack() { return ::testsupport::LoopbackGame::Ack(); }
     static Frame Refusal(int16_t of) { return ::testsupport::LoopbackGame::Refusal(of); }
     std::vector<sandbox::ReceivedFrame> Sent() {

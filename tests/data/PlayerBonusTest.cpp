@@ -141,6 +141,10 @@ protected:
 };
 
 TEST_F(SuitTest, WearingASuitTurnsTheOwnHeroIntoTheSuitsHero) {
+    // Another owned hero marked ready from before, which nothing in the tables makes him.
+    std::shared_ptr<HeroData> other = Hero(1003);
+    other->have = true;
+    other->UpRed = true;
     player->EquipSuit(3, 2);
     std::shared_ptr<HeroData> now = player->heroData;
     ASSERT_NE(now, old);
@@ -166,7 +170,7 @@ TEST_F(SuitTest, WearingASuitTurnsTheOwnHeroIntoTheSuitsHero) {
     EXPECT_EQ(pet->bindHero.lock(), now);
     EXPECT_EQ(now->GetPartEquip(EquipPart::Weapon), worn);
     EXPECT_EQ(worn->heroTempID, 1952);
-    EXPECT_TRUE(engineLog.Contains("not built: GameUIHero.CheckUpHero")) << "the hero red dots follow";
+    EXPECT_FALSE(other->UpRed) << "the hero red dots follow";
 }
 
 TEST_F(SuitTest, StarLevelZeroKeepsTheBaseTemplate) {

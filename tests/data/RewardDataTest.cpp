@@ -2,6 +2,7 @@
 // the player and showing it in item cells.
 #include "tests/data/DataFixture.h"
 
+#include "src/data/HeroData.h"
 #include "src/data/RewardData.h"
 
 #include "engine/backend/TestDriver.h"
@@ -190,8 +191,6 @@ TEST_F(RewardDataTest, SaveBagAppliesEverythingInOrder) {
     EXPECT_EQ(p->GetItemByRid(2001)->num, 5);
     ASSERT_NE(p->GetItemByRid(2901), nullptr);
     EXPECT_EQ(p->GetItemByRid(2901)->num, 2);
-    for (const char* step : {"ItemControl.AddItem", "GameUIHero.CheckUpHero"})
-        EXPECT_TRUE(engineLog.Contains(std::string("not built: ") + step)) << step;
     EXPECT_FALSE(screen->bagRed->activeSelf()) << "the bag's dot was recomputed: nothing to combine";
     EXPECT_TRUE(p->GetHero(1001)->have);
     using Q = QuestionFinishType;
@@ -206,11 +205,16 @@ TEST_F(RewardDataTest, SaveBagAppliesEverythingInOrder) {
 
 TEST_F(RewardDataTest, EmptyBundleStillAsksForItemDetails) {
     WatchQuests();
-    NewPlayer();
+    std::shared_ptr<PlayerData> p = NewPlayer();
+    // An owned hero marked ready from before, which nothing in the tables makes him.
+    auto hero = std::make_shared<HeroData>(1001, 1, 1, 0, 0);
+    hero->have = true;
+    hero->UpRed = true;
+    p->heroList.Set(1001, hero);
     RewardData r;
     r.SaveBag(true);
-    EXPECT_TRUE(engineLog.Contains("not built: GameUIHero.CheckUpHero")) << "the empty details queue rechecks the hero dots";
-    EXPECT_FALSE(engineLog.Contains("not built: ItemControl.AddItem"));
+    EXPECT_FALSE(hero->UpRed) << "the empty details queue rechecks the hero dots";
+    EXPECT_TRUE(p->backItemList.empty()) << "nothing was added";
     EXPECT_TRUE(Quests().empty());
 }
 

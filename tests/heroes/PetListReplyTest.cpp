@@ -10,6 +10,7 @@
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
 #include "src/heroes/PetPanel.h"
+#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
@@ -47,6 +48,8 @@ protected:
         player = NewPlayer();
         for (int32_t id : {501, 502, 503}) player->petList.Set(id, std::make_shared<PetData>(id, 1, 1, QualityType::White));
         for (int32_t id : {1901, 1902}) player->heroList.Set(id, std::make_shared<HeroData>(id, 1, 1, 0, 0));
+        main = testsupport::MakeMainScreen(driver);
+        ASSERT_NE(main, nullptr);
         std::string error;
         ASSERT_TRUE(game.Connect(&error)) << error;
     }
@@ -58,12 +61,19 @@ protected:
     // The client asks for the list and the server answers with reply.
     void Ask(Body reply) {
         game.Server().SetReply(PetPanel::CM_PET_LIST, {Written(std::move(reply))});
+        // Lit from before: no pet here has fragments, so a recount puts it out.
+        PetDot()->SetActive(true);
         PetPanel::GetInfo();
         ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
     }
     PetData& Pet(int32_t id) { return *player->GetPet(id); }
     std::vector<int32_t> Owned() const { return player->GetHavePet(); }
-    bool RedDotRan() const { return Logged("not built: PetPanel.CheckRed"); }
+    eng::GameObject* PetDot() const {
+        return main->gameObject()->FindChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red");
+    }
+    bool RedDotRan() const { return !PetDot()->activeSelf(); }
+
+    GameUIMain* main = nullptr;
 
     std::shared_ptr<PlayerData> player;
     ::testsupport::LoopbackGame game;

@@ -3,7 +3,13 @@
 // item the bag lacks or do not read.
 #include "tests/campaign/PushFixture.h"
 
+#include "src/data/HeroData.h"
+
 #include "src/items/ItemControl.h"
+#include "src/app/DevozazTools.h"
+#include "src/app/GameData.h"
+#include "src/data/PetData.h"
+#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
@@ -118,6 +124,11 @@ TEST_F(ItemDetailsTest, TheReplyFillsTheItemsAndTheIdsItLeavesOutAreAskedAgainOn
     ASSERT_TRUE(game.Connect(&error)) << error;
     game.Server().SetReply(ItemControl::CM_ITEM_INFO,
                            {Written(Reply({SwordRecord(), {Gem, 4, GemRid, ItemType::Stone, 0, {{1, 40}, {3, 7}}, 0}}))});
+    // An owned hero marked ready from before, which nothing in the tables makes him.
+    auto hero = std::make_shared<HeroData>(1001, 1, 1, 0, 0);
+    hero->have = true;
+    hero->UpRed = true;
+    player->heroList.Set(1001, hero);
     AddAll();
     ItemControl::GetItemInfo();
     ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
@@ -127,7 +138,7 @@ TEST_F(ItemDetailsTest, TheReplyFillsTheItemsAndTheIdsItLeavesOutAreAskedAgainOn
     EXPECT_EQ(AskedIds(frames[1].Body()), (std::vector<int32_t>{Helmet, Rune}));
     EXPECT_TRUE(ItemControl::getItemList.empty());
     EXPECT_TRUE(Logged("item details: item 502 was not answered; not asked for again"));
-    EXPECT_TRUE(Logged("not built: GameUIHero.CheckUpHero")) << "an empty queue rechecks the hero dots";
+    EXPECT_FALSE(hero->UpRed) << "an empty queue rechecks the hero dots";
     EXPECT_FALSE(net->HasEvent(ItemControl::SM_ITEM_INFO)) << "the handler took itself off";
 
     ItemData& sword = Item(Sword);
@@ -231,6 +242,53 @@ TEST_F(ItemDetailsTest, AfterANewLoginOnlyTheNewBagsItemsAreAskedForOnce) {
     ItemControl::GetItemInfo();
     EXPECT_EQ(ItemControl::getItemList, (std::vector<int32_t>{Helmet}));
     EXPECT_TRUE(Logged("item details: item 501 is not in the bag; not asked for"));
+}
+
+// In the city an added pet fragment recounts the pet dot at once; at the world's entry the login
+// road does that once every reply is in. The floating tip names the quality, the item and the
+// count added, not the stack's new total.
+TEST_F(ItemDetailsTest, AnItemAddedInTheCityRefreshesThePetDotAndRaisesItsTip) {
+    constexpr int32_t PetPartRid = 200201;
+    LoadTable(XmlType::itemTemplate, {{PotionRid, {{"type", "1"}, {"amount", "99"}, {"icon", "potion"}}},
+                                      {PetPartRid, {{"type", "7"}, {"amount", "999"}, {"quality", "4"}, {"name_i18n", "-700"}}}});
+    SetNamedLanguageTexts(FirstTextId, LastTextId, {{-20021, "{0}{1}[-] x{2}"}, {-700, "Wolf shard"}});
+    GameUIMain* main = testsupport::MakeMainScreen(driver);
+    ASSERT_NE(main, nullptr);
+    eng::GameObject* dot = main->gameObject()->FindChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red");
+    ASSERT_NE(dot, nullptr);
+    auto pet = std::make_shared<PetData>(40001, 1, 1, QualityType::White);
+    pet->partID = PetPartRid;
+    pet->needPartNum = 5;
+    player->petList.Set(40001, pet);
+    struct Case {
+        const char* what;
+        bool emptyBag;
+        GameState state;
+        int32_t count;
+        bool showHead;
+        bool dot;
+    };
+    const Case cases[] = {
+        {"entering the world: no recount", true, GameState::Load, 5, false, false},
+        {"in the city, short of the need", true, GameState::Main, 4, true, false},
+        {"in the city, stacked onto four to five", false, GameState::Main, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.emptyBag) player->backItemList.clear();
+        engineLog.Clear();
+        GameData::gameState = c.state;
+        ItemControl::AddItem(900, PetPartRid, c.count, c.showHead);
+        EXPECT_EQ(dot->activeSelf(), c.dot);
+        const std::vector<std::string> tips = Tips();
+        ASSERT_EQ(tips.size(), c.showHead ? 1u : 0u);
+        if (c.showHead) {
+            EXPECT_EQ(tips[0], DevozazTools::GetQualityColor(QualityType::Purple) + Item(900).name + "[-] x" + std::to_string(c.count));
+        }
+        uiEvents.clear();
+    }
+    EXPECT_EQ(player->GetItemByRid(PetPartRid)->num, 5);
+    GameData::gameState = static_cast<GameState>(0);
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "src/data/PetData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/ShowData.h"
+#include "src/heroes/GameUIHero.h"
 #include "src/main/PhyManager.h"
 #include "src/net/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
+#include "src/social/MailPanel.h"
 #include "tests/net/NetFixture.h"
 
 namespace Devozaz::test {
@@ -246,13 +248,16 @@ TEST_F(MessageControlTest, AChatPushWithoutPersonsIsReportedToTheServer) {
 TEST_F(MessageControlTest, NoticeCodesReachTheirDisplays) {
     ResetNotBuilt();
     eng::LogCapture log;
+    MailPanel::newEmail = false;
+    GameUIHero::titleRed = false;
     json pushes = json::array();
     for (int code : {600, 900, 901, 902, 777})
         pushes.push_back(Frame(30000, json::array({F("short", code)})));
     Serve(Game(pushes));
     ReceiveAndStep(5);
-    for (const char* display : {"MailPanel.NewMail", "GameUIHero.RefreshTitleRed", "HolyPanel.SetRed"})
-        EXPECT_TRUE(log.Contains(std::string("not built: ") + display)) << display;
+    EXPECT_TRUE(MailPanel::newEmail) << "new mail";
+    EXPECT_TRUE(GameUIHero::titleRed) << "the hero title marker";
+    EXPECT_TRUE(log.Contains("not built: HolyPanel.SetRed"));
     ASSERT_EQ(EventCount(static_cast<int32_t>(UIManager::MessageInfo::TriggerFunction)), 1u);
     EXPECT_EQ(std::any_cast<int32_t>(events.back().objs.at(0)), 0);
 }

@@ -10,7 +10,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
+#include "src/app/TimeManager.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
@@ -403,6 +406,106 @@ TEST_F(WelfareOnTheMainScreenTest, EventPushesDriveTheEventButtonsAndTheirDots) 
     Server().Push(sandbox::ParseStep(EntryFrame(6, 3, true), "test"));
     ASSERT_TRUE(StepUntil([&] { return Active("RootTopLeft/Grid2/shouChong/Red"); }));
     EXPECT_FALSE(Active("RootTopLeft/Grid2/limitTime/Red"));
+}
+
+// The online icon while the main screen is open: a countdown to the step's time and the mark once
+// it is due; with no gift left the second tick lets go of it until the screen opens again.
+TEST_F(WelfareOnTheMainScreenTest, TheOnlineIconCountsDownToItsStepAndStopsWithNoGiftLeft) {
+    TimeManager* clock = TimeManager::instance();
+    ASSERT_NE(clock, nullptr);
+    auto ticking = [clock] {
+        const auto* list = clock->Handlers(TimeManager::EVENT_TIMEFLOW_SECOND);
+        return list && std::find(list->begin(), list->end(), eng::Handler(&ActivityPanel::OnlineJudge)) != list->end();
+    };
+    const int32_t now = static_cast<int32_t>(eng::Time::realtimeSinceStartupAsDouble());
+    auto text = [&] {
+        eng::GameObject* o = screen->zaixianlibao->FindChild("Back/Time");
+        return o ? o->GetComponent<eng::ui::Label>()->text() : std::string("no label");
+    };
+    ActivityPanel::hasOnline = true;
+    ActivityPanel::indexOnline = 1;
+    ActivityPanel::timeOnline = now + 3600 + 65;
+    ActivityPanel::AddTimeEvent();
+    clock->DoEvent(TimeManager::EVENT_TIMEFLOW_SECOND, {});
+    EXPECT_TRUE(screen->zaixianlibao->activeSelf());
+    EXPECT_FALSE(Active("RootTopLeft/Grid2/zaixianlibao/Red"));
+    EXPECT_EQ(text().substr(0, 5), "01:01") << text();
+    ActivityPanel::timeOnline = now;
+    clock->DoEvent(TimeManager::EVENT_TIMEFLOW_SECOND, {});
+    EXPECT_TRUE(Active("RootTopLeft/Grid2/zaixianlibao/Red")) << "due";
+    EXPECT_EQ(text(), DevozazTools::GetLanguage(-40173));
+    ActivityPanel::hasOnline = false;
+    clock->DoEvent(TimeManager::EVENT_TIMEFLOW_SECOND, {});
+    EXPECT_FALSE(ticking()) << "the tick took itself off";
+    ActivityPanel::AddTimeEvent();
+    EXPECT_TRUE(ticking());
+    ActivityPanel::RemoveTimeEvent();
+    EXPECT_FALSE(ticking());
+}
+
+// A claim names the online kind; its reply moves the chain to the next step's wait, or ends it
+// after the table's last step. A reply cut short shows nothing and moves nothing on.
+TEST_F(WelfareOnTheMainScreenTest, ClaimingTheOnlineGiftMovesTheChainOn) {
+    LoadTable(XmlType::onlineRewardTemplate, {{1, {{"onlineTime", "300"}}}, {2, {{"onlineTime", "600"}}}});
+    struct Case {
+        const char* what;
+        json reply; // none: the road's
+        int32_t step;
+        int32_t stepAfter;
+        bool hasAfter;
+    };
+    const Case cases[] = {
+        {"the first step", json(), 1, 2, true},
+        {"the last step", json(), 2, 3, false},
+        {"a reply cut short", json::array({Frame(26001, Bytes({1, 1}))}), 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServeRoad(c.reply.is_null() ? json::object() : json{{"16001", c.reply}});
+        ActivityPanel::hasOnline = true;
+        ActivityPanel::indexOnline = c.step;
+        ActivityPanel::timeOnline = 0;
+        screen->zaixianlibao->SetActive(true);
+        ActivityPanel::GetOnline();
+        ASSERT_TRUE(StepUntil([&] { return net->WaitingReplies(ActivityPanel::SM_EVENT_REWARD) == 0; }));
+        ASSERT_EQ(ServerFrames(ActivityPanel::CM_EVENT_GET).size(), 1u);
+        EXPECT_EQ(ServerFrames(ActivityPanel::CM_EVENT_GET)[0].Body(), std::vector<uint8_t>{2});
+        EXPECT_EQ(ActivityPanel::indexOnline, c.stepAfter);
+        EXPECT_EQ(ActivityPanel::hasOnline, c.hasAfter);
+        EXPECT_EQ(screen->zaixianlibao->activeSelf(), c.hasAfter);
+        if (c.stepAfter == 2) {
+            const int32_t now = static_cast<int32_t>(eng::Time::realtimeSinceStartupAsDouble());
+            EXPECT_GE(ActivityPanel::timeOnline, now + 599) << "the next step's wait";
+        }
+        net->DisConnect(NetWorkManager::DisConnectSilent);
+        box.reset();
+    }
+}
+
+// The minute tick opens a meal inside a meal window unless one was taken there already.
+TEST_F(WelfareOnTheMainScreenTest, TheMinuteTickOpensAMealOncePerWindow) {
+    LoadTable(XmlType::constantTemplate, {{86, {{"value", "5,6,0,0:00,24:00"}}}}); // one window, the whole day
+    ServeRoad();
+    LoadWelfare();
+    ActivityPanel::getDay = ActivityPanel::getLogin = true; // nothing else lights the dot
+    ActivityPanel::hasEat = false;
+    const double now = eng::Time::realtimeSinceStartupAsDouble();
+    struct Case {
+        const char* what;
+        double eatLast;
+        bool hasEat;
+    };
+    const Case cases[] = {
+        {"no meal taken in this window", now - 1, true},
+        {"taken in this window", now + 3600, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActivityPanel::eatLast = c.eatLast;
+        ActivityPanel::EatJudge({});
+        EXPECT_EQ(ActivityPanel::hasEat, c.hasEat);
+        EXPECT_EQ(Active("RootTopLeft/Grid2/fuli/Red"), c.hasEat);
+    }
 }
 
 } // namespace

@@ -55,6 +55,7 @@
 #include "src/shop/MainHeroShop.h"
 #include "src/shop/MainStore.h"
 #include "src/shop/MallPanel.h"
+#include "src/shop/OADataManager.h"
 #include "src/shop/SevenPanel.h"
 #include "src/shop/SomeDayPanel.h"
 #include "src/shop/VIPPanel.h"
@@ -226,9 +227,10 @@ void GameUIMain::RefreshEventButtons() {
     if (m->limitTimeButton) m->limitTimeButton->SetActive(CheckFuncBtnActive(EnterPannel::EnterPannelNormal));
 }
 
-// Every refresh push is handled, and no handler of 29005 is removed: the event data's own
-// handler listens on the same id.
+// Acts on the first refresh push after each registration: every handler of 29005 is taken off,
+// and the next entry to the world registers this one again.
 void GameUIMain::ReOpen(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(OADataManager::SM_OA_REFRESH);
     GameUIMain* m = instance();
     if (!m) return;
     RefreshEventButtons();

@@ -76,6 +76,9 @@ void BuildTopBar(Node r, GameUIMain* m) {
     Node online = grid2.Child("zaixianlibao");
     online.Sprite("main_online").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonOnline)).Active(false);
     Red(online);
+    Node back = online.Child("Back");
+    back.Pos(0, -46).Sprite("main_tip_back").Size(90, 24);
+    back.Child("Time").Label("", 16).Outline();
     m->zaixianlibao = online.ref();
 
     Node tr = r.Child("RootTopRight");

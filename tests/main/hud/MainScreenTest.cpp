@@ -150,7 +150,7 @@ TEST_F(MainScreenTest, TheGuildReplyClearsTheGuildOrLoadsIt) {
     }
 }
 
-TEST_F(MainScreenTest, PushesRefreshTheQuestsTheEventButtonsAndTheTrigger) {
+TEST_F(MainScreenTest, PushesRefreshTheQuestsTheEventButtonsOncePerRegistrationAndTheTrigger) {
     ServeRoad();
     auto& oa = *UserDataManager::Instance().mOADataManager;
     oa.mOADataList.push_back(std::make_shared<OAData>(OAData{0, 0, 0, static_cast<int32_t>(EnterPannel::EnterPannelDay7), 1}));
@@ -160,13 +160,18 @@ TEST_F(MainScreenTest, PushesRefreshTheQuestsTheEventButtonsAndTheTrigger) {
     Push(Frame(29005));
     ASSERT_TRUE(StepUntil([&] { return screen->someDayButton->activeSelf(); }));
     EXPECT_FALSE(screen->shouChong->activeSelf());
-    // Every push is handled: the entry is gone by the second one.
+    EXPECT_FALSE(net->HasEvent(OADataManager::SM_OA_REFRESH)) << "the refresh took every handler of 29005 off";
+    // The event is gone, but a second push in the same login changes nothing (the marker push
+    // behind it shows it was dispatched); a new registration acts on the next one.
     oa.mOADataList.clear();
     Push(Frame(29005));
-    ASSERT_TRUE(StepUntil([&] { return !screen->someDayButton->activeSelf(); }));
     EXPECT_FALSE(screen->miJingObj->activeSelf());
     Push(Frame(30000, json::array({F("short", 902)})));
     ASSERT_TRUE(StepUntil([&] { return screen->miJingObj->activeSelf(); }));
+    EXPECT_TRUE(screen->someDayButton->activeSelf()) << "a push after the first of a login is not handled";
+    net->AddEvent(OADataManager::SM_OA_REFRESH, eng::Handler(&GameUIMain::ReOpen), true);
+    Push(Frame(29005));
+    ASSERT_TRUE(StepUntil([&] { return !screen->someDayButton->activeSelf(); }));
 }
 
 TEST_F(MainScreenTest, BrokenRepliesAreLoggedAndApplyNothing) {
