@@ -48,8 +48,9 @@ FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::share
     : queue(std::move(queue_)) {
     writer = std::make_unique<FrameWriter>(*queue);
     cutter = std::make_unique<FrameCutter>(*writer);
-    auto sink = [this](std::span<const uint8_t> bytes) {
-        const bool fed = cutter->Feed(bytes);
+    auto sink = [this](std::span<const uint8_t> bytes, eng::net::ReadBlock& block) {
+        // The frames the read holds whole are read where they lie.
+        const bool fed = cutter->Feed(bytes, &block);
         // The frames of one read are queued together: one lock, one wake-up.
         writer->Publish();
         if (writer->Refused() && brokenAs.load(std::memory_order_acquire) != Broken::QueueFull) {
