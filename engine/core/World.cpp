@@ -43,13 +43,15 @@ World& World::CreateCurrent() {
 }
 
 void World::Reset() {
-    if (current_) {
+    World* old = current_;
+    if (old) {
         // Hooks that run during the shutdown still see the old world as current.
-        current_->Shutdown();
-        delete current_;
-        current_ = nullptr;
+        old->Shutdown();
     }
+    // What the old world's members still free asks for the fresh world, never for one that is
+    // half destroyed.
     current_ = new World();
+    delete old;
 }
 
 World::World()

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/backend/TestDriver.h"
 #include "engine/core/Log.h"
@@ -231,6 +233,37 @@ TEST(LifecycleIteration, HooksThatDestroyOrCreateDuringADestroyAreSafe) {
     driver.Step();
     EXPECT_TRUE(driver.Find("spawned"));
     EXPECT_EQ(World::Current().ObjectCount(), 1u);
+}
+
+// Freed with the world's list of pending calls: makes an object, which asks for the current world.
+struct MakesAnObjectWhenFreed {
+    bool* made;
+    ~MakesAnObjectWhenFreed() {
+        GameObject::Create("made while freed");
+        *made = true;
+    }
+};
+
+// Its destructor, run when a reset frees the destroyed objects, leaves a new object behind with a
+// pending call, whose state goes only with the old world's own members.
+class LeavesACallBehind : public Component {
+public:
+    bool* made = nullptr;
+    ~LeavesACallBehind() override {
+        auto keep = std::make_shared<MakesAnObjectWhenFreed>(made);
+        GameObject::Create("left behind")->AddComponent<Host>()->Invoke("later", [keep] {}, 1.0f);
+    }
+};
+
+TEST(LifecycleIteration, WhatTheOldWorldFreesLastFindsTheFreshWorldAtAReset) {
+    bool made = false;
+    GameObject::Create("go")->AddComponent<LeavesACallBehind>()->made = &made;
+    World::Reset();
+    ASSERT_TRUE(made);
+    std::vector<GameObject*> roots = World::Current().RootObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->name(), "made while freed");
+    World::Reset();
 }
 
 TEST(LifecycleIteration, HookExceptionIsLoggedAndTheFrameGoesOn) {
