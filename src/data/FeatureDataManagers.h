@@ -52,9 +52,21 @@ public:
     void InitNetWork() override {}
 };
 
+// The schedule of the current guild arena contest, in server epoch seconds; 0 until announced.
 class GuildWorldDataManager : public DataManagerInterface {
 public:
-    void InitNetWork() override {}
+    static constexpr int16_t SM_WORLDGUILD_TIME = 28701;
+    int32_t tMatchStartTime = 0;
+    int32_t tMatchEndTime = 0;
+    int32_t tTroopStartTime = 0;
+    int32_t tTroopEndTime = 0;
+    int32_t tBattleStartTime = 0;
+    int32_t tBattleEndTime = 0;
+    void InitNetWork() override;
+    // The push of the six times; the arena's info reply ends with the same six.
+    void SmWorldGuildTime(const eng::Objs& objs);
+    // Reads the six times in their message order; nothing changes when they do not read whole.
+    void ReadTimes(ReceiveParse& rp);
 };
 
 class ChatDataManager : public DataManagerInterface {
@@ -101,11 +113,18 @@ class CrossDataManager : public DataManagerInterface {
 public:
     static constexpr int16_t CM_TRY_ENTER_CROSS = 31001;
     static constexpr int16_t CM_ENTER_CROSS = 31002;
-    // Entries asked for so far (Msg_EnterCross only counts them: the cross connection is not built).
+    // Entries asked for so far, whether or not one could connect.
     int32_t enterAsked = 0;
+    // The cross server as the last 31001 named it; empty before any.
+    std::string crossIp;
+    int32_t crossPort = 0;
     void InitNetWork() override {}
-    // Asks whether the player may enter the cross server (31001), awaited with the waiting indicator.
+    // Asks the game server for the cross server (31001), awaited with the waiting indicator.
     void Msg_TryEnterCross();
+    // The cross server's address and port.
+    void TryEnterCross_bak(const eng::Objs& objs);
+    // Moves the connection to the cross server and enters it with the player id (31002, its room
+    // left unread). Without a usable address from 31001 the game connection stays.
     void Msg_EnterCross();
 };
 

@@ -21,13 +21,62 @@ struct MeetHurtVO {
     std::vector<int32_t> hurtList;
 };
 
+// One member or one applicant of a guild.
+struct MeetPlayerItemData {
+    int32_t playerId = 0;
+    std::string playerName;
+    CountryType country = CountryType::None;
+    int32_t playerTemplateId = 0; // the main hero's heroBaseTemplate row
+    int32_t starLevel = 0;
+    int32_t wakeCount = 0;
+    int32_t vip = 0;
+    int32_t fightPower = 0;
+    int32_t Contribut = 0;
+    int32_t CumulativeContribut = 0;
+    int32_t playerLevel = 0;
+    bool online = false;
+    int64_t lastOnlineTime = 0; // milliseconds since 1970; meaningful only while offline
+    int32_t postLevel = 0; // 1 member ... 4 leader
+};
+
 // The role's guild; meetId 0 while the role has none.
 struct MeetData {
+    // Members in display order; none until the first guild info arrives.
+    std::optional<std::vector<MeetPlayerItemData>> playerlist;
+    std::vector<MeetPlayerItemData> applyInfolist; // pending applicants
     int32_t meetId = 0;
+    int32_t meetBuildLevel = 0;
+    std::string GongGao; // the notice
+    std::string Xuanyan; // the declaration
+    int32_t shopBuildLevel = 0;
+    int32_t petBuildLevel = 0;
+    int32_t taskBuildLevel = 0;
+    std::optional<std::string> name; // reads as empty text while there is no guild
+    bool levelLimit = false;
+    bool powerLimit = false;
+    int32_t levlLimitValue = 0;
+    int32_t powerLimitValue = 0;
+    bool isPray = false;
     std::vector<MeetHurtVO> hurtPlayerList;
     int32_t lastOne_Island = 0; // the island cell the player used last
     int32_t petLevel = 0; // the guild pet's level
-    std::optional<std::string> name; // reads as empty text while there is no guild
+    int32_t currentFeedValue = 0;
+    int32_t myFightCount = 0;
+    bool isCanFight = false;
+
+    // The member with that id, or null (also while the list is absent).
+    const MeetPlayerItemData* seachByPlayerId(int32_t id) const {
+        if (playerlist)
+            for (const MeetPlayerItemData& m : *playerlist)
+                if (m.playerId == id) return &m;
+        return nullptr;
+    }
+    // Entries of that player in hurtPlayerList: the fights made today.
+    int32_t GetHurtCount(int32_t id) const {
+        for (const MeetHurtVO& h : hurtPlayerList)
+            if (h.playerId == id) return static_cast<int32_t>(h.hurtList.size());
+        return 0;
+    }
 };
 
 class HeroData;

@@ -1,16 +1,75 @@
 #include "src/data/UserDataManager.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "src/app/NotBuilt.h"
 #include "src/campaign/TeamControl.h"
+#include "src/data/HolderNetwork.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
+#include "src/net/ReceiveParse.h"
+#include "src/net/SendPackage.h"
 #include "src/net/UnreadReply.h"
 
 namespace Devozaz {
 
-void CrossDataManager::Msg_TryEnterCross() { SendAwaitingUnread<CM_TRY_ENTER_CROSS>(CM_TRY_ENTER_CROSS); }
+void CrossDataManager::Msg_TryEnterCross() {
+    SendPackage(CM_TRY_ENTER_CROSS).Send(CM_TRY_ENTER_CROSS, eng::Handler(this, &CrossDataManager::TryEnterCross_bak), true);
+}
+
+void CrossDataManager::TryEnterCross_bak(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing())
+        net->RemoveEvent(CM_TRY_ENTER_CROSS, eng::Handler(this, &CrossDataManager::TryEnterCross_bak));
+    holder::WithReceive(CM_TRY_ENTER_CROSS, [this](ReceiveParse& rp) {
+        std::string ip = rp.getString();
+        const int32_t port = rp.getInt();
+        if (rp.ReadPastBody()) throw FrameReadError("the reply runs past the body");
+        crossIp = std::move(ip);
+        crossPort = port;
+        eng::Log::Info("可以进入跨服服务器 ip=" + crossIp + " port=" + std::to_string(crossPort));
+    });
+}
 
 void CrossDataManager::Msg_EnterCross() {
-    NotBuilt("CrossDataManager.Msg_EnterCross");
     ++enterAsked;
+    PlayerData* p = NetData::playerData.get();
+    const int32_t playerId = p ? p->id : 0;
+    eng::Log::Error("进入跨服服务器, playerId = " + std::to_string(playerId));
+    // Connecting closes the game connection first: without an address that can work there would
+    // be no connection left at all.
+    if (crossIp.empty() || crossPort < 1 || crossPort > 65535) {
+        eng::Log::Warning("cross server entry skipped: no usable cross server address (" + crossIp + ":" +
+                          std::to_string(crossPort) + ")");
+        return;
+    }
+    NetWorkManager* net = NetWorkManager::instance();
+    if (!net || !net->ConnectSocket(crossIp, crossPort)) return;
+    NotBuilt("CrossDataManager.EnterCross_bak");
+    SendPackage pkg(CM_ENTER_CROSS);
+    pkg.addInt(playerId);
+    SendAwaitingUnread<CM_ENTER_CROSS>(pkg);
+}
+
+void GuildWorldDataManager::InitNetWork() { holder::Register(SM_WORLDGUILD_TIME, this, &GuildWorldDataManager::SmWorldGuildTime); }
+
+void GuildWorldDataManager::SmWorldGuildTime(const eng::Objs&) {
+    holder::WithReceive(SM_WORLDGUILD_TIME, [this](ReceiveParse& rp) { ReadTimes(rp); });
+}
+
+void GuildWorldDataManager::ReadTimes(ReceiveParse& rp) {
+    int32_t t[6];
+    for (int32_t& v : t) v = rp.getInt();
+    if (rp.ReadPastBody()) throw FrameReadError("the times run past the body");
+    tMatchStartTime = t[0];
+    tMatchEndTime = t[1];
+    tTroopStartTime = t[2];
+    tTroopEndTime = t[3];
+    tBattleStartTime = t[4];
+    tBattleEndTime = t[5];
 }
 
 std::shared_ptr<SuitData> SuitDataManager::GetCurrentSuit() const {

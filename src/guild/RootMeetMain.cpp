@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "src/app/NotBuilt.h"
+#include "src/guild/GuildArenaPanel.h"
+#include "src/guild/MeetManager.h"
 #include "src/guild/MeetPet.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -23,7 +25,7 @@ void RootMeetMain::RequestData() {
     SendPackage(SM_SEND_14030_PROTOCOL)
         .Send(SM_REC_24030_PROTOCOL, eng::Handler(&RootMeetMain::Net24030_CallBack), true);
     MeetPet::GetInfo({});
-    NotBuilt("GuildArenaPanel.AskInfo");
+    GuildArenaPanel::AskInfo();
 }
 
 void RootMeetMain::Net24030_CallBack(const eng::Objs&) {
@@ -52,6 +54,8 @@ void RootMeetMain::Net24030_CallBack(const eng::Objs&) {
     task = read;
 }
 
-bool RootMeetMain::MeetMainRedPoint() { return false; }
+bool RootMeetMain::MeetMainRedPoint() { return MeetManager::RedPoint; }
+
+void RootMeetMain::RefreshRed() { NotBuilt("RootMeetMain.RefreshRed"); }
 
 } // namespace Devozaz

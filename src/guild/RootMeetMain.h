@@ -31,8 +31,10 @@ public:
     static void RequestData();
     // The task state: redraws and tasks done today, and the taken task or the three offered.
     static void Net24030_CallBack(const eng::Objs& objs);
-    // Whether the guild button shows a red dot.
+    // Whether the guild button shows a red dot: so far only for applications waiting.
     static bool MeetMainRedPoint();
+    // Recomputes the hall's red points (the hall is a stand-in: none to recompute yet).
+    static void RefreshRed();
 
     // The guild task state as the last 24030 gave it.
     static inline MeetTaskState task;

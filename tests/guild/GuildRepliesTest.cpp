@@ -2,6 +2,7 @@
 // asks for: what each layout fills in, the pet callback run once, and replies that do not read.
 #include "tests/campaign/PushFixture.h"
 
+#include "src/guild/GuildArenaPanel.h"
 #include "src/guild/MeetPet.h"
 #include "src/guild/RootMeetMain.h"
 
@@ -126,6 +127,78 @@ TEST_F(GuildRepliesTest, TheTaskStateReadsBothLayouts) {
     answer(std::move(cut));
     EXPECT_EQ(RootMeetMain::task.questId, 502) << "a state that does not read keeps the last one";
     EXPECT_TRUE(Logged("guild task state refused, nothing changed: the state runs past the body"));
+}
+
+// The arena state: the horns, the guild's state (with the match type signed up for in state 1, the
+// battle page read past in states 2 and 3) and the schedule, which the schedule push also sets.
+TEST_F(GuildRepliesTest, TheArenaStateKeepsTheHornsTheStateAndTheSchedule) {
+    GuildArenaPanel::nowState = 0;
+    GuildArenaPanel::chooseType = 0;
+    using Times = std::vector<int32_t>;
+    auto times = [] {
+        const GuildWorldDataManager& w = *UserDataManager::Instance().mGuildWorldDataManager;
+        return Times{w.tMatchStartTime, w.tMatchEndTime, w.tTroopStartTime, w.tTroopEndTime, w.tBattleStartTime, w.tBattleEndTime};
+    };
+    auto answer = [&](Body body) {
+        net->AddEvent(GuildArenaPanel::SM_WORKDGUILD_INFO, eng::Handler(&GuildArenaPanel::RefreshInfo));
+        Deliver(GuildArenaPanel::SM_WORKDGUILD_INFO, std::move(body));
+    };
+    // Horns, the match page's number, the rank, the state, then what the state carries.
+    auto head = [](int32_t horns, uint8_t state) {
+        Body b(GuildArenaPanel::SM_WORKDGUILD_INFO);
+        b.Int(horns).Int(3).Int(12).Byte(state);
+        return b;
+    };
+    auto schedule = [](Body& b, int32_t from) {
+        for (int32_t k = 0; k < 6; ++k) b.Int(from + k);
+    };
+    struct Case {
+        const char* name;
+        Body body;
+        int32_t horns;
+        uint8_t state;
+        int32_t chosen;
+        Times times;
+    };
+    Body idle = head(5, 0);
+    schedule(idle, 100);
+    Body signedUp = head(4, 1).Byte(2);
+    schedule(signedUp, 200);
+    // The battle page: two ints, the opposing guild, two scores, one own member with one hero, no
+    // opposing member.
+    Body battle = head(3, 3).Int(1).Int(9).Str("Rivals").Int(40).Int(30).Byte(1);
+    battle.Int(7).Str("Self").Byte(1).Short(20).Byte(2).Int(10001).Int(900).Byte(1).Int(10001).Short(20).Byte(2).Byte(0);
+    battle.Byte(1).Byte(0).Short(5).Byte(0).Byte(0);
+    schedule(battle, 300);
+    Case cases[] = {
+        {"no contest", std::move(idle), 5, 0, 0, {100, 101, 102, 103, 104, 105}},
+        {"signed up", std::move(signedUp), 4, 1, 2, {200, 201, 202, 203, 204, 205}},
+        {"in battle", std::move(battle), 3, 3, 2, {300, 301, 302, 303, 304, 305}},
+    };
+    for (Case& c : cases) {
+        answer(std::move(c.body));
+        EXPECT_EQ(player->GetRes(ResType::Horn), c.horns) << c.name;
+        EXPECT_EQ(GuildArenaPanel::nowState, c.state) << c.name;
+        EXPECT_EQ(GuildArenaPanel::chooseType, c.chosen) << c.name;
+        EXPECT_EQ(times(), c.times) << c.name;
+    }
+    EXPECT_FALSE(Logged("guild arena state refused"));
+
+    Body cut = head(9, 2).Int(1).Int(9).Str("Rivals").Int(40).Int(30).Byte(1).Int(7); // the member cut short
+    answer(std::move(cut));
+    EXPECT_EQ(player->GetRes(ResType::Horn), 3) << "a state that does not read changes nothing";
+    EXPECT_EQ(GuildArenaPanel::nowState, 3);
+    EXPECT_EQ(times(), (Times{300, 301, 302, 303, 304, 305}));
+    EXPECT_TRUE(Logged("guild arena state refused, nothing changed"));
+
+    Body pushed(GuildWorldDataManager::SM_WORLDGUILD_TIME);
+    schedule(pushed, 400);
+    Deliver(GuildWorldDataManager::SM_WORLDGUILD_TIME, std::move(pushed));
+    EXPECT_EQ(times(), (Times{400, 401, 402, 403, 404, 405})) << "the schedule push, heard from the start";
+    Deliver(GuildWorldDataManager::SM_WORLDGUILD_TIME, std::move(Body(GuildWorldDataManager::SM_WORLDGUILD_TIME).Int(1)));
+    EXPECT_EQ(times(), (Times{400, 401, 402, 403, 404, 405})) << "a push cut short";
+    GuildArenaPanel::nowState = 0;
+    GuildArenaPanel::chooseType = 0;
 }
 
 } // namespace
