@@ -8,7 +8,12 @@
 
 namespace Devozaz {
 
-BattleData::BattleData() : rewardData(std::make_shared<RewardData>()) {}
+BattleData::BattleData() : rewardData(std::make_shared<RewardData>()) {
+    // Room for two full sides at once: a set-up enters its fighters one by one.
+    allFighters.reserve(kSideFighters * 2);
+    hero.reserve(kSideFighters);
+    enemyAll.reserve(kSideFighters * 2);
+}
 
 BattleData::~BattleData() = default;
 

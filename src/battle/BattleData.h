@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -45,6 +46,9 @@ public:
         std::vector<int32_t> tid;
         std::vector<int32_t> hurt;
     };
+
+    // Fighters a side puts on the field in one wave.
+    static constexpr size_t kSideFighters = 6;
 
     BattleData();
     ~BattleData();

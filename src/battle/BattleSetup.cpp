@@ -263,7 +263,7 @@ void BattleManager::AddFight(const Fighter& fd) {
         return;
     }
     if (fd->turn == static_cast<int32_t>(bd.enemyWave.size()) + 1)
-        bd.enemyWave.emplace_back();
+        bd.enemyWave.emplace_back().reserve(BattleData::kSideFighters);
     if (fd->turn < 1 || fd->turn > static_cast<int32_t>(bd.enemyWave.size()))
         return;
     bd.enemyWave[static_cast<size_t>(fd->turn - 1)].push_back(fd);

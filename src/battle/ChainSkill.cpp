@@ -62,6 +62,7 @@ eng::GameObject* CastHost(BattleManager& bm, FighterData& fd) {
 
 void BattleManager::AddChainComboHero(int32_t site, HeroData& hd, bool we) {
     Fighters list;
+    list.reserve(2);
     for (int32_t id : {hd.assistantHeroOne, hd.assistantHeroTwo}) {
         std::shared_ptr<HeroData> assistant = id != 0 ? PlayerHero(id) : nullptr;
         if (!assistant) {
