@@ -23,6 +23,12 @@ bool FrameWriter::PlaceNew(std::span<const uint8_t> frame, size_t weight) {
     return true;
 }
 
+ReceiveParse& FrameWriter::NewSlot(size_t weight) {
+    ReceiveParse& slot = queue.Place(placed, weight);
+    slot.receiveSave.reserve(ReceiveParse::OrdinaryFrameBytes);
+    return slot;
+}
+
 bool FrameWriter::MakeRoom(size_t weight) {
     if (refused)
         return false;

@@ -68,7 +68,7 @@ public:
             return false;
         ReceiveParse* slot = queue.PlacedItem(placed, weight);
         if (!slot) [[unlikely]]
-            slot = &queue.Place(placed, weight);
+            slot = &NewSlot(weight);
         slot->View(frame, block, static_cast<size_t>(blockEnd - frame.data()));
         ++placed;
         --room;
@@ -86,6 +86,9 @@ private:
     [[gnu::noinline]] bool MakeRoom(size_t weight);
     // Place into a slot that keeps no frame yet, or of a frame that cannot be read (dropped).
     [[gnu::noinline]] bool PlaceNew(std::span<const uint8_t> frame, size_t weight);
+    // The frame of a slot that keeps none yet, with storage for an ordinary frame: a frame split
+    // across reads that is later copied into this slot then costs no allocation.
+    [[gnu::noinline]] ReceiveParse& NewSlot(size_t weight);
 
     ReceiveQueue& queue;
     size_t room = 0;       // reserved slots not yet placed into

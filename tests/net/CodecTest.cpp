@@ -343,7 +343,9 @@ TEST(ReceiveParseTest, AFrameReadInPlaceLetsGoOfItsBlockAndKeepsWhatItRead) {
     auto read = [](ReceiveParse& r) {
         r.Reset();
         std::string text(r.getStringView());
-        return text + ":" + std::to_string(r.getInt()) + ":" + std::to_string(r.getInt());
+        const int32_t first = r.getInt();
+        const int32_t second = r.getInt();
+        return text + ":" + std::to_string(first) + ":" + std::to_string(second);
     };
     const std::string whole = "ab:258:0"; // the last int is read from the zero tail
     ReceiveParse r;
