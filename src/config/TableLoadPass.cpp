@@ -2,6 +2,7 @@
 
 #include "src/config/XmlManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -64,8 +65,22 @@ bool TableLoadPass::Continue(size_t rowBudget, TableLoadStep& s) {
         }
         parsing.get();
     }
-    if (table->AddRows(rowBudget)) {
-        return false;
+    if (rowBudget == kWholeEntries) {
+        table->AddRows(rowBudget);
+    } else {
+        // In shares, so that the time can be looked at between them.
+        constexpr size_t kShare = 256;
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t left = rowBudget;;) {
+            const size_t share = std::min(left, kShare);
+            if (!table->AddRows(share)) {
+                break;
+            }
+            left -= share;
+            if (left == 0 || std::chrono::steady_clock::now() - start >= kStepTime) {
+                return false;
+            }
+        }
     }
     TableParseResult r = table->Finish();
     table.reset();

@@ -6,6 +6,7 @@
 #include "src/config/TableArchive.h"
 #include "src/config/TableParse.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <future>
@@ -45,12 +46,14 @@ public:
     // Reads and stores the next entry; false at the end marker or once the archive turned out
     // broken. step, when given, describes the entry read.
     //
-    // With a row budget a step stores at most that many rows, so that no frame carries a whole
-    // large table: a table of kBackgroundParseBytes or more is parsed on a thread of its own
-    // (steps meanwhile do nothing), then its rows come a budget a step, and the step that adds
-    // the last stores it. step then describes the entry once it is finished.
+    // With a row budget a step adds at most that many rows, and stops early once it has spent
+    // kStepTime (rows are wide or the machine is busy), so that no frame carries a whole large
+    // table: a table of kBackgroundParseBytes or more is parsed on a thread of its own (steps
+    // meanwhile do nothing), then its rows come a share a step, and the step that adds the last
+    // stores it. step then describes the entry once it is finished.
     static constexpr size_t kWholeEntries = SIZE_MAX;
     static constexpr size_t kRowsPerStep = 4096;
+    static constexpr std::chrono::microseconds kStepTime{2000};
     static constexpr size_t kBackgroundParseBytes = size_t{512} << 10;
     bool Step(TableLoadStep* step = nullptr, size_t rowBudget = kWholeEntries);
 
