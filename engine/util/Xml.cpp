@@ -207,44 +207,15 @@ inline bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Hands the elements found to a visitor one at a time.
-struct OneByOne {
-    XmlElementVisitor visit;
-    void* context;
-    bool Add(XmlAttributes attributes, std::string& reason) { return visit(context, attributes, reason); }
-    bool Flush(std::string&) { return true; }
-};
-
-// Hands the elements found to a visitor in batches, so that a reader of many rows makes one call
-// for many of them.
-struct Batches {
-    XmlElementBatchVisitor visit;
-    void* context;
-    static constexpr size_t kSize = 64;
-    XmlAttributes batch[kSize]{};
-    size_t count = 0;
-    bool Add(XmlAttributes attributes, std::string& reason) {
-        batch[count++] = attributes;
-        return count < kSize || Flush(reason);
-    }
-    bool Flush(std::string& reason) {
-        const size_t n = count;
-        count = 0;
-        return n == 0 || visit(context, batch, n, reason);
-    }
-};
-
-// The elements named element, depth first in document order from node on, handed to hand until
+// The elements named element, depth first in document order from node on, handed to visit until
 // limit of them have been; node is left at the first node not yet looked at (null at the end).
-template <class Nodes, class Hand>
-XmlResult VisitElements(typename Nodes::Node& node, std::string_view element, Hand& hand, size_t limit) {
+template <class Nodes>
+XmlResult VisitElements(typename Nodes::Node& node, std::string_view element, XmlElementVisitor visit,
+                        void* context, size_t limit) {
     std::string reason;
     while (!Nodes::Null(node)) {
         if (Nodes::Type(node) == pugi::node_element) {
             if (limit == 0) {
-                if (!hand.Flush(reason)) {
-                    return {std::move(reason), 0};
-                }
                 return {};
             }
             const XmlAttributes attributes(Nodes::FirstAttribute(node));
@@ -252,7 +223,7 @@ XmlResult VisitElements(typename Nodes::Node& node, std::string_view element, Ha
             const char* name = Nodes::Name(node);
             const std::string_view named = *name ? attributes.ElementName(name) : std::string_view();
             if (SameName(named, element)) {
-                if (!hand.Add(attributes, reason)) {
+                if (!visit(context, attributes, reason)) {
                     return {std::move(reason), 0};
                 }
                 --limit;
@@ -266,16 +237,10 @@ XmlResult VisitElements(typename Nodes::Node& node, std::string_view element, Ha
             node = Nodes::Parent(node);
             if (Nodes::Null(node) || Nodes::Type(node) == pugi::node_document) {
                 node = {};
-                if (!hand.Flush(reason)) {
-                    return {std::move(reason), 0};
-                }
                 return {};
             }
         }
         node = Nodes::Next(node);
-    }
-    if (!hand.Flush(reason)) {
-        return {std::move(reason), 0};
     }
     return {};
 }
@@ -334,8 +299,8 @@ XmlResult XmlElementReader::Parse(std::span<char> text) {
     return {};
 }
 
-template <class Hand>
-XmlResult XmlElementReader::VisitWith(std::string_view element, Hand& hand, size_t limit, bool& done) {
+XmlResult XmlElementReader::Visit(std::string_view element, XmlElementVisitor visit, void* context, size_t limit,
+                                  bool& done) {
     if (!failure.ok()) {
         done = true;
         return failure;
@@ -343,11 +308,11 @@ XmlResult XmlElementReader::VisitWith(std::string_view element, Hand& hand, size
     XmlResult r;
     if (Direct()) {
         RawNodes::Node node = RawNodes::Load(next);
-        r = VisitElements<RawNodes>(node, element, hand, limit);
+        r = VisitElements<RawNodes>(node, element, visit, context, limit);
         next = RawNodes::Save(node);
     } else {
         ApiNodes::Node node = ApiNodes::Load(next);
-        r = VisitElements<ApiNodes>(node, element, hand, limit);
+        r = VisitElements<ApiNodes>(node, element, visit, context, limit);
         next = ApiNodes::Save(node);
     }
     if (!r.ok()) {
@@ -356,18 +321,6 @@ XmlResult XmlElementReader::VisitWith(std::string_view element, Hand& hand, size
     }
     done = next == nullptr;
     return r;
-}
-
-XmlResult XmlElementReader::Visit(std::string_view element, XmlElementVisitor visit, void* context, size_t limit,
-                                  bool& done) {
-    OneByOne hand{visit, context};
-    return VisitWith(element, hand, limit, done);
-}
-
-XmlResult XmlElementReader::Visit(std::string_view element, XmlElementBatchVisitor visit, void* context,
-                                  size_t limit, bool& done) {
-    Batches hand{visit, context};
-    return VisitWith(element, hand, limit, done);
 }
 
 XmlResult Xml::ParseElementsInPlace(std::span<char> text, std::string_view element, XmlElementVisitor visit,

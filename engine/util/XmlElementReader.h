@@ -13,11 +13,6 @@
 
 namespace eng {
 
-// The same as XmlElementVisitor for a batch of elements at a time, in document order: one call
-// for many rows.
-using XmlElementBatchVisitor = bool (*)(void* context, const XmlAttributes* elements, size_t count,
-                                        std::string& reason);
-
 class XmlElementReader {
 public:
     // Parses text in place as Xml::ParseInPlace does; the text must outlive the reader.
@@ -25,12 +20,8 @@ public:
     // Hands at most limit more elements named element (at any depth, in document order) to visit;
     // done is set once none are left. A failed parse or visit is final.
     XmlResult Visit(std::string_view element, XmlElementVisitor visit, void* context, size_t limit, bool& done);
-    XmlResult Visit(std::string_view element, XmlElementBatchVisitor visit, void* context, size_t limit, bool& done);
 
 private:
-    template <class Hand>
-    XmlResult VisitWith(std::string_view element, Hand& hand, size_t limit, bool& done);
-
     pugi::xml_document doc;
     const void* next = nullptr; // the node to look at next; null at the end
     XmlResult failure;

@@ -37,14 +37,4 @@ bool DefaultHandler::VisitRow(void* handler, eng::XmlAttributes attributes, std:
     return Refuse(self.table, self.error, reason);
 }
 
-bool DefaultHandler::VisitRows(void* handler, const eng::XmlAttributes* rows, size_t count, std::string& reason) {
-    auto& self = *static_cast<DefaultHandler*>(handler);
-    for (size_t i = 0; i < count; ++i) {
-        if (!self.table.AddRow(rows[i], self.error)) [[unlikely]] {
-            return Refuse(self.table, self.error, reason);
-        }
-    }
-    return true;
-}
-
 } // namespace Devozaz

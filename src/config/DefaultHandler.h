@@ -2,7 +2,6 @@
 // The content handler that turns one table's XML into rows: every element named like the
 // table's kind, at any depth, is a row; everything else in the document is ignored.
 #include "engine/util/Xml.h"
-#include "engine/util/XmlElementReader.h"
 #include "src/config/Table.h"
 
 #include <string>
@@ -18,8 +17,6 @@ public:
     // The same for a row element that eng::Xml::ParseElementsInPlace found; handler is the
     // DefaultHandler.
     static bool VisitRow(void* handler, eng::XmlAttributes attributes, std::string& reason);
-    // The same for a batch of row elements.
-    static bool VisitRows(void* handler, const eng::XmlAttributes* rows, size_t count, std::string& reason);
 
 private:
     std::string_view name;

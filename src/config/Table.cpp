@@ -346,29 +346,72 @@ void SortById(const Rows& rows, std::vector<uint64_t>& keys, std::vector<uint64_
 }
 
 // Nearly every id is plain digits with at most a minus sign and fits without a range check; inline
-// where rows are added. The digits are read straight through without a branch on each: a row id's
-// length is the same from row to row, so the loop's one branch is foreseen.
+// where rows are added.
 inline bool ParsePlainRowId(std::string_view text, int32_t& id) {
     const size_t n = text.size();
     if (n == 0 || n > 10) {
         return false;
     }
     const bool negative = text[0] == '-';
-    const size_t from = negative ? 1 : 0;
-    if (n - from == 0 || n - from > 9) {
+    const size_t digits = n - (negative ? 1 : 0);
+    // The digits straight through, most significant first, without a bound check per digit.
+    const char* end = text.data() + n;
+    int32_t v = 0;
+    auto digit = [&](size_t back) {
+        const unsigned d = static_cast<unsigned char>(end[-static_cast<ptrdiff_t>(back)]) - '0';
+        v = v * 10 + static_cast<int32_t>(d & 15); // in range whatever the byte; a bad one ends the parse
+        return d <= 9;
+    };
+    switch (digits) {
+    case 9:
+        if (!digit(9)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 8:
+        if (!digit(8)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 7:
+        if (!digit(7)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 6:
+        if (!digit(6)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 5:
+        if (!digit(5)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 4:
+        if (!digit(4)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 3:
+        if (!digit(3)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 2:
+        if (!digit(2)) {
+            return false;
+        }
+        [[fallthrough]];
+    case 1:
+        if (!digit(1)) {
+            return false;
+        }
+        break;
+    default:
         return false; // no digits, or more than fit without a range check
     }
-    uint32_t v = 0;
-    uint32_t bad = 0;
-    for (size_t i = from; i < n; ++i) {
-        const uint32_t d = static_cast<uint32_t>(static_cast<unsigned char>(text[i])) - '0';
-        bad |= d > 9;
-        v = v * 10 + d; // wraps harmlessly where a byte is no digit: the id is refused then
-    }
-    if (bad) {
-        return false;
-    }
-    id = negative ? -static_cast<int32_t>(v) : static_cast<int32_t>(v);
+    id = negative ? -v : v;
     return true;
 }
 

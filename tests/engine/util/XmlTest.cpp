@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -171,17 +170,6 @@ struct Rows {
     eng::XmlResult Parse(std::string text) {
         return eng::Xml::ParseElementsInPlace(std::span<char>(text.data(), text.size()), "row", &Rows::Visit, this);
     }
-    // The same a batch at a time; batches records each batch's size.
-    std::vector<size_t> batches;
-    static bool VisitBatch(void* context, const eng::XmlAttributes* rows, size_t count, std::string& reason) {
-        static_cast<Rows*>(context)->batches.push_back(count);
-        for (size_t i = 0; i < count; ++i) {
-            if (!Visit(context, rows[i], reason)) {
-                return false;
-            }
-        }
-        return true;
-    }
 };
 
 struct RowCase {
@@ -262,41 +250,6 @@ TEST(Xml, ElementsOfOneNameComeTheSameInShares) {
     EXPECT_TRUE(done);
     EXPECT_EQ(reader.Visit("row", &Rows::Visit, &rows, 2, done).error, "stopped after 3");
     EXPECT_EQ(rows.trace, "[id=1][id=2][id=3]");
-
-    // In batches: the same rows whatever the share, a batch never larger than the share asked.
-    std::string many = "<r>";
-    for (int i = 0; i < 150; ++i) {
-        many += "<row id='" + std::to_string(i) + "'/>" + (i % 7 == 0 ? "<other/>" : "");
-    }
-    many += "</r>";
-    Rows one;
-    ASSERT_TRUE(one.Parse(many).ok());
-    for (size_t limit : {size_t{1}, size_t{7}, size_t{64}, size_t{100}, SIZE_MAX}) {
-        std::string copy = many;
-        eng::XmlElementReader batched;
-        ASSERT_TRUE(batched.Parse(std::span<char>(copy.data(), copy.size())).ok());
-        Rows got;
-        done = false;
-        while (!done) {
-            const size_t calls = got.batches.size();
-            ASSERT_TRUE(batched.Visit("row", &Rows::VisitBatch, &got, limit, done).ok());
-            size_t handed = 0;
-            for (size_t b = calls; b < got.batches.size(); ++b) {
-                handed += got.batches[b];
-                EXPECT_GT(got.batches[b], 0u);
-            }
-            EXPECT_LE(handed, limit);
-        }
-        EXPECT_EQ(got.trace, one.trace) << "in shares of " << limit;
-    }
-    // A batch whose row stops the visit fails the reading as one row at a time does.
-    std::string copy = many;
-    eng::XmlElementReader stopped;
-    ASSERT_TRUE(stopped.Parse(std::span<char>(copy.data(), copy.size())).ok());
-    Rows upTo;
-    upTo.stopAfter = 70;
-    EXPECT_EQ(stopped.Visit("row", &Rows::VisitBatch, &upTo, SIZE_MAX, done).error, "stopped after 70");
-    EXPECT_TRUE(done);
 
     // A document that is not well-formed has no share to hand.
     std::string bad = "<r><row id='1'/>";
