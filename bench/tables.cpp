@@ -195,8 +195,9 @@ const TableSet& Samples() {
 }
 
 // The load as the client's routine runs it: the file read and the inflate started in one frame,
-// the inflate waited for in later ones, then one table a frame. Frames come at the client's
-// rate; the time of each frame's share of the load is what a player would feel.
+// the inflate waited for in later ones, then one table a frame (a large one over several, its
+// parse beside them). Frames come at the client's rate; the time of each frame's share of the
+// load is what a player would feel.
 struct Frames {
     double cpu = 0;  // the frame thread's time: the load's own share of the frame
     double wall = 0; // with whatever else the machine ran meanwhile
@@ -227,7 +228,7 @@ Frames LongestFrame(const TableSet& s) {
     for (int f = 1; f < XmlManager::MaxInflateFrames && !pass.Ready(); ++f) {
         frame([] { return true; });
     }
-    while (frame([&] { return pass.Step(); })) {
+    while (frame([&] { return pass.Step(nullptr, TableLoadPass::kRowsPerStep); })) {
     }
     if (!pass.Complete()) {
         std::abort();

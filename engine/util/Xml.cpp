@@ -1,4 +1,5 @@
 #include "engine/util/Xml.h"
+#include "engine/util/XmlElementReader.h"
 
 #include <pugixml.hpp>
 
@@ -63,6 +64,8 @@ struct ApiNodes {
     static Node FirstChild(Node n) { return n.first_child(); }
     static Node Next(Node n) { return n.next_sibling(); }
     static Node Parent(Node n) { return n.parent(); }
+    static const void* Save(Node n) { return std::bit_cast<const void*>(n); }
+    static Node Load(const void* p) { return std::bit_cast<Node>(p); }
 };
 
 // A node as the library lays it out (a header word whose low four bits are the type, the name,
@@ -93,6 +96,8 @@ struct RawNodes {
     static Node FirstChild(Node n) { return n->firstChild; }
     static Node Next(Node n) { return n->next; }
     static Node Parent(Node n) { return n->parent; }
+    static const void* Save(Node n) { return n; }
+    static Node Load(const void* p) { return static_cast<Node>(p); }
 };
 
 bool DirectNodes() {
@@ -202,20 +207,26 @@ inline bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The elements named element, depth first in document order, handed to visit.
+// The elements named element, depth first in document order from node on, handed to visit until
+// limit of them have been; node is left at the first node not yet looked at (null at the end).
 template <class Nodes>
-XmlResult VisitElements(const pugi::xml_document& doc, std::string_view element, XmlElementVisitor visit,
-                        void* context) {
-    typename Nodes::Node node = Nodes::First(doc);
+XmlResult VisitElements(typename Nodes::Node& node, std::string_view element, XmlElementVisitor visit,
+                        void* context, size_t limit) {
     std::string reason;
     while (!Nodes::Null(node)) {
         if (Nodes::Type(node) == pugi::node_element) {
+            if (limit == 0) {
+                return {};
+            }
             const XmlAttributes attributes(Nodes::FirstAttribute(node));
             // A name the parser left unset reads as empty (and is no text of the buffer to measure).
             const char* name = Nodes::Name(node);
             const std::string_view named = *name ? attributes.ElementName(name) : std::string_view();
-            if (SameName(named, element) && !visit(context, attributes, reason)) {
-                return {std::move(reason), 0};
+            if (SameName(named, element)) {
+                if (!visit(context, attributes, reason)) {
+                    return {std::move(reason), 0};
+                }
+                --limit;
             }
             if (!Nodes::Null(Nodes::FirstChild(node))) {
                 node = Nodes::FirstChild(node);
@@ -225,6 +236,7 @@ XmlResult VisitElements(const pugi::xml_document& doc, std::string_view element,
         while (Nodes::Null(Nodes::Next(node))) {
             node = Nodes::Parent(node);
             if (Nodes::Null(node) || Nodes::Type(node) == pugi::node_document) {
+                node = {};
                 return {};
             }
         }
@@ -273,19 +285,52 @@ XmlResult Xml::ParseInPlace(std::span<char> text, XmlContentHandler& handler) {
     return Walk(doc, handler);
 }
 
-XmlResult Xml::ParseElementsInPlace(std::span<char> text, std::string_view element, XmlElementVisitor visit,
-                                     void* context) {
-    pugi::xml_document doc;
-    pugi::xml_parse_result r =
-        doc.load_buffer_inplace(text.data(), text.size(), kOptions, pugi::encoding_utf8);
+XmlResult XmlElementReader::Parse(std::span<char> text) {
+    pugi::xml_parse_result r = doc.load_buffer_inplace(text.data(), text.size(), kOptions, pugi::encoding_utf8);
     if (!r) {
-        return {std::string("not well-formed XML: ") + r.description(), static_cast<size_t>(r.offset)};
+        failure = {std::string("not well-formed XML: ") + r.description(), static_cast<size_t>(r.offset)};
+        return failure;
     }
     if (XmlResult roots = CheckRoots(doc); !roots.ok()) {
-        return roots;
+        failure = roots;
+        return failure;
     }
-    return Direct() ? VisitElements<RawNodes>(doc, element, visit, context)
-                    : VisitElements<ApiNodes>(doc, element, visit, context);
+    next = Direct() ? RawNodes::Save(RawNodes::First(doc)) : ApiNodes::Save(ApiNodes::First(doc));
+    return {};
+}
+
+XmlResult XmlElementReader::Visit(std::string_view element, XmlElementVisitor visit, void* context, size_t limit,
+                                  bool& done) {
+    if (!failure.ok()) {
+        done = true;
+        return failure;
+    }
+    XmlResult r;
+    if (Direct()) {
+        RawNodes::Node node = RawNodes::Load(next);
+        r = VisitElements<RawNodes>(node, element, visit, context, limit);
+        next = RawNodes::Save(node);
+    } else {
+        ApiNodes::Node node = ApiNodes::Load(next);
+        r = VisitElements<ApiNodes>(node, element, visit, context, limit);
+        next = ApiNodes::Save(node);
+    }
+    if (!r.ok()) {
+        failure = r;
+        next = nullptr;
+    }
+    done = next == nullptr;
+    return r;
+}
+
+XmlResult Xml::ParseElementsInPlace(std::span<char> text, std::string_view element, XmlElementVisitor visit,
+                                     void* context) {
+    XmlElementReader reader;
+    if (XmlResult r = reader.Parse(text); !r.ok()) {
+        return r;
+    }
+    bool done = false;
+    return reader.Visit(element, visit, context, SIZE_MAX, done);
 }
 
 XmlResult Xml::Parse(std::string_view text, XmlContentHandler& handler) {

@@ -2,6 +2,8 @@
 
 #include "src/config/XmlManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace Devozaz {
@@ -18,6 +20,9 @@ bool TableLoadPass::Open(std::span<const uint8_t> file) {
 TableLoadPass::~TableLoadPass() {
     if (inflating.valid()) {
         inflating.wait();
+    }
+    if (parsing.valid()) {
+        parsing.wait(); // it writes into the archive's buffer and the table's document
     }
 }
 
@@ -53,9 +58,54 @@ bool TableLoadPass::TakeInflated() {
     return true;
 }
 
-bool TableLoadPass::Step(TableLoadStep* step) {
+bool TableLoadPass::Continue(size_t rowBudget, TableLoadStep& s) {
+    if (parsing.valid()) {
+        if (parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        parsing.get();
+    }
+    if (rowBudget == kWholeEntries) {
+        table->AddRows(rowBudget);
+    } else {
+        // In shares, so that the time can be looked at between them.
+        constexpr size_t kShare = 256;
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t left = rowBudget;;) {
+            const size_t share = std::min(left, kShare);
+            if (!table->AddRows(share)) {
+                break;
+            }
+            left -= share;
+            if (left == 0 || std::chrono::steady_clock::now() - start >= kStepTime) {
+                return false;
+            }
+        }
+    }
+    TableParseResult r = table->Finish();
+    table.reset();
+    s = std::move(current);
+    s.rejected = !r.ok();
+    s.rows = r.rows;
+    s.error = r.error;
+    if (r.ok()) {
+        ++stored;
+    }
+    return true;
+}
+
+bool TableLoadPass::Step(TableLoadStep* step, size_t rowBudget) {
     if (inflating.valid() && !TakeInflated()) {
         return false;
+    }
+    TableLoadStep local;
+    TableLoadStep& s = step ? *step : local;
+    if (table) {
+        if (!Continue(rowBudget, s)) {
+            s = current;
+            s.finished = false;
+        }
+        return true;
     }
     if (ended) {
         return false;
@@ -74,12 +124,13 @@ bool TableLoadPass::Step(TableLoadStep* step) {
         break;
     }
     ArchiveEntryRule rule = ClassifyArchiveEntry(entry.name, languageTable);
-    TableLoadStep local;
-    TableLoadStep& s = step ? *step : local;
     s = {};
     s.name = std::string(entry.name);
     s.rule = rule;
-    if (rule.action == ArchiveEntryAction::Store) {
+    if (rule.action != ArchiveEntryAction::Store) {
+        return true;
+    }
+    if (rowBudget == kWholeEntries) {
         TableParseResult r = XmlManager::ParseXmlInPlace(rule.type, entry.text);
         s.rejected = !r.ok();
         s.rows = r.rows;
@@ -87,6 +138,24 @@ bool TableLoadPass::Step(TableLoadStep* step) {
         if (r.ok()) {
             ++stored;
         }
+        return true;
+    }
+    current = s;
+    table = std::make_unique<TableParse>(rule.type);
+    if (entry.text.size() >= kBackgroundParseBytes) {
+        try {
+            // The text and the table stay with the pass, which outlives the parse (its destructor waits).
+            parsing = std::async(std::launch::async, [parse = table.get(), text = entry.text] { parse->Parse(text); });
+            s.finished = false;
+            return true;
+        } catch (const std::system_error&) {
+            // no thread to be had: parsed here
+        }
+    }
+    table->Parse(entry.text);
+    if (!Continue(rowBudget, s)) {
+        s = current;
+        s.finished = false;
     }
     return true;
 }

@@ -4,10 +4,13 @@
 // other entries skipped. The table store's download routine and the developer tool both read
 // archives through it, so that the tool reports exactly what the client would do.
 #include "src/config/TableArchive.h"
+#include "src/config/TableParse.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@ struct TableLoadStep {
     bool rejected = false; // a table that breaks the table rules: not stored, not counted
     size_t rows = 0;
     std::string error;
+    bool finished = true; // false for a step that did only a share of a large table
 };
 
 class TableLoadPass {
@@ -41,7 +45,17 @@ public:
     bool Ready() const;
     // Reads and stores the next entry; false at the end marker or once the archive turned out
     // broken. step, when given, describes the entry read.
-    bool Step(TableLoadStep* step = nullptr);
+    //
+    // With a row budget a step adds at most that many rows, and stops early once it has spent
+    // kStepTime (rows are wide or the machine is busy), so that no frame carries a whole large
+    // table: a table of kBackgroundParseBytes or more is parsed on a thread of its own (steps
+    // meanwhile do nothing), then its rows come a share a step, and the step that adds the last
+    // stores it. step then describes the entry once it is finished.
+    static constexpr size_t kWholeEntries = SIZE_MAX;
+    static constexpr size_t kRowsPerStep = 4096;
+    static constexpr std::chrono::microseconds kStepTime{2000};
+    static constexpr size_t kBackgroundParseBytes = size_t{512} << 10;
+    bool Step(TableLoadStep* step = nullptr, size_t rowBudget = kWholeEntries);
 
     int StoredCount() const { return stored; }
     bool Ended() const { return ended; }
@@ -52,11 +66,17 @@ public:
 
 private:
     bool TakeInflated();
+    // Goes on with the table in hand; true, with the entry described, once it is stored or rejected.
+    bool Continue(size_t rowBudget, TableLoadStep& s);
 
     std::string languageTable;
     TableArchive archive;
     std::vector<uint8_t> compressed; // the file, while a background inflate reads it
     std::future<eng::InflateResult> inflating;
+    // The table in hand while it is spread over steps, and its parse on another thread.
+    std::unique_ptr<TableParse> table;
+    std::future<void> parsing;
+    TableLoadStep current;
     int stored = 0;
     bool ended = false;
     std::string error;

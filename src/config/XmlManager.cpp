@@ -8,8 +8,8 @@
 #include "src/app/Debuger.h"
 #include "src/app/DevozazTools.h"
 #include "src/config/Config.h"
-#include "src/config/DefaultHandler.h"
 #include "src/config/TableLoadPass.h"
+#include "src/config/TableParse.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/data/HeroData.h"
 #include "src/net/NetData.h"
@@ -32,28 +32,10 @@ TableStore& XmlManager::xmlData() {
 }
 
 TableParseResult XmlManager::ParseXmlInPlace(XmlType type, std::span<char> text) {
-    TableStore& store = xmlData();
-    std::string_view name = XmlTypeName(type);
-    Debuger::Log(name);
-    TableBuilder table(store.PoolFor(type));
-    DefaultHandler handler(name, table);
-    TableParseResult result;
-    eng::XmlResult parsed = eng::Xml::ParseElementsInPlace(text, name, &DefaultHandler::VisitRow, &handler);
-    if (!parsed.ok()) {
-        result.error = parsed.error;
-        if (parsed.offset) {
-            result.error += " (at byte " + std::to_string(parsed.offset) + ")";
-        }
-    } else {
-        table.Finish(result.error);
-    }
-    if (!result.ok()) {
-        eng::Log::Error("table " + std::string(name) + " not stored: " + result.error);
-        return result;
-    }
-    result.rows = table.RowCount();
-    store.Put(type, table.Take());
-    return result;
+    TableParse parse(type);
+    parse.Parse(text);
+    parse.AddRows(SIZE_MAX);
+    return parse.Finish();
 }
 
 TableParseResult XmlManager::ParseXml(XmlType type, std::string_view text) {
@@ -269,7 +251,8 @@ eng::Routine XmlManager::DownLoadXml() {
     for (int frame = 0; frame == 0 || (!pass.Ready() && frame < MaxInflateFrames); ++frame) {
         co_await eng::NextFrame();
     }
-    while (pass.Step()) {
+    // A large table comes over several frames, a share of its rows in each.
+    while (pass.Step(nullptr, TableLoadPass::kRowsPerStep)) {
         nowCount = pass.StoredCount();
         nowProportion = nowCount * 100 / MaxCount;
         if (loadScreen) {

@@ -255,6 +255,102 @@ TEST_F(TableLoadPassTest, AnArchiveInflatedBesideTheFramesLoadsTheSame) {
     dropped.reset();
 }
 
+// Every row of a kind's table as text, in document order.
+std::string Dump(XmlType type) {
+    const Table* table = XmlManager::GetTable(type);
+    if (!table) {
+        return "none";
+    }
+    std::string out;
+    for (const auto& [id, row] : *table) {
+        out += std::to_string(id);
+        for (const auto& [column, value] : row) {
+            out += " " + std::string(column) + "=" + std::string(value);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+// A table of rows rows, the row badRow (from 1) with an id that is no integer; wide rows carry a
+// long text as well.
+std::string LargeTable(std::string_view kind, int rows, int badRow = 0, bool wide = true) {
+    std::string xml = "<root>\n";
+    for (int i = 1; i <= rows; ++i) {
+        xml += "  <" + std::string(kind) + " id='" + (i == badRow ? std::string("x") : std::to_string(rows - i)) +
+               "' level='" + std::to_string(i % 90) + "'" +
+               (wide ? " text='a description of row " + std::to_string(i) + " long enough to be kept as it comes'" : "") +
+               "/>\n";
+    }
+    return xml + "</root>\n";
+}
+
+// With a row budget a large table comes over several steps, its parse beside them when it is
+// large enough; the tables stored, the steps' accounts and the errors are those of a pass that
+// takes whole entries.
+TEST_F(TableLoadPassTest, LargeTablesSpreadOverStepsStoreTheSame) {
+    const int large = 12000; // parsed beside the steps
+    const int medium = 3 * static_cast<int>(TableLoadPass::kRowsPerStep) / 2;
+    ASSERT_GE(LargeTable("itemTemplate", large).size(), TableLoadPass::kBackgroundParseBytes);
+    ASSERT_LT(LargeTable("gemTemplate", medium, 0, false).size(), TableLoadPass::kBackgroundParseBytes);
+    struct Case {
+        const char* name;
+        Entries entries;
+    } cases[] = {
+        {"a large and a medium table",
+         With(With(Without(Without(AllKinds(), "itemTemplate"), "gemTemplate"), "itemTemplate",
+                   LargeTable("itemTemplate", large)),
+              "gemTemplate", LargeTable("gemTemplate", medium, 0, false))},
+        {"a large table with a bad row in its last share",
+         With(Without(AllKinds(), "itemTemplate"), "itemTemplate", LargeTable("itemTemplate", large, large - 10))},
+        {"a medium table with a bad row in its second share",
+         With(Without(AllKinds(), "gemTemplate"), "gemTemplate", LargeTable("gemTemplate", medium, medium - 1, false))},
+    };
+    for (const Case& c : cases) {
+        struct Load {
+            std::vector<std::string> steps;
+            std::string items, gems;
+            int stored = 0;
+            bool complete = false;
+            size_t calls = 0;
+        };
+        auto load = [&](size_t budget) {
+            XmlManager::xmlData().Clear();
+            Load l;
+            TableLoadPass pass("language_zh-hk");
+            EXPECT_TRUE(pass.Open(Zip(Raw(c.entries))));
+            TableLoadStep step;
+            while (pass.Step(&step, budget)) {
+                ++l.calls;
+                if (step.finished) {
+                    l.steps.push_back(step.name + " " + std::to_string(step.rows) + " " + step.error);
+                }
+            }
+            l.items = Dump(XmlType::itemTemplate);
+            l.gems = Dump(XmlType::gemTemplate);
+            l.stored = pass.StoredCount();
+            l.complete = pass.Complete();
+            return l;
+        };
+        Load whole = load(TableLoadPass::kWholeEntries);
+        Load shared = load(TableLoadPass::kRowsPerStep);
+        EXPECT_EQ(shared.steps, whole.steps) << c.name;
+        EXPECT_EQ(shared.items, whole.items) << c.name;
+        EXPECT_EQ(shared.gems, whole.gems) << c.name;
+        EXPECT_EQ(shared.stored, whole.stored) << c.name;
+        EXPECT_EQ(shared.complete, whole.complete) << c.name;
+        EXPECT_GT(shared.calls, whole.calls) << c.name;
+    }
+
+    // Dropped while a large table is parsed beside it: the parse ends before the text goes.
+    auto dropped = std::make_unique<TableLoadPass>("language_zh-hk");
+    ASSERT_TRUE(dropped->Open(Zip(Raw({{"itemTemplate", LargeTable("itemTemplate", large)}}))));
+    TableLoadStep step;
+    ASSERT_TRUE(dropped->Step(&step, TableLoadPass::kRowsPerStep));
+    EXPECT_FALSE(step.finished);
+    dropped.reset();
+}
+
 TEST_F(TableLoadPassTest, TablesReadTheSameAfterTheLoadAndTheStoreTakesMore) {
     // Values of every length class the store keeps apart: none, tiny, short, medium, long.
     const std::vector<std::string> values = {"",      "0",        "12",       "1.5",      "-1|2",   "res_12",

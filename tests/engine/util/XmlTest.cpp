@@ -1,4 +1,5 @@
 #include "engine/util/Xml.h"
+#include "engine/util/XmlElementReader.h"
 
 #include <gtest/gtest.h>
 
@@ -171,22 +172,24 @@ struct Rows {
     }
 };
 
+struct RowCase {
+    const char* xml;
+    const char* trace;
+};
+const RowCase kRowCases[] = {
+    {"<r><row id=\"1\" a=\"x\"/><row id=\"2\"/></r>", "[id=1 a=x][id=2]"},
+    // However the name is parted from the first attribute, and without attributes.
+    {"<r><row\n  id='1'/><row\tid='2'/><row  id='3' /><row/><row></row></r>", "[id=1][id=2][id=3][][]"},
+    // Names that start or end alike are other elements.
+    {"<r><rows id='1'/><ro id='2'/><arow id='3'/><row_ id='4'/><Row id='5'/><row id='6'/></r>", "[id=6]"},
+    // At any depth, in document order, the document element included.
+    {"<row id='0'><g><row id='1'><row id='2'/></row></g><row id='3'/></row>", "[id=0][id=1][id=2][id=3]"},
+    {"<?xml version=\"1.0\"?>\n<!-- c --><r>text<row id='1'>more</row><![CDATA[<row id='9'/>]]></r>", "[id=1]"},
+    {"<r/>", ""},
+};
+
 TEST(Xml, ElementsOfOneNameAreFoundAtAnyDepthInOrder) {
-    struct Case {
-        const char* xml;
-        const char* trace;
-    } cases[] = {
-        {"<r><row id=\"1\" a=\"x\"/><row id=\"2\"/></r>", "[id=1 a=x][id=2]"},
-        // However the name is parted from the first attribute, and without attributes.
-        {"<r><row\n  id='1'/><row\tid='2'/><row  id='3' /><row/><row></row></r>", "[id=1][id=2][id=3][][]"},
-        // Names that start or end alike are other elements.
-        {"<r><rows id='1'/><ro id='2'/><arow id='3'/><row_ id='4'/><Row id='5'/><row id='6'/></r>", "[id=6]"},
-        // At any depth, in document order, the document element included.
-        {"<row id='0'><g><row id='1'><row id='2'/></row></g><row id='3'/></row>", "[id=0][id=1][id=2][id=3]"},
-        {"<?xml version=\"1.0\"?>\n<!-- c --><r>text<row id='1'>more</row><![CDATA[<row id='9'/>]]></r>", "[id=1]"},
-        {"<r/>", ""},
-    };
-    for (const Case& c : cases) {
+    for (const RowCase& c : kRowCases) {
         Rows rows;
         auto r = rows.Parse(c.xml);
         EXPECT_TRUE(r.ok()) << c.xml << ": " << r.error;
@@ -213,6 +216,49 @@ TEST(Xml, ElementsOfOneNameFailAsTheWholeParseDoes) {
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.error, "stopped after 2");
     EXPECT_EQ(rows.trace, "[id=1][id=2]");
+}
+
+// A reader handing the rows over a share at a time (as a load spread over frames asks) hands the
+// same rows in the same order as one whole parse, never more in a share than asked; a visitor
+// that stops in a later share ends the reading for good.
+TEST(Xml, ElementsOfOneNameComeTheSameInShares) {
+    for (const RowCase& c : kRowCases) {
+        for (size_t limit : {1, 2, 3}) {
+            std::string text = c.xml;
+            eng::XmlElementReader reader;
+            ASSERT_TRUE(reader.Parse(std::span<char>(text.data(), text.size())).ok()) << c.xml;
+            Rows rows;
+            bool done = false;
+            for (int share = 0; !done && share < 20; ++share) {
+                const int before = rows.seen;
+                EXPECT_TRUE(reader.Visit("row", &Rows::Visit, &rows, limit, done).ok()) << c.xml;
+                EXPECT_LE(static_cast<size_t>(rows.seen - before), limit) << c.xml;
+            }
+            EXPECT_TRUE(done) << c.xml;
+            EXPECT_EQ(rows.trace, c.trace) << c.xml << " in shares of " << limit;
+        }
+    }
+    std::string text = "<r><row id='1'/><row id='2'/><row id='3'/><row id='4'/></r>";
+    eng::XmlElementReader reader;
+    ASSERT_TRUE(reader.Parse(std::span<char>(text.data(), text.size())).ok());
+    Rows rows;
+    rows.stopAfter = 3;
+    bool done = false;
+    EXPECT_TRUE(reader.Visit("row", &Rows::Visit, &rows, 2, done).ok());
+    EXPECT_FALSE(done);
+    EXPECT_EQ(reader.Visit("row", &Rows::Visit, &rows, 2, done).error, "stopped after 3");
+    EXPECT_TRUE(done);
+    EXPECT_EQ(reader.Visit("row", &Rows::Visit, &rows, 2, done).error, "stopped after 3");
+    EXPECT_EQ(rows.trace, "[id=1][id=2][id=3]");
+
+    // A document that is not well-formed has no share to hand.
+    std::string bad = "<r><row id='1'/>";
+    eng::XmlElementReader broken;
+    EXPECT_FALSE(broken.Parse(std::span<char>(bad.data(), bad.size())).ok());
+    Rows none;
+    EXPECT_FALSE(broken.Visit("row", &Rows::Visit, &none, 2, done).ok());
+    EXPECT_TRUE(done);
+    EXPECT_EQ(none.trace, "");
 }
 
 } // namespace
