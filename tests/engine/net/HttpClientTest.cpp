@@ -215,17 +215,23 @@ TEST_F(HttpClientTest, AWaitBetweenFramesEndsWhenTheReplyComesAndTheNextFrameTak
     HttpSession session;
     auto held = session.Get(Url("/hold"));
     driver.Step();
-    // The request is out and the server holds it: the wait runs to its limit.
-    auto start = Clock::now();
-    eng::net::NetWait::Wait(150ms);
-    EXPECT_GE(Clock::now() - start, 100ms);
+    // While the connection is made and the request goes out, each wait ends as the transfer has
+    // something to do; once the server holds it, nothing comes and the wait runs to its limit.
+    bool waitedToLimit = false;
+    for (int round = 0; round < 10 && !waitedToLimit; ++round) {
+        const auto before = Clock::now();
+        eng::net::NetWait::Wait(150ms);
+        waitedToLimit = Clock::now() - before >= 100ms;
+        driver.Step();
+    }
+    EXPECT_TRUE(waitedToLimit);
     EXPECT_FALSE(held->IsDone());
     {
         std::lock_guard lock(mutex);
         release = true;
     }
     released.notify_all();
-    start = Clock::now();
+    const auto start = Clock::now();
     for (int round = 0; round < 5 && !held->IsDone(); ++round) {
         eng::net::NetWait::Wait(5000ms);
         driver.Step();
