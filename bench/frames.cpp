@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <new>
 #include <string_view>
 #include <span>
@@ -19,7 +18,6 @@
 
 #include "engine/backend/TestDriver.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/ReadBlock.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameControl.h"
 #include "src/net/FrameCutter.h"
@@ -53,12 +51,10 @@ constexpr int Ids = 100;
 constexpr size_t Chunk = Devozaz::FrameStream::BUFFER_SIZE;
 
 // Each frame: int, short, byte and a text, like a typical small reply; every fourth text is 200
-// bytes long (beyond any short-string buffer), so no body is over 256 bytes. The stream lies in one
-// shared block, as a socket read's bytes do, so that the connection's way reads its frames there.
-eng::net::ReadBlock* StreamBlock() {
-    static eng::net::ReadBlock* const stream = [] {
-        eng::net::ReadBlock* block = eng::net::ReadBlock::Make(0); // held for the whole run
-        std::vector<uint8_t>& out = block->bytes;
+// bytes long (beyond any short-string buffer), so no body is over 256 bytes.
+const std::vector<uint8_t>& Stream() {
+    static const std::vector<uint8_t> stream = [] {
+        std::vector<uint8_t> out;
         out.reserve(static_cast<size_t>(Frames) * 70);
         for (int i = 0; i < Frames; ++i) {
             Devozaz::SendPackage p(static_cast<int16_t>(FirstId + i % Ids));
@@ -69,11 +65,10 @@ eng::net::ReadBlock* StreamBlock() {
             auto bytes = p.ToBytes();
             out.insert(out.end(), bytes.begin(), bytes.end());
         }
-        return block;
+        return out;
     }();
     return stream;
 }
-const std::vector<uint8_t>& Stream() { return StreamBlock()->bytes; }
 
 int64_t ReadFields(Devozaz::ReceiveParse& r) {
     int64_t sum = r.getInt();
@@ -161,9 +156,9 @@ struct Client {
     }
 };
 
-// As the receive thread hands them over: the frames each read holds whole placed into the free
-// slots of the connection's bounded queue, read where they lie in the read's block, and queued
-// together; reads of a size that fits the queue's bound.
+// As the receive thread hands them over: the frames cut from each read written into the free slots
+// of the connection's bounded queue and queued together; reads of a size that fits the queue's
+// bound.
 Client& TheClient() {
     static Client client;
     return client;
@@ -178,7 +173,7 @@ int64_t CutQueueAndDispatch(const std::vector<uint8_t>& s) {
     static Devozaz::FrameCutter cutter(writer);
     constexpr size_t Read = 32768;
     for (size_t at = 0; at < s.size(); at += Read) {
-        cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Read, s.size() - at)), StreamBlock());
+        cutter.Feed(std::span<const uint8_t>(s.data() + at, std::min(Read, s.size() - at)));
         writer.Publish();
         if (writer.Refused())
             std::abort(); // the reads never pass the queue's bound

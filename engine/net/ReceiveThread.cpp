@@ -7,12 +7,6 @@
 namespace eng::net {
 
 ReceiveThread::ReceiveThread(std::shared_ptr<TcpSocket> socket_, size_t readSize, Sink sink_, EndHandler onEnd_)
-    : ReceiveThread(
-          std::move(socket_), readSize,
-          BlockSink([chunk = std::move(sink_)](std::span<const uint8_t> bytes, ReadBlock&) { return chunk(bytes); }),
-          std::move(onEnd_)) {}
-
-ReceiveThread::ReceiveThread(std::shared_ptr<TcpSocket> socket_, size_t readSize, BlockSink sink_, EndHandler onEnd_)
     : socket(std::move(socket_)), sink(std::move(sink_)), onEnd(std::move(onEnd_)) {
     thread = std::thread([this, readSize] { Run(readSize); });
 }
@@ -27,29 +21,11 @@ void ReceiveThread::Stop() {
 }
 
 void ReceiveThread::Run(size_t readSize) {
-    const size_t size = readSize > 0 ? readSize : 1;
-    // The blocks made so far, read into again once only this list holds them: steady traffic
-    // whose frames are handled as they come cycles through a few. Let go when the loop ends; a
-    // block still held by frames lives on until they let go of it.
-    struct Blocks {
-        std::vector<ReadBlock*> all;
-        ~Blocks() {
-            for (ReadBlock* b : all)
-                b->Drop();
-        }
-    } blocks;
-    auto free = [&]() -> ReadBlock& {
-        for (ReadBlock* b : blocks.all)
-            if (b->Alone())
-                return *b;
-        blocks.all.reserve(blocks.all.size() + 1);
-        blocks.all.push_back(ReadBlock::Make(size + ReadBlockSlack));
-        return *blocks.all.back();
-    };
+    // One read buffer per connection, allocated once.
+    std::vector<uint8_t> buffer(readSize > 0 ? readSize : 1);
     while (socket && socket->Connected()) {
-        ReadBlock& block = free();
         std::string readError;
-        std::ptrdiff_t n = socket->Receive(std::span<uint8_t>(block.bytes.data(), size), &readError);
+        std::ptrdiff_t n = socket->Receive(buffer, &readError);
         if (n == 0) {
             Finish(End::ClosedByPeer, readError);
             return;
@@ -58,7 +34,7 @@ void ReceiveThread::Run(size_t readSize) {
             Finish(socket->Closed() ? End::ClosedLocally : End::ReadFailed, readError);
             return;
         }
-        const bool taken = sink(std::span<const uint8_t>(block.bytes.data(), static_cast<size_t>(n)), block);
+        const bool taken = sink(std::span<const uint8_t>(buffer.data(), static_cast<size_t>(n)));
         NetWait::Arrived();
         if (!taken) {
             socket->Close();

@@ -41,7 +41,7 @@ void FrameCutter::GiveSpares(std::vector<std::shared_ptr<ReceiveParse>>& spent) 
     spent.clear();
 }
 
-bool FrameCutter::Feed(std::span<const uint8_t> bytes, eng::net::ReadBlock* block) {
+bool FrameCutter::Feed(std::span<const uint8_t> bytes) {
     if (failed)
         return false;
     while (!bytes.empty()) {
@@ -50,7 +50,7 @@ bool FrameCutter::Feed(std::span<const uint8_t> bytes, eng::net::ReadBlock* bloc
             // at their end is copied.
             W = R = E = 0;
             S = -1;
-            const int64_t used = CutInPlace(bytes, block);
+            const int64_t used = CutInPlace(bytes);
             if (used < 0)
                 return false;
             bytes = bytes.subspan(static_cast<size_t>(used));
@@ -111,22 +111,8 @@ void FrameCutter::Hand(std::span<const uint8_t> frame) {
         HandParsed(frame, spares, emit);
 }
 
-int64_t FrameCutter::CutInPlace(std::span<const uint8_t> bytes, eng::net::ReadBlock* block) {
+int64_t FrameCutter::CutInPlace(std::span<const uint8_t> bytes) {
     // The connection's way gets a loop of its own, with the placing inline: it runs once a frame.
-    if (writer && block) {
-        // A use for every frame the bytes could hold is taken before any is queued (and may be let
-        // go by the main thread), and the unused ones are given back after: two counts a read.
-        const auto most = static_cast<int64_t>(bytes.size() / ReceiveParse::HeaderSize);
-        block->Hold(most);
-        int64_t placed = 0;
-        const uint8_t* blockEnd = block->bytes.data() + block->bytes.size();
-        const int64_t used = CutEach(bytes, [&](std::span<const uint8_t> frame) {
-            ++framesCut;
-            placed += writer->Place(frame, *block, blockEnd) ? 1 : 0;
-        });
-        block->Unhold(most - placed);
-        return used;
-    }
     return writer ? CutEach(bytes, [this](std::span<const uint8_t> frame) {
         ++framesCut;
         writer->Place(frame);

@@ -1,9 +1,7 @@
 #pragma once
 // Cuts a byte stream into frames. Bytes arrive in chunks of any size (a header split across reads,
 // many frames in one read, one byte at a time); every complete frame is copied out with its zero
-// tail as a ReceiveParse and handed to the emitter, or placed into the received queue (FrameWriter),
-// where a frame that lies whole in a socket read's block is read there instead of copied. Only the
-// header is parsed here.
+// tail as a ReceiveParse and handed to the emitter. Only the header is parsed here.
 //
 // Spent frames handed back (GiveSpare) are filled with the next frame instead of a new one, so
 // steady traffic of ordinary frames allocates nothing per frame.
@@ -39,11 +37,7 @@ public:
     explicit FrameCutter(FrameWriter& writer, size_t capacity = BUFFER_SIZE_MAX);
 
     // Appends bytes and emits every frame they complete. False once the stream is refused.
-    bool Feed(std::span<const uint8_t> bytes) { return Feed(bytes, nullptr); }
-    // As Feed, for bytes that lie in block (a socket read's) unless it is null: placing into the
-    // queue, the frames they hold whole are read where they lie, each holding block, instead of
-    // copied. A frame split across reads is gathered and copied as ever.
-    bool Feed(std::span<const uint8_t> bytes, eng::net::ReadBlock* block);
+    bool Feed(std::span<const uint8_t> bytes);
 
     // Spent frames the next frames are cut into (while none is held, a new frame is made).
     void GiveSpare(std::shared_ptr<ReceiveParse> spare) {
@@ -67,7 +61,7 @@ private:
     bool Cut();
     // Cuts the whole frames at the front of bytes without copying them first; the bytes used, or
     // -1 once the stream is refused.
-    int64_t CutInPlace(std::span<const uint8_t> bytes, eng::net::ReadBlock* block);
+    int64_t CutInPlace(std::span<const uint8_t> bytes);
     template <class Each>
     int64_t CutEach(std::span<const uint8_t> bytes, Each each) {
         size_t at = 0;

@@ -23,12 +23,6 @@ bool FrameWriter::PlaceNew(std::span<const uint8_t> frame, size_t weight) {
     return true;
 }
 
-ReceiveParse& FrameWriter::NewSlot(size_t weight) {
-    ReceiveParse& slot = queue.Place(placed, weight);
-    slot.receiveSave.reserve(ReceiveParse::OrdinaryFrameBytes);
-    return slot;
-}
-
 bool FrameWriter::MakeRoom(size_t weight) {
     if (refused)
         return false;
@@ -54,9 +48,8 @@ FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::share
     : queue(std::move(queue_)) {
     writer = std::make_unique<FrameWriter>(*queue);
     cutter = std::make_unique<FrameCutter>(*writer);
-    auto sink = [this](std::span<const uint8_t> bytes, eng::net::ReadBlock& block) {
-        // The frames the read holds whole are read where they lie.
-        const bool fed = cutter->Feed(bytes, &block);
+    auto sink = [this](std::span<const uint8_t> bytes) {
+        const bool fed = cutter->Feed(bytes);
         // The frames of one read are queued together: one lock, one wake-up.
         writer->Publish();
         if (writer->Refused() && brokenAs.load(std::memory_order_acquire) != Broken::QueueFull) {

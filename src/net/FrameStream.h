@@ -31,12 +31,10 @@ namespace Devozaz {
 
 using ReceiveQueue = eng::net::FrameQueue<ReceiveParse>;
 
-// Places the frames cut from the stream straight into the free slots of the received queue, where
+// Copies the frames cut from the stream straight into the free slots of the received queue, where
 // the main thread reads them, and queues those of one read together: a lock to reserve slots and
 // one to queue them, however many frames the read held. A slot's frame is refilled in place, so
-// steady traffic of ordinary frames allocates nothing; a frame that lies whole in the socket's
-// read is read where it lies (the slot's frame holds the read's block until it is handed back),
-// one gathered across reads is copied. Used by the one receiving thread.
+// steady traffic of ordinary frames allocates nothing. Used by the one receiving thread.
 class FrameWriter {
 public:
     explicit FrameWriter(ReceiveQueue& queue) : queue(queue) {}
@@ -58,24 +56,6 @@ public:
         weightRoom -= weight;
         return true;
     }
-    // As Place, but the slot's frame reads the frame where it lies in block (whose bytes end at
-    // blockEnd) instead of a copy, taking over a use of block the caller holds for it when placed:
-    // the connection's way for the frames a socket read holds whole. The frame weighs as a copy
-    // would, so the queue's bounds are the same either way.
-    bool Place(std::span<const uint8_t> frame, eng::net::ReadBlock& block, const uint8_t* blockEnd) {
-        const size_t weight = frame.size() + ReceiveParse::TailSize;
-        if ((room == 0 || weight > weightRoom) && !MakeRoom(weight))
-            return false;
-        ReceiveParse* slot = queue.PlacedItem(placed, weight);
-        if (!slot) [[unlikely]]
-            slot = &NewSlot(weight);
-        slot->View(frame, block, static_cast<size_t>(blockEnd - frame.data()));
-        ++placed;
-        --room;
-        placedWeight += weight;
-        weightRoom -= weight;
-        return true;
-    }
     // Queues the frames placed since the last call.
     void Publish();
     bool Refused() const { return refused; }
@@ -86,9 +66,6 @@ private:
     [[gnu::noinline]] bool MakeRoom(size_t weight);
     // Place into a slot that keeps no frame yet, or of a frame that cannot be read (dropped).
     [[gnu::noinline]] bool PlaceNew(std::span<const uint8_t> frame, size_t weight);
-    // The frame of a slot that keeps none yet, with storage for an ordinary frame: a frame split
-    // across reads that is later copied into this slot then costs no allocation.
-    [[gnu::noinline]] ReceiveParse& NewSlot(size_t weight);
 
     ReceiveQueue& queue;
     size_t room = 0;       // reserved slots not yet placed into
@@ -128,18 +105,6 @@ public:
     // it and its storage is of ordinary size.
     static bool Reusable(const std::shared_ptr<ReceiveParse>& frame) {
         return frame && frame.use_count() == 1 && frame->receiveSave.capacity() <= SpareBytesMax;
-    }
-    // A frame the main thread is done with, as Reusable says; either way it lets go of its read
-    // block, so that the block can be read into again: one kept elsewhere copies its bytes first.
-    static bool GiveBack(const std::shared_ptr<ReceiveParse>& frame) {
-        if (!frame)
-            return false;
-        if (Reusable(frame)) {
-            frame->Release();
-            return true;
-        }
-        frame->OwnBytes();
-        return false;
     }
 
 private:

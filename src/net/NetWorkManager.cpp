@@ -220,7 +220,7 @@ void NetWorkManager::Dispatch() {
     peeked.reset();
     if (receiveList->Idle())
         return;
-    inHand = receiveList->Hold(MaxDispatchPerFrame, [](const auto& f) { return FrameStream::GiveBack(f); });
+    inHand = receiveList->Hold(MaxDispatchPerFrame, [](const auto& f) { return FrameStream::Reusable(f); });
     for (inHandAt = 0; inHandAt < inHand; ++inHandAt) {
         // The held frame stays in its slot until the next take, so a handler that disconnects
         // (and empties the queue) does not free the frame it is reading.

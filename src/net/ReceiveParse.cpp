@@ -10,84 +10,7 @@ std::string DecodeUtf8(std::span<const uint8_t> bytes) {
     return eng::Utf8Scrub(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-ReceiveParse::ReceiveParse(std::vector<uint8_t> receive) : receiveSave(std::move(receive)) {
-    Owned();
-    ReadHeader();
-}
-
-ReceiveParse& ReceiveParse::operator=(const ReceiveParse& other) {
-    if (this == &other)
-        return *this;
-    if (other.data == other.receiveSave.data() || !other.data) {
-        receiveSave = other.receiveSave;
-    } else {
-        // Read in place: the frame's bytes with a tail of its own.
-        receiveSave.assign(other.data, other.data + other.limit);
-        receiveSave.resize(other.limit + TailSize, 0);
-    }
-    LetGo();
-    Owned();
-    point = other.point;
-    length = other.length;
-    protocolID = other.protocolID;
-    userId = other.userId;
-    scrubbed = other.scrubbed;
-    return *this;
-}
-
-ReceiveParse& ReceiveParse::operator=(ReceiveParse&& other) noexcept {
-    if (this == &other)
-        return *this;
-    const bool own = other.data == other.receiveSave.data();
-    receiveSave = std::move(other.receiveSave);
-    LetGo();
-    block = other.block;
-    other.block = nullptr;
-    if (own) {
-        Owned();
-    } else {
-        data = other.data;
-        limit = other.limit;
-        loadEnd = other.loadEnd;
-    }
-    point = other.point;
-    length = other.length;
-    protocolID = other.protocolID;
-    userId = other.userId;
-    scrubbed = std::move(other.scrubbed);
-    other.receiveSave.clear();
-    other.Owned();
-    return *this;
-}
-
-void ReceiveParse::CopyOut() {
-    const size_t frameBytes = limit;
-    const size_t total = frameBytes + TailSize;
-    if (total > receiveSave.capacity())
-        receiveSave.reserve(std::max(total, OrdinaryFrameBytes));
-    receiveSave.resize(total);
-    std::memcpy(receiveSave.data(), data, frameBytes);
-    std::memset(receiveSave.data() + frameBytes, 0, TailSize);
-    Owned();
-}
-
-void ReceiveParse::OwnBytes() {
-    if (!block)
-        return;
-    if (data != receiveSave.data())
-        CopyOut();
-    LetGo();
-}
-
-const uint8_t* ReceiveParse::TakeBeyond(int32_t width) {
-    if (block && data != receiveSave.data())
-        CopyOut();
-    if (size_t{static_cast<uint32_t>(point)} + static_cast<size_t>(width) > limit)
-        PastTheEnd(width);
-    const uint8_t* p = data + point;
-    point += width;
-    return p;
-}
+ReceiveParse::ReceiveParse(std::vector<uint8_t> receive) : receiveSave(std::move(receive)) { ReadHeader(); }
 
 void ReceiveParse::ReadHeader() {
     if (receiveSave.size() < static_cast<size_t>(HeaderSize))
@@ -110,8 +33,6 @@ void ReceiveParse::AssignNew(std::span<const uint8_t> frame) {
     receiveSave.assign(total, 0);
     if (!frame.empty())
         std::memcpy(receiveSave.data(), frame.data(), frame.size());
-    LetGo();
-    Owned();
     ReadHeader(); // refuses it
 }
 
@@ -167,8 +88,8 @@ std::string_view ReceiveParse::CheckedView(std::string_view raw) {
 
 int32_t ReceiveParse::BodyRemaining() const {
     int32_t end = length;
-    if (static_cast<size_t>(end) > limit)
-        end = static_cast<int32_t>(limit);
+    if (static_cast<size_t>(end) > receiveSave.size())
+        end = static_cast<int32_t>(receiveSave.size());
     return point >= end ? 0 : end - point;
 }
 

@@ -7,12 +7,6 @@
 // as 0, a missing string as empty). A read beyond that tail, a string with a negative byte count and
 // a list count larger than the body can hold throw FrameReadError: it ends the handler that read,
 // never the connection.
-//
-// A frame either holds its bytes (receiveSave, the tail included) or, as the connection's frames
-// do, reads them where the socket's read put them, in a shared read block it keeps a reference to
-// (View). Such a frame has no tail of its own: the first read that reaches past its body copies it
-// into receiveSave with the tail, and reads go on there. A copy of a frame always holds its bytes.
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -24,8 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/net/ReadBlock.h"
 
 namespace Devozaz {
 
@@ -46,12 +38,6 @@ public:
     explicit ReceiveParse(std::vector<uint8_t> receive);
     // An empty frame to be filled by Assign.
     ReceiveParse() = default;
-    // A copy holds its bytes, whether or not the frame copied reads them in place.
-    ReceiveParse(const ReceiveParse& other) { *this = other; }
-    ReceiveParse& operator=(const ReceiveParse& other);
-    ReceiveParse(ReceiveParse&& other) noexcept { *this = std::move(other); }
-    ReceiveParse& operator=(ReceiveParse&& other) noexcept;
-    ~ReceiveParse() { LetGo(); }
     // Copies one whole frame and appends the zero tail; into reuse when given (its storage is kept,
     // so a frame no larger than one it held before costs no allocation).
     static std::shared_ptr<ReceiveParse> FromFrame(std::span<const uint8_t> frame,
@@ -71,42 +57,13 @@ public:
         uint8_t* h = receiveSave.data();
         std::memcpy(h, frame.data(), frame.size());
         std::memset(h + frame.size(), 0, TailSize);
-        LetGo();
-        data = h;
-        limit = total;
-        loadEnd = h + total;
-        HeaderKnownThere();
+        // The header is known to be there: read without the per-field bounds checks.
+        const auto bodyLength = static_cast<int16_t>(static_cast<uint16_t>((h[0] << 8) | h[1]));
+        protocolID = static_cast<int16_t>(static_cast<uint16_t>((h[2] << 8) | h[3]));
+        userId = static_cast<int32_t>((uint32_t{h[4]} << 24) | (uint32_t{h[5]} << 16) | (uint32_t{h[6]} << 8) | h[7]);
+        length = bodyLength + HeaderSize;
+        point = HeaderSize;
     }
-    // Reads one whole frame (header first, at least a header long) where it lies in in, taking over
-    // one use of it that the caller holds (ReadBlock::Hold) until Release or the next Assign or
-    // View; loadableBytes: the bytes from the frame's start that may be loaded, up to the block's end.
-    // Inline: every frame the connection receives whole in one read is placed this way.
-    void View(std::span<const uint8_t> frame, eng::net::ReadBlock& in, size_t loadableBytes) {
-        LetGo();
-        block = &in;
-        data = frame.data();
-        limit = frame.size();
-        loadEnd = frame.data() + loadableBytes;
-        HeaderKnownThere();
-    }
-    // Lets go of the read block of a frame read in place (its bytes are not read again); a frame
-    // handed back for reuse does so, so that the block can be read into again.
-    void Release() {
-        if (block) {
-            LetGo();
-            data = loadEnd = receiveSave.data();
-            limit = 0;
-        }
-    }
-    // A frame read in place copies its bytes, with the tail, into receiveSave and lets go of the
-    // read block: for a frame kept beyond its dispatch. The read position stays.
-    void OwnBytes();
-    // The frame's bytes, header first (without the tail), wherever they lie.
-    std::span<const uint8_t> Bytes() const {
-        return {data, std::min(limit, static_cast<size_t>(std::max(length, 0)))};
-    }
-    // True while the frame reads its bytes in a read block.
-    bool InPlace() const { return block != nullptr; }
 
     // Back to the start of the body.
     void Reset() { point = HeaderSize; }
@@ -145,7 +102,7 @@ public:
     // cut short is refused on it, where an optional trailing field would have read as 0.
     bool ReadPastBody() const { return point > length; }
 
-    std::vector<uint8_t> receiveSave; // a frame that holds its bytes: the frame followed by its zero tail
+    std::vector<uint8_t> receiveSave; // the frame followed by its zero tail
     int32_t point = HeaderSize;       // read position, an offset into receiveSave
     int32_t length = 0;               // header's body length + 8
     int16_t protocolID = 0;
@@ -155,38 +112,11 @@ private:
     // The bytes of the next field, advancing past them; inline, as every field read takes it.
     const uint8_t* Take(int32_t width) {
         // One compare for both refusals: a negative position reads as 2^31 or more, past any frame.
-        if (size_t{static_cast<uint32_t>(point)} + static_cast<size_t>(width) > limit) [[unlikely]]
-            return TakeBeyond(width);
-        const uint8_t* p = data + point;
+        if (size_t{static_cast<uint32_t>(point)} + static_cast<size_t>(width) > receiveSave.size())
+            PastTheEnd(width);
+        const uint8_t* p = receiveSave.data() + point;
         point += width;
         return p;
-    }
-    // Take past what the frame may read where it lies: a frame read in place is copied out with
-    // its tail (the read block is kept: views into it stay valid while the handler runs) and
-    // taken from there; a read past the tail is refused.
-    [[gnu::noinline]] const uint8_t* TakeBeyond(int32_t width);
-    // The header of a frame whose bytes (at least a header) are in place at data.
-    void HeaderKnownThere() {
-        const uint8_t* h = data;
-        const auto bodyLength = static_cast<int16_t>(static_cast<uint16_t>((h[0] << 8) | h[1]));
-        protocolID = static_cast<int16_t>(static_cast<uint16_t>((h[2] << 8) | h[3]));
-        userId = static_cast<int32_t>((uint32_t{h[4]} << 24) | (uint32_t{h[5]} << 16) | (uint32_t{h[6]} << 8) | h[7]);
-        length = bodyLength + HeaderSize;
-        point = HeaderSize;
-    }
-    // Copies the frame's bytes with the tail into receiveSave and reads from there.
-    void CopyOut();
-    // Reads from receiveSave as it is (a frame that holds its bytes).
-    void Owned() {
-        data = receiveSave.data();
-        limit = receiveSave.size();
-        loadEnd = data + limit;
-    }
-    void LetGo() {
-        if (block) {
-            block->Drop();
-            block = nullptr;
-        }
     }
     // Assign for a frame shorter than a header (refused) or larger than the storage (grown first).
     [[gnu::noinline]] void AssignNew(std::span<const uint8_t> frame);
@@ -214,14 +144,14 @@ private:
         const size_t n = bytes.size();
         if (n == 0)
             return true;
-        const uint8_t* const p = bytes.data();
-        auto load = [p](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)); };
+        const size_t at = static_cast<size_t>(bytes.data() - receiveSave.data());
+        auto load = [p = bytes.data()](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)); };
         auto first = [](__m128i v, size_t count) {
             return static_cast<unsigned>(_mm_movemask_epi8(v)) & ((1u << count) - 1);
         };
         if (n <= 16)
-            return loadEnd - p >= 16 && first(load(0), n) == 0;
-        if (n > AsciiInPlaceMax || static_cast<size_t>(loadEnd - p) < ((n + 15) & ~size_t{15}))
+            return at + 16 <= receiveSave.size() && first(load(0), n) == 0;
+        if (n > AsciiInPlaceMax || at + ((n + 15) & ~size_t{15}) > receiveSave.size())
             return false;
         // Sixty-four bytes at a time, then sixteen, then the last block masked to the string.
         __m128i any = _mm_setzero_si128();
@@ -240,13 +170,6 @@ private:
     std::string_view CheckedView(std::string_view raw);
 
     std::string scrubbed; // getStringView's copy of a string that is not valid UTF-8
-    // Where reads go: the frame's first byte (in receiveSave or in block), the bytes a field may be
-    // taken from (a frame read in place: the frame alone, as no tail follows it there) and the
-    // bytes that may be loaded sixteen at a time (beyond the frame, the rest of its block).
-    const uint8_t* data = nullptr;
-    size_t limit = 0;
-    const uint8_t* loadEnd = nullptr;
-    eng::net::ReadBlock* block = nullptr;
 };
 
 // Decodes bytes as UTF-8, replacing each ill-formed sequence with U+FFFD.

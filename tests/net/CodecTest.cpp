@@ -4,11 +4,9 @@
 #include "src/net/SendPackage.h"
 
 #include "engine/core/Log.h"
-#include "engine/net/ReadBlock.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -30,31 +28,6 @@ Bytes Frame(int16_t id, Bytes body) {
 std::shared_ptr<ReceiveParse> Parse(Bytes body, int16_t id = 20001) {
     Bytes f = Frame(id, std::move(body));
     return ReceiveParse::FromFrame(f);
-}
-
-// How a received frame holds its bytes: a copy with its zero tail, or where it lies in a socket
-// read's block, followed there by bytes that are neither zero nor ASCII (the next frame's) or by the
-// block's end.
-enum class Way { Copied, InPlace, InPlaceAtBlockEnd };
-constexpr Way Ways[] = {Way::Copied, Way::InPlace, Way::InPlaceAtBlockEnd};
-const char* Name(Way w) {
-    return w == Way::Copied ? "copied" : w == Way::InPlace ? "in place" : "in place at the block's end";
-}
-
-// The frame holds the block's only use left: it is freed with the frame.
-std::shared_ptr<ReceiveParse> ParseAs(Way way, Bytes body, int16_t id = 20001) {
-    if (way == Way::Copied)
-        return Parse(std::move(body), id);
-    const Bytes f = Frame(id, std::move(body));
-    eng::net::ReadBlock* block = eng::net::ReadBlock::Make(0);
-    block->bytes = f;
-    if (way == Way::InPlace)
-        block->bytes.insert(block->bytes.end(), 48, 0xFF);
-    auto r = std::make_shared<ReceiveParse>();
-    block->Hold(1);
-    r->View(std::span<const uint8_t>(block->bytes.data(), f.size()), *block, block->bytes.size());
-    block->Drop();
-    return r;
 }
 
 } // namespace
@@ -175,19 +148,16 @@ TEST(ReceiveParseTest, EveryReaderAtTheEndOfABody) {
         {"float", [](ReceiveParse& r) { EXPECT_EQ(r.getFloat(), 0.0f); }, 4},
         {"string", [](ReceiveParse& r) { EXPECT_EQ(r.getString(), ""); }, 2},
     };
-    for (Way way : Ways) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(Name(way));
-            auto r = ParseAs(way, {0x01, 0x02, 0x03});
-            r->point = r->length; // at the end of the body
-            int read = 0;
-            while (read + c.width <= ReceiveParse::TailSize) {
-                c.read(*r);
-                read += c.width;
-            }
-            EXPECT_EQ(r->point, r->length + read) << c.name;
-            EXPECT_THROW(c.read(*r), FrameReadError) << c.name << " after " << read << " bytes of tail";
+    for (const auto& c : cases) {
+        auto r = Parse({0x01, 0x02, 0x03});
+        r->point = r->length; // at the end of the body
+        int read = 0;
+        while (read + c.width <= ReceiveParse::TailSize) {
+            c.read(*r);
+            read += c.width;
         }
+        EXPECT_EQ(r->point, r->length + read) << c.name;
+        EXPECT_THROW(c.read(*r), FrameReadError) << c.name << " after " << read << " bytes of tail";
     }
 }
 
@@ -207,15 +177,13 @@ TEST(ReceiveParseTest, ReadPastBodyTellsAReadIntoTheTail) {
         {"string into the tail", {0x00, 0x03, 'a', 'b'}, [](ReceiveParse& r) { r.getString(); }, true},
         {"empty body, a byte read", {}, [](ReceiveParse& r) { r.getByte(); }, true},
     };
-    for (Way way : Ways) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(Name(way)) + ", " + c.name);
-            auto r = ParseAs(way, c.body);
-            c.read(*r);
-            EXPECT_EQ(r->ReadPastBody(), c.past);
-            r->Reset();
-            EXPECT_FALSE(r->ReadPastBody()) << "back at the start";
-        }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Parse(c.body);
+        c.read(*r);
+        EXPECT_EQ(r->ReadPastBody(), c.past);
+        r->Reset();
+        EXPECT_FALSE(r->ReadPastBody()) << "back at the start";
     }
 }
 
@@ -227,21 +195,18 @@ TEST(ReceiveParseTest, EmptyBodyReadsZeros) {
 }
 
 TEST(ReceiveParseTest, StringRules) {
-    for (Way way : Ways) {
-        SCOPED_TRACE(Name(way));
-        // A count with its top bit set.
-        auto negative = ParseAs(way, {0x80, 0x01, 'a'});
-        EXPECT_THROW(negative->getString(), FrameReadError);
-        // A count that runs into the zero tail reads the zeros, as a short field would.
-        auto intoTail = ParseAs(way, {0x00, 0x04, 'a', 'b'});
-        EXPECT_EQ(intoTail->getString(), std::string("ab\0\0", 4));
-        // A count beyond the tail.
-        auto beyond = ParseAs(way, {0x00, 0x40, 'a'});
-        EXPECT_THROW(beyond->getString(), FrameReadError);
-        // Ill-formed UTF-8 is replaced, never passed on.
-        auto bad = ParseAs(way, {0x00, 0x04, 'a', 0xFF, 0xC3, 'b'});
-        EXPECT_EQ(bad->getString(), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
-    }
+    // A count with its top bit set.
+    auto negative = Parse({0x80, 0x01, 'a'});
+    EXPECT_THROW(negative->getString(), FrameReadError);
+    // A count that runs into the zero tail reads the zeros, as a short field would.
+    auto intoTail = Parse({0x00, 0x04, 'a', 'b'});
+    EXPECT_EQ(intoTail->getString(), std::string("ab\0\0", 4));
+    // A count beyond the tail.
+    auto beyond = Parse({0x00, 0x40, 'a'});
+    EXPECT_THROW(beyond->getString(), FrameReadError);
+    // Ill-formed UTF-8 is replaced, never passed on.
+    auto bad = Parse({0x00, 0x04, 'a', 0xFF, 0xC3, 'b'});
+    EXPECT_EQ(bad->getString(), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
 }
 
 TEST(ReceiveParseTest, TextsReadAsDecodedAtEveryLength) {
@@ -265,13 +230,10 @@ TEST(ReceiveParseTest, TextsReadAsDecodedAtEveryLength) {
                 if (trailer)
                     body.insert(body.end(), {0xC3, 0xA9, 0xFF});
                 const std::string expected = DecodeUtf8(text);
-                for (Way way : Ways) {
-                    auto r = ParseAs(way, body);
-                    EXPECT_EQ(r->getString(), expected) << Name(way) << ", length " << n << ", bad byte at " << bad;
-                    r->Reset();
-                    EXPECT_EQ(std::string(r->getStringView()), expected)
-                        << Name(way) << ", length " << n << ", bad byte at " << bad;
-                }
+                auto r = Parse(body);
+                EXPECT_EQ(r->getString(), expected) << "length " << n << ", bad byte at " << bad;
+                r->Reset();
+                EXPECT_EQ(std::string(r->getStringView()), expected) << "length " << n << ", bad byte at " << bad;
             }
         }
     }
@@ -283,12 +245,10 @@ TEST(ReceiveParseTest, TextsReadAsDecodedAtEveryLength) {
                 body.push_back(static_cast<uint8_t>('a' + k));
             const std::string expected = std::string("abcdefghijklmnopqrstuvwxyz", static_cast<size_t>(held)) +
                                          std::string(static_cast<size_t>(count - held), '\0');
-            for (Way way : Ways) {
-                auto r = ParseAs(way, body);
-                EXPECT_EQ(r->getString(), expected) << Name(way) << ", " << held << " of " << count;
-                r->Reset();
-                EXPECT_EQ(std::string(r->getStringView()), expected) << Name(way) << ", " << held << " of " << count;
-            }
+            auto r = Parse(body);
+            EXPECT_EQ(r->getString(), expected) << held << " of " << count;
+            r->Reset();
+            EXPECT_EQ(std::string(r->getStringView()), expected) << held << " of " << count;
         }
     }
 }
@@ -313,75 +273,21 @@ TEST(ReceiveParseTest, DecodeUtf8ReplacesIllFormedSequences) {
 }
 
 TEST(ReceiveParseTest, CountsAreCheckedAgainstTheBody) {
-    for (Way way : Ways) {
-        SCOPED_TRACE(Name(way));
-        // Body: int count, then 3 bytes of elements.
-        auto r = ParseAs(way, {0x00, 0x00, 0x00, 0x03, 1, 2, 3});
-        int32_t n = r->getInt();
-        EXPECT_EQ(r->CheckCount(n, 1), 3);
-        EXPECT_THROW(r->CheckCount(n, 2), FrameReadError);
-        EXPECT_THROW(r->CheckCount(4), FrameReadError);
-        EXPECT_THROW(r->CheckCount(-1), FrameReadError);
-        EXPECT_THROW(r->CheckCount(int64_t{1} << 40, 1), FrameReadError);
-        EXPECT_EQ(r->CheckCount(0, 100), 0);
+    // Body: int count, then 3 bytes of elements.
+    auto r = Parse({0x00, 0x00, 0x00, 0x03, 1, 2, 3});
+    int32_t n = r->getInt();
+    EXPECT_EQ(r->CheckCount(n, 1), 3);
+    EXPECT_THROW(r->CheckCount(n, 2), FrameReadError);
+    EXPECT_THROW(r->CheckCount(4), FrameReadError);
+    EXPECT_THROW(r->CheckCount(-1), FrameReadError);
+    EXPECT_THROW(r->CheckCount(int64_t{1} << 40, 1), FrameReadError);
+    EXPECT_EQ(r->CheckCount(0, 100), 0);
 
-        // A huge count at the end of a frame: nothing left to hold it, even with the zero tail.
-        auto huge = ParseAs(way, {0x7F, 0xFF, 0xFF, 0xFF});
-        EXPECT_THROW(huge->CheckCount(huge->getInt(), 4), FrameReadError);
-        // Past the end the body holds nothing; a count of 0 read from the tail is fine.
-        EXPECT_EQ(huge->CheckCount(huge->getInt()), 0);
-    }
-}
-
-// A frame read in place reads from its block while it is dispatched; one kept longer, and every
-// copy, holds its own bytes, so that the block can be read into again.
-TEST(ReceiveParseTest, AFrameReadInPlaceLetsGoOfItsBlockAndKeepsWhatItRead) {
-    const Bytes f = Frame(20001, {0x00, 0x02, 'a', 'b', 0x00, 0x00, 0x01, 0x02});
-    eng::net::ReadBlock* block = eng::net::ReadBlock::Make(0);
-    block->bytes = f;
-    block->bytes.resize(f.size() + 64, 0xFF);
-    auto read = [](ReceiveParse& r) {
-        r.Reset();
-        std::string text(r.getStringView());
-        const int32_t first = r.getInt();
-        const int32_t second = r.getInt();
-        return text + ":" + std::to_string(first) + ":" + std::to_string(second);
-    };
-    const std::string whole = "ab:258:0"; // the last int is read from the zero tail
-    ReceiveParse r;
-    block->Hold(1);
-    r.View(std::span<const uint8_t>(block->bytes.data(), f.size()), *block, block->bytes.size());
-    EXPECT_TRUE(r.InPlace());
-    // A read into the tail copies the frame out; a view taken before still reads the block.
-    r.Reset();
-    std::string_view before = r.getStringView();
-    r.getInt();
-    r.getInt();
-    EXPECT_TRUE(r.ReadPastBody());
-    EXPECT_EQ(before, "ab");
-    EXPECT_EQ(before.data(), reinterpret_cast<const char*>(block->bytes.data()) + 10);
-    EXPECT_EQ(read(r), whole);
-
-    ReceiveParse copy(r);
-    ReceiveParse moved(std::move(r));
-    EXPECT_FALSE(copy.InPlace());
-    EXPECT_TRUE(moved.InPlace()) << "a move keeps the use of the block";
-    moved.OwnBytes();
-    EXPECT_FALSE(moved.InPlace());
-    EXPECT_TRUE(block->Alone()) << "every use but the test's let go";
-    std::fill(block->bytes.begin(), block->bytes.end(), uint8_t{0x5A});
-    EXPECT_EQ(read(copy), whole);
-    EXPECT_EQ(read(moved), whole);
-    EXPECT_EQ(Bytes(copy.Bytes().begin(), copy.Bytes().end()), f);
-
-    // Handed back for reuse: lets go at once, and the block is freed with its last use.
-    block->Hold(1);
-    ReceiveParse again;
-    again.View(std::span<const uint8_t>(block->bytes.data(), f.size()), *block, block->bytes.size());
-    EXPECT_FALSE(block->Alone());
-    again.Release();
-    EXPECT_TRUE(block->Alone());
-    block->Drop();
+    // A huge count at the end of a frame: nothing left to hold it, even with the zero tail.
+    auto huge = Parse({0x7F, 0xFF, 0xFF, 0xFF});
+    EXPECT_THROW(huge->CheckCount(huge->getInt(), 4), FrameReadError);
+    // Past the end the body holds nothing; a count of 0 read from the tail is fine.
+    EXPECT_EQ(huge->CheckCount(huge->getInt()), 0);
 }
 
 TEST(ReceiveParseTest, ShorterThanAHeaderIsRefused) {

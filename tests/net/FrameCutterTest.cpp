@@ -3,11 +3,8 @@
 #include "src/net/FrameStream.h"
 #include "src/net/SendPackage.h"
 
-#include "engine/net/ReadBlock.h"
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -242,49 +239,4 @@ TEST(FrameCutterTest, QueueSlotsReadExactlyTheirNewFrameAndARefusalIsForGood) {
         EXPECT_TRUE(w.Refused()) << c.name;
         EXPECT_EQ(q.Size(), 0u) << c.name;
     }
-}
-
-// The connection's way with the socket's read blocks: the frames a read holds whole are read where
-// they lie, one split across two reads is copied. Handed back after their dispatch they let go of
-// the blocks, which can then be read into again; a frame a handler kept copies its bytes first.
-TEST(FrameCutterTest, FramesWholeInAReadAreReadWhereTheyLie) {
-    const std::vector<Bytes> frames = {MakeFrame(20001, 3), MakeFrame(20002, 40), MakeFrame(20003, 10),
-                                       MakeFrame(20004, 0)};
-    const Bytes stream = Concat(frames);
-    // The first read ends inside the third frame's body.
-    const size_t cut = frames[0].size() + frames[1].size() + 12;
-    eng::net::ReadBlock* reads[2] = {eng::net::ReadBlock::Make(0), eng::net::ReadBlock::Make(0)};
-    reads[0]->bytes.assign(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(cut));
-    reads[1]->bytes.assign(stream.begin() + static_cast<std::ptrdiff_t>(cut), stream.end());
-    const size_t sizes[2] = {cut, stream.size() - cut};
-    ReceiveQueue queue;
-    queue.SetLimits(16, 0, 16);
-    FrameWriter writer(queue);
-    FrameCutter cutter(writer);
-    for (int r = 0; r < 2; ++r) {
-        reads[r]->bytes.resize(sizes[r] + 64, 0xFF); // what a later read may leave behind it
-        ASSERT_TRUE(cutter.Feed(std::span<const uint8_t>(reads[r]->bytes.data(), sizes[r]), reads[r]));
-    }
-    writer.Publish();
-    auto giveBack = [](const std::shared_ptr<ReceiveParse>& f) { return FrameStream::GiveBack(f); };
-    ASSERT_EQ(queue.Hold(4, giveBack), 4u);
-    const int lies[] = {0, 0, -1, 1}; // the read each frame lies in, -1 copied
-    for (size_t k = 0; k < frames.size(); ++k) {
-        const ReceiveParse& f = *queue.Held(k);
-        EXPECT_EQ(Bytes(f.Bytes().begin(), f.Bytes().end()), frames[k]) << k;
-        ASSERT_EQ(f.InPlace(), lies[k] >= 0) << k;
-        if (lies[k] >= 0) {
-            const uint8_t* at = reads[lies[k]]->bytes.data();
-            EXPECT_TRUE(f.Bytes().data() >= at && f.Bytes().data() < at + sizes[lies[k]]) << k;
-        }
-    }
-    EXPECT_FALSE(reads[0]->Alone());
-    std::shared_ptr<ReceiveParse> kept = queue.Held(1);
-    queue.Hold(0, giveBack);
-    EXPECT_TRUE(reads[0]->Alone() && reads[1]->Alone()) << "a block stays held by frames handed back";
-    std::fill(reads[0]->bytes.begin(), reads[0]->bytes.end(), uint8_t{0x5A});
-    EXPECT_FALSE(kept->InPlace());
-    EXPECT_EQ(Bytes(kept->Bytes().begin(), kept->Bytes().end()), frames[1]);
-    for (auto* r : reads)
-        r->Drop();
 }

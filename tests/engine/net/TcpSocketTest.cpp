@@ -11,8 +11,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -198,42 +196,4 @@ TEST(ReceiveThreadTest, HandsOverEveryChunkAndReportsHowItEnded) {
         }
         ::close(peer);
     }
-}
-
-// Each read lands in a block that is read into again only once nobody else holds it: a held block
-// keeps its bytes, and while reads are let go of as they come the same block serves them all.
-TEST(ReceiveThreadTest, AReadBlockIsReadIntoAgainOnlyOnceNobodyHoldsIt) {
-    Listener l;
-    auto s = std::make_shared<TcpSocket>();
-    ASSERT_TRUE(s->Connect("127.0.0.1", l.port, 2000ms));
-    int peer = l.Accept();
-    std::mutex m;
-    std::condition_variable arrived;
-    std::vector<ReadBlock*> blocks; // the block of each read
-    ReceiveThread t(s, 16, ReceiveThread::BlockSink([&](std::span<const uint8_t> bytes, ReadBlock& b) {
-                        std::lock_guard lock(m);
-                        if (blocks.empty())
-                            b.Hold(1); // the first read is held by the test
-                        EXPECT_EQ(bytes.size(), 1u);
-                        blocks.push_back(&b);
-                        arrived.notify_all();
-                        return true;
-                    }));
-    const char sent[] = "abcdefg";
-    for (size_t k = 0; k < 7; ++k) {
-        if (k == 6)
-            blocks.front()->Drop(); // let go of the first read
-        ASSERT_EQ(::send(peer, sent + k, 1, 0), 1);
-        std::unique_lock lock(m);
-        ASSERT_TRUE(arrived.wait_for(lock, 15s, [&] { return blocks.size() == k + 1; })) << k;
-        if (k < 6) {
-            EXPECT_EQ(blocks.front()->bytes[0], 'a') << "a held block was read into";
-        }
-    }
-    for (size_t k = 2; k < 6; ++k)
-        EXPECT_EQ(blocks[k], blocks[1]) << "a block nobody held was not read into again";
-    EXPECT_NE(blocks[1], blocks[0]);
-    EXPECT_TRUE(blocks[6] == blocks[0] || blocks[6] == blocks[1]) << "a new block while one was free";
-    t.Stop();
-    ::close(peer);
 }
