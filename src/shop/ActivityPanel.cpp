@@ -39,7 +39,7 @@ std::shared_ptr<ReceiveParse> Reply(int16_t id, void (*handler)(const eng::Objs&
 
 // The frame's storage runs on past its body (a zeroed tail), so a read there does not fail.
 bool CutShort(const ReceiveParse& rp, const char* what) {
-    if (rp.point <= rp.length) return false;
+    if (!rp.ReadPastBody()) return false;
     eng::Log::Error(std::string(what) + " reply cut short: the welfare state stays as it was");
     return true;
 }
