@@ -73,12 +73,14 @@ int64_t ServerClockMs(const nlohmann::json& player) {
 
 RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario& scenario)
     : game(g), section(s.is_object() ? s : nlohmann::json::object()) {
-    // What the scenario answers itself stays the scenario's.
-    answerLogin = !scenario.replies.contains(10001);
-    answerCreate = !scenario.replies.contains(10003);
-    answerEnter = !scenario.replies.contains(10002);
-    answerName = !scenario.replies.contains(10004);
-    answerHeroes = !scenario.replies.contains(10006);
+    // What the scenario answers itself, by a reply or by turns, stays the scenario's: answered by
+    // both, a request would get two replies in an order nobody chose.
+    auto ours = [&scenario](int16_t id) { return !scenario.replies.contains(id) && !scenario.turns.contains(id); };
+    answerLogin = ours(10001);
+    answerCreate = ours(10003);
+    answerEnter = ours(10002);
+    answerName = ours(10004);
+    answerHeroes = ours(10006);
     if (section.contains("accounts") && section["accounts"].is_object()) {
         for (const auto& [user, list] : section["accounts"].items()) {
             if (!list.is_array()) continue;

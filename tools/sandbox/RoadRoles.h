@@ -18,7 +18,7 @@
 //     "player": { "meetId": 0, "level": 1, "teamExp": 0,          fields of every 20002
 //                 "clockAt": 43800 } }                            its server clock: today at
 //                                                                 that second of the day (UTC)
-// The replies the scenario names for these ids are used instead where it names them.
+// The replies or turns the scenario names for these ids are used instead where it names them.
 #include "tools/sandbox/GameServer.h"
 
 #include <nlohmann/json.hpp>
