@@ -94,6 +94,14 @@ int32_t TimeManager::SecondOfDay(DateTime t) {
     return static_cast<int32_t>(ms / 1000);
 }
 
+std::optional<int32_t> TimeManager::ClockSeconds(std::string_view text) {
+    const std::vector<std::string> hm = eng::Split(text, ':');
+    if (hm.size() != 2) return std::nullopt;
+    const std::optional<int32_t> h = eng::ParseInt(hm[0]), m = eng::ParseInt(hm[1]);
+    if (!h || !m) return std::nullopt;
+    return *h * 3600 + *m * 60;
+}
+
 int32_t TimeManager::DayOfYear(DateTime t) {
     auto d = floor<days>(t);
     std::chrono::year_month_day ymd{d};

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,8 @@ public:
 
     // Helpers of the clock: second of the day and day of the year (1 to 366).
     static int32_t SecondOfDay(DateTime t);
+    // A table's clock text "hours:minutes" as seconds of the day; none unless it is two numbers.
+    static std::optional<int32_t> ClockSeconds(std::string_view text);
     static int32_t DayOfYear(DateTime t);
     // A date-time formatted with a pattern of the kind "yyyy-MM-dd HH:mm:ss" (see .cpp).
     static std::string FormatDate(DateTime t, std::string_view pattern);

@@ -47,16 +47,6 @@ constexpr int32_t BossPlate = 3;
 constexpr float ModelScale = 0.4f;
 constexpr float ShadowScale = 2.5f;
 
-// "HH:MM" as seconds of the day.
-std::optional<int32_t> SecondOfDay(std::string_view text) {
-    const std::vector<std::string_view> parts = TableRead::Split(eng::Trim(text), ':');
-    if (parts.size() != 2) return std::nullopt;
-    const std::optional<int32_t> h = TableRead::TryInt(parts[0]);
-    const std::optional<int32_t> m = TableRead::TryInt(parts[1]);
-    if (!h || !m) return std::nullopt;
-    return *h * 3600 + *m * 60;
-}
-
 // Entry bossLevel of a level list of the boss row.
 std::optional<std::string_view> LevelEntry(const std::optional<Row>& boss, std::string_view column) {
     const std::optional<std::string_view> list = TableRead::Cell(boss, column);
@@ -96,7 +86,7 @@ void BossPanel::Init(const eng::Objs&) {
     if (hours) {
         const std::vector<std::string_view> times = TableRead::Split(*hours, ',');
         for (size_t i = 0; i + 1 < times.size(); i += 2) {
-            const std::optional<int32_t> begin = SecondOfDay(times[i]), end = SecondOfDay(times[i + 1]);
+            const std::optional<int32_t> begin = TimeManager::ClockSeconds(times[i]), end = TimeManager::ClockSeconds(times[i + 1]);
             if (!begin || !end) {
                 eng::Log::Warning("world boss open hours: not a time pair \"" + std::string(times[i]) + "," +
                                   std::string(times[i + 1]) + "\"");

@@ -75,12 +75,8 @@ PetInfo Read(ReceiveParse& rp) {
 // The fight starts each day at row 134's "hours:minutes" of server time; a row that does not
 // read counts as passed.
 bool FightStartPassed(std::string_view start) {
-    const std::optional<int32_t> hour = TableRead::TryInt(TableRead::Element(start, ':', 0).value_or(""));
-    const std::optional<int32_t> minute = TableRead::TryInt(TableRead::Element(start, ':', 1).value_or(""));
-    if (!hour || !minute) return true;
-    const int32_t second = TimeManager::SecondOfDay(DevozazTools::ServerNow());
-    const int32_t h = second / 3600, m = second % 3600 / 60;
-    return h > *hour || (h == *hour && m >= *minute);
+    const std::optional<int32_t> at = TimeManager::ClockSeconds(start);
+    return !at || TimeManager::SecondOfDay(DevozazTools::ServerNow()) >= *at;
 }
 
 } // namespace

@@ -57,14 +57,6 @@ void Guarded(int16_t id, F read) {
 double Now() { return eng::Time::realtimeSinceStartupAsDouble(); }
 int32_t WholeNow() { return static_cast<int32_t>(std::floor(Now())); }
 
-// "h:m" as seconds of the day; a piece that is not a number counts as 0.
-int32_t DaySeconds(std::string_view text) {
-    const std::vector<std::string_view> hm = TableRead::Split(text, ':');
-    const int32_t h = TableRead::TryInt(hm[0]).value_or(0);
-    const int32_t m = hm.size() > 1 ? TableRead::TryInt(hm[1]).value_or(0) : 0;
-    return h * 3600 + m * 60;
-}
-
 // The meal windows of the meal configuration: pairs of start and end behind its first three values.
 void ReadEatTimes() {
     ActivityPanel::beginEatTime.clear();
@@ -72,8 +64,8 @@ void ReadEatTimes() {
     const std::optional<std::string_view> value = XmlManager::GetValue(XmlType::constantTemplate, 86, "value", true);
     const std::vector<std::string_view> v = value ? TableRead::Split(*value, ',') : std::vector<std::string_view>{};
     for (size_t k = 0; k + 4 < v.size(); k += 2) {
-        ActivityPanel::beginEatTime.push_back(DaySeconds(v[k + 3]));
-        ActivityPanel::endEatTime.push_back(DaySeconds(v[k + 4]));
+        ActivityPanel::beginEatTime.push_back(TimeManager::ClockSeconds(v[k + 3]).value_or(0));
+        ActivityPanel::endEatTime.push_back(TimeManager::ClockSeconds(v[k + 4]).value_or(0));
     }
 }
 

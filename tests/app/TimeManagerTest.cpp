@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -271,6 +273,14 @@ TEST(TimeManagerTexts, ListToString) {
     EXPECT_EQ(TimeManager::ListToString({"a", "b", "c"}), "a+b+c");
     EXPECT_EQ(TimeManager::ListToString({"a"}), "a");
     EXPECT_EQ(TimeManager::ListToString({}), "");
+}
+
+TEST(TimeManagerTexts, ClockSecondsReadsHoursAndMinutesOrNothing) {
+    const std::pair<const char*, std::optional<int32_t>> cases[] = {
+        {"20:00", 72000}, {"0:05", 300}, {" 12:30 ", 45000}, {"12", std::nullopt},
+        {"12:", std::nullopt}, {"a:30", std::nullopt}, {"1:2:3", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [text, seconds] : cases) EXPECT_EQ(TimeManager::ClockSeconds(text), seconds) << text;
 }
 
 } // namespace
