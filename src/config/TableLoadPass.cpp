@@ -8,6 +8,18 @@
 
 namespace Devozaz {
 
+namespace {
+
+// What a table's parse gave, told in its step; true when the table was stored.
+bool Describe(TableLoadStep& s, const TableParseResult& r) {
+    s.rejected = !r.ok();
+    s.rows = r.rows;
+    s.error = r.error;
+    return r.ok();
+}
+
+} // namespace
+
 bool TableLoadPass::Open(std::span<const uint8_t> file) {
     if (!archive.Open(file)) {
         error = archive.Error();
@@ -85,10 +97,7 @@ bool TableLoadPass::Continue(size_t rowBudget, TableLoadStep& s) {
     TableParseResult r = table->Finish();
     table.reset();
     s = std::move(current);
-    s.rejected = !r.ok();
-    s.rows = r.rows;
-    s.error = r.error;
-    if (r.ok()) {
+    if (Describe(s, r)) {
         ++stored;
     }
     return true;
@@ -131,11 +140,7 @@ bool TableLoadPass::Step(TableLoadStep* step, size_t rowBudget) {
         return true;
     }
     if (rowBudget == kWholeEntries) {
-        TableParseResult r = XmlManager::ParseXmlInPlace(rule.type, entry.text);
-        s.rejected = !r.ok();
-        s.rows = r.rows;
-        s.error = r.error;
-        if (r.ok()) {
+        if (Describe(s, XmlManager::ParseXmlInPlace(rule.type, entry.text))) {
             ++stored;
         }
         return true;
