@@ -1,7 +1,8 @@
 #pragma once
-// The data holders of the other features, as far as the player data model needs them: their
-// message ids and the state the player record reads (the worn suit, the homeland's building
-// spots). Each feature grows its own holder and registers its handlers in InitNetWork.
+// The data holders of the other features, as far as the built pieces need them: their message
+// ids and the state the player record and the main screen read (the worn suit, the homeland's
+// building spots, the city war's window). Each feature grows its own holder and registers its
+// handlers in InitNetWork.
 #include "src/data/BoilingDataManager.h"
 #include "src/data/CelebrithDataManager.h"
 #include "src/data/DataManagerInterface.h"
@@ -21,9 +22,17 @@ namespace Devozaz {
 class BattleData;
 enum class BattleCheckType : int32_t;
 
+// The last purchase the server confirmed, as it reported it for the attribution and analytics.
 class VipDataManager : public DataManagerInterface {
 public:
-    void InitNetWork() override {}
+    static constexpr int16_t SM_VIP_PAY_SUCCESS = 27213;
+    std::string currency;
+    std::string money; // a decimal number, as sent
+    int32_t vipShopTemplateId = 0;
+
+    void InitNetWork() override;
+    // Keeps the three values and reports the purchase to the account SDK.
+    void PaySuccessStat(const eng::Objs& objs);
 };
 
 class SuitDataManager : public DataManagerInterface {
@@ -42,9 +51,31 @@ public:
     std::shared_ptr<SuitData> GetCurrentSuit() const;
 };
 
+// The city war's time window and the pushes of the war that the sea map will read; until the sea
+// map is built only the window is kept.
 class CityDataManager : public DataManagerInterface {
 public:
-    void InitNetWork() override {}
+    static constexpr int16_t SM_CITY_GUILD_SCORE_RANK = 29036;
+    static constexpr int16_t SM_CITY_PLAYER_SCORE_RANK = 29037;
+    static constexpr int16_t SM_CITY_WAR_DATA_NEW = 29038;
+    static constexpr int16_t SM_CITY_WAR_FIELD_DATA_NEW = 29039;
+    static constexpr int16_t SM_CITY_WAR_TIME = 29040;
+    static constexpr int16_t SM_CITY_BATTLE_RECORD_INIT = 29041;
+    // The war runs from the start (inclusive) to the end (exclusive), server epoch seconds.
+    int32_t tCityWarStartTime = 0;
+    int32_t tCityWarEndTime = 0;
+
+    void InitNetWork() override;
+    // All cities and the player's war state; the war window follows the cities.
+    void SmCityWarData(const eng::Objs& objs);
+    // The fields of the city entered last.
+    void SmCityWarFieldData(const eng::Objs& objs);
+    void SmCityGuildScoreRank(const eng::Objs& objs);
+    void SmCityPlayerScoreRank(const eng::Objs& objs);
+    // The war window alone.
+    void SmCityWarTime(const eng::Objs& objs);
+    // The whole battle-record log.
+    void SmCityBattleRecordInit(const eng::Objs& objs);
 };
 
 class EquipDataManager : public DataManagerInterface {
@@ -69,10 +100,14 @@ public:
     void ReadTimes(ReceiveParse& rp);
 };
 
+// The chat log the server sends after the world's entry: its lines go to the chat store as live
+// chat lines do.
 class ChatDataManager : public DataManagerInterface {
 public:
     int16_t SM_CHAT_LOG = 25003;
-    void InitNetWork() override {}
+    void InitNetWork() override;
+    // A count, then that many chat lines; nothing is stored unless every line reads.
+    void SmChatLog(const eng::Objs& objs);
 };
 
 class FriendDataManager : public DataManagerInterface {
@@ -118,7 +153,31 @@ public:
     // The cross server as the last 31001 named it; empty before any.
     std::string crossIp;
     int32_t crossPort = 0;
-    void InitNetWork() override {}
+    static constexpr int16_t SM_CROSS_LEAVE = 31003;
+    static constexpr int16_t SM_CROSS_TEAM_CREATE = 31004;
+    static constexpr int16_t SM_CROSS_TEAM_ENTER_REQUEST = 31005;
+    static constexpr int16_t SM_CROSS_TEAM_LEAVE = 31006;
+    static constexpr int16_t SM_CROSS_TEAM_ENTER = 31010;
+    static constexpr int16_t SM_CROSS_TEAM_INVITATION = 31011;
+    static constexpr int16_t SM_CROSS_TEAM_INVITATION_ANSWER = 31012;
+    static constexpr int16_t SM_CROSS_MOVEMENT_UPDATE = 31013;
+    static constexpr int16_t SM_CROSS_TEAM_INFO_UPDATE = 31014;
+    static constexpr int16_t SM_CROSS_STAGE_CHANGE = 31017;
+    static constexpr int16_t SM_CROSS_NEW_PLAYER_ENTER = 31018;
+    void InitNetWork() override;
+    // The pushes of the cross server's room. The room is not built: each push is read whole (a
+    // body cut short is logged) and nothing is kept.
+    void LeaveCross_bak(const eng::Objs& objs);
+    void CreateTeam_bak(const eng::Objs& objs);
+    void RequestEnterTeam_bak(const eng::Objs& objs);
+    void LeaveTeam_bak(const eng::Objs& objs);
+    void EnterTeam_bak(const eng::Objs& objs);
+    void InvitationTeam_bak(const eng::Objs& objs);
+    void InvitationTeamAnswer_bak(const eng::Objs& objs);
+    void UpdateMovement_bak(const eng::Objs& objs);
+    void UpdateTeamTroop_bak(const eng::Objs& objs);
+    void StageChange_bak(const eng::Objs& objs);
+    void NewPlayerEnter_bak(const eng::Objs& objs);
     // Asks the game server for the cross server (31001), awaited with the waiting indicator.
     void Msg_TryEnterCross();
     // The cross server's address and port.

@@ -14,14 +14,11 @@
 namespace Devozaz {
 namespace {
 
+using holder::WithinBody;
+
 // Bytes of one suit entry and of one building spot.
 constexpr int32_t SuitBytes = 10;
 constexpr int32_t PointBytes = 21;
-
-// Throws FrameReadError for a field read from the zero tail behind the body.
-void WithinBody(const ReceiveParse& rp) {
-    if (rp.ReadPastBody()) throw FrameReadError("the message runs past the body");
-}
 
 void ReadSuits(ReceiveParse& rp, std::vector<std::shared_ptr<SuitData>>& list) {
     std::vector<SuitData> read(static_cast<size_t>(rp.CheckCount(rp.getByte(), SuitBytes)));

@@ -23,6 +23,12 @@ void Register(int32_t id, T* holder, void (T::*method)(const eng::Objs&)) {
     net->AddEvent(id, eng::Handler(holder, method), true);
 }
 
+// Throws FrameReadError once a field was read from the zero tail behind the body: a push the
+// holder keeps is read whole or not at all.
+inline void WithinBody(const ReceiveParse& rp) {
+    if (rp.ReadPastBody()) throw FrameReadError("the message runs past the body");
+}
+
 // Reads the message at the head of the receive queue; a body that breaks its layout is logged
 // and leaves the holder as it was.
 template <class F>

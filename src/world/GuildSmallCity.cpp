@@ -1,12 +1,14 @@
 #include "src/world/GuildSmallCity.h"
 
-#include "src/app/NotBuilt.h"
+#include "src/app/TimeManager.h"
+#include "src/data/UserDataManager.h"
 
 namespace Devozaz {
 
 void GuildSmallCity::IfStartFight() {
-    NotBuilt("GuildSmallCity.IfStartFight");
-    iFighting = false;
+    const CityDataManager& city = *UserDataManager::Instance().mCityDataManager;
+    const int32_t now = TimeManager::GetEpochSyn();
+    iFighting = city.tCityWarStartTime <= now && now < city.tCityWarEndTime;
 }
 
 } // namespace Devozaz
