@@ -81,6 +81,7 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
     answerEnter = ours(10002);
     answerName = ours(10004);
     answerHeroes = ours(10006);
+    if (section.contains("afterEnter")) afterEnter = ParseSteps(section["afterEnter"], "roles.afterEnter");
     if (section.contains("accounts") && section["accounts"].is_object()) {
         for (const auto& [user, list] : section["accounts"].items()) {
             if (!list.is_array()) continue;
@@ -251,7 +252,11 @@ void RoadRoles::Handle(const ReceivedFrame& frame) {
             std::lock_guard lock(mutex);
             enteredOf[frame.connection] = chosen; // the hero list is this role's
         }
-        if (answerEnter) game.Push(WriteStep(20002, PlayerBody(chosen)));
+        if (answerEnter) {
+            std::vector<Step> steps{WriteStep(20002, PlayerBody(chosen))};
+            steps.insert(steps.end(), afterEnter.begin(), afterEnter.end());
+            game.Push(steps);
+        }
         break;
     }
     case 10004: {

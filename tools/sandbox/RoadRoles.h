@@ -16,8 +16,11 @@
 //     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
 //                              "looks": [0, 0, 0]}, ... ] },
 //     "player": { "meetId": 0, "level": 1, "teamExp": 0,          fields of every 20002
-//                 "clockAt": 43800 } }                            its server clock: today at
+//                 "clockAt": 43800 },                             its server clock: today at
 //                                                                 that second of the day (UTC)
+//     "afterEnter": [ step, ... ] }                               written right behind every
+//                                                                 20002, as the pushes a server
+//                                                                 sends on the world's entry
 // The replies or turns the scenario names for these ids are used instead where it names them.
 #include "tools/sandbox/GameServer.h"
 
@@ -74,6 +77,7 @@ private:
 
     GameServer& game;
     nlohmann::json section;
+    std::vector<Step> afterEnter;
     bool answerLogin = true, answerCreate = true, answerEnter = true, answerName = true, answerHeroes = true;
 
     mutable std::mutex mutex;
