@@ -119,6 +119,13 @@ std::vector<MeetPlayerItemData> ReadApplicants(ReceiveParse& rp) {
     return list;
 }
 
+// The role is one of the members and its post holds the right.
+bool OwnPostMay(const PlayerData& p, MeetIni::WatchType right) {
+    const MeetPlayerItemData* self = p.meetData->seachByPlayerId(p.id);
+    if (!self || self->postLevel < 1 || self->postLevel > 4) return false;
+    return DevozazTools::IsGuildFunctionOpen(static_cast<MeetIni::MeetPlayerType>(self->postLevel), right);
+}
+
 } // namespace
 
 void GameUIGrp_Meet::GetMeetInfo(const eng::Handler& call) {
@@ -166,11 +173,7 @@ void GameUIGrp_Meet::Net24003_CallBack(const eng::Objs&) {
 
 void GameUIGrp_Meet::CallBack_GetData(const eng::Objs&) {
     PlayerData* p = NetData::playerData.get();
-    if (!p) return;
-    const MeetPlayerItemData* self = p->meetData->seachByPlayerId(p->id);
-    if (!self || self->postLevel < 1 || self->postLevel > 4) return;
-    if (!DevozazTools::IsGuildFunctionOpen(static_cast<MeetIni::MeetPlayerType>(self->postLevel), MeetIni::WatchType::CheckApply))
-        return;
+    if (!p || !OwnPostMay(*p, MeetIni::WatchType::CheckApply)) return;
     SendPackage(SM_SEND_14009_PROTOCOL).Send(SM_REC_24004_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24004_CallBack), true);
 }
 
@@ -194,6 +197,11 @@ void GameUIGrp_Meet::UpdateRedPoint() {
     PlayerData* p = NetData::playerData.get();
     MeetManager::RedPoint = p && !p->meetData->applyInfolist.empty();
     RootMeetMain::RefreshRed();
+}
+
+bool GameUIGrp_Meet::GetCanLevelUpBuilding() {
+    const PlayerData* p = NetData::playerData.get();
+    return p && OwnPostMay(*p, MeetIni::WatchType::LevelUpMeet);
 }
 
 void GameUIGrp_Meet::ButtonOpen() { NotBuilt("GameUIGrp_Meet.ButtonOpen"); }

@@ -26,6 +26,8 @@ public:
     static void Net24004_CallBack(const eng::Objs& objs);
     // The application red dot follows the applicant list.
     static void UpdateRedPoint();
+    // The role is one of the guild's members and its post may raise the guild's buildings.
+    static bool GetCanLevelUpBuilding();
     // Opens the guild window (for a member it goes on to the guild hall).
     static void ButtonOpen();
 

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/NotBuilt.h"
+#include "src/app/TimeManager.h"
+#include "src/data/FeatureDataManagers.h"
 #include "src/data/UserDataManager.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -17,6 +19,9 @@ namespace {
 // Bytes of the smallest member record of the battle page, and of one of its heroes.
 constexpr int32_t MemberBytes = 24;
 constexpr int32_t HeroBytes = 8;
+
+// Strictly inside the window.
+bool Within(int32_t now, int32_t start, int32_t end) { return start < now && now < end; }
 
 // The battle page's member records belong to the window, which is not built: they are read past.
 void SkipMembers(ReceiveParse& rp) {
@@ -80,6 +85,14 @@ void GuildArenaPanel::RefreshInfo(const eng::Objs&) {
     DevozazTools::SetRes(ResType::Horn, horns, true);
     nowState = state;
     chooseType = chosen;
+}
+
+bool GuildArenaPanel::CanShowRed() {
+    const GuildWorldDataManager& times = *UserDataManager::Instance().mGuildWorldDataManager;
+    const int32_t now = TimeManager::GetEpochSyn();
+    const bool fighting = Within(now, times.tTroopStartTime, times.tTroopEndTime) ||
+                          Within(now, times.tBattleStartTime, times.tBattleEndTime);
+    return (fighting && nowState > 1) || (Within(now, times.tMatchStartTime, times.tMatchEndTime) && nowState != 1);
 }
 
 } // namespace Devozaz

@@ -16,6 +16,9 @@ public:
     // Asks for the arena's state (18700, reply 28700).
     static void AskInfo();
     static void RefreshInfo(const eng::Objs& objs);
+    // The arena wants the player: the troops or battle phase runs while the guild is in it, or
+    // the sign-up runs while the guild has not signed up.
+    static bool CanShowRed();
 
     // 0 no contest, 1 signed up, 2 troops, 3 battle: as the last 28700 gave it.
     static inline uint8_t nowState = 0;

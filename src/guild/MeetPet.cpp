@@ -19,6 +19,8 @@
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
 #include "src/data/UserDataManager.h"
+#include "src/guild/MeetPetTaskReward.h"
+#include "src/guild/RootMeetMain.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -114,6 +116,8 @@ void MeetPet::Net24020_CallBack(const eng::Objs&) {
     }
     eng::Handler call = std::exchange(CallBackGetInfo, eng::Handler());
     call({});
+    MeetPetTaskReward::Refresh();
+    RootMeetMain::RefreshRed();
 }
 
 void MeetPet::OnFightHandle() {

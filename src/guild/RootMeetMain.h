@@ -3,6 +3,7 @@
 // guild task state from the task info reply.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Handler.h"
 
@@ -31,10 +32,19 @@ public:
     static void RequestData();
     // The task state: redraws and tasks done today, and the taken task or the three offered.
     static void Net24030_CallBack(const eng::Objs& objs);
-    // Whether the guild button shows a red dot: so far only for applications waiting.
+    // Whether the main screen's guild button shows a red dot: applications or a guild task to
+    // hand in, no prayer today, the guild shop not seen today, a building the post may raise
+    // and the funds cover, the guild pet, or the guild arena.
     static bool MeetMainRedPoint();
-    // Recomputes the hall's red points (the hall is a stand-in: none to recompute yet).
+    // Recomputes the hall's red points that outlive the hall (the guild pet's), then the main
+    // screen's guild dot.
     static void RefreshRed();
+    // The settings key of the day of the month the player last opened the guild shop.
+    static std::string ShopSeenKey(int32_t playerId);
+
+    // The guild pet wants the player: food to give while it is fed, a fight left while it may be
+    // fought, or a pet task reward to claim; as RefreshRed last decided.
+    static inline bool petRed = false;
 
     // The guild task state as the last 24030 gave it.
     static inline MeetTaskState task;

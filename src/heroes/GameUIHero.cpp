@@ -238,6 +238,8 @@ void GameUIHero::CheckUpHero() {
 
 void GameUIHero::RefreshTitleRed(bool b) { titleRed = b; }
 
+void GameUIHero::RefreshFasionRed(bool b) { fasionRed = b; }
+
 void GameUIHero::ButtonOpen(const std::shared_ptr<HeroData>& data, int32_t page) {
     lastHero = data;
     lastPage = page;

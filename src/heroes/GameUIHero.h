@@ -37,6 +37,9 @@ public:
     // Shows or hides the window's title-effect marker; the stand-in keeps the state for the window.
     static void RefreshTitleRed(bool b);
     static inline bool titleRed = false;
+    // Shows or hides the fashion button's mark; the stand-in keeps the state for the window.
+    static void RefreshFasionRed(bool b);
+    static inline bool fasionRed = false;
     // Opens the window on that hero and tab page.
     static void ButtonOpen(const std::shared_ptr<HeroData>& data, int32_t page);
     // What the window was last asked to open on: the hero (null: its default) and the page, -1 for none.

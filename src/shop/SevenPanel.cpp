@@ -35,22 +35,23 @@ int32_t CountOf(const std::vector<int32_t>& counts, int32_t day) {
     return day >= 1 && day <= static_cast<int32_t>(counts.size()) ? counts[static_cast<size_t>(day - 1)] : 0;
 }
 
-// The window's day dots are not built; the main screen's dot is lit by any day up to the current
-// one with something to claim or buy.
-void MainScreenRed() {
-    GameUIMain* m = GameUIMain::instance();
-    eng::GameObject* red = m && m->kaiFuHuoDong ? m->kaiFuHuoDong->FindChild("Red") : nullptr;
-    if (!red) return;
+// Each day up to the current one (and within the quest table) is lit by something to claim or
+// buy; the main screen's dot by any lit day.
+void DecideDots() {
+    SevenPanel::dayRed.fill(false);
     const PlayerData* player = NetData::playerData.get();
     const Table* quests = XmlManager::GetTable(XmlType::sevenRewardQuestTemplate);
-    bool any = false;
     const int32_t days = quests ? static_cast<int32_t>(quests->size()) : 0;
-    for (int32_t d = 1; d <= SevenPanel::nowDay && d <= days && !any; ++d) {
+    bool any = false;
+    for (int32_t d = 1; d <= SevenPanel::nowDay && d <= days && d <= SevenPanel::Days; ++d) {
         const std::optional<std::string_view> arg = TableRead::Cell(quests->Get(d), "arg");
-        any = (player && arg && QuestToClaim(*player, *arg)) || CountOf(SevenPanel::canBuyNum, d) > 0 ||
-              CountOf(SevenPanel::canReceiveNum, d) > 0;
+        const bool lit = (player && arg && QuestToClaim(*player, *arg)) || CountOf(SevenPanel::canBuyNum, d) > 0 ||
+                         CountOf(SevenPanel::canReceiveNum, d) > 0;
+        SevenPanel::dayRed[static_cast<size_t>(d - 1)] = lit;
+        any = any || lit;
     }
-    red->SetActive(any);
+    GameUIMain* m = GameUIMain::instance();
+    if (eng::GameObject* red = m && m->kaiFuHuoDong ? m->kaiFuHuoDong->FindChild("Red") : nullptr) red->SetActive(any);
 }
 
 } // namespace
@@ -88,7 +89,7 @@ void SevenPanel::InfoRefresh(const eng::Objs&) {
         if (m->kaiFuHuoDong) m->kaiFuHuoDong->SetActive(nowDay != 0);
     if (nowDay != 0) {
         Refresh();
-        MainScreenRed();
+        DecideDots();
     }
 }
 
@@ -100,14 +101,16 @@ void SevenPanel::ButtonOpen() {
 bool SevenPanel::IsShow() { return shown; }
 
 void SevenPanel::Refresh() {
-    NotBuilt("SevenPanel.Refresh");
     ++refreshCalls;
+    if (!IsShow()) return;
+    NotBuilt("SevenPanel.Refresh");
 }
 
 void SevenPanel::RefreshRed() {
+    // The day dots are drawn by the window, which is not built; their verdicts are kept for it.
     NotBuilt("SevenPanel.RefreshRed");
     ++refreshRedCalls;
-    MainScreenRed();
+    DecideDots();
 }
 
 } // namespace Devozaz

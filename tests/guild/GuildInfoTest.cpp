@@ -175,7 +175,7 @@ TEST_F(GuildInfoTest, TheApplicantsReplaceTheListAndDriveTheDot) {
     EXPECT_EQ(Meet().applyInfolist[1].fightPower, 900);
     EXPECT_TRUE(Meet().applyInfolist[1].online);
     EXPECT_EQ(Meet().applyInfolist[1].postLevel, 0) << "an applicant holds no post";
-    EXPECT_TRUE(RootMeetMain::MeetMainRedPoint());
+    EXPECT_TRUE(MeetManager::RedPoint);
 
     Body shortList(GameUIGrp_Meet::SM_REC_24004_PROTOCOL);
     shortList.Short(1).Int(13).Byte(1).Str("Cy").Byte(12).Int(10003).Byte(1).Int(900); // the country missing
@@ -185,7 +185,7 @@ TEST_F(GuildInfoTest, TheApplicantsReplaceTheListAndDriveTheDot) {
 
     AnswerApplicants(Applicants({}));
     EXPECT_TRUE(Meet().applyInfolist.empty());
-    EXPECT_FALSE(RootMeetMain::MeetMainRedPoint()) << "no applicant left: the dot goes out";
+    EXPECT_FALSE(MeetManager::RedPoint) << "no applicant left: the application's part of the dot goes out";
 }
 
 // Over a real connection, as at the world's entry: the guild info's callback asks for the

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
+#include "src/app/NotBuilt.h"
 #include "src/app/TimeManager.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
@@ -162,15 +163,16 @@ TEST_F(WelfareOnTheMainScreenTest, TheSevenDayDotCountsTheDaysUpToTheCurrentOne)
         std::vector<std::pair<int, int>> counts;
         std::pair<int32_t, int32_t> quest; // id and state, 0 for none
         bool red;
+        int litDay; // the one day whose dot is lit, 0 for none
     };
     const Case cases[] = {
-        {"nothing left", none, {0, 0}, false},
-        {"a purchase left on day 2", with(2, {1, 0}), {0, 0}, true},
-        {"a gift left on day 3", with(3, {0, 1}), {0, 0}, true},
-        {"a purchase left on day 4, not come yet", with(4, {1, 1}), {0, 0}, false},
-        {"a finished quest of day 1's second tab", none, {103, 1}, true},
-        {"a claimed quest of day 1", none, {101, 2}, false},
-        {"a finished quest of day 5", none, {501, 1}, false},
+        {"nothing left", none, {0, 0}, false, 0},
+        {"a purchase left on day 2", with(2, {1, 0}), {0, 0}, true, 2},
+        {"a gift left on day 3", with(3, {0, 1}), {0, 0}, true, 3},
+        {"a purchase left on day 4, not come yet", with(4, {1, 1}), {0, 0}, false, 0},
+        {"a finished quest of day 1's second tab", none, {103, 1}, true, 1},
+        {"a claimed quest of day 1", none, {101, 2}, false, 0},
+        {"a finished quest of day 5", none, {501, 1}, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,9 +183,25 @@ TEST_F(WelfareOnTheMainScreenTest, TheSevenDayDotCountsTheDaysUpToTheCurrentOne)
         SevenPanel::GetSevenInfo();
         ASSERT_TRUE(StepUntil([&] { return net->WaitingReplies(26020) == 0; }));
         EXPECT_EQ(Active("RootTopLeft/Grid2/kaifuhuodong/Red"), c.red);
+        for (int d = 1; d <= SevenPanel::Days; ++d)
+            EXPECT_EQ(SevenPanel::dayRed[static_cast<size_t>(d - 1)], d == c.litDay) << "day " << d;
         net->DisConnect(NetWorkManager::DisConnectSilent);
         box.reset();
     }
+}
+
+// The window is not built: refreshing it while hidden has nothing to redraw and says nothing;
+// a shown one is the stand-in's to name.
+TEST_F(WelfareOnTheMainScreenTest, OnlyAShownSevenDayWindowIsRedrawn) {
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        ResetNotBuilt();
+        eng::LogCapture log;
+        SevenPanel::shown = shown;
+        SevenPanel::Refresh();
+        EXPECT_EQ(log.Count("not built: SevenPanel.Refresh"), shown ? 1u : 0u);
+    }
+    SevenPanel::shown = false;
 }
 
 TEST_F(WelfareOnTheMainScreenTest, ASevenDayStateCutShortChangesNothing) {

@@ -36,9 +36,15 @@
 #include "src/data/UserDataManager.h"
 #include "src/devtools/Check.h"
 #include "src/devtools/VersionViewScreen.h"
+#include "src/heroes/FasionPanel.h"
+#include "src/heroes/GameUIHero.h"
 #include "src/heroes/GameUILookHero.h"
+#include "src/guild/GuildArenaPanel.h"
+#include "src/guild/MeetManager.h"
 #include "src/guild/MeetPet.h"
+#include "src/guild/MeetPetTaskReward.h"
 #include "src/guild/RootMeetMain.h"
+#include "src/shop/SevenPanel.h"
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUIStoneBox.h"
 #include "src/items/ItemControl.h"
@@ -135,6 +141,13 @@ void ResetShell() {
     GameUIStoneBox::saveData.clear();
     MeetPet::CallBackGetInfo = {};
     RootMeetMain::task = {};
+    RootMeetMain::petRed = false;
+    MeetManager::RedPoint = false;
+    MeetPetTaskReward::killRed = MeetPetTaskReward::hitRed = false;
+    GuildArenaPanel::nowState = 0;
+    SevenPanel::dayRed = {};
+    FasionPanel::pieceRed.clear();
+    GameUIHero::fasionRed = false;
 }
 
 void ResetNetAndData() {
