@@ -24,14 +24,22 @@ std::unordered_map<std::type_index, uint8_t>& ClassNoSteps() {
     return *known;
 }
 
+[[gnu::cold, gnu::noinline]] void LogHookFailure(const Component* c, const char* hook, const char* what) {
+    if (what)
+        Log::Error(std::string(hook) + " of '" + c->name() + "' failed: " + what);
+    else
+        Log::Error(std::string(hook) + " of '" + c->name() + "' failed");
+}
+
+// Inlined into the walks that call a hook of each component: only the failure is out of line.
 template <class F>
-void Guarded(Component* c, const char* hook, F&& call) {
+[[gnu::always_inline]] inline void Guarded(Component* c, const char* hook, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string(hook) + " of '" + c->name() + "' failed: " + e.what());
+        LogHookFailure(c, hook, e.what());
     } catch (...) {
-        Log::Error(std::string(hook) + " of '" + c->name() + "' failed");
+        LogHookFailure(c, hook, nullptr);
     }
 }
 
@@ -78,6 +86,7 @@ void World::Shutdown() {
     FreeBuried();
     roots_.clear();
     components_.clear();
+    componentHoles_ = 0;
     updates_.entries.clear();
     lateUpdates_.entries.clear();
 }
@@ -97,7 +106,7 @@ bool World::TickToNextDue() {
     // no time runs for it only when that frame would do something else besides: a condition that
     // holds now resumes at this instant, as it would have in the frame the wait's start brings.
     if (!now && (r.fresh || t.fresh))
-        now = !scenes_->pending.empty() || routines_->WouldResumeNow(clock_);
+        now = !scenes_->pending.empty() || (r.settled && routines_->WouldResumeNow(clock_));
     double at = clock_.time;
     if (!now) {
         if (r.nextDue < 0 && t.nextDue < 0)
@@ -126,7 +135,9 @@ void World::RunFrame() {
     routines_->ResumeEndOfFrame(clock_);
     if (!destroyQueue_.empty())
         RunDestroys();
-    if (componentsDirty_)
+    // The list is closed up only once holes make up half of it: a battle leaves one hole per cast,
+    // and a walk that skips holes costs less than closing the list up after each.
+    if (componentHoles_ > kCompactHoles && componentHoles_ * 2 > components_.size())
         Compact();
     if (!componentSweep_.empty() || !buriedObjects_.empty())
         FreeBuried();
@@ -201,7 +212,7 @@ void World::UnregisterComponent(Component* c) {
         components_[static_cast<size_t>(c->worldIndex_)] == c)
         components_[static_cast<size_t>(c->worldIndex_)] = nullptr;
     c->worldIndex_ = -1;
-    componentsDirty_ = true;
+    ++componentHoles_;
     SyncSteps(c);
 }
 
@@ -411,6 +422,10 @@ void World::RunUpdates(bool late) {
 }
 
 void World::SyncSteps(Component* c) {
+    // A class known to have neither step is in no list and never will be: most components of a
+    // battle (casts) are of such classes.
+    if (c->noSteps_ == (kUpdateStep | kLateUpdateStep) && c->steps_ == 0)
+        return;
     bool live = c->started_ && c->enabledState_ && !c->dying_ && c->worldIndex_ >= 0;
     SyncStep(updates_, kUpdateStep, c, live);
     SyncStep(lateUpdates_, kLateUpdateStep, c, live);
@@ -459,7 +474,7 @@ void World::RunDestroys() {
 }
 
 void World::Compact() {
-    if (!componentsDirty_)
+    if (componentHoles_ == 0)
         return;
     size_t out = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -469,7 +484,7 @@ void World::Compact() {
         }
     }
     components_.resize(out);
-    componentsDirty_ = false;
+    componentHoles_ = 0;
 }
 
 } // namespace eng

@@ -137,7 +137,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> buriedObjects_;
     std::vector<Ref<GameObject>> componentSweep_;
     size_t objectCount_ = 0;
-    bool componentsDirty_ = false;
+    size_t componentHoles_ = 0; // entries of components_ left null by components gone
+    static constexpr size_t kCompactHoles = 64;
     bool inFrame_ = false;
     bool shuttingDown_ = false;
 };

@@ -78,13 +78,37 @@ constexpr size_t kGrain = 64;
 constexpr size_t kClasses = 16;
 constexpr size_t kKeep = 256;
 
+// A kept block holds the link to the next kept block of its size in its first bytes.
+struct FreeBlock {
+    FreeBlock* next;
+};
+
 struct FramePool {
-    std::vector<void*> free[kClasses];
-    FramePool() {
-        for (auto& list : free)
-            list.reserve(kKeep); // so that keeping a block never allocates
-    }
+    FreeBlock* head[kClasses] = {};
+    size_t count[kClasses] = {};
     ~FramePool();
+
+    // The block of class c (1 .. kClasses) kept last, or null when none is kept.
+    void* Take(size_t c) {
+        FreeBlock* block = head[c - 1];
+        if (!block)
+            return nullptr;
+        ASAN_UNPOISON_MEMORY_REGION(block, c * kGrain);
+        head[c - 1] = block->next;
+        --count[c - 1];
+        return block;
+    }
+    // Keeps frame as a free block of class c; false when kKeep blocks of the class are kept.
+    bool Keep(void* frame, size_t c) {
+        if (count[c - 1] >= kKeep)
+            return false;
+        auto* block = static_cast<FreeBlock*>(frame);
+        block->next = head[c - 1];
+        head[c - 1] = block;
+        ++count[c - 1];
+        ASAN_POISON_MEMORY_REGION(frame, c * kGrain); // a kept frame is still a freed one
+        return true;
+    }
 };
 
 // The thread's pool, made on first use. A plain pointer, so that a use costs no check of a
@@ -103,45 +127,47 @@ FramePool* ThreadPool() {
 FramePool::~FramePool() {
     poolGone = true;
     pool = nullptr;
-    for (size_t c = 0; c < kClasses; ++c)
-        for (void* block : free[c]) {
-            ASAN_UNPOISON_MEMORY_REGION(block, (c + 1) * kGrain);
+    for (size_t c = 1; c <= kClasses; ++c)
+        while (void* block = Take(c))
             ::operator delete(block);
-        }
 }
 
 size_t SizeClass(size_t size) { return (size + kGrain - 1) / kGrain; }
+
+// The first use of the pool, an empty or full list and odd sizes: out of line, so that the
+// common case (a kept block of the size) stays a few instructions.
+[[gnu::noinline]] void* NewFrameSlow(std::size_t size) {
+    const size_t c = SizeClass(size);
+    FramePool* p = c == 0 || c > kClasses ? nullptr : ThreadPool();
+    if (!p)
+        return ::operator new(size);
+    if (void* block = p->Take(c))
+        return block;
+    return ::operator new(c * kGrain);
+}
+
+[[gnu::noinline]] void DeleteFrameSlow(void* frame, std::size_t size) noexcept {
+    const size_t c = SizeClass(size);
+    FramePool* p = c == 0 || c > kClasses ? nullptr : ThreadPool();
+    if (!p || !p->Keep(frame, c))
+        ::operator delete(frame);
+}
 
 } // namespace
 
 void* RoutinePromise::operator new(std::size_t size) {
     const size_t c = SizeClass(size);
-    FramePool* p = c == 0 || c > kClasses ? nullptr : ThreadPool();
-    if (!p)
-        return ::operator new(size);
-    std::vector<void*>& list = p->free[c - 1];
-    if (list.empty())
-        return ::operator new(c * kGrain);
-    void* block = list.back();
-    list.pop_back();
-    ASAN_UNPOISON_MEMORY_REGION(block, c * kGrain);
-    return block;
+    if (FramePool* p = pool; p && c - 1 < kClasses) // c == 0 wraps past kClasses
+        if (void* block = p->Take(c))
+            return block;
+    return NewFrameSlow(size);
 }
 
 void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
     const size_t c = SizeClass(size);
-    FramePool* p = c == 0 || c > kClasses ? nullptr : ThreadPool();
-    if (!p) {
-        ::operator delete(frame);
+    if (FramePool* p = pool; p && c - 1 < kClasses && p->Keep(frame, c))
         return;
-    }
-    std::vector<void*>& list = p->free[c - 1];
-    if (list.size() < kKeep) {
-        ASAN_POISON_MEMORY_REGION(frame, c * kGrain); // a kept frame is still a freed one
-        list.push_back(frame);
-    } else {
-        ::operator delete(frame);
-    }
+    DeleteFrameSlow(frame, size);
 }
 
 } // namespace detail
@@ -398,6 +424,9 @@ RoutineScheduler::FrameAsk RoutineScheduler::Ask(const ClockState& clock) const 
         const RoutineTask* task = tasks_[i].get();
         if (task->finished || task->stopRequested)
             continue;
+        if (!task->running && task->wait != WaitKind::None && task->wait != WaitKind::EndOfFrame &&
+            clock.frameCount > task->waitFrame)
+            ask.settled = true;
         switch (task->wait) {
         case WaitKind::NextFrame:
         case WaitKind::EndOfFrame: ask.now = true; break;
@@ -477,11 +506,31 @@ bool RoutineScheduler::WouldResumeNow(const ClockState& clock) const {
 
 // On the virtual clock, time waits due at this instant resume before the frame's other waits,
 // earliest due first and, at one instant, in the order they began.
-void RoutineScheduler::ResumeDueInOrder(const ClockState& clock) {
+[[gnu::always_inline]] inline void RoutineScheduler::ResumeDueInOrder(const ClockState& clock) {
+    // Most frames of the virtual clock resume one routine: it needs no list and no order.
+    RoutineTask* only = nullptr;
     due_.clear();
-    for (uint32_t i : active_)
-        if (Due(tasks_[i].get(), clock))
-            due_.push_back(tasks_[i].get());
+    for (uint32_t i : active_) {
+        RoutineTask* task = tasks_[i].get();
+        if (!Due(task, clock))
+            continue;
+        if (!only && due_.empty()) {
+            only = task;
+            continue;
+        }
+        if (only) {
+            due_.push_back(only);
+            only = nullptr;
+        }
+        due_.push_back(task);
+    }
+    if (only) {
+        if (!OwnerLive(only))
+            Finish(only);
+        else
+            Run(only);
+        return;
+    }
     if (due_.size() > 1)
         std::sort(due_.begin(), due_.end(), [](const RoutineTask* a, const RoutineTask* b) {
             return a->until != b->until ? a->until < b->until : a->waitSeq < b->waitSeq;
@@ -547,8 +596,7 @@ void RoutineScheduler::Wake(RoutineHandle handle, const void* signal, bool later
     Run(task);
 }
 
-void RoutineScheduler::ResumeEndOfFrame(const ClockState& clock) {
-    endOfFrameStarted_ = clock.frameCount;
+void RoutineScheduler::ResumeEndOfFrameWaits(const ClockState& clock) {
     if (endOfFrameWaits_) {
         // Set again by each wait left for a later frame and each one begun during the pass.
         endOfFrameWaits_ = false;

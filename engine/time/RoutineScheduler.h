@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/time/Routine.h"
+#include "engine/time/Time.h"
 
 namespace eng {
 
 class Component;
-struct ClockState;
 
 namespace detail {
 
@@ -69,13 +69,20 @@ public:
         bool fresh = false;
         // The earliest end of a time wait that is not held, or a negative value for none.
         double nextDue = -1;
+        // Some routine waits since an earlier frame: only then can WouldResumeNow find one to
+        // resume or end (a wait begun in this frame passes its turn).
+        bool settled = false;
     };
     FrameAsk Ask(const ClockState& clock) const;
     // True when a frame that takes no time would still resume or end a routine: a condition that
     // holds now, a wait on the real-time clock that is due, a routine whose object is gone.
     bool WouldResumeNow(const ClockState& clock) const;
-    // Phase 8 of the frame: end-of-frame waits.
-    void ResumeEndOfFrame(const ClockState& clock);
+    // Phase 8 of the frame: end-of-frame waits. Inline for the frames that have none.
+    void ResumeEndOfFrame(const ClockState& clock) {
+        endOfFrameStarted_ = clock.frameCount;
+        if (endOfFrameWaits_ || needsCompact_)
+            ResumeEndOfFrameWaits(clock);
+    }
     // An end-of-frame wait began: the end of the frame looks at the routines.
     void NoteEndOfFrameWait() { endOfFrameWaits_ = true; }
     // Frame whose end-of-frame waits a routine suspending now should join.
@@ -93,6 +100,7 @@ private:
     void RequestStop(RoutineTask* task);
     void Compact();
     void ResumeDueInOrder(const ClockState& clock);
+    void ResumeEndOfFrameWaits(const ClockState& clock);
     bool Due(const RoutineTask* task, const ClockState& clock) const;
     // What the frame's pass does with a routine now; asked by the pass and by the virtual clock's
     // look ahead alike. A condition is asked here, and what it throws passes on.

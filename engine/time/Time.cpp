@@ -23,7 +23,8 @@ void ClockState::AdvanceTo(double at) {
         at = time;
     ++frameCount;
     double scaled = at - time;
-    double unscaled = timeScale > 0 ? scaled / timeScale : 0;
+    // At the usual scale of 1 the quotient is the dividend itself; the division is skipped.
+    double unscaled = timeScale == 1 ? scaled : timeScale > 0 ? scaled / timeScale : 0;
     deltaTime = static_cast<float>(scaled);
     unscaledDeltaTime = static_cast<float>(unscaled);
     realtime += unscaled;

@@ -11,8 +11,6 @@
 namespace eng::detail {
 
 namespace {
-// Float frame deltas add up with small rounding; a timer due within this is due.
-constexpr double kEpsilon = 1e-5;
 // A repeating timer fires for every period that passed, up to this many times in one frame.
 constexpr int kMaxCatchUp = 1000;
 } // namespace
@@ -71,7 +69,7 @@ bool TimerList::IsInvoking(const Component* owner, std::string_view name) const 
                        [&](const Timer& t) { return !t.cancelled && t.owner == owner && t.name == name; });
 }
 
-TimerList::FrameAsk TimerList::Ask(const ClockState& clock) {
+TimerList::FrameAsk TimerList::AskEach(const ClockState& clock) {
     FrameAsk ask;
     const double earliest = Earliest();
     // Only timers added in this frame can be fresh; with none, the earliest one answers alone.
@@ -95,7 +93,7 @@ TimerList::FrameAsk TimerList::Ask(const ClockState& clock) {
     return ask;
 }
 
-void TimerList::Fire(const ClockState& clock) {
+void TimerList::FireDue(const ClockState& clock) {
     // The slack of the real clock also on the virtual one: a repeating timer within it is set
     // forward below even when it does not fire.
     if (!needsCompact_ && clock.time + kEpsilon < Earliest())

@@ -7,10 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/time/Time.h"
+
 namespace eng {
 
 class Component;
-struct ClockState;
 
 namespace detail {
 
@@ -20,8 +21,11 @@ public:
     void Cancel(Component* owner, std::string_view name);
     void CancelAll(Component* owner);
     bool IsInvoking(const Component* owner, std::string_view name) const;
-    // Phase 6 of the frame.
-    void Fire(const ClockState& clock);
+    // Phase 6 of the frame. Inline for the frames in which no timer is due, most of them.
+    void Fire(const ClockState& clock) {
+        if (needsCompact_ || !earliestKnown_ || clock.time + kEpsilon >= earliest_)
+            FireDue(clock);
+    }
     void Clear();
     // What the timers ask of the virtual clock's next frame: `now` when one is due (a frame that
     // takes no time fires it), `fresh` when one was added in this frame and fires later, and the
@@ -31,10 +35,26 @@ public:
         bool fresh = false;
         double nextDue = -1;
     };
-    FrameAsk Ask(const ClockState& clock);
+    FrameAsk Ask(const ClockState& clock) {
+        // Only timers added in this frame can be fresh; with none, the earliest one answers alone.
+        if (lastAddFrame_ >= clock.frameCount || !earliestKnown_)
+            return AskEach(clock);
+        FrameAsk ask;
+        if (pending_ > 0) {
+            ask.nextDue = earliest_;
+            ask.now = clock.time + (clock.jumps ? 0 : kEpsilon) >= earliest_;
+        }
+        return ask;
+    }
     size_t Count() const { return timers_.size(); }
 
+    // Float frame deltas add up with small rounding; a timer due within this is due.
+    static constexpr double kEpsilon = 1e-5;
+
 private:
+    FrameAsk AskEach(const ClockState& clock);
+    void FireDue(const ClockState& clock);
+
     struct Timer {
         Component* owner;
         std::string name;

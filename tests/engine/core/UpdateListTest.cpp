@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/backend/TestDriver.h"
 #include "engine/core/World.h"
@@ -170,6 +172,52 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--", "E.Start", "E.Update", "L.LateUpdate", "E.LateUpdate", "--", "E.Update", "L.LateUpdate",
                   "E.LateUpdate"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A class with neither step, its first component finding that out (one step, then the other)
+// and then destroyed: no list keeps it, and the steps of the others go on.
+class Stepless : public Component {};
+
+TEST(UpdateListSteps, ComponentFoundSteplessAndDestroyedLeavesNoEntry) {
+    Journal j;
+    TestDriver driver;
+    auto* quiet = GameObject::Create("q")->AddComponent<Stepless>();
+    GameObject::Create("p")->AddComponent<Probe>("P", &j);
+    driver.Step();
+    driver.Step();
+    Object::DestroyImmediate(quiet);
+    GameObject::Create("q2")->AddComponent<Stepless>();
+    j.clear();
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(j, (Journal{"P.Update", "P.LateUpdate", "P.Update", "P.LateUpdate"}));
+}
+
+// The world's list of components is closed up only now and then: what a broadcast reaches after
+// components went, below and past the point of closing up, is the rest in the order of adding.
+TEST(UpdateListSteps, BroadcastReachesTheRestInOrderAfterComponentsWent) {
+    for (int gone : {0, 10, 70, 99}) {
+        Journal j;
+        TestDriver driver;
+        std::vector<Probe*> probes;
+        for (int i = 0; i < 100; ++i)
+            probes.push_back(GameObject::Create("p")->AddComponent<Probe>(std::to_string(i), &j));
+        driver.Step();
+        std::vector<bool> destroyed(100, false);
+        for (int k = 0; k < gone; ++k) {
+            const size_t i = static_cast<size_t>(k * 100 / gone); // spread over the list
+            destroyed[i] = true;
+            Object::Destroy(probes[i]);
+        }
+        driver.Step();
+        j.clear();
+        World::Current().BroadcastApplicationPause(true);
+        Journal expected;
+        for (size_t i = 0; i < 100; ++i)
+            if (!destroyed[i])
+                expected.push_back(std::to_string(i) + ".Pause");
+        EXPECT_EQ(j, expected) << gone << " gone";
+    }
+}
 
 } // namespace
 } // namespace eng::test
