@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace sandbox;
 using nlohmann::json;
 
@@ -77,4 +79,24 @@ TEST(ScenarioTest, MalformedScenariosNameTheirPlace) {
             EXPECT_NE(std::string(e.what()).find(c.place), std::string::npos) << e.what();
         }
     }
+}
+
+// A scenario that sets its role's server clock to a time of day names that clock in its
+// "nowSeconds" fields too, so that event hours pushed by the scenario and the clock the entry
+// reports agree whenever the road runs.
+TEST(ScenarioTest, NowSecondsFollowTheRolesServerClock) {
+    auto secondsOf = [](const Step& s) {
+        const auto& b = s.bytes; // header of 8, then the int
+        return static_cast<int64_t>((uint32_t{b[8]} << 24) | (uint32_t{b[9]} << 16) | (uint32_t{b[10]} << 8) | b[11]);
+    };
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+    auto pinned = Scenario::FromJson(json::parse(R"({"roles": {"player": {"clockAt": 39600}},
+        "game": {"onConnect": [{"id": 29040, "fields": [{"nowSeconds": 60}]}]}})"));
+    ASSERT_EQ(pinned.game.onConnect.size(), 1u);
+    EXPECT_EQ(secondsOf(pinned.game.onConnect[0]), ServerClockMs(json{{"clockAt", 39600}}) / 1000 + 60);
+    EXPECT_EQ(secondsOf(pinned.game.onConnect[0]) % 86400, 39660);
+    // Without a clock of its own the scenario reads the real one, and the pinned one does not stay.
+    auto real = Scenario::FromJson(json::parse(R"({"game": {"onConnect": [{"id": 29040, "fields": [{"nowSeconds": 0}]}]}})"));
+    EXPECT_NEAR(static_cast<double>(secondsOf(real.game.onConnect[0])), static_cast<double>(now), 5.0);
 }

@@ -54,21 +54,6 @@ Step WriteStep(int16_t id, const std::vector<uint8_t>& body) {
     return s;
 }
 
-int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-// The server clock of the entry: now, or today at the scenario's "clockAt" second of the day
-// (UTC), so that a road can stand inside or outside a daily event's hours whenever it runs.
-int64_t ServerClockMs(const nlohmann::json& player) {
-    const int64_t now = NowMs();
-    const int32_t at = IntOf(player, "clockAt", -1);
-    if (at < 0 || at >= 86400) return now;
-    constexpr int64_t Day = 86400000;
-    return now / Day * Day + int64_t{at} * 1000;
-}
-
 } // namespace
 
 RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario& scenario)
@@ -81,7 +66,10 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
     answerEnter = ours(10002);
     answerName = ours(10004);
     answerHeroes = ours(10006);
-    if (section.contains("afterEnter")) afterEnter = ParseSteps(section["afterEnter"], "roles.afterEnter");
+    if (section.contains("afterEnter")) {
+        ServerClockScope clock(section.contains("player") ? section["player"] : nlohmann::json());
+        afterEnter = ParseSteps(section["afterEnter"], "roles.afterEnter");
+    }
     if (section.contains("accounts") && section["accounts"].is_object()) {
         for (const auto& [user, list] : section["accounts"].items()) {
             if (!list.is_array()) continue;
@@ -156,7 +144,7 @@ std::vector<uint8_t> RoadRoles::PlayerBody(const RoadRole& role) const {
     for (int i = 0; i < 3; ++i) FrameBytes::Int(b, i < static_cast<int>(role.looks.size()) ? role.looks[static_cast<size_t>(i)] : 0);
     FrameBytes::Int(b, 0);          // title
     FrameBytes::String(b, "c" + std::to_string(role.id)); // connect id
-    FrameBytes::Long(b, NowMs());   // created
+    FrameBytes::Long(b, ServerClockMs(player)); // created: just now, by the server clock
     b.push_back(role.country);
     return b;
 }

@@ -19,6 +19,15 @@ namespace {
     throw std::runtime_error("scenario " + where + ": " + what);
 }
 
+// How far the scenario being read sets its server clock from the real one ("roles.player.clockAt"),
+// so that its "nowSeconds" fields name the same clock the role's entry reports.
+thread_local int64_t clockShiftMs = 0;
+
+int64_t RealNowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 int64_t Integer(const json& v, const std::string& where, int64_t min, int64_t max) {
     if (!v.is_number_integer())
         Fail(where, "expected an integer");
@@ -46,8 +55,7 @@ void AppendField(std::vector<uint8_t>& body, const json& field, const std::strin
                                        std::numeric_limits<int64_t>::max()));
     } else if (type == "nowSeconds") {
         // The server clock's epoch seconds when the scenario is loaded, plus the given offset.
-        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                                std::chrono::system_clock::now().time_since_epoch()).count();
+        const int64_t now = (RealNowMs() + clockShiftMs) / 1000;
         FrameBytes::Int(body, static_cast<int32_t>(now + Integer(v, where, -86400LL * 3650, 86400LL * 3650)));
     } else if (type == "float") {
         if (!v.is_number())
@@ -295,9 +303,25 @@ std::vector<Step> ParseSteps(const json& steps, const std::string& where) {
     return out;
 }
 
+int64_t ServerClockMs(const json& player) {
+    const int64_t now = RealNowMs();
+    const json* at = player.is_object() && player.contains("clockAt") ? &player["clockAt"] : nullptr;
+    if (!at || !at->is_number_integer() || *at < 0 || *at >= 86400) return now;
+    constexpr int64_t Day = 86400000;
+    return now / Day * Day + at->get<int64_t>() * 1000;
+}
+
+ServerClockScope::ServerClockScope(const json& player) : previousShiftMs(clockShiftMs) {
+    clockShiftMs = ServerClockMs(player) - RealNowMs();
+}
+
+ServerClockScope::~ServerClockScope() { clockShiftMs = previousShiftMs; }
+
 Scenario Scenario::FromJson(const json& root) {
     if (!root.is_object())
         Fail("root", "expected an object");
+    const json* roles = root.contains("roles") && root["roles"].is_object() ? &root["roles"] : nullptr;
+    ServerClockScope clock(roles && roles->contains("player") ? (*roles)["player"] : json());
     Scenario scenario;
     scenario.root = root;
     if (!root.contains("game"))

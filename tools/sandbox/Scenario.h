@@ -43,7 +43,8 @@
 //
 // A field is an object with one key naming its type: {"byte": 3}, {"short": -1}, {"int": 5},
 // {"long": 5}, {"float": 1.0}, {"string": "text"} (16-bit byte count + UTF-8), {"bytes": "hex"} or
-// {"nowSeconds": 0} (an int: epoch seconds when the scenario is loaded, plus the given offset).
+// {"nowSeconds": 0} (an int: the server clock's epoch seconds when the scenario is loaded, plus the
+// given offset; the server clock is the one "roles.player.clockAt" sets, else the real one).
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -106,6 +107,23 @@ struct FrameBytes {
 
 std::vector<uint8_t> ParseHex(const std::string& text); // whitespace allowed; throws on bad input
 std::string ToHex(const std::vector<uint8_t>& bytes);    // lower case, no separators
+
+// The server clock of a role's entry: now, or today at the "clockAt" second of the day (UTC) that
+// the scenario's "roles.player" names, so that a road can stand inside or outside a daily event's
+// hours whenever it runs.
+int64_t ServerClockMs(const nlohmann::json& player);
+
+// While it lives, "nowSeconds" fields parsed on this thread read the server clock of `player`.
+class ServerClockScope {
+public:
+    explicit ServerClockScope(const nlohmann::json& player);
+    ~ServerClockScope();
+    ServerClockScope(const ServerClockScope&) = delete;
+    ServerClockScope& operator=(const ServerClockScope&) = delete;
+
+private:
+    int64_t previousShiftMs;
+};
 
 Step ParseStep(const nlohmann::json& step, const std::string& where);
 std::vector<Step> ParseSteps(const nlohmann::json& steps, const std::string& where);
