@@ -9,6 +9,7 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/SkillData.h"
 #include "src/battle/SkillValue.h"
+#include "src/battle/SpareLists.h"
 #include "src/battle_view/CameraManager.h"
 #include "src/battle_view/PauseManager.h"
 #include "src/battle_view/minigames/CutGame.h"
@@ -17,6 +18,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Devozaz {
 namespace {
@@ -59,7 +61,8 @@ void PowerCorrect(BattleManager& bm, FighterData* fd, const std::optional<AttrDi
 } // namespace
 
 SkillFlow::SkillFlow() = default;
-SkillFlow::~SkillFlow() = default;
+// The target list's storage goes to the next cast's choice of targets.
+SkillFlow::~SkillFlow() { SpareLists<Fighters>::Give(std::move(targetData)); }
 
 void SkillFlow::Init(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, std::shared_ptr<SkillData> sd,
                      skillFlowHandler ed, bool turn) {
