@@ -208,39 +208,36 @@ void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
     fd->AddDown();
     AddCachedObjs(fd->prefab);
     fd->attackData = NeedAttackSkill(hd.attackID, kHero, hd.rid, "attackSkill");
-    std::vector<int32_t> ids, levels;
-    ids.reserve(hd.skillID.size() + 3);
-    levels.reserve(hd.skillID.size() + 3);
-    ids.push_back(hd.attackID);
-    levels.push_back(1);
-    for (size_t i = 0; i < hd.skillID.size(); ++i) {
-        ids.push_back(hd.skillID[i]);
-        levels.push_back(hd.skillLevel && i < hd.skillLevel->size() ? (*hd.skillLevel)[i] : 1);
-    }
-    ids.push_back(hd.bigSkillID);
-    levels.push_back(hd.bigSkillLevel);
-    if (hd.wakeLv != 0) {
-        ids.push_back(hd.awakeSkillID);
-        levels.push_back(hd.awakeSkillLevel);
-    }
     if (!isOnline() && we)
         AddOwnPassives(*fd, hd);
     const float* bonusAttr = hd.attr.Find(AttributeType::skill);
     const int32_t b = bonusAttr ? static_cast<int32_t>(*bonusAttr) : 0;
-    for (size_t p = 1; p < ids.size(); ++p) {
+    // The skills in their unlock order, walked in place: position 0 is the attack skill, taken
+    // above; then the active and passive skills, the big skill and, once awake, the awake skill.
+    const size_t count = hd.skillID.size() + (hd.wakeLv != 0 ? 3 : 2);
+    fd->skillData.reserve(fd->skillData.size() + hd.skillID.size());
+    for (size_t p = 1; p < count; ++p) {
         if (p < ValueToolAttr::unlockStar.size() && fd->star < ValueToolAttr::unlockStar[p])
             continue;
-        const std::string text = std::to_string(ids[p]);
-        const int32_t lv = levels[p] + b;
+        int32_t id = hd.bigSkillID, level = hd.bigSkillLevel;
+        if (p <= hd.skillID.size()) {
+            id = hd.skillID[p - 1];
+            level = hd.skillLevel && p - 1 < hd.skillLevel->size() ? (*hd.skillLevel)[p - 1] : 1;
+        } else if (p == hd.skillID.size() + 2) {
+            id = hd.awakeSkillID;
+            level = hd.awakeSkillLevel;
+        }
+        const std::string text = std::to_string(id);
+        const int32_t lv = level + b;
         switch (text[0]) {
-        case '2': fd->skillData.push_back(NeedSkill(ids[p], lv, false, kHero, hd.rid, "skill")); break;
+        case '2': fd->skillData.push_back(NeedSkill(id, lv, false, kHero, hd.rid, "skill")); break;
         case '3': {
-            auto passive = std::make_shared<PassiveSkillData>(fd.get(), ids[p], lv);
+            auto passive = std::make_shared<PassiveSkillData>(fd.get(), id, lv);
             passive->TriggleSkillAdd(fd.get(), lv + b);
             fd->passiveData.push_back(passive);
             break;
         }
-        case '5': fd->bigSkillData = NeedBigSkill(ids[p], lv, kHero, hd.rid, "bigSkill"); break;
+        case '5': fd->bigSkillData = NeedBigSkill(id, lv, kHero, hd.rid, "bigSkill"); break;
         default: break;
         }
     }
