@@ -7,6 +7,7 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/KeptCell.h"
 #include "src/battle/PassiveSkillData.h"
+#include "src/battle/RecordPool.h"
 #include "src/battle/SkillData.h"
 #include "src/config/TableMemo.h"
 #include "src/config/ValueToolAttributes.h"
@@ -62,7 +63,7 @@ int32_t NeedInt(std::string_view text, XmlType type, int32_t id, std::string_vie
 
 // A passive at level lv with its trigger skill at the same level.
 void AddPassive(FighterData& fd, int32_t id, int32_t lv) {
-    auto p = std::make_shared<PassiveSkillData>(&fd, id, lv);
+    auto p = MakePooled<PassiveSkillData>(&fd, id, lv);
     p->TriggleSkillAdd(&fd, lv);
     fd.passiveData.push_back(p);
 }
@@ -180,7 +181,7 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
     constexpr XmlType kMonster = XmlType::monsterTemplate;
     const MonsterCells& m = MonsterRow(k);
     const int32_t lv = m.level ? m.level->Value() : 1;
-    auto fd = std::make_shared<FighterData>(k, site, we, power, 0, star, FighterType::Normal, turn);
+    auto fd = MakePooled<FighterData>(k, site, we, power, 0, star, FighterType::Normal, turn);
     fd->AddDown();
     AddCachedObjs(fd->prefab);
     fd->hp = fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
@@ -191,7 +192,7 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
     for (const KeptInt& id : m.general)
         fd->skillData.push_back(NeedSkill(id.Value(), lv, false, kMonster, k, "generalSkill"));
     for (const KeptInt& id : m.passive) {
-        auto p = std::make_shared<PassiveSkillData>(fd.get(), id.Value(), lv);
+        auto p = MakePooled<PassiveSkillData>(fd.get(), id.Value(), lv);
         p->TriggleSkillAdd(fd.get(), lv);
         fd->passiveData.push_back(p);
     }
@@ -204,7 +205,7 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
 
 void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
     constexpr XmlType kHero = XmlType::heroBaseTemplate;
-    auto fd = std::make_shared<FighterData>(site, hd, we);
+    auto fd = MakePooled<FighterData>(site, hd, we);
     fd->AddDown();
     AddCachedObjs(fd->prefab);
     fd->attackData = NeedAttackSkill(hd.attackID, kHero, hd.rid, "attackSkill");
@@ -232,7 +233,7 @@ void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
         switch (text[0]) {
         case '2': fd->skillData.push_back(NeedSkill(id, lv, false, kHero, hd.rid, "skill")); break;
         case '3': {
-            auto passive = std::make_shared<PassiveSkillData>(fd.get(), id, lv);
+            auto passive = MakePooled<PassiveSkillData>(fd.get(), id, lv);
             passive->TriggleSkillAdd(fd.get(), lv + b);
             fd->passiveData.push_back(passive);
             break;
