@@ -98,11 +98,28 @@ void SkillFlow::Start() {
 
 SkillFlow::CastWait SkillFlow::WaitTime(float s) { return CastWait(s, PauseManager::isPause); }
 
+// The cast's steps run in this one routine rather than in routines of their own: a cast is the
+// battle's most frequent work, and each routine it entered cost a frame to make and free.
 eng::Routine SkillFlow::DoFlow() {
     CameraWay();
     Special();
-    co_await Release();
-    co_await Function();
+    // The wind-up: a caster that walks goes to its targets between the two release effects
+    // (None and Back are placed at once).
+    const SkillData::Release& release = skillData->releasePart;
+    InstanceEffect(release.effectNameF, myData.get());
+    if (Walks(*skillData)) {
+        co_await WaitTime(release.moveDelay);
+        co_await WaitTime(release.moveTime);
+    }
+    InstanceEffect(release.effectNameB, myData.get());
+    co_await WaitTime(release.endTime);
+    // The hits, by the skill's range.
+    const SkillTargetRange range = skillData->targetRange;
+    if (range == SkillTargetRange::One)
+        co_await OneSkill();
+    else if (IsArea(range))
+        co_await AllSkill();
+    co_await WaitTime(skillData->effectPart.endTime);
     ShowBuff();
     // The death check counts the hits of flights and knock-ups still under way.
     if (inAir_ > 0) {
@@ -121,7 +138,7 @@ eng::Routine SkillFlow::DoFlow() {
     bm->ActionStop();
     bm->CheckDead(myData, targetData);
     if (Walks(*skillData))
-        co_await Move(true);
+        co_await WaitTime(0.1f); // the walk back
     if (myData->hp <= 0 && myData->ani)
         myData->ani->SetBool("die", true);
     SkillFlow* self = this;
@@ -132,35 +149,6 @@ eng::Routine SkillFlow::DoFlow() {
 void SkillFlow::CallEnd(BattleManager& bm) {
     if (PlayEnd)
         (bm.*PlayEnd)();
-}
-
-eng::Routine SkillFlow::Release() {
-    InstanceEffect(skillData->releasePart.effectNameF, myData.get());
-    if (Walks(*skillData))
-        co_await Move(false);
-    InstanceEffect(skillData->releasePart.effectNameB, myData.get());
-    co_await WaitTime(skillData->releasePart.endTime);
-}
-
-eng::Routine SkillFlow::Move(bool back) {
-    const SkillData::Release& r = skillData->releasePart;
-    if (!Walks(*skillData))
-        co_return; // Back is placed at once, either way
-    if (back) {
-        co_await WaitTime(0.1f);
-        co_return;
-    }
-    co_await WaitTime(r.moveDelay);
-    co_await WaitTime(r.moveTime);
-}
-
-eng::Routine SkillFlow::Function() {
-    const SkillTargetRange range = skillData->targetRange;
-    if (range == SkillTargetRange::One)
-        co_await OneSkill();
-    else if (IsArea(range))
-        co_await AllSkill();
-    co_await WaitTime(skillData->effectPart.endTime);
 }
 
 eng::Routine SkillFlow::OneSkill() {
