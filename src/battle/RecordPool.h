@@ -2,7 +2,8 @@
 // Shared records that a battle makes and drops by the dozen (the buffs fighters carry, which
 // every landing copies and every ending frees) come from blocks kept for reuse instead of the
 // heap: MakePooled<T>(args...) is std::make_shared with an allocator whose freed blocks wait, a
-// few hundred at most per block size, for the next record of that size.
+// few hundred at most per block size, for the next record of that size. Like the battle itself,
+// it is used from the frame thread only.
 #include <cstddef>
 #include <memory>
 #include <new>

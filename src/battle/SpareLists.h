@@ -2,7 +2,7 @@
 // The storage of short-lived lists of a battle (a cast's targets, the lists a cast's decision
 // builds), handed from one use to the next instead of allocated and freed each time: a battle
 // makes and drops such lists at every cast. A list is given back empty, with its capacity; a few
-// are kept, the rest freed.
+// are kept, the rest freed. Like the battle itself, it is used from the frame thread only.
 #include <cstddef>
 #include <utility>
 #include <vector>
