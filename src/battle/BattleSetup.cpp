@@ -7,6 +7,7 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/KeptCell.h"
 #include "src/battle/PassiveSkillData.h"
+#include "src/battle/RecordPool.h"
 #include "src/battle/SkillData.h"
 #include "src/config/TableMemo.h"
 #include "src/config/ValueToolAttributes.h"
@@ -62,7 +63,7 @@ int32_t NeedInt(std::string_view text, XmlType type, int32_t id, std::string_vie
 
 // A passive at level lv with its trigger skill at the same level.
 void AddPassive(FighterData& fd, int32_t id, int32_t lv) {
-    auto p = std::make_shared<PassiveSkillData>(&fd, id, lv);
+    auto p = MakePooled<PassiveSkillData>(&fd, id, lv);
     p->TriggleSkillAdd(&fd, lv);
     fd.passiveData.push_back(p);
 }
@@ -180,7 +181,7 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
     constexpr XmlType kMonster = XmlType::monsterTemplate;
     const MonsterCells& m = MonsterRow(k);
     const int32_t lv = m.level ? m.level->Value() : 1;
-    auto fd = std::make_shared<FighterData>(k, site, we, power, 0, star, FighterType::Normal, turn);
+    auto fd = MakePooled<FighterData>(k, site, we, power, 0, star, FighterType::Normal, turn);
     fd->AddDown();
     AddCachedObjs(fd->prefab);
     fd->hp = fd->hpMax = static_cast<float>(static_cast<int32_t>(ValueToolBattle::GetFighterHP(*fd)));
@@ -191,7 +192,7 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
     for (const KeptInt& id : m.general)
         fd->skillData.push_back(NeedSkill(id.Value(), lv, false, kMonster, k, "generalSkill"));
     for (const KeptInt& id : m.passive) {
-        auto p = std::make_shared<PassiveSkillData>(fd.get(), id.Value(), lv);
+        auto p = MakePooled<PassiveSkillData>(fd.get(), id.Value(), lv);
         p->TriggleSkillAdd(fd.get(), lv);
         fd->passiveData.push_back(p);
     }
@@ -204,43 +205,40 @@ BattleManager::Fighter BattleManager::MonsterFighter(int32_t k, int32_t site, bo
 
 void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
     constexpr XmlType kHero = XmlType::heroBaseTemplate;
-    auto fd = std::make_shared<FighterData>(site, hd, we);
+    auto fd = MakePooled<FighterData>(site, hd, we);
     fd->AddDown();
     AddCachedObjs(fd->prefab);
     fd->attackData = NeedAttackSkill(hd.attackID, kHero, hd.rid, "attackSkill");
-    std::vector<int32_t> ids, levels;
-    ids.reserve(hd.skillID.size() + 3);
-    levels.reserve(hd.skillID.size() + 3);
-    ids.push_back(hd.attackID);
-    levels.push_back(1);
-    for (size_t i = 0; i < hd.skillID.size(); ++i) {
-        ids.push_back(hd.skillID[i]);
-        levels.push_back(hd.skillLevel && i < hd.skillLevel->size() ? (*hd.skillLevel)[i] : 1);
-    }
-    ids.push_back(hd.bigSkillID);
-    levels.push_back(hd.bigSkillLevel);
-    if (hd.wakeLv != 0) {
-        ids.push_back(hd.awakeSkillID);
-        levels.push_back(hd.awakeSkillLevel);
-    }
     if (!isOnline() && we)
         AddOwnPassives(*fd, hd);
     const float* bonusAttr = hd.attr.Find(AttributeType::skill);
     const int32_t b = bonusAttr ? static_cast<int32_t>(*bonusAttr) : 0;
-    for (size_t p = 1; p < ids.size(); ++p) {
+    // The skills in their unlock order, walked in place: position 0 is the attack skill, taken
+    // above; then the active and passive skills, the big skill and, once awake, the awake skill.
+    const size_t count = hd.skillID.size() + (hd.wakeLv != 0 ? 3 : 2);
+    fd->skillData.reserve(fd->skillData.size() + hd.skillID.size());
+    for (size_t p = 1; p < count; ++p) {
         if (p < ValueToolAttr::unlockStar.size() && fd->star < ValueToolAttr::unlockStar[p])
             continue;
-        const std::string text = std::to_string(ids[p]);
-        const int32_t lv = levels[p] + b;
+        int32_t id = hd.bigSkillID, level = hd.bigSkillLevel;
+        if (p <= hd.skillID.size()) {
+            id = hd.skillID[p - 1];
+            level = hd.skillLevel && p - 1 < hd.skillLevel->size() ? (*hd.skillLevel)[p - 1] : 1;
+        } else if (p == hd.skillID.size() + 2) {
+            id = hd.awakeSkillID;
+            level = hd.awakeSkillLevel;
+        }
+        const std::string text = std::to_string(id);
+        const int32_t lv = level + b;
         switch (text[0]) {
-        case '2': fd->skillData.push_back(NeedSkill(ids[p], lv, false, kHero, hd.rid, "skill")); break;
+        case '2': fd->skillData.push_back(NeedSkill(id, lv, false, kHero, hd.rid, "skill")); break;
         case '3': {
-            auto passive = std::make_shared<PassiveSkillData>(fd.get(), ids[p], lv);
+            auto passive = MakePooled<PassiveSkillData>(fd.get(), id, lv);
             passive->TriggleSkillAdd(fd.get(), lv + b);
             fd->passiveData.push_back(passive);
             break;
         }
-        case '5': fd->bigSkillData = NeedBigSkill(ids[p], lv, kHero, hd.rid, "bigSkill"); break;
+        case '5': fd->bigSkillData = NeedBigSkill(id, lv, kHero, hd.rid, "bigSkill"); break;
         default: break;
         }
     }

@@ -6,6 +6,7 @@
 #include "src/battle/BattleTrace.h"
 #include "src/battle/BuffData.h"
 #include "src/battle/FighterData.h"
+#include "src/battle/RecordPool.h"
 #include "src/config/ValueToolBattle.h"
 #include "src/config/XmlType.h"
 #include "src/data/TableRead.h"
@@ -99,7 +100,7 @@ void BuffControl::AddBuff(FighterData* fd, FighterData* td, const BuffData& bd, 
             return;
         if (cur->type == BuffType::God)
             ClearBuff(td, 0);
-        auto copy = std::make_shared<BuffData>(*cur, false);
+        auto copy = MakePooled<BuffData>(*cur, false);
         auto same = std::find_if(td->buffList.begin(), td->buffList.end(),
                                  [&](const std::shared_ptr<BuffData>& b) { return b->id == copy->id; });
         if (same != td->buffList.end()) {
@@ -111,6 +112,11 @@ void BuffControl::AddBuff(FighterData* fd, FighterData* td, const BuffData& bd, 
         if (fd == td)
             copy->cdNow += 1;
         copy->maker = fd;
+        if (td->buffList.capacity() == 0) {
+            // A fighter seldom carries more than a few buffs: room for them at once.
+            td->buffList.reserve(4);
+            td->buffTypes.reserve(4);
+        }
         td->buffList.push_back(copy);
         td->buffTypes.push_back(copy->type);
         // A replay keeps the value its record gave the buff.
@@ -133,7 +139,7 @@ void BuffControl::AddBuff(FighterData* fd, FighterData* td, const BuffData& bd, 
                 return;
             }
             DelBuff(td, copy);
-            result = std::make_shared<BuffData>(*copy, true);
+            result = MakePooled<BuffData>(*copy, true);
             cur = result.get();
             continue;
         }

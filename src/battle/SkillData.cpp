@@ -2,6 +2,7 @@
 
 #include "src/app/Debuger.h"
 #include "src/battle/BuffData.h"
+#include "src/battle/RecordPool.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/data/DataTools.h"
@@ -167,7 +168,7 @@ const std::shared_ptr<SkillData>& Cached(int32_t id, int32_t lv, bool big, std::
 } // namespace
 
 std::shared_ptr<SkillData> SkillData::Get(int32_t id, int32_t lv, bool big, std::string_view action) {
-    return std::make_shared<SkillData>(*Cached(id, lv, big, action));
+    return MakePooled<SkillData>(*Cached(id, lv, big, action));
 }
 
 std::shared_ptr<SkillData> SkillData::Shared(int32_t id, int32_t lv, bool big) { return Cached(id, lv, big, {}); }

@@ -9,6 +9,7 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/SkillData.h"
 #include "src/battle/SkillValue.h"
+#include "src/battle/SpareLists.h"
 #include "src/battle_view/CameraManager.h"
 #include "src/battle_view/PauseManager.h"
 #include "src/battle_view/minigames/CutGame.h"
@@ -17,6 +18,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Devozaz {
 namespace {
@@ -59,7 +61,8 @@ void PowerCorrect(BattleManager& bm, FighterData* fd, const std::optional<AttrDi
 } // namespace
 
 SkillFlow::SkillFlow() = default;
-SkillFlow::~SkillFlow() = default;
+// The target list's storage goes to the next cast's choice of targets.
+SkillFlow::~SkillFlow() { SpareLists<Fighters>::Give(std::move(targetData)); }
 
 void SkillFlow::Init(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, std::shared_ptr<SkillData> sd,
                      skillFlowHandler ed, bool turn) {
@@ -95,11 +98,63 @@ void SkillFlow::Start() {
 
 SkillFlow::CastWait SkillFlow::WaitTime(float s) { return CastWait(s, PauseManager::isPause); }
 
+// The cast's steps run in this one routine rather than in routines of their own: a cast is the
+// battle's most frequent work, and each routine it entered cost a frame to make and free.
+// Hence its length.
 eng::Routine SkillFlow::DoFlow() {
     CameraWay();
     Special();
-    co_await Release();
-    co_await Function();
+    // The wind-up: a caster that walks goes to its targets between the two release effects
+    // (None and Back are placed at once).
+    const SkillData::Release& release = skillData->releasePart;
+    InstanceEffect(release.effectNameF, myData.get());
+    if (Walks(*skillData)) {
+        co_await WaitTime(release.moveDelay);
+        co_await WaitTime(release.moveTime);
+    }
+    InstanceEffect(release.effectNameB, myData.get());
+    co_await WaitTime(release.endTime);
+    // The hits, by the skill's range: One on the first target alone, an area on every target.
+    const SkillTargetRange range = skillData->targetRange;
+    const bool one = range == SkillTargetRange::One;
+    if ((one && !targetData.empty()) || IsArea(range)) {
+        const SkillData::Function& f = skillData->functionPart;
+        const bool fly = !f.effectFly.empty();
+        const int32_t n = one ? 1 : static_cast<int32_t>(targetData.size());
+        if (n > 0)
+            InstanceEffect(f.effectAll, targetData[0].get());
+        if (f.combo == 0 && fly && !one) {
+            for (int32_t j = 0; j < n; ++j) {
+                ++inAir_;
+                StartRoutine(FlyCombo(0, j));
+            }
+            co_await WaitTime(f.flyTime);
+        } else if (f.combo == 0) {
+            if (fly)
+                co_await WaitTime(f.flyTime); // a single flight lands with the hit
+            co_await WaitTime(f.endTime);
+            for (int32_t j = 0; j < n; ++j)
+                Effect(targetData[static_cast<size_t>(j)], 0, j);
+        } else {
+            for (int32_t i = 0; i <= f.combo; ++i) {
+                if (!fly) {
+                    co_await WaitTime(Delta(f, i));
+                    for (int32_t j = 0; j < n; ++j)
+                        Effect(targetData[static_cast<size_t>(j)], i, j);
+                    continue;
+                }
+                // Hit i flies to the target, or on an area to target i: past the list, to nobody.
+                if (one || i < n) {
+                    ++inAir_;
+                    StartRoutine(FlyCombo(i, one ? 0 : i));
+                }
+                co_await WaitTime(Delta(f, i));
+            }
+            if (fly && one)
+                co_await WaitTime(f.flyTime);
+        }
+    }
+    co_await WaitTime(skillData->effectPart.endTime);
     ShowBuff();
     // The death check counts the hits of flights and knock-ups still under way.
     if (inAir_ > 0) {
@@ -118,7 +173,7 @@ eng::Routine SkillFlow::DoFlow() {
     bm->ActionStop();
     bm->CheckDead(myData, targetData);
     if (Walks(*skillData))
-        co_await Move(true);
+        co_await WaitTime(0.1f); // the walk back
     if (myData->hp <= 0 && myData->ani)
         myData->ani->SetBool("die", true);
     SkillFlow* self = this;
@@ -129,98 +184,6 @@ eng::Routine SkillFlow::DoFlow() {
 void SkillFlow::CallEnd(BattleManager& bm) {
     if (PlayEnd)
         (bm.*PlayEnd)();
-}
-
-eng::Routine SkillFlow::Release() {
-    InstanceEffect(skillData->releasePart.effectNameF, myData.get());
-    if (Walks(*skillData))
-        co_await Move(false);
-    InstanceEffect(skillData->releasePart.effectNameB, myData.get());
-    co_await WaitTime(skillData->releasePart.endTime);
-}
-
-eng::Routine SkillFlow::Move(bool back) {
-    const SkillData::Release& r = skillData->releasePart;
-    if (!Walks(*skillData))
-        co_return; // Back is placed at once, either way
-    if (back) {
-        co_await WaitTime(0.1f);
-        co_return;
-    }
-    co_await WaitTime(r.moveDelay);
-    co_await WaitTime(r.moveTime);
-}
-
-eng::Routine SkillFlow::Function() {
-    const SkillTargetRange range = skillData->targetRange;
-    if (range == SkillTargetRange::One)
-        co_await OneSkill();
-    else if (IsArea(range))
-        co_await AllSkill();
-    co_await WaitTime(skillData->effectPart.endTime);
-}
-
-eng::Routine SkillFlow::OneSkill() {
-    const SkillData::Function& f = skillData->functionPart;
-    if (targetData.empty())
-        co_return;
-    InstanceEffect(f.effectAll, targetData[0].get());
-    const bool fly = !f.effectFly.empty();
-    if (f.combo == 0) {
-        if (fly)
-            co_await WaitTime(f.flyTime);
-        co_await WaitTime(f.endTime);
-        Effect(targetData[0], 0, 0);
-        co_return;
-    }
-    for (int32_t i = 0; i <= f.combo; ++i) {
-        if (fly) {
-            ++inAir_;
-            StartRoutine(FlyCombo(i, 0));
-            co_await WaitTime(Delta(f, i));
-        } else {
-            co_await WaitTime(Delta(f, i));
-            Effect(targetData[0], i, 0);
-        }
-    }
-    if (fly)
-        co_await WaitTime(f.flyTime);
-}
-
-eng::Routine SkillFlow::AllSkill() {
-    const SkillData::Function& f = skillData->functionPart;
-    const bool fly = !f.effectFly.empty();
-    const auto n = static_cast<int32_t>(targetData.size());
-    if (n > 0)
-        InstanceEffect(f.effectAll, targetData[0].get());
-    if (f.combo == 0) {
-        if (fly) {
-            for (int32_t j = 0; j < n; ++j) {
-                ++inAir_;
-                StartRoutine(FlyCombo(0, j));
-            }
-            co_await WaitTime(f.flyTime);
-        } else {
-            co_await WaitTime(f.endTime);
-            for (int32_t j = 0; j < n; ++j)
-                Effect(targetData[static_cast<size_t>(j)], 0, j);
-        }
-        co_return;
-    }
-    for (int32_t i = 0; i <= f.combo; ++i) {
-        if (fly) {
-            // Hit i flies to target i; a hit past the target list has nobody to fly to.
-            if (i < n) {
-                ++inAir_;
-                StartRoutine(FlyCombo(i, i));
-            }
-            co_await WaitTime(Delta(f, i));
-        } else {
-            co_await WaitTime(Delta(f, i));
-            for (int32_t j = 0; j < n; ++j)
-                Effect(targetData[static_cast<size_t>(j)], i, j);
-        }
-    }
 }
 
 eng::Routine SkillFlow::FlyCombo(int32_t combo, int32_t index) {

@@ -38,12 +38,8 @@ public:
               skillFlowHandler ed, bool iTurn);
     void Start() override;
 
+    // The whole cast: wind-up (and the walk there), hits, buffs, death check, walk back, end.
     eng::Routine DoFlow();
-    eng::Routine Release();
-    eng::Routine Function();
-    eng::Routine OneSkill();
-    eng::Routine AllSkill();
-    eng::Routine Move(bool back);
     eng::Routine FlyCombo(int32_t combo, int32_t index);
     // The hit moment: combo (from 0) on target index.
     void Effect(Fighter fd, int32_t combo, int32_t index);

@@ -4,11 +4,13 @@
 #include "src/battle/BattleRandom.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/SkillData.h"
+#include "src/battle/SpareLists.h"
 #include "src/config/ValueToolBattle.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace Devozaz {
 namespace {
@@ -40,12 +42,12 @@ bool Holds(const SkillTarget::Fighters& list, const SkillTarget::Fighter& f) {
 } // namespace
 
 SkillTarget::SkillTarget(const Fighter& fd, const std::shared_ptr<SkillData>& sd, const Fighter& focus)
-    : battleData(BattleManager::battleData), sd(sd), fd(fd), focusFd(focus) {
+    : battleData(BattleManager::battleData), sd(sd), fd(fd), focusFd(focus), tdl(SpareLists<Fighters>::Take()) {
     GetTarget();
 }
 
 SkillTarget::SkillTarget(const std::shared_ptr<BattleData>& bd, const Fighter& fd, const std::shared_ptr<SkillData>& sd)
-    : battleData(bd), sd(sd), fd(fd) {
+    : battleData(bd), sd(sd), fd(fd), tdl(SpareLists<Fighters>::Take()) {
     GetTarget();
 }
 
@@ -85,7 +87,7 @@ void SkillTarget::GetTarget_Range(const Fighters& candidates) {
         GetTarget_AI(candidates);
         break;
     case SkillTargetRange::RandomD:
-        tdl = GetRandomD(candidates);
+        Replace(GetRandomD(candidates));
         return;
     default: // All, RandomS and any other area take every candidate
         tdl = candidates;
@@ -97,10 +99,10 @@ void SkillTarget::GetTarget_Range(const Fighters& candidates) {
     }
     switch (sd->targetRange) {
     case SkillTargetRange::One: tdl.assign(1, td); break;
-    case SkillTargetRange::Line: tdl = GetLineTarget(); break;
-    case SkillTargetRange::Row: tdl = GetRowTarget(); break;
-    case SkillTargetRange::Cross: tdl = GetCrossTarget(); break;
-    default: tdl = GetAroundTarget(); break;
+    case SkillTargetRange::Line: Replace(GetLineTarget()); break;
+    case SkillTargetRange::Row: Replace(GetRowTarget()); break;
+    case SkillTargetRange::Cross: Replace(GetCrossTarget()); break;
+    default: Replace(GetAroundTarget()); break;
     }
 }
 
@@ -175,8 +177,10 @@ SkillTarget::Fighter SkillTarget::GetAttackMost(const Fighters& candidates) cons
     return BestOf(candidates, [](const FighterData& f) { return ValueToolBattle::GetFighterAttack(f); }, std::greater<float>());
 }
 
+void SkillTarget::Replace(Fighters list) { SpareLists<Fighters>::Give(std::exchange(tdl, std::move(list))); }
+
 SkillTarget::Fighters SkillTarget::GetRowTarget() const {
-    Fighters out;
+    Fighters out = SpareLists<Fighters>::Take();
     const int32_t lane = LaneOf(td->site);
     for (int32_t s : {lane, lane + 3})
         if (Fighter f = At(s))
@@ -185,7 +189,7 @@ SkillTarget::Fighters SkillTarget::GetRowTarget() const {
 }
 
 SkillTarget::Fighters SkillTarget::GetLineTarget() const {
-    Fighters out;
+    Fighters out = SpareLists<Fighters>::Take();
     const int32_t base = RankBaseOf(td->site);
     for (int32_t s = base + 1; s <= base + 3; ++s)
         if (Fighter f = At(s))
@@ -195,14 +199,16 @@ SkillTarget::Fighters SkillTarget::GetLineTarget() const {
 
 SkillTarget::Fighters SkillTarget::GetCrossTarget() const {
     Fighters out = GetRowTarget();
-    for (const Fighter& f : GetLineTarget())
+    Fighters line = GetLineTarget();
+    for (const Fighter& f : line)
         if (!Holds(out, f))
             out.push_back(f);
+    SpareLists<Fighters>::Give(std::move(line));
     return out;
 }
 
 SkillTarget::Fighters SkillTarget::GetAroundTarget() const {
-    Fighters out;
+    Fighters out = SpareLists<Fighters>::Take();
     const int32_t lane = LaneOf(td->site);
     for (int32_t s = 1; s <= 6; ++s)
         if (std::abs(LaneOf(s) - lane) <= 1)
@@ -212,7 +218,8 @@ SkillTarget::Fighters SkillTarget::GetAroundTarget() const {
 }
 
 SkillTarget::Fighters SkillTarget::GetRandomD(const Fighters& candidates) const {
-    Fighters out = candidates;
+    Fighters out = SpareLists<Fighters>::Take();
+    out = candidates;
     const int32_t n = static_cast<int32_t>(out.size());
     const int32_t keep = std::max(sd->randomCount, 0);
     for (int32_t removed = 0; removed < n - keep; ++removed) {

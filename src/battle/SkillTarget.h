@@ -59,6 +59,8 @@ private:
     Fighters GetRandomD(const Fighters& candidates) const;
 
     Fighter At(int32_t site) const;
+    // Makes list the result; the storage of the one it replaces is kept for a later list.
+    void Replace(Fighters list);
 };
 
 } // namespace Devozaz

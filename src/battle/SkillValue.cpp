@@ -9,6 +9,7 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillData.h"
+#include "src/battle/SpareLists.h"
 #include "src/config/ValueToolBattle.h"
 
 #include "engine/core/Log.h"
@@ -34,36 +35,6 @@ bool IsBossKind(BattleType t) {
 }
 
 BuffControl* Buffs() { return BattleManager::buffControl.get(); }
-
-// A list of fighters that lives only while one cast is decided. Its storage is handed on to the
-// next cast, so that deciding a cast allocates no list of its own; a decision inside another
-// (none today) takes storage of its own.
-class ScratchFighters {
-public:
-    ScratchFighters() {
-        std::vector<SkillValue::Fighters>& spare = Spare();
-        if (!spare.empty()) {
-            list_ = std::move(spare.back());
-            spare.pop_back();
-        }
-    }
-    ~ScratchFighters() {
-        list_.clear();
-        Spare().push_back(std::move(list_));
-    }
-    ScratchFighters(const ScratchFighters&) = delete;
-    ScratchFighters& operator=(const ScratchFighters&) = delete;
-
-    SkillValue::Fighters& operator*() { return list_; }
-    SkillValue::Fighters* operator->() { return &list_; }
-
-private:
-    static std::vector<SkillValue::Fighters>& Spare() {
-        static std::vector<SkillValue::Fighters> spare;
-        return spare;
-    }
-    SkillValue::Fighters list_;
-};
 
 // The record flow whose values a replayed cast takes instead of rolling; null when simulated.
 const BattleRecord::FlowInfo* Recorded() {
@@ -98,7 +69,9 @@ void SkillValue::InitHurtValue(const Fighters& targetData) {
     const BattleRecord::FlowInfo* record = Recorded();
     if (record)
         triggleSkills = record->TriggleSkills.value_or(std::vector<TriggleSkill>{});
-    ScratchFighters hitList, damaged, killed;
+    // The decision's own lists take the storage of the cast before.
+    ScratchList<Fighters> hitList, damaged, killed;
+    ScratchList<std::vector<bool>> rolled;
     const int32_t n = std::max(sd->functionPart.combo, 0);
     const size_t hits = static_cast<size_t>(n) + 1;
     for (Flags* perTarget : {&isHit, &isCrit, &isWithstand, &isIgnoreDefense})
@@ -114,19 +87,21 @@ void SkillValue::InitHurtValue(const Fighters& targetData) {
         float v = 0;
         if (hit) {
             JudgeTriggerSkillSelf(SkillTriggerType::Hit, myData);
-            std::optional<std::vector<bool>> landed;
+            const std::vector<bool>* landed = nullptr;
             if (recorded) {
                 crit = recorded->isCrit;
                 withstand = recorded->isWithstand;
                 ignore = recorded->isIgnoreDefense;
                 v = recorded->hurtValue;
-                landed = recorded->buffL;
+                if (recorded->buffL)
+                    landed = &*recorded->buffL;
             } else {
                 crit = ValueToolBattle::JudgeCrit(*me, *t, *sd);
                 withstand = ValueToolBattle::JudgeWithstand(*t, *sd, me);
                 ignore = ValueToolBattle::JudgeIgnoreDefense(*me, *sd, t.get());
                 v = ValueToolBattle::GetSkillHurt(*me, *t, *sd, crit, withstand, ignore);
-                landed = ValueToolBattle::JudgeBuff(*me, *t, *sd);
+                if (ValueToolBattle::JudgeBuff(*me, *t, *sd, *rolled))
+                    landed = &*rolled;
             }
             hasCrit = hasCrit || crit;
             if (v < 0) {
@@ -374,13 +349,16 @@ void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& tri
     if (std::none_of(trigger->passiveData.begin(), trigger->passiveData.end(), ofKind))
         return;
     // The list may grow while a fired passive's buff lands; walk what is there now.
-    const std::vector<std::shared_ptr<PassiveSkillData>> passives = trigger->passiveData;
-    for (const std::shared_ptr<PassiveSkillData>& p : passives) {
+    ScratchList<std::vector<std::shared_ptr<PassiveSkillData>>> passives;
+    *passives = trigger->passiveData;
+    ScratchList<Fighters> self;
+    self->push_back(trigger);
+    for (const std::shared_ptr<PassiveSkillData>& p : *passives) {
         if (p->triggerType != type || p->triggerTargetType != SkillTargetType::Self)
             continue;
         if (!PassiveFires(*p, trigger->fid))
             continue;
-        JudgeSpeciel(*p, trigger.get(), {trigger}, {SkillSpecielType::Move});
+        JudgeSpeciel(*p, trigger.get(), *self, {SkillSpecielType::Move});
         triggleSkills.push_back({trigger, p, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
         GivePassiveBuff(*p, trigger.get(), myData.get());
     }

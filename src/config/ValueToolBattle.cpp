@@ -138,11 +138,11 @@ bool ValueToolBattle::JudgeIgnoreDefense(const FighterData& fd, const SkillData&
     return BattleRandom::Chance(RollWhat::ignore, fd.fid, FidOf(tfd), sd.id, p);
 }
 
-std::optional<std::vector<bool>> ValueToolBattle::JudgeBuff(const FighterData& md, const FighterData& td,
-                                                            const SkillData& sd) {
+bool ValueToolBattle::JudgeBuff(const FighterData& md, const FighterData& td, const SkillData& sd,
+                                std::vector<bool>& landed) {
+    landed.clear();
     if (!sd.buffList)
-        return std::nullopt;
-    std::vector<bool> landed;
+        return false;
     landed.reserve(sd.buffList->size());
     for (const std::shared_ptr<BuffData>& b : *sd.buffList) {
         float p = b->hit;
@@ -150,7 +150,7 @@ std::optional<std::vector<bool>> ValueToolBattle::JudgeBuff(const FighterData& m
             p -= GetFighterAttr(td, AttributeType::luck, Correction(sd, false)) / 10000.0f;
         landed.push_back(BattleRandom::Chance(RollWhat::buff, md.fid, td.fid, b->id, p));
     }
-    return landed;
+    return true;
 }
 
 float ValueToolBattle::GetSkillHurt(const FighterData& fd, const FighterData& tfd, const SkillData& sd, bool isCrit,

@@ -76,10 +76,12 @@ public:
     static bool JudgeCrit(const FighterData& fd, const FighterData& tfd, const SkillData& sd);
     static bool JudgeWithstand(const FighterData& tfd, const SkillData& sd, const FighterData* fd = nullptr);
     static bool JudgeIgnoreDefense(const FighterData& fd, const SkillData& sd, const FighterData* tfd = nullptr);
-    // One roll per buff of the skill, in order; none for a skill without a buff list. A buff not
-    // meant for the caster itself has its chance lowered by the target's luck (not clamped).
-    static std::optional<std::vector<bool>> JudgeBuff(const FighterData& md, const FighterData& td,
-                                                      const SkillData& sd);
+    // One roll per buff of the skill, in order, into landed (emptied first, so that a caller
+    // can hand the same list to every target); none, and false, for a skill without a buff list.
+    // A buff not meant for the caster itself has its chance lowered by the target's luck (not
+    // clamped).
+    static bool JudgeBuff(const FighterData& md, const FighterData& td, const SkillData& sd,
+                          std::vector<bool>& landed);
     // The value of sd from fd on tfd with these flags: negative damage, positive healing (Cute);
     // a damaging hit takes at least 10 unless the target withstands the skill's kind completely.
     static float GetSkillHurt(const FighterData& fd, const FighterData& tfd, const SkillData& sd, bool isCrit,

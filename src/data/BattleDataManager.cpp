@@ -46,24 +46,18 @@ uint8_t* PutInt(uint8_t* at, int32_t v) {
 
 constexpr size_t kEntryBytes = 77;
 
-// A fighter's battle attributes, every kind the entry reads summed exactly as FighterAttrs::Get
-// sums it (a source without the kind adds 0), from one walk along each source: the entry's
-// twenty-two reads would each look into every source.
+// A fighter's battle attributes, every kind the entry reads summed as FighterAttrs::Get sums it,
+// from one walk along each source: the entry's twenty-two reads would each look into every
+// source. A source without a kind adds nothing here where Get adds 0; the two differ at most in
+// the sign of a zero, which the entry's whole numbers do not tell apart.
 class EntryAttrs {
 public:
     explicit EntryAttrs(const FighterData& fd) {
-        const std::array<const AttrDic*, 4> sources = FighterAttrs(fd).Sources();
-        if (!sources[0])
-            return; // no battle: every kind reads 0
-        Take(*sources[0], sum);
-        for (size_t i = 1; i < sources.size(); ++i) {
-            if (!sources[i])
-                continue;
-            std::array<float, kKinds> part{};
-            Take(*sources[i], part);
-            for (size_t k = 0; k < kKinds; ++k)
-                sum[k] += part[k];
-        }
+        for (const AttrDic* source : FighterAttrs(fd).Sources()) // all null without a battle
+            if (source)
+                for (const auto& [kind, v] : *source)
+                    if (const auto k = static_cast<size_t>(static_cast<uint32_t>(kind)); k < kKinds)
+                        sum[k] += v;
     }
     float Get(AttributeType t) const { return sum[static_cast<size_t>(t)]; }
     float Scaled(AttributeType add, AttributeType base, AttributeType radio) const {
@@ -74,11 +68,6 @@ public:
 private:
     // Every kind the entry reads is below this; a table's kind past it is never read here.
     static constexpr size_t kKinds = 64;
-    static void Take(const AttrDic& d, std::array<float, kKinds>& into) {
-        for (const auto& [kind, v] : d)
-            if (const auto k = static_cast<size_t>(static_cast<uint32_t>(kind)); k < kKinds)
-                into[k] = v;
-    }
 
     std::array<float, kKinds> sum{};
 };

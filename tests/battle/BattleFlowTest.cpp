@@ -332,6 +332,56 @@ TEST_F(BattleFlowTest, HitsOfAThreeHitSkillLandAtTheirDelaysAndAPauseHoldsThem) 
     }
 }
 
+// The moments a cast's hits land, by the skill's range, combo and flight: a flight takes flyTime
+// from its start, an area's combo sends hit i to target i only (one target here).
+TEST_F(BattleFlowTest, HitsLandAtTheirMomentsByRangeComboAndFlight) {
+    struct Case {
+        const char* what;
+        SkillTargetRange range;
+        int32_t combo;
+        bool fly;
+        std::vector<double> hits;
+    };
+    const Case cases[] = {
+        {"one target, one hit", SkillTargetRange::One, 0, false, {0.3}},
+        {"one target, one flying hit", SkillTargetRange::One, 0, true, {0.8}},
+        {"one target, three hits", SkillTargetRange::One, 2, false, {0.2, 0.4, 0.6}},
+        {"one target, three flying hits", SkillTargetRange::One, 2, true, {0.5, 0.7, 0.9}},
+        {"area, one hit", SkillTargetRange::All, 0, false, {0.3}},
+        {"area, one flying hit", SkillTargetRange::All, 0, true, {0.5}},
+        {"area, three hits", SkillTargetRange::All, 2, false, {0.2, 0.4, 0.6}},
+        {"area, three flying hits on one target", SkillTargetRange::All, 2, true, {0.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trace.events.clear();
+        Battle().hero.clear();
+        Battle().enemy.clear();
+        Battle().allFighters.clear();
+        Fighter hero = Fight(1, 10, 1, 100);
+        Fight(101, 5, 0, 1e6f);
+        SkillData::Function& f = hero->attackData->functionPart;
+        hero->attackData->targetRange = c.range;
+        f.combo = c.combo;
+        f.deltaTime = std::vector<float>{0.2f};
+        f.effectFly = c.fly ? "ball" : "";
+        f.flyTime = 0.5f;
+        f.endTime = 0.3f;
+        BattleData::BattleMaxTurn = 1;
+        Battle().enemyWave = {Battle().enemy};
+        manager->StartRoutine(manager->PrepareBattleWait(), "PrepareBattleWait");
+        while (trace.Of<trace::Act>().empty() && eng::World::Current().TickToNextDue()) {
+        }
+        const double cast = eng::Time::timeAsDouble();
+        Run(false);
+        std::vector<double> hits;
+        for (const BattleTraceEvent& e : trace.events)
+            if (auto* h = std::get_if<trace::Hp>(&e.entry); h && h->fid == 101)
+                hits.push_back(std::round((e.t - cast) * 1000) / 1000);
+        EXPECT_EQ(hits, c.hits);
+    }
+}
+
 TEST_F(BattleFlowTest, TwoWavesRestoreOurSideBetweenThemAndEndOnce) {
     Fighter hero = Fight(1, 10, 1000, 1000);
     Fighter first = Fight(101, 5, 0, 1);

@@ -157,10 +157,13 @@ TEST_F(SkillHurtTest, RollsDrawOnceEachAndCuteDrawsOnlyForBuffs) {
     EXPECT_FALSE(ValueToolBattle::JudgeCrit(*caster, *target, *cute));
     EXPECT_FALSE(ValueToolBattle::JudgeWithstand(*target, *cute, caster.get()));
     EXPECT_FALSE(ValueToolBattle::JudgeIgnoreDefense(*caster, *cute, target.get()));
-    EXPECT_EQ(ValueToolBattle::JudgeBuff(*caster, *target, *cute), (std::vector<bool>{true, false}))
-        << "the buff on the caster keeps 0.5; the other loses the target's luck, 0.4";
+    std::vector<bool> landed{false, false, true};
+    EXPECT_TRUE(ValueToolBattle::JudgeBuff(*caster, *target, *cute, landed));
+    EXPECT_EQ(landed, (std::vector<bool>{true, false}))
+        << "the buff on the caster keeps 0.5; the other loses the target's luck, 0.4; a list handed in is emptied first";
     EXPECT_EQ(Rolls(), (std::vector<std::string>{"buff 1>101 50002 yes", "buff 1>101 50001 no"}));
-    EXPECT_EQ(ValueToolBattle::JudgeBuff(*caster, *target, *sd), std::nullopt) << "no buff list, no rolls";
+    EXPECT_FALSE(ValueToolBattle::JudgeBuff(*caster, *target, *sd, landed)) << "no buff list, no rolls";
+    EXPECT_TRUE(landed.empty());
 
     BattleManager::battleData.reset();
     EXPECT_FALSE(ValueToolBattle::JudgeHit(*caster, *target, *sd)) << "no battle: a miss without a draw";
