@@ -146,6 +146,9 @@ public:
         if (IsLive())
             call_(*this, objs);
     }
+    // The call for a caller that has just seen IsLive() hold (a dispatcher's walk), without
+    // looking again.
+    void CallLive(const Objs& objs) const { call_(*this, objs); }
 
     friend bool operator==(const Handler& a, const Handler& b) {
         if (a.free_ || b.free_)

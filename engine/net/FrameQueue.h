@@ -13,10 +13,12 @@
 //
 // A connection uses the ring in place instead: its one producer fills the free slots behind the
 // tail (Reserve, Place, Publish) and the main thread reads a batch where it lies (Hold, Held); a
-// held batch is given back with the next Hold, and each of its items stays in its slot to be
-// refilled when keep says it may. Nothing then moves between the threads but the counts. A
-// bounded queue's ring is made large enough at SetLimits that it never has to grow while a batch
-// is held; the in-place producer is not mixed with Push and Offer.
+// held batch is given back with the next Hold, and each of its items that keep says may be reused
+// is kept as a spare, handed to the producer at its next Reserve. The producer refills the spares
+// given back last first: steady traffic cycles through as many items as are in flight, which stay
+// in cache, instead of through one item per slot of the whole ring. A bounded queue's ring is made
+// large enough at SetLimits that it never has to grow while a batch is held; the in-place producer
+// is not mixed with Push and Offer.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -24,6 +26,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -44,6 +47,7 @@ public:
         spareMax = spareLimit;
         if (spares.size() > spareMax)
             spares.resize(spareMax);
+        spares.reserve(spareMax);
         // Room for a held batch, what a clear skips past it and a full queue behind them, so that a
         // bounded ring never has to grow while a batch is held.
         if (maxItems > 0 && held == 0)
@@ -54,11 +58,22 @@ public:
     // ---- In place, producer side (one producer thread).
 
     // Under one lock: how many free slots behind the tail may be filled now (0 once a bound is
-    // reached), and in weightRoom the weight they may add together.
+    // reached), and in weightRoom the weight they may add together. The spares given back since
+    // become the producer's.
     size_t Reserve(size_t& weightRoom) {
         std::lock_guard lock(mutex);
         if (lead + count == ring.size() && held == 0)
             Grow();
+        if (!spares.empty()) {
+            // The last given back stay last: they are refilled first.
+            if (producerSpares.empty()) {
+                std::swap(producerSpares, spares);
+            } else {
+                producerSpares.insert(producerSpares.end(), std::make_move_iterator(spares.begin()),
+                                      std::make_move_iterator(spares.end()));
+                spares.clear();
+            }
+        }
         fillAt = head + count;
         size_t room = ring.size() - lead - count;
         if (itemLimit > 0)
@@ -66,22 +81,26 @@ public:
         weightRoom = weightLimit == 0 ? SIZE_MAX : weightLimit - std::min(weightLimit, weightHeld);
         return room;
     }
-    // The item of the k-th reserved slot, made when the slot keeps none; it is not yet queued.
-    // Only the producer touches it until Publish.
+    // The item of the k-th reserved slot, a spare when one is kept, else made; it is not yet
+    // queued. Only the producer touches it until Publish.
     T& Place(size_t k, size_t weight) {
+        if (T* spare = PlacedItem(k, weight))
+            return *spare;
         Entry& e = ring[Wrap(fillAt + k)];
-        if (!e.item)
-            e.item = std::make_shared<T>();
-        e.weight = weight;
+        e.item = std::make_shared<T>();
         return *e.item;
     }
-    // As Place, but null (and nothing made) when the slot keeps no item yet: the producer's way
-    // for the slots it refills.
+    // As Place, but null (and nothing made) when no spare is left: the producer's way for the
+    // slots it refills.
     T* PlacedItem(size_t k, size_t weight) {
         Entry& e = ring[Wrap(fillAt + k)];
-        if (!e.item) [[unlikely]]
-            return nullptr;
         e.weight = weight;
+        if (!e.item) {
+            if (producerSpares.empty()) [[unlikely]]
+                return nullptr;
+            e.item = std::move(producerSpares.back());
+            producerSpares.pop_back();
+        }
         return e.item.get();
     }
     // Queues the first n reserved slots, of weight total, with one lock and one wake-up; the
@@ -101,15 +120,20 @@ public:
 
     // ---- In place, consumer side (the main thread).
 
-    // Under one lock: gives back the batch held before (each item stays in its slot for reuse when
-    // keep(item) is true, otherwise it is let go), then holds up to n items off the head. Returns
-    // how many are held; they are read with Held and stay valid until the next Hold.
+    // Under one lock: gives back the batch held before (each item kept as a spare when keep(item)
+    // is true and fewer than the spare limit are kept, otherwise let go), then holds up to n items
+    // off the head. Returns how many are held; they are read with Held and stay valid until the
+    // next Hold.
     template <class Keep>
     size_t Hold(size_t n, Keep keep) {
         std::lock_guard lock(mutex);
         for (size_t k = 0; k < held; ++k) {
             Entry& e = ring[Wrap(head - lead + k)];
-            if (e.item && !keep(e.item))
+            if (!e.item)
+                continue;
+            if (keep(e.item) && spares.size() < spareMax)
+                spares.push_back(std::move(e.item));
+            else
                 e.item.reset();
         }
         held = lead = std::min(n, count.load());
@@ -218,10 +242,8 @@ public:
             PopHead();
     }
 
-    size_t Size() const {
-        std::lock_guard lock(mutex);
-        return count;
-    }
+    // Without the lock: the count is changed under it, and read whole.
+    size_t Size() const { return count.load(std::memory_order_acquire); }
     bool Empty() const { return Size() == 0; }
     // The weight of the queued items.
     size_t Weight() const {
@@ -317,6 +339,8 @@ private:
     size_t weightLimit = 0;
     size_t spareMax = 64;
     std::vector<Item> spares;
+    // The spares handed to the in-place producer, touched only by it between its Reserves.
+    std::vector<Item> producerSpares;
 };
 
 } // namespace eng::net

@@ -132,11 +132,12 @@ const EventDispatcher::HandlerList* EventDispatcher::SavedHandlers(int32_t id) c
 void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) {
     HandlerList* list = eventPool.Find(id);
     if (!list) return;
+    // count is the list's length at the top of every step: only a handler's change moves either,
+    // and both ways below keep them together.
     size_t count = list->size();
     size_t i = 0;
     while (i < count) {
-        if (i >= list->size()) return;
-        if (!(*list)[i].IsLive()) {
+        if (!(*list)[i].IsLive()) [[unlikely]] {
             ++changes;
             list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
             --count;
@@ -153,11 +154,11 @@ void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) {
         const bool freeFunction = eh.IsFreeFunction();
         const std::type_info& type = eh.TargetType();
         try {
-            eh(objs);
+            eh.CallLive(objs);
         } catch (...) {
             ReportFailure(id, freeFunction, type);
         }
-        if (changes == before) {
+        if (changes == before) [[likely]] {
             ++i;
             continue;
         }

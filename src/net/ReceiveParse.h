@@ -112,11 +112,12 @@ private:
     // The bytes of the next field, advancing past them; inline, as every field read takes it.
     const uint8_t* Take(int32_t width) {
         // One compare for both refusals: a negative position reads as 2^31 or more, past any frame.
-        if (size_t{static_cast<uint32_t>(point)} + static_cast<size_t>(width) > receiveSave.size())
+        // The same unsigned position addresses the bytes, so it is widened once.
+        const size_t at = static_cast<uint32_t>(point);
+        if (at + static_cast<size_t>(width) > receiveSave.size())
             PastTheEnd(width);
-        const uint8_t* p = receiveSave.data() + point;
         point += width;
-        return p;
+        return receiveSave.data() + at;
     }
     // Assign for a frame shorter than a header (refused) or larger than the storage (grown first).
     [[gnu::noinline]] void AssignNew(std::span<const uint8_t> frame);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 using eng::net::FrameQueue;
@@ -165,4 +166,19 @@ TEST(FrameQueueTest, AHeldOrKeptItemIsNeverRefilled) {
     }
     EXPECT_TRUE(secondReused);
     EXPECT_EQ(*kept, 1);
+}
+
+// Steady traffic refills the items given back last: it cycles through as many items as are in
+// flight (they stay in cache), not through one item per slot of the whole ring.
+TEST(FrameQueueTest, SteadyTrafficRefillsTheItemsJustGivenBack) {
+    Queue q;
+    q.SetLimits(64, 0, 64); // a ring of 256 slots
+    std::set<const int*> used;
+    for (int round = 0; round < 100; ++round) {
+        ASSERT_EQ(FillInPlace(q, {1, 2, 3, 4, 5, 6}), 6u);
+        while (size_t n = q.Hold(4, Alone))
+            for (size_t k = 0; k < n; ++k)
+                used.insert(q.Held(k).get());
+    }
+    EXPECT_EQ(used.size(), 6u);
 }
