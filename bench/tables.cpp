@@ -4,9 +4,10 @@
 // references that call the libraries directly: libdeflate's inflate into a buffer of the known
 // size plus pugixml's bare in-place parse of every table, and zlib plus a bare expat pass (when
 // expat is built in). Reported: median times and ratios (CPU time of the process, so the
-// background inflate counts), the largest table against its bare parse, the store's heap bytes
-// against the XML's size, the longest frame of a load run as the client runs it (one step a
-// frame at the client's frame rate), and the teardown time.
+// background inflate counts) with the range of the rounds' ratios, the largest table against its
+// bare parse (several alternating passes of each a round, both warm: median and range), the
+// store's heap bytes against the XML's size, the longest frame of a load run as the client runs
+// it (one step a frame at the client's frame rate), and the teardown time.
 //
 // Goals: whole load within 2x of libdeflate+pugixml; the largest table within 2x of its bare
 // parse; store heap at most the XML size; no frame of the load at 16 ms or more.
@@ -318,20 +319,55 @@ double Time(F f) {
     return CpuMs() - t0;
 }
 
-// The largest table: the store's parse against pugixml's bare one, on fresh copies.
+// The largest table: the store's parse against pugixml's bare one. A table of a few tens of
+// microseconds timed once a side is mostly noise, so each round runs both sides several times,
+// alternating (ours, bare, bare, ours, ...) so that drift and the neighbours hit both alike, after
+// an untimed pass of each so that both run warm (the text, the allocator, the code). Every pass
+// parses a fresh copy of the text, ours into an emptied store (no texts of an earlier pass to
+// find, no table to free); the thread's own CPU time is taken, the parse running on it alone.
 [[gnu::noinline]] void ParseLargest(XmlType type, std::vector<char>& copy) { XmlManager::ParseXmlInPlace(type, copy); }
 [[gnu::noinline]] void ParseLargestBare(std::vector<char>& copy) {
     pugi::xml_document doc;
     doc.load_buffer_inplace(copy.data(), copy.size(), pugi::parse_default, pugi::encoding_utf8);
     benchmark::DoNotOptimize(doc.first_child());
 }
-void LargestTable(const TableSet& s, std::vector<double>& ours, std::vector<double>& bare) {
+struct LargestTimes {
+    std::vector<double> ours, bare; // every timed pass
+    std::vector<double> ratio;      // per round, of the medians of its passes
+};
+void LargestTable(const TableSet& s, int passes, LargestTimes& out) {
     const auto& [name, xml] = s.entries[s.largest];
     XmlType type = name.find("language") != std::string::npos ? XmlType::language : *XmlTypeFromName(name);
-    std::vector<char> copy(xml.begin(), xml.end());
-    ours.push_back(Time([&] { ParseLargest(type, copy); }));
-    copy.assign(xml.begin(), xml.end());
-    bare.push_back(Time([&] { ParseLargestBare(copy); }));
+    std::vector<char> copy;
+    auto timed = [](auto f) {
+        double t0 = ThreadCpuMs();
+        f();
+        return ThreadCpuMs() - t0;
+    };
+    auto ours = [&] {
+        XmlManager::xmlData().Clear();
+        copy.assign(xml.begin(), xml.end());
+        return timed([&] { ParseLargest(type, copy); });
+    };
+    auto bare = [&] {
+        copy.assign(xml.begin(), xml.end());
+        return timed([&] { ParseLargestBare(copy); });
+    };
+    ours();
+    bare();
+    std::vector<double> o, b;
+    for (int i = 0; i < passes; ++i) {
+        if (i % 2 == 0) {
+            o.push_back(ours());
+            b.push_back(bare());
+        } else {
+            b.push_back(bare());
+            o.push_back(ours());
+        }
+    }
+    out.ours.insert(out.ours.end(), o.begin(), o.end());
+    out.bare.insert(out.bare.end(), b.begin(), b.end());
+    out.ratio.push_back(Median(o) / Median(b));
 }
 
 // ---- benchmarks -------------------------------------------------------------------------
@@ -341,7 +377,8 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
     const TableSet& s = state.range(0) ? Generated() : Samples();
     eng::Log::SetConsole(false);
     const int rounds = state.range(0) ? 15 : 60;
-    std::vector<double> load, pugi, expat, teardown, largest, largestBare;
+    std::vector<double> load, pugi, expat, teardown;
+    LargestTimes largest;
     size_t storeBytes = 0;
     size_t mallocBytes = 0;
     Frames longestFrame;
@@ -356,7 +393,7 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
 #if DEVOZAZ_HAVE_EXPAT
             expat.push_back(Time([&] { benchmark::DoNotOptimize(ReferenceExpat(s)); }));
 #endif
-            LargestTable(s, largest, largestBare);
+            LargestTable(s, state.range(0) ? 4 : 8, largest);
             XmlManager::xmlData().Clear();
         }
         for (int round = 0; round < 3; ++round) {
@@ -375,14 +412,22 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
     state.counters["load_ms"] = l;
     state.counters["ref_libdeflate_pugixml_ms"] = p;
     state.counters["ratio_load_vs_pugixml"] = l / p;
+    std::vector<double> roundRatios;
+    for (size_t i = 0; i < load.size(); ++i) {
+        roundRatios.push_back(load[i] / pugi[i]);
+    }
+    state.counters["ratio_load_min"] = *std::min_element(roundRatios.begin(), roundRatios.end());
+    state.counters["ratio_load_max"] = *std::max_element(roundRatios.begin(), roundRatios.end());
 #if DEVOZAZ_HAVE_EXPAT
     double e = Median(expat);
     state.counters["ref_zlib_expat_ms"] = e;
     state.counters["ratio_load_vs_expat"] = l / e;
 #endif
-    state.counters["largest_ms"] = Median(largest);
-    state.counters["largest_bare_ms"] = Median(largestBare);
-    state.counters["ratio_largest_vs_bare"] = Median(largest) / Median(largestBare);
+    state.counters["largest_ms"] = Median(largest.ours);
+    state.counters["largest_bare_ms"] = Median(largest.bare);
+    state.counters["ratio_largest_vs_bare"] = Median(largest.ours) / Median(largest.bare);
+    state.counters["ratio_largest_min"] = *std::min_element(largest.ratio.begin(), largest.ratio.end());
+    state.counters["ratio_largest_max"] = *std::max_element(largest.ratio.begin(), largest.ratio.end());
     state.counters["longest_frame_ms"] = longestFrame.cpu;
     state.counters["longest_frame_wall_ms"] = longestFrame.wall;
     state.counters["teardown_ms"] = Median(teardown);

@@ -207,26 +207,39 @@ inline bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The elements are handed to a visitor in batches of this many at most.
+constexpr size_t kVisitBatch = 64;
+
 // The elements named element, depth first in document order from node on, handed to visit until
 // limit of them have been; node is left at the first node not yet looked at (null at the end).
 template <class Nodes>
 XmlResult VisitElements(typename Nodes::Node& node, std::string_view element, XmlElementVisitor visit,
                         void* context, size_t limit) {
-    std::string reason;
+    XmlAttributes batch[kVisitBatch];
+    size_t count = 0;
+    auto hand = [&] {
+        std::string reason;
+        const bool ok = visit(context, std::span<const XmlAttributes>(batch, count), reason);
+        count = 0;
+        return ok ? XmlResult{} : XmlResult{std::move(reason), 0};
+    };
     while (!Nodes::Null(node)) {
         if (Nodes::Type(node) == pugi::node_element) {
             if (limit == 0) {
-                return {};
+                break;
             }
             const XmlAttributes attributes(Nodes::FirstAttribute(node));
             // A name the parser left unset reads as empty (and is no text of the buffer to measure).
             const char* name = Nodes::Name(node);
             const std::string_view named = *name ? attributes.ElementName(name) : std::string_view();
             if (SameName(named, element)) {
-                if (!visit(context, attributes, reason)) {
-                    return {std::move(reason), 0};
-                }
+                batch[count++] = attributes;
                 --limit;
+                if (count == kVisitBatch) {
+                    if (XmlResult r = hand(); !r.ok()) {
+                        return r;
+                    }
+                }
             }
             if (!Nodes::Null(Nodes::FirstChild(node))) {
                 node = Nodes::FirstChild(node);
@@ -237,12 +250,12 @@ XmlResult VisitElements(typename Nodes::Node& node, std::string_view element, Xm
             node = Nodes::Parent(node);
             if (Nodes::Null(node) || Nodes::Type(node) == pugi::node_document) {
                 node = {};
-                return {};
+                return count ? hand() : XmlResult{};
             }
         }
         node = Nodes::Next(node);
     }
-    return {};
+    return count ? hand() : XmlResult{};
 }
 
 // The document's top level: one element, and no character data beside it.

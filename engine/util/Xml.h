@@ -114,12 +114,23 @@ public:
     // Calls f(name, value) for every attribute in order, the texts as the iterator's Name() and
     // Value() give them: one tight loop for the readers of millions of attributes.
     template <class F>
-    void ForEach(F&& f) const {
+    [[gnu::always_inline]] void ForEach(F&& f) const {
+        ForEachWhile([&f](std::string_view name, std::string_view value) {
+            f(name, value);
+            return true;
+        });
+    }
+
+    // As ForEach, stopping at the first call of f that returns false; false then.
+    template <class F>
+    [[gnu::always_inline]] bool ForEachWhile(F&& f) const {
         if (!Direct()) {
             for (iterator it = begin(), e = end(); it != e; ++it) {
-                f(it.Name(), it.Value());
+                if (!f(it.Name(), it.Value())) {
+                    return false;
+                }
             }
-            return;
+            return true;
         }
         const RawAttribute* a = Raw(first);
         const char* name = a ? Text(a->name) : nullptr;
@@ -127,10 +138,13 @@ public:
             const char* value = Text(a->value);
             const RawAttribute* next = a->next;
             const char* nextName = next ? Text(next->name) : nullptr;
-            f(Span(name, value), nextName ? Span(value, nextName) : std::string_view(value));
+            if (!f(Span(name, value), nextName ? Span(value, nextName) : std::string_view(value))) {
+                return false;
+            }
             a = next;
             name = nextName;
         }
+        return true;
     }
 
     // The name of the element these are the attributes of, given the parser's text of it. Where
@@ -194,7 +208,7 @@ private:
     // Whether RawAttribute is the library's layout, tried on a small parsed document.
     static bool DirectAttributes();
 
-    pugi::xml_attribute first;
+    pugi::xml_attribute first = Null(); // without the library's out-of-line constructor, for arrays of these
 };
 
 class XmlContentHandler {
@@ -224,9 +238,12 @@ struct XmlResult {
     bool ok() const { return error.empty(); }
 };
 
-// Called by Xml::ParseElementsInPlace for each element it looks for; false, with reason set,
-// stops the parse, which then fails with that reason.
-using XmlElementVisitor = bool (*)(void* context, XmlAttributes attributes, std::string& reason);
+// Called by Xml::ParseElementsInPlace with the elements it looks for, several at a time in document
+// order (the attributes of each), so that a reader of many rows pays one call per batch and can
+// keep its state in registers across the rows of one; false, with reason set, stops the parse,
+// which then fails with that reason (the elements of the batch after the one refused are not
+// read).
+using XmlElementVisitor = bool (*)(void* context, std::span<const XmlAttributes> elements, std::string& reason);
 
 class Xml {
 public:

@@ -29,9 +29,9 @@ namespace {
 
 } // namespace
 
-bool DefaultHandler::VisitRow(void* handler, eng::XmlAttributes attributes, std::string& reason) {
+bool DefaultHandler::VisitRows(void* handler, std::span<const eng::XmlAttributes> rows, std::string& reason) {
     auto& self = *static_cast<DefaultHandler*>(handler);
-    if (self.table.AddRow(attributes, self.error)) [[likely]] {
+    if (self.table.AddRows(rows, self.error)) [[likely]] {
         return true;
     }
     return Refuse(self.table, self.error, reason);

@@ -4,6 +4,7 @@
 #include "engine/util/Xml.h"
 #include "src/config/Table.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,9 @@ public:
     DefaultHandler(std::string_view elementName, TableBuilder& table) : name(elementName), table(table) {}
 
     void OnStartElement(std::string_view element, eng::XmlAttributes attributes) override;
-    // The same for a row element that eng::Xml::ParseElementsInPlace found; handler is the
+    // The same for the row elements that eng::Xml::ParseElementsInPlace found; handler is the
     // DefaultHandler.
-    static bool VisitRow(void* handler, eng::XmlAttributes attributes, std::string& reason);
+    static bool VisitRows(void* handler, std::span<const eng::XmlAttributes> rows, std::string& reason);
 
 private:
     std::string_view name;

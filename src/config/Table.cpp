@@ -109,6 +109,9 @@ size_t Table::HeapBytes() const { return BlockBytes(); }
 
 // ---- TableBuilder ------------------------------------------------------------------------
 
+// The values of this many cells are interned together.
+constexpr size_t kFlushAt = 1024;
+
 thread_local TableBuilder::Scratch TableBuilder::shared;
 
 void TableBuilder::Scratch::Reset() {
@@ -121,7 +124,10 @@ void TableBuilder::Scratch::Reset() {
     lastNames.clear();
     lastIds.clear();
     rowNames.clear();
-    values.clear();
+    valueCount = 0;
+    if (values.size() < kFlushAt * 2) {
+        values.resize(kFlushAt * 2);
+    }
 }
 
 TableBuilder::TableBuilder(std::shared_ptr<StringPool> p)
@@ -426,11 +432,13 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
     // collected while their names are compared with the layout of the row before, which rows of
     // one table nearly always repeat. The values are interned in batches across rows (the
     // lookups of a batch overlap their memory reads); their texts stay in the parsed buffer until
-    // Finish.
-    auto& values = s.values;
+    // Finish. The walk keeps what it reads and writes in locals, stored back once per row.
+    std::string_view* values = s.values.data();
+    size_t room = s.values.size();
+    const size_t mark = s.valueCount;
+    size_t used = mark;
     const std::string_view* lastNames = s.lastNames.data();
     const size_t lastCount = s.lastNames.size();
-    const size_t mark = values.size();
     const auto first = static_cast<uint32_t>(s.cells.size() + mark);
     std::string_view idText;
     size_t k = 0; // attributes seen
@@ -446,7 +454,13 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
             idText = value;
             return;
         }
-        values.push_back(value);
+        if (used == room) [[unlikely]] {
+            s.valueCount = used;
+            GrowValues();
+            values = s.values.data();
+            room = s.values.size();
+        }
+        values[used++] = value;
         if (same) {
             const size_t c = k - 2;
             if (c < lastCount && SameName(lastNames[c], name)) {
@@ -464,25 +478,99 @@ bool TableBuilder::AddRow(eng::XmlAttributes attributes, std::string& error) {
     int32_t id = 0;
     if (!ParsePlainRowId(idText, id) && !ParseRowId(idText, id)) {
         error = "row id \"" + std::string(idText) + "\" is not a 32-bit integer";
-        values.resize(mark);
+        s.valueCount = mark;
         return false;
     }
     if (!same && !NewLayout(error)) {
-        values.resize(mark);
+        s.valueCount = mark;
         return false;
     }
-    if (values.size() >= 1024) {
+    s.valueCount = used;
+    if (used >= kFlushAt) {
         Flush();
     }
     s.rows.push_back({id, lastLayout, first});
     return true;
 }
 
+void TableBuilder::GrowValues() { s.values.resize(s.values.size() * 2); }
+
+// The rows of a table nearly all repeat the layout of the row before and have plain ids: those
+// take the loop below, which keeps the builder's state in locals across the rows of a batch and
+// only compares names and records values. Any other row (a new layout, an id to check closely,
+// no room for its values) goes through AddRow. A row the loop refuses has been walked twice, so
+// where the layout changes often (more than one row in eight of the batch so far) the rows go
+// straight through AddRow.
+bool TableBuilder::AddRows(std::span<const eng::XmlAttributes> rows, std::string& error) {
+    size_t refused = 0;
+    for (size_t i = 0; i < rows.size();) {
+        if (refused * 8 <= i) {
+            i += AddSameRows(rows.subspan(i));
+            if (i == rows.size()) {
+                break;
+            }
+            ++refused;
+        }
+        if (!AddRow(rows[i++], error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+size_t TableBuilder::AddSameRows(std::span<const eng::XmlAttributes> rows) {
+    if (lastLayout == UINT32_MAX) {
+        return 0;
+    }
+    const uint32_t layout = lastLayout;
+    const std::string_view* lastNames = s.lastNames.data();
+    const size_t count = s.lastNames.size();
+    std::string_view* values = s.values.data();
+    const size_t room = s.values.size();
+    size_t used = s.valueCount;
+    size_t cellBase = s.cells.size();
+    size_t n = 0;
+    for (; n < rows.size(); ++n) {
+        if (used >= kFlushAt) {
+            s.valueCount = used;
+            Flush();
+            used = 0;
+            cellBase = s.cells.size();
+        }
+        if (used + count > room) {
+            break;
+        }
+        std::string_view idText;
+        size_t k = 0; // attributes seen
+        std::string_view* out = values + used;
+        const bool same = rows[n].ForEachWhile([&](std::string_view name, std::string_view value) {
+            if (k++ == 0) {
+                idText = value;
+                return true;
+            }
+            const size_t c = k - 2;
+            if (c == count || !SameName(lastNames[c], name)) {
+                return false;
+            }
+            out[c] = value;
+            return true;
+        });
+        int32_t id = 0;
+        if (!same || k != count + 1 || !ParsePlainRowId(idText, id)) {
+            break;
+        }
+        s.rows.push_back({id, layout, static_cast<uint32_t>(cellBase + used)});
+        used += count;
+    }
+    s.valueCount = used;
+    return n;
+}
+
 void TableBuilder::Flush() {
     size_t first = s.cells.size();
-    s.cells.resize(first + s.values.size());
-    pool->AddValues(s.values.data(), s.values.size(), s.cells.data() + first);
-    s.values.clear();
+    s.cells.resize(first + s.valueCount);
+    pool->AddValues(s.values.data(), s.valueCount, s.cells.data() + first);
+    s.valueCount = 0;
 }
 
 bool TableBuilder::Finish(std::string& error) {

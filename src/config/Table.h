@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -182,6 +183,9 @@ public:
     // when the row breaks the rules (no attribute, an id that is not a 32-bit integer, a column
     // named twice).
     bool AddRow(eng::XmlAttributes attributes, std::string& error);
+    // The same for rows in document order, up to the first that breaks the rules: one call for
+    // the rows a reader hands over together.
+    bool AddRows(std::span<const eng::XmlAttributes> rows, std::string& error);
     // Indexes the rows; false, with the reason, when a row id occurs twice.
     bool Finish(std::string& error);
     // The finished table; the builder is spent. Finish must have succeeded.
@@ -206,13 +210,19 @@ private:
         std::vector<std::string_view> rowNames; // of the row being added
         std::vector<uint32_t> ids;
         std::vector<uint32_t> sorted;
+        // The values of the rows added since the last flush: the first valueCount of values,
+        // which is kept at its full size so that a row writes its values without a size update
+        // per value.
         std::vector<std::string_view> values;
+        size_t valueCount = 0;
         bool busy = false;
         void Reset();
     };
     static thread_local Scratch shared;
 
+    size_t AddSameRows(std::span<const eng::XmlAttributes> rows);
     bool NewLayout(std::string& error);
+    void GrowValues();
     uint32_t FindLayout(uint64_t hash) const;
     void Flush();
 

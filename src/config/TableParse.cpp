@@ -17,7 +17,7 @@ bool TableParse::AddRows(size_t rows) {
         return false;
     }
     bool done = false;
-    parsed = reader.Visit(name, &DefaultHandler::VisitRow, &handler, rows, done);
+    parsed = reader.Visit(name, &DefaultHandler::VisitRows, &handler, rows, done);
     return !done;
 }
 

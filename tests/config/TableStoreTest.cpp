@@ -270,6 +270,52 @@ TEST_F(TableStoreTest, RowsKeepTheirOwnColumnsWhateverTheRowBefore) {
     }
 }
 
+// Rows past what one batch of the reader and one flush of the values hold: a layout that changes
+// now and then, ids that need the careful reading, and each row keeps its own values; a bad row
+// far into the table is refused under its own number.
+TEST_F(TableStoreTest, LargeTablesKeepEveryValueAcrossBatches) {
+    std::string xml = "<root>";
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 1500; ++i) {
+        const std::string id = i % 97 == 0 ? " " + std::to_string(i) + " " : std::to_string(i);
+        std::string row = "<itemTemplate id='" + id + "' a='a" + std::to_string(i) + "'";
+        std::string dump = std::to_string(i) + ":a=a" + std::to_string(i);
+        if (i % 37 != 0) {
+            row += " b='" + std::to_string(i % 5) + "'";
+            dump += ",b=" + std::to_string(i % 5);
+        }
+        row += " c='long text of row " + std::to_string(i) + "'/>";
+        dump += ",c=long text of row " + std::to_string(i) + ";";
+        xml += row;
+        expected.push_back(dump);
+    }
+    TableParseResult r = XmlManager::ParseXml(XmlType::itemTemplate, xml + "</root>");
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.rows, 1500u);
+    std::string all;
+    for (const std::string& d : expected) {
+        all += d;
+    }
+    EXPECT_EQ(Dump(*XmlManager::GetTable(XmlType::itemTemplate)), all);
+
+    struct Bad {
+        const char* row;
+        const char* error;
+    } bad[] = {
+        {"<itemTemplate id='x1' a='1'/>", "row 701: row id \"x1\" is not a 32-bit integer"},
+        {"<itemTemplate/>", "row 701: a row without attributes"},
+        {"<itemTemplate id='9' a='1' a='2'/>", "row 701: column \"a\" given twice in one row"},
+    };
+    for (const Bad& b : bad) {
+        std::string text = "<root>";
+        for (int i = 1; i <= 700; ++i) {
+            text += "<itemTemplate id='" + std::to_string(i) + "' a='" + std::to_string(i) + "'/>";
+        }
+        eng::LogCapture capture;
+        EXPECT_EQ(XmlManager::ParseXml(XmlType::itemTemplate, text + b.row + "</root>").error, b.error);
+    }
+}
+
 TEST_F(TableStoreTest, TablesThatBreakTheRulesAreNotStored) {
     struct Case {
         const char* name;

@@ -154,16 +154,18 @@ struct Rows {
     std::string trace;
     int stopAfter = -1;
     int seen = 0;
-    static bool Visit(void* context, eng::XmlAttributes attributes, std::string& reason) {
+    static bool Visit(void* context, std::span<const eng::XmlAttributes> elements, std::string& reason) {
         auto& self = *static_cast<Rows*>(context);
-        self.trace += "[";
-        for (auto a = attributes.begin(); a != attributes.end(); ++a) {
-            self.trace += (a == attributes.begin() ? "" : " ") + std::string(a.Name()) + "=" + std::string(a.Value());
-        }
-        self.trace += "]";
-        if (++self.seen == self.stopAfter) {
-            reason = "stopped after " + std::to_string(self.seen);
-            return false;
+        for (const eng::XmlAttributes& attributes : elements) {
+            self.trace += "[";
+            for (auto a = attributes.begin(); a != attributes.end(); ++a) {
+                self.trace += (a == attributes.begin() ? "" : " ") + std::string(a.Name()) + "=" + std::string(a.Value());
+            }
+            self.trace += "]";
+            if (++self.seen == self.stopAfter) {
+                reason = "stopped after " + std::to_string(self.seen);
+                return false;
+            }
         }
         return true;
     }
@@ -259,6 +261,40 @@ TEST(Xml, ElementsOfOneNameComeTheSameInShares) {
     EXPECT_FALSE(broken.Visit("row", &Rows::Visit, &none, 2, done).ok());
     EXPECT_TRUE(done);
     EXPECT_EQ(none.trace, "");
+}
+
+// More rows than the reader hands over at once, some nested: every one comes once and in order,
+// whole or in shares that end inside a batch, and a visitor that stops partway through a later
+// batch sees no row after the one it refused.
+TEST(Xml, ManyElementsComeOnceInOrderAcrossBatches) {
+    std::string xml = "<r>";
+    std::string all;
+    for (int i = 0; i < 300; ++i) {
+        const std::string row = "<row id='" + std::to_string(i) + "'/>";
+        xml += i % 50 == 7 ? "<g>" + row + "<other/></g>" : row;
+        all += "[id=" + std::to_string(i) + "]";
+    }
+    xml += "</r>";
+    Rows whole;
+    EXPECT_TRUE(whole.Parse(xml).ok());
+    EXPECT_EQ(whole.trace, all);
+    for (size_t limit : {63, 64, 65, 100}) {
+        std::string text = xml;
+        eng::XmlElementReader reader;
+        ASSERT_TRUE(reader.Parse(std::span<char>(text.data(), text.size())).ok());
+        Rows rows;
+        bool done = false;
+        for (int share = 0; !done && share < 20; ++share) {
+            const int before = rows.seen;
+            EXPECT_TRUE(reader.Visit("row", &Rows::Visit, &rows, limit, done).ok());
+            EXPECT_LE(static_cast<size_t>(rows.seen - before), limit);
+        }
+        EXPECT_EQ(rows.trace, all) << "in shares of " << limit;
+    }
+    Rows stopped;
+    stopped.stopAfter = 100;
+    EXPECT_EQ(stopped.Parse(xml).error, "stopped after 100");
+    EXPECT_EQ(stopped.seen, 100);
 }
 
 } // namespace
