@@ -27,19 +27,10 @@ protected:
     }
     // The active flag of the city-war slot in the city ("1" shown, "0" hidden).
     std::string SlotInCity(const std::string& name) {
-        const fs::path tree = work / (name + "-tree.txt");
-        {
-            std::ofstream out(work / (name + ".txt"));
-            for (const std::string& s : LoginSteps("road-first.txt")) out << s << "\n";
-            out << "wait-window MainPanel\nframes 30\ndump-tree " << tree.string() << "\n";
-        }
-        StartClient({"--frames", "5400", "--until", "Main", "--script", (work / (name + ".txt")).string()}, name + ".err");
-        const int exit = client->Wait(120s);
-        const std::string log = ReadFile(work / (name + ".err"));
-        EXPECT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+        const CityVisit city = VisitCity(name);
         for (const char* fault : {"message 29038", "message 29040", "not built: GuildSmallCity"})
-            EXPECT_EQ(log.find(fault), std::string::npos) << fault;
-        const std::string line = LineOf(ReadFile(tree), Slot);
+            EXPECT_EQ(city.log.find(fault), std::string::npos) << fault;
+        const std::string line = LineOf(city.tree, Slot);
         EXPECT_NE(line, "") << Slot;
         const size_t tab = line.find('\t');
         return tab == std::string::npos ? "" : line.substr(tab + 1, 1);

@@ -53,25 +53,15 @@ protected:
 };
 
 TEST_F(EventButtonsRoadTest, TheCityShowsTheEventButtonsThePushesAndRepliesSet) {
-    std::vector<std::string> steps = LoginSteps("road-first.txt");
-    const fs::path tree = work / "events-tree.txt";
-    for (const std::string& s : {std::string("wait-window MainPanel"), std::string("frames 30"), "dump-tree " + tree.string()})
-        steps.push_back(s);
-    std::ofstream(work / "events.txt") << [&] {
-        std::string text;
-        for (const std::string& s : steps) text += s + "\n";
-        return text;
-    }();
-    StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "events.txt").string()}, "events.err");
-    const int exit = client->Wait(120s);
-    const std::string log = ReadFile(work / "events.err");
-    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const CityVisit city = VisitCity("events", {"frames 30"});
+    ASSERT_FALSE(HasFailure()) << "the client ended well";
+    const std::string& log = city.log;
     for (const char* id : {"Receive id :29000", "Receive id :26020", "Receive id :26000"})
         EXPECT_NE(log.find(id), std::string::npos) << id;
     for (const char* fault : {"message 29000", "message 26000", "cut short", "read of"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 
-    const std::string dump = ReadFile(tree);
+    const std::string& dump = city.tree;
     const std::string grid = "UI Root/Camera/MainPanel/RootTopLeft/Grid2/";
     auto shown = [&](const std::string& path) {
         const std::string line = LineOf(dump, grid + path);

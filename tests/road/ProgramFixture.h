@@ -352,6 +352,29 @@ protected:
     }
 
     fs::path work;
+    // The client on the first road into the city, then the script lines `inCity` and a dump of the
+    // widget tree; the client must end well. What it logged and the dump's text.
+    struct CityVisit {
+        std::string log, tree;
+    };
+    CityVisit VisitCity(const std::string& name, const std::vector<std::string>& inCity = {"frames 30"}) {
+        std::vector<std::string> steps = LoginSteps("road-first.txt");
+        steps.push_back("wait-window MainPanel");
+        steps.insert(steps.end(), inCity.begin(), inCity.end());
+        const fs::path tree = work / (name + "-tree.txt");
+        steps.push_back("dump-tree " + tree.string());
+        {
+            std::ofstream out(work / (name + ".txt"));
+            for (const std::string& s : steps) out << s << "\n";
+        }
+        StartClient({"--frames", "5400", "--until", "Main", "--script", (work / (name + ".txt")).string()}, name + ".err");
+        const int exit = client->Wait(120s);
+        CityVisit visit{ReadFile(work / (name + ".err")), ""};
+        EXPECT_EQ(exit, 0) << visit.log.substr(visit.log.size() > 8000 ? visit.log.size() - 8000 : 0);
+        visit.tree = ReadFile(tree);
+        return visit;
+    }
+
     json roadScenario;
     json ready;
     std::unique_ptr<Program> sandbox;

@@ -48,22 +48,12 @@ protected:
 
     // Logs in, waits in the city and returns the widget tree there.
     std::string CityTree(const std::string& name) {
-        std::vector<std::string> steps = LoginSteps("road-first.txt");
-        const fs::path tree = work / (name + "-tree.txt");
-        for (const std::string& s : {std::string("wait-window MainPanel"), std::string("frames 30"), "dump-tree " + tree.string()})
-            steps.push_back(s);
-        {
-            std::ofstream out(work / (name + ".txt"));
-            for (const std::string& s : steps) out << s << "\n";
-        }
-        StartClient({"--frames", "5400", "--until", "Main", "--script", (work / (name + ".txt")).string()}, name + ".err");
-        const int exit = client->Wait(120s);
-        log = ReadFile(work / (name + ".err"));
-        EXPECT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+        const CityVisit city = VisitCity(name);
+        log = city.log;
         for (const char* fault : {"seven-day state reply cut short", "guild info refused", "guild applicants refused", "message 26020",
                                   "message 24003", "message 24004"})
             EXPECT_EQ(log.find(fault), std::string::npos) << fault;
-        return ReadFile(tree);
+        return city.tree;
     }
     // Whether the widget at that path under the main screen is active.
     static bool Shown(const std::string& dump, const std::string& path) {

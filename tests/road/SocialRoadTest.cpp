@@ -44,23 +44,13 @@ protected:
 };
 
 TEST_F(SocialRoadTest, TheCityShowsTheMailAndFriendDotsTheTopArenaEventAndTheFriendsInvitation) {
-    std::vector<std::string> steps = LoginSteps("road-first.txt");
-    const fs::path tree = work / "social-tree.txt";
-    for (const std::string& s : {std::string("wait-window MainPanel"), std::string("frames 90"), "dump-tree " + tree.string()})
-        steps.push_back(s);
-    std::ofstream(work / "social.txt") << [&] {
-        std::string text;
-        for (const std::string& s : steps) text += s + "\n";
-        return text;
-    }();
-    StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "social.txt").string()}, "social.err");
-    const int exit = client->Wait(120s);
-    const std::string log = ReadFile(work / "social.err");
-    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const CityVisit city = VisitCity("social", {"frames 90"});
+    ASSERT_FALSE(HasFailure()) << "the client ended well";
+    const std::string& log = city.log;
     for (const char* fault : {"refused", "read of", "message 30000"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 
-    const std::string dump = ReadFile(tree);
+    const std::string& dump = city.tree;
     const std::string main = "UI Root/Camera/MainPanel/";
     for (const char* dot : {"RootTopLeft/Grid2/Email/Red", "RootBottomRight/VGrid/haoyou/Red"})
         EXPECT_EQ(LineOf(dump, main + dot).substr(0, main.size() + std::string(dot).size() + 3), main + dot + "\t1\t") << dot;

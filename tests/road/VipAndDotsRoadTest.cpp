@@ -36,24 +36,14 @@ protected:
 };
 
 TEST_F(VipAndDotsRoadTest, TheCityShowsTheVipLevelOfAReplyWithEventsAndTheNoticesDots) {
-    std::vector<std::string> steps = LoginSteps("road-first.txt");
-    const fs::path tree = work / "dots-tree.txt";
-    for (const std::string& s : {std::string("wait-window MainPanel"), std::string("frames 30"), "dump-tree " + tree.string()})
-        steps.push_back(s);
-    std::ofstream(work / "dots.txt") << [&] {
-        std::string text;
-        for (const std::string& s : steps) text += s + "\n";
-        return text;
-    }();
-    StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "dots.txt").string()}, "dots.err");
-    const int exit = client->Wait(120s);
-    const std::string log = ReadFile(work / "dots.err");
-    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const CityVisit city = VisitCity("dots", {"frames 30"});
+    ASSERT_FALSE(HasFailure()) << "the client ended well";
+    const std::string& log = city.log;
     EXPECT_NE(log.find("Receive id :27200"), std::string::npos) << "the VIP data arrived";
     for (const char* fault : {"message 27200", "message 30000", "read of", "recharge events"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 
-    const std::string dump = ReadFile(tree);
+    const std::string& dump = city.tree;
     const std::string main = "UI Root/Camera/MainPanel/";
     const std::string label = LineOf(dump, main + "RootTopLeft/Vip/Label");
     ASSERT_NE(label, "") << dump.substr(0, 2000);

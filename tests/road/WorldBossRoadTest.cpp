@@ -20,22 +20,10 @@ class WorldBossRoadTest : public ProgramRoadTest {
 protected:
     // Runs the first login into the city and dumps the tree there.
     std::string CityTree() {
-        std::vector<std::string> steps = LoginSteps("road-first.txt");
-        const fs::path tree = work / "boss-tree.txt";
-        for (const std::string& s : {std::string("wait-window MainPanel"), std::string("frames 60"), "dump-tree " + tree.string()})
-            steps.push_back(s);
-        std::ofstream(work / "boss.txt") << [&] {
-            std::string text;
-            for (const std::string& s : steps) text += s + "\n";
-            return text;
-        }();
-        StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "boss.txt").string()}, "boss.err");
-        const int exit = client->Wait(120s);
-        const std::string log = ReadFile(work / "boss.err");
-        EXPECT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+        const CityVisit city = VisitCity("boss", {"frames 60"});
         for (const char* fault : {"message 22021", "world boss", "read of"})
-            EXPECT_EQ(log.find(fault), std::string::npos) << fault;
-        return ReadFile(tree);
+            EXPECT_EQ(city.log.find(fault), std::string::npos) << fault;
+        return city.tree;
     }
     size_t BossAsked() const {
         size_t n = 0;
