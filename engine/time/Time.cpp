@@ -1,6 +1,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/core/World.h"
 
@@ -78,6 +79,13 @@ WallClock::TimePoint WallClock::Now() {
 
 int64_t WallClock::NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();
+}
+
+int32_t WallClock::LocalDayOfMonth() {
+    const std::time_t t = std::chrono::system_clock::to_time_t(Now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_mday;
 }
 
 void WallClock::Set(TimePoint at) {

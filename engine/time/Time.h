@@ -59,6 +59,8 @@ public:
     static TimePoint Now();
     // Milliseconds since 1970-01-01 00:00 UTC.
     static int64_t NowMs();
+    // The day of the month (1-31) in this device's time zone, as daily marks are kept.
+    static int32_t LocalDayOfMonth();
     static void Set(TimePoint at);
     static void SetMs(int64_t epochMs);
     // Back to the system clock.

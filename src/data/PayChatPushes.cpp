@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/util/Text.h"
 #include "src/app/Debuger.h"
@@ -14,30 +15,7 @@
 namespace Devozaz {
 namespace {
 
-constexpr int32_t ChatLineBytes = 2;  // channel and player count
-constexpr int32_t ChatPersonBytes = 4 + 2 + 1 + 4 + 1 + 1;
-
-// Walks one chat line of the log without keeping it: channel, players, then a voice or a text
-// when there is a player.
-void PassChatLine(ReceiveParse& rp) {
-    rp.getByte();
-    const int32_t persons = rp.CheckCount(rp.getByte(), ChatPersonBytes);
-    for (int32_t k = 0; k < persons; ++k) {
-        rp.getInt();
-        rp.getStringView();
-        rp.getByte();
-        rp.getInt();
-        rp.getByte();
-        rp.getByte();
-    }
-    if (persons == 0) return;
-    if (rp.getByte() == 1) {
-        rp.getByte();
-        rp.getInt();
-    } else {
-        rp.getStringView();
-    }
-}
+constexpr int32_t ChatLineBytes = 2; // channel and player count
 
 } // namespace
 
@@ -65,13 +43,12 @@ void ChatDataManager::InitNetWork() { holder::Register(SM_CHAT_LOG, this, &ChatD
 void ChatDataManager::SmChatLog(const eng::Objs&) {
     holder::WithReceive(SM_CHAT_LOG, [](ReceiveParse& rp) {
         const int32_t count = rp.CheckCount(rp.getInt(), ChatLineBytes);
-        // Walked once first: each line is stored and told to the windows as it is read, so a log
-        // cut short must be refused before its first line.
-        const int32_t lines = rp.point;
-        for (int32_t k = 0; k < count; ++k) PassChatLine(rp);
+        // Every line is read before the first is told to the windows: a log cut short stores none.
+        std::vector<MessageControl::ChatLine> lines;
+        lines.reserve(static_cast<size_t>(count));
+        for (int32_t k = 0; k < count; ++k) lines.push_back(MessageControl::ReadChatLine(rp));
         holder::WithinBody(rp);
-        rp.point = lines;
-        for (int32_t k = 0; k < count; ++k) MessageControl::Net25001One(rp);
+        for (const MessageControl::ChatLine& line : lines) MessageControl::TellChatLine(line);
     });
 }
 

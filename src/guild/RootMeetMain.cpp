@@ -1,6 +1,5 @@
 #include "src/guild/RootMeetMain.h"
 
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,14 +28,6 @@
 
 namespace Devozaz {
 namespace {
-
-// The day of the month on this device: the guild shop's dot is kept per day number.
-int32_t DeviceDayOfMonth() {
-    const std::time_t t = static_cast<std::time_t>(eng::WallClock::NowMs() / 1000);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return local.tm_mday;
-}
 
 // Food to give while the pet is still being fed; once fed, a fight left today while it may be
 // fought; a pet task reward to claim in either phase.
@@ -114,7 +105,7 @@ bool RootMeetMain::MeetMainRedPoint() {
     const PlayerData* p = NetData::playerData.get();
     if (!p || !p->meetData) return false;
     const MeetData& meet = *p->meetData;
-    return !meet.isPray || SaveManager::LoadInt(ShopSeenKey(p->id)) != DeviceDayOfMonth() || BuildingToRaise(meet) ||
+    return !meet.isPray || SaveManager::LoadInt(ShopSeenKey(p->id)) != eng::WallClock::LocalDayOfMonth() || BuildingToRaise(meet) ||
            petRed || GuildArenaPanel::CanShowRed();
 }
 

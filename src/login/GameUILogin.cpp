@@ -1,7 +1,5 @@
 #include "src/login/GameUILogin.h"
 
-#include <ctime>
-
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
@@ -166,10 +164,7 @@ void GameUILogin::AutoLogin() {
 }
 
 void GameUILogin::LoginAuto() {
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const std::string key = std::string(KeyVisitorTip) + std::to_string(local.tm_mday);
+    const std::string key = std::string(KeyVisitorTip) + std::to_string(eng::WallClock::LocalDayOfMonth());
     eng::Analytics::Event("clickLogin");
     if (SaveManager::LoadInt(key) == 1) {
         LoginAutoJudge(false);

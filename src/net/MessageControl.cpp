@@ -299,11 +299,11 @@ void MessageControl::Net25001_CallBack(const eng::Objs&) {
         Net25001One(*rp);
 }
 
-void MessageControl::Net25001One(ReceiveParse& rp) {
-    const auto channel = static_cast<ChatManger::ChatType>(rp.getByte());
+MessageControl::ChatLine MessageControl::ReadChatLine(ReceiveParse& rp) {
+    ChatLine line;
+    line.channel = rp.getByte();
     const int32_t n = rp.CheckCount(rp.getByte(), PersonBytes);
-    std::vector<std::shared_ptr<ChatData>> persons;
-    persons.reserve(static_cast<size_t>(n));
+    line.persons.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         auto c = std::make_shared<ChatData>();
         c->id = rp.getInt();
@@ -312,21 +312,29 @@ void MessageControl::Net25001One(ReceiveParse& rp) {
         c->rid = rp.getInt();
         c->icon = std::string(XmlManager::GetValue(XmlType::heroBaseTemplate, c->rid, "headImg").value_or(""));
         c->cycleCount = rp.getByte();
-        c->type = static_cast<int32_t>(channel);
+        c->type = line.channel;
         c->country = static_cast<CountryType>(rp.getByte());
-        persons.push_back(std::move(c));
+        line.persons.push_back(std::move(c));
     }
-    if (persons.empty()) {
-        SendPackage::SendMsg("Net25001_CallBack:type:" + std::to_string(static_cast<int32_t>(channel)) + ",num = 0");
-        return;
-    }
-    ChatData& first = *persons.front();
+    if (line.persons.empty()) return line;
+    ChatData& first = *line.persons.front();
     if (rp.getByte() == 1) {
         first.time = rp.getByte();
         first.yyid = rp.getInt();
     } else {
         first.say = rp.getString();
     }
+    return line;
+}
+
+void MessageControl::TellChatLine(const ChatLine& line) {
+    const auto channel = static_cast<ChatManger::ChatType>(line.channel);
+    const std::vector<std::shared_ptr<ChatData>>& persons = line.persons;
+    if (persons.empty()) {
+        SendPackage::SendMsg("Net25001_CallBack:type:" + std::to_string(line.channel) + ",num = 0");
+        return;
+    }
+    const ChatData& first = *persons.front();
     const bool isPrivate = channel == ChatManger::ChatType::Oneself;
     std::shared_ptr<ChatData> second = persons.size() > 1 ? persons[1] : nullptr;
     PlayerData* player = NetData::playerData.get();

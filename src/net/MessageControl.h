@@ -77,8 +77,18 @@ public:
     void Net30000_CallBack(const eng::Objs& objs);
     void Net30002_CallBack(const eng::Objs& objs);
 
-    // One chat line read from rp and delivered (also run per line of the login chat log).
-    static void Net25001One(ReceiveParse& rp);
+    // One chat line as the server sends it: its channel and players, the first with the voice or
+    // the text.
+    struct ChatLine {
+        int32_t channel = 0;
+        std::vector<std::shared_ptr<ChatData>> persons;
+    };
+    // Reads one chat line from rp, changing nothing (the login chat log reads all its lines first).
+    static ChatLine ReadChatLine(ReceiveParse& rp);
+    // Delivers a line read: the recent partners, the chat history and the chat windows.
+    static void TellChatLine(const ChatLine& line);
+    // One chat line read from rp and delivered.
+    static void Net25001One(ReceiveParse& rp) { TellChatLine(ReadChatLine(rp)); }
     // The recent-partner list ("id@" each, most recent first) with partner in front: once only,
     // at most MaxRecentPartners.
     static std::string RecentPartners(std::string_view list, int32_t partner);

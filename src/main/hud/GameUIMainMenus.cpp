@@ -1,10 +1,10 @@
 // The main screen's menus, sub-menus and feature buttons.
-#include <ctime>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Tweener.h"
@@ -375,12 +375,10 @@ void GameUIMain::ButtonSevenActivity() {
 void GameUIMain::ButtonSomeDay() { SomeDayPanel::ButtonOpen(); }
 void GameUIMain::ButtonOpenActivity() {
     // The day of the month on this device, as the limited-time events' dot compares it.
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
     if (PlayerData* p = NetData::playerData.get()) {
         const std::string key = "xianshihuodongred" + std::to_string(p->id);
-        if (SaveManager::LoadInt(key) != local.tm_mday) SaveManager::Save(key, static_cast<int32_t>(local.tm_mday));
+        const int32_t today = eng::WallClock::LocalDayOfMonth();
+        if (SaveManager::LoadInt(key) != today) SaveManager::Save(key, today);
     }
     eng::Analytics::Event("ClickButton", "xianshihuodong");
     LimitTimeReward::ButtonOpen();
