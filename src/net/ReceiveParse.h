@@ -54,10 +54,12 @@ public:
         // Within the capacity: sizing allocates nothing (only what a longer frame than the last
         // adds is zero-filled); then copied and zero-tailed in place.
         receiveSave.resize(total);
-        uint8_t* h = receiveSave.data();
-        std::memcpy(h, frame.data(), frame.size());
-        std::memset(h + frame.size(), 0, TailSize);
-        // The header is known to be there: read without the per-field bounds checks.
+        uint8_t* to = receiveSave.data();
+        std::memcpy(to, frame.data(), frame.size());
+        std::memset(to + frame.size(), 0, TailSize);
+        // The header is known to be there: read without the per-field bounds checks, and from the
+        // bytes given rather than the copy just written, which would wait for the copy's stores.
+        const uint8_t* h = frame.data();
         const auto bodyLength = static_cast<int16_t>(static_cast<uint16_t>((h[0] << 8) | h[1]));
         protocolID = static_cast<int16_t>(static_cast<uint16_t>((h[2] << 8) | h[3]));
         userId = static_cast<int32_t>((uint32_t{h[4]} << 24) | (uint32_t{h[5]} << 16) | (uint32_t{h[6]} << 8) | h[7]);
