@@ -414,6 +414,13 @@ TEST_F(XmlManagerTest, TheShippedSampleIsACompleteArchive) {
             }
         }
     }
+    // The online reward's steps carry the wait and the drop bag the welfare icon reads.
+    for (auto [id, row] : *XmlManager::GetTable(XmlType::onlineRewardTemplate)) {
+        EXPECT_TRUE(row.Get("onlineTime")) << id;
+        std::optional<std::string_view> bag = row.Get("dropBagId");
+        ASSERT_TRUE(bag) << id;
+        EXPECT_TRUE(XmlManager::GetRow(XmlType::dropFixedTemplate, std::stoi(std::string(*bag)), false)) << id;
+    }
 }
 
 } // namespace
