@@ -138,8 +138,9 @@ public:
     // The target object, null for a free function and once an engine target is destroyed.
     const void* Target() const { return target_.Target(); }
     bool IsFreeFunction() const { return free_ != nullptr; }
-    // The target's type for reports; typeid(void) for a free function.
-    const std::type_info& TargetType() const { return target_.Type(); }
+    // The target's type for reports; typeid(void) for a free function (whose target is empty:
+    // not looked at, so that a dispatcher's walk reads only the handler's first bytes).
+    const std::type_info& TargetType() const { return free_ ? typeid(void) : target_.Type(); }
 
     // Calls the method on its target with objs. Does nothing for a handler that is not live.
     void operator()(const Objs& objs) const {
@@ -159,9 +160,11 @@ public:
 private:
     using Thunk = void (*)(const Handler&, const Objs&);
 
-    HandlerTarget target_;
-    FreeFunction free_ = nullptr;
+    // What every call reads first, ahead of the target: a free function's call touches only
+    // these, within one cache line however the list's storage is aligned.
     Thunk call_ = nullptr;
+    FreeFunction free_ = nullptr;
+    HandlerTarget target_;
 };
 
 } // namespace eng

@@ -79,18 +79,20 @@ public:
     size_t Size() const { return used; }
 
 private:
-    struct Slot {
+    // Two to a cache line and never across two: a look-up reads the id and the list's bounds.
+    struct alignas(32) Slot {
         int32_t id = 0;
         bool taken = false;
         HandlerList list;
     };
 
-    size_t Home(int32_t id) const { return (static_cast<uint32_t>(id) * 0x9E3779B1u) & (slots.size() - 1); }
-    size_t Next(size_t at) const { return (at + 1) & (slots.size() - 1); }
+    size_t Home(int32_t id) const { return (static_cast<uint32_t>(id) * 0x9E3779B1u) & mask; }
+    size_t Next(size_t at) const { return (at + 1) & mask; }
 
     void Grow() {
         std::vector<Slot> old = std::move(slots);
         slots = std::vector<Slot>(old.empty() ? 16 : old.size() * 2);
+        mask = slots.size() - 1;
         used = 0;
         for (Slot& s : old)
             if (s.taken)
@@ -98,6 +100,7 @@ private:
     }
 
     std::vector<Slot> slots;
+    size_t mask = 0; // slots.size() - 1 once there are slots
     size_t used = 0;
 };
 
