@@ -488,6 +488,22 @@ void BM_LargestTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestTable)->Unit(benchmark::kMillisecond);
 
+// Its bare parse, the same way: with BM_LargestTable, what a profiler compares
+// (--toggle-collect='Devozaz::XmlManager::ParseXmlInPlace(*' and '(anonymous namespace)::ParseLargestBare(*').
+void BM_LargestTableBare(benchmark::State& state) {
+    const TableSet& s = Generated();
+    const auto& [name, xml] = s.entries[s.largest];
+    std::vector<char> copy;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copy.assign(xml.begin(), xml.end());
+        state.ResumeTiming();
+        ParseLargestBare(copy);
+    }
+    state.SetLabel(name + ", " + std::to_string(xml.size() >> 10) + " KB");
+}
+BENCHMARK(BM_LargestTableBare)->Unit(benchmark::kMillisecond);
+
 void BM_Teardown(benchmark::State& state) {
     const TableSet& s = Generated();
     eng::Log::SetConsole(false);

@@ -37,6 +37,21 @@ bool XmlAttributes::DirectAttributes() {
 #endif
 }
 
+bool XmlAttributes::MatchNamesSlowly(std::span<const std::string_view> names, std::string_view& firstValue,
+                                     std::string_view* values) const {
+    size_t k = 0; // attributes seen
+    for (iterator it = begin(), e = end(); it != e; ++it, ++k) {
+        if (k == 0) {
+            firstValue = it.Value();
+        } else if (k > names.size() || it.Name() != names[k - 1]) {
+            return false;
+        } else {
+            values[k - 1] = it.Value();
+        }
+    }
+    return k == names.size() + 1;
+}
+
 namespace {
 
 // As a fragment, so that character data outside the document element is kept and can be refused
@@ -182,31 +197,6 @@ XmlResult WalkTree(const pugi::xml_document& doc, XmlContentHandler& handler) {
     return {};
 }
 
-// Equality of an element's name with the one looked for, inline: it is asked of every element,
-// and the library call cost more than the comparison of a short name.
-inline bool SameName(std::string_view a, std::string_view b) {
-    const size_t n = a.size();
-    if (n != b.size()) {
-        return false;
-    }
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t x;
-        uint64_t y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) {
-            return false;
-        }
-    }
-    for (; i < n; ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The elements are handed to a visitor in batches of this many at most.
 constexpr size_t kVisitBatch = 64;
 
@@ -229,10 +219,7 @@ XmlResult VisitElements(typename Nodes::Node& node, std::string_view element, Xm
                 break;
             }
             const XmlAttributes attributes(Nodes::FirstAttribute(node));
-            // A name the parser left unset reads as empty (and is no text of the buffer to measure).
-            const char* name = Nodes::Name(node);
-            const std::string_view named = *name ? attributes.ElementName(name) : std::string_view();
-            if (SameName(named, element)) {
+            if (attributes.IsElementNamed(Nodes::Name(node), element)) {
                 batch[count++] = attributes;
                 --limit;
                 if (count == kVisitBatch) {

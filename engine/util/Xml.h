@@ -16,6 +16,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 #include <span>
@@ -147,6 +148,90 @@ public:
         return true;
     }
 
+    // For readers of rows that share one layout: true when there is a first attribute followed by
+    // exactly names.size() more, named names in that order (the texts as Name() and Value() give
+    // them); the first one's value is then in firstValue and the others' in values[0, names.size()).
+    // On false, some of those may have been written.
+    [[gnu::always_inline]] bool MatchNames(std::span<const std::string_view> names, std::string_view& firstValue,
+                                           std::string_view* values) const {
+        if (!Direct()) {
+            return MatchNamesSlowly(names, firstValue, values);
+        }
+        const RawAttribute* a = Raw(first);
+        if (!a) {
+            return false;
+        }
+        const size_t count = names.size();
+        const char* value = Text(a->value);
+        const RawAttribute* next = a->next;
+        std::string_view* out = &firstValue;
+        for (size_t c = 0;; ++c) {
+            if (!next) {
+                *out = value;
+                return c == count;
+            }
+            if (c == count) {
+                return false;
+            }
+            const char* name = Text(next->name);
+            *out = Span(value, name);
+            value = Text(next->value);
+            const std::string_view want = names[c];
+            // The usual spacing puts the value two bytes past the name's end: then the name is
+            // known to be want.size() long without measuring it.
+            const auto n = reinterpret_cast<uintptr_t>(name);
+            const auto v = reinterpret_cast<uintptr_t>(value);
+            if (v - n == want.size() + 2 && name[want.size()] == '\0') {
+                if (!SameBytes(name, want.data(), want.size())) {
+                    return false;
+                }
+            } else if (Span(name, value) != want) {
+                return false;
+            }
+            next = next->next;
+            out = values + c;
+        }
+    }
+
+    // Equality of n bytes, inline: the names of a row are short, and a library call per name
+    // costs more than comparing them.
+    [[gnu::always_inline]] static bool SameBytes(const char* p, const char* q, size_t n) {
+        if (n > 16) {
+            return std::memcmp(p, q, n) == 0;
+        }
+        if (n >= 8) {
+            return Load8(p) == Load8(q) && Load8(p + n - 8) == Load8(q + n - 8);
+        }
+        if (n >= 4) {
+            return Load4(p) == Load4(q) && Load4(p + n - 4) == Load4(q + n - 4);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (p[i] != q[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Whether the element these are the attributes of, given the parser's text of its name, is
+    // named element; a name the parser left unset reads as empty. Asked of every element of a
+    // large document: where one space parts the name from the first attribute the name's length
+    // is known without measuring it.
+    [[gnu::always_inline]] bool IsElementNamed(const char* name, std::string_view element) const {
+        if (!*name) {
+            return element.empty(); // unset: no text of the buffer to measure
+        }
+        if (Handle(first) && Direct()) {
+            const auto t = reinterpret_cast<uintptr_t>(name);
+            const auto f = reinterpret_cast<uintptr_t>(Raw(first)->name);
+            if (f - t == element.size() + 1 && name[element.size()] == '\0') {
+                return SameBytes(name, element.data(), element.size());
+            }
+        }
+        const std::string_view named = ElementName(name);
+        return named.size() == element.size() && SameBytes(named.data(), element.data(), element.size());
+    }
+
     // The name of the element these are the attributes of, given the parser's text of it. Where
     // one space parts the name from the first attribute, the length is read off where that starts,
     // the parser having ended the name in place there; otherwise it is measured.
@@ -162,6 +247,19 @@ public:
     }
 
 private:
+    static uint64_t Load8(const char* p) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+    static uint32_t Load4(const char* p) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    bool MatchNamesSlowly(std::span<const std::string_view> names, std::string_view& firstValue,
+                          std::string_view* values) const;
+
     // text is NUL-terminated and followed, in the same buffer, by two bytes of markup and then
     // by following when the usual spacing holds: the NUL sits just before those two bytes
     // exactly then, as the bytes between a text's end and the next text are markup (quote,

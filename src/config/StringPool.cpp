@@ -307,12 +307,15 @@ StringPool::Id StringPool::Intern(std::string_view text) {
 
 void StringPool::AddValues(const std::string_view* texts, size_t n, Id* out) {
     constexpr size_t kBatch = 64;
+    constexpr size_t kPrefetchFrom = size_t{1} << 14; // slots: 192 KB
     uint64_t keys[kBatch];
     for (size_t base = 0; base < n; base += kBatch) {
         size_t count = std::min(kBatch, n - base);
         const std::string_view* batch = texts + base;
-        // Key every short text, asking for the slot each will read...
-        for (size_t j = 0; j < count; ++j) {
+        // Key every short text, asking for the slot each will read (where the table is too large
+        // to stay in the cache; a small one is there already, and the pass would only cost)...
+        const bool keyed = shortSlots.size() >= kPrefetchFrom; // fixed for the batch: it may grow below
+        for (size_t j = 0; j < count && keyed; ++j) {
             const size_t len = batch[j].size();
             if (len > kInlineUpTo && len < kShareBelow) {
                 keys[j] = ShortKey(batch[j]);
@@ -329,7 +332,7 @@ void StringPool::AddValues(const std::string_view* texts, size_t n, Id* out) {
                 }
                 std::memcpy(&out[base + j], cell, 4);
             } else if (t.size() < kShareBelow) {
-                out[base + j] = InternShort(keys[j], t);
+                out[base + j] = InternShort(keyed ? keys[j] : ShortKey(t), t);
             } else {
                 out[base + j] = StoreValue(t);
             }

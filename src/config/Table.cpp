@@ -151,41 +151,10 @@ TableBuilder::~TableBuilder() {
 
 namespace {
 
-inline uint64_t Load8(const char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-inline uint32_t Load4(const char* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
 // Equality of two column names, inline: the names of a table are short, and a library call per
 // comparison would cost more than the comparison.
 inline bool SameName(std::string_view a, std::string_view b) {
-    const size_t n = a.size();
-    if (n != b.size()) {
-        return false;
-    }
-    const char* p = a.data();
-    const char* q = b.data();
-    if (n > 16) {
-        return std::memcmp(p, q, n) == 0;
-    }
-    if (n >= 8) {
-        return Load8(p) == Load8(q) && Load8(p + n - 8) == Load8(q + n - 8);
-    }
-    if (n >= 4) {
-        return Load4(p) == Load4(q) && Load4(p + n - 4) == Load4(q + n - 4);
-    }
-    for (size_t i = 0; i < n; ++i) {
-        if (p[i] != q[i]) {
-            return false;
-        }
-    }
-    return true;
+    return a.size() == b.size() && eng::XmlAttributes::SameBytes(a.data(), b.data(), a.size());
 }
 
 } // namespace
@@ -523,44 +492,40 @@ size_t TableBuilder::AddSameRows(std::span<const eng::XmlAttributes> rows) {
         return 0;
     }
     const uint32_t layout = lastLayout;
-    const std::string_view* lastNames = s.lastNames.data();
-    const size_t count = s.lastNames.size();
     std::string_view* values = s.values.data();
     const size_t room = s.values.size();
     size_t used = s.valueCount;
     size_t cellBase = s.cells.size();
     size_t n = 0;
-    for (; n < rows.size(); ++n) {
-        if (used >= kFlushAt) {
-            s.valueCount = used;
-            Flush();
-            used = 0;
-            cellBase = s.cells.size();
-        }
-        if (used + count > room) {
-            break;
-        }
-        std::string_view idText;
-        size_t k = 0; // attributes seen
-        std::string_view* out = values + used;
-        const bool same = rows[n].ForEachWhile([&](std::string_view name, std::string_view value) {
-            if (k++ == 0) {
-                idText = value;
-                return true;
+    // The loop for a layout of columns columns, or of any number (0): the language tables, the
+    // largest, have rows of one column beside the id, and a loop that knows it reads them unrolled.
+    auto add = [&]<size_t columns>() {
+        const std::span<const std::string_view> names =
+            columns ? std::span<const std::string_view>(s.lastNames).first(columns) : s.lastNames;
+        const size_t count = names.size();
+        for (; n < rows.size(); ++n) {
+            if (used >= kFlushAt) {
+                s.valueCount = used;
+                Flush();
+                used = 0;
+                cellBase = s.cells.size();
             }
-            const size_t c = k - 2;
-            if (c == count || !SameName(lastNames[c], name)) {
-                return false;
+            if (used + count > room) {
+                break;
             }
-            out[c] = value;
-            return true;
-        });
-        int32_t id = 0;
-        if (!same || k != count + 1 || !ParsePlainRowId(idText, id)) {
-            break;
+            std::string_view idText;
+            int32_t id = 0;
+            if (!rows[n].MatchNames(names, idText, values + used) || !ParsePlainRowId(idText, id)) {
+                break;
+            }
+            s.rows.push_back({id, layout, static_cast<uint32_t>(cellBase + used)});
+            used += count;
         }
-        s.rows.push_back({id, layout, static_cast<uint32_t>(cellBase + used)});
-        used += count;
+    };
+    if (s.lastNames.size() == 1) {
+        add.template operator()<1>();
+    } else {
+        add.template operator()<0>();
     }
     s.valueCount = used;
     return n;

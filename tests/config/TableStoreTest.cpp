@@ -250,6 +250,18 @@ TEST_F(TableStoreTest, RowsKeepTheirOwnColumnsWhateverTheRowBefore) {
         {"back to an earlier layout", "<t id='1' a='1' b='2'/><t id='2' a='3'/><t id='3' a='4' b='5'/><t id='4' a='6'/>",
          "1:a=1,b=2;2:a=3;3:a=4,b=5;4:a=6;"},
         {"the id under another name", "<t id='1' a='1'/><t key='2' a='3'/>", "1:a=1;2:a=3;"},
+        // Rows of one column beside the id, as language tables have, read by a loop of their own.
+        {"one column, then another name, more and fewer",
+         "<t id='1' a='1'/><t id='2' a='2'/><t id='3' b='3'/><t id='4' b='4' c='5'/><t id='5' b='6'/><t id='6'/>"
+         "<t id='7' b='7'/>",
+         "1:a=1;2:a=2;3:b=3;4:b=4,c=5;5:b=6;6:;7:b=7;"},
+        {"one column whose name starts or ends alike", "<t id='1' ab='1'/><t id='2' a='2'/><t id='3' abc='3'/>",
+         "1:ab=1;2:a=2;3:abc=3;"},
+        {"one column in every spacing",
+         "<t id='1' ab='1'/><t id = '2'  ab = '2' /><t id='3'\tab='3'/><t id='4' ab='x&amp;y'/><t id='5' ab=''/>",
+         "1:ab=1;2:ab=2;3:ab=3;4:ab=x&y;5:ab=;"},
+        {"one column, ids read closely", "<t id='1' a='1'/><t id=' 2' a='2'/><t id='+3' a='3'/><t id='-4' a='4'/>",
+         "1:a=1;2:a=2;3:a=3;-4:a=4;"},
     };
     for (const Case& c : cases) {
         const std::string xml = std::string("<root>") + c.rows + "</root>";

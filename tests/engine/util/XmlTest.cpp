@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,59 @@ TEST(Xml, AttributeTextsAreWholeInEverySpacing) {
     };
     for (const Case& c : cases) {
         Lengths h;
+        auto r = eng::Xml::Parse(c.xml, h);
+        EXPECT_TRUE(r.ok()) << c.xml << ": " << r.error;
+        EXPECT_EQ(h.trace, c.trace) << c.xml;
+    }
+}
+
+// A reader of rows that share one layout asks whether an element's attributes after the first are
+// named as it expects, in order and no more: every spacing, escapes that shorten a text in place,
+// names that start or end alike, and one attribute too many or too few.
+TEST(Xml, AttributesMatchTheNamesOfALayout) {
+    class Match : public eng::XmlContentHandler {
+    public:
+        std::vector<std::string_view> names;
+        std::string trace;
+        void OnStartElement(std::string_view, eng::XmlAttributes attributes) override {
+            std::string_view first;
+            std::vector<std::string_view> values(names.size());
+            if (!attributes.MatchNames(names, first, values.data())) {
+                trace += "no;";
+                return;
+            }
+            trace += std::string(first);
+            for (std::string_view v : values) {
+                trace += "," + std::string(v);
+            }
+            trace += ";";
+        }
+    };
+    struct Case {
+        const char* xml;
+        std::vector<std::string_view> names;
+        const char* trace;
+    } cases[] = {
+        {"<r id='7' a='1' bb='22'/>", {"a", "bb"}, "7,1,22;"},
+        {"<r id = '7'  a\t=\n'1' bb=\"22\" />", {"a", "bb"}, "7,1,22;"},
+        {"<r id='&#x37;&#x38;' a='x&amp;y' bb=''/>", {"a", "bb"}, "78,x&y,;"},
+        {"<r id='7'/>", {}, "7;"},
+        {"<r id='7' a='1'/>", {}, "no;"},
+        {"<r id='7'/>", {"a"}, "no;"},
+        {"<r/>", {}, "no;"},
+        {"<r id='7' a='1'/>", {"a", "bb"}, "no;"},
+        {"<r id='7' a='1' bb='2' c='3'/>", {"a", "bb"}, "no;"},
+        {"<r id='7' ab='1'/>", {"a"}, "no;"},
+        {"<r id='7' a='1'/>", {"ab"}, "no;"},
+        {"<r id='7' ba='1'/>", {"a"}, "no;"},
+        {"<r id='7' bb='1' a='2'/>", {"a", "bb"}, "no;"},
+        {"<r id='7' column_name_longer_than_sixteen='1'/>", {"column_name_longer_than_sixteen"}, "7,1;"},
+        {"<r id='7' column_name_longer_than_sixteeN='1'/>", {"column_name_longer_than_sixteen"}, "no;"},
+        {"<r id='7' abcdefghi='1'/>", {"abcdefghj"}, "no;"},
+    };
+    for (const Case& c : cases) {
+        Match h;
+        h.names = c.names;
         auto r = eng::Xml::Parse(c.xml, h);
         EXPECT_TRUE(r.ok()) << c.xml << ": " << r.error;
         EXPECT_EQ(h.trace, c.trace) << c.xml;
