@@ -19,6 +19,15 @@
 // in cache, instead of through one item per slot of the whole ring. A bounded queue's ring is made
 // large enough at SetLimits that it never has to grow while a batch is held; the in-place producer
 // is not mixed with Push and Offer.
+//
+// The in-place producer may also read its bytes into blocks the queue keeps (NextBlock) and make
+// items that point into them. Such an item type has Unqueued(bool shared), which the queue calls
+// under its lock whenever an item leaves the ring (given back, popped, cleared, taken or the queue
+// destroyed); shared says someone else still holds it, and then it must take its own copy. The
+// item counts itself out of its block there (ByteBlock::done), so a block is reused once every
+// item made from it has left, without a count changed per item across threads.
+#include "engine/net/ByteBlock.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -38,6 +47,15 @@ template <class T>
 class FrameQueue {
 public:
     using Item = std::shared_ptr<T>;
+
+    FrameQueue() = default;
+    FrameQueue(const FrameQueue&) = delete;
+    FrameQueue& operator=(const FrameQueue&) = delete;
+    // Items still held elsewhere take their own copies before the blocks go.
+    ~FrameQueue() {
+        for (Entry& e : ring)
+            Unqueue(e.item, e.item.use_count() > 1);
+    }
 
     // 0 for either bound: no bound of that kind. spareLimit: spent items kept for reuse.
     void SetLimits(size_t maxItems, size_t maxWeight, size_t spareLimit = 64) {
@@ -103,13 +121,50 @@ public:
         }
         return e.item.get();
     }
+    // Under one lock: the producer is done cutting from retired (null: none), and gets a block of
+    // at least size bytes (none for 0) whose items have all left, made when none is free.
+    ByteBlock* NextBlock(ByteBlock* retired, size_t size) {
+        std::lock_guard lock(mutex);
+        if (retired)
+            retired->cutting = false;
+        if (size == 0)
+            return nullptr;
+        ByteBlock* found = nullptr;
+        size_t others = 0; // free blocks kept besides found
+        for (auto it = blocks.begin(); it != blocks.end();) {
+            ByteBlock& b = **it;
+            const bool free = !b.cutting && b.done == b.made;
+            if (free && !found && b.size >= size) {
+                found = &b;
+            } else if (free && ++others > 2) {
+                // Two more are enough to go on with; the rest of a burst's are let go.
+                it = blocks.erase(it);
+                continue;
+            }
+            ++it;
+        }
+        if (!found) {
+            auto b = std::make_unique<ByteBlock>();
+            b->bytes = std::make_unique<uint8_t[]>(size);
+            b->size = size;
+            found = b.get();
+            blocks.push_back(std::move(b));
+        }
+        found->made = found->done = 0;
+        found->cutting = true;
+        return found;
+    }
+
     // Queues the first n reserved slots, of weight total, with one lock and one wake-up; the
-    // slots reserved behind them stay reserved (Place counts from the first of them again).
-    void Publish(size_t n, size_t weight) {
+    // slots reserved behind them stay reserved (Place counts from the first of them again). from:
+    // the block they point into, if any.
+    void Publish(size_t n, size_t weight, ByteBlock* from = nullptr) {
         if (n == 0)
             return;
         {
             std::lock_guard lock(mutex);
+            if (from)
+                from->made += n;
             count += n;
             arrived += n;
             weightHeld += weight;
@@ -131,6 +186,7 @@ public:
             Entry& e = ring[Wrap(head - lead + k)];
             if (!e.item)
                 continue;
+            Unqueue(e.item, e.item.use_count() > 1);
             if (keep(e.item) && spares.size() < spareMax)
                 spares.push_back(std::move(e.item));
             else
@@ -230,6 +286,7 @@ public:
                 spares.push_back(std::move(s));
         spent.clear();
         while (count > 0 && out.size() < n) {
+            Unqueue(ring[head].item, true);
             out.push_back(std::move(ring[head].item));
             PopHead();
         }
@@ -288,6 +345,13 @@ private:
         size_t weight = 0;
     };
 
+    static void Unqueue(const Item& item, bool shared) {
+        if constexpr (requires(T& t) { t.Unqueued(true); }) {
+            if (item)
+                item->Unqueued(shared);
+        }
+    }
+
     // The ring's size is a power of two (16, doubled as it grows), so wrapping is a mask.
     // The mask is kept apart from the ring's size, which a 24-byte entry would make a division.
     size_t Wrap(size_t at) const { return at & mask; }
@@ -313,6 +377,7 @@ private:
 
     void PopHead() {
         Entry& e = ring[head];
+        Unqueue(e.item, e.item.use_count() > 1);
         weightHeld -= e.weight;
         e = Entry{};
         head = Wrap(head + 1);
@@ -323,6 +388,8 @@ private:
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
+    // Before the ring: its items are let go of before the blocks they point into.
+    std::vector<std::unique_ptr<ByteBlock>> blocks;
     std::vector<Entry> ring;
     size_t mask = 0; // ring.size() - 1 once the ring is made
     size_t head = 0;

@@ -2,12 +2,14 @@
 
 #include "engine/net/NetWait.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace eng::net {
 
-ReceiveThread::ReceiveThread(std::shared_ptr<TcpSocket> socket_, size_t readSize, Sink sink_, EndHandler onEnd_)
-    : socket(std::move(socket_)), sink(std::move(sink_)), onEnd(std::move(onEnd_)) {
+ReceiveThread::ReceiveThread(std::shared_ptr<TcpSocket> socket_, size_t readSize, Sink sink_, EndHandler onEnd_,
+                             Target target_)
+    : socket(std::move(socket_)), sink(std::move(sink_)), onEnd(std::move(onEnd_)), target(std::move(target_)) {
     thread = std::thread([this, readSize] { Run(readSize); });
 }
 
@@ -21,9 +23,15 @@ void ReceiveThread::Stop() {
 }
 
 void ReceiveThread::Run(size_t readSize) {
-    // One read buffer per connection, allocated once.
-    std::vector<uint8_t> buffer(readSize > 0 ? readSize : 1);
+    // Without a target, one read buffer per connection, allocated once.
+    std::vector<uint8_t> own(target ? 0 : std::max<size_t>(readSize, 1));
     while (socket && socket->Connected()) {
+        std::span<uint8_t> buffer = own;
+        if (target) {
+            buffer = target();
+            if (readSize > 0 && buffer.size() > readSize)
+                buffer = buffer.first(readSize);
+        }
         std::string readError;
         std::ptrdiff_t n = socket->Receive(buffer, &readError);
         if (n == 0) {

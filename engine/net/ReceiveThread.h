@@ -24,8 +24,13 @@ public:
     using Sink = std::function<bool(std::span<const uint8_t>)>;
     // Called once on the receive thread when the loop ends, after the last Sink call.
     using EndHandler = std::function<void(End, const std::string& error)>;
+    // Called on the receive thread before each read: where it puts the bytes (at most readSize of
+    // them), so that the sink's reader keeps them where they were read. Without one the thread
+    // reads into a buffer of its own.
+    using Target = std::function<std::span<uint8_t>()>;
 
-    ReceiveThread(std::shared_ptr<TcpSocket> socket, size_t readSize, Sink sink, EndHandler onEnd = {});
+    ReceiveThread(std::shared_ptr<TcpSocket> socket, size_t readSize, Sink sink, EndHandler onEnd = {},
+                  Target target = {});
     ~ReceiveThread();
     ReceiveThread(const ReceiveThread&) = delete;
     ReceiveThread& operator=(const ReceiveThread&) = delete;
@@ -46,6 +51,7 @@ private:
     std::shared_ptr<TcpSocket> socket;
     Sink sink;
     EndHandler onEnd;
+    Target target;
     mutable std::mutex mutex;
     mutable std::condition_variable endedChanged;
     End end = End::Running;

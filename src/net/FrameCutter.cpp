@@ -17,8 +17,64 @@ constexpr size_t MinCapacity = 65536;
 FrameCutter::FrameCutter(Emit emit_, size_t capacity)
     : emit(std::move(emit_)), buffer(std::max(capacity, MinCapacity)) {}
 
-FrameCutter::FrameCutter(FrameWriter& writer_, size_t capacity)
-    : writer(&writer_), buffer(std::max(capacity, MinCapacity)) {}
+FrameCutter::FrameCutter(FrameWriter& writer_, size_t blockBytes_)
+    : writer(&writer_), blockBytes(std::max(blockBytes_, BlockBytesMin)) {}
+
+FrameCutter::~FrameCutter() {
+    if (writer && block)
+        writer->NextBlock(block, 0);
+}
+
+int32_t FrameCutter::PendingBodyLength() const {
+    if (!writer)
+        return S >= 0 ? static_cast<int32_t>(E - S - ReceiveParse::HeaderSize) : -1;
+    if (filled - cutAt < static_cast<size_t>(ReceiveParse::HeaderSize))
+        return -1;
+    const uint8_t* h = block->bytes.get() + cutAt;
+    return static_cast<int16_t>(static_cast<uint16_t>((h[0] << 8) | h[1]));
+}
+
+void FrameCutter::NextBlock() {
+    eng::net::ByteBlock* next = writer->NextBlock(block, blockBytes + ReceiveParse::TailSize);
+    const size_t held = filled - cutAt;
+    // The block given may be the one retired, when all its frames have gone: the moves overlap.
+    if (held > 0)
+        std::memmove(next->bytes.get(), block->bytes.get() + cutAt, held);
+    block = next;
+    filled = held;
+    cutAt = 0;
+}
+
+bool FrameCutter::Arrived(size_t n) {
+    if (failed)
+        return false;
+    filled += n;
+    // Once a frame: the header read and the frame placed where it lies. The loop keeps its state
+    // in locals, which the writer's stores would otherwise make it reload on every frame.
+    const size_t end = filled;
+    const uint8_t* base = block->bytes.get();
+    eng::net::ByteBlock* from = block;
+    FrameWriter& into = *writer;
+    size_t at = cutAt;
+    uint64_t cut = 0;
+    bool fed = true;
+    while (end - at >= static_cast<size_t>(ReceiveParse::HeaderSize)) {
+        int16_t bodyLength = 0;
+        if (!BodyLength(base + at, bodyLength)) {
+            fed = false;
+            break;
+        }
+        const size_t size = ReceiveParse::HeaderSize + static_cast<size_t>(bodyLength);
+        if (size > end - at)
+            break;
+        ++cut;
+        into.Place(base + at, size, from);
+        at += size;
+    }
+    framesCut += cut;
+    cutAt = at;
+    return fed;
+}
 
 void FrameCutter::Compact() {
     int64_t base = S >= 0 ? S : R;
@@ -44,6 +100,18 @@ void FrameCutter::GiveSpares(std::vector<std::shared_ptr<ReceiveParse>>& spent) 
 bool FrameCutter::Feed(std::span<const uint8_t> bytes) {
     if (failed)
         return false;
+    if (writer) {
+        // As a socket read would put them there.
+        while (!bytes.empty()) {
+            const std::span<uint8_t> to = ReadTarget();
+            const size_t n = std::min(to.size(), bytes.size());
+            std::memcpy(to.data(), bytes.data(), n);
+            bytes = bytes.subspan(n);
+            if (!Arrived(n))
+                return false;
+        }
+        return true;
+    }
     while (!bytes.empty()) {
         if (Buffered() == 0) {
             // Nothing held: whole frames are cut straight from the bytes; only an unfinished one
@@ -105,19 +173,11 @@ namespace {
 
 void FrameCutter::Hand(std::span<const uint8_t> frame) {
     ++framesCut;
-    if (writer)
-        writer->Place(frame);
-    else
-        HandParsed(frame, spares, emit);
+    HandParsed(frame, spares, emit);
 }
 
 int64_t FrameCutter::CutInPlace(std::span<const uint8_t> bytes) {
-    // The connection's way gets a loop of its own, with the placing inline: it runs once a frame.
-    return writer ? CutEach(bytes, [this](std::span<const uint8_t> frame) {
-        ++framesCut;
-        writer->Place(frame);
-    })
-                  : CutEach(bytes, [this](std::span<const uint8_t> frame) { Hand(frame); });
+    return CutEach(bytes, [this](std::span<const uint8_t> frame) { Hand(frame); });
 }
 
 bool FrameCutter::Cut() {

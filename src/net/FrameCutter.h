@@ -11,6 +11,11 @@
 // the front, so the buffer never holds more than one unfinished frame and steady traffic cannot
 // run past its end. A negative body length cannot be resynchronised: the stream is refused for
 // good.
+//
+// The connection's way (a FrameWriter) copies nothing per frame: the bytes are read into blocks the
+// received queue keeps (ReadTarget, Arrived), one read behind the other, and each frame queued
+// points where it lies. Only a frame left unfinished at the end of a block is moved to the start
+// of the next one.
 #include "src/net/ReceiveParse.h"
 
 #include <cstddef>
@@ -34,10 +39,24 @@ public:
     explicit FrameCutter(Emit emit, size_t capacity = BUFFER_SIZE_MAX);
     // Places the bytes of each frame into the connection's received queue through writer instead
     // of handing out a ReceiveParse: called directly, once a frame.
-    explicit FrameCutter(FrameWriter& writer, size_t capacity = BUFFER_SIZE_MAX);
+    // blockBytes: the size of each block the bytes are read into (at least BlockBytesMin).
+    explicit FrameCutter(FrameWriter& writer, size_t blockBytes = BlockBytesMin);
+    ~FrameCutter();
+    FrameCutter(const FrameCutter&) = delete;
+    FrameCutter& operator=(const FrameCutter&) = delete;
 
     // Appends bytes and emits every frame they complete. False once the stream is refused.
     bool Feed(std::span<const uint8_t> bytes);
+
+    // With a FrameWriter: where the next read may put its bytes (never empty), then Arrived with
+    // how many it put there, which places every frame they complete. False once the stream is
+    // refused.
+    std::span<uint8_t> ReadTarget() {
+        if (!block || blockBytes - filled < ReadRoomMin) [[unlikely]]
+            NextBlock();
+        return {block->bytes.get() + filled, blockBytes - filled};
+    }
+    bool Arrived(size_t n);
 
     // Spent frames the next frames are cut into (while none is held, a new frame is made).
     void GiveSpare(std::shared_ptr<ReceiveParse> spare) {
@@ -52,11 +71,20 @@ public:
     uint64_t FramesCut() const { return framesCut; }
     const std::string& Error() const { return error; }
     // Bytes held that do not yet form a whole frame.
-    size_t Buffered() const { return static_cast<size_t>(W - (S >= 0 ? S : R)); }
+    size_t Buffered() const { return writer ? filled - cutAt : static_cast<size_t>(W - (S >= 0 ? S : R)); }
     // Body length announced by a header whose frame has not fully arrived, or -1.
-    int32_t PendingBodyLength() const { return S >= 0 ? static_cast<int32_t>(E - S - ReceiveParse::HeaderSize) : -1; }
+    int32_t PendingBodyLength() const;
+
+    // A read is offered at least ReadRoomMin bytes: past it a new block is taken. Blocks are large
+    // enough that the unfinished frame moved to a new one leaves that much and more; small enough
+    // that the two a steady stream alternates between stay in a core's cache.
+    static constexpr size_t ReadRoomMin = 65536;
+    static constexpr size_t BlockBytesMin = 131072;
 
 private:
+    // Publishes what was placed, retires the block and takes the next, the unfinished frame moved
+    // to its start.
+    void NextBlock();
     void Compact();
     bool Cut();
     // Cuts the whole frames at the front of bytes without copying them first; the bytes used, or
@@ -88,6 +116,13 @@ private:
 
     Emit emit;
     FrameWriter* writer = nullptr;
+    // With a writer: the block read into, its size (a tail of zeros' room is kept behind it), the
+    // bytes read into it and the start of the first frame not yet cut.
+    eng::net::ByteBlock* block = nullptr;
+    size_t blockBytes = 0;
+    size_t filled = 0;
+    size_t cutAt = 0;
+    // Without one: the frame being gathered.
     std::vector<uint8_t> buffer;
     // W: bytes held; R: parse position; S: start of the frame whose header was read (-1 none);
     // E: end of that frame.

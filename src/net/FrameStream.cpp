@@ -8,9 +8,10 @@ namespace Devozaz {
 
 using eng::net::ReceiveThread;
 
-bool FrameWriter::PlaceNew(std::span<const uint8_t> frame, size_t weight) {
+bool FrameWriter::PlaceNew(const uint8_t* frame, size_t size, eng::net::ByteBlock* block, size_t weight) {
     try {
-        queue.Place(placed, weight).Assign(frame);
+        queue.Place(placed, weight).View(frame, static_cast<uint32_t>(size), block);
+        into = block;
     } catch (const std::exception& e) {
         // This frame is lost; the stream itself is intact and goes on with the next one.
         eng::Log::Error(std::string("dropped a received frame: ") + e.what());
@@ -39,7 +40,7 @@ bool FrameWriter::MakeRoom(size_t weight) {
 }
 
 void FrameWriter::Publish() {
-    queue.Publish(placed, placedWeight);
+    queue.Publish(placed, placedWeight, into);
     placed = 0;
     placedWeight = 0;
 }
@@ -47,9 +48,12 @@ void FrameWriter::Publish() {
 FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::shared_ptr<ReceiveQueue> queue_)
     : queue(std::move(queue_)) {
     writer = std::make_unique<FrameWriter>(*queue);
-    cutter = std::make_unique<FrameCutter>(*writer);
+    // Blocks of two reads: the frame left unfinished at a block's end is seldom moved.
+    cutter = std::make_unique<FrameCutter>(*writer, 2 * BUFFER_SIZE);
+    // Each read lands in the cutter's block, where the frames it completes stay.
+    auto target = [this] { return cutter->ReadTarget(); };
     auto sink = [this](std::span<const uint8_t> bytes) {
-        const bool fed = cutter->Feed(bytes);
+        const bool fed = cutter->Arrived(bytes.size());
         // The frames of one read are queued together: one lock, one wake-up.
         writer->Publish();
         if (writer->Refused() && brokenAs.load(std::memory_order_acquire) != Broken::QueueFull) {
@@ -80,7 +84,8 @@ FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::share
         }
         queue->Notify();
     };
-    thread = std::make_unique<ReceiveThread>(std::move(socket), BUFFER_SIZE, std::move(sink), std::move(onEnd));
+    thread = std::make_unique<ReceiveThread>(std::move(socket), BUFFER_SIZE, std::move(sink), std::move(onEnd),
+                                             std::move(target));
 }
 
 FrameStream::~FrameStream() { thread->Stop(); }

@@ -31,25 +31,27 @@ namespace Devozaz {
 
 using ReceiveQueue = eng::net::FrameQueue<ReceiveParse>;
 
-// Copies the frames cut from the stream straight into the free slots of the received queue, where
-// the main thread reads them, and queues those of one read together: a lock to reserve slots and
-// one to queue them, however many frames the read held. A slot's frame is refilled in place, so
-// steady traffic of ordinary frames allocates nothing. Used by the one receiving thread.
+// Puts the frames cut from the stream into the free slots of the received queue, where the main
+// thread reads them, and queues those of one read together: a lock to reserve slots and one to
+// queue them, however many frames the read held. A slot's frame points into the block the bytes
+// were read into (nothing is copied), and the slot's own frame object is reused, so steady traffic
+// allocates nothing. Used by the one receiving thread.
 class FrameWriter {
 public:
     explicit FrameWriter(ReceiveQueue& queue) : queue(queue) {}
 
-    // Copies one whole frame (header first) into the next free slot. False once the queue's
-    // bounds refuse a frame: that one and every later one are not queued. Inline: the cutter
-    // calls it for every frame, and the slot's own frame is refilled where it lies.
-    bool Place(std::span<const uint8_t> frame) {
-        const size_t weight = frame.size() + ReceiveParse::TailSize;
+    // Points the next free slot at one whole frame (header first) lying in block, which holds a
+    // tail's room behind it. False once the queue's bounds refuse a frame: that one and every later
+    // one are not queued. Inline: the cutter calls it for every frame.
+    bool Place(const uint8_t* frame, size_t size, eng::net::ByteBlock* block) {
+        const size_t weight = size + ReceiveParse::TailSize;
         if ((room == 0 || weight > weightRoom) && !MakeRoom(weight))
             return false;
         ReceiveParse* slot = queue.PlacedItem(placed, weight);
-        if (!slot || frame.size() < static_cast<size_t>(ReceiveParse::HeaderSize)) [[unlikely]]
-            return PlaceNew(frame, weight);
-        slot->Assign(frame);
+        if (!slot) [[unlikely]]
+            return PlaceNew(frame, size, block, weight);
+        slot->View(frame, static_cast<uint32_t>(size), block);
+        into = block;
         ++placed;
         --room;
         placedWeight += weight;
@@ -58,20 +60,27 @@ public:
     }
     // Queues the frames placed since the last call.
     void Publish();
+    // Queues what was placed, retires the block the frames were read into (null: none) and gives
+    // one of size bytes (none for 0) to read the next into.
+    eng::net::ByteBlock* NextBlock(eng::net::ByteBlock* retired, size_t size) {
+        Publish();
+        return queue.NextBlock(retired, size);
+    }
     bool Refused() const { return refused; }
 
 private:
     // Queues what was placed and reserves the next slots (out of line: once per many frames);
     // false, refused for good, when the bounds leave no room for a frame of weight.
     [[gnu::noinline]] bool MakeRoom(size_t weight);
-    // Place into a slot that keeps no frame yet, or of a frame that cannot be read (dropped).
-    [[gnu::noinline]] bool PlaceNew(std::span<const uint8_t> frame, size_t weight);
+    // Place into a slot that keeps no frame yet (one is made).
+    [[gnu::noinline]] bool PlaceNew(const uint8_t* frame, size_t size, eng::net::ByteBlock* block, size_t weight);
 
     ReceiveQueue& queue;
     size_t room = 0;       // reserved slots not yet placed into
     size_t weightRoom = 0; // weight they may still add
     size_t placed = 0;
     size_t placedWeight = 0;
+    eng::net::ByteBlock* into = nullptr; // the block of the frames placed
     bool refused = false;
 };
 

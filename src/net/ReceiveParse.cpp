@@ -13,6 +13,9 @@ std::string DecodeUtf8(std::span<const uint8_t> bytes) {
 ReceiveParse::ReceiveParse(std::vector<uint8_t> receive) : receiveSave(std::move(receive)) { ReadHeader(); }
 
 void ReceiveParse::ReadHeader() {
+    frameBytes = receiveSave.data();
+    limit = readable = static_cast<uint32_t>(receiveSave.size());
+    block = nullptr;
     if (receiveSave.size() < static_cast<size_t>(HeaderSize))
         throw FrameReadError("frame of " + std::to_string(receiveSave.size()) + " bytes is shorter than its header");
     point = 0;
@@ -42,6 +45,47 @@ std::shared_ptr<ReceiveParse> ReceiveParse::FromFrame(std::span<const uint8_t> f
         reuse = std::make_shared<ReceiveParse>();
     reuse->Assign(frame);
     return reuse;
+}
+
+ReceiveParse& ReceiveParse::operator=(const ReceiveParse& other) {
+    if (this == &other)
+        return *this;
+    if (block)
+        Unqueued(false);
+    const std::span<const uint8_t> frame = other.Frame();
+    if (other.frameBytes == other.receiveSave.data() || frame.empty()) {
+        receiveSave = other.receiveSave;
+    } else {
+        receiveSave.assign(frame.begin(), frame.end());
+        receiveSave.resize(frame.size() + TailSize, 0);
+    }
+    frameBytes = receiveSave.data();
+    limit = readable = static_cast<uint32_t>(receiveSave.size());
+    point = other.point;
+    length = other.length;
+    protocolID = other.protocolID;
+    userId = other.userId;
+    return *this;
+}
+
+void ReceiveParse::Own() {
+    const size_t n = limit; // a view's limit is its frame's size
+    if (receiveSave.capacity() < n + TailSize)
+        receiveSave.reserve(std::max(n + TailSize, OrdinaryFrameBytes));
+    receiveSave.assign(frameBytes, frameBytes + n);
+    receiveSave.resize(n + TailSize, 0);
+    frameBytes = receiveSave.data();
+    limit = readable = static_cast<uint32_t>(receiveSave.size());
+}
+
+const uint8_t* ReceiveParse::TakePast(int32_t width) {
+    // Only a frame read where it lies stops at its body's end: with its own copy the zero tail
+    // behind the body reads as usual.
+    if (frameBytes != receiveSave.data() && block) {
+        Own();
+        return Take(width);
+    }
+    PastTheEnd(width);
 }
 
 void ReceiveParse::PastTheEnd(int32_t width) const {
@@ -88,8 +132,8 @@ std::string_view ReceiveParse::CheckedView(std::string_view raw) {
 
 int32_t ReceiveParse::BodyRemaining() const {
     int32_t end = length;
-    if (static_cast<size_t>(end) > receiveSave.size())
-        end = static_cast<int32_t>(receiveSave.size());
+    if (static_cast<size_t>(end) > limit)
+        end = static_cast<int32_t>(limit);
     return point >= end ? 0 : end - point;
 }
 

@@ -2,12 +2,20 @@
 // One received frame: the 8-byte header (body length, message id, account id, big-endian) read on
 // construction, then the body's fields served in order from a read position.
 //
-// Every frame cut from the stream carries 32 zero bytes behind it, so a handler that reads up to 32
-// bytes past the end of the body gets zeros (an optional trailing field the server left out reads
-// as 0, a missing string as empty). A read beyond that tail, a string with a negative byte count and
-// a list count larger than the body can hold throw FrameReadError: it ends the handler that read,
-// never the connection.
+// Every frame cut from the stream reads as if 32 zero bytes followed it, so a handler that reads up
+// to 32 bytes past the end of the body gets zeros (an optional trailing field the server left out
+// reads as 0, a missing string as empty). A read beyond that tail, a string with a negative byte
+// count and a list count larger than the body can hold throw FrameReadError: it ends the handler
+// that read, never the connection.
+//
+// A frame either holds its bytes (receiveSave, with the zero tail) or, as the connection cuts them,
+// points into the block of received bytes it was cut from, with the next frame behind it: reads
+// stop at the body's end there, and the rare read past it first takes the frame's own zero-tailed
+// copy. The block stays as long as the frame is queued or held (see eng::net::ByteBlock).
+#include "engine/net/ByteBlock.h"
+
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #if defined(__SSE2__)
@@ -36,8 +44,15 @@ public:
     // Keeps receive as the frame's bytes (header first) and reads the header; throws
     // FrameReadError when it is shorter than a header.
     explicit ReceiveParse(std::vector<uint8_t> receive);
-    // An empty frame to be filled by Assign.
+    // An empty frame to be filled by Assign or View.
     ReceiveParse() = default;
+    // A copy holds its own bytes, whatever the original points into.
+    ReceiveParse(const ReceiveParse& other) { *this = other; }
+    ReceiveParse& operator=(const ReceiveParse& other);
+    ~ReceiveParse() {
+        if (block)
+            Unqueued(false);
+    }
     // Copies one whole frame and appends the zero tail; into reuse when given (its storage is kept,
     // so a frame no larger than one it held before costs no allocation).
     static std::shared_ptr<ReceiveParse> FromFrame(std::span<const uint8_t> frame,
@@ -57,6 +72,9 @@ public:
         uint8_t* to = receiveSave.data();
         std::memcpy(to, frame.data(), frame.size());
         std::memset(to + frame.size(), 0, TailSize);
+        frameBytes = to;
+        limit = readable = static_cast<uint32_t>(total);
+        block = nullptr;
         // The header is known to be there: read without the per-field bounds checks, and from the
         // bytes given rather than the copy just written, which would wait for the copy's stores.
         const uint8_t* h = frame.data();
@@ -65,6 +83,35 @@ public:
         userId = static_cast<int32_t>((uint32_t{h[4]} << 24) | (uint32_t{h[5]} << 16) | (uint32_t{h[6]} << 8) | h[7]);
         length = bodyLength + HeaderSize;
         point = HeaderSize;
+    }
+
+    // Points at one whole frame (header first, at least a header long) inside from, read where it
+    // lies; from must hold at least TailSize bytes behind it. What the frame held before is let go
+    // of by the queue first (Unqueued), so it points into no block now.
+    void View(const uint8_t* frame, uint32_t size, eng::net::ByteBlock* from) {
+        const uint8_t* h = frame;
+        protocolID = static_cast<int16_t>(static_cast<uint16_t>((h[2] << 8) | h[3]));
+        userId = static_cast<int32_t>((uint32_t{h[4]} << 24) | (uint32_t{h[5]} << 16) | (uint32_t{h[6]} << 8) | h[7]);
+        length = static_cast<int32_t>(size);
+        point = HeaderSize;
+        frameBytes = frame;
+        limit = size;
+        readable = size + TailSize;
+        block = from;
+    }
+    // Called by the queue, under its lock, as the frame leaves it: a frame still held elsewhere
+    // (shared) takes its own copy first; then its block no longer counts it.
+    void Unqueued(bool shared) {
+        if (!block)
+            return;
+        if (shared && frameBytes != receiveSave.data())
+            Own();
+        ++block->done;
+        block = nullptr;
+    }
+    // The frame's bytes, header first (no more than it holds).
+    std::span<const uint8_t> Frame() const {
+        return {frameBytes, std::min(static_cast<size_t>(std::max(length, 0)), static_cast<size_t>(limit))};
     }
 
     // Back to the start of the body.
@@ -104,7 +151,7 @@ public:
     // cut short is refused on it, where an optional trailing field would have read as 0.
     bool ReadPastBody() const { return point > length; }
 
-    std::vector<uint8_t> receiveSave; // the frame followed by its zero tail
+    std::vector<uint8_t> receiveSave; // the frame followed by its zero tail, when it holds its bytes
     int32_t point = HeaderSize;       // read position, an offset into receiveSave
     int32_t length = 0;               // header's body length + 8
     int16_t protocolID = 0;
@@ -116,11 +163,16 @@ private:
         // One compare for both refusals: a negative position reads as 2^31 or more, past any frame.
         // The same unsigned position addresses the bytes, so it is widened once.
         const size_t at = static_cast<uint32_t>(point);
-        if (at + static_cast<size_t>(width) > receiveSave.size())
-            PastTheEnd(width);
+        if (at + static_cast<size_t>(width) > limit) [[unlikely]]
+            return TakePast(width);
         point += width;
-        return receiveSave.data() + at;
+        return frameBytes + at;
     }
+    // A read past limit: on a frame pointing into its block, taken again from its own zero-tailed
+    // copy; otherwise refused.
+    [[gnu::noinline]] const uint8_t* TakePast(int32_t width);
+    // Copies the frame it points at into receiveSave with the zero tail, and reads from there.
+    void Own();
     // Assign for a frame shorter than a header (refused) or larger than the storage (grown first).
     [[gnu::noinline]] void AssignNew(std::span<const uint8_t> frame);
     [[noreturn]] void PastTheEnd(int32_t width) const;
@@ -147,14 +199,14 @@ private:
         const size_t n = bytes.size();
         if (n == 0)
             return true;
-        const size_t at = static_cast<size_t>(bytes.data() - receiveSave.data());
+        const size_t at = static_cast<size_t>(bytes.data() - frameBytes);
         auto load = [p = bytes.data()](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)); };
         auto first = [](__m128i v, size_t count) {
             return static_cast<unsigned>(_mm_movemask_epi8(v)) & ((1u << count) - 1);
         };
         if (n <= 16)
-            return at + 16 <= receiveSave.size() && first(load(0), n) == 0;
-        if (n > AsciiInPlaceMax || at + ((n + 15) & ~size_t{15}) > receiveSave.size())
+            return at + 16 <= readable && first(load(0), n) == 0;
+        if (n > AsciiInPlaceMax || at + ((n + 15) & ~size_t{15}) > readable)
             return false;
         // Sixty-four bytes at a time, then sixteen, then the last block masked to the string.
         __m128i any = _mm_setzero_si128();
@@ -173,6 +225,11 @@ private:
     std::string_view CheckedView(std::string_view raw);
 
     std::string scrubbed; // getStringView's copy of a string that is not valid UTF-8
+
+    const uint8_t* frameBytes = nullptr; // the frame: in receiveSave or in block
+    uint32_t limit = 0;                  // bytes from frameBytes that reads may take
+    uint32_t readable = 0;               // bytes from frameBytes that may be loaded (a wide load's reach)
+    eng::net::ByteBlock* block = nullptr; // the block frameBytes points into, while queued or held
 };
 
 // Decodes bytes as UTF-8, replacing each ill-formed sequence with U+FFFD.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -22,9 +23,9 @@ Bytes MakeFrame(int16_t id, int bodyBytes) {
     return p.ToBytes();
 }
 
-struct Collector {
+template <class Self>
+struct Chunked {
     std::vector<std::shared_ptr<ReceiveParse>> frames;
-    FrameCutter cutter{[this](std::shared_ptr<ReceiveParse> f) { frames.push_back(std::move(f)); }};
 
     // Feeds stream in chunks of the given sizes (the last size repeats), checking after each
     // chunk how many frames are out.
@@ -32,12 +33,34 @@ struct Collector {
         size_t at = 0, k = 0;
         while (at < stream.size()) {
             size_t n = std::min(sizes[std::min(k, sizes.size() - 1)], stream.size() - at);
-            ASSERT_TRUE(cutter.Feed(std::span<const uint8_t>(stream.data() + at, n)));
+            ASSERT_TRUE(static_cast<Self*>(this)->Feed(std::span<const uint8_t>(stream.data() + at, n)));
             at += n;
             ++k;
             if (countsAfter)
                 countsAfter->push_back(frames.size());
         }
+    }
+};
+
+struct Collector : Chunked<Collector> {
+    FrameCutter cutter{[this](std::shared_ptr<ReceiveParse> f) { frames.push_back(std::move(f)); }};
+    bool Feed(std::span<const uint8_t> bytes) { return cutter.Feed(bytes); }
+};
+
+// The connection's way: the frames of each chunk queued, pointing into the queue's blocks, and held
+// at once; every frame is kept, so those handed back at the next hold take their own copies.
+struct QueueCollector : Chunked<QueueCollector> {
+    ReceiveQueue queue;
+    FrameWriter writer{queue};
+    FrameCutter cutter{writer};
+    QueueCollector() { queue.SetLimits(4096, 0); }
+    bool Feed(std::span<const uint8_t> bytes) {
+        const bool fed = cutter.Feed(bytes);
+        writer.Publish();
+        const size_t n = queue.Hold(SIZE_MAX, [](const auto&) { return true; });
+        for (size_t k = 0; k < n; ++k)
+            frames.push_back(queue.Held(k));
+        return fed && !writer.Refused();
     }
 };
 
@@ -48,13 +71,29 @@ Bytes Concat(const std::vector<Bytes>& parts) {
     return out;
 }
 
-// The emitted frame equals the original bytes followed by 32 zeros.
-void ExpectFrame(const ReceiveParse& got, const Bytes& original) {
-    Bytes expected = original;
-    expected.resize(original.size() + ReceiveParse::TailSize, 0);
-    EXPECT_EQ(got.receiveSave, expected);
+// The frame holds exactly the original bytes and reads as if 32 zeros followed them, however it
+// keeps its bytes; a read past those zeros is refused.
+void ExpectFrame(ReceiveParse& got, const Bytes& original) {
+    const std::span<const uint8_t> frame = got.Frame();
+    EXPECT_EQ(Bytes(frame.begin(), frame.end()), original);
     EXPECT_EQ(got.length, static_cast<int32_t>(original.size()));
     EXPECT_EQ(got.point, ReceiveParse::HeaderSize);
+    // What a list count is checked against: the body, not what lies behind it.
+    EXPECT_EQ(got.BodyRemaining(), static_cast<int32_t>(original.size()) - ReceiveParse::HeaderSize);
+    Bytes read;
+    for (size_t k = ReceiveParse::HeaderSize; k < original.size() + ReceiveParse::TailSize; ++k)
+        read.push_back(got.getByte());
+    Bytes expected(original.begin() + ReceiveParse::HeaderSize, original.end());
+    expected.resize(expected.size() + ReceiveParse::TailSize, 0);
+    EXPECT_EQ(read, expected);
+    EXPECT_THROW(got.getByte(), FrameReadError);
+    got.Reset();
+}
+
+// The frame's bytes as they are queued, read without touching its read position.
+void ExpectBytes(const ReceiveParse& got, const Bytes& original) {
+    const std::span<const uint8_t> frame = got.Frame();
+    EXPECT_EQ(Bytes(frame.begin(), frame.end()), original);
 }
 
 } // namespace
@@ -76,13 +115,18 @@ TEST(FrameCutterTest, SameFramesWhateverTheChunking) {
         {"one socket read", {131072}},
         {"uneven", {9, 1, 4000, 2, 33000, 8}},
     };
-    for (const auto& c : cases) {
-        Collector col;
+    auto check = [&](auto& col, const Case& c) {
         col.FeedChunks(stream, c.sizes);
         ASSERT_EQ(col.frames.size(), frames.size()) << c.name;
         for (size_t i = 0; i < frames.size(); ++i)
             ExpectFrame(*col.frames[i], frames[i]);
         EXPECT_EQ(col.cutter.Buffered(), 0u) << c.name;
+    };
+    for (const auto& c : cases) {
+        Collector col;
+        check(col, c);
+        QueueCollector queued;
+        check(queued, c);
     }
 }
 
@@ -239,4 +283,48 @@ TEST(FrameCutterTest, QueueSlotsReadExactlyTheirNewFrameAndARefusalIsForGood) {
         EXPECT_TRUE(w.Refused()) << c.name;
         EXPECT_EQ(q.Size(), 0u) << c.name;
     }
+}
+
+// The connection reads frames where they lie in blocks of received bytes. A block is reused once
+// its frames are handed back, so a frame a handler keeps must have taken its own copy by then, and
+// frames still queued when the stream and then the queue go must not read a freed block.
+TEST(FrameCutterTest, KeptAndLeftoverFramesNeverReadAReusedOrFreedBlock) {
+    std::vector<Bytes> frames;
+    for (int i = 0; i < 4000; ++i)
+        frames.push_back(MakeFrame(static_cast<int16_t>(20001 + i % 50), 100 + (i * 37) % 300));
+    const Bytes stream = Concat(frames);
+    std::vector<std::pair<size_t, std::shared_ptr<ReceiveParse>>> kept;
+    std::deque<std::shared_ptr<ReceiveParse>> left;
+    size_t next = 0;
+    {
+        auto queue = std::make_shared<ReceiveQueue>();
+        queue->SetLimits(1024, 0);
+        {
+            FrameWriter writer(*queue);
+            FrameCutter cutter(writer, 0); // the smallest blocks: several are filled and reused
+            size_t at = 0;
+            const size_t leftover = 20000;
+            while (at < stream.size() - leftover) {
+                const size_t n = std::min<size_t>(7001, stream.size() - leftover - at);
+                ASSERT_TRUE(cutter.Feed(std::span<const uint8_t>(stream.data() + at, n)));
+                at += n;
+                writer.Publish();
+                const size_t held = queue->Hold(SIZE_MAX, [](const auto& f) { return FrameStream::Reusable(f); });
+                for (size_t k = 0; k < held; ++k, ++next) {
+                    ExpectBytes(*queue->Held(k), frames[next]);
+                    if (next % 97 == 0)
+                        kept.emplace_back(next, queue->Held(k));
+                }
+            }
+            ASSERT_TRUE(cutter.Feed(std::span<const uint8_t>(stream.data() + at, stream.size() - at)));
+        } // the stream's writer and cutter go: the rest stays queued
+        left = queue->Snapshot();
+        queue->Hold(0, [](const auto& f) { return FrameStream::Reusable(f); });
+    } // the queue goes with frames in it
+    ASSERT_GT(kept.size(), 30u);
+    for (auto& [i, f] : kept)
+        ExpectFrame(*f, frames[i]);
+    ASSERT_EQ(next + left.size(), frames.size());
+    for (size_t k = 0; k < left.size(); ++k)
+        ExpectFrame(*left[k], frames[next + k]);
 }
