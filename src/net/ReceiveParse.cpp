@@ -132,8 +132,8 @@ std::string_view ReceiveParse::CheckedView(std::string_view raw) {
 
 int32_t ReceiveParse::BodyRemaining() const {
     int32_t end = length;
-    if (static_cast<size_t>(end) > receiveSave.size())
-        end = static_cast<int32_t>(receiveSave.size());
+    if (static_cast<size_t>(end) > limit)
+        end = static_cast<int32_t>(limit);
     return point >= end ? 0 : end - point;
 }
 

@@ -78,6 +78,8 @@ void ExpectFrame(ReceiveParse& got, const Bytes& original) {
     EXPECT_EQ(Bytes(frame.begin(), frame.end()), original);
     EXPECT_EQ(got.length, static_cast<int32_t>(original.size()));
     EXPECT_EQ(got.point, ReceiveParse::HeaderSize);
+    // What a list count is checked against: the body, not what lies behind it.
+    EXPECT_EQ(got.BodyRemaining(), static_cast<int32_t>(original.size()) - ReceiveParse::HeaderSize);
     Bytes read;
     for (size_t k = ReceiveParse::HeaderSize; k < original.size() + ReceiveParse::TailSize; ++k)
         read.push_back(got.getByte());
