@@ -16,15 +16,24 @@ std::vector<float>& TimesSlot() {
     static std::vector<float> times;
     return times;
 }
-} // namespace
 
-void RunFrame(World& world, double realDeltaSeconds) {
-    const auto start = std::chrono::steady_clock::now();
+void StepFrame(World& world, double realDeltaSeconds) {
     net::HttpPump::Poll();
     world.Tick(realDeltaSeconds);
     net::HttpPump::MoveStarted();
-    if (recordingTimes)
-        FrameTimes::Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+} // namespace
+
+void RunFrame(World& world, double realDeltaSeconds) {
+    // The frame runs on the delta it is given: the machine's clock is read only to record how long
+    // the frame took.
+    if (!recordingTimes) {
+        StepFrame(world, realDeltaSeconds);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    StepFrame(world, realDeltaSeconds);
+    FrameTimes::Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void FrameTimes::Start() {

@@ -91,6 +91,32 @@ void World::Shutdown() {
     lateUpdates_.entries.clear();
 }
 
+// Inline into both ticks: it runs every frame, and most frames have little else to do.
+[[gnu::always_inline]] inline void World::RunFrame() {
+    // Most frames of a battle have one routine to resume and nothing else to do: a phase with
+    // nothing queued is not entered.
+    if (!scenes_->pending.empty())
+        scenes_->Step(*this);
+    if (!startQueue_.empty())
+        RunStarts();
+    if (!updates_.entries.empty())
+        RunUpdates<false>();
+    routines_->ResumeFrame(clock_);
+    timers_->Fire(clock_);
+    if (!lateUpdates_.entries.empty())
+        RunUpdates<true>();
+    routines_->ResumeEndOfFrame(clock_);
+    if (!destroyQueue_.empty())
+        RunDestroys();
+    // The list is closed up only once holes make up half of it: a battle leaves one hole per cast,
+    // and a walk that skips holes costs less than closing the list up after each.
+    if (componentHoles_ > kCompactHoles && componentHoles_ * 2 > components_.size())
+        Compact();
+    if (!componentSweep_.empty() || !buriedObjects_.empty())
+        FreeBuried();
+    inFrame_ = false;
+}
+
 void World::Tick(double realDeltaSeconds) {
     inFrame_ = true;
     clock_.Advance(realDeltaSeconds);
@@ -117,31 +143,6 @@ bool World::TickToNextDue() {
     clock_.AdvanceTo(at);
     RunFrame();
     return true;
-}
-
-void World::RunFrame() {
-    // Most frames of a battle have one routine to resume and nothing else to do: a phase with
-    // nothing queued is not entered.
-    if (!scenes_->pending.empty())
-        scenes_->Step(*this);
-    if (!startQueue_.empty())
-        RunStarts();
-    if (!updates_.entries.empty())
-        RunUpdates(false);
-    routines_->ResumeFrame(clock_);
-    timers_->Fire(clock_);
-    if (!lateUpdates_.entries.empty())
-        RunUpdates(true);
-    routines_->ResumeEndOfFrame(clock_);
-    if (!destroyQueue_.empty())
-        RunDestroys();
-    // The list is closed up only once holes make up half of it: a battle leaves one hole per cast,
-    // and a walk that skips holes costs less than closing the list up after each.
-    if (componentHoles_ > kCompactHoles && componentHoles_ * 2 > components_.size())
-        Compact();
-    if (!componentSweep_.empty() || !buriedObjects_.empty())
-        FreeBuried();
-    inFrame_ = false;
 }
 
 std::vector<GameObject*> World::RootObjects() const {
@@ -371,6 +372,9 @@ void World::FreeBuried() {
         std::vector<std::unique_ptr<GameObject>> batch;
         batch.swap(buriedObjects_);
         batch.clear();
+        // The emptied storage serves the next frame's burials instead of one made anew.
+        if (buriedObjects_.empty())
+            buriedObjects_.swap(batch);
     }
 }
 
@@ -390,7 +394,8 @@ void World::RunStarts() {
     startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void World::RunUpdates(bool late) {
+template <bool late>
+void World::RunUpdates() {
     StepList& list = late ? lateUpdates_ : updates_;
     list.walking = true;
     size_t i = 0;
@@ -401,7 +406,7 @@ void World::RunUpdates(bool late) {
             continue;
         }
         uint64_t insertions = list.insertions;
-        if (late)
+        if constexpr (late)
             Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
         else
             Guarded(c, "Update", [c] { c->Update(); });

@@ -113,7 +113,8 @@ private:
     void PropagateActive(GameObject* object);
     void RunFrame(); // the phases after the clock's advance
     void RunStarts();
-    void RunUpdates(bool late);
+    template <bool late>
+    void RunUpdates();
     // Puts c into, or takes it out of, the step lists its state calls for.
     void SyncSteps(Component* c);
     void SyncStep(StepList& list, uint8_t step, Component* c, bool want);

@@ -257,10 +257,6 @@ void detail::CompletionWait::Wake(bool later) {
 namespace detail {
 
 namespace {
-// Float frame deltas add up with small rounding; a wait due within this is due.
-constexpr double kEpsilon = 1e-5;
-// The virtual clock lands on due times exactly, so it needs no slack.
-double Slack(const ClockState& clock) { return clock.jumps ? 0 : kEpsilon; }
 // Generations are unique across worlds, so a handle kept over World::Reset stays dead.
 uint32_t nextGeneration = 1;
 
@@ -268,6 +264,18 @@ uint32_t nextGeneration = 1;
 bool OwnerLive(const RoutineTask* task) {
     const Component* owner = task->owner;
     return owner && owner->IsAlive() && owner->gameObject() && owner->gameObject()->activeInHierarchy();
+}
+
+// Out of line and cold: the frame's walks and Run keep only the call.
+[[gnu::cold, gnu::noinline]] void LogFailure(const RoutineTask* task, const char* how, std::exception_ptr error) {
+    std::string what = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log::Error("Routine '" + task->name + "' of '" + (task->owner ? task->owner->name() : std::string()) + how + what);
 }
 } // namespace
 
@@ -339,17 +347,8 @@ void RoutineScheduler::Run(RoutineTask* task) {
     task->leaf.resume();
     task->running = false;
     if (task->top.done()) {
-        if (std::exception_ptr error = task->top.promise().error) {
-            std::string what = "unknown error";
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                what = e.what();
-            } catch (...) {
-            }
-            Log::Error("Routine '" + task->name + "' of '" + (task->owner ? task->owner->name() : std::string()) +
-                       "' failed: " + what);
-        }
+        if (std::exception_ptr error = task->top.promise().error)
+            LogFailure(task, "' failed: ", error);
         Finish(task);
     } else if (task->stopRequested) {
         Finish(task);
@@ -411,58 +410,6 @@ void RoutineScheduler::StopEverything() {
     for (size_t i = 0; i < active_.size(); ++i)
         RequestStop(tasks_[active_[i]].get());
     Compact();
-}
-
-inline bool RoutineScheduler::Due(const RoutineTask* task, const ClockState& clock) const {
-    return !task->finished && !task->running && !task->stopRequested && task->wait == WaitKind::Seconds &&
-           clock.frameCount > task->waitFrame && !(task->held && *task->held) && clock.time + Slack(clock) >= task->until;
-}
-
-RoutineScheduler::FrameAsk RoutineScheduler::Ask(const ClockState& clock) const {
-    FrameAsk ask;
-    for (uint32_t i : active_) {
-        const RoutineTask* task = tasks_[i].get();
-        if (task->finished || task->stopRequested)
-            continue;
-        if (!task->running && task->wait != WaitKind::None && task->wait != WaitKind::EndOfFrame &&
-            clock.frameCount > task->waitFrame)
-            ask.settled = true;
-        switch (task->wait) {
-        case WaitKind::NextFrame:
-        case WaitKind::EndOfFrame: ask.now = true; break;
-        case WaitKind::Signal:
-            if (task->signaled)
-                ask.now = true;
-            break;
-        case WaitKind::Seconds: {
-            const bool held = task->held && *task->held;
-            if (held) {
-                // No known end; a held wait that just began asks no more than a frame later on.
-                if (clock.frameCount <= task->waitFrame)
-                    ask.fresh = true;
-                break;
-            }
-            if (ask.nextDue < 0 || task->until < ask.nextDue)
-                ask.nextDue = task->until;
-            if (Due(task, clock))
-                ask.now = true;
-            else if (clock.frameCount <= task->waitFrame && clock.time + Slack(clock) >= task->until)
-                ask.now = true; // ends at once, yet a frame later
-            else if (clock.frameCount <= task->waitFrame)
-                ask.fresh = true;
-            break;
-        }
-        case WaitKind::Until:
-        case WaitKind::While:
-            // A condition is looked at once in a frame that takes no time; later, only in the
-            // frames other waits bring.
-            if (clock.frameCount <= task->waitFrame)
-                ask.now = true;
-            break;
-        default: break;
-        }
-    }
-    return ask;
 }
 
 inline RoutineScheduler::Turn RoutineScheduler::TurnOf(const RoutineTask* task, const ClockState& clock) const {
@@ -557,9 +504,8 @@ void RoutineScheduler::ResumeFrame(const ClockState& clock) {
         Turn turn = Turn::Pass;
         try {
             turn = TurnOf(task, clock);
-        } catch (const std::exception& e) {
-            Log::Error("Routine '" + task->name + "' of '" + (task->owner ? task->owner->name() : std::string()) +
-                       "' failed in its wait: " + e.what());
+        } catch (const std::exception&) {
+            LogFailure(task, "' failed in its wait: ", std::current_exception());
             Finish(task);
             continue;
         }

@@ -73,6 +73,7 @@ public:
         // resume or end (a wait begun in this frame passes its turn).
         bool settled = false;
     };
+    // Inline: the virtual clock asks once a frame, mostly of one or two routines.
     FrameAsk Ask(const ClockState& clock) const;
     // True when a frame that takes no time would still resume or end a routine: a condition that
     // holds now, a wait on the real-time clock that is due, a routine whose object is gone.
@@ -102,6 +103,10 @@ private:
     void ResumeDueInOrder(const ClockState& clock);
     void ResumeEndOfFrameWaits(const ClockState& clock);
     bool Due(const RoutineTask* task, const ClockState& clock) const;
+    // Float frame deltas add up with small rounding; a wait due within this is due.
+    static constexpr double kEpsilon = 1e-5;
+    // The virtual clock lands on due times exactly, so it needs no slack.
+    static double Slack(const ClockState& clock) { return clock.jumps ? 0 : kEpsilon; }
     // What the frame's pass does with a routine now; asked by the pass and by the virtual clock's
     // look ahead alike. A condition is asked here, and what it throws passes on.
     enum class Turn : uint8_t { Pass, Hold, Gone, Resume, Stay };
@@ -116,6 +121,58 @@ private:
     bool needsCompact_ = false;
     bool endOfFrameWaits_ = false; // some routine may wait for the end of a frame
 };
+
+inline bool RoutineScheduler::Due(const RoutineTask* task, const ClockState& clock) const {
+    return !task->finished && !task->running && !task->stopRequested && task->wait == WaitKind::Seconds &&
+           clock.frameCount > task->waitFrame && !(task->held && *task->held) && clock.time + Slack(clock) >= task->until;
+}
+
+inline RoutineScheduler::FrameAsk RoutineScheduler::Ask(const ClockState& clock) const {
+    FrameAsk ask;
+    for (uint32_t i : active_) {
+        const RoutineTask* task = tasks_[i].get();
+        if (task->finished || task->stopRequested)
+            continue;
+        if (!task->running && task->wait != WaitKind::None && task->wait != WaitKind::EndOfFrame &&
+            clock.frameCount > task->waitFrame)
+            ask.settled = true;
+        switch (task->wait) {
+        case WaitKind::NextFrame:
+        case WaitKind::EndOfFrame: ask.now = true; break;
+        case WaitKind::Signal:
+            if (task->signaled)
+                ask.now = true;
+            break;
+        case WaitKind::Seconds: {
+            const bool held = task->held && *task->held;
+            if (held) {
+                // No known end; a held wait that just began asks no more than a frame later on.
+                if (clock.frameCount <= task->waitFrame)
+                    ask.fresh = true;
+                break;
+            }
+            if (ask.nextDue < 0 || task->until < ask.nextDue)
+                ask.nextDue = task->until;
+            if (Due(task, clock))
+                ask.now = true;
+            else if (clock.frameCount <= task->waitFrame && clock.time + Slack(clock) >= task->until)
+                ask.now = true; // ends at once, yet a frame later
+            else if (clock.frameCount <= task->waitFrame)
+                ask.fresh = true;
+            break;
+        }
+        case WaitKind::Until:
+        case WaitKind::While:
+            // A condition is looked at once in a frame that takes no time; later, only in the
+            // frames other waits bring.
+            if (clock.frameCount <= task->waitFrame)
+                ask.now = true;
+            break;
+        default: break;
+        }
+    }
+    return ask;
+}
 
 } // namespace detail
 } // namespace eng

@@ -7,32 +7,6 @@
 
 namespace eng {
 
-void ClockState::Advance(double realDelta) {
-    if (!(realDelta > 0))
-        realDelta = 0;
-    ++frameCount;
-    realtime += realDelta;
-    double unscaled = std::min(realDelta, static_cast<double>(maximumDeltaTime));
-    unscaledDeltaTime = static_cast<float>(unscaled);
-    deltaTime = unscaledDeltaTime * timeScale;
-    unscaledTime += unscaledDeltaTime;
-    time += deltaTime;
-}
-
-void ClockState::AdvanceTo(double at) {
-    if (!(at > time))
-        at = time;
-    ++frameCount;
-    double scaled = at - time;
-    // At the usual scale of 1 the quotient is the dividend itself; the division is skipped.
-    double unscaled = timeScale == 1 ? scaled : timeScale > 0 ? scaled / timeScale : 0;
-    deltaTime = static_cast<float>(scaled);
-    unscaledDeltaTime = static_cast<float>(unscaled);
-    realtime += unscaled;
-    unscaledTime += unscaled;
-    time = at;
-}
-
 namespace {
 ClockState& Clock() { return World::Current().clock(); }
 } // namespace

@@ -20,11 +20,35 @@ struct ClockState {
     // Set once the world runs on the virtual clock (World::TickToNextDue).
     bool jumps = false;
 
-    // One frame that took realDelta seconds of real time.
-    void Advance(double realDelta);
+    // One frame that took realDelta seconds of real time. Both steps are inline: the world takes
+    // one every frame.
+    void Advance(double realDelta) {
+        if (!(realDelta > 0))
+            realDelta = 0;
+        ++frameCount;
+        realtime += realDelta;
+        const double maximum = maximumDeltaTime;
+        const double unscaled = maximum < realDelta ? maximum : realDelta;
+        unscaledDeltaTime = static_cast<float>(unscaled);
+        deltaTime = unscaledDeltaTime * timeScale;
+        unscaledTime += unscaledDeltaTime;
+        time += deltaTime;
+    }
     // One frame that ends exactly at scaled time `at` (not before the current time); the other
     // clocks move by the same span unscaled.
-    void AdvanceTo(double at);
+    void AdvanceTo(double at) {
+        if (!(at > time))
+            at = time;
+        ++frameCount;
+        const double scaled = at - time;
+        // At the usual scale of 1 the quotient is the dividend itself; the division is skipped.
+        const double unscaled = timeScale == 1 ? scaled : timeScale > 0 ? scaled / timeScale : 0;
+        deltaTime = static_cast<float>(scaled);
+        unscaledDeltaTime = static_cast<float>(unscaled);
+        realtime += unscaled;
+        unscaledTime += unscaled;
+        time = at;
+    }
 };
 
 class Time {

@@ -76,5 +76,21 @@ TEST(Headless, RunsUntilQuitOrStopOrTheFrameLimit) {
     EXPECT_EQ(q->quitCalls, 1);
 }
 
+// The frame's own clock read is skipped unless its work time is recorded: recording still gives one
+// value per frame, and none once it stops.
+TEST(Headless, FrameTimesHoldOneValuePerFrameWhileRecording) {
+    TestDriver driver;
+    driver.Step(2);
+    FrameTimes::Start();
+    driver.Step(3);
+    FrameTimes::Stop();
+    driver.Step(2);
+    ASSERT_EQ(FrameTimes::Values().size(), 3u);
+    for (float ms : FrameTimes::Values())
+        EXPECT_GE(ms, 0.0f);
+    EXPECT_FALSE(FrameTimes::Recording());
+    EXPECT_EQ(Time::frameCount(), 7);
+}
+
 } // namespace
 } // namespace eng::test
