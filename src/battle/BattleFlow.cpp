@@ -79,35 +79,7 @@ BattleManager::Fighters RecordTargets(const BattleManager& bm) {
     return bm.nowFlowInfo.target.value_or(BattleManager::Fighters{});
 }
 
-bool OnlinePVP(BattleType type) {
-    switch (type) {
-    case BattleType::Arena:
-    case BattleType::FightShip:
-    case BattleType::FightIsland:
-    case BattleType::Holy:
-    case BattleType::TopArena:
-    case BattleType::GuildArena:
-    case BattleType::Record:
-    case BattleType::City: return true;
-    default: return false;
-    }
-}
-
 } // namespace
-
-// Asked at nearly every step of a cast: one read of the kind, no second call.
-bool BattleManager::isOnline() {
-    const BattleData* bd = battleData.get();
-    if (!bd)
-        return false;
-    const BattleType type = bd->battleType;
-    return OnlinePVP(type) || type == BattleType::Multiplayer || type == BattleType::Show;
-}
-
-bool BattleManager::isOnlinePVP() {
-    const BattleData* bd = battleData.get();
-    return bd && OnlinePVP(bd->battleType);
-}
 
 // ---- a wave's entrance and opening
 

@@ -6,6 +6,7 @@
 // call, and keep no pointer past it.
 #include "src/app/ManagerBase.h"
 #include "src/battle/BattleData.h"
+#include "src/battle/CachedNames.h"
 #include "src/battle/BattleEnums.h"
 #include "src/battle/BattleRecord.h"
 #include "src/config/XmlType.h"
@@ -97,7 +98,7 @@ public:
     Node effect_Site;
     eng::Ref<eng::CameraPathAnimator> wanderPathAni;
     bool isTaskTalk = false;
-    std::set<std::string> cachedObjs;
+    CachedNames cachedObjs;
     Fighter lastFighter, lastComboHero;
     BattleType prepareBattleType = BattleType::None;
     std::shared_ptr<RewardData> prepareBattleReward;
@@ -215,10 +216,20 @@ public:
 
     // ---- waves, turns and flows
     FlowType nowFlowType = FlowType::Normal; // the kind of the flow being played
-    // A replay of a server record (not built: battles are simulated here).
-    static bool isOnline();
+    // A replay of a server record (not built: battles are simulated here). Asked at nearly every
+    // step of a cast, so it is a read of the kind in place rather than a call.
+    static bool isOnline() {
+        const BattleData* bd = battleData.get();
+        if (!bd)
+            return false;
+        const BattleType type = bd->battleType;
+        return OnlinePVP(type) || type == BattleType::Multiplayer || type == BattleType::Show;
+    }
     // The battle replays a player-versus-player record.
-    static bool isOnlinePVP();
+    static bool isOnlinePVP() {
+        const BattleData* bd = battleData.get();
+        return bd && OnlinePVP(bd->battleType);
+    }
     // The entrance of the current wave: its enemies stand, the heroes' hit points, power and
     // skill orders are set (the first wave), then the wave's opening starts.
     eng::Routine PrepareBattleWait();
@@ -334,6 +345,22 @@ public:
     eng::Routine SceneWander();
     // The way to a later wave: a black fade while the heroes run on.
     eng::Routine NextWaveFade();
+
+private:
+    // The kinds that replay a player-versus-player record.
+    static bool OnlinePVP(BattleType type) {
+        switch (type) {
+        case BattleType::Arena:
+        case BattleType::FightShip:
+        case BattleType::FightIsland:
+        case BattleType::Holy:
+        case BattleType::TopArena:
+        case BattleType::GuildArena:
+        case BattleType::Record:
+        case BattleType::City: return true;
+        default: return false;
+        }
+    }
 };
 
 } // namespace Devozaz

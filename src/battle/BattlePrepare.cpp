@@ -72,13 +72,12 @@ int32_t FightId(XmlType table, int32_t row, std::string_view column, char sep = 
 
 PlayerData* Player() { return NetData::playerData.get(); }
 
-// The skills' download lists (by SkillData::downloadsId) already in the set of a manager during
-// one battle's set-up. Another manager or battle, a new set-up, or a set that lost names starts
-// them again.
+// The skills' download lists (by SkillData::downloadsId) already in the set of a manager. Another
+// manager, a new set-up, or a set that may have lost names since starts them again; while the set
+// loses nothing, the next battles' set-ups find their lists there.
 struct TakenLists {
     const BattleManager* manager = nullptr;
-    std::weak_ptr<BattleData> battle;
-    size_t names = 0; // the set's size after the last list taken
+    uint64_t losses = 0; // the set's mark when the lists were taken
     std::vector<uint64_t> ids;
 };
 
@@ -266,11 +265,12 @@ void BattleManager::AddSkillCachedObjs(const SkillData* sd) {
         return;
     // Fighters of one template, and heroes sharing skills, bring the same lists again.
     TakenLists& t = Taken();
-    const bool sameBattle = !t.battle.owner_before(battleData) && !battleData.owner_before(t.battle);
-    if (t.manager != this || !sameBattle || cachedObjs.size() < t.names) {
+    // Kept lists come and go with the tables: the record of them stays small.
+    constexpr size_t kMostIds = 1024;
+    if (t.manager != this || t.losses != cachedObjs.Losses() || t.ids.size() >= kMostIds) {
         t.ids.clear();
         t.manager = this;
-        t.battle = battleData;
+        t.losses = cachedObjs.Losses();
     }
     // A record not read from the tables (id 0) may hold any list: it is always taken.
     if (sd->downloadsId != 0) {
@@ -280,7 +280,6 @@ void BattleManager::AddSkillCachedObjs(const SkillData* sd) {
     }
     for (const std::string& n : *sd->downloadList)
         cachedObjs.insert(n);
-    t.names = cachedObjs.size();
 }
 
 } // namespace Devozaz

@@ -1,7 +1,5 @@
 #include "src/battle/BattleRandom.h"
 
-#include "engine/core/Random.h"
-
 #include <cmath>
 
 namespace Devozaz {
@@ -35,27 +33,18 @@ void BattleRandom::UseDraws(std::vector<float> draws) {
     used = 0;
 }
 
-float BattleRandom::Draw() {
-    if (!fromList) {
-        ++used;
-        return eng::Random::Value();
-    }
+float BattleRandom::DrawListed() {
     if (used >= list.size())
         throw BattleDrawError("draw " + std::to_string(used + 1) + " is past the end of the " +
                               std::to_string(list.size()) + " draws given");
     return list[used++];
 }
 
-bool BattleRandom::Chance(RollWhat what, int32_t fid, int32_t target, int32_t id, float p) {
-    const float u = Draw();
-    const bool ok = u < p;
-    if (BattleTrace::On()) {
-        trace::Roll r = RollOf(what, fid, target, id, u);
-        r.p = p;
-        r.ok = ok;
-        BattleTrace::Record(r);
-    }
-    return ok;
+void BattleRandom::RecordChance(RollWhat what, int32_t fid, int32_t target, int32_t id, float u, float p, bool ok) {
+    trace::Roll r = RollOf(what, fid, target, id, u);
+    r.p = p;
+    r.ok = ok;
+    BattleTrace::Record(r);
 }
 
 int32_t BattleRandom::Pick(RollWhat what, int32_t fid, int32_t target, int32_t id, int32_t n) {

@@ -6,6 +6,8 @@
 // min(floor(u * n), n - 1).
 #include "src/battle/BattleTrace.h"
 
+#include "engine/core/Random.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -32,15 +34,30 @@ public:
     // Draws made since the last UseEngine or UseDraws.
     static size_t Count() { return used; }
 
-    // A chance roll: true when u < p.
-    static bool Chance(RollWhat what, int32_t fid, int32_t target, int32_t id, float p);
+    // A chance roll: true when u < p. A cast rolls a few of these per target, so the roll
+    // itself is made in place and only the report to a trace is a call.
+    static bool Chance(RollWhat what, int32_t fid, int32_t target, int32_t id, float p) {
+        const float u = Draw();
+        const bool ok = u < p;
+        if (BattleTrace::On())
+            RecordChance(what, fid, target, id, u, p, ok);
+        return ok;
+    }
     // A pick among n (n >= 1): min(floor(u * n), n - 1). For n below 1 nothing is drawn and the
     // result is 0.
     static int32_t Pick(RollWhat what, int32_t fid, int32_t target, int32_t id, int32_t n);
 
 private:
     // The next u; BattleDrawError when the list has run out.
-    static float Draw();
+    static float Draw() {
+        if (!fromList) {
+            ++used;
+            return eng::Random::Value();
+        }
+        return DrawListed();
+    }
+    static float DrawListed();
+    static void RecordChance(RollWhat what, int32_t fid, int32_t target, int32_t id, float u, float p, bool ok);
 
     static inline bool fromList = false;
     static inline std::vector<float> list;

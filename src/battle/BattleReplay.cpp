@@ -55,20 +55,7 @@ std::shared_ptr<ReceiveParse> Handled() {
 
 } // namespace
 
-bool BattleManager::IsRecordKind(BattleType type) {
-    switch (type) {
-    case BattleType::Arena:
-    case BattleType::FightShip:
-    case BattleType::FightIsland:
-    case BattleType::Holy:
-    case BattleType::TopArena:
-    case BattleType::GuildArena:
-    case BattleType::Record:
-    case BattleType::City:
-    case BattleType::Multiplayer: return true;
-    default: return false;
-    }
-}
+bool BattleManager::IsRecordKind(BattleType type) { return OnlinePVP(type) || type == BattleType::Multiplayer; }
 
 // ---- asking for a stored record
 
@@ -106,7 +93,7 @@ bool BattleManager::CheckRecord(const BattleData& next) {
     scratch->battleType = next.battleType;
     scratch->saveReceive = ReadAgain(next.saveReceive);
     BattleManager* bm = instance();
-    const std::set<std::string> kept = bm ? bm->cachedObjs : std::set<std::string>{};
+    const std::set<std::string> kept = bm ? std::set<std::string>(bm->cachedObjs) : std::set<std::string>{};
     std::shared_ptr<BattleData> current = std::exchange(battleData, scratch);
     std::string error;
     try {
@@ -175,8 +162,7 @@ void BattleManager::GoFightAgain(int32_t id, BattleType type, int32_t dif, std::
     next->again = true;
     if (bm->nowHelpHeroList)
         bm->nowHelpHeroList->clear(); // help heroes belong to the battle that was prepared with them
-    std::set<std::string> old = std::move(bm->cachedObjs);
-    bm->cachedObjs.clear();
+    std::set<std::string> old = bm->cachedObjs.Release();
     for (std::string_view e : useEffect)
         if (!e.empty())
             bm->cachedObjs.emplace(e);

@@ -228,9 +228,8 @@ void BattleManager::AddHeroFighter(int32_t site, HeroData& hd, bool we) {
             id = hd.awakeSkillID;
             level = hd.awakeSkillLevel;
         }
-        const std::string text = std::to_string(id);
         const int32_t lv = level + b;
-        switch (text[0]) {
+        switch (ValueToolAttr::FirstDigit(id)) {
         case '2': fd->skillData.push_back(NeedSkill(id, lv, false, kHero, hd.rid, "skill")); break;
         case '3': {
             auto passive = MakePooled<PassiveSkillData>(fd.get(), id, lv);

@@ -66,6 +66,9 @@ void BattleManager::TriggleTalk(TalkIF type, FighterData* fd) {
     const std::string_view text = fd->talk[line];
     const int32_t pick =
         BattleRandom::Pick(RollWhat::talkVariant, fd->fid, 0, 0, static_cast<int32_t>(TableRead::Count(text, '|')));
+    // The line is drawn either way; it is written out only for someone who shows it.
+    if (!HasEvent(EVENT_TALK))
+        return;
     const std::string said(TableRead::Element(text, '|', static_cast<size_t>(pick)).value_or(std::string_view{}));
     DoEvent(EVENT_TALK, {fd, said, 1.0f});
 }

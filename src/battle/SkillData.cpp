@@ -12,8 +12,9 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace Devozaz {
 namespace {
@@ -36,15 +37,25 @@ struct CacheKey {
     int32_t level;
     bool big;
     std::string action;
-    bool operator<(const CacheKey& o) const {
-        return std::tie(id, level, big, action) < std::tie(o.id, o.level, o.big, o.action);
+    bool operator==(const CacheKey& o) const = default;
+};
+
+struct CacheKeyHash {
+    size_t operator()(const CacheKey& k) const {
+        // Every fighter of every set-up asks for its skills here: one hash and one compare
+        // rather than a walk of string compares down a tree.
+        const uint64_t ids = static_cast<uint64_t>(static_cast<uint32_t>(k.id)) << 32 |
+                             static_cast<uint64_t>(static_cast<uint32_t>(k.level)) << 1 | (k.big ? 1 : 0);
+        const size_t h = std::hash<uint64_t>{}(ids * 0x9E3779B97F4A7C15ULL);
+        return k.action.empty() ? h : h ^ std::hash<std::string>{}(k.action);
     }
 };
 
 struct Cache {
     uint64_t tables = 0; // the table store's change count the entries were read at
     // Handed out as they are by Shared, copied by Get; nothing writes into them once built.
-    std::map<CacheKey, std::shared_ptr<SkillData>, std::less<>> entries;
+    // Elements stay in place while the table grows, so a record handed out stays valid.
+    std::unordered_map<CacheKey, std::shared_ptr<SkillData>, CacheKeyHash> entries;
 };
 
 Cache& TheCache() {

@@ -193,7 +193,7 @@ eng::Routine SkillFlow::FlyCombo(int32_t combo, int32_t index) {
     --inAir_;
 }
 
-void SkillFlow::Effect(Fighter fd, int32_t combo, int32_t index) {
+void SkillFlow::Effect(const Fighter& fd, int32_t combo, int32_t index) {
     if (!fd || !skillValue->AddHurt(myData.get(), fd.get(), combo, index))
         return;
     if (const std::vector<std::string>& hits = skillData->effectPart.effectName; !hits.empty()) {

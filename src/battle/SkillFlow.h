@@ -42,7 +42,7 @@ public:
     eng::Routine DoFlow();
     eng::Routine FlyCombo(int32_t combo, int32_t index);
     // The hit moment: combo (from 0) on target index.
-    void Effect(Fighter fd, int32_t combo, int32_t index);
+    void Effect(const Fighter& fd, int32_t combo, int32_t index);
     void ShowBuff();
     eng::Routine HitFly(Fighter fd);
     void AddGame(SkillTriggerType triggerType, float dt);

@@ -36,6 +36,13 @@ bool IsBossKind(BattleType t) {
 
 BuffControl* Buffs() { return BattleManager::buffControl.get(); }
 
+// Whether fd has a passive of this kind that fires on itself.
+bool HasSelfPassive(const FighterData& fd, SkillTriggerType type) {
+    return std::any_of(fd.passiveData.begin(), fd.passiveData.end(), [type](const auto& p) {
+        return p->triggerType == type && p->triggerTargetType == SkillTargetType::Self;
+    });
+}
+
 // The record flow whose values a replayed cast takes instead of rolling; null when simulated.
 const BattleRecord::FlowInfo* Recorded() {
     BattleManager* bm = BattleManager::existing();
@@ -154,8 +161,11 @@ void SkillValue::HitTriggers(const Fighters& hitList, const Fighters& damaged, c
         {BuffType::Stun, SkillTriggerType::Stun},     {BuffType::Frozen, SkillTriggerType::Frozen},
         {BuffType::Stone, SkillTriggerType::Stone},
     };
+    // A simulated cast looks at the caster's passives first: most casters have none of these
+    // kinds, and then the targets' buffs need no walk. A replay takes its record's triggers.
     for (const auto& [buff, trigger] : kCarried) {
-        if (std::any_of(hitList.begin(), hitList.end(), [&](const Fighter& t) { return Carries(t.get(), buff); }))
+        if ((replayed_ || HasSelfPassive(*myData, trigger)) &&
+            std::any_of(hitList.begin(), hitList.end(), [&](const Fighter& t) { return Carries(t.get(), buff); }))
             JudgeTriggerSkillSelf(trigger, myData);
     }
     JudgeSpeciel(*skillData, myData.get(), hitList,
@@ -343,10 +353,7 @@ void SkillValue::JudgeTriggerSkillSelf(SkillTriggerType type, const Fighter& tri
         return;
     }
     // Most fighters have no passive of most kinds: the list is copied only when one may fire.
-    const auto ofKind = [type](const std::shared_ptr<PassiveSkillData>& p) {
-        return p->triggerType == type && p->triggerTargetType == SkillTargetType::Self;
-    };
-    if (std::none_of(trigger->passiveData.begin(), trigger->passiveData.end(), ofKind))
+    if (!HasSelfPassive(*trigger, type))
         return;
     // The list may grow while a fired passive's buff lands; walk what is there now.
     ScratchList<std::vector<std::shared_ptr<PassiveSkillData>>> passives;

@@ -129,7 +129,11 @@ public:
         // A row of hits all of value v.
         void AddRow(T v) {
             Grow(used_ + hits_);
-            std::fill_n(cells() + used_, hits_, v);
+            // Most skills hit once: one store instead of a fill (a call for byte cells).
+            if (hits_ == 1)
+                cells()[used_] = v;
+            else
+                std::fill_n(cells() + used_, hits_, v);
             used_ += hits_;
             ++rows_;
         }

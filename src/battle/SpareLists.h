@@ -3,7 +3,9 @@
 // builds), handed from one use to the next instead of allocated and freed each time: a battle
 // makes and drops such lists at every cast. A list is given back empty, with its capacity; a few
 // are kept, the rest freed. Like the battle itself, it is used from the frame thread only.
+#include <cassert>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -45,12 +47,21 @@ private:
     }
 };
 
-// A list taken for one scope and given back at its end.
+// A list taken for one scope and given back at its end. Such lists live and end in the order of
+// the scopes that hold them (a call nests in its caller), so they stand in a stack of kept
+// lists: taking one is a step up the stack, giving it back empties it and steps down, with no
+// list moved in or out. Hence a scratch list is a local of a plain function, never kept across a
+// routine's wait (another routine's lists could then end before it).
 template <class List>
 class ScratchList {
 public:
-    ScratchList() : list_(SpareLists<List>::Take()) {}
-    ~ScratchList() { SpareLists<List>::Give(std::move(list_)); }
+    ScratchList() : list_(Claim()) {}
+    ~ScratchList() {
+        Stack& s = TheStack();
+        assert(s.depth > 0 && s.lists[s.depth - 1].get() == &list_);
+        list_.clear();
+        --s.depth;
+    }
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
 
@@ -58,7 +69,25 @@ public:
     List* operator->() { return &list_; }
 
 private:
-    List list_;
+    struct Stack {
+        std::vector<std::unique_ptr<List>> lists; // in place while the stack grows
+        size_t depth = 0;
+    };
+    // Never destroyed: a list may be in use while the program exits.
+    static Stack& TheStack() {
+        static auto* stack = new Stack();
+        return *stack;
+    }
+    // A step up, small enough to be made in place; the rare new list is a call of its own.
+    static List& Claim() {
+        Stack& s = TheStack();
+        if (s.depth == s.lists.size()) [[unlikely]]
+            AddList(s);
+        return *s.lists[s.depth++];
+    }
+    [[gnu::noinline]] static void AddList(Stack& s) { s.lists.push_back(std::make_unique<List>()); }
+
+    List& list_;
 };
 
 } // namespace Devozaz

@@ -98,25 +98,22 @@ const std::array<Column, 14>& GrowthColumns() {
 
 PlayerData* Player() { return NetData::playerData.get(); }
 
-// The first character of the id's decimal text.
-char FirstDigit(int32_t id) {
-    if (id < 0)
-        return '-';
-    while (id >= 10)
-        id /= 10;
-    return static_cast<char>('0' + id);
-}
-
 size_t Index(int32_t i, std::string_view what) {
     if (i < 0)
         throw TableDataError(std::string(what) + ": negative index " + std::to_string(i));
     return static_cast<size_t>(i);
 }
 
-float Weight(A k) {
+[[noreturn, gnu::noinline]] void NoWeight(A k) {
+    throw TableDataError("no fight-power weight for attribute " + std::to_string(EnumValue(k)));
+}
+
+// A hero's power reads twenty-four weights at every recomputation: the look-up is made in place,
+// the missing weight's error out of the way.
+inline float Weight(A k) {
     const float* w = ValueToolAttr::AttrCoefficient.Find(k);
-    if (!w)
-        throw TableDataError("no fight-power weight for attribute " + std::to_string(EnumValue(k)));
+    if (!w) [[unlikely]]
+        NoWeight(k);
     return *w;
 }
 
@@ -172,7 +169,7 @@ void AddSelfForever(AttrDic& attr, int32_t skillId, int32_t level) {
 // What a gem record built from its template carries as its attributes.
 AttrDic GemAttributes(int32_t templateId) {
     AttrDic d;
-    if (templateId == 0 || FirstDigit(templateId) != '3')
+    if (templateId == 0 || ValueToolAttr::FirstDigit(templateId) != '3')
         return d;
     auto row = XmlManager::GetRow(XmlType::gemTemplate, templateId, true);
     if (!row)
@@ -507,10 +504,10 @@ void ValueToolAttr::SetSkillLock(HeroData& hd, AttrDic& attr) {
             levels[i] = 1;
         if (i >= hd.skillID.size())
             throw TableDataError("hero " + std::to_string(hd.rid) + ": no skill at position " + std::to_string(i));
-        if (FirstDigit(hd.skillID[i]) == '3')
+        if (ValueToolAttr::FirstDigit(hd.skillID[i]) == '3')
             AddSelfForever(attr, hd.skillID[i], levels[i]);
     }
-    if (hd.wakeLv != 0 && FirstDigit(hd.awakeSkillID) == '3')
+    if (hd.wakeLv != 0 && ValueToolAttr::FirstDigit(hd.awakeSkillID) == '3')
         AddSelfForever(attr, hd.awakeSkillID, hd.awakeSkillLevel);
 }
 
@@ -633,13 +630,13 @@ void ValueToolAttr::GetPower(HeroData& hd) {
             continue;
         if (i >= hd.skillID.size())
             throw TableDataError("hero " + std::to_string(hd.rid) + ": no skill at position " + std::to_string(i));
-        const char d = FirstDigit(hd.skillID[i]);
+        const char d = ValueToolAttr::FirstDigit(hd.skillID[i]);
         if (d == '3' || d == '2')
             p = p + GetSkillPower(hd.skillID[i]) * static_cast<float>(WrapAdd(z, levels[i]));
     }
     p = p + PowerIn(XmlType::skillTemplate, hd.bigSkillID) * static_cast<float>(WrapAdd(z, hd.bigSkillLevel));
     if (hd.awakeSkillID != 0) {
-        const char d = FirstDigit(hd.awakeSkillID);
+        const char d = ValueToolAttr::FirstDigit(hd.awakeSkillID);
         if (d == '3' || d == '2')
             p = p + GetSkillPower(hd.awakeSkillID) * static_cast<float>(WrapAdd(z, hd.awakeSkillLevel));
     }

@@ -95,6 +95,15 @@ public:
     // The "fightPower" of a skill: skillTriggerTemplate for ids beginning with 3, skillTemplate
     // otherwise.
     static float GetSkillPower(int32_t skillId);
+    // The first character of the id's decimal text ('-' for a negative id): a skill id's first
+    // digit tells its kind (2 active, 3 passive, 5 big).
+    static char FirstDigit(int32_t id) {
+        if (id < 0)
+            return '-';
+        while (id >= 10)
+            id /= 10;
+        return static_cast<char>('0' + id);
+    }
 
     // ---- monsters and growth lists
     static void GetMonsterAttribute(FighterData& fd);

@@ -71,9 +71,11 @@ FighterAttrs::FighterAttrs(const FighterData& fd) {
         guard = &pet->guardAttr;
 }
 
+namespace {
+
 // The same sum as FighterAttrs::Get, without the sources kept between reads: a single read costs
-// less this way.
-float ValueToolBattle::GetFighterAttr(const FighterData& fd, AttributeType attr, const AttrDic* sdAttr) {
+// less this way. The rolls below read a few per target, so they make it in place.
+[[gnu::always_inline]] inline float AttrSum(const FighterData& fd, AttributeType attr, const AttrDic* sdAttr) {
     const BattleData* bd = BattleManager::battleData.get();
     if (!bd)
         return 0;
@@ -86,6 +88,12 @@ float ValueToolBattle::GetFighterAttr(const FighterData& fd, AttributeType attr,
     if (sdAttr)
         v += sdAttr->Get(attr);
     return v;
+}
+
+} // namespace
+
+float ValueToolBattle::GetFighterAttr(const FighterData& fd, AttributeType attr, const AttrDic* sdAttr) {
+    return AttrSum(fd, attr, sdAttr);
 }
 
 float ValueToolBattle::GetFighterAttack(const FighterData& fd) { return FighterAttrs(fd).Attack(); }
@@ -109,8 +117,8 @@ bool ValueToolBattle::JudgeHit(const FighterData& fd, const FighterData& tfd, co
         return true;
     if (!BattleManager::battleData)
         return false;
-    const float p = Clamp01((GetFighterAttr(fd, AttributeType::hit, Correction(sd, true)) -
-                             GetFighterAttr(tfd, AttributeType::dodge, Correction(sd, false))) /
+    const float p = Clamp01((AttrSum(fd, AttributeType::hit, Correction(sd, true)) -
+                             AttrSum(tfd, AttributeType::dodge, Correction(sd, false))) /
                             10000.0f);
     return BattleRandom::Chance(RollWhat::hit, fd.fid, tfd.fid, sd.id, p);
 }
@@ -118,8 +126,8 @@ bool ValueToolBattle::JudgeHit(const FighterData& fd, const FighterData& tfd, co
 bool ValueToolBattle::JudgeCrit(const FighterData& fd, const FighterData& tfd, const SkillData& sd) {
     if (sd.skillType == SkillType::Cute)
         return false;
-    const float p = Clamp01((GetFighterAttr(fd, AttributeType::crit, Correction(sd, true)) -
-                             GetFighterAttr(tfd, AttributeType::offsetCrit, Correction(sd, false))) /
+    const float p = Clamp01((AttrSum(fd, AttributeType::crit, Correction(sd, true)) -
+                             AttrSum(tfd, AttributeType::offsetCrit, Correction(sd, false))) /
                             10000.0f);
     return BattleRandom::Chance(RollWhat::crit, fd.fid, tfd.fid, sd.id, p);
 }
@@ -127,14 +135,14 @@ bool ValueToolBattle::JudgeCrit(const FighterData& fd, const FighterData& tfd, c
 bool ValueToolBattle::JudgeWithstand(const FighterData& tfd, const SkillData& sd, const FighterData* fd) {
     if (sd.skillType == SkillType::Cute)
         return false;
-    const float p = Clamp01(GetFighterAttr(tfd, AttributeType::withstand, Correction(sd, false)) / 10000.0f);
+    const float p = Clamp01(AttrSum(tfd, AttributeType::withstand, Correction(sd, false)) / 10000.0f);
     return BattleRandom::Chance(RollWhat::withstand, FidOf(fd), tfd.fid, sd.id, p);
 }
 
 bool ValueToolBattle::JudgeIgnoreDefense(const FighterData& fd, const SkillData& sd, const FighterData* tfd) {
     if (sd.skillType == SkillType::Cute)
         return false;
-    const float p = Clamp01(GetFighterAttr(fd, AttributeType::ignoreDefense, Correction(sd, true)) / 10000.0f);
+    const float p = Clamp01(AttrSum(fd, AttributeType::ignoreDefense, Correction(sd, true)) / 10000.0f);
     return BattleRandom::Chance(RollWhat::ignore, fd.fid, FidOf(tfd), sd.id, p);
 }
 
@@ -147,7 +155,7 @@ bool ValueToolBattle::JudgeBuff(const FighterData& md, const FighterData& td, co
     for (const std::shared_ptr<BuffData>& b : *sd.buffList) {
         float p = b->hit;
         if (!b->isMe)
-            p -= GetFighterAttr(td, AttributeType::luck, Correction(sd, false)) / 10000.0f;
+            p -= AttrSum(td, AttributeType::luck, Correction(sd, false)) / 10000.0f;
         landed.push_back(BattleRandom::Chance(RollWhat::buff, md.fid, td.fid, b->id, p));
     }
     return true;

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <iterator>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Devozaz {
@@ -34,13 +36,14 @@ constexpr AttributeType kAttributes[] = {
     AttributeType::speed,
 };
 
-// Writes v big-endian at `at`, as SendPackage::addInt appends it; returns the next place.
+// Writes v big-endian at `at`, as SendPackage::addInt appends it; returns the next place. The
+// entry's whole numbers sit one byte off the word (behind the site), where four byte stores are
+// not merged into one: the word is turned and stored whole.
 uint8_t* PutInt(uint8_t* at, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    at[0] = static_cast<uint8_t>(u >> 24);
-    at[1] = static_cast<uint8_t>(u >> 16);
-    at[2] = static_cast<uint8_t>(u >> 8);
-    at[3] = static_cast<uint8_t>(u);
+    auto u = static_cast<uint32_t>(v);
+    if constexpr (std::endian::native == std::endian::little)
+        u = __builtin_bswap32(u);
+    std::memcpy(at, &u, sizeof u);
     return at + 4;
 }
 

@@ -4,6 +4,7 @@
 #include "tests/battle/BattleFixture.h"
 #include "tests/support/SampleTables.h"
 
+#include "src/battle/CachedNames.h"
 #include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillData.h"
 #include "src/data/ItemData.h"
@@ -392,6 +393,33 @@ TEST_F(BattleSetupTest, EverySetUpListsEachSkillsBundlesInTheCachedSet) {
     Battle().levelID = 5;
     manager->InitEnemy(1);
     EXPECT_EQ(missing(), std::vector<std::string>{}) << "another battle's enemies alone";
+
+    // The next battles' set-ups skip the lists already in the set only while it loses nothing:
+    // every way of losing names between two set-ups brings them all back.
+    struct Loss {
+        const char* how;
+        void (*lose)(CachedNames&);
+    };
+    const Loss losses[] = {
+        {"emptied", [](CachedNames& c) { c.clear(); }},
+        {"given up", [](CachedNames& c) { (void)c.Release(); }},
+        {"replaced by other names", [](CachedNames& c) { c = std::set<std::string>{"other"}; }},
+        {"assigned an older copy", [](CachedNames& c) { c = CachedNames(std::set<std::string>{"older"}); }},
+    };
+    for (const Loss& l : losses) {
+        SCOPED_TRACE(l.how);
+        l.lose(manager->cachedObjs);
+        BattleManager::battleData = std::make_shared<BattleData>();
+        Battle().battleType = BattleType::Tower;
+        manager->InitEnemy(1);
+        EXPECT_EQ(missing(), std::vector<std::string>{});
+    }
+    const size_t kept = manager->cachedObjs.size();
+    BattleManager::battleData = std::make_shared<BattleData>();
+    Battle().battleType = BattleType::Tower;
+    manager->InitEnemy(1);
+    EXPECT_EQ(missing(), std::vector<std::string>{}) << "a set that lost nothing still holds them";
+    EXPECT_EQ(manager->cachedObjs.size(), kept);
 
     // Records made outside the tables' reading carry no list id: each list is taken.
     SkillData a(20001, 1), b(20001, 1);

@@ -1,6 +1,7 @@
 // The storage a battle hands from one short-lived list to the next, and the records it makes from
 // kept blocks: a list given back lets go of its fighters at once, lists in use at the same time
-// never share storage, and a record made in a kept block is a new record.
+// never share storage, nested scratch lists end in order, and a record made in a kept block is a
+// new record.
 #include "src/battle/RecordPool.h"
 #include "src/battle/SpareLists.h"
 
@@ -31,6 +32,30 @@ TEST(SpareListsTest, AGivenListLetsGoAndListsInUseNeverShare) {
     EXPECT_NE(a->data(), b->data()) << "two lists in use at once";
     EXPECT_EQ(a->size(), 1u);
     EXPECT_EQ(fighter.use_count(), 4);
+}
+
+// Scratch lists stand in a stack: a list of a nested call ends before its caller's, lets go of
+// what it held, and the next list taken at that depth starts empty; the caller's list keeps its
+// entries throughout.
+TEST(SpareListsTest, ANestedScratchListEndsEmptyAndLeavesItsCallersListAlone) {
+    auto fighter = std::make_shared<int>(3);
+    ScratchList<Held> outer;
+    outer->push_back(fighter);
+    const std::shared_ptr<int>* first = nullptr;
+    {
+        ScratchList<Held> inner;
+        inner->assign(5, fighter);
+        first = inner->data();
+        EXPECT_NE(static_cast<const void*>(first), static_cast<const void*>(outer->data()));
+    }
+    EXPECT_EQ(fighter.use_count(), 2) << "the nested list let go of its five";
+    {
+        ScratchList<Held> again;
+        EXPECT_TRUE(again->empty());
+        EXPECT_EQ(again->data(), first) << "the same depth takes the same kept list, storage and all";
+    }
+    ASSERT_EQ(outer->size(), 1u);
+    EXPECT_EQ(outer->front(), fighter);
 }
 
 struct Record {
