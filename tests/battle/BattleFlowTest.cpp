@@ -37,6 +37,13 @@ protected:
         battle->battleIndexMax = 1;
         PauseManager::isPause = false;
     }
+    // A case of a table starts over: nothing traced, no fighters on either side.
+    void StartOver() {
+        trace.events.clear();
+        Battle().hero.clear();
+        Battle().enemy.clear();
+        Battle().allFighters.clear();
+    }
     void TearDown() override {
         BattleData::BattleMaxPower = savedPower;
         BattleData::BattleMaxTurn = savedTurn;
@@ -303,10 +310,7 @@ TEST_F(BattleFlowTest, ARevivedFighterRisesHalfASecondLaterAndKeepsItsTurn) {
 TEST_F(BattleFlowTest, HitsOfAThreeHitSkillLandAtTheirDelaysAndAPauseHoldsThem) {
     for (bool pause : {false, true}) {
         SCOPED_TRACE(pause ? "paused for 1 s" : "no pause");
-        trace.events.clear();
-        Battle().hero.clear();
-        Battle().enemy.clear();
-        Battle().allFighters.clear();
+        StartOver();
         Fighter hero = Fight(1, 10, 1, 100);
         Fight(101, 5, 0, 1e6f);
         hero->attackData->functionPart.combo = 2;
@@ -354,10 +358,7 @@ TEST_F(BattleFlowTest, HitsLandAtTheirMomentsByRangeComboAndFlight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        trace.events.clear();
-        Battle().hero.clear();
-        Battle().enemy.clear();
-        Battle().allFighters.clear();
+        StartOver();
         Fighter hero = Fight(1, 10, 1, 100);
         Fight(101, 5, 0, 1e6f);
         SkillData::Function& f = hero->attackData->functionPart;
