@@ -13,6 +13,8 @@
 // Entity declarations are never expanded.
 #include <pugixml.hpp>
 
+#include "engine/util/Unaligned.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstddef>
@@ -247,16 +249,6 @@ public:
     }
 
 private:
-    static uint64_t Load8(const char* p) {
-        uint64_t v;
-        std::memcpy(&v, p, 8);
-        return v;
-    }
-    static uint32_t Load4(const char* p) {
-        uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
     bool MatchNamesSlowly(std::span<const std::string_view> names, std::string_view& firstValue,
                           std::string_view* values) const;
 

@@ -1,5 +1,7 @@
 #include "src/config/StringPool.h"
 
+#include "engine/util/Unaligned.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -20,16 +22,9 @@ inline uint64_t Mix(uint64_t a, uint64_t b) {
     __uint128_t r = static_cast<__uint128_t>(a) * b;
     return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
 }
-inline uint64_t Read8(const char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-inline uint64_t Read4(const char* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
+using eng::Load8;
+// Widened, as the hash shifts it into the upper half.
+inline uint64_t Read4(const char* p) { return eng::Load4(p); }
 inline uint32_t Tag(std::string_view text) { return static_cast<uint32_t>(StringPool::Hash(text) >> 32); }
 
 // Keep the load of both tables under 5/8 so that probes stay short.
@@ -54,12 +49,12 @@ uint64_t StringPool::Hash(std::string_view text) {
     } else {
         size_t i = n;
         while (i > 16) {
-            seed = Mix(Read8(p) ^ kP1, Read8(p + 8) ^ seed);
+            seed = Mix(Load8(p) ^ kP1, Load8(p + 8) ^ seed);
             p += 16;
             i -= 16;
         }
-        a = Read8(p + i - 16);
-        b = Read8(p + i - 8);
+        a = Load8(p + i - 16);
+        b = Load8(p + i - 8);
     }
     return Mix(kP1 ^ n, Mix(a ^ kP1, b ^ seed));
 }
@@ -93,10 +88,10 @@ inline void CopyText(char* to, const char* from, size_t n) {
         // more than 8 bytes apart, and none reaches past the text.
         const size_t m = n - 8;
         const size_t t = (m + 2) / 3;
-        const uint64_t a = Read8(from);
-        const uint64_t b = Read8(from + t);
-        const uint64_t c = Read8(from + m - t);
-        const uint64_t d = Read8(from + m);
+        const uint64_t a = Load8(from);
+        const uint64_t b = Load8(from + t);
+        const uint64_t c = Load8(from + m - t);
+        const uint64_t d = Load8(from + m);
         std::memcpy(to, &a, 8);
         std::memcpy(to + t, &b, 8);
         std::memcpy(to + m - t, &c, 8);
