@@ -41,16 +41,16 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy() && IsAlive() && !dying_;
 }
 
-RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
     if (!routine.Valid())
         return {};
     World& world = World::Current();
     if (!owner_ || !IsAlive() || dying_ || !owner_->activeInHierarchy()) {
-        Log::Warning("Routine '" + name + "' couldn't be started because the game object '" + this->name() +
+        Log::Warning("Routine '" + std::string(name) + "' couldn't be started because the game object '" + this->name() +
                      "' is inactive or destroyed");
         return {};
     }
-    return world.routines().Start(this, std::move(routine), std::move(name));
+    return world.routines().Start(this, std::move(routine), name);
 }
 
 void Component::StopRoutine(RoutineHandle handle) { World::Current().routines().Stop(handle, this); }

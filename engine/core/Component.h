@@ -59,8 +59,9 @@ public:
     bool isActiveAndEnabled() const;
 
     // Starts a routine on this component and runs it up to its first wait. Returns a null
-    // handle (and logs a warning) when the object is inactive.
-    RoutineHandle StartRoutine(Routine routine, std::string name = "");
+    // handle (and logs a warning) when the object is inactive. The name is copied: most are
+    // literals, which then make no string of their own on the way.
+    RoutineHandle StartRoutine(Routine routine, std::string_view name = {});
     void StopRoutine(RoutineHandle handle);
     // Stops every routine of this component started under that name.
     void StopRoutine(std::string_view name);

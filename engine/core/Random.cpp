@@ -35,6 +35,5 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 8) / 16777216.0f; }
 
 } // namespace eng

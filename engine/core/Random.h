@@ -12,8 +12,8 @@ public:
     static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
     // Uniform in [min, max].
     static float Range(float min, float max);
-    // Uniform in [0, 1).
-    static float Value();
+    // Uniform in [0, 1). Inline: a battle draws a few hundred times.
+    static float Value() { return static_cast<float>(Next() >> 8) / 16777216.0f; }
     // Next raw 32 bits.
     static uint32_t Next();
 };

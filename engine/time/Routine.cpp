@@ -281,7 +281,7 @@ bool OwnerLive(const RoutineTask* task) {
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
-RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::string name) {
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::string_view name) {
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -299,7 +299,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     task->top = routine.Release();
     task->leaf = task->top;
     task->owner = owner;
-    task->name = std::move(name);
+    task->name.assign(name.data(), name.size());
     task->inUse = true;
     task->finished = false;
     task->running = false;

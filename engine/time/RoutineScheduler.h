@@ -48,7 +48,7 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    RoutineHandle Start(Component* owner, Routine routine, std::string name);
+    RoutineHandle Start(Component* owner, Routine routine, std::string_view name);
     // Only a routine of `owner` (when given) is stopped.
     void Stop(RoutineHandle handle, const Component* owner = nullptr);
     void StopByName(Component* owner, std::string_view name);

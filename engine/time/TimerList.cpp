@@ -24,8 +24,8 @@ void TimerList::Add(Component* owner, std::string name, std::function<void()> fn
     } else {
         earliest_ = std::min(earliest_, next);
     }
-    timers_.push_back(Timer{owner, std::move(name), std::move(fn), next, static_cast<double>(rate), clock.frameCount,
-                            repeat, false});
+    timers_.emplace_back(owner, std::move(name), std::move(fn), next, static_cast<double>(rate), clock.frameCount,
+                         repeat, false);
     lastAddFrame_ = clock.frameCount;
     ++pending_;
     ++owner->timerCount_;

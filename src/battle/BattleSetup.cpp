@@ -24,7 +24,9 @@ namespace Devozaz {
 namespace {
 
 void NeedSkillRow(int32_t id, XmlType from, int32_t row, std::string_view column) {
-    if (!XmlManager::GetRow(XmlType::skillTemplate, id, false))
+    // Every set-up asks again for the same fighters' skills: whether a row is there is kept.
+    static TableMemo<int32_t, bool> present;
+    if (!present.Get(id, [id] { return XmlManager::GetRow(XmlType::skillTemplate, id, false).has_value(); }))
         throw TableDataError(TableRead::ContextOf(from, row, column) + ": skill " + std::to_string(id) +
                              " has no skillTemplate row");
 }

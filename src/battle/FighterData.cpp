@@ -123,6 +123,7 @@ std::vector<std::shared_ptr<SkillData>> SkillsAt(const FighterData& fd, const st
 }
 
 struct Orders {
+    bool row = false;
     std::optional<std::vector<int32_t>> begin, cycle;
 };
 
@@ -130,19 +131,24 @@ struct Orders {
 
 void FighterData::SetSkillOrder() {
     const XmlType table = type == FighterType::Hero ? XmlType::heroBaseTemplate : XmlType::monsterTemplate;
-    std::optional<Row> row = XmlManager::GetRow(table, rid, true);
-    if (!row)
-        return;
     // Every set-up reads the same fighters' orders: their cells are parsed once per table version.
     static TableMemo<std::pair<XmlType, int32_t>, Orders> read;
     const Orders& orders = read.Get({table, rid}, [&] {
         Orders o;
+        std::optional<Row> row = XmlManager::GetRow(table, rid, false);
+        if (!row)
+            return o;
+        o.row = true;
         if (auto v = row->Get("skillOrder"))
             o.begin = OrderPositions(*v);
         if (auto v = row->Get("skillCycleOrder"))
             o.cycle = OrderPositions(*v);
         return o;
     });
+    if (!orders.row) {
+        XmlManager::GetRow(table, rid, true); // the missing row is logged at every set-up
+        return;
+    }
     if (orders.begin)
         skillBeginOrder = SkillsAt(*this, *orders.begin);
     if (orders.cycle)

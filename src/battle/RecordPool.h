@@ -36,6 +36,30 @@ std::vector<void*>& KeptBlocks() {
     return *kept;
 }
 
+// A kept block of Size bytes, or a new one from the heap when none is kept.
+template <size_t Size>
+void* TakeBlock() {
+    std::vector<void*>& kept = KeptBlocks<Size>();
+    if (kept.empty())
+        return ::operator new(Size);
+    void* block = kept.back();
+    kept.pop_back();
+    DEVOZAZ_POOL_UNPOISON(block, Size);
+    return block;
+}
+
+// Keeps a block of Size bytes for the next taker, or gives it back to the heap when enough are kept.
+template <size_t Size>
+void GiveBlock(void* block) noexcept {
+    std::vector<void*>& kept = KeptBlocks<Size>();
+    if (kept.size() < kKeptBlocks) {
+        DEVOZAZ_POOL_POISON(block, Size); // a kept block is still a freed one
+        kept.push_back(block);
+        return;
+    }
+    ::operator delete(block);
+}
+
 } // namespace detail
 
 template <class T>
@@ -53,26 +77,14 @@ public:
     T* allocate(size_t n) {
         if (n != 1)
             return std::allocator<T>().allocate(n);
-        std::vector<void*>& kept = detail::KeptBlocks<sizeof(T)>();
-        if (kept.empty())
-            return static_cast<T*>(::operator new(sizeof(T)));
-        void* block = kept.back();
-        kept.pop_back();
-        DEVOZAZ_POOL_UNPOISON(block, sizeof(T));
-        return static_cast<T*>(block);
+        return static_cast<T*>(detail::TakeBlock<sizeof(T)>());
     }
     void deallocate(T* p, size_t n) noexcept {
         if (n != 1) {
             std::allocator<T>().deallocate(p, n);
             return;
         }
-        std::vector<void*>& kept = detail::KeptBlocks<sizeof(T)>();
-        if (kept.size() < detail::kKeptBlocks) {
-            DEVOZAZ_POOL_POISON(p, sizeof(T)); // a kept block is still a freed one
-            kept.push_back(p);
-            return;
-        }
-        ::operator delete(p);
+        detail::GiveBlock<sizeof(T)>(p);
     }
 
     template <class U>

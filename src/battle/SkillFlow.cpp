@@ -7,6 +7,7 @@
 #include "src/battle/BattleTrace.h"
 #include "src/battle/BuffControl.h"
 #include "src/battle/FighterData.h"
+#include "src/battle/RecordPool.h"
 #include "src/battle/SkillData.h"
 #include "src/battle/SkillValue.h"
 #include "src/battle/SpareLists.h"
@@ -59,6 +60,18 @@ void PowerCorrect(BattleManager& bm, FighterData* fd, const std::optional<AttrDi
 }
 
 } // namespace
+
+void* SkillFlow::operator new(std::size_t size) {
+    static_assert(alignof(SkillFlow) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    return size == sizeof(SkillFlow) ? detail::TakeBlock<sizeof(SkillFlow)>() : ::operator new(size);
+}
+
+void SkillFlow::operator delete(void* p, std::size_t size) noexcept {
+    if (size == sizeof(SkillFlow))
+        detail::GiveBlock<sizeof(SkillFlow)>(p);
+    else
+        ::operator delete(p);
+}
 
 SkillFlow::SkillFlow() = default;
 // The target list's storage goes to the next cast's choice of targets.

@@ -11,6 +11,7 @@
 #include "engine/time/Routine.h"
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ public:
 
     SkillFlow();
     ~SkillFlow() override;
+    // Every action of a battle makes a cast and drops it a second later: its storage is a kept
+    // block rather than the heap's.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     void Init(std::shared_ptr<BattleData> bd, Fighter m, Fighters tfds, std::shared_ptr<SkillData> sd,
               skillFlowHandler ed, bool iTurn);

@@ -347,6 +347,14 @@ TEST_F(BattleSetupTest, AMonsterRowIsKeptUntilNewTablesAndABadCellRefusesEverySe
         EXPECT_NE(first.find(c.error), std::string::npos) << first;
         EXPECT_EQ(setUp(), first) << "the next set-up is refused alike";
     }
+
+    // Skills the last tables had are looked for again in new ones: a row they drop refuses the set-up.
+    load({{"generalSkill", "20003"}});
+    ASSERT_EQ(setUp(), "");
+    LoadTable(XmlType::skillTemplate, {{20001, {{"icon", "s20001"}}}});
+    const std::string refused = setUp();
+    EXPECT_NE(refused.find("\"generalSkill\": skill 20003 has no skillTemplate row"), std::string::npos) << refused;
+    EXPECT_EQ(setUp(), refused) << "the next set-up is refused alike";
 }
 
 // Fighters bring the same download lists many times over; a set-up still leaves every name of
