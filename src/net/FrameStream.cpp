@@ -8,22 +8,6 @@ namespace Devozaz {
 
 using eng::net::ReceiveThread;
 
-bool FrameWriter::PlaceNew(const uint8_t* frame, size_t size, eng::net::ByteBlock* block, size_t weight) {
-    try {
-        queue.Place(placed, weight).View(frame, static_cast<uint32_t>(size), block);
-        into = block;
-    } catch (const std::exception& e) {
-        // This frame is lost; the stream itself is intact and goes on with the next one.
-        eng::Log::Error(std::string("dropped a received frame: ") + e.what());
-        return true;
-    }
-    ++placed;
-    --room;
-    placedWeight += weight;
-    weightRoom -= weight;
-    return true;
-}
-
 bool FrameWriter::MakeRoom(size_t weight) {
     if (refused)
         return false;

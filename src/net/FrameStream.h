@@ -33,24 +33,21 @@ using ReceiveQueue = eng::net::FrameQueue<ReceiveParse>;
 
 // Puts the frames cut from the stream into the free slots of the received queue, where the main
 // thread reads them, and queues those of one read together: a lock to reserve slots and one to
-// queue them, however many frames the read held. A slot's frame points into the block the bytes
-// were read into (nothing is copied), and the slot's own frame object is reused, so steady traffic
-// allocates nothing. Used by the one receiving thread.
+// queue them, however many frames the read held. A slot holds only the record of where its frame
+// lies in the block the bytes were read into: nothing is copied or made per frame. Used by the one
+// receiving thread.
 class FrameWriter {
 public:
     explicit FrameWriter(ReceiveQueue& queue) : queue(queue) {}
 
-    // Points the next free slot at one whole frame (header first) lying in block, which holds a
+    // Records the next free slot as one whole frame (header first) lying in block, which holds a
     // tail's room behind it. False once the queue's bounds refuse a frame: that one and every later
     // one are not queued. Inline: the cutter calls it for every frame.
     bool Place(const uint8_t* frame, size_t size, eng::net::ByteBlock* block) {
         const size_t weight = size + ReceiveParse::TailSize;
-        if ((room == 0 || weight > weightRoom) && !MakeRoom(weight))
+        if ((room == 0 || weight > weightRoom) && !MakeRoom(weight)) [[unlikely]]
             return false;
-        ReceiveParse* slot = queue.PlacedItem(placed, weight);
-        if (!slot) [[unlikely]]
-            return PlaceNew(frame, size, block, weight);
-        slot->View(frame, static_cast<uint32_t>(size), block);
+        queue.PlaceRecord(placed, frame, static_cast<uint32_t>(size), block, weight);
         into = block;
         ++placed;
         --room;
@@ -72,8 +69,6 @@ private:
     // Queues what was placed and reserves the next slots (out of line: once per many frames);
     // false, refused for good, when the bounds leave no room for a frame of weight.
     [[gnu::noinline]] bool MakeRoom(size_t weight);
-    // Place into a slot that keeps no frame yet (one is made).
-    [[gnu::noinline]] bool PlaceNew(const uint8_t* frame, size_t size, eng::net::ByteBlock* block, size_t weight);
 
     ReceiveQueue& queue;
     size_t room = 0;       // reserved slots not yet placed into

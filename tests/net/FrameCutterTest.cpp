@@ -227,12 +227,13 @@ TEST(FrameCutterTest, SteadyTrafficNeverOutgrowsTheBuffer) {
         ExpectFrame(*col.frames[i], frames[i]);
 }
 
-// The connection's way: frames written into the received queue's slots. A slot refilled with a
-// frame shorter or longer than the one it held before reads exactly the new frame, and once the
-// queue's bounds refuse a frame no later frame is queued, not even one that would fit.
-TEST(FrameCutterTest, QueueSlotsReadExactlyTheirNewFrameAndARefusalIsForGood) {
-    // Body sizes of a period that does not divide the ring's sixteen slots: each slot is refilled
-    // with longer and shorter frames than it held, and once with one past the ordinary size.
+// The connection's way: frames recorded in the received queue's slots and read through one reused
+// frame, as the dispatch reads them. The frame viewing a record shorter or longer than the one it
+// viewed (and copied) before reads exactly the new frame, and once the queue's bounds refuse a
+// frame no later frame is queued, not even one that would fit.
+TEST(FrameCutterTest, AReusedViewReadsExactlyEachRecordAndARefusalIsForGood) {
+    // Longer and shorter bodies in turn, and once one past the ordinary size; every read past a
+    // body makes the view copy its frame first, so it views the next one with a copy of the last.
     const int sizes[] = {200, 3, 0, 40, 2, 250, 1};
     std::vector<Bytes> frames;
     for (int i = 0; i < 40; ++i)
@@ -241,17 +242,17 @@ TEST(FrameCutterTest, QueueSlotsReadExactlyTheirNewFrameAndARefusalIsForGood) {
     queue.SetLimits(1, 0, 1);
     FrameWriter writer(queue);
     FrameCutter cutter(writer);
-    std::vector<const ReceiveParse*> slots;
+    ReceiveParse view;
     for (size_t i = 0; i < frames.size(); ++i) {
         ASSERT_TRUE(cutter.Feed(frames[i]));
         writer.Publish();
         ASSERT_FALSE(writer.Refused()) << "frame " << i;
         ASSERT_EQ(queue.Hold(1, [](const auto&) { return true; }), 1u) << "frame " << i;
-        ExpectFrame(*queue.Held(0), frames[i]);
-        slots.push_back(queue.Held(0).get());
+        const ReceiveQueue::Slot& slot = queue.HeldSlot(0);
+        ASSERT_EQ(slot.item, nullptr) << "frame " << i;
+        view.View(slot.bytes, slot.size, slot.block);
+        ExpectFrame(view, frames[i]);
     }
-    EXPECT_EQ(slots[16], slots[0]) << "the slot's frame was not refilled";
-    EXPECT_EQ(slots[36], slots[20]) << "the slot's frame was not refilled";
 
     struct Case {
         const char* name;
