@@ -11,13 +11,13 @@
 // the same items instead of allocating one per message. The storage is a ring that grows only
 // while the queue is longer than it has ever been.
 //
-// A producer may also use the ring in place: its one producer fills the free slots behind the tail
-// (Reserve, then Place or PlaceRecord, then Publish) and the main thread reads a batch where it
-// lies (Hold, then HeldSlot or Held); a held batch is given back with the next Hold. Items placed
-// in place come from the spares given back (refilled last given first, so steady traffic cycles
-// through as many items as are in flight and they stay in cache). A bounded queue's ring is made
-// large enough at SetLimits that it never has to grow while a batch is held; the in-place producer
-// is not mixed with Push and Offer.
+// The ring may also be used in place: its one producer fills the free slots behind the tail
+// (Reserve, then Place, or records written into ReservedSlots, then Publish) and the main thread
+// reads a batch where it lies (Hold, then HeldSlot or Held); a held batch is given back with the
+// next Hold. Items placed in place come from the spares given back (refilled last given first, so
+// steady traffic cycles through as many items as are in flight and they stay in cache). A bounded
+// queue's ring is made large enough at SetLimits that it never has to grow while a batch is held;
+// the in-place producer is not mixed with Push and Offer.
 //
 // The connection's producer places records instead of items: where a frame lies in one of the
 // blocks of received bytes the queue keeps (NextBlock), and its size. No object is made or cycled
@@ -122,15 +122,15 @@ public:
         e.item = std::make_shared<T>();
         return *e.item;
     }
-    // Fills the k-th reserved slot with a record: size bytes at bytes, inside block (the block the
-    // following Publish names). Slots behind the tail hold no item.
-    void PlaceRecord(size_t k, const uint8_t* bytes, uint32_t size, ByteBlock* block, size_t weight) {
-        Slot& e = ring[Wrap(fillAt + k)];
-        e.bytes = bytes;
-        e.block = block;
-        e.weight = weight;
-        e.size = size;
-    }
+    // The reserved slots, for a producer that fills them itself with records (bytes, block, weight
+    // and size set; slots behind the tail hold no item): the k-th is ring[(first + k) & mask]. Valid
+    // until its next Reserve; the following Publish names the block the records point into.
+    struct Reserved {
+        Slot* ring = nullptr;
+        size_t mask = 0;
+        size_t first = 0;
+    };
+    Reserved ReservedSlots() { return {ring.data(), mask, fillAt}; }
     // As Place, but null (and nothing made) when no spare is left: the producer's way for the
     // slots it refills.
     T* PlacedItem(size_t k, size_t weight) {
@@ -209,8 +209,10 @@ public:
         std::lock_guard lock(mutex);
         GiveBack(keep);
         held = lead = std::min(n, count.load());
+        size_t weight = 0;
         for (size_t k = 0; k < held; ++k)
-            weightHeld -= ring[Wrap(head + k)].weight;
+            weight += ring[Wrap(head + k)].weight;
+        weightHeld -= weight;
         head = Wrap(head + held);
         count -= held;
         return held;
@@ -380,13 +382,18 @@ private:
     }
 
     // Gives back the held batch: its records count out of their blocks, one addition a run of
-    // records from the same block; its items leave as Hold says.
+    // records from the same block; its items leave as Hold says. The walk keeps the ring's place
+    // in locals, which the counts' stores would otherwise make it reload on every slot.
     template <class Keep>
     void GiveBack(Keep& keep) {
+        Slot* const slots = ring.data();
+        const size_t first = head - lead;
+        const size_t wrap = mask;
+        const size_t n = held;
         ByteBlock* run = nullptr;
         size_t runDone = 0;
-        for (size_t k = 0; k < held; ++k) {
-            Slot& e = ring[Wrap(head - lead + k)];
+        for (size_t k = 0; k < n; ++k) {
+            Slot& e = slots[(first + k) & wrap];
             if (e.block != run) {
                 if (run)
                     run->done += runDone;
@@ -394,16 +401,19 @@ private:
                 runDone = 0;
             }
             ++runDone;
-            if (!e.item) [[likely]]
-                continue;
-            Unqueue(e.item, e.item.use_count() > 1);
-            if (keep(e.item) && spares.size() < spareMax)
-                spares.push_back(std::move(e.item));
-            else
-                e.item.reset();
+            if (e.item) [[unlikely]]
+                GiveBackItem(e.item, keep);
         }
         if (run)
             run->done += runDone;
+    }
+    template <class Keep>
+    [[gnu::noinline]] void GiveBackItem(Item& item, Keep& keep) {
+        Unqueue(item, item.use_count() > 1);
+        if (keep(item) && spares.size() < spareMax)
+            spares.push_back(std::move(item));
+        else
+            item.reset();
     }
 
     // The ring's size is a power of two (16, doubled as it grows), so wrapping is a mask.

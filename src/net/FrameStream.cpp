@@ -8,25 +8,29 @@ namespace Devozaz {
 
 using eng::net::ReceiveThread;
 
-bool FrameWriter::MakeRoom(size_t weight) {
+FrameWriter::Cursor FrameWriter::MakeRoom(Cursor c, size_t weight, eng::net::ByteBlock* block) {
+    End(c, block);
     if (refused)
-        return false;
+        return cursor;
     Publish();
-    room = queue.Reserve(weightRoom);
+    size_t weightRoom = 0;
+    const size_t room = queue.Reserve(weightRoom);
     if (room == 0 || weight > weightRoom) {
         // For good: with no room left every later frame comes back here and is refused too.
         refused = true;
-        room = 0;
-        weightRoom = 0;
-        return false;
+        cursor.room = 0;
+        cursor.weightRoom = 0;
+        return cursor;
     }
-    return true;
+    const ReceiveQueue::Reserved slots = queue.ReservedSlots();
+    cursor = Cursor{slots.ring, slots.mask, slots.first, room, weightRoom, 0, 0};
+    return cursor;
 }
 
 void FrameWriter::Publish() {
-    queue.Publish(placed, placedWeight, into);
-    placed = 0;
-    placedWeight = 0;
+    queue.Publish(cursor.placed, cursor.placedWeight, into);
+    cursor.placed = 0;
+    cursor.placedWeight = 0;
 }
 
 FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::shared_ptr<ReceiveQueue> queue_)
