@@ -11,21 +11,25 @@
 // the same items instead of allocating one per message. The storage is a ring that grows only
 // while the queue is longer than it has ever been.
 //
-// A connection uses the ring in place instead: its one producer fills the free slots behind the
-// tail (Reserve, Place, Publish) and the main thread reads a batch where it lies (Hold, Held); a
-// held batch is given back with the next Hold, and each of its items that keep says may be reused
-// is kept as a spare, handed to the producer at its next Reserve. The producer refills the spares
-// given back last first: steady traffic cycles through as many items as are in flight, which stay
-// in cache, instead of through one item per slot of the whole ring. A bounded queue's ring is made
-// large enough at SetLimits that it never has to grow while a batch is held; the in-place producer
-// is not mixed with Push and Offer.
+// The ring may also be used in place: its one producer fills the free slots behind the tail
+// (Reserve, then Place, or records written into ReservedSlots, then Publish) and the main thread
+// reads a batch where it lies (Hold, then HeldSlot or Held); a held batch is given back with the
+// next Hold. Items placed in place come from the spares given back (refilled last given first, so
+// steady traffic cycles through as many items as are in flight and they stay in cache). A bounded
+// queue's ring is made large enough at SetLimits that it never has to grow while a batch is held;
+// the in-place producer is not mixed with Push and Offer.
 //
-// The in-place producer may also read its bytes into blocks the queue keeps (NextBlock) and make
-// items that point into them. Such an item type has Unqueued(bool shared), which the queue calls
-// under its lock whenever an item leaves the ring (given back, popped, cleared, taken or the queue
-// destroyed); shared says someone else still holds it, and then it must take its own copy. The
-// item counts itself out of its block there (ByteBlock::done), so a block is reused once every
-// item made from it has left, without a count changed per item across threads.
+// The connection's producer places records instead of items: where a frame lies in one of the
+// blocks of received bytes the queue keeps (NextBlock), and its size. No object is made or cycled
+// per frame; the consumer reads each held record through an object of its own. A block is reused
+// once every record cut from it has left the queue: the queue counts a block's records out itself,
+// under its lock, once a run of them for a batch given back (and one by one when popped, cleared or
+// taken), so no count changes per frame across threads. Front, Held, Take and Snapshot hand out an
+// item for a record, made on the spot and kept in its slot, for tools, tests and a look at the head
+// outside a dispatch. Such an item type has View (points it at the record's bytes) and
+// Unqueued(bool shared), which the queue calls under its lock as the item leaves the ring; shared
+// says someone else still holds it, and then it must take its own copy of its bytes before its
+// block may be reused.
 #include "engine/net/ByteBlock.h"
 
 #include <algorithm>
@@ -48,12 +52,22 @@ class FrameQueue {
 public:
     using Item = std::shared_ptr<T>;
 
+    // One slot of the ring: an item, or a record of where a frame's bytes lie (bytes in block, size
+    // bytes), or an item made for a record (both).
+    struct Slot {
+        Item item;
+        const uint8_t* bytes = nullptr;
+        ByteBlock* block = nullptr;
+        size_t weight = 0;
+        uint32_t size = 0;
+    };
+
     FrameQueue() = default;
     FrameQueue(const FrameQueue&) = delete;
     FrameQueue& operator=(const FrameQueue&) = delete;
     // Items still held elsewhere take their own copies before the blocks go.
     ~FrameQueue() {
-        for (Entry& e : ring)
+        for (Slot& e : ring)
             Unqueue(e.item, e.item.use_count() > 1);
     }
 
@@ -104,15 +118,26 @@ public:
     T& Place(size_t k, size_t weight) {
         if (T* spare = PlacedItem(k, weight))
             return *spare;
-        Entry& e = ring[Wrap(fillAt + k)];
+        Slot& e = ring[Wrap(fillAt + k)];
         e.item = std::make_shared<T>();
         return *e.item;
     }
+    // The reserved slots, for a producer that fills them itself with records (bytes, block, weight
+    // and size set; slots behind the tail hold no item): the k-th is ring[(first + k) & mask]. Valid
+    // until its next Reserve; the following Publish names the block the records point into.
+    struct Reserved {
+        Slot* ring = nullptr;
+        size_t mask = 0;
+        size_t first = 0;
+    };
+    Reserved ReservedSlots() { return {ring.data(), mask, fillAt}; }
     // As Place, but null (and nothing made) when no spare is left: the producer's way for the
     // slots it refills.
     T* PlacedItem(size_t k, size_t weight) {
-        Entry& e = ring[Wrap(fillAt + k)];
+        Slot& e = ring[Wrap(fillAt + k)];
         e.weight = weight;
+        e.bytes = nullptr;
+        e.block = nullptr;
         if (!e.item) {
             if (producerSpares.empty()) [[unlikely]]
                 return nullptr;
@@ -122,7 +147,7 @@ public:
         return e.item.get();
     }
     // Under one lock: the producer is done cutting from retired (null: none), and gets a block of
-    // at least size bytes (none for 0) whose items have all left, made when none is free.
+    // at least size bytes (none for 0) whose records have all left, made when none is free.
     ByteBlock* NextBlock(ByteBlock* retired, size_t size) {
         std::lock_guard lock(mutex);
         if (retired)
@@ -175,32 +200,27 @@ public:
 
     // ---- In place, consumer side (the main thread).
 
-    // Under one lock: gives back the batch held before (each item kept as a spare when keep(item)
-    // is true and fewer than the spare limit are kept, otherwise let go), then holds up to n items
-    // off the head. Returns how many are held; they are read with Held and stay valid until the
-    // next Hold.
+    // Under one lock: gives back the batch held before (its records counted out of their blocks;
+    // each item kept as a spare when keep(item) is true and fewer than the spare limit are kept,
+    // otherwise let go), then holds up to n slots off the head. Returns how many are held; they are
+    // read with HeldSlot or Held and stay valid until the next Hold.
     template <class Keep>
     size_t Hold(size_t n, Keep keep) {
         std::lock_guard lock(mutex);
-        for (size_t k = 0; k < held; ++k) {
-            Entry& e = ring[Wrap(head - lead + k)];
-            if (!e.item)
-                continue;
-            Unqueue(e.item, e.item.use_count() > 1);
-            if (keep(e.item) && spares.size() < spareMax)
-                spares.push_back(std::move(e.item));
-            else
-                e.item.reset();
-        }
+        GiveBack(keep);
         held = lead = std::min(n, count.load());
+        size_t weight = 0;
         for (size_t k = 0; k < held; ++k)
-            weightHeld -= ring[Wrap(head + k)].weight;
+            weight += ring[Wrap(head + k)].weight;
+        weightHeld -= weight;
         head = Wrap(head + held);
         count -= held;
         return held;
     }
-    // The k-th item of the held batch.
-    const Item& Held(size_t k) const { return ring[Wrap(head - lead + k)].item; }
+    // The k-th slot of the held batch, as it lies (the consumer's way).
+    const Slot& HeldSlot(size_t k) const { return ring[Wrap(head - lead + k)]; }
+    // The k-th item of the held batch; for a record, an item made for it on the first call.
+    const Item& Held(size_t k) { return ItemOf(ring[Wrap(head - lead + k)]); }
     // How many are held (read by the consumer only).
     size_t HeldCount() const { return held; }
     // Nothing held and nothing queued, seen without the lock: a consumer that looks every frame
@@ -262,9 +282,9 @@ public:
     }
 
     // The head or null when empty; it stays queued.
-    Item Front() const {
+    Item Front() {
         std::lock_guard lock(mutex);
-        return count == 0 ? nullptr : ring[head].item;
+        return count == 0 ? nullptr : ItemOf(ring[head]);
     }
 
     // Removes the head if it is still expected; false when the queue was emptied meanwhile.
@@ -286,7 +306,7 @@ public:
                 spares.push_back(std::move(s));
         spent.clear();
         while (count > 0 && out.size() < n) {
-            Unqueue(ring[head].item, true);
+            Unqueue(ItemOf(ring[head]), true);
             out.push_back(std::move(ring[head].item));
             PopHead();
         }
@@ -331,20 +351,17 @@ public:
     void Notify() const { changed.notify_all(); }
 
     // A copy of the queued items, head first.
-    std::deque<Item> Snapshot() const {
+    std::deque<Item> Snapshot() {
         std::lock_guard lock(mutex);
         std::deque<Item> out;
         for (size_t k = 0; k < count; ++k)
-            out.push_back(ring[Wrap(head + k)].item);
+            out.push_back(ItemOf(ring[Wrap(head + k)]));
         return out;
     }
 
 private:
-    struct Entry {
-        Item item;
-        size_t weight = 0;
-    };
-
+    // An item leaving the ring (or an item made for a record) lets go of the bytes it points at,
+    // copying them first when shared; a record's block is counted by the queue, not here.
     static void Unqueue(const Item& item, bool shared) {
         if constexpr (requires(T& t) { t.Unqueued(true); }) {
             if (item)
@@ -352,13 +369,60 @@ private:
         }
     }
 
+    // The item of a slot; for a record without one, an item made and pointed at its bytes (item
+    // types that can view bytes only).
+    static const Item& ItemOf(Slot& e) {
+        if constexpr (requires(T& t) { t.View(e.bytes, e.size, e.block); }) {
+            if (!e.item && e.bytes) {
+                e.item = std::make_shared<T>();
+                e.item->View(e.bytes, e.size, e.block);
+            }
+        }
+        return e.item;
+    }
+
+    // Gives back the held batch: its records count out of their blocks, one addition a run of
+    // records from the same block; its items leave as Hold says. The walk keeps the ring's place
+    // in locals, which the counts' stores would otherwise make it reload on every slot.
+    template <class Keep>
+    void GiveBack(Keep& keep) {
+        Slot* const slots = ring.data();
+        const size_t first = head - lead;
+        const size_t wrap = mask;
+        const size_t n = held;
+        ByteBlock* run = nullptr;
+        size_t runDone = 0;
+        for (size_t k = 0; k < n; ++k) {
+            Slot& e = slots[(first + k) & wrap];
+            if (e.block != run) {
+                if (run)
+                    run->done += runDone;
+                run = e.block;
+                runDone = 0;
+            }
+            ++runDone;
+            if (e.item) [[unlikely]]
+                GiveBackItem(e.item, keep);
+        }
+        if (run)
+            run->done += runDone;
+    }
+    template <class Keep>
+    [[gnu::noinline]] void GiveBackItem(Item& item, Keep& keep) {
+        Unqueue(item, item.use_count() > 1);
+        if (keep(item) && spares.size() < spareMax)
+            spares.push_back(std::move(item));
+        else
+            item.reset();
+    }
+
     // The ring's size is a power of two (16, doubled as it grows), so wrapping is a mask.
-    // The mask is kept apart from the ring's size, which a 24-byte entry would make a division.
+    // The mask is kept apart from the ring's size, which a 48-byte slot would make a division.
     size_t Wrap(size_t at) const { return at & mask; }
 
     // Unrolls into a ring twice the size, the held batch and then the head first.
     void Grow() {
-        std::vector<Entry> larger(ring.empty() ? 16 : ring.size() * 2);
+        std::vector<Slot> larger(ring.empty() ? 16 : ring.size() * 2);
         for (size_t k = 0; k < lead + count; ++k)
             larger[k] = std::move(ring[Wrap(head - lead + k)]);
         ring = std::move(larger);
@@ -369,17 +433,19 @@ private:
     void Append(Item item, size_t weight) {
         if (lead + count == ring.size())
             Grow();
-        ring[Wrap(head + count)] = Entry{std::move(item), weight};
+        ring[Wrap(head + count)] = Slot{std::move(item), nullptr, nullptr, weight, 0};
         ++count;
         ++arrived;
         weightHeld += weight;
     }
 
     void PopHead() {
-        Entry& e = ring[head];
+        Slot& e = ring[head];
         Unqueue(e.item, e.item.use_count() > 1);
+        if (e.block)
+            ++e.block->done;
         weightHeld -= e.weight;
-        e = Entry{};
+        e = Slot{};
         head = Wrap(head + 1);
         --count;
         if (held > 0)
@@ -390,7 +456,7 @@ private:
     mutable std::condition_variable changed;
     // Before the ring: its items are let go of before the blocks they point into.
     std::vector<std::unique_ptr<ByteBlock>> blocks;
-    std::vector<Entry> ring;
+    std::vector<Slot> ring;
     size_t mask = 0; // ring.size() - 1 once the ring is made
     size_t head = 0;
     // Changed under the lock only; atomic so that Idle may look without it.

@@ -49,12 +49,14 @@ bool FrameCutter::Arrived(size_t n) {
     if (failed)
         return false;
     filled += n;
-    // Once a frame: the header read and the frame placed where it lies. The loop keeps its state
-    // in locals, which the writer's stores would otherwise make it reload on every frame.
+    // Once a frame: the header read and the frame recorded where it lies. The loop keeps its state
+    // and the writer's cursor in locals, which the records' stores would otherwise make it reload
+    // on every frame.
     const size_t end = filled;
     const uint8_t* base = block->bytes.get();
     eng::net::ByteBlock* from = block;
     FrameWriter& into = *writer;
+    FrameWriter::Cursor c = into.Begin();
     size_t at = cutAt;
     uint64_t cut = 0;
     bool fed = true;
@@ -68,9 +70,10 @@ bool FrameCutter::Arrived(size_t n) {
         if (size > end - at)
             break;
         ++cut;
-        into.Place(base + at, size, from);
+        into.Place(c, base + at, size, from);
         at += size;
     }
+    into.End(c, from);
     framesCut += cut;
     cutAt = at;
     return fed;

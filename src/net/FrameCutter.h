@@ -12,10 +12,10 @@
 // run past its end. A negative body length cannot be resynchronised: the stream is refused for
 // good.
 //
-// The connection's way (a FrameWriter) copies nothing per frame: the bytes are read into blocks the
-// received queue keeps (ReadTarget, Arrived), one read behind the other, and each frame queued
-// points where it lies. Only a frame left unfinished at the end of a block is moved to the start
-// of the next one.
+// The connection's way (a FrameWriter) copies nothing and makes nothing per frame: the bytes are
+// read into blocks the received queue keeps (ReadTarget, Arrived), one read behind the other, and
+// each frame is queued as a record of where it lies. Only a frame left unfinished at the end of a
+// block is moved to the start of the next one.
 #include "src/net/ReceiveParse.h"
 
 #include <cstddef>
@@ -37,8 +37,8 @@ public:
     using Emit = std::function<void(std::shared_ptr<ReceiveParse>)>;
 
     explicit FrameCutter(Emit emit, size_t capacity = BUFFER_SIZE_MAX);
-    // Places the bytes of each frame into the connection's received queue through writer instead
-    // of handing out a ReceiveParse: called directly, once a frame.
+    // Records each frame in the connection's received queue through writer instead of handing out
+    // a ReceiveParse: called directly, once a frame.
     // blockBytes: the size of each block the bytes are read into (at least BlockBytesMin).
     explicit FrameCutter(FrameWriter& writer, size_t blockBytes = BlockBytesMin);
     ~FrameCutter();

@@ -8,41 +8,29 @@ namespace Devozaz {
 
 using eng::net::ReceiveThread;
 
-bool FrameWriter::PlaceNew(const uint8_t* frame, size_t size, eng::net::ByteBlock* block, size_t weight) {
-    try {
-        queue.Place(placed, weight).View(frame, static_cast<uint32_t>(size), block);
-        into = block;
-    } catch (const std::exception& e) {
-        // This frame is lost; the stream itself is intact and goes on with the next one.
-        eng::Log::Error(std::string("dropped a received frame: ") + e.what());
-        return true;
-    }
-    ++placed;
-    --room;
-    placedWeight += weight;
-    weightRoom -= weight;
-    return true;
-}
-
-bool FrameWriter::MakeRoom(size_t weight) {
+FrameWriter::Cursor FrameWriter::MakeRoom(Cursor c, size_t weight, eng::net::ByteBlock* block) {
+    End(c, block);
     if (refused)
-        return false;
+        return cursor;
     Publish();
-    room = queue.Reserve(weightRoom);
+    size_t weightRoom = 0;
+    const size_t room = queue.Reserve(weightRoom);
     if (room == 0 || weight > weightRoom) {
         // For good: with no room left every later frame comes back here and is refused too.
         refused = true;
-        room = 0;
-        weightRoom = 0;
-        return false;
+        cursor.room = 0;
+        cursor.weightRoom = 0;
+        return cursor;
     }
-    return true;
+    const ReceiveQueue::Reserved slots = queue.ReservedSlots();
+    cursor = Cursor{slots.ring, slots.mask, slots.first, room, weightRoom, 0, 0};
+    return cursor;
 }
 
 void FrameWriter::Publish() {
-    queue.Publish(placed, placedWeight, into);
-    placed = 0;
-    placedWeight = 0;
+    queue.Publish(cursor.placed, cursor.placedWeight, into);
+    cursor.placed = 0;
+    cursor.placedWeight = 0;
 }
 
 FrameStream::FrameStream(std::shared_ptr<eng::net::TcpSocket> socket, std::shared_ptr<ReceiveQueue> queue_)

@@ -33,30 +33,52 @@ using ReceiveQueue = eng::net::FrameQueue<ReceiveParse>;
 
 // Puts the frames cut from the stream into the free slots of the received queue, where the main
 // thread reads them, and queues those of one read together: a lock to reserve slots and one to
-// queue them, however many frames the read held. A slot's frame points into the block the bytes
-// were read into (nothing is copied), and the slot's own frame object is reused, so steady traffic
-// allocates nothing. Used by the one receiving thread.
+// queue them, however many frames the read held. A slot holds only the record of where its frame
+// lies in the block the bytes were read into: nothing is copied or made per frame. Used by the one
+// receiving thread.
 class FrameWriter {
 public:
     explicit FrameWriter(ReceiveQueue& queue) : queue(queue) {}
 
-    // Points the next free slot at one whole frame (header first) lying in block, which holds a
+    // Where the next records go. The cutter takes it for one read's frames (Begin, Place, End) and
+    // keeps it in registers: a record's stores could otherwise be taken to change it.
+    struct Cursor {
+        ReceiveQueue::Slot* ring = nullptr;
+        size_t mask = 0;
+        size_t next = 0;       // the next free slot (unwrapped)
+        size_t room = 0;       // reserved slots not yet placed into
+        size_t weightRoom = 0; // weight they may still add
+        size_t placed = 0;     // placed since the last Publish
+        size_t placedWeight = 0;
+    };
+    Cursor Begin() const { return cursor; }
+    // Records the next free slot as one whole frame (header first) lying in block, which holds a
     // tail's room behind it. False once the queue's bounds refuse a frame: that one and every later
     // one are not queued. Inline: the cutter calls it for every frame.
-    bool Place(const uint8_t* frame, size_t size, eng::net::ByteBlock* block) {
+    bool Place(Cursor& c, const uint8_t* frame, size_t size, eng::net::ByteBlock* block) {
         const size_t weight = size + ReceiveParse::TailSize;
-        if ((room == 0 || weight > weightRoom) && !MakeRoom(weight))
-            return false;
-        ReceiveParse* slot = queue.PlacedItem(placed, weight);
-        if (!slot) [[unlikely]]
-            return PlaceNew(frame, size, block, weight);
-        slot->View(frame, static_cast<uint32_t>(size), block);
-        into = block;
-        ++placed;
-        --room;
-        placedWeight += weight;
-        weightRoom -= weight;
+        if (c.room == 0 || weight > c.weightRoom) [[unlikely]] {
+            c = MakeRoom(c, weight, block);
+            if (c.room == 0)
+                return false;
+        }
+        ReceiveQueue::Slot& slot = c.ring[c.next & c.mask];
+        slot.bytes = frame;
+        slot.block = block;
+        slot.weight = weight;
+        slot.size = static_cast<uint32_t>(size);
+        ++c.next;
+        ++c.placed;
+        --c.room;
+        c.placedWeight += weight;
+        c.weightRoom -= weight;
         return true;
+    }
+    // The cursor back, after the frames of block were placed with it.
+    void End(const Cursor& c, eng::net::ByteBlock* block) {
+        cursor = c;
+        if (c.placed > 0)
+            into = block;
     }
     // Queues the frames placed since the last call.
     void Publish();
@@ -69,17 +91,13 @@ public:
     bool Refused() const { return refused; }
 
 private:
-    // Queues what was placed and reserves the next slots (out of line: once per many frames);
-    // false, refused for good, when the bounds leave no room for a frame of weight.
-    [[gnu::noinline]] bool MakeRoom(size_t weight);
-    // Place into a slot that keeps no frame yet (one is made).
-    [[gnu::noinline]] bool PlaceNew(const uint8_t* frame, size_t size, eng::net::ByteBlock* block, size_t weight);
+    // Queues what c placed (from block) and reserves the next slots (out of line: once per many
+    // frames); a cursor with no room, refused for good, when the bounds leave none for a frame of
+    // weight.
+    [[gnu::noinline]] Cursor MakeRoom(Cursor c, size_t weight, eng::net::ByteBlock* block);
 
     ReceiveQueue& queue;
-    size_t room = 0;       // reserved slots not yet placed into
-    size_t weightRoom = 0; // weight they may still add
-    size_t placed = 0;
-    size_t placedWeight = 0;
+    Cursor cursor;
     eng::net::ByteBlock* into = nullptr; // the block of the frames placed
     bool refused = false;
 };

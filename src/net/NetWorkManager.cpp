@@ -43,9 +43,10 @@ bool Contains(const EventDispatcher::HandlerList* list, const eng::Handler& h) {
 
 } // namespace
 
-NetWorkManager::NetWorkManager() : receiveList(std::make_shared<ReceiveQueue>()) {
-    // As many spare frames as the queue holds: a full queue of ordinary frames is refilled from them.
-    receiveList->SetLimits(FrameStream::QueueFrames, FrameStream::QueueBytes, FrameStream::QueueFrames);
+NetWorkManager::NetWorkManager()
+    : receiveList(std::make_shared<ReceiveQueue>()), viewer(std::make_shared<ReceiveParse>()) {
+    // The stream queues records, which need no spare frames; frames pushed by tools are let go.
+    receiveList->SetLimits(FrameStream::QueueFrames, FrameStream::QueueBytes, 0);
 }
 
 NetWorkManager::~NetWorkManager() { CloseSocket(); }
@@ -214,31 +215,46 @@ void NetWorkManager::DispatchOne(const std::shared_ptr<ReceiveParse>& head) {
 }
 
 void NetWorkManager::Dispatch() {
-    // One lock a frame: the frames handled last frame are given back, to be refilled in place when
-    // nobody kept them, and this frame's share is held where it lies in the queue. Messages
+    // One lock a frame: the frames handled last frame are given back (their blocks may then be
+    // read into again), and this frame's share is held where it lies in the queue. Messages
     // arriving while handlers run wait for a later frame.
     peeked.reset();
     if (receiveList->Idle())
         return;
-    inHand = receiveList->Hold(MaxDispatchPerFrame, [](const auto& f) { return FrameStream::Reusable(f); });
+    inHand = receiveList->Hold(MaxDispatchPerFrame, [](const auto&) { return false; });
     for (inHandAt = 0; inHandAt < inHand; ++inHandAt) {
-        // The held frame stays in its slot until the next take, so a handler that disconnects
-        // (and empties the queue) does not free the frame it is reading.
-        const std::shared_ptr<ReceiveParse>& head = receiveList->Held(inHandAt);
-        dispatching = &head;
+        // A record is read through the viewer; a frame pushed whole (or looked at before) as it
+        // is. Either stays valid while a handler disconnects (and empties the queue): the held
+        // batch keeps its slots and its blocks until the next take.
+        const ReceiveQueue::Slot& slot = receiveList->HeldSlot(inHandAt);
+        const std::shared_ptr<ReceiveParse>* head = &slot.item;
+        if (!slot.item) [[likely]] {
+            viewer->View(slot.bytes, slot.size, slot.block);
+            head = &viewer;
+        }
+        dispatching = head;
         const uint64_t before = generation;
         try {
-            DispatchOne(head);
+            DispatchOne(*head);
         } catch (const std::exception& e) {
             // Engine errors stop the handlers of this message, never the queue behind it.
-            eng::Log::Error("message " + std::to_string(head->protocolID) + " stopped: " + e.what());
+            eng::Log::Error("message " + std::to_string((*head)->protocolID) + " stopped: " + e.what());
         }
         dispatching = nullptr;
+        if (head == &viewer && viewer.use_count() != 1) [[unlikely]]
+            KeepViewed();
         if (generation != before)
             return; // a handler disconnected: the queue was emptied
     }
     inHand = 0;
     inHandAt = 0;
+}
+
+void NetWorkManager::KeepViewed() {
+    // A handler or an awaiting routine kept the frame: it takes its own copy now, while its block
+    // still holds it, and the next records are read through a new viewer.
+    viewer->Unqueued(true);
+    viewer = std::make_shared<ReceiveParse>();
 }
 
 void NetWorkManager::DispatchAnswer(const std::shared_ptr<ReceiveParse>& head) {

@@ -16,7 +16,9 @@
 //     listeners. A handler that does not remove itself (RemoveEvent) when it runs stays on as a
 //     listener until the next disconnect.
 // Every handler reads the message with GetReceive. A routine may await its request instead
-// (SendPackage::Request): it resumes where the request's handler would run.
+// (SendPackage::Request): it resumes where the request's handler would run. A message is read where
+// the receive thread put it, through one reused frame object; a handler or routine that keeps the
+// handle past the message's handlers keeps a frame that has copied its bytes by then.
 //
 // The error reply 20000 is a refusal: it names the reply id of the refused request and ends the
 // oldest waiting request of that id, which takes its refusal (the refusal handler given with the
@@ -173,6 +175,8 @@ private:
     // Ends the connection as lost when the receive side can no longer go on: the server closed it,
     // the stream broke or the received queue overflowed, or a frame stays unfinished too long.
     void WatchStream();
+    // The viewer's frame was kept past its dispatch: it copies its bytes and a new viewer is made.
+    [[gnu::noinline]] void KeepViewed();
     // Inline in Dispatch's loop, with the listener call: they run once a message.
     [[gnu::always_inline]] inline void DispatchOne(const std::shared_ptr<ReceiveParse>& head);
     // DispatchOne for a refusal, a reply while requests wait or inside an answer, or with the
@@ -193,8 +197,10 @@ private:
     // This frame's share of the queue, held in place, and the one being dispatched.
     size_t inHand = 0;
     size_t inHandAt = 0;
-    // The message being dispatched (its slot in the queue), and the head GetReceive last looked at
-    // outside a dispatch.
+    // Reads each held record in turn (what GetReceive hands out); replaced once a handler kept it.
+    std::shared_ptr<ReceiveParse> viewer;
+    // The message being dispatched (the viewer, or a frame pushed whole in its slot), and the head
+    // GetReceive last looked at outside a dispatch.
     const std::shared_ptr<ReceiveParse>* dispatching = nullptr;
     std::shared_ptr<ReceiveParse> peeked;
     // The unfinished frame being watched and the real time it was first seen.

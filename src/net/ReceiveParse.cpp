@@ -50,8 +50,6 @@ std::shared_ptr<ReceiveParse> ReceiveParse::FromFrame(std::span<const uint8_t> f
 ReceiveParse& ReceiveParse::operator=(const ReceiveParse& other) {
     if (this == &other)
         return *this;
-    if (block)
-        Unqueued(false);
     const std::span<const uint8_t> frame = other.Frame();
     if (other.frameBytes == other.receiveSave.data() || frame.empty()) {
         receiveSave = other.receiveSave;
@@ -61,6 +59,7 @@ ReceiveParse& ReceiveParse::operator=(const ReceiveParse& other) {
     }
     frameBytes = receiveSave.data();
     limit = readable = static_cast<uint32_t>(receiveSave.size());
+    block = nullptr;
     point = other.point;
     length = other.length;
     protocolID = other.protocolID;

@@ -8,10 +8,11 @@
 // count and a list count larger than the body can hold throw FrameReadError: it ends the handler
 // that read, never the connection.
 //
-// A frame either holds its bytes (receiveSave, with the zero tail) or, as the connection cuts them,
-// points into the block of received bytes it was cut from, with the next frame behind it: reads
-// stop at the body's end there, and the rare read past it first takes the frame's own zero-tailed
-// copy. The block stays as long as the frame is queued or held (see eng::net::ByteBlock).
+// A frame either holds its bytes (receiveSave, with the zero tail) or views a frame where the
+// connection cut it, in the block of received bytes, with the next frame behind it: reads stop at
+// the body's end there, and the rare read past it first takes the frame's own zero-tailed copy. The
+// block stays as long as the frame's record is queued or held (see eng::net::ByteBlock); a frame
+// that outlives that must take its own copy first (Unqueued).
 #include "engine/net/ByteBlock.h"
 
 #include <cstdint>
@@ -49,10 +50,6 @@ public:
     // A copy holds its own bytes, whatever the original points into.
     ReceiveParse(const ReceiveParse& other) { *this = other; }
     ReceiveParse& operator=(const ReceiveParse& other);
-    ~ReceiveParse() {
-        if (block)
-            Unqueued(false);
-    }
     // Copies one whole frame and appends the zero tail; into reuse when given (its storage is kept,
     // so a frame no larger than one it held before costs no allocation).
     static std::shared_ptr<ReceiveParse> FromFrame(std::span<const uint8_t> frame,
@@ -86,8 +83,8 @@ public:
     }
 
     // Points at one whole frame (header first, at least a header long) inside from, read where it
-    // lies; from must hold at least TailSize bytes behind it. What the frame held before is let go
-    // of by the queue first (Unqueued), so it points into no block now.
+    // lies; from must hold at least TailSize bytes behind it. Whatever it viewed before is dropped;
+    // its own storage is kept for a later copy.
     void View(const uint8_t* frame, uint32_t size, eng::net::ByteBlock* from) {
         const uint8_t* h = frame;
         protocolID = static_cast<int16_t>(static_cast<uint16_t>((h[2] << 8) | h[3]));
@@ -99,14 +96,14 @@ public:
         readable = size + TailSize;
         block = from;
     }
-    // Called by the queue, under its lock, as the frame leaves it: a frame still held elsewhere
-    // (shared) takes its own copy first; then its block no longer counts it.
+    // Called as the frame's record leaves the queue (by the queue, under its lock) or as the
+    // connection lets go of a frame a handler kept: a frame still held elsewhere (shared) takes its
+    // own copy first; then it no longer points into the block.
     void Unqueued(bool shared) {
         if (!block)
             return;
         if (shared && frameBytes != receiveSave.data())
             Own();
-        ++block->done;
         block = nullptr;
     }
     // The frame's bytes, header first (no more than it holds).

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -227,12 +229,13 @@ TEST(FrameCutterTest, SteadyTrafficNeverOutgrowsTheBuffer) {
         ExpectFrame(*col.frames[i], frames[i]);
 }
 
-// The connection's way: frames written into the received queue's slots. A slot refilled with a
-// frame shorter or longer than the one it held before reads exactly the new frame, and once the
-// queue's bounds refuse a frame no later frame is queued, not even one that would fit.
-TEST(FrameCutterTest, QueueSlotsReadExactlyTheirNewFrameAndARefusalIsForGood) {
-    // Body sizes of a period that does not divide the ring's sixteen slots: each slot is refilled
-    // with longer and shorter frames than it held, and once with one past the ordinary size.
+// The connection's way: frames recorded in the received queue's slots and read through one reused
+// frame, as the dispatch reads them. The frame viewing a record shorter or longer than the one it
+// viewed (and copied) before reads exactly the new frame, and once the queue's bounds refuse a
+// frame no later frame is queued, not even one that would fit.
+TEST(FrameCutterTest, AReusedViewReadsExactlyEachRecordAndARefusalIsForGood) {
+    // Longer and shorter bodies in turn, and once one past the ordinary size; every read past a
+    // body makes the view copy its frame first, so it views the next one with a copy of the last.
     const int sizes[] = {200, 3, 0, 40, 2, 250, 1};
     std::vector<Bytes> frames;
     for (int i = 0; i < 40; ++i)
@@ -241,17 +244,17 @@ TEST(FrameCutterTest, QueueSlotsReadExactlyTheirNewFrameAndARefusalIsForGood) {
     queue.SetLimits(1, 0, 1);
     FrameWriter writer(queue);
     FrameCutter cutter(writer);
-    std::vector<const ReceiveParse*> slots;
+    ReceiveParse view;
     for (size_t i = 0; i < frames.size(); ++i) {
         ASSERT_TRUE(cutter.Feed(frames[i]));
         writer.Publish();
         ASSERT_FALSE(writer.Refused()) << "frame " << i;
         ASSERT_EQ(queue.Hold(1, [](const auto&) { return true; }), 1u) << "frame " << i;
-        ExpectFrame(*queue.Held(0), frames[i]);
-        slots.push_back(queue.Held(0).get());
+        const ReceiveQueue::Slot& slot = queue.HeldSlot(0);
+        ASSERT_EQ(slot.item, nullptr) << "frame " << i;
+        view.View(slot.bytes, slot.size, slot.block);
+        ExpectFrame(view, frames[i]);
     }
-    EXPECT_EQ(slots[16], slots[0]) << "the slot's frame was not refilled";
-    EXPECT_EQ(slots[36], slots[20]) << "the slot's frame was not refilled";
 
     struct Case {
         const char* name;
@@ -327,4 +330,74 @@ TEST(FrameCutterTest, KeptAndLeftoverFramesNeverReadAReusedOrFreedBlock) {
     ASSERT_EQ(next + left.size(), frames.size());
     for (size_t k = 0; k < left.size(); ++k)
         ExpectFrame(*left[k], frames[next + k]);
+}
+
+namespace {
+
+// Three records of empty frames placed by hand in block b, queued together.
+void PlaceThree(ReceiveQueue& q, eng::net::ByteBlock* b) {
+    size_t weightRoom = 0;
+    ASSERT_GE(q.Reserve(weightRoom), 3u);
+    const ReceiveQueue::Reserved slots = q.ReservedSlots();
+    for (size_t k = 0; k < 3; ++k) {
+        uint8_t* frame = b->bytes.get() + 8 * k;
+        const uint8_t header[8] = {0, 0, 0x4E, 0x21, 0, 0, 0, static_cast<uint8_t>(k)};
+        std::copy(std::begin(header), std::end(header), frame);
+        ReceiveQueue::Slot& s = slots.ring[(slots.first + k) & slots.mask];
+        s.bytes = frame;
+        s.block = b;
+        s.size = 8;
+        s.weight = 8 + ReceiveParse::TailSize;
+    }
+    q.Publish(3, 3 * (8 + ReceiveParse::TailSize), b);
+}
+
+bool Drop(const std::shared_ptr<ReceiveParse>&) { return false; }
+
+void PopOne(ReceiveQueue& q) {
+    std::shared_ptr<ReceiveParse> head = q.Front();
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(q.PopFront(head));
+}
+
+void TakeOne(ReceiveQueue& q) {
+    std::vector<std::shared_ptr<ReceiveParse>> out, spent;
+    q.Take(1, out, spent);
+    ASSERT_EQ(out.size(), 1u);
+}
+
+} // namespace
+
+// A block is read into again only once every record cut from it has left the queue, whichever way
+// they leave: counted out too early, a held or queued frame would read new bytes; counted twice or
+// not at all, the block would never be free again.
+TEST(FrameCutterTest, ABlockIsReusedOnceEveryRecordCutFromItHasLeft) {
+    using Step = void (*)(ReceiveQueue&);
+    struct Case {
+        const char* name;
+        Step partly; // some leave, or all are handed to the consumer
+        Step rest;   // the last of them leave
+    };
+    const Case cases[] = {
+        {"held, then given back", [](ReceiveQueue& q) { q.Hold(8, Drop); }, [](ReceiveQueue& q) { q.Hold(0, Drop); }},
+        {"popped", [](ReceiveQueue& q) { PopOne(q), PopOne(q); }, PopOne},
+        {"taken", [](ReceiveQueue& q) { TakeOne(q), TakeOne(q); }, TakeOne},
+        {"cleared", [](ReceiveQueue&) {}, [](ReceiveQueue& q) { q.Clear(); }},
+        {"cleared while one is held", [](ReceiveQueue& q) { q.Hold(1, Drop), q.Clear(); },
+         [](ReceiveQueue& q) { q.Hold(0, Drop); }},
+    };
+    for (const Case& c : cases) {
+        ReceiveQueue q;
+        q.SetLimits(16, 0);
+        eng::net::ByteBlock* first = q.NextBlock(nullptr, 64);
+        PlaceThree(q, first);
+        eng::net::ByteBlock* next = q.NextBlock(first, 64);
+        EXPECT_NE(next, first) << c.name;
+        c.partly(q);
+        next = q.NextBlock(next, 64);
+        EXPECT_NE(next, first) << c.name << ": reused while a record still lies in it";
+        c.rest(q);
+        EXPECT_EQ(q.Size(), 0u) << c.name;
+        EXPECT_EQ(q.NextBlock(next, 64), first) << c.name << ": not free once its records have left";
+    }
 }
