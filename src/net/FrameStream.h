@@ -107,8 +107,6 @@ public:
     static constexpr size_t BUFFER_SIZE = 131072; // one socket read
     static constexpr size_t QueueFrames = DEVOZAZ_RECEIVE_QUEUE_FRAMES;
     static constexpr size_t QueueBytes = DEVOZAZ_RECEIVE_QUEUE_BYTES;
-    // A spent frame whose storage grew past this (a large frame) is let go instead of reused.
-    static constexpr size_t SpareBytesMax = 4096;
 
     enum class Broken { No, BadHeader, QueueFull };
 
@@ -127,12 +125,6 @@ public:
     uint64_t PartialFrame() const { return partial.load(std::memory_order_acquire); }
     // Blocks until the stream has ended or timeout passes (tools and tests on loopback).
     bool WaitEnded(std::chrono::milliseconds timeout) const { return thread->WaitEnded(timeout); }
-
-    // Whether a frame handed back by the main thread is worth keeping for reuse: nobody else holds
-    // it and its storage is of ordinary size.
-    static bool Reusable(const std::shared_ptr<ReceiveParse>& frame) {
-        return frame && frame.use_count() == 1 && frame->receiveSave.capacity() <= SpareBytesMax;
-    }
 
 private:
     std::shared_ptr<ReceiveQueue> queue;

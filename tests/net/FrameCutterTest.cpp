@@ -298,6 +298,8 @@ TEST(FrameCutterTest, KeptAndLeftoverFramesNeverReadAReusedOrFreedBlock) {
     const Bytes stream = Concat(frames);
     std::vector<std::pair<size_t, std::shared_ptr<ReceiveParse>>> kept;
     std::deque<std::shared_ptr<ReceiveParse>> left;
+    // As the connection gives a batch back: no frame made for a record is kept for reuse.
+    const auto LetGo = [](const auto&) { return false; };
     size_t next = 0;
     {
         auto queue = std::make_shared<ReceiveQueue>();
@@ -312,7 +314,7 @@ TEST(FrameCutterTest, KeptAndLeftoverFramesNeverReadAReusedOrFreedBlock) {
                 ASSERT_TRUE(cutter.Feed(std::span<const uint8_t>(stream.data() + at, n)));
                 at += n;
                 writer.Publish();
-                const size_t held = queue->Hold(SIZE_MAX, [](const auto& f) { return FrameStream::Reusable(f); });
+                const size_t held = queue->Hold(SIZE_MAX, LetGo);
                 for (size_t k = 0; k < held; ++k, ++next) {
                     ExpectBytes(*queue->Held(k), frames[next]);
                     if (next % 97 == 0)
@@ -322,7 +324,7 @@ TEST(FrameCutterTest, KeptAndLeftoverFramesNeverReadAReusedOrFreedBlock) {
             ASSERT_TRUE(cutter.Feed(std::span<const uint8_t>(stream.data() + at, stream.size() - at)));
         } // the stream's writer and cutter go: the rest stays queued
         left = queue->Snapshot();
-        queue->Hold(0, [](const auto& f) { return FrameStream::Reusable(f); });
+        queue->Hold(0, LetGo);
     } // the queue goes with frames in it
     ASSERT_GT(kept.size(), 30u);
     for (auto& [i, f] : kept)
