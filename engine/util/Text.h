@@ -92,15 +92,10 @@ class FormatArg {
 public:
     using Value = std::variant<int64_t, uint64_t, float, double, bool, std::string>;
 
+    // The value is made in the initialiser: assigned in the body, GCC 12 takes an argument built
+    // inline at the call site for one read before it is made.
     template <std::integral T>
-    FormatArg(T v) { // NOLINT(google-explicit-constructor): arguments convert like the call site reads
-        if constexpr (std::is_same_v<T, bool>)
-            value = v;
-        else if constexpr (std::is_signed_v<T>)
-            value = static_cast<int64_t>(v);
-        else
-            value = static_cast<uint64_t>(v);
-    }
+    FormatArg(T v) : value(Widen(v)) {} // NOLINT(google-explicit-constructor): arguments convert like the call site reads
     FormatArg(float v) : value(v) {}
     FormatArg(double v) : value(v) {}
     FormatArg(std::string v) : value(std::move(v)) {}
@@ -110,6 +105,16 @@ public:
     const Value& Get() const { return value; }
 
 private:
+    template <std::integral T>
+    static Value Widen(T v) {
+        if constexpr (std::is_same_v<T, bool>)
+            return Value(std::in_place_type<bool>, v);
+        else if constexpr (std::is_signed_v<T>)
+            return Value(std::in_place_type<int64_t>, static_cast<int64_t>(v));
+        else
+            return Value(std::in_place_type<uint64_t>, static_cast<uint64_t>(v));
+    }
+
     Value value;
 };
 

@@ -44,9 +44,7 @@ void GameUIChoosePass::InitLock() {
         if (auto* l = ChildOf(lockEffect, "Title/StarLabel") ? ChildOf(lockEffect, "Title/StarLabel")->GetComponent<eng::ui::Label>() : nullptr)
             l->SetText(std::to_string(N));
         if (auto* l = ChildOf(lockEffect, "Title/Label") ? ChildOf(lockEffect, "Title/Label")->GetComponent<eng::ui::Label>() : nullptr)
-            // The count goes as its text: GCC 12 mistakes an integer argument built inline here for
-            // one read before it is made (a false warning, an error under -Werror).
-            l->SetText(DevozazTools::GetLanguage(-41012, {std::to_string(N - S)}));
+            l->SetText(DevozazTools::GetLanguage(-41012, {N - S}));
         if (button) {
             eng::Tween::Stop(button);
             button->transform().SetLocalPosition({0, 0, 0});
