@@ -45,8 +45,11 @@ bool HasSelfPassive(const FighterData& fd, SkillTriggerType type) {
 
 // The record flow whose values a replayed cast takes instead of rolling; null when simulated.
 const BattleRecord::FlowInfo* Recorded() {
+    // The kind is read in place; the manager is looked up only for a replay.
+    if (!BattleManager::isOnline())
+        return nullptr;
     BattleManager* bm = BattleManager::existing();
-    return bm && BattleManager::isOnline() ? &bm->nowFlowInfo : nullptr;
+    return bm ? &bm->nowFlowInfo : nullptr;
 }
 
 // A passive's buff goes on its own fighter; made by that fighter when it is one for itself.
