@@ -93,7 +93,7 @@ void GameUIRoleList::InitBase(const eng::Objs&) {
             if (eng::GameObject* oc = button->FindChild("Oc/Label"))
                 if (auto* l = oc->GetComponent<eng::ui::Label>()) {
                     const int32_t job = TableRead::IntOr(XmlManager::GetRow(XmlType::heroBaseTemplate, hero, true), "job", 0);
-                    l->SetText(DevozazTools::GetLanguage(-(40920 + job)));
+                    l->SetText(DevozazTools::GetOCShortName(static_cast<OCType>(job)));
                 }
         } else {
             button->SetActive(false);

@@ -144,8 +144,11 @@ void SDKManagerAdapter::LoginSuccess(const std::string& info) {
 }
 
 void SDKManagerAdapter::LogOff(const std::string&) {
-    // The account-login view is not asked: a log-off always leaves the world.
-    eng::Log::Info("SDK LogOff False");
+    // A log-off while the account-login view is up has no world to leave.
+    const GameUILogin* login = GameUILogin::instance();
+    const bool showing = login && login->IsLogin();
+    eng::Log::Info(std::string("SDK LogOff ") + (showing ? "True" : "False"));
+    if (showing) return;
     if (NetWorkManager* net = NetWorkManager::instance()) net->DisConnect(NetWorkManager::DisConnectSilent);
     if (GameControl* gc = GameControl::instance()) gc->LoadScene(GameState::Login);
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Settings.h"
@@ -56,6 +57,28 @@ TEST_F(ShellRoadTest, TheGateMakesTheSharedWindowsAndNamesThoseNotBuilt) {
             EXPECT_NE(line.find("Bloom on Blur off Overlay off"), std::string::npos) << line;
         }
     EXPECT_TRUE(camera) << "no main camera in the tree";
+}
+
+TEST_F(ShellRoadTest, TheCreateViewNamesEachHerosClass) {
+    // A fresh account opens the role window on its create view: each hero button of the starting
+    // heroes (constant row 1: 10001 and 10101 warriors, 10003 and 10103 mages) shows its class's
+    // short name under the icon.
+    const fs::path dump = work / "creat.txt";
+    const std::vector<std::string> steps{"wait-window QvAccountManager/Root/Login/GuestBtn",
+                                         "click QvAccountManager/Root/Login/GuestBtn",
+                                         "wait-window LoginPanel/Enter",
+                                         "click LoginPanel/Enter/ButtonEnter",
+                                         "wait-window RoleListPanel/Creat/RootButtonRandom",
+                                         "dump-tree " + dump.string(),
+                                         "key back",
+                                         "wait-window MessageBox/0/ButtonYes",
+                                         "click MessageBox/0/ButtonYes"};
+    ASSERT_EQ(Run(steps, {}, "creat"), 0) << client->Errors();
+    const std::string tree = ReadFile(dump);
+    const std::string grid = "UI Root/Camera/RoleListPanel/Creat/GridRoot/CreatGrid/";
+    const std::pair<const char*, const char*> buttons[] = {{"0", "戰士"}, {"1", "法師"}, {"2", "戰士"}, {"3", "法師"}};
+    for (const auto& [button, name] : buttons)
+        EXPECT_EQ(LineOf(tree, grid + button + "/Oc/Label"), grid + button + "/Oc/Label\t1\tLabel\t" + name) << button;
 }
 
 TEST_F(ShellRoadTest, TheSdkMaskKeepsTouchesOffTheLoginWindow) {

@@ -4,11 +4,13 @@
 // reaches the game's login server, whose server list the login window shows.
 #include "tests/update/StartUpFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Credentials.h"
 #include "engine/ui/InputField.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/Login.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/sdk/QvAccountManager.h"
 #include "src/sdk/QvHttpRequest.h"
 #include "src/sdk/QvMutiLanguage.h"
@@ -74,6 +76,13 @@ TEST_F(SdkRoadTest, SdkStartThenAnSdkAccountReachesTheLoginServer) {
     QvAccountManager* screens = QvAccountManager::Existing();
     ASSERT_NE(screens, nullptr);
     ASSERT_TRUE(Run([screens] { return screens->root && screens->root->activeInHierarchy(); }));
+    // A log-off from the platform while the account-login view is up leaves nothing.
+    eng::LogCapture log;
+    manager->LogOff("");
+    EXPECT_TRUE(log.Contains("SDK LogOff True"));
+    ASSERT_NE(NetWorkManager::existing(), nullptr);
+    EXPECT_TRUE(NetWorkManager::existing()->DisConnectLog().empty());
+    EXPECT_EQ(GameData::gameState, GameState::Login);
     screens->accountInput->SetValue("alice");
     screens->pwdInput->SetValue("pw");
     screens->OnLoginBtn();
@@ -95,6 +104,14 @@ TEST_F(SdkRoadTest, SdkStartThenAnSdkAccountReachesTheLoginServer) {
     // The account is remembered for the next start, its password only in the credential store.
     EXPECT_EQ(QvPlayerPref::GetAccountInfo().find("\"pw\""), std::string::npos);
     EXPECT_EQ(eng::CredentialStore::Current().Load(QvPlayerPref::CREDENTIAL_SERVICE, "1001"), "pw");
+
+    // Once the account is in and the server list shows, a log-off closes the connection silently
+    // and goes back to the login state.
+    manager->LogOff("");
+    EXPECT_TRUE(log.Contains("SDK LogOff False"));
+    ASSERT_FALSE(NetWorkManager::existing()->DisConnectLog().empty());
+    EXPECT_EQ(NetWorkManager::existing()->DisConnectLog().back(), NetWorkManager::DisConnectSilent);
+    EXPECT_EQ(GameData::gameNextState, GameState::Login);
 }
 
 TEST_F(SdkRoadTest, UpdatePromptHoldsTheStartGate) {
