@@ -65,9 +65,10 @@ TEST_F(FieldRoadTest, TheMapsOutputSignCollectsTheFieldWithoutItsWindow) {
     EXPECT_EQ(fieldFrames, (std::vector<std::pair<int, std::string>>{{12030, "00000000"}, {12031, "00000002"}}))
         << "every field's state at entering the world, then field 2 collected, its window never asking for its state";
     const std::string dump = ReadFile(tree);
-    EXPECT_NE(LineOf(dump, "UI Root/Camera/" + sign).rfind("UI Root/Camera/" + sign + "\t0\t", 0), std::string::npos)
+    EXPECT_EQ(LineOf(dump, "UI Root/Camera/" + sign).rfind("UI Root/Camera/" + sign + "\t0\t", 0), 0u)
         << "the collected field's output sign is gone";
-    EXPECT_EQ(LineOf(dump, "UI Root/Camera/PassFieldPanel").find("\t1\t"), std::string::npos) << "the field window stayed closed";
+    EXPECT_EQ(LineOf(dump, "UI Root/Camera/PassFieldPanel").rfind("UI Root/Camera/PassFieldPanel\t0\t", 0), 0u)
+        << "the field window stayed closed";
     const std::string log = ReadFile(work / "field.err");
     for (const char* fault : {"handlers of message", "read of"}) EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
