@@ -146,8 +146,6 @@ bool GameUIPassInfo::IsShow() {
     return w && w->gameObject()->activeSelf();
 }
 
-std::shared_ptr<PassData> GameUIPassInfo::Stage() { return stage; }
-
 // ---- opening and closing
 
 void GameUIPassInfo::ButtonOpen(const std::shared_ptr<PassData>& dt, int32_t request) {

@@ -108,8 +108,6 @@ private:
     static void Select(int32_t index);
     static void Sweep(int32_t times);
     static void DevEnter(int32_t id);
-    // The stage's record in the player's lists, which the popup's actions change.
-    static std::shared_ptr<PassData> Stage();
     void ShowWindow();
     void Hide();
     void RefreshDrops();

@@ -125,12 +125,6 @@ int32_t MobaiUI::Allowance() {
     return v.size() > 1 ? v[1] : 0;
 }
 
-std::shared_ptr<ItemData> MobaiUI::RewardOf(int32_t worshipRow) {
-    const std::optional<Row> row = XmlManager::GetRow(XmlType::WorshipTemplate, worshipRow, true);
-    if (!row) return nullptr;
-    return std::make_shared<ItemData>(worshipRow, TableRead::IntOr(row, "itemId", 0), TableRead::IntOr(row, "itemNum", 0));
-}
-
 void MobaiUI::ButtonOpen() {
     MobaiUI* w = instance();
     if (!w) {

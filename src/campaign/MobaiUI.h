@@ -81,8 +81,6 @@ public:
     // Element 0 of row 217: the price; element 1: worships a day.
     static int32_t Price();
     static int32_t Allowance();
-    // The reward a WorshipTemplate row names, as an item record with the row id as its id.
-    static std::shared_ptr<ItemData> RewardOf(int32_t worshipRow);
 
     static void Build(eng::GameObject& root);
     static void RegisterTemplate();

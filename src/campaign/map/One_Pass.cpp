@@ -68,7 +68,9 @@ void One_Pass::Build(eng::GameObject& root, int32_t type) {
             B kind = r.Child("Res" + std::to_string(k)).Active(false);
             cell->resField[k] = kind.ref();
             cell->resIcon[k] = eng::Ref<eng::ui::Sprite>(kind.Child("Icon").Sprite("fuben_kuang" + std::to_string(k + 1)).Size(80, 80).Get<eng::ui::Sprite>());
-            cell->full[k] = kind.Child("Full").Pos(30, 30).Sprite("fuben_man").Size(30, 30).Active(false).ref();
+            // The output sign collects the field from the map without opening its window.
+            cell->full[k] = kind.Child("Full").Pos(30, 30).Sprite("fuben_man").Size(30, 30)
+                                .Button(eng::ui::Callback(cell, &One_Pass::ClickGet)).Active(false).ref();
             cell->up[k] = kind.Child("Up").Pos(-30, 30).Sprite("fuben_up").Size(30, 30).Active(false).ref();
             cell->empty[k] = kind.Child("Empty").Pos(0, -30).Sprite("fuben_kong").Size(40, 20).Active(false).ref();
             B doing = kind.Child("Doing").Pos(0, -46).Sprite("bar_back").Size(80, 10).Active(false);
@@ -102,6 +104,11 @@ void One_Pass::Click() {
     if (!w || !data) return;
     if (data->type == 3) w->ButtonOpenBox(data);
     else if (data->type == 1 || data->type == 2) GameUIChoosePass::ButtonGoPass(data);
+}
+
+void One_Pass::ClickGet() {
+    GameUIChoosePass* w = GameUIChoosePass::instance();
+    if (w && data && data->type == 3) w->ButtonGet(data);
 }
 
 void One_Pass::Refresh() {

@@ -48,6 +48,8 @@ public:
     void OnClose();
     // The cell's click: a stage opens its popup, a field slot its field window.
     void Click();
+    // The output sign of a field slot: collects the field's store.
+    void ClickGet();
 
     // The four cell templates: stage, boss stage, field slot, marker.
     static void Build(eng::GameObject& root, int32_t type);
