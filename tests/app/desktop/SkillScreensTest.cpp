@@ -184,17 +184,25 @@ TEST_F(SkillScreensTest, AHeroIsDraggedToTheSiteWhereTheModelIsLetGo) {
     EXPECT_LE(std::abs(mx - cx), cell->size.x / 2) << "the name stands outside its site";
     EXPECT_LE(std::abs(my - cy), cell->size.y / 2) << "the name stands outside its site";
 
-    // The main hero let go over no site goes back to his own.
-    const eng::Vec2 main = modelPoint(0);
-    eng::ui::EventSystem::Press(main);
-    for (int i = 1; i <= 6; ++i) {
-        eng::ui::EventSystem::Move(main + eng::Vec2(0, 40.0f * static_cast<float>(i)));
-        driver.Step();
-    }
-    eng::ui::EventSystem::Release(main + eng::Vec2(0, 240));
-    driver.Step(2);
+    // Let go over no site (to the right of the sites), the main hero goes back to his own site
+    // and any other hero leaves the line-up.
+    auto dragAside = [&](size_t site) {
+        const eng::Vec2 at = modelPoint(site);
+        eng::ui::EventSystem::Press(at);
+        for (int i = 1; i <= 6; ++i) {
+            eng::ui::EventSystem::Move(at + eng::Vec2(550.0f * static_cast<float>(i) / 6, 0));
+            driver.Step();
+        }
+        eng::ui::EventSystem::Release(at + eng::Vec2(550, 0));
+        driver.Step(2);
+        return at;
+    };
+    const eng::Vec2 main = dragAside(0);
     EXPECT_EQ(w->unitList, (std::vector<int32_t>{10001, 0, 0, 0, 10003, 0}));
     EXPECT_EQ(modelPoint(0), main) << "the main hero's model is not back on his site";
+    dragAside(4);
+    EXPECT_EQ(w->unitList, (std::vector<int32_t>{10001, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(w->avataMyList[4]->ChildCount(), 0) << "the hero taken out still shows on his site";
 }
 
 TEST_F(SkillScreensTest, ThePreviewShowsItsListsToolsAndEditor) {
