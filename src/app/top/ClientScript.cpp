@@ -306,6 +306,12 @@ bool ClientScript::Drag(const ScriptStep& step) {
         eng::GameObject* from = ResolveShown(step);
         std::optional<eng::Vec2> at = from ? TouchPoint(step, from) : std::nullopt;
         if (!at) return false;
+        // A pointer cannot start a drag beyond the screen's edge.
+        if (at->x < 0 || at->y < 0 || at->x > static_cast<float>(eng::Screen::width()) ||
+            at->y > static_cast<float>(eng::Screen::height())) {
+            Fail(step, "the object is off the screen");
+            return false;
+        }
         eng::GameObject* to = Resolve(step.text);
         if (!to) {
             Fail(step, "no such end object");
