@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
@@ -24,7 +25,9 @@
 #include "src/config/XmlManager.h"
 #include "src/data/HeroData.h"
 #include "src/main/cells/One_Head.h"
+#include "src/data/FeatureRecords.h"
 #include "src/data/PlayerData.h"
+#include "src/data/ShowData.h"
 #include "src/net/NetData.h"
 #include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
@@ -203,6 +206,57 @@ TEST_F(SkillScreensTest, AHeroIsDraggedToTheSiteWhereTheModelIsLetGo) {
     dragAside(4);
     EXPECT_EQ(w->unitList, (std::vector<int32_t>{10001, 0, 0, 0, 0, 0}));
     EXPECT_EQ(w->avataMyList[4]->ChildCount(), 0) << "the hero taken out still shows on his site";
+}
+
+// In the co-op room the leader drags a member's model: his slot's buttons give way while it moves,
+// and the drop asks the server to move him (the slots change only on its answer).
+TEST_F(SkillScreensTest, TheCoopLeaderDragsAMemberAndTheServerIsAsked) {
+    std::shared_ptr<PlayerData> p = Wanderer(30);
+    p->serverID = 1;
+    p->teamData = std::make_shared<TeamData>();
+    p->teamData->isLeader = true;
+    for (auto [slot, id, rid] : {std::tuple{0, 1005, 10001}, std::tuple{1, 600, 10003}}) {
+        auto m = std::make_shared<TeamPersonData>();
+        m->id = id;
+        m->data = std::make_shared<ShowData>(id, rid, 10, 0, id == 1005 ? "Wanderer" : "Far", 1, 0, nullptr);
+        m->data->serverID = 1;
+        m->isLeader = id == 1005;
+        p->teamData->teamList[static_cast<size_t>(slot)] = m;
+    }
+    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
+    auto* cam = camera->AddComponent<eng::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
+    RegisterFightChangeTemplate();
+    eng::Templates::Instantiate(GameUIFightChange::TemplateName, camera);
+    driver.Step();
+    GameUIFightChange::ButtonOpen(BattleType::Multiplayer, {}, nullptr, {});
+    driver.Step(10);
+    GameUIFightChange* w = GameUIFightChange::instance();
+    ASSERT_NE(w, nullptr);
+    eng::GameObject* holder = w->avataMyList[1].Get();
+    ASSERT_EQ(holder->ChildCount(), 1) << "the member's model is not on his slot";
+    eng::GameObject* kick = w->peoplePassNameList[1]->FindChild("ButtonOut");
+    ASSERT_TRUE(kick->activeSelf()) << "the leader may kick the member";
+
+    const eng::Vec3 at = GameUIFightChange::camera3d->WorldToScreenPoint(holder->GetChild(0)->transform().position() +
+                                                                         eng::Vec3(0, 40, 0));
+    const eng::Vec2 from{at.x, at.y};
+    const eng::Vec3 cell = cam->WorldToScreenPoint(w->dragBigColliderList[4]->transform().position());
+    const eng::Vec2 to{cell.x, cell.y};
+    ASSERT_EQ(eng::ui::EventSystem::Raycast(from), holder);
+    eng::ui::EventSystem::Press(from);
+    for (int i = 1; i <= 6; ++i) {
+        eng::ui::EventSystem::Move(eng::Vec2::Lerp(from, to, static_cast<float>(i) / 6));
+        driver.Step();
+    }
+    EXPECT_FALSE(kick->activeSelf()) << "the slot's buttons stay over the dragged model";
+    eng::ui::EventSystem::Release(to);
+    driver.Step(2);
+    EXPECT_EQ(w->peoplePassOldSite, 1);
+    EXPECT_EQ(w->peoplePassNewSite, 4);
+    EXPECT_EQ(p->teamData->teamList[1]->id, 600) << "the slots changed before the server answered";
+    EXPECT_EQ(p->teamData->teamList[4], nullptr);
 }
 
 TEST_F(SkillScreensTest, ThePreviewShowsItsListsToolsAndEditor) {
