@@ -29,7 +29,8 @@ TEST(ClientScriptParse, ReadsEveryStepAndRefusesWhatItCannotPlay) {
     EXPECT_EQ((*steps)[4].line, 7);
     for (const char* bad : {"jump LoginPanel", "click", "wait-state Nowhere", "frames -1", "frames x",
                             "type \"unclosed path", "key", "key home", "replay", "replay x Arena", "replay 7",
-                            "replay 7 Normal", "replay 7 Multiplayer", "wait-closed", "tap", "key f1", "key Q"}) {
+                            "replay 7 Normal", "replay 7 Multiplayer", "wait-closed", "tap", "key f1", "key Q",
+                            "drag", "drag FightChangePanel/RootAvata/Hero/1/Avata"}) {
         EXPECT_FALSE(ClientScript::Parse(bad, error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos) << error;
     }

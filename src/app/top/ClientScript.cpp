@@ -127,6 +127,11 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             step.kind = ScriptStep::Kind::Click;
             step.path = Rest(line, pos);
             if (step.path.empty()) return bad("click needs a path");
+        } else if (verb == "drag") {
+            step.kind = ScriptStep::Kind::Drag;
+            if (!NextToken(line, pos, step.path, tokenError)) return bad(tokenError.empty() ? "drag needs a path and an end" : tokenError);
+            step.text = Rest(line, pos);
+            if (step.text.empty()) return bad("drag needs a path and an end");
         } else if (verb == "type") {
             step.kind = ScriptStep::Kind::Type;
             if (!NextToken(line, pos, step.path, tokenError)) return bad(tokenError.empty() ? "type needs a path and a text" : tokenError);
@@ -272,21 +277,58 @@ void ClientScript::Fail(const ScriptStep& step, const std::string& reason) {
     eng::Log::Error(error);
 }
 
-bool ClientScript::ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o) {
-    // A person's click lands on whatever is on top at the object's middle.
+std::optional<eng::Vec2> ClientScript::TouchPoint(const ScriptStep& step, eng::GameObject* o) {
+    // A person's touch lands on whatever is on top at the object's middle.
     const eng::Vec2 point = eng::ui::EventSystem::ScreenPointOf(*o);
     eng::GameObject* hit = eng::ui::EventSystem::Raycast(point);
     if (!hit) {
         Fail(step, "nothing takes touches there");
-        return false;
+        return std::nullopt;
     }
     // The touch may go to the object, to something inside it, or (for a caption, say) to the
     // nearest object above it that takes touches; anything else on top covers it.
     if (!IsWithin(hit, o) && !(IsWithin(o, hit) && NearestTouchTaker(o) == hit)) {
         Fail(step, std::string("covered by ").append(hit->name()));
+        return std::nullopt;
+    }
+    return point;
+}
+
+bool ClientScript::ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o) {
+    std::optional<eng::Vec2> point = TouchPoint(step, o);
+    if (!point) return false;
+    eng::ui::EventSystem::Click(*point);
+    return true;
+}
+
+bool ClientScript::Drag(const ScriptStep& step) {
+    if (dragMove < 0) {
+        eng::GameObject* from = ResolveShown(step);
+        std::optional<eng::Vec2> at = from ? TouchPoint(step, from) : std::nullopt;
+        if (!at) return false;
+        // A pointer cannot start a drag beyond the screen's edge.
+        if (at->x < 0 || at->y < 0 || at->x > static_cast<float>(eng::Screen::width()) ||
+            at->y > static_cast<float>(eng::Screen::height())) {
+            Fail(step, "the object is off the screen");
+            return false;
+        }
+        eng::GameObject* to = Resolve(step.text);
+        if (!to) {
+            Fail(step, "no such end object");
+            return false;
+        }
+        dragFrom = *at;
+        dragTo = eng::ui::EventSystem::ScreenPointOf(*to);
+        eng::ui::EventSystem::Press(dragFrom);
+        dragMove = 0;
         return false;
     }
-    eng::ui::EventSystem::Click(point);
+    // One move a frame, so what follows the pointer sees each step.
+    ++dragMove;
+    eng::ui::EventSystem::Move(eng::Vec2::Lerp(dragFrom, dragTo, static_cast<float>(dragMove) / DragMoves));
+    if (dragMove < DragMoves) return false;
+    eng::ui::EventSystem::Release(dragTo);
+    dragMove = -1;
     return true;
 }
 
@@ -348,6 +390,7 @@ bool ClientScript::Play(ScriptStep& step) {
         return false;
     case ScriptStep::Kind::Fight: return Fight(step);
     case ScriptStep::Kind::Tap: return Tap(step);
+    case ScriptStep::Kind::Drag: return Drag(step);
     case ScriptStep::Kind::Point: return Point(step);
     case ScriptStep::Kind::OpenStages: return OpenStages(step);
     case ScriptStep::Kind::UseMap: return UseMap(step);

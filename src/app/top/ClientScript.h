@@ -14,6 +14,9 @@
 //                         key, Escape), F1, F2, F5, W, A, S, D, C or X
 //   tap PATH              taps the screen where a scene object stands (a walker, the ground), as a
 //                         finger does: down in one frame, up in the next
+//   drag PATH TO          presses the pointer on the object's middle (it must be what a person
+//                         touches there), moves it over a few frames to the middle of the object TO
+//                         and lets go there, through the hit test as a mouse does
 //   replay ID KIND        asks the game server for the stored battle record ID and replays it as
 //                         KIND (a record kind: Arena, Record, TopArena, ...), as a records list does
 //   fight STAGE [DIFF]    a developer step: asks to fight campaign stage STAGE (difficulty DIFF,
@@ -47,10 +50,10 @@ namespace Devozaz {
 
 struct ScriptStep {
     enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap, OpenStages, UseMap,
-                      Point };
+                      Point, Drag };
     Kind kind = Kind::Frames;
-    std::string path; // click, type: the object; wait-window: the window's name; dump-tree: the file
-    std::string text; // type: the text
+    std::string path; // click, type, drag: the object; wait-window: the window's name; dump-tree: the file
+    std::string text; // type: the text; drag: the object it ends on
     GameState state = GameState::Logo;
     int64_t frames = 0; // frames: the count; replay: the record id; fight: the stage
     int32_t battleType = 0; // replay: the kind it is replayed as
@@ -98,6 +101,15 @@ private:
     // Clicks at the object's middle through the hit test; fails the step when something else is on
     // top there or nothing takes the touch.
     bool ClickLikeAPerson(const ScriptStep& step, eng::GameObject* o);
+    // The object's middle in screen pixels when a person's touch there reaches it (it, something
+    // inside it, or the touch taker it lies in); none, and the step failed, when something else is
+    // on top there or nothing takes the touch.
+    std::optional<eng::Vec2> TouchPoint(const ScriptStep& step, eng::GameObject* o);
+    // Press, a few moves one frame apart, and the release at the end object's middle.
+    bool Drag(const ScriptStep& step);
+    static constexpr int DragMoves = 6;
+    int dragMove = -1;
+    eng::Vec2 dragFrom{}, dragTo{};
     // wait-closed: the window or part is hidden, or there is none.
     bool Closed(const ScriptStep& step);
     // The key a key step names; none for a name it does not know.

@@ -12,6 +12,8 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -38,21 +40,36 @@ void Toggles(B parent, int count, int group, GameUIFightChange* w, void (GameUIF
     }
 }
 
-// Six name plates under a root, each with "Name" and the combination mark "Sprite".
+// The six sites stand in two rows of three cells (sites 0 to 2 above, 3 to 5 below), each cell
+// kCellW x kCellH in the window; a site's model stands on its feet point and rises kBodyH above
+// it, its name plate just under its feet. The drop rectangles are the cells, so a model is
+// dropped on the site whose cell holds the pointer.
+constexpr float kCellW = 200, kCellH = 170, kBodyW = 100, kBodyH = 120;
+float CellX(int site) { return -kCellW + kCellW * static_cast<float>(site % 3); }
+float CellBottom(int site) { return site < 3 ? 50.0f : 50.0f - kCellH; }
+float FeetY(int site) { return CellBottom(site) + 30.0f; }
+
+// The sites' own frame: the fixed layout of the site objects (RootAvata/Hero at (-1060, 1095, z),
+// its sites 500 apart) seen at this scale, placed so that site 0 stands on its feet point.
+constexpr float kAvataScale = kCellW / 500.0f;
+constexpr float kHeroX = -1060, kHeroY = 1095;
+
+// Six name plates under a root, each with "Name" and the combination mark "Sprite", under the
+// feet of their site's model.
 void NamePlates(B root, std::array<GameUIFightChange::Node, 6>* plates) {
     for (int i = 0; i < 6; ++i) {
-        B p = root.Child(std::to_string(i)).Pos(-450.0f + 180.0f * static_cast<float>(i), 60);
+        B p = root.Child(std::to_string(i)).Pos(CellX(i), CellBottom(i) + 12.0f);
         p.Child("Name").Label("", 18).Outline();
-        p.Child("Sprite").Pos(0, 30).Sprite("").Size(40, 40);
+        p.Child("Sprite").Pos(-70, 0).Sprite("").Size(40, 40);
         if (plates) (*plates)[static_cast<size_t>(i)] = p.ref();
     }
 }
 
-// The drop rectangles of one set.
+// The drop rectangles of one set, centred on the sites' cells.
 void DropSet(B parent, const char* name, float w, float h, std::array<eng::Ref<eng::BoxCollider>, 6>& out) {
     B set = parent.Child(name);
     for (int i = 0; i < 6; ++i) {
-        B d = set.Child(std::to_string(i)).Pos(-500.0f + 200.0f * static_cast<float>(i % 3), i < 3 ? 80.0f : -80.0f);
+        B d = set.Child(std::to_string(i)).Pos(CellX(i), CellBottom(i) + kCellH / 2);
         auto* c = d.Add<eng::BoxCollider>();
         c->size = {w, h, 1};
         d.Child("LeftBottom");
@@ -83,26 +100,44 @@ void GameUIFightChange::Build(eng::GameObject& root) {
     root.SetActive(false);
     auto* w = r.Add<GameUIFightChange>();
     w->back = r.Child("Back").Texture(1280, 720).Active(false).ref();
-    B cam3d = r.Child("Camera3D");
-    cam3d.Add<eng::Camera>();
+    // The models' camera sees the window as the interface camera does, so a model shows where its
+    // holder takes touches, and a dragged one (placed through this camera) under the pointer.
+    auto* camera3d = r.Child("Camera3D").Add<eng::Camera>();
+    camera3d->orthographic = true;
+    camera3d->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
 
-    // Sites: holder "Avata" (dragged) and frame "Kuang" under "RootAvata/Hero/i".
-    B avata = r.Child("RootAvata");
+    // Sites: holder "Avata" (dragged) and frame "Kuang" under "RootAvata/Hero/i". The layout moves
+    // only Hero and its sites 0 to 2; sites 3 to 5 stand a row lower.
+    B avata = r.Child("RootAvata").Scale(kAvataScale);
+    avata.Pos(CellX(0) - kAvataScale * kHeroX, FeetY(0) - kAvataScale * kHeroY);
     B heroRoot = avata.Child("Hero");
     for (int i = 0; i < 6; ++i) {
         B site = heroRoot.Child(std::to_string(i));
+        if (i >= 3) site.Pos(500.0f * static_cast<float>(i - 3), (FeetY(i) - FeetY(0)) / kAvataScale);
+        // The holder takes touches over the model standing on it; the template binds the start and
+        // the end of a drag to the drag component.
         B holder = site.Child("Avata");
-        holder.Add<Drag_Avata>();
-        holder.Touchable();
+        holder.Widget(static_cast<int>(kBodyW / kAvataScale), static_cast<int>(kBodyH / kAvataScale))
+            .Pivot(eng::ui::Pivot::Bottom)
+            .Touchable();
+        eng::Ref<Drag_Avata> drag(holder.Add<Drag_Avata>());
+        eng::ui::EventListener* touch = eng::ui::EventListener::Get(holder.go());
+        touch->onDragStart = [drag](eng::GameObject*) {
+            if (Drag_Avata* d = drag.Get()) d->OnDragPress();
+        };
+        touch->onDragEnd = [drag](eng::GameObject*) {
+            if (Drag_Avata* d = drag.Get()) d->OnDragRelease();
+        };
         w->avataMyList[static_cast<size_t>(i)] = holder.ref();
         B kuang = site.Child("Kuang");
         B effects = kuang.Child("Effect_Site");
-        for (const char* m : {"Effect_Site02", "Effect_Site03", "Effect_Site04"}) effects.Child(m).Sprite(m).Size(120, 60).Active(false);
+        for (const char* m : {"Effect_Site02", "Effect_Site03", "Effect_Site04"})
+            effects.Child(m).Sprite(m).Size(static_cast<int>(120 / kAvataScale), static_cast<int>(60 / kAvataScale)).Active(false);
         w->kuangMyList[static_cast<size_t>(i)] = eng::Ref<One_FightEnemy>(kuang.Add<One_FightEnemy>());
     }
     w->petAvata = avata.Child("Pet").ref();
-    DropSet(r, "RootDrag", 160, 140, w->dragColliderList);
-    DropSet(r, "RootDragBig", 200, 160, w->dragBigColliderList);
+    DropSet(r, "RootDrag", kCellW - 40, kCellH - 30, w->dragColliderList);
+    DropSet(r, "RootDragBig", kCellW, kCellH, w->dragBigColliderList);
 
     B msg = r.Child("Msg").Pos(0, 300);
     // As wide as the line it shows, so that no word breaks.

@@ -4,15 +4,20 @@
 // its name. With DEVOZAZ_SCREENS set to a folder, each is also written there as a PNG to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/res/Templates.h"
+#include "engine/ui/EventSystem.h"
 #include "src/app/GameControl.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/battle_view/formation/One_FightChange.h"
@@ -20,7 +25,9 @@
 #include "src/config/XmlManager.h"
 #include "src/data/HeroData.h"
 #include "src/main/cells/One_Head.h"
+#include "src/data/FeatureRecords.h"
 #include "src/data/PlayerData.h"
+#include "src/data/ShowData.h"
 #include "src/net/NetData.h"
 #include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
@@ -105,6 +112,151 @@ TEST_F(SkillScreensTest, TheFormationCardsShowThePlayersHeroes) {
     paint::ExpectInkContrasts(labels);
     paint::ExpectNoSpriteNames(window);
     ExpectUnnamedSpritesShowNothing(window); // the empty line-up slots
+}
+
+// The player drags a site's model with the mouse, as the desktop backend hands it to the event
+// system: the press lands on the holder where the window's camera shows the model, the model
+// follows the pointer, and the hero stands on the site it was let go over, his name on its plate.
+TEST_F(SkillScreensTest, AHeroIsDraggedToTheSiteWhereTheModelIsLetGo) {
+    std::shared_ptr<PlayerData> p = Wanderer(30);
+    for (int32_t rid : {10001, 10003}) {
+        auto h = std::make_shared<HeroData>(rid, 12, 3, 0, 0);
+        h->have = true;
+        p->heroList.Set(rid, h);
+    }
+    p->heroData = p->GetHero(10001);
+    // The window stands under the interface camera, which it measures the drop sites with.
+    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
+    auto* cam = camera->AddComponent<eng::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
+    RegisterFightChangeTemplate();
+    eng::Templates::Instantiate(GameUIFightChange::TemplateName, camera);
+    driver.Step();
+    GameUIFightChange::ButtonOpen(BattleType::Normal, {10001, 10003, 0, 0, 0, 0}, nullptr, {});
+    driver.Step(10);
+    GameUIFightChange* w = GameUIFightChange::instance();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(GameUIFightChange::camera3d, nullptr);
+
+    // Where the player sees the model of a site: a point of its body as the window's camera shows it.
+    auto modelPoint = [&](size_t site) {
+        eng::GameObject* holder = w->avataMyList[site].Get();
+        const eng::Vec3 body = holder->GetChild(0)->transform().position() + eng::Vec3(0, 40, 0);
+        const eng::Vec3 s = GameUIFightChange::camera3d->WorldToScreenPoint(body);
+        return eng::Vec2{s.x, s.y};
+    };
+    auto cellPoint = [&](size_t site) {
+        const eng::Vec3 s = cam->WorldToScreenPoint(w->dragBigColliderList[site]->transform().position());
+        return eng::Vec2{s.x, s.y};
+    };
+    for (size_t site : {0u, 1u}) {
+        ASSERT_EQ(w->avataMyList[site]->ChildCount(), 1) << "site " << site << " shows no model";
+        EXPECT_EQ(eng::ui::EventSystem::Raycast(modelPoint(site)), w->avataMyList[site].Get())
+            << "a touch on the model of site " << site << " misses its holder";
+    }
+
+    const eng::Vec2 from = modelPoint(1), to = cellPoint(4);
+    eng::ui::EventSystem::Press(from);
+    for (int i = 1; i <= 6; ++i) {
+        eng::ui::EventSystem::Move(eng::Vec2::Lerp(from, to, static_cast<float>(i) / 6));
+        driver.Step();
+    }
+    EXPECT_EQ(modelPoint(1).x, to.x) << "the model does not follow the pointer";
+    Save("formation-dragging");
+    eng::ui::EventSystem::Release(to);
+    driver.Step(5);
+    Save("formation-dragged");
+    EXPECT_EQ(w->unitList, (std::vector<int32_t>{10001, 0, 0, 0, 10003, 0}));
+    ASSERT_EQ(w->avataMyList[4]->ChildCount(), 1) << "the new site shows no model";
+    EXPECT_EQ(w->avataMyList[1]->ChildCount(), 0) << "the old site still shows one";
+    EXPECT_EQ(eng::ui::EventSystem::Raycast(modelPoint(4)), w->avataMyList[4].Get());
+
+    // His name is read on the new site's plate, inside that site's part of the picture.
+    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(w->gameObject());
+    const std::string plates = "UI Root/Camera/" + std::string(GameUIFightChange::TemplateName) + "/RootNormal/RootName/";
+    const paint::LabelInk* moved = paint::FindLabel(labels, plates + "4/Name");
+    ASSERT_NE(moved, nullptr) << "no name on site 4";
+    EXPECT_EQ(moved->text, "Zhou Yu");
+    EXPECT_EQ(paint::FindLabel(labels, plates + "1/Name"), nullptr) << "site 1 still names a hero";
+    // The site's cell in picture pixels (from the top left), one pixel a unit on this screen.
+    const eng::BoxCollider* cell = w->dragBigColliderList[4].Get();
+    const float cx = to.x, cy = 720 - to.y;
+    const float mx = static_cast<float>(moved->box.x) + static_cast<float>(moved->box.width) / 2;
+    const float my = static_cast<float>(moved->box.y) + static_cast<float>(moved->box.height) / 2;
+    EXPECT_LE(std::abs(mx - cx), cell->size.x / 2) << "the name stands outside its site";
+    EXPECT_LE(std::abs(my - cy), cell->size.y / 2) << "the name stands outside its site";
+
+    // Let go over no site (to the right of the sites), the main hero goes back to his own site
+    // and any other hero leaves the line-up.
+    auto dragAside = [&](size_t site) {
+        const eng::Vec2 at = modelPoint(site);
+        eng::ui::EventSystem::Press(at);
+        for (int i = 1; i <= 6; ++i) {
+            eng::ui::EventSystem::Move(at + eng::Vec2(550.0f * static_cast<float>(i) / 6, 0));
+            driver.Step();
+        }
+        eng::ui::EventSystem::Release(at + eng::Vec2(550, 0));
+        driver.Step(2);
+        return at;
+    };
+    const eng::Vec2 main = dragAside(0);
+    EXPECT_EQ(w->unitList, (std::vector<int32_t>{10001, 0, 0, 0, 10003, 0}));
+    EXPECT_EQ(modelPoint(0), main) << "the main hero's model is not back on his site";
+    dragAside(4);
+    EXPECT_EQ(w->unitList, (std::vector<int32_t>{10001, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(w->avataMyList[4]->ChildCount(), 0) << "the hero taken out still shows on his site";
+}
+
+// In the co-op room the leader drags a member's model: his slot's buttons give way while it moves,
+// and the drop asks the server to move him (the slots change only on its answer).
+TEST_F(SkillScreensTest, TheCoopLeaderDragsAMemberAndTheServerIsAsked) {
+    std::shared_ptr<PlayerData> p = Wanderer(30);
+    p->serverID = 1;
+    p->teamData = std::make_shared<TeamData>();
+    p->teamData->isLeader = true;
+    for (auto [slot, id, rid] : {std::tuple{0, 1005, 10001}, std::tuple{1, 600, 10003}}) {
+        auto m = std::make_shared<TeamPersonData>();
+        m->id = id;
+        m->data = std::make_shared<ShowData>(id, rid, 10, 0, id == 1005 ? "Wanderer" : "Far", 1, 0, nullptr);
+        m->data->serverID = 1;
+        m->isLeader = id == 1005;
+        p->teamData->teamList[static_cast<size_t>(slot)] = m;
+    }
+    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
+    auto* cam = camera->AddComponent<eng::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
+    RegisterFightChangeTemplate();
+    eng::Templates::Instantiate(GameUIFightChange::TemplateName, camera);
+    driver.Step();
+    GameUIFightChange::ButtonOpen(BattleType::Multiplayer, {}, nullptr, {});
+    driver.Step(10);
+    GameUIFightChange* w = GameUIFightChange::instance();
+    ASSERT_NE(w, nullptr);
+    eng::GameObject* holder = w->avataMyList[1].Get();
+    ASSERT_EQ(holder->ChildCount(), 1) << "the member's model is not on his slot";
+    eng::GameObject* kick = w->peoplePassNameList[1]->FindChild("ButtonOut");
+    ASSERT_TRUE(kick->activeSelf()) << "the leader may kick the member";
+
+    const eng::Vec3 at = GameUIFightChange::camera3d->WorldToScreenPoint(holder->GetChild(0)->transform().position() +
+                                                                         eng::Vec3(0, 40, 0));
+    const eng::Vec2 from{at.x, at.y};
+    const eng::Vec3 cell = cam->WorldToScreenPoint(w->dragBigColliderList[4]->transform().position());
+    const eng::Vec2 to{cell.x, cell.y};
+    ASSERT_EQ(eng::ui::EventSystem::Raycast(from), holder);
+    eng::ui::EventSystem::Press(from);
+    for (int i = 1; i <= 6; ++i) {
+        eng::ui::EventSystem::Move(eng::Vec2::Lerp(from, to, static_cast<float>(i) / 6));
+        driver.Step();
+    }
+    EXPECT_FALSE(kick->activeSelf()) << "the slot's buttons stay over the dragged model";
+    eng::ui::EventSystem::Release(to);
+    driver.Step(2);
+    EXPECT_EQ(w->peoplePassOldSite, 1);
+    EXPECT_EQ(w->peoplePassNewSite, 4);
+    EXPECT_EQ(p->teamData->teamList[1]->id, 600) << "the slots changed before the server answered";
+    EXPECT_EQ(p->teamData->teamList[4], nullptr);
 }
 
 TEST_F(SkillScreensTest, ThePreviewShowsItsListsToolsAndEditor) {
