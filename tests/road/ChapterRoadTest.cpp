@@ -27,21 +27,10 @@ json VipData(int vip, int firstPay) {
 class ChapterRoadTest : public ProgramRoadTest {
 protected:
     // The campaign state at entering the world: in chapter one the second stage won at the first
-    // difficulty, the first never fought; chapter two still locked, its first stage won.
+    // difficulty, the first never fought; chapter two still locked, its first stage (1003) won, so
+    // its field can be built once the chapter opens.
     void EditScenario(json& scenario) override {
-        json fields = json::array();
-        auto chapter = [&](std::vector<int> states, int lock) {
-            fields.push_back(Byte(static_cast<int>(states.size())));
-            for (int s : states)
-                for (int b : {s, 0, 0}) fields.push_back(Byte(b));
-            fields.push_back(Byte(1)); // the elite stage, never fought
-            for (int b : {0, 0, 0}) fields.push_back(Byte(b));
-            for (int b : {0, 0, 0}) fields.push_back(Byte(b)); // no chest claimed
-            fields.push_back(Byte(lock));
-        };
-        fields.push_back(Byte(2));
-        chapter({0, 1}, 1);
-        chapter({2, 0}, 1); // stage 1003 won (its field can be built once the chapter opens)
+        json fields = CampaignFields({{{0, 1}, 1}, {{2, 0}, 1}});
         scenario["game"]["replies"]["12000"] = json::array({json{{"id", 22000}, {"fields", fields}}});
         scenario["game"]["replies"]["17200"] = VipData(2, 0); // the first VIP level with the auto fight
         // The first chest claim is refused, the next granted.

@@ -21,18 +21,7 @@ protected:
     // Both stages of chapter one won and chapter two unlocked, its first stage (1003, the one with
     // field 2) won; field 2 built to level 1 with 30 stored.
     void EditScenario(json& scenario) override {
-        json fields = json::array();
-        auto chapter = [&](std::vector<int> states, int lock) {
-            fields.push_back(Byte(static_cast<int>(states.size())));
-            for (int s : states)
-                for (int b : {s, 0, 0}) fields.push_back(Byte(b));
-            fields.push_back(Byte(1)); // the elite stage, never fought
-            for (int b : {0, 0, 0, 0, 0, 0}) fields.push_back(Byte(b)); // its record, no chest claimed
-            fields.push_back(Byte(lock));
-        };
-        fields.push_back(Byte(2));
-        chapter({1, 1}, 0);
-        chapter({1, 0}, 1);
+        json fields = CampaignFields({{{1, 1}, 0}, {{1, 0}, 1}});
         scenario["game"]["replies"]["12000"] = json::array({json{{"id", 22000}, {"fields", fields}}});
         json& state = scenario["game"]["replies"]["12030"][0];
         ASSERT_EQ(state["id"], 22030);

@@ -229,6 +229,27 @@ inline json RoadScenario() {
 
 // devozaz-sandbox serving scenario and resources from work (its frame log there too); ready gets
 // the addresses it serves.
+// The campaign state reply's fields (22000): for each chapter, its normal stages' states (won at
+// a difficulty, 0 never fought), an elite stage never fought and no chest claimed, then whether
+// the chapter is locked.
+struct ChapterState {
+    std::vector<int> stages;
+    int locked = 0;
+};
+inline json CampaignFields(const std::vector<ChapterState>& chapters) {
+    auto byte = [](int v) { return json{{"byte", v}}; };
+    json fields = json::array({byte(static_cast<int>(chapters.size()))});
+    for (const ChapterState& c : chapters) {
+        fields.push_back(byte(static_cast<int>(c.stages.size())));
+        for (int s : c.stages)
+            for (int b : {s, 0, 0}) fields.push_back(byte(b));
+        fields.push_back(byte(1)); // the elite stage, never fought
+        for (int b : {0, 0, 0, 0, 0, 0}) fields.push_back(byte(b)); // its record, no chest claimed
+        fields.push_back(byte(c.locked));
+    }
+    return fields;
+}
+
 inline std::unique_ptr<Program> StartSandbox(const fs::path& work, const json& scenario, const fs::path& resources,
                                              json& ready) {
     std::ofstream(work / "road.json") << scenario.dump();

@@ -62,6 +62,18 @@ protected:
         testsupport::ResetClient();
     }
     static void Save(const std::string& name) { SaveScreen(eng::sdl::CaptureFrame(), name + ".png"); }
+    // The formation window made under the interface camera, which it measures the drop sites with;
+    // that camera.
+    eng::Camera* FormationUnderTheInterfaceCamera() {
+        eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
+        auto* cam = camera->AddComponent<eng::Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
+        RegisterFightChangeTemplate();
+        eng::Templates::Instantiate(GameUIFightChange::TemplateName, camera);
+        driver.Step();
+        return cam;
+    }
     eng::UiDriver driver;
 };
 
@@ -125,14 +137,7 @@ TEST_F(SkillScreensTest, AHeroIsDraggedToTheSiteWhereTheModelIsLetGo) {
         p->heroList.Set(rid, h);
     }
     p->heroData = p->GetHero(10001);
-    // The window stands under the interface camera, which it measures the drop sites with.
-    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
-    auto* cam = camera->AddComponent<eng::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
-    RegisterFightChangeTemplate();
-    eng::Templates::Instantiate(GameUIFightChange::TemplateName, camera);
-    driver.Step();
+    eng::Camera* cam = FormationUnderTheInterfaceCamera();
     GameUIFightChange::ButtonOpen(BattleType::Normal, {10001, 10003, 0, 0, 0, 0}, nullptr, {});
     driver.Step(10);
     GameUIFightChange* w = GameUIFightChange::instance();
@@ -223,13 +228,7 @@ TEST_F(SkillScreensTest, TheCoopLeaderDragsAMemberAndTheServerIsAsked) {
         m->isLeader = id == 1005;
         p->teamData->teamList[static_cast<size_t>(slot)] = m;
     }
-    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
-    auto* cam = camera->AddComponent<eng::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = eng::ui::EventSystem::manualHeight() * 0.5f;
-    RegisterFightChangeTemplate();
-    eng::Templates::Instantiate(GameUIFightChange::TemplateName, camera);
-    driver.Step();
+    eng::Camera* cam = FormationUnderTheInterfaceCamera();
     GameUIFightChange::ButtonOpen(BattleType::Multiplayer, {}, nullptr, {});
     driver.Step(10);
     GameUIFightChange* w = GameUIFightChange::instance();
