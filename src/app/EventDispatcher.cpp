@@ -73,9 +73,11 @@ std::string FailureReport(const std::exception_ptr& error, bool freeFunction, co
     return report;
 }
 
-// Reports the failure being handled (inside the catch block, out of line so that the call in the
-// walk stays lean) and rethrows it when it is an engine error.
-[[gnu::noinline]] void ReportFailure(int32_t id, bool freeFunction, const std::type_info& type) {
+} // namespace
+
+// Reports the failure being handled (called inside the catch block) and rethrows it when it is an
+// engine error.
+void EventDispatcher::ReportFailure(int32_t id, bool freeFunction, const std::type_info& type) {
     std::exception_ptr error = std::current_exception();
     FailureParts p = Describe(error);
     eng::Analytics::ReportError(std::to_string(id), FailureReport(error, freeFunction, type));
@@ -84,8 +86,6 @@ std::string FailureReport(const std::exception_ptr& error, bool freeFunction, co
     if (IsEngineError(error)) throw;
     DevozazTools::ShowHead(EventDispatcher::FailureTip, false);
 }
-
-} // namespace
 
 std::string HandlerFailureReport(const std::exception_ptr& error, const eng::Handler& eh) {
     return FailureReport(error, eh.IsFreeFunction(), eh.TargetType());
@@ -129,47 +129,29 @@ const EventDispatcher::HandlerList* EventDispatcher::SavedHandlers(int32_t id) c
     return it == savedPool.end() ? nullptr : &it->second;
 }
 
-void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) {
-    HandlerList* list = eventPool.Find(id);
-    if (!list) return;
-    // count is the list's length at the top of every step: only a handler's change moves either,
-    // and both ways below keep them together.
-    size_t count = list->size();
-    size_t i = 0;
-    while (i < count) {
-        if (!(*list)[i].IsLive()) [[unlikely]] {
-            ++changes;
-            list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
-            --count;
-            if (list->empty()) {
-                eventPool.Erase(id);
-                return;
-            }
-            continue;
-        }
-        const eventHandler& eh = (*list)[i];
-        const uint64_t before = changes;
-        // The call may move or free eh (a handler that adds or removes handlers); a failure is
-        // reported with what was read of it before the call.
-        const bool freeFunction = eh.IsFreeFunction();
-        const std::type_info& type = eh.TargetType();
-        try {
-            eh.CallLive(objs);
-        } catch (...) {
-            ReportFailure(id, freeFunction, type);
-        }
-        if (changes == before) [[likely]] {
-            ++i;
-            continue;
-        }
-        // The handler added or removed entries (or the whole id): fetch anew.
-        list = eventPool.Find(id);
-        if (!list) return;
-        if (list->size() != count)
-            count = list->size();
-        else
-            ++i;
-    }
+void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) { DoEventInline(id, objs); }
+
+bool EventDispatcher::DropDead(int32_t id, HandlerList*& list, size_t i, size_t& count) {
+    ++changes;
+    list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+    --count;
+    if (!list->empty())
+        return true;
+    eventPool.Erase(id);
+    return false;
+}
+
+bool EventDispatcher::Refetch(int32_t id, HandlerList*& list, size_t& i, size_t& count) {
+    // The handler added or removed entries (or the whole id): when the list's length changed the
+    // walk looks at the same position again, otherwise it moves on.
+    list = eventPool.Find(id);
+    if (!list)
+        return false;
+    if (list->size() != count)
+        count = list->size();
+    else
+        ++i;
+    return true;
 }
 
 void EventDispatcher::Guarded(int32_t id, const eventHandler& eh, const eng::Objs& objs) {

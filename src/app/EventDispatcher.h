@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     // as a floating tip, and the walk goes on; engine errors (null or destroyed references and
     // other EngineError) are reported and then reach the caller.
     void DoEvent(int32_t id, const eng::Objs& objs = {});
+    // DoEvent inline, for a caller that raises an event for every received message.
+    [[gnu::always_inline]] inline void DoEventInline(int32_t id, const eng::Objs& objs);
     // Drops every live handler, then restores a copy of every saved list.
     void ClearEvent();
 
@@ -58,14 +61,55 @@ protected:
     // Reports the failure being handled (called inside the catch block, out of line so that the
     // call above stays lean) and rethrows it when it is an engine error.
     [[gnu::noinline]] void Failed(int32_t id, const eventHandler& eh);
+    // As Failed, from what a walk read of the handler before calling it (the call may free it).
+    [[gnu::noinline]] static void ReportFailure(int32_t id, bool freeFunction, const std::type_info& type);
 
     HandlerTable eventPool;
     std::unordered_map<int32_t, HandlerList> savedPool;
 
 private:
+    // The walk's rare steps, out of line: the handler at i is dead and dropped, or a handler
+    // changed the table and the list of id is fetched anew. False when id has no list left.
+    [[gnu::noinline]] bool DropDead(int32_t id, HandlerList*& list, size_t i, size_t& count);
+    [[gnu::noinline]] bool Refetch(int32_t id, HandlerList*& list, size_t& i, size_t& count);
+
     // Counts changes to eventPool, so a walk fetches its list again only after a handler changed it.
     uint64_t changes = 0;
 };
+
+void EventDispatcher::DoEventInline(int32_t id, const eng::Objs& objs) {
+    HandlerList* list = eventPool.Find(id);
+    if (!list)
+        return;
+    // count is the list's length at the top of every step: only a handler's change moves either,
+    // and both ways below keep them together.
+    size_t count = list->size();
+    size_t i = 0;
+    while (i < count) {
+        const eventHandler& eh = (*list)[i];
+        if (!eh.IsLive()) [[unlikely]] {
+            if (!DropDead(id, list, i, count))
+                return;
+            continue;
+        }
+        const uint64_t before = changes;
+        // The call may move or free eh (a handler that adds or removes handlers); a failure is
+        // reported with what was read of it before the call.
+        const bool freeFunction = eh.IsFreeFunction();
+        const std::type_info& type = eh.TargetType();
+        try {
+            eh.CallLive(objs);
+        } catch (...) {
+            ReportFailure(id, freeFunction, type);
+        }
+        if (changes == before) [[likely]] {
+            ++i;
+            continue;
+        }
+        if (!Refetch(id, list, i, count))
+            return;
+    }
+}
 
 // The report text of a handler's failure, labelled parts in a fixed order (for the analytics
 // service's error report). Call inside a catch block.

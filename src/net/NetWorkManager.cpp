@@ -192,7 +192,7 @@ void NetWorkManager::WatchStream() {
 
 void NetWorkManager::RunListeners(int16_t id) {
     try {
-        DoEvent(id, NoArguments);
+        DoEventInline(id, NoArguments);
     } catch (const std::exception& e) {
         // An engine error stops this message's handlers; the reply still counts as arrived.
         eng::Log::Error("handlers of message " + std::to_string(id) + " stopped: " + e.what());
