@@ -41,8 +41,6 @@ public:
     // as a floating tip, and the walk goes on; engine errors (null or destroyed references and
     // other EngineError) are reported and then reach the caller.
     void DoEvent(int32_t id, const eng::Objs& objs = {});
-    // DoEvent inline, for a caller that raises an event for every received message.
-    [[gnu::always_inline]] inline void DoEventInline(int32_t id, const eng::Objs& objs);
     // Drops every live handler, then restores a copy of every saved list.
     void ClearEvent();
 
@@ -56,6 +54,8 @@ public:
     static constexpr int32_t FailureTip = -41461;
 
 protected:
+    // DoEvent inline, for a dispatcher that raises an event for every received message.
+    [[gnu::always_inline]] inline void DoEventInline(int32_t id, const eng::Objs& objs);
     // Calls one handler as DoEvent does: failures reported and tipped, engine errors rethrown.
     void Guarded(int32_t id, const eventHandler& eh, const eng::Objs& objs);
     // Reports the failure being handled (called inside the catch block, out of line so that the
