@@ -24,6 +24,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "src/battle_view/GameUIFightChange.h"
 #include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/map/One_Chapter.h"
 #include "src/main/boxes/GameUIMessageBox.h"
@@ -1107,6 +1108,119 @@ TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
     const int code = ClickUntilItEnds(pid, window, at);
     reaper.pid = code < 0 ? pid : -1;
     EXPECT_EQ(code, 0) << "the click did not open the stage popup\n" << ReadFile(dir / "client.err");
+}
+
+// The formation window in the desktop window, as a person plays it: the role's hero stands on site
+// 1 of a stage's line-up; a real drag (the X server presses on his model, moves the pointer in steps
+// over site 4's cell and lets go there) moves him to site 4, which the window's tree shows, and the
+// picture shows his name plate moved from site 1 to site 4 beside the same window before the drag.
+// With DEVOZAZ_SCREENS set to a folder, both pictures are kept there.
+TEST_F(XvfbRoadTest, ARealDragMovesAHeroToAnotherSiteOfTheFormation) {
+    ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
+    // The window's parts in window pixels (top-left origin), laid out as the window lays out its
+    // sites: the middle of site 1's holder (where his model takes touches), the middle of site 4's
+    // drop cell, and the name plates of both sites.
+    Devozaz::RegisterFightChangeTemplate();
+    Ref<GameObject> formation = Templates::Instantiate(Devozaz::GameUIFightChange::TemplateName);
+    formation->transform().SetLocalScale(Vec3::One());
+    formation->GetComponent<Devozaz::GameUIFightChange>()->RefreshPosition();
+    auto windowPoint = [&](const char* path) {
+        const GameObject* part = formation->FindChild(path);
+        EXPECT_NE(part, nullptr) << path;
+        const Vec2 p = part ? ui::EventSystem::ScreenPointOf(*part) : Vec2{};
+        return Vec2{p.x, static_cast<float>(Screen::height()) - p.y};
+    };
+    const Vec2 from = windowPoint("RootAvata/Hero/1/Avata"), to = windowPoint("RootDragBig/4");
+    const Vec2 plateOne = windowPoint("RootNormal/RootName/1"), plateFour = windowPoint("RootNormal/RootName/4");
+    Object::DestroyImmediate(formation.Get());
+    MakeResources();
+    if (HasFatalFailure()) return;
+    // A developer's package: the stage is opened through the script's developer step.
+    {
+        nlohmann::json config;
+        std::ifstream(dir / "package/Config.txt") >> config;
+        config["isTest"] = true;
+        std::ofstream(dir / "package/Config.txt") << config.dump(4);
+    }
+    Serve();
+    if (HasFatalFailure()) return;
+    const std::string openTheStage = "frames 30\nopen-stages\nwait-window UI Root/Camera/PassInfoPanel/List/1003\n"
+                                     "click UI Root/Camera/PassInfoPanel/List/1003\nwait-window FightChangePanel\nframes 30\n";
+    // The window before any drag: the new role's first way into the city, up to the open window.
+    const Image before = ScreenshotRun("opened", "road-first.txt", "wait-closed MainPanel/Picture", openTheStage + "frames 30\n",
+                                       "formation-opened.png");
+    ASSERT_EQ(before.width, 1280);
+
+    // The same role signed in again opens the window and waits for the hero's model (the role's
+    // hero is the first the role creation offers, 10001) on site 4; only the drag puts it there.
+    const std::filesystem::path opened = dir / "opened.tree", dragged = dir / "dragged.tree", shot = dir / "dragged.png";
+    ScriptUpTo("road-stage.txt", "wait-state Main", dir / "drag.txt",
+               openTheStage + "dump-tree " + opened.string() + "\nwait-window FightChangePanel/RootAvata/Hero/4/Avata/hero10001\n"
+                   "frames 30\ndump-tree " + dragged.string() + "\nframes 30\n");
+    const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Main", "--script", (dir / "drag.txt").string(),
+                                   "--screenshot", shot.string()},
+                                  "drag");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << Printed("drag");
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(opened) || ::waitpid(pid, nullptr, WNOHANG) != 0; },
+                          std::chrono::seconds(240)) &&
+                std::filesystem::exists(opened))
+        << "the formation window did not open\n" << Printed("drag");
+    // A person's drag: press on the model, move over the cell in steps, let go. One made before the
+    // window has grown, or one that loses a step under load, lets go elsewhere and the hero stays
+    // on site 1; it is made again a second later.
+    std::string drag = "xdotool mousemove --window " + window + " " + std::to_string(static_cast<int>(from.x)) + " " +
+                       std::to_string(static_cast<int>(from.y)) + " mousedown 1 sleep 0.2";
+    for (int i = 1; i <= 6; ++i) {
+        const Vec2 at = Vec2::Lerp(from, to, static_cast<float>(i) / 6);
+        drag += " mousemove --window " + window + " " + std::to_string(static_cast<int>(at.x)) + " " +
+                std::to_string(static_cast<int>(at.y)) + " sleep 0.1";
+    }
+    drag += " mouseup 1 2>&1";
+    const auto moved = [&] { return std::filesystem::exists(dragged) || ::waitpid(pid, nullptr, WNOHANG) != 0; };
+    for (int attempt = 0; attempt < 20 && !moved(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::string toolOutput;
+        const bool done = Shell(drag, &toolOutput) == 0;
+        if (WaitUntil(moved, std::chrono::seconds(3))) break;
+        EXPECT_TRUE(done) << toolOutput;
+    }
+    ASSERT_TRUE(std::filesystem::exists(dragged)) << "the drag did not move the hero to site 4\n" << Printed("drag");
+    const int exit = WaitFor(pid, std::chrono::seconds(120));
+    reaper.pid = -1;
+    ASSERT_EQ(exit, 0) << Printed("drag");
+
+    // The tree after the drop: the model stands on site 4 and no longer on site 1.
+    const std::string tree = ReadFile(dragged);
+    auto hasModel = [&](int site) {
+        const std::string holder = "UI Root/Camera/FightChangePanel/RootAvata/Hero/" + std::to_string(site) + "/Avata/";
+        std::istringstream lines(tree);
+        for (std::string l; std::getline(lines, l);) {
+            const std::string path = l.substr(0, l.find('\t'));
+            if (path.rfind(holder, 0) == 0 && path.find('/', holder.size()) == std::string::npos) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(hasModel(1)) << tree.substr(0, 3000);
+    EXPECT_TRUE(hasModel(4)) << tree.substr(0, 3000);
+
+    // The picture after the drop beside the one before: his name plate has left site 1 for site 4,
+    // so the band of each plate changed.
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    KeepScreenshot(shot, "formation-dragged.png");
+    const Image after = LoadPng(shot);
+    ASSERT_EQ(after.width, 1280);
+    auto changedAround = [&](Vec2 at) {
+        int changed = 0;
+        for (int y = static_cast<int>(at.y) - 14; y < static_cast<int>(at.y) + 14; ++y)
+            for (int x = static_cast<int>(at.x) - 90; x < static_cast<int>(at.x) + 90; ++x)
+                changed += before.At(x, y) == after.At(x, y) ? 0 : 1;
+        return changed;
+    };
+    EXPECT_GT(changedAround(plateOne), 100) << "site 1 still shows the hero's name";
+    EXPECT_GT(changedAround(plateFour), 100) << "site 4 does not show the hero's name";
 }
 
 // The hero seats window in the desktop window: the seats road up to the window on its finished
