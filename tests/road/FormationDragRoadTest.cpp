@@ -2,6 +2,7 @@
 // standard line-up, whose stored slots hold no hero, so the role's own hero stands on site 1. The
 // script drags his model with the pointer onto site 4, and the fight request carries him there.
 #include "tests/road/ProgramFixture.h"
+#include "tests/support/TreeDump.h"
 
 #include <cstdint>
 #include <string>
@@ -35,15 +36,7 @@ TEST_F(FormationDragRoadTest, AHeroDraggedOntoAnotherSiteFightsFromThere) {
     // The model left site 1 for site 4.
     const std::string dump = ReadFile(tree);
     const std::string sites = "UI Root/Camera/FightChangePanel/RootAvata/Hero/";
-    auto hasModel = [&](int site) {
-        const std::string holder = sites + std::to_string(site) + "/Avata/";
-        std::istringstream lines(dump);
-        for (std::string l; std::getline(lines, l);) {
-            const std::string path = l.substr(0, l.find('\t'));
-            if (path.rfind(holder, 0) == 0 && path.find('/', holder.size()) == std::string::npos) return true;
-        }
-        return false;
-    };
+    auto hasModel = [&](int site) { return testsupport::HasChildIn(dump, sites + std::to_string(site) + "/Avata/"); };
     EXPECT_FALSE(hasModel(1)) << dump.substr(0, 3000);
     EXPECT_TRUE(hasModel(4)) << dump.substr(0, 3000);
 

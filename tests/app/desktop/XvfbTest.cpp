@@ -33,6 +33,7 @@
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/sdk/QvAccountManager.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
+#include "tests/support/TreeDump.h"
 #include "tools/sandbox/RoadRoles.h"
 #include "tools/sandbox/Sandbox.h"
 
@@ -309,6 +310,14 @@ protected:
             if (e.path().extension() == ".xml") std::filesystem::copy_file(e.path(), package / "XML" / e.path().filename());
         for (const auto& e : std::filesystem::directory_iterator(dir / "resources/1900000/Android/Package"))
             if (e.path().extension() == ".bundle") std::filesystem::copy_file(e.path(), package / "Android" / e.path().filename());
+    }
+
+    // The package's configuration turned to a developer's, whose scripts may take developer steps.
+    void DeveloperPackage() {
+        nlohmann::json config;
+        std::ifstream(dir / "package/Config.txt") >> config;
+        config["isTest"] = true;
+        std::ofstream(dir / "package/Config.txt") << config.dump(4);
     }
 
     // The road's scenario, changed first by edit when one is given.
@@ -1011,12 +1020,7 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     MakeResources();
     if (HasFatalFailure()) return;
     // A developer's package: the map is used through the script's developer step.
-    {
-        nlohmann::json config;
-        std::ifstream(dir / "package/Config.txt") >> config;
-        config["isTest"] = true;
-        std::ofstream(dir / "package/Config.txt") << config.dump(4);
-    }
+    DeveloperPackage();
     Serve();
     if (HasFatalFailure()) return;
     auto run = [&](const std::string& name, const char* script, const char* lastLine, const char* tail = "frames 60\n") {
@@ -1136,12 +1140,7 @@ TEST_F(XvfbRoadTest, ARealDragMovesAHeroToAnotherSiteOfTheFormation) {
     MakeResources();
     if (HasFatalFailure()) return;
     // A developer's package: the stage is opened through the script's developer step.
-    {
-        nlohmann::json config;
-        std::ifstream(dir / "package/Config.txt") >> config;
-        config["isTest"] = true;
-        std::ofstream(dir / "package/Config.txt") << config.dump(4);
-    }
+    DeveloperPackage();
     Serve();
     if (HasFatalFailure()) return;
     const std::string openTheStage = "frames 30\nopen-stages\nwait-window UI Root/Camera/PassInfoPanel/List/1003\n"
@@ -1195,13 +1194,7 @@ TEST_F(XvfbRoadTest, ARealDragMovesAHeroToAnotherSiteOfTheFormation) {
     // The tree after the drop: the model stands on site 4 and no longer on site 1.
     const std::string tree = ReadFile(dragged);
     auto hasModel = [&](int site) {
-        const std::string holder = "UI Root/Camera/FightChangePanel/RootAvata/Hero/" + std::to_string(site) + "/Avata/";
-        std::istringstream lines(tree);
-        for (std::string l; std::getline(lines, l);) {
-            const std::string path = l.substr(0, l.find('\t'));
-            if (path.rfind(holder, 0) == 0 && path.find('/', holder.size()) == std::string::npos) return true;
-        }
-        return false;
+        return testsupport::HasChildIn(tree, "UI Root/Camera/FightChangePanel/RootAvata/Hero/" + std::to_string(site) + "/Avata/");
     };
     EXPECT_FALSE(hasModel(1)) << tree.substr(0, 3000);
     EXPECT_TRUE(hasModel(4)) << tree.substr(0, 3000);
