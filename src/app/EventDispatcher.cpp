@@ -131,11 +131,11 @@ const EventDispatcher::HandlerList* EventDispatcher::SavedHandlers(int32_t id) c
 
 void EventDispatcher::DoEvent(int32_t id, const eng::Objs& objs) { DoEventInline(id, objs); }
 
-bool EventDispatcher::DropDead(int32_t id, HandlerList*& list, size_t i, size_t& count) {
+bool EventDispatcher::DropDead(int32_t id, HandlerList& list, size_t i, size_t& count) {
     ++changes;
-    list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     --count;
-    if (!list->empty())
+    if (!list.empty())
         return true;
     eventPool.Erase(id);
     return false;

@@ -70,7 +70,7 @@ protected:
 private:
     // The walk's rare steps, out of line: the handler at i is dead and dropped, or a handler
     // changed the table and the list of id is fetched anew. False when id has no list left.
-    [[gnu::noinline]] bool DropDead(int32_t id, HandlerList*& list, size_t i, size_t& count);
+    [[gnu::noinline]] bool DropDead(int32_t id, HandlerList& list, size_t i, size_t& count);
     [[gnu::noinline]] bool Refetch(int32_t id, HandlerList*& list, size_t& i, size_t& count);
 
     // Counts changes to eventPool, so a walk fetches its list again only after a handler changed it.
@@ -88,7 +88,7 @@ void EventDispatcher::DoEventInline(int32_t id, const eng::Objs& objs) {
     while (i < count) {
         const eventHandler& eh = (*list)[i];
         if (!eh.IsLive()) [[unlikely]] {
-            if (!DropDead(id, list, i, count))
+            if (!DropDead(id, *list, i, count))
                 return;
             continue;
         }
