@@ -1,6 +1,7 @@
 // Receiving one million small frames: cut from a byte stream in socket-sized chunks and read field by
 // field, as frames per second and as a ratio to a bare loop that only reads the same fields. The
-// last stage runs them as the client does: through the received queue and the connection's
+// first stage is the floor of every receiving path: the reads copied into a buffer and decoded bare
+// there. The last stage runs them as the client does: through the received queue and the connection's
 // per-frame dispatch (ten a frame) to a handler of each id that reads its message. Every stage also
 // reports the heap allocations it makes per frame, counted by replacing the global allocator, and
 // the last the share of its time that the engine frames around the dispatch take.
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string_view>
 #include <span>
@@ -79,13 +81,12 @@ int64_t ReadFields(Devozaz::ReceiveParse& r) {
 }
 
 // The same fields read straight from the buffer, as a sound hand-written decoder would: no cutting,
-// no copies, but every frame checked to lie within the stream and every field within its body.
-int64_t BareLoop(const std::vector<uint8_t>& s) {
+// no copies, but every frame checked to lie within the bytes and every field within its body. Reads
+// the whole frames from `at` on, and leaves `at` at the first frame not all there.
+int64_t BareFrames(const uint8_t* data, size_t size, size_t& at) {
     int64_t sum = 0;
-    size_t at = 0;
-    const size_t size = s.size();
     while (size - at >= 8) {
-        const uint8_t* p = s.data() + at;
+        const uint8_t* p = data + at;
         auto length = static_cast<int16_t>((p[0] << 8) | p[1]);
         auto id = static_cast<int16_t>((p[2] << 8) | p[3]);
         if (length < 0 || size - at - 8 < static_cast<size_t>(length))
@@ -102,6 +103,32 @@ int64_t BareLoop(const std::vector<uint8_t>& s) {
             }
         }
         at += 8 + static_cast<size_t>(length);
+    }
+    return sum;
+}
+
+int64_t BareLoop(const std::vector<uint8_t>& s) {
+    size_t at = 0;
+    return BareFrames(s.data(), s.size(), at);
+}
+
+// The least any receiving path pays: the stream arrives in reads of the client's size, each copied
+// into one reused buffer after the part frame the last one left (as a socket read copies into the
+// receive buffer), and the bare decoder reads the whole frames there. Its speed_vs_bare is the
+// ceiling for the stages that follow, which receive their bytes the same way.
+int64_t CopyAndBareRead(const std::vector<uint8_t>& s) {
+    constexpr size_t Read = 32768;
+    static std::vector<uint8_t> buffer(Read + 8 + 32767); // a read after the longest part frame
+    int64_t sum = 0;
+    size_t filled = 0;
+    for (size_t at = 0; at < s.size(); at += Read) {
+        const size_t n = std::min(Read, s.size() - at);
+        std::memcpy(buffer.data() + filled, s.data() + at, n);
+        filled += n;
+        size_t read = 0;
+        sum += BareFrames(buffer.data(), filled, read);
+        std::memmove(buffer.data(), buffer.data() + read, filled - read);
+        filled -= read;
     }
     return sum;
 }
@@ -218,6 +245,7 @@ void Measure(benchmark::State& state, int64_t (*path)(const std::vector<uint8_t>
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / (static_cast<double>(state.iterations()) * Frames);
 }
 
+void BM_CopyAndBareRead(benchmark::State& state) { Measure(state, &CopyAndBareRead); }
 void BM_CutAndRead(benchmark::State& state) { Measure(state, &CutAndRead); }
 void BM_CutQueueAndRead(benchmark::State& state) { Measure(state, &CutQueueAndRead); }
 // The dispatch stage also reports what share of its time the engine frames themselves take (the
@@ -247,6 +275,7 @@ void BM_BareRead(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_CopyAndBareRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutAndRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutQueueAndRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutQueueAndDispatch)->UseManualTime()->Unit(benchmark::kMillisecond);
