@@ -149,17 +149,12 @@ TEST_F(SkillScreensTest, TheSitesHeroesStandAsFiguresUnderTheirPlates) {
     GameUIFightChange* w = GameUIFightChange::instance();
     ASSERT_NE(w, nullptr);
 
-    // A site's figure is what changes when it alone is left out.
-    const eng::Canvas with = eng::sdl::CaptureFrame();
-    const std::vector<eng::Figure*> figures = w->gameObject()->GetComponentsInChildren<eng::Figure>(false);
-    ASSERT_EQ(figures.size(), 6u) << "a figure for each site's model";
-    for (size_t site = 0; site < 6; ++site) {
-        SCOPED_TRACE("site " + std::to_string(site));
-        eng::GameObject* holder = w->avataMyList[site].Get();
-        ASSERT_EQ(holder->ChildCount(), 1);
-        eng::GameObject* model = holder->GetChild(0);
+    // A figure is what changes when it alone is left out: its pixels in a column from the feet of
+    // its model up to about its height, and none under its feet or beside it.
+    auto expectFigureOn = [&](eng::GameObject* model) {
         eng::Figure* figure = model->GetComponent<eng::Figure>();
         ASSERT_NE(figure, nullptr);
+        const eng::Canvas with = eng::sdl::CaptureFrame();
         figure->SetEnabled(false);
         const eng::Canvas without = eng::sdl::CaptureFrame();
         figure->SetEnabled(true);
@@ -171,10 +166,15 @@ TEST_F(SkillScreensTest, TheSitesHeroesStandAsFiguresUnderTheirPlates) {
         };
         const eng::Vec2 s = eng::ui::EventSystem::WorldToScreen(model->transform().position());
         const int x = static_cast<int>(s.x), feet = 720 - static_cast<int>(s.y);
-        // A column from his feet up to about his height, and nothing of him under his feet or beside him.
         EXPECT_GT(changed({x - 10, feet - 180, 20, 170}), 20 * 170 * 3 / 4) << "no figure over the feet";
         EXPECT_EQ(changed({x - 40, feet + 2, 80, 20}), 0) << "the figure reaches under his feet";
         EXPECT_EQ(changed({x + 45, feet - 180, 40, 170}), 0) << "the figure is wider than a person";
+    };
+    ASSERT_EQ(w->gameObject()->GetComponentsInChildren<eng::Figure>(false).size(), 6u) << "a figure for each site's model";
+    for (size_t site = 0; site < 6; ++site) {
+        SCOPED_TRACE("site " + std::to_string(site));
+        ASSERT_EQ(w->avataMyList[site]->ChildCount(), 1);
+        expectFigureOn(w->avataMyList[site]->GetChild(0));
     }
 
     // Every plate names its hero and reads on what lies under it, figures included.
@@ -184,6 +184,24 @@ TEST_F(SkillScreensTest, TheSitesHeroesStandAsFiguresUnderTheirPlates) {
         EXPECT_NE(paint::FindLabel(labels, plates + std::to_string(site) + "/Name"), nullptr) << "no name on site " << site;
     paint::ExpectTextInItsBox(labels);
     paint::ExpectInkContrasts(labels);
+
+    // A dragged model's figure follows the pointer, out of the sites to their right.
+    eng::GameObject* holder = w->avataMyList[1].Get();
+    const eng::Vec3 body = GameUIFightChange::camera3d->WorldToScreenPoint(holder->GetChild(0)->transform().position() +
+                                                                           eng::Vec3(0, 40, 0));
+    const eng::Vec2 from{body.x, body.y};
+    eng::ui::EventSystem::Press(from);
+    for (int i = 1; i <= 6; ++i) {
+        eng::ui::EventSystem::Move(from + eng::Vec2(420.0f * static_cast<float>(i) / 6, 0));
+        driver.Step();
+    }
+    Save("formation-figure-dragged");
+    {
+        SCOPED_TRACE("dragged");
+        expectFigureOn(holder->GetChild(0));
+    }
+    eng::ui::EventSystem::Release(from + eng::Vec2(420, 0));
+    driver.Step(2);
 }
 
 // The player drags a site's model with the mouse, as the desktop backend hands it to the event
