@@ -43,14 +43,6 @@ private:
     float sw_, sh_;
 };
 
-Color BodyColour(const std::string& name) {
-    uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-    const float t = std::fmod(static_cast<float>(h % 1000u) * 0.618034f, 1.0f);
-    // Warm and cool tones that stand off the green ground.
-    return {0.55f + 0.4f * t, 0.45f + 0.3f * (1 - t), 0.35f + 0.55f * std::fabs(0.5f - t) * 2, 1};
-}
-
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 ab{b.x - a.x, b.y - a.y};
     const float len = ab.x * ab.x + ab.y * ab.y;
@@ -62,14 +54,6 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 PixelRect Around(Vec2 a, Vec2 b, float r) {
     return PixelRect::Cover(std::min(a.x, b.x) - r - 1, std::min(a.y, b.y) - r - 1, std::fabs(b.x - a.x) + 2 * r + 2,
                             std::fabs(b.y - a.y) + 2 * r + 2);
-}
-
-// A pill (a disc when both ends meet) with a darker rim.
-void Pill(Canvas& canvas, Vec2 a, Vec2 b, float r, Color fill) {
-    const PixelRect box = Around(a, b, r);
-    const Color rim{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1};
-    canvas.FillRectWhere(box, rim, [=](float x, float y) { return SegmentDistance({x, y}, a, b) <= r; });
-    canvas.FillRectWhere(box, fill, [=](float x, float y) { return SegmentDistance({x, y}, a, b) <= r - 2; });
 }
 
 void Ring(Canvas& canvas, Vec2 c, float r, float width, Color colour) {
@@ -158,6 +142,21 @@ struct Body {
 
 } // namespace
 
+Color SketchBodyColour(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    const float t = std::fmod(static_cast<float>(h % 1000u) * 0.618034f, 1.0f);
+    // Warm and cool tones that stand off the green ground.
+    return {0.55f + 0.4f * t, 0.45f + 0.3f * (1 - t), 0.35f + 0.55f * std::fabs(0.5f - t) * 2, 1};
+}
+
+void SketchPill(Canvas& canvas, Vec2 a, Vec2 b, float r, Color fill) {
+    const PixelRect box = Around(a, b, r);
+    const Color rim{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1};
+    canvas.FillRectWhere(box, rim, [=](float x, float y) { return SegmentDistance({x, y}, a, b) <= r; });
+    canvas.FillRectWhere(box, fill, [=](float x, float y) { return SegmentDistance({x, y}, a, b) <= r - 2; });
+}
+
 std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera) {
     const View view(camera, canvas.width(), canvas.height());
     canvas.ResetClip();
@@ -169,7 +168,7 @@ std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera) {
     for (Collider* collider : Collider::All()) {
         const GameObject& o = *collider->gameObject();
         if (collider->isTrigger || view.Culled(o) || o.GetComponent<NavArea>()) continue;
-        const Color colour = BodyColour(o.name());
+        const Color colour = SketchBodyColour(o.name());
         const NavAgent* agent = o.GetComponent<NavAgent>();
         const bool walker = agent != nullptr;
         if (agent && agent->isActiveAndEnabled() && agent->hasPath()) agents.push_back(agent);
@@ -207,7 +206,7 @@ std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera) {
         const Projected side = view.Project(top + Vec3{0, radius, 0});
         const float r = std::max(3.0f, std::fabs(b.p.y - side.p.y));
         bodies.push_back({(a.depth + b.depth) / 2, [=](Canvas& c) {
-                              Pill(c, a.p, b.p, r, colour);
+                              SketchPill(c, a.p, b.p, r, colour);
                               // The ones that walk (the avatar among them) wear a white ring.
                               if (walker) Ring(c, a.p, r + 4, 3, Color::White());
                           },
@@ -226,7 +225,7 @@ std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera) {
         const float flag = std::max(6.0f, r / 2);
         bodies.push_back({foot.depth, [=](Canvas& c) {
                               Ring(c, foot.p, r, 3, kMarkerColour);
-                              Pill(c, foot.p, top.p, 2.5f, kMarkerColour);
+                              SketchPill(c, foot.p, top.p, 2.5f, kMarkerColour);
                               const Vec2 pennant[4] = {top.p, {top.p.x + flag * 1.6f, top.p.y + flag / 2},
                                                        {top.p.x + flag * 1.6f, top.p.y + flag / 2}, {top.p.x, top.p.y + flag}};
                               c.FillRectWhere(PixelRect::Cover(top.p.x, top.p.y, flag * 1.6f, flag), kMarkerColour,

@@ -24,4 +24,10 @@ struct NamePlate {
 // Draws over what the canvas holds; returns the name plates of the bodies drawn, farthest first.
 std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera);
 
+// The sketch's look of a body, for the painters that draw one elsewhere in the same style: a
+// colour of its own per name, and a pill around the segment a to b (a disc when they meet) of
+// that radius in canvas pixels, with a darker rim.
+Color SketchBodyColour(const std::string& name);
+void SketchPill(Canvas& canvas, Vec2 a, Vec2 b, float radius, Color fill);
+
 } // namespace eng

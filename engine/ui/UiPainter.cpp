@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Figure.h"
 #include "engine/render/SceneSketch.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -24,7 +25,9 @@
 namespace eng {
 
 struct UiPainter::Placement {
+    // One of the two: a widget, or a figure standing in the window.
     const ui::Widget* widget;
+    const Figure* figure;
     Vec3 position;
     Vec3 scale;
     int panelDepth;
@@ -68,6 +71,9 @@ FontStyle StyleOf(const ui::TextRun& run) {
     if (run.italic) return FontStyle::Italic;
     return FontStyle::Regular;
 }
+
+// A figure's half width against its height: a person's build.
+constexpr float kFigureHalfWidth = 0.17f;
 
 // Below this difference of luminance, text is hard to read on what lies under it.
 constexpr float kReadableContrast = 0.3f;
@@ -180,28 +186,37 @@ void UiPainter::PaintWidgets(Canvas& canvas) {
         std::vector<Placement>& items;
         size_t& order;
         int w, h;
-        void Visit(GameObject* o, const ui::Panel* panel, PixelRect clip, Vec3 parentPos, Vec3 parentScale) {
+        // standDepth: the depth of the nearest widget above, in the same panel, that a figure
+        // stands on (a model's holder); the figure is drawn in its place among the panel's widgets.
+        void Visit(GameObject* o, const ui::Panel* panel, PixelRect clip, Vec3 parentPos, Vec3 parentScale, int standDepth) {
             if (!o->activeInHierarchy()) return;
             const Transform& t = o->transform();
             Vec3 pos = parentPos + Vec3::Scale(t.localPosition(), parentScale);
             Vec3 scale = Vec3::Scale(parentScale, t.localScale());
             if (const ui::Panel* own = o->GetComponent<ui::Panel>()) {
                 panel = own;
+                standDepth = 0;
                 if (own->clipping() == ui::Clipping::SoftClip)
                     clip = clip.Intersect(CoverRect(WorldToCanvasRect(own->worldClipRect(), w, h)));
             }
+            // Outside every window a body belongs to the 3D world, which its collider shows.
+            if (const Figure* figure = o->GetComponent<Figure>(); figure && panel && figure->enabled()) {
+                ++order;
+                if (!clip.empty()) items.push_back({nullptr, figure, pos, scale, panel->depth(), standDepth, order, clip, w, h});
+            }
             for (const ui::Widget* widget : o->GetComponents<ui::Widget>()) {
                 ++order;
+                standDepth = widget->depth();
                 if (widget->isVisible() && !clip.empty())
-                    items.push_back({widget, pos, scale, panel ? panel->depth() : 0, widget->depth(), order, clip, w, h});
+                    items.push_back({widget, nullptr, pos, scale, panel ? panel->depth() : 0, widget->depth(), order, clip, w, h});
             }
-            for (int i = 0; i < o->ChildCount(); ++i) Visit(o->GetChild(i), panel, clip, pos, scale);
+            for (int i = 0; i < o->ChildCount(); ++i) Visit(o->GetChild(i), panel, clip, pos, scale, standDepth);
         }
     } walker{items, order, w, h};
     // Buttons under the pointer show their hover look.
     hovered_ = ui::EventSystem::Raycast(Input::mousePosition());
     for (GameObject* root : World::Current().RootObjects())
-        walker.Visit(root, nullptr, {0, 0, w, h}, Vec3{}, Vec3::One());
+        walker.Visit(root, nullptr, {0, 0, w, h}, Vec3{}, Vec3::One(), 0);
     std::stable_sort(items.begin(), items.end(), [](const Placement& a, const Placement& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
         if (a.depth != b.depth) return a.depth < b.depth;
@@ -214,10 +229,24 @@ void UiPainter::PaintWidgets(Canvas& canvas) {
 
 void UiPainter::PaintWidget(Canvas& canvas, const Placement& p) {
     canvas.SetClip(p.clip);
-    if (const auto* label = dynamic_cast<const ui::Label*>(p.widget)) PaintLabel(canvas, *label, p);
+    if (p.figure) PaintFigure(canvas, *p.figure, p);
+    else if (const auto* label = dynamic_cast<const ui::Label*>(p.widget)) PaintLabel(canvas, *label, p);
     else if (const auto* sprite = dynamic_cast<const ui::Sprite*>(p.widget)) PaintSprite(canvas, *sprite, p);
     else if (const auto* texture = dynamic_cast<const ui::Texture*>(p.widget)) PaintTexture(canvas, *texture, p);
     // A plain widget is an invisible area (a touch target or a container).
+}
+
+void UiPainter::PaintFigure(Canvas& canvas, const Figure& figure, const Placement& p) {
+    // An upright pill from the feet to the head, as wide as a person of that height, in the
+    // scene sketch's colours.
+    const float height = figure.height * std::fabs(p.scale.y), halfWidth = figure.height * kFigureHalfWidth * std::fabs(p.scale.x);
+    const Vec2 feet = ToCanvas(p.position, p.canvasWidth, p.canvasHeight);
+    const Vec2 head = ToCanvas(p.position + Vec3{0, height, 0}, p.canvasWidth, p.canvasHeight);
+    const float r = std::fabs(ToCanvas(p.position + Vec3{halfWidth, 0, 0}, p.canvasWidth, p.canvasHeight).x - feet.x);
+    const float tall = feet.y - head.y;
+    if (tall < 1 || r < 1 || !(tall < 1.0e5f)) return;
+    const float radius = std::min(r, tall / 2);
+    SketchPill(canvas, {feet.x, feet.y - radius}, {head.x, head.y + radius}, radius, SketchBodyColour(figure.gameObject()->name()));
 }
 
 void UiPainter::DrawGlyphInCell(Canvas& canvas, uint32_t cp, Rect cell, FontStyle style, Color top, Color bottom) {

@@ -2,7 +2,9 @@
 // UiPainter: draws what the player sees into a Canvas the size of the screen: the widgets of the
 // world in the order the hit test ranks them (panel depth, widget depth, tree order; lowest
 // first, so the topmost lands last), cut to their panels' clip regions and faded by the panels'
-// alpha, then the overlay pass (screen fade, developer displays) above everything.
+// alpha, then the overlay pass (screen fade, developer displays) above everything. A figure that
+// stands in a window (a model under a panel) is drawn among its panel's widgets, in the place of
+// the widget it stands on, as a plain upright body in the scene sketch's style.
 //
 // Labels are drawn on the label's own layout (the fixed character cells the hit test and the
 // link lookup use), so text stands exactly where the widget tree says; text that would vanish on
@@ -25,6 +27,7 @@ namespace eng {
 class Texture2D;
 class GameObject;
 class Camera;
+class Figure;
 namespace ui {
 class Widget;
 class Label;
@@ -62,6 +65,7 @@ public:
 private:
     struct Placement;
     void PaintWidget(Canvas& canvas, const Placement& p);
+    void PaintFigure(Canvas& canvas, const Figure& figure, const Placement& p);
     void PaintLabel(Canvas& canvas, const ui::Label& label, const Placement& p);
     void PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Placement& p);
     void PaintSpriteName(Canvas& canvas, const ui::Sprite& sprite, PixelRect box, Color under);

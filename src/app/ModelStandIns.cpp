@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Figure.h"
 #include "engine/res/Templates.h"
 
 namespace Devozaz {
@@ -14,6 +15,8 @@ constexpr float HeadHeight = 2.0f;
 
 void BuildStandIn(eng::GameObject& root) {
     root.AddComponent<eng::Animator>();
+    // A window that holds the model shows it as a figure up to where its head is.
+    root.AddComponent<eng::Figure>()->height = HeadHeight;
     eng::GameObject::Create("life", root.Self())->transform().SetLocalPosition({0, HeadHeight, 0});
 }
 

@@ -12,9 +12,12 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
+#include "engine/render/Figure.h"
 #include "engine/res/Templates.h"
+#include "engine/ui/EventSystem.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameControl.h"
+#include "src/app/ModelStandIns.h"
 #include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/GameUIPassInfo.h"
 #include "src/campaign/GameUIQuickFight.h"
@@ -23,7 +26,9 @@
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/net/NetData.h"
+#include "src/update/DownloadManager.h"
 #include "tests/app/desktop/ScreenFixture.h"
+#include "tests/support/InstantBundles.h"
 #include "tests/support/ResetClient.h"
 #include "tests/support/SampleTables.h"
 
@@ -71,7 +76,7 @@ std::vector<CampaignCase> Cases() {
 class CampaignScreensTest : public ::testing::TestWithParam<CampaignCase> {
 protected:
     void SetUp() override {
-        testsupport::ResetClient();
+        ::testsupport::ResetClient();
         eng::Device::SetResolution(1280, 720, true);
         LoadSampleTables();
         if (HasFatalFailure()) return;
@@ -100,7 +105,7 @@ protected:
     void TearDown() override {
         GameUIPassInfo::data.reset();
         eng::World::Reset();
-        testsupport::ResetClient();
+        ::testsupport::ResetClient();
     }
     eng::UiDriver driver;
 };
@@ -119,6 +124,46 @@ TEST_P(CampaignScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignScreensTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<CampaignCase>& i) { return std::string(i.param.name); });
+
+// A stage that shows its boss in the popup: the model stands on its place at the popup's left as
+// a figure rising from its feet, and the popup's texts still read.
+TEST_F(CampaignScreensTest, TheStagePopupShowsItsModel) {
+    testsupport::InstantBundles bundles;
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->Init();
+    RegisterModelStandIns();
+    bundles.PutModel("hero10001");
+    NetData::playerData->GetPassData(1001)->passInfo = "hero10001,1";
+    driver.Step();
+    GameUIChoosePass::ButtonOpen(1);
+    GameUIPassInfo::ButtonOpen(NetData::playerData->GetPassData(1001), -1);
+    driver.Step(45);
+    SaveScreen(eng::sdl::CaptureFrame(), "campaign-StagePopupModel.png");
+    eng::GameObject* window = eng::GameObject::Find("PassInfoPanel").Get();
+    ASSERT_NE(window, nullptr);
+    eng::GameObject* place = window->FindChild("Root/Avata");
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->ChildCount(), 1) << "the stage's model is not in the popup";
+    eng::Figure* figure = place->GetChild(0)->GetComponent<eng::Figure>();
+    ASSERT_NE(figure, nullptr);
+
+    const eng::Canvas with = eng::sdl::CaptureFrame();
+    figure->SetEnabled(false);
+    const eng::Canvas without = eng::sdl::CaptureFrame();
+    figure->SetEnabled(true);
+    auto changed = [&](eng::PixelRect r) {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) n += with.At(x, y) == without.At(x, y) ? 0 : 1;
+        return n;
+    };
+    const eng::Vec2 s = eng::ui::EventSystem::WorldToScreen(place->transform().position());
+    const int x = static_cast<int>(s.x), feet = 720 - static_cast<int>(s.y);
+    EXPECT_GT(changed({x - 20, feet - 200, 40, 190}), 40 * 190 * 3 / 4) << "no figure over the model's feet";
+    EXPECT_EQ(changed({x - 60, feet + 2, 120, 40}), 0) << "the figure reaches under its feet";
+    ExpectScreenReads(window, "", {"PassInfoPanel/Root/Title", "PassInfoPanel/Root/TiLi/Label"});
+}
 
 } // namespace
 } // namespace Devozaz::test

@@ -16,9 +16,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Figure.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/EventSystem.h"
 #include "src/app/GameControl.h"
+#include "src/app/ModelStandIns.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/battle_view/formation/One_FightChange.h"
 #include "src/battle_view/skillview/SkillView.h"
@@ -124,6 +126,82 @@ TEST_F(SkillScreensTest, TheFormationCardsShowThePlayersHeroes) {
     paint::ExpectInkContrasts(labels);
     paint::ExpectNoSpriteNames(window);
     ExpectUnnamedSpritesShowNothing(window); // the empty line-up slots
+}
+
+// Each site's hero stands on it in the picture as a figure rising from his feet, under his name
+// plate, which still reads over the figures of the row below.
+TEST_F(SkillScreensTest, TheSitesHeroesStandAsFiguresUnderTheirPlates) {
+    RegisterModelStandIns();
+    std::shared_ptr<PlayerData> p = Wanderer(30);
+    const std::vector<int32_t> line = {10001, 10002, 10003, 10004, 10101, 10103};
+    for (size_t i = 0; i < line.size(); ++i) {
+        auto h = std::make_shared<HeroData>(line[i], 12, 3, 0, 0);
+        h->have = true;
+        // The sample bundles stand in for a few models only: every hero wears one of them.
+        h->prefab = std::string(StandInModels[i % std::size(StandInModels)]);
+        p->heroList.Set(line[i], h);
+    }
+    p->heroData = p->GetHero(10001);
+    FormationUnderTheInterfaceCamera();
+    GameUIFightChange::ButtonOpen(BattleType::Normal, line, nullptr, {});
+    driver.Step(45);
+    Save("formation-figures");
+    GameUIFightChange* w = GameUIFightChange::instance();
+    ASSERT_NE(w, nullptr);
+
+    // A figure is what changes when it alone is left out: its pixels in a column from the feet of
+    // its model up to about its height, and none under its feet or beside it.
+    auto expectFigureOn = [&](eng::GameObject* model) {
+        eng::Figure* figure = model->GetComponent<eng::Figure>();
+        ASSERT_NE(figure, nullptr);
+        const eng::Canvas with = eng::sdl::CaptureFrame();
+        figure->SetEnabled(false);
+        const eng::Canvas without = eng::sdl::CaptureFrame();
+        figure->SetEnabled(true);
+        auto changed = [&](eng::PixelRect r) {
+            int n = 0;
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x) n += with.At(x, y) == without.At(x, y) ? 0 : 1;
+            return n;
+        };
+        const eng::Vec2 s = eng::ui::EventSystem::WorldToScreen(model->transform().position());
+        const int x = static_cast<int>(s.x), feet = 720 - static_cast<int>(s.y);
+        EXPECT_GT(changed({x - 10, feet - 180, 20, 170}), 20 * 170 * 3 / 4) << "no figure over the feet";
+        EXPECT_EQ(changed({x - 40, feet + 2, 80, 20}), 0) << "the figure reaches under his feet";
+        EXPECT_EQ(changed({x + 45, feet - 180, 40, 170}), 0) << "the figure is wider than a person";
+    };
+    ASSERT_EQ(w->gameObject()->GetComponentsInChildren<eng::Figure>(false).size(), 6u) << "a figure for each site's model";
+    for (size_t site = 0; site < 6; ++site) {
+        SCOPED_TRACE("site " + std::to_string(site));
+        ASSERT_EQ(w->avataMyList[site]->ChildCount(), 1);
+        expectFigureOn(w->avataMyList[site]->GetChild(0));
+    }
+
+    // Every plate names its hero and reads on what lies under it, figures included.
+    const std::vector<paint::LabelInk> labels = paint::PaintedLabels(w->gameObject());
+    const std::string plates = "UI Root/Camera/" + std::string(GameUIFightChange::TemplateName) + "/RootNormal/RootName/";
+    for (size_t site = 0; site < 6; ++site)
+        EXPECT_NE(paint::FindLabel(labels, plates + std::to_string(site) + "/Name"), nullptr) << "no name on site " << site;
+    paint::ExpectTextInItsBox(labels);
+    paint::ExpectInkContrasts(labels);
+
+    // A dragged model's figure follows the pointer, out of the sites to their right.
+    eng::GameObject* holder = w->avataMyList[1].Get();
+    const eng::Vec3 body = GameUIFightChange::camera3d->WorldToScreenPoint(holder->GetChild(0)->transform().position() +
+                                                                           eng::Vec3(0, 40, 0));
+    const eng::Vec2 from{body.x, body.y};
+    eng::ui::EventSystem::Press(from);
+    for (int i = 1; i <= 6; ++i) {
+        eng::ui::EventSystem::Move(from + eng::Vec2(420.0f * static_cast<float>(i) / 6, 0));
+        driver.Step();
+    }
+    Save("formation-figure-dragged");
+    {
+        SCOPED_TRACE("dragged");
+        expectFigureOn(holder->GetChild(0));
+    }
+    eng::ui::EventSystem::Release(from + eng::Vec2(420, 0));
+    driver.Step(2);
 }
 
 // The player drags a site's model with the mouse, as the desktop backend hands it to the event

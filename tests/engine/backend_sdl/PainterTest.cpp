@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Figure.h"
 #include "engine/render/Marker.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Texture2D.h"
@@ -535,6 +536,77 @@ TEST_F(PaintTest, AMarkedPlaceWithoutABodyIsSketchedWithItsName) {
     site->SetActive(false);
     driver.Step();
     EXPECT_EQ(CountWhere(CaptureFrame(), {0, 0, 1280, 720}, skyBlue), 0);
+}
+
+// A body standing in a window (a model under a panel) is an upright figure from its feet up to
+// its height at its world scale, drawn in its window's order and clip; not while it or a parent is
+// inactive, and not outside every window (the 3D world shows a body by its collider).
+TEST_F(PaintTest, AFigureStandsInItsWindowInTheWindowsOrderAndClip) {
+    Node window = Root("Window");
+    // A floor laid before the stand, which the figure stands over, and a plate after it, over it.
+    GameObject* floor = ColourBox(window.Child("Floor").Pos(0, -100), 400, 40, Color::Red()).go();
+    Node stand = window.Child("Stand").Pos(0, -100).Scale(50);
+    GameObject* body = stand.Child("Hero").go();
+    Figure* figure = body->AddComponent<Figure>();
+    figure->height = 4;
+    GameObject* plate = ColourBox(window.Child("Plate").Pos(0, -80), 60, 16, Color::Green()).go();
+    driver.Step();
+    // Feet at y 460 of the picture, the head 200 pixels over them, 68 pixels wide.
+    const PixelRect where{640 - 34, 260, 68, 200};
+    // Its part above the floor and the plate.
+    auto inFigure = [&](const Canvas& c) { return Ink(c, {where.x, where.y, where.width, 170}); };
+    auto brightness = [](Rgba p) { return p.r + p.g + p.b; };
+
+    Canvas frame = CaptureFrame();
+    EXPECT_GT(inFigure(frame), where.width * 170 * 3 / 4);
+    EXPECT_EQ(InkOutside(frame, {Grow(where, 1), BoxOf(floor), BoxOf(plate)}), 0) << "the figure stands out of its height";
+    EXPECT_FALSE(Reddish(frame.At(640, 455))) << "the figure stands under the floor laid before it";
+    EXPECT_TRUE(Greenish(Centre(frame, BoxOf(plate)))) << "the plate made after the figure is under it";
+    EXPECT_LT(brightness(frame.At(where.x + 1, 360)), brightness(frame.At(640, 360))) << "no darker rim";
+
+    // Moved and shrunk with its stand (a dragged model), it follows.
+    stand.Pos(200, -100).Scale(25);
+    driver.Step();
+    frame = CaptureFrame();
+    EXPECT_EQ(inFigure(frame), 0);
+    EXPECT_GT(Ink(frame, {840 - 17, 360, 34, 100}), 34 * 100 / 2);
+    EXPECT_EQ(Ink(frame, {840 - 17, 250, 34, 105}), 0) << "a figure half as tall stands as tall";
+    stand.Pos(0, -100).Scale(50);
+
+    // Whatever hides it leaves the floor and the plate as they were without it.
+    struct Hide {
+        const char* what;
+        std::function<void(bool)> set;
+    };
+    const Hide hides[] = {
+        {"the body inactive", [&](bool on) { body->SetActive(!on); }},
+        {"its stand inactive", [&](bool on) { stand.go()->SetActive(!on); }},
+        {"the figure disabled", [&](bool on) { figure->SetEnabled(!on); }},
+        {"out of any window", [&](bool on) { stand.go()->SetParent(on ? Ref<GameObject>() : window.ref(), false); }},
+    };
+    for (const Hide& h : hides) {
+        h.set(true);
+        driver.Step();
+        frame = CaptureFrame();
+        EXPECT_EQ(InkOutside(frame, {BoxOf(floor), BoxOf(plate)}), 0) << h.what;
+        EXPECT_TRUE(Reddish(frame.At(640, 455))) << h.what;
+        h.set(false);
+    }
+    driver.Step();
+    EXPECT_GT(inFigure(CaptureFrame()), 0) << "shown again";
+
+    // The window's clip cuts it; a window painted after it hides it.
+    window.Clip({0, 0}, {1280, 160});
+    driver.Step();
+    frame = CaptureFrame();
+    EXPECT_EQ(InkOutside(frame, {{0, 280, 1280, 160}}), 0) << "the figure shows out of its window's clip";
+    EXPECT_GT(Ink(frame, {where.x, 280, where.width, 160}), where.width * 160 * 3 / 4);
+    ColourBox(Root("Popup", 5).Child("Cover"), 100, 100, Color::Blue());
+    driver.Step();
+    frame = CaptureFrame();
+    EXPECT_GT(frame.At(640, 360).b, 150) << "the figure shows through a later window";
+    EXPECT_EQ(frame.At(640, 360).r, 0);
+    EXPECT_GT(Ink(frame, {where.x, 415, where.width, 20}), 0) << "the part the later window leaves shows";
 }
 
 TEST_F(PaintTest, ScreenshotsAreTheFrameAtTheRenderSize) {
