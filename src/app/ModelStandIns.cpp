@@ -12,11 +12,14 @@ namespace {
 
 // Where the name plate hangs: about a character's height over its feet.
 constexpr float HeadHeight = 2.0f;
+// How tall a window shows the model: the windows scale their models to frame a body about one unit
+// tall (the stage popup by 240 into a frame of about 240 interface pixels, the formation into cells
+// of one row's height), below the plate's anchor.
+constexpr float FigureHeight = 1.0f;
 
 void BuildStandIn(eng::GameObject& root) {
     root.AddComponent<eng::Animator>();
-    // A window that holds the model shows it as a figure up to where its head is.
-    root.AddComponent<eng::Figure>()->height = HeadHeight;
+    root.AddComponent<eng::Figure>()->height = FigureHeight;
     eng::GameObject::Create("life", root.Self())->transform().SetLocalPosition({0, HeadHeight, 0});
 }
 

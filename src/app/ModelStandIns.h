@@ -3,7 +3,7 @@
 // no 3D models, but the road still makes them: the role scene shows the hero a role is made of, and
 // the city hangs the avatar's name plate from its model. A model's stand-in is what those callers
 // read of a model: an animator with the base layer, and the "life" anchor over its head; and a
-// figure as tall, so that a window standing the model in it shows a body there. An
+// figure, so that a window standing the model in it shows a body there. An
 // effect's stand-in is a bare object: the battle places, times and pools it like any effect, and
 // nothing reads inside.
 #include <string_view>

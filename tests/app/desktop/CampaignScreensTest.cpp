@@ -162,6 +162,7 @@ TEST_F(CampaignScreensTest, TheStagePopupShowsItsModel) {
     const int x = static_cast<int>(s.x), feet = 720 - static_cast<int>(s.y);
     EXPECT_GT(changed({x - 20, feet - 200, 40, 190}), 40 * 190 * 3 / 4) << "no figure over the model's feet";
     EXPECT_EQ(changed({x - 60, feet + 2, 120, 40}), 0) << "the figure reaches under its feet";
+    EXPECT_EQ(changed({x - 60, feet - 300, 120, 40}), 0) << "the figure rises out of the popup";
     ExpectScreenReads(window, "", {"PassInfoPanel/Root/Title", "PassInfoPanel/Root/TiLi/Label"});
 }
 

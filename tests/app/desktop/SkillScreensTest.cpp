@@ -164,11 +164,16 @@ TEST_F(SkillScreensTest, TheSitesHeroesStandAsFiguresUnderTheirPlates) {
                 for (int x = r.x; x < r.x + r.width; ++x) n += with.At(x, y) == without.At(x, y) ? 0 : 1;
             return n;
         };
-        const eng::Vec2 s = eng::ui::EventSystem::WorldToScreen(model->transform().position());
-        const int x = static_cast<int>(s.x), feet = 720 - static_cast<int>(s.y);
-        EXPECT_GT(changed({x - 10, feet - 180, 20, 170}), 20 * 170 * 3 / 4) << "no figure over the feet";
+        const eng::Vec3 at = model->transform().position();
+        const eng::Vec2 s = eng::ui::EventSystem::WorldToScreen(at);
+        const eng::Vec2 top = eng::ui::EventSystem::WorldToScreen(at + eng::Vec3(0, figure->height * model->transform().lossyScale().y, 0));
+        const int x = static_cast<int>(s.x), feet = 720 - static_cast<int>(s.y), tall = static_cast<int>(top.y - s.y);
+        ASSERT_GT(tall, 60) << "a figure a person can see";
+        ASSERT_LT(tall, 170) << "a figure taller than a row of sites";
+        const int column = tall - 10;
+        EXPECT_GT(changed({x - 10, feet - tall + 5, 20, column}), 20 * column * 3 / 4) << "no figure over the feet";
         EXPECT_EQ(changed({x - 40, feet + 2, 80, 20}), 0) << "the figure reaches under his feet";
-        EXPECT_EQ(changed({x + 45, feet - 180, 40, 170}), 0) << "the figure is wider than a person";
+        EXPECT_EQ(changed({x + tall / 3, feet - tall, 40, tall}), 0) << "the figure is wider than a person";
     };
     ASSERT_EQ(w->gameObject()->GetComponentsInChildren<eng::Figure>(false).size(), 6u) << "a figure for each site's model";
     for (size_t site = 0; site < 6; ++site) {
