@@ -461,7 +461,8 @@ void GameUIFindBox::BuildBossView(eng::GameObject& root, GameUIFindBox& w) {
     w.infoNum_label = label(fight, "InfoNum", 200, 200, "");
     w.findPlayerName = label(fight, "FindPlayerName", -200, 150, "");
     w.myFind = label(fight, "MyFind", -200, 150, "Mine");
-    w.bossAvatar = fight.Child("BossAvatar").Pos(-200, -60).ref();
+    // The boss stands on its life bar, below its name and the finder's.
+    w.bossAvatar = fight.Child("BossAvatar").Pos(-200, -172).ref();
     fight.Child("LifeBack").Pos(-200, -190).Sprite("bar_back").Size(320, 28);
     Node life = fight.Child("BossLifeFill");
     life.Pos(-200, -190).Sprite("bar_red").Size(310, 22);
