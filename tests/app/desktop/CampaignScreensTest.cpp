@@ -148,16 +148,7 @@ TEST_F(CampaignScreensTest, TheStagePopupShowsItsModel) {
     eng::Figure* figure = place->GetChild(0)->GetComponent<eng::Figure>();
     ASSERT_NE(figure, nullptr);
 
-    const eng::Canvas with = eng::sdl::CaptureFrame();
-    figure->SetEnabled(false);
-    const eng::Canvas without = eng::sdl::CaptureFrame();
-    figure->SetEnabled(true);
-    auto changed = [&](eng::PixelRect r) {
-        int n = 0;
-        for (int y = r.y; y < r.y + r.height; ++y)
-            for (int x = r.x; x < r.x + r.width; ++x) n += with.At(x, y) == without.At(x, y) ? 0 : 1;
-        return n;
-    };
+    const auto changed = PaintedBy(*figure);
     const eng::Vec2 s = eng::ui::EventSystem::WorldToScreen(place->transform().position());
     const int x = static_cast<int>(s.x), feet = 720 - static_cast<int>(s.y);
     EXPECT_GT(changed({x - 20, feet - 200, 40, 190}), 40 * 190 * 3 / 4) << "no figure over the model's feet";

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Sprite.h"
@@ -89,6 +90,21 @@ inline void ExpectUnnamedSpritesShowNothing(eng::GameObject* window) {
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x) changed += frame.At(x, y) == without.At(x, y) ? 0 : 1;
     EXPECT_EQ(changed, 0) << off.size() << " unnamed sprites paint " << changed << " pixels";
+}
+
+// What a component paints, as a player would find it: the frame with it beside the frame with it
+// disabled; answers how many pixels of a rectangle differ.
+inline std::function<int(eng::PixelRect)> PaintedBy(eng::Component& c) {
+    const eng::Canvas with = eng::sdl::CaptureFrame();
+    c.SetEnabled(false);
+    const eng::Canvas without = eng::sdl::CaptureFrame();
+    c.SetEnabled(true);
+    return [with, without](eng::PixelRect r) {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) n += with.At(x, y) == without.At(x, y) ? 0 : 1;
+        return n;
+    };
 }
 
 // The painted window reads: the labels (paths below root) show text, every text in its box and

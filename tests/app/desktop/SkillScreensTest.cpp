@@ -154,16 +154,7 @@ TEST_F(SkillScreensTest, TheSitesHeroesStandAsFiguresUnderTheirPlates) {
     auto expectFigureOn = [&](eng::GameObject* model) {
         eng::Figure* figure = model->GetComponent<eng::Figure>();
         ASSERT_NE(figure, nullptr);
-        const eng::Canvas with = eng::sdl::CaptureFrame();
-        figure->SetEnabled(false);
-        const eng::Canvas without = eng::sdl::CaptureFrame();
-        figure->SetEnabled(true);
-        auto changed = [&](eng::PixelRect r) {
-            int n = 0;
-            for (int y = r.y; y < r.y + r.height; ++y)
-                for (int x = r.x; x < r.x + r.width; ++x) n += with.At(x, y) == without.At(x, y) ? 0 : 1;
-            return n;
-        };
+        const auto changed = PaintedBy(*figure);
         const eng::Vec3 at = model->transform().position();
         const eng::Vec2 s = eng::ui::EventSystem::WorldToScreen(at);
         const eng::Vec2 top = eng::ui::EventSystem::WorldToScreen(at + eng::Vec3(0, figure->height * model->transform().lossyScale().y, 0));
