@@ -1117,7 +1117,8 @@ TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
 // The formation window in the desktop window, as a person plays it: the role's hero stands on site
 // 1 of a stage's line-up; a real drag (the X server presses on his model, moves the pointer in steps
 // over site 4's cell and lets go there) moves him to site 4, which the window's tree shows, and the
-// picture shows his name plate moved from site 1 to site 4 beside the same window before the drag.
+// picture shows his name plate and his figure moved from site 1 to site 4 beside the same window
+// before the drag.
 // With DEVOZAZ_SCREENS set to a folder, both pictures are kept there.
 TEST_F(XvfbRoadTest, ARealDragMovesAHeroToAnotherSiteOfTheFormation) {
     ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
@@ -1136,6 +1137,7 @@ TEST_F(XvfbRoadTest, ARealDragMovesAHeroToAnotherSiteOfTheFormation) {
     };
     const Vec2 from = windowPoint("RootAvata/Hero/1/Avata"), to = windowPoint("RootDragBig/4");
     const Vec2 plateOne = windowPoint("RootNormal/RootName/1"), plateFour = windowPoint("RootNormal/RootName/4");
+    const Vec2 siteFour = windowPoint("RootAvata/Hero/4/Avata");
     Object::DestroyImmediate(formation.Get());
     MakeResources();
     if (HasFatalFailure()) return;
@@ -1214,6 +1216,17 @@ TEST_F(XvfbRoadTest, ARealDragMovesAHeroToAnotherSiteOfTheFormation) {
     };
     EXPECT_GT(changedAround(plateOne), 100) << "site 1 still shows the hero's name";
     EXPECT_GT(changedAround(plateFour), 100) << "site 4 does not show the hero's name";
+    // And his figure with it: the body standing over site 1's holder has gone there and stands
+    // over site 4's.
+    auto changedOver = [&](Vec2 at) {
+        int changed = 0;
+        for (int y = static_cast<int>(at.y) - 20; y < static_cast<int>(at.y) + 20; ++y)
+            for (int x = static_cast<int>(at.x) - 5; x < static_cast<int>(at.x) + 5; ++x)
+                changed += before.At(x, y) == after.At(x, y) ? 0 : 1;
+        return changed;
+    };
+    EXPECT_GT(changedOver(from), 300) << "his figure still stands on site 1";
+    EXPECT_GT(changedOver(siteFour), 300) << "no figure stands on site 4";
 }
 
 // The hero seats window in the desktop window: the seats road up to the window on its finished
