@@ -1118,8 +1118,7 @@ TEST_F(XvfbRoadTest, ARealClickOnAStageCellOpensItsPopup) {
 // 1 of a stage's line-up; a real drag (the X server presses on his model, moves the pointer in steps
 // over site 4's cell and lets go there) moves him to site 4, which the window's tree shows, and the
 // picture shows his name plate and his figure moved from site 1 to site 4 beside the same window
-// before the drag.
-// With DEVOZAZ_SCREENS set to a folder, both pictures are kept there.
+// before the drag. With DEVOZAZ_SCREENS set to a folder, both pictures are kept there.
 TEST_F(XvfbRoadTest, ARealDragMovesAHeroToAnotherSiteOfTheFormation) {
     ASSERT_TRUE(std::filesystem::exists(Client())) << "build devozaz-client first";
     // The window's parts in window pixels (top-left origin), laid out as the window lays out its
@@ -1207,26 +1206,20 @@ TEST_F(XvfbRoadTest, ARealDragMovesAHeroToAnotherSiteOfTheFormation) {
     KeepScreenshot(shot, "formation-dragged.png");
     const Image after = LoadPng(shot);
     ASSERT_EQ(after.width, 1280);
-    auto changedAround = [&](Vec2 at) {
+    // Pixels that differ between the two pictures in the box of half sides w and h around at.
+    auto changedAround = [&](Vec2 at, int w, int h) {
         int changed = 0;
-        for (int y = static_cast<int>(at.y) - 14; y < static_cast<int>(at.y) + 14; ++y)
-            for (int x = static_cast<int>(at.x) - 90; x < static_cast<int>(at.x) + 90; ++x)
+        for (int y = static_cast<int>(at.y) - h; y < static_cast<int>(at.y) + h; ++y)
+            for (int x = static_cast<int>(at.x) - w; x < static_cast<int>(at.x) + w; ++x)
                 changed += before.At(x, y) == after.At(x, y) ? 0 : 1;
         return changed;
     };
-    EXPECT_GT(changedAround(plateOne), 100) << "site 1 still shows the hero's name";
-    EXPECT_GT(changedAround(plateFour), 100) << "site 4 does not show the hero's name";
+    EXPECT_GT(changedAround(plateOne, 90, 14), 100) << "site 1 still shows the hero's name";
+    EXPECT_GT(changedAround(plateFour, 90, 14), 100) << "site 4 does not show the hero's name";
     // And his figure with it: the body standing over site 1's holder has gone there and stands
     // over site 4's.
-    auto changedOver = [&](Vec2 at) {
-        int changed = 0;
-        for (int y = static_cast<int>(at.y) - 20; y < static_cast<int>(at.y) + 20; ++y)
-            for (int x = static_cast<int>(at.x) - 5; x < static_cast<int>(at.x) + 5; ++x)
-                changed += before.At(x, y) == after.At(x, y) ? 0 : 1;
-        return changed;
-    };
-    EXPECT_GT(changedOver(from), 300) << "his figure still stands on site 1";
-    EXPECT_GT(changedOver(siteFour), 300) << "no figure stands on site 4";
+    EXPECT_GT(changedAround(from, 5, 20), 300) << "his figure still stands on site 1";
+    EXPECT_GT(changedAround(siteFour, 5, 20), 300) << "no figure stands on site 4";
 }
 
 // The hero seats window in the desktop window: the seats road up to the window on its finished
