@@ -4,7 +4,6 @@
 
 #include "src/app/AniManager.h"
 #include "src/app/BloomToggle.h"
-#include "src/app/CityScene.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
 #include "src/app/HideManager.h"
@@ -18,6 +17,7 @@
 #include "src/config/XmlManager.h"
 #include "src/data/PetData.h"
 #include "src/data/TableRead.h"
+#include "src/main/city/CityScene.h"
 #include "src/net/SendPackage.h"
 #include "src/update/DownloadManager.h"
 

@@ -7,7 +7,6 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Label.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/InputControl.h"
 #include "src/app/SaveManager.h"
 #include "src/app/UIManager.h"
 #include "src/campaign/GameUIFindBox.h"
@@ -15,6 +14,7 @@
 #include "src/data/PlayerData.h"
 #include "src/items/GameUIBag.h"
 #include "src/main/cells/One_Item.h"
+#include "src/main/city/InputControl.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 

@@ -3,7 +3,6 @@
 #include "src/data/PlayerData.h"
 
 #include "engine/core/Log.h"
-#include "src/app/InputControl.h"
 #include "src/app/InstanceManager.h"
 #include "src/app/UIManager.h"
 #include "src/config/ValueToolAttributes.h"
@@ -11,6 +10,7 @@
 #include "src/data/TableRead.h"
 #include "src/data/UserDataManager.h"
 #include "src/heroes/GameUIHero.h"
+#include "src/main/city/InputControl.h"
 
 namespace Devozaz {
 namespace {

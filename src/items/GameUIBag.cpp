@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "src/app/Debuger.h"
-#include "src/app/InputControl.h"
 #include "src/app/NotBuilt.h"
 #include "src/app/SaveManager.h"
 #include "src/app/UIManager.h"
@@ -14,6 +13,7 @@
 #include "src/data/PlayerData.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/items/ItemControl.h"
+#include "src/main/city/InputControl.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"

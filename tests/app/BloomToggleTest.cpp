@@ -5,8 +5,8 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "src/app/BloomToggle.h"
-#include "src/app/CityScene.h"
 #include "src/app/SaveManager.h"
+#include "src/main/city/CityScene.h"
 #include "tests/app/UiFixture.h"
 #include "tests/support/CaseName.h"
 

@@ -13,9 +13,9 @@
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "src/app/CityScene.h"
-#include "src/app/InputControl.h"
 #include "src/data/PlayerData.h"
+#include "src/main/city/CityScene.h"
+#include "src/main/city/InputControl.h"
 
 namespace Devozaz::test {
 namespace {

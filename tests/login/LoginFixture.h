@@ -46,7 +46,7 @@
 #include "src/app/Load.h"
 #include "src/app/top/BattleScenes.h"
 #include "src/app/top/LogoScenes.h"
-#include "src/app/MainCity.h"
+#include "src/main/city/MainCity.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
 #include "src/config/Config.h"

@@ -10,10 +10,10 @@
 #include "src/app/DevozazToolsUi.h"
 #include "src/app/GameData.h"
 #include "src/app/InstanceManager.h"
-#include "src/app/MainCity.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
 #include "src/data/ShowData.h"
+#include "src/main/city/MainCity.h"
 #include "src/main/city/PlayerManager.h"
 #include "src/update/DownloadManager.h"
 

@@ -12,7 +12,7 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
-#include "src/app/InputControl.h"
+#include "src/main/city/InputControl.h"
 #include "src/app/SaveManager.h"
 #include "src/arena/BossPanel.h"
 #include "src/arena/DailyPanel.h"

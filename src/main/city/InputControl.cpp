@@ -1,4 +1,4 @@
-#include "src/app/InputControl.h"
+#include "src/main/city/InputControl.h"
 
 #include <algorithm>
 #include <any>

@@ -1,4 +1,4 @@
-#include "src/app/MainCity.h"
+#include "src/main/city/MainCity.h"
 
 #include <vector>
 
@@ -7,7 +7,7 @@
 #include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 #include "engine/util/Text.h"
-#include "src/app/CityScene.h"
+#include "src/main/city/CityScene.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "engine/anim/Animator.h"

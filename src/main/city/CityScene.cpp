@@ -1,4 +1,4 @@
-#include "src/app/CityScene.h"
+#include "src/main/city/CityScene.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/CameraPathAnimator.h"
@@ -11,7 +11,7 @@
 #include "engine/res/Templates.h"
 #include "src/app/BloomToggle.h"
 #include "src/app/DragWidgets.h"
-#include "src/app/InputControl.h"
+#include "src/main/city/InputControl.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "src/main/city/PetAI.h"
 #include "src/main/city/PlayerAI.h"
