@@ -16,7 +16,7 @@
 #include "src/battle_view/show/BattleShow.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/TableMemo.h"
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/TableRead.h"

@@ -6,7 +6,7 @@
 #include "src/battle/BuffControl.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/SkillData.h"
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
 #include "src/data/TableRead.h"
 

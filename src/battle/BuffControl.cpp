@@ -7,7 +7,7 @@
 #include "src/battle/BuffData.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/RecordPool.h"
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 #include "src/config/XmlType.h"
 #include "src/data/TableRead.h"
 

@@ -5,7 +5,7 @@
 #include "src/battle/BattleData.h"
 #include "src/battle/FighterData.h"
 #include "src/battle/PassiveSkillData.h"
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"

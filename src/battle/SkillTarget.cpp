@@ -5,7 +5,7 @@
 #include "src/battle/FighterData.h"
 #include "src/battle/SkillData.h"
 #include "src/battle/SpareLists.h"
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillData.h"
 #include "src/battle/SpareLists.h"
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 
 #include "engine/core/Log.h"
 

@@ -2,7 +2,7 @@
 #include "src/battle/BattleEnums.h"
 #include "src/battle/BattleTrace.h"
 #include "src/battle/FighterData.h"
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 #include "src/data/FeatureDataManagers.h"
 #include "src/net/SendPackage.h"
 

@@ -4,7 +4,7 @@
 #include "tests/battle/BattleFixture.h"
 
 #include "src/battle/BuffControl.h"
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 #include "src/data/PetData.h"
 
 #include <any>

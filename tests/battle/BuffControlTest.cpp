@@ -3,7 +3,7 @@
 #include "tests/battle/BattleRulesFixture.h"
 
 #include "src/app/InstanceManager.h"
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Renderer.h"

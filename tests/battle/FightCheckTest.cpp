@@ -1,7 +1,7 @@
 // The fight check report: its bytes, and when a battle sends it.
 #include "tests/battle/BattleRulesFixture.h"
 
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/PetData.h"
 #include "src/data/UserDataManager.h"

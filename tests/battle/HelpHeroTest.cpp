@@ -1,7 +1,7 @@
 // Help heroes: the table of stages, the places they fill after the first flow and their walk in.
 #include "tests/battle/RecordFixture.h"
 
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 #include "src/data/ChapterData.h"
 
 #include "engine/time/Time.h"

@@ -2,7 +2,7 @@
 // the caster's life steal.
 #include "tests/battle/BattleRulesFixture.h"
 
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 
 namespace Devozaz::test {
 namespace {

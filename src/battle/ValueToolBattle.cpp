@@ -1,4 +1,4 @@
-#include "src/config/ValueToolBattle.h"
+#include "src/battle/ValueToolBattle.h"
 
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
