@@ -5,50 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Toggle.h"
-#include "engine/util/Text.h"
 #include "src/app/GameData.h"
-#include "src/battle_view/GameUIFightChange.h"
-#include "src/net/NetData.h"
 
 namespace Devozaz {
-
-// ---- Drag_Avata
-
-bool Drag_Avata::MayDrag() const {
-    int32_t type = GameUIFightChange::type;
-    bool leader = false;
-    if (auto player = NetData::playerData; player && player->teamData) leader = player->teamData->isLeader;
-    return (type != kMultiplayer || leader) && gameObject()->ChildCount() >= 1;
-}
-
-int32_t Drag_Avata::Slot() const {
-    eng::GameObject* p = gameObject()->parent();
-    return p ? eng::ParseInt(p->name()).value_or(0) : 0;
-}
-
-void Drag_Avata::OnDragPress() {
-    if (!MayDrag()) return;
-    isPress = true;
-    GameUIFightChange::PeoplePassTempHide(Slot());
-}
-
-void Drag_Avata::OnDragRelease() {
-    if (!MayDrag()) return;
-    isPress = false;
-    GameUIFightChange::ChangeSite(Slot());
-}
-
-void Drag_Avata::LateUpdate() {
-    if (!isPress || gameObject()->ChildCount() == 0) return;
-    eng::Camera* cam = GameUIFightChange::camera3d;
-    if (!cam) return;
-    eng::Vec2 p = eng::Input::mousePosition();
-    transform().SetPosition(cam->ScreenToWorldPoint({p.x, p.y, kDragDepth}));
-}
 
 // ---- DragRotate
 

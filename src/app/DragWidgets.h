@@ -1,6 +1,5 @@
 #pragma once
 // Small components that windows and scenes attach to their nodes in the template or scene data:
-//   Drag_Avata        drags a line-up model between the formation window's slots
 //   DragRotate        turns a model by dragging (one degree of yaw per pixel)
 //   Drag_Event        turns a horizontal swipe of more than 100 pixels into one of two actions
 //   ScaleDrag         gives its node the homeland scale tag
@@ -20,26 +19,6 @@
 #include "engine/ui/Callbacks.h"
 
 namespace Devozaz {
-
-class Drag_Avata : public eng::Component {
-public:
-    // The co-op team room's battle kind: only its leader may rearrange.
-    static constexpr int32_t kMultiplayer = 5;
-    // Depth in front of the formation camera at which a dragged model follows the pointer.
-    static constexpr float kDragDepth = 14.0f;
-
-    bool isPress = false;
-
-    void OnDragPress();
-    void OnDragRelease();
-
-protected:
-    void LateUpdate() override;
-
-private:
-    bool MayDrag() const;
-    int32_t Slot() const;
-};
 
 class DragRotate : public eng::Component {
 public:

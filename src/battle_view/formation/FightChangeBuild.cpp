@@ -2,7 +2,7 @@
 // drop rectangles, the pet column, the combination pane and the cameras.
 #include "src/battle_view/GameUIFightChange.h"
 
-#include "src/app/DragWidgets.h"
+#include "src/battle_view/formation/Drag_Avata.h"
 #include "src/battle_view/formation/One_FightChange.h"
 #include "src/main/cells/One_Star.h"
 
