@@ -6,25 +6,13 @@
 #include "engine/scene/Scenes.h"
 #include "src/app/AudioManager.h"
 #include "src/app/GameData.h"
-#include "src/app/Load.h"
 #include "src/app/LoadPanel.h"
-#include "src/app/ModelStandIns.h"
 #include "src/app/UIManager.h"
-#include "src/campaign/Boiling.h"
-#include "src/campaign/GameUIFarFight.h"
-#include "src/campaign/GameUIFindBox.h"
-#include "src/campaign/MobaiUI.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/GameUIRoleList.h"
 #include "src/login/GameUIServerList.h"
 #include "src/login/NoticePanel.h"
 #include "src/login/RoleScene.h"
-#include "src/main/boxes/GameUIMessageBox.h"
-#include "src/main/city/MainCity.h"
-#include "src/main/city/SetPanel.h"
-#include "src/main/Popups.h"
-#include "src/main/hud/GameUIMain.h"
-#include "src/main/rewards/MessageJumpPanel.h"
 
 namespace Devozaz {
 
@@ -59,18 +47,6 @@ void RegisterLoginRoad() {
     RegisterServerListTemplate();
     RegisterNoticeTemplates();
     RegisterRoleListTemplate();
-    GameUIMessageBox::RegisterTemplate();
-    GameUIMain::RegisterTemplate();
-    MessageJumpPanel::RegisterTemplate();
-    SetPanel::RegisterTemplate();
-    RegisterTreasureTemplates();
-    Boiling::RegisterTemplate();
-    MobaiUI::RegisterTemplate();
-    RegisterExpeditionTemplates();
-    RegisterPopupTemplates();
-    RegisterLoadScene();
-    RegisterMainCity();
-    RegisterModelStandIns();
 
     eng::Scenes::Register(std::string(GameData::MAP_CREATE), [](eng::Scene&) { BuildRoleScene(); });
     eng::Scenes::Register(Login::SceneName, [](eng::Scene&) { eng::GameObject::Create("Login")->AddComponent<Login>(); });

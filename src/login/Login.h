@@ -24,10 +24,9 @@ protected:
     void Awake() override;
 };
 
-// Registers the login road with the client: the window templates, the scenes "Map_Create" and
-// "Login", the loading scene and the main-city entry, and the hooks through which the connection
-// reaches the login window (reconnect), the banner and the chosen server. Call once, before the
-// start-up road's scenes are registered.
+// Registers the login road with the client: the login's window templates and the scenes
+// "Map_Create" and "Login" (the windows and scenes of the city it leads to are registered with
+// them by the client's top). Call once, before the start-up road's scenes are registered.
 void RegisterLoginRoad();
 
 } // namespace Devozaz

@@ -46,6 +46,7 @@
 #include "src/app/Load.h"
 #include "src/app/top/BattleScenes.h"
 #include "src/app/top/LogoScenes.h"
+#include "src/app/top/MainScenes.h"
 #include "src/main/city/MainCity.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
@@ -140,6 +141,7 @@ protected:
         windowEvents.Listen(*UIManager::instance());
         RegisterConnectPanelTemplate();
         RegisterLoginRoad();
+        RegisterMainRoad();
         WriteTables({});
         MakeWindows();
         driver.Step(2); // the windows start

@@ -8,6 +8,7 @@
 #include "engine/platform/Credentials.h"
 #include "engine/ui/InputField.h"
 #include "src/login/GameUILogin.h"
+#include "src/app/top/MainScenes.h"
 #include "src/login/Login.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         StartUpTest::SetUp();
         RegisterLoginRoad();
+        RegisterMainRoad();
         std::filesystem::copy_file(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "assets" / "QvLanguage.txt",
                                    dir / "package" / "QvLanguage.txt");
         std::ofstream(dir / "package" / "sdkConfig.json")

@@ -19,6 +19,7 @@
 #include "src/app/top/ClientScript.h"
 #include "src/app/GameControl.h"
 #include "src/app/top/LogoScenes.h"
+#include "src/app/top/MainScenes.h"
 #include "src/app/Movie.h"
 #include "src/app/GameData.h"
 #include "src/app/NotBuilt.h"
@@ -266,6 +267,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
 
     ServerConfig::directoryBase = options->directoryBase;
     RegisterLoginRoad();
+    RegisterMainRoad();
     RegisterBattleRoad();
     RegisterStartScene();
     RegisterVersionViewScene(); // developer builds only
