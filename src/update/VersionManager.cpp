@@ -13,20 +13,13 @@
 #include "engine/platform/Settings.h"
 #include "engine/res/DownloadCache.h"
 #include "engine/util/Json.h"
-#include "src/app/AniManager.h"
-#include "src/app/AudioManager.h"
 #include "src/app/Debuger.h"
 #include "src/app/GameData.h"
-#include "src/app/HideManager.h"
-#include "src/app/InstanceManager.h"
 #include "src/app/Logo.h"
 #include "src/app/LogoPanel.h"
 #include "src/app/SaveManager.h"
+#include "src/app/StartManagers.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/TimeManager.h"
-#include "src/app/UIManager.h"
-#include "src/battle/BattleManager.h"
-#include "src/campaign/GuideManager.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
 #include "src/net/NetData.h"
@@ -76,12 +69,7 @@ VersionManager::~VersionManager() = default;
 
 void VersionManager::Init() {
     Debuger::Log("temporaryCachePath " + eng::Paths::TempDir().string());
-    if (SDKManager* sdk = SDKManager::instance()) sdk->Init();
-    if (NetWorkManager* net = NetWorkManager::instance()) net->Init();
-    if (AudioManager* audio = AudioManager::instance()) audio->Init();
-    if (TimeManager* time = TimeManager::instance()) time->Init();
-    if (SaveManager* save = SaveManager::instance()) save->Init();
-    if (InstanceManager* pool = InstanceManager::instance()) pool->Init();
+    InitStartManagers();
     if (DownloadManager* loader = DownloadManager::instance()) loader->Init();
     if (SDKManager* sdk = SDKManager::instance())
         sdk->SetType(std::to_string(GameData::platformType) + "_" +
@@ -305,13 +293,7 @@ void VersionManager::CheckComplete() {
         p->SetProcessOk();
     }
     eng::Analytics::CustomEvent("versionUpdateComplete", {{"version", newVersion}});
-    if (UIManager* ui = UIManager::instance()) ui->Init();
-    if (AniManager* ani = AniManager::instance()) ani->Init();
-    // The pause and voice-record managers are not built yet; the battle, occluder and guide
-    // managers are, so they run from here on for the city and the battles.
-    if (BattleManager* battle = BattleManager::instance()) battle->Init();
-    if (HideManager* hide = HideManager::instance()) hide->Init();
-    if (GuideManager* guide = GuideManager::instance()) guide->Init();
+    InitUpdatedManagers();
     DoEvent(EVENT_VERSIONOK, {});
     eng::Object::Destroy(this);
 }
