@@ -1,7 +1,7 @@
 // The relic information the main screen asks for whenever it opens, answered by the sandbox's game
 // server: the fragments owned decide the relic red dots of the training menu, lit while some
 // badge or contract relic has every fragment; a reply cut short changes nothing.
-#include "tests/campaign/PushFixture.h"
+#include "tests/support/FeatureFixture.h"
 
 #include <functional>
 #include <map>
@@ -10,7 +10,6 @@
 
 #include "engine/core/GameObject.h"
 #include "src/arena/HolyPanel.h"
-#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
@@ -24,10 +23,10 @@ Body Info(int32_t protection, const std::map<int32_t, int16_t>& parts) {
     return b;
 }
 
-class RelicInfoTest : public PushTest {
+class RelicInfoTest : public FeatureTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        FeatureTest::SetUp();
         HolyPanel::allPartData.clear();
         HolyPanel::isRed = false;
         // A badge of two fragments, a contract of one, a relic of another kind and an item below
@@ -37,23 +36,14 @@ protected:
                                                     {500002, {{"equip_eType", "6"}}},
                                                     {500003, {{"equip_eType", "3"}}}});
         LoadTable(XmlType::itemTemplate, {{212001, {}}, {25000011, {}}, {25000012, {}}, {25000021, {}}, {25000031, {}}});
-        player = NewPlayer();
-        main = testsupport::MakeMainScreen(driver);
-        ASSERT_NE(main, nullptr);
-        std::string error;
-        ASSERT_TRUE(game.Connect(&error)) << error;
+        ASSERT_NO_FATAL_FAILURE(EnterWorld());
     }
     void TearDown() override {
-        game.Stop();
         HolyPanel::allPartData.clear();
-        PushTest::TearDown();
+        FeatureTest::TearDown();
     }
 
-    void Ask(Body reply) {
-        game.Server().SetReply(HolyPanel::CM_SACRED_INFO, {Written(std::move(reply))});
-        HolyPanel::GetInfo();
-        ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
-    }
+    void Ask(Body reply) { Answered(HolyPanel::CM_SACRED_INFO, {std::move(reply)}, &HolyPanel::GetInfo); }
     // Both dots' state; "mixed" when they differ.
     std::string DotsShown() const {
         std::vector<bool> on;
@@ -63,10 +53,6 @@ protected:
         }
         return on[0] != on[1] ? "mixed" : on[0] ? "on" : "off";
     }
-
-    std::shared_ptr<PlayerData> player;
-    GameUIMain* main = nullptr;
-    ::testsupport::LoopbackGame game;
 };
 
 TEST_F(RelicInfoTest, TheDotsShowWhileSomeRelicHasEveryFragment) {

@@ -1,7 +1,7 @@
 // The top arena state asked for once the world is entered, answered by the sandbox's game server:
 // the reply sets the fields the main screen's top arena event decides from, and the event shows
 // at once; a reply cut short leaves the arena as it was.
-#include "tests/campaign/PushFixture.h"
+#include "tests/support/FeatureFixture.h"
 
 #include <functional>
 #include <string>
@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "src/arena/TopArenaPanel.h"
-#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
@@ -37,30 +36,20 @@ Body KnockOut(uint8_t phase, bool join, const std::vector<uint8_t>& bets) {
     return b;
 }
 
-class TopArenaStateTest : public PushTest {
+class TopArenaStateTest : public FeatureTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        FeatureTest::SetUp();
         SetNamedLanguageTexts(FirstTextId, LastTextId);
         for (int32_t* v : {&TopArenaPanel::nowState, &TopArenaPanel::fightNum, &TopArenaPanel::weedState, &TopArenaPanel::allTeamCount})
             *v = 0;
         TopArenaPanel::voteNum = 0;
         TopArenaPanel::isJoin = false;
-        player = NewPlayer();
-        main = testsupport::MakeMainScreen(driver);
-        ASSERT_NE(main, nullptr);
-        std::string error;
-        ASSERT_TRUE(game.Connect(&error)) << error;
-    }
-    void TearDown() override {
-        game.Stop();
-        PushTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(EnterWorld());
     }
 
     void Ask(Body reply, int32_t open = 0) {
-        game.Server().SetReply(TopArenaPanel::CM_RANKGAME_INFO, {Written(std::move(reply))});
-        TopArenaPanel::AskInfo(open);
-        ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
+        Answered(TopArenaPanel::CM_RANKGAME_INFO, {std::move(reply)}, [open] { TopArenaPanel::AskInfo(open); });
     }
     // The top arena event's text, or none while it is hidden.
     std::string Event() const {
@@ -68,10 +57,6 @@ protected:
         if (!slot || !slot->activeSelf()) return "(hidden)";
         return slot->FindChild("About")->GetComponent<eng::ui::Label>()->text();
     }
-
-    std::shared_ptr<PlayerData> player;
-    GameUIMain* main = nullptr;
-    ::testsupport::LoopbackGame game;
 };
 
 TEST_F(TopArenaStateTest, TheMainScreensEventFollowsTheStage) {

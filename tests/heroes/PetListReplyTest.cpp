@@ -1,7 +1,7 @@
 // The pet list asked for at every entry to the world, answered by the sandbox's game server: the
 // reply marks the pets the player owns with their star, quality, level, experience and souls and
 // binds them to their heroes; a bad entry ends the list and a reply cut short changes nothing.
-#include "tests/campaign/PushFixture.h"
+#include "tests/support/FeatureFixture.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +10,6 @@
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
 #include "src/heroes/PetPanel.h"
-#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
@@ -36,35 +35,28 @@ Body Reply(const std::vector<Entry>& entries) {
     return b;
 }
 
-class PetListReplyTest : public PushTest {
+class PetListReplyTest : public FeatureTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        FeatureTest::SetUp();
         LoadTable(XmlType::petBaseTemplate, {{501, {{"position", "1,3"}}}, {502, {}}, {503, {}}});
         LoadTable(XmlType::petStarTemplate, {{501, {{"star", "1@2@3"}, {"icon", "a@b@c"}}}, {502, {{"star", "1@2"}}}});
         LoadTable(XmlType::petAttributeTemplate, {{501, {{"quality", "1@2@3"}, {"attribute", "3|100|5@3|200|5@3|300|10"}}}});
         LoadTable(XmlType::petLevelTemplate, {{1, {{"levelupExp", "50"}}}, {2, {{"levelupExp", "60"}}}, {3, {{"levelupExp", "100"}}}});
         LoadTable(XmlType::constantTemplate, {{44, {{"value", "10,20,40,80"}}}, {46, {{"value", "5,10,15,20"}}}});
-        player = NewPlayer();
-        for (int32_t id : {501, 502, 503}) player->petList.Set(id, std::make_shared<PetData>(id, 1, 1, QualityType::White));
-        for (int32_t id : {1901, 1902}) player->heroList.Set(id, std::make_shared<HeroData>(id, 1, 1, 0, 0));
-        main = testsupport::MakeMainScreen(driver);
-        ASSERT_NE(main, nullptr);
-        std::string error;
-        ASSERT_TRUE(game.Connect(&error)) << error;
-    }
-    void TearDown() override {
-        game.Stop();
-        PushTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) {
+            for (int32_t id : {501, 502, 503}) p.petList.Set(id, std::make_shared<PetData>(id, 1, 1, QualityType::White));
+            for (int32_t id : {1901, 1902}) p.heroList.Set(id, std::make_shared<HeroData>(id, 1, 1, 0, 0));
+        }));
     }
 
     // The client asks for the list and the server answers with reply.
     void Ask(Body reply) {
-        game.Server().SetReply(PetPanel::CM_PET_LIST, {Written(std::move(reply))});
-        // Lit from before: no pet here has fragments, so a recount puts it out.
-        PetDot()->SetActive(true);
-        PetPanel::GetInfo();
-        ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
+        Answered(PetPanel::CM_PET_LIST, {std::move(reply)}, [this] {
+            // Lit from before: no pet here has fragments, so a recount puts it out.
+            PetDot()->SetActive(true);
+            PetPanel::GetInfo();
+        });
     }
     PetData& Pet(int32_t id) { return *player->GetPet(id); }
     std::vector<int32_t> Owned() const { return player->GetHavePet(); }
@@ -72,11 +64,6 @@ protected:
         return main->gameObject()->FindChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red");
     }
     bool RedDotRan() const { return !PetDot()->activeSelf(); }
-
-    GameUIMain* main = nullptr;
-
-    std::shared_ptr<PlayerData> player;
-    ::testsupport::LoopbackGame game;
 };
 
 TEST_F(PetListReplyTest, MarksTheListedPetsAndBindsTheirHeroes) {

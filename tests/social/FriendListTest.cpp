@@ -2,7 +2,7 @@
 // game server: the friend list fills the player record (past the fields that only some entries
 // carry), the friend notices keep it, and the request flag lights the main screen's friend dot;
 // a reply cut short changes nothing.
-#include "tests/campaign/PushFixture.h"
+#include "tests/support/FeatureFixture.h"
 
 #include <functional>
 #include <memory>
@@ -15,15 +15,9 @@
 #include "src/net/ChatManger.h"
 #include "src/social/FriendControl.h"
 #include "src/social/GameUIFriend.h"
-#include "src/net/UnreadReply.h"
-#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
-
-// A push the server writes on the connection, ahead of the reply to a request the test sends, so
-// that the push has been handled once the reply has.
-constexpr int16_t SyncRequest = 12999, SyncReply = 22999;
 
 struct Entry {
     int32_t id = 0;
@@ -50,46 +44,31 @@ Body List(uint8_t takesLeft, const std::vector<Entry>& entries) {
     return b;
 }
 
-class FriendListTest : public PushTest {
+class FriendListTest : public FeatureTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        FeatureTest::SetUp();
         LoadTable(XmlType::heroBaseTemplate, {{1901, {{"headImg", "head_1901"}, {"country", "2"}}}});
-        player = NewPlayer();
         ChatManger::instance = std::make_shared<ChatManger>();
-        main = testsupport::MakeMainScreen(driver);
-        ASSERT_NE(main, nullptr);
-        std::string error;
-        ASSERT_TRUE(game.Connect(&error)) << error;
+        ASSERT_NO_FATAL_FAILURE(EnterWorld());
     }
     void TearDown() override {
-        game.Stop();
         ChatManger::instance.reset();
-        PushTest::TearDown();
+        FeatureTest::TearDown();
     }
 
     // The entry to the world's friend requests, answered with list and flag.
     void Enter(Body list, Body flag) {
-        game.Server().SetReply(FriendControl::CM_FRIEND_LIST, {Written(std::move(list)), Written(std::move(flag))});
-        GameUIFriend::GetInfo();
-        ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
+        Answered(FriendControl::CM_FRIEND_LIST, {std::move(list), std::move(flag)}, &GameUIFriend::GetInfo);
     }
     static Body Flag(uint8_t pending) { return std::move(Body(FriendControl::SM_FRIEND_COMMON_LIST).Byte(pending)); }
-    void Notice(Body body) {
-        game.Server().SetReply(SyncRequest, {Written(std::move(body)), Written(Body(SyncReply))});
-        SendAwaitingUnread<SyncReply>(SyncRequest);
-        ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
-    }
+    void Notice(Body body) { Pushed(std::move(body)); }
     std::vector<int32_t> Friends() const {
         std::vector<int32_t> ids;
         for (const auto& f : player->friendList) ids.push_back(f->id);
         return ids;
     }
     bool Dot() const { return main->friendRed && main->friendRed->gameObject()->activeSelf(); }
-
-    std::shared_ptr<PlayerData> player;
-    GameUIMain* main = nullptr;
-    ::testsupport::LoopbackGame game;
 };
 
 TEST_F(FriendListTest, TheEntryReadsTheFriendListAndTheRequestFlag) {

@@ -1,7 +1,7 @@
 // The mail list asked for at every entry to the world, answered by the sandbox's game server: the
 // reply fills the mail cache (system mails as written, game mails built from their language text
 // and arguments) and decides the main screen's mail dot; a reply cut short changes nothing.
-#include "tests/campaign/PushFixture.h"
+#include "tests/support/FeatureFixture.h"
 
 #include <functional>
 #include <string>
@@ -10,15 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "src/data/RewardData.h"
 #include "src/social/MailPanel.h"
-#include "src/net/UnreadReply.h"
-#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
-
-// A push the server writes on the connection, ahead of the reply to a request the test sends, so
-// that the push has been handled once the reply has.
-constexpr int16_t SyncRequest = 12999, SyncReply = 22999;
 
 constexpr int64_t Sent = 1767000000000; // 2025-12-29 09:20 UTC
 
@@ -33,10 +27,10 @@ Body& SystemMail(Body& b, int32_t fid, const std::string& title, bool read, bool
     return b.Long(Sent).Byte(read ? 1 : 0);
 }
 
-class MailListTest : public PushTest {
+class MailListTest : public FeatureTest {
 protected:
     void SetUp() override {
-        PushTest::SetUp();
+        FeatureTest::SetUp();
         MailPanel::allMail.clear();
         MailPanel::newEmail = false;
         SetNamedLanguageTexts(FirstTextId, LastTextId,
@@ -53,32 +47,20 @@ protected:
         LoadTable(XmlType::fightPositionTemplate, {{61, {{"position", "0|0|77|78"}}}});
         LoadTable(XmlType::monsterTemplate, {{77, {{"name_i18n", "-704"}}}});
         LoadTable(XmlType::teamDuplicateTemplate, {{8, {{"name_i18n", "-705"}}}});
-        player = NewPlayer();
-        player->name = "Ann";
-        main = testsupport::MakeMainScreen(driver);
-        ASSERT_NE(main, nullptr);
-        std::string error;
-        ASSERT_TRUE(game.Connect(&error)) << error;
+        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) { p.name = "Ann"; }));
     }
     void TearDown() override {
-        game.Stop();
         MailPanel::allMail.clear();
         MailPanel::newEmail = false;
-        PushTest::TearDown();
+        FeatureTest::TearDown();
     }
 
     // The client asks for the list (reset or not) and the server answers with reply.
     void Ask(Body reply, bool reset = false) {
-        game.Server().SetReply(MailPanel::CM_EMAIL_LIST, {Written(std::move(reply))});
-        MailPanel::GetMail(reset);
-        ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
+        Answered(MailPanel::CM_EMAIL_LIST, {std::move(reply)}, [reset] { MailPanel::GetMail(reset); });
     }
     // A new-mail notice, handled.
-    void NewMailNotice() {
-        game.Server().SetReply(SyncRequest, {Written(std::move(Body(NetData::SM_NOTICTION).Short(600))), Written(Body(SyncReply))});
-        SendAwaitingUnread<SyncReply>(SyncRequest);
-        ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
-    }
+    void NewMailNotice() { Pushed(std::move(Body(NetData::SM_NOTICTION).Short(600))); }
     bool Dot() const {
         eng::GameObject* dot = main->gameObject()->FindChild("RootTopLeft/Grid2/Email/Red");
         return dot && dot->activeSelf();
@@ -88,10 +70,6 @@ protected:
         for (const auto& [fid, m] : MailPanel::allMail) ids.push_back(fid);
         return ids;
     }
-
-    std::shared_ptr<PlayerData> player;
-    GameUIMain* main = nullptr;
-    ::testsupport::LoopbackGame game;
 };
 
 TEST_F(MailListTest, ReadsSystemMailsWithTheirAttachmentTimeAndReadFlag) {
