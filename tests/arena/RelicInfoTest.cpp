@@ -28,8 +28,6 @@ class RelicInfoTest : public PushTest {
 protected:
     void SetUp() override {
         PushTest::SetUp();
-        HolyPanel::allPartData.clear();
-        HolyPanel::isRed = false;
         // A badge of two fragments, a contract of one, a relic of another kind and an item below
         // the relics, each with all its fragments in the item table.
         LoadTable(XmlType::equipmentBaseTemplate, {{1200, {{"equip_eType", "5"}}},
@@ -45,7 +43,6 @@ protected:
     }
     void TearDown() override {
         game.Stop();
-        HolyPanel::allPartData.clear();
         PushTest::TearDown();
     }
 

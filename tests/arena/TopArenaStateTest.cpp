@@ -44,8 +44,6 @@ protected:
         SetNamedLanguageTexts(FirstTextId, LastTextId);
         for (int32_t* v : {&TopArenaPanel::nowState, &TopArenaPanel::fightNum, &TopArenaPanel::weedState, &TopArenaPanel::allTeamCount})
             *v = 0;
-        TopArenaPanel::voteNum = 0;
-        TopArenaPanel::isJoin = false;
         player = NewPlayer();
         main = testsupport::MakeMainScreen(driver);
         ASSERT_NE(main, nullptr);

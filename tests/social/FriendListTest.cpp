@@ -64,7 +64,6 @@ protected:
     }
     void TearDown() override {
         game.Stop();
-        ChatManger::instance.reset();
         PushTest::TearDown();
     }
 

@@ -37,8 +37,6 @@ class MailListTest : public PushTest {
 protected:
     void SetUp() override {
         PushTest::SetUp();
-        MailPanel::allMail.clear();
-        MailPanel::newEmail = false;
         SetNamedLanguageTexts(FirstTextId, LastTextId,
                               {{-30069, "{0}+{1}"}, {-30061, "plain {0}"}, {-30050, "{0}:{1},{2},{3}"},
                                {-30041, "{0}/{1}/{2}"}, {-30037, "{0} {1}"}, {-30034, "{0} {1}{2}{3}{4}{5}{6}"},
@@ -62,8 +60,6 @@ protected:
     }
     void TearDown() override {
         game.Stop();
-        MailPanel::allMail.clear();
-        MailPanel::newEmail = false;
         PushTest::TearDown();
     }
 
