@@ -6,7 +6,7 @@ namespace Devozaz {
 namespace {
 
 struct Source {
-    std::mt19937 engine{20190u};
+    std::mt19937 engine{ShowRandom::StartSeed};
     uint64_t count = 0;
 };
 

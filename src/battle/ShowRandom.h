@@ -8,6 +8,9 @@ namespace Devozaz {
 
 class ShowRandom {
 public:
+    // The seed the source starts the process with.
+    static constexpr uint32_t StartSeed = 20190u;
+
     static void Seed(uint32_t seed);
     // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int32_t Range(int32_t minInclusive, int32_t maxExclusive);

@@ -118,6 +118,7 @@ private:
     eng::Routine WaitJumpTime();
     void Close();
 
+    friend void ResetCampaignStatics();
     static inline std::shared_ptr<PassData> stage;
     std::unique_ptr<Ui> ui;
     std::string modelWanted;

@@ -44,6 +44,7 @@ public:
     static void CallBack_FindWayOver(const eng::Objs& objs);
 
 private:
+    friend void ResetItemsStatics();
     static inline std::shared_ptr<ItemData> panelItem;
 };
 

@@ -45,6 +45,7 @@ public:
     static inline std::vector<int32_t> getItemList;
 
 private:
+    friend void ResetItemsStatics();
     static void Net21003_CallBack(const eng::Objs& objs);
     static void Read(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack);
     static void Drops(ReceiveParse& rp);

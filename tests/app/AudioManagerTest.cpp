@@ -19,7 +19,6 @@ class AudioTest : public UiAppTest {
 protected:
     void SetUp() override {
         UiAppTest::SetUp();
-        AudioManager::AudioOpen = true;
         eng::AudioLog::Clear();
         // Every sound the tests play is a bundle carrying its clip, apart from the skill sound 9.
         for (const char* name : {"Audio_UI_Click", "Audio_UI_OpenUI", "Music_Main", "Music_Login",

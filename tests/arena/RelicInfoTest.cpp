@@ -27,8 +27,6 @@ class RelicInfoTest : public FeatureTest {
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
-        HolyPanel::allPartData.clear();
-        HolyPanel::isRed = false;
         // A badge of two fragments, a contract of one, a relic of another kind and an item below
         // the relics, each with all its fragments in the item table.
         LoadTable(XmlType::equipmentBaseTemplate, {{1200, {{"equip_eType", "5"}}},
@@ -39,7 +37,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
     }
     void TearDown() override {
-        HolyPanel::allPartData.clear();
         FeatureTest::TearDown();
     }
 

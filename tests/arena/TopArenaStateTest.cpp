@@ -41,10 +41,6 @@ protected:
     void SetUp() override {
         FeatureTest::SetUp();
         SetNamedLanguageTexts(FirstTextId, LastTextId);
-        for (int32_t* v : {&TopArenaPanel::nowState, &TopArenaPanel::fightNum, &TopArenaPanel::weedState, &TopArenaPanel::allTeamCount})
-            *v = 0;
-        TopArenaPanel::voteNum = 0;
-        TopArenaPanel::isJoin = false;
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
     }
 

@@ -24,18 +24,8 @@ protected:
     void SetUp() override {
         BattleRulesTest::SetUp();
         LoadTable(XmlType::skillTemplate, {{kStrike, {{"icon", "a"}}}, {kBig, {{"icon", "b"}}}, {kDeath, {{"icon", "c"}}}});
-        savedPower = BattleData::BattleMaxPower;
-        savedTurn = BattleData::BattleMaxTurn;
-        savedEndHp = BattleData::BattleEndHp;
-        savedEndPower = BattleData::BattleEndPower;
-        savedKill = BattleData::BattleKillPower;
-        BattleData::BattleMaxPower = 100;
-        BattleData::BattleMaxTurn = 20;
         BattleData::BattleEndHp = 0.2f;
-        BattleData::BattleEndPower = 10;
-        BattleData::BattleKillPower = 60;
         battle->battleIndexMax = 1;
-        PauseManager::isPause = false;
     }
     // A case of a table starts over: nothing traced, no fighters on either side.
     void StartOver() {
@@ -43,16 +33,6 @@ protected:
         Battle().hero.clear();
         Battle().enemy.clear();
         Battle().allFighters.clear();
-    }
-    void TearDown() override {
-        BattleData::BattleMaxPower = savedPower;
-        BattleData::BattleMaxTurn = savedTurn;
-        BattleData::BattleEndHp = savedEndHp;
-        BattleData::BattleEndPower = savedEndPower;
-        BattleData::BattleKillPower = savedKill;
-        PauseManager::isPause = false;
-        BattleManager::battleAuto = false;
-        BattleRulesTest::TearDown();
     }
 
     // A one-target strike of `attack` damage that always hits.
@@ -127,9 +107,6 @@ protected:
         }
         return -1;
     }
-
-    float savedPower = 0, savedEndHp = 0;
-    int32_t savedTurn = 0, savedEndPower = 0, savedKill = 0;
 };
 
 using Steps = std::vector<std::string>;

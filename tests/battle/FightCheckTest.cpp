@@ -26,12 +26,6 @@ protected:
     void SetUp() override {
         BattleRulesTest::SetUp();
         LoadTable(XmlType::skillTemplate, {{kStrike, {{"icon", "a"}}}});
-        savedTurn = BattleData::BattleMaxTurn;
-        BattleData::BattleMaxTurn = 20;
-    }
-    void TearDown() override {
-        BattleData::BattleMaxTurn = savedTurn;
-        BattleRulesTest::TearDown();
     }
 
     std::vector<uint8_t> Body(BattleCheckType type) {
@@ -54,8 +48,6 @@ protected:
             out.push_back(std::to_string(c.type) + ":" + std::to_string(c.body.size()));
         return out;
     }
-
-    int32_t savedTurn = 0;
 };
 
 TEST_F(FightCheckTest, AnEntryCarriesEveryValueTruncatedWithSpeedLast) {

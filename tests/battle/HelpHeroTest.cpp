@@ -27,7 +27,6 @@ protected:
         BattleManager::battleSite = sites;
     }
     void TearDown() override {
-        BattleManager::battleSite = {};
         eng::Object::DestroyImmediate(sites.Get());
         RecordTest::TearDown();
     }

@@ -24,13 +24,6 @@ protected:
     void SetUp() override {
         BattleRulesTest::SetUp();
         LoadSampleTables();
-        savedTurn = BattleData::BattleMaxTurn;
-        BattleData::BattleMaxTurn = 20;
-        PauseManager::isPause = false;
-    }
-    void TearDown() override {
-        BattleData::BattleMaxTurn = savedTurn;
-        BattleRulesTest::TearDown();
     }
 
 public:
@@ -119,8 +112,6 @@ protected:
         BattleData::Fighter f = BattleManager::battleData->GetFighter(fid);
         return f ? f->hp : -1;
     }
-
-    int32_t savedTurn = 20;
 };
 
 } // namespace Devozaz::test

@@ -81,10 +81,6 @@ protected:
         AutoFightMan::ReturnClose();
         for (auto& w : windows)
             if (w) eng::Object::DestroyImmediate(w.Get());
-        BattleManager::battleData.reset();
-        AutoFightMan::chapterData.reset();
-        AutoFightMan::currentPassData.reset();
-        GameUIPassInfo::data.reset();
         DataTest::TearDown();
     }
     static void LastBattle(std::optional<int32_t> level) {

@@ -47,8 +47,6 @@ protected:
     void TearDown() override {
         eng::Log::RemoveSink(sink);
         eng::Touches::Reset();
-        PauseManager::isPause = false;
-        BattleManager::battleSite = {};
         BattleRulesTest::TearDown();
     }
     Fighter Placed(int32_t fid, eng::Vec3 at) {

@@ -49,12 +49,6 @@ protected:
         player->heroData = main;
         BuildWindow();
     }
-    void TearDown() override {
-        AutoFightMan::isAutoFight = false;
-        GameUIShipInfo::data.reset();
-        GameUIMyShip::dataList.clear();
-        FormationWindowTest::TearDown();
-    }
 
     std::shared_ptr<HeroData> Hero(int32_t rid, int32_t site, int32_t level = 1) {
         auto h = OwnedHero(rid, site, level, 1);

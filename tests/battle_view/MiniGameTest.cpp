@@ -31,7 +31,6 @@ protected:
     }
     void TearDown() override {
         manager->RemoveEvent(BattleManager::EVENT_COMBONUM, eng::Handler(this, &MiniGameTest::OnCount));
-        BattleManager::battleAuto = false;
         eng::Input::Reset();
         OverlayTest::TearDown();
     }

@@ -44,10 +44,6 @@ protected:
         ASSERT_NE(overlay, nullptr);
         overlay->ButtonOpen();
     }
-    void TearDown() override {
-        DevozazToolsUi::loadPackaged = nullptr;
-        BattleRulesTest::TearDown();
-    }
 
     // A fighter on a site node in view, with its head point 2 units up.
     Fighter OnSite(int32_t fid, FighterType type = FighterType::Normal, float hp = 1000) {

@@ -27,13 +27,7 @@ protected:
             sparks->AddComponent<eng::ParticleSystem>();
             sparks->AddComponent<eng::Animator>();
         });
-        BattleManager::battleSpeed = 1.5f;
         eng::Time::SetTimeScale(1.5f);
-    }
-    void TearDown() override {
-        PauseManager::isPause = false;
-        PauseManager::isSlow = false;
-        HudTest::TearDown();
     }
     Fighter Moving(int32_t fid) {
         Fighter f = Add(fid);
@@ -125,11 +119,6 @@ protected:
         eng::Templates::Instantiate(GameUIPause::TemplateName, root);
         menu = GameUIPause::instance();
         ASSERT_NE(menu, nullptr);
-        AudioManager::AudioOpen = true;
-    }
-    void TearDown() override {
-        AudioManager::AudioOpen = true;
-        PauseTest::TearDown();
     }
     eng::GameObject* Part(const char* path) const { return menu->gameObject()->FindChild(path); }
     GameUIPause* menu = nullptr;

@@ -40,14 +40,12 @@ protected:
         ASSERT_NE(window, nullptr);
         driver.Step();
         battle->rewardData = std::make_shared<RewardData>();
-        AutoFightMan::isAutoFight = false;
         GameData::gameState = GameData::gameNextState = GameState::Battle;
         GameData::gameLastState = GameState::Main;
     }
     void TearDown() override {
         game.Stop();
         eng::Object::DestroyImmediate(holder.Get());
-        AutoFightMan::isAutoFight = false;
         GameData::gameState = GameData::gameNextState = GameState::Logo;
         RecordTest::TearDown();
     }

@@ -67,8 +67,6 @@ protected:
     }
     void TearDown() override {
         eng::Log::RemoveSink(sink);
-        SkillView::loadMap = false;
-        XmlManager::loadFinish = false;
         for (const char* model : {"hero10001", "hero10003"}) eng::Templates::Unregister(model);
         UiAppTest::TearDown();
     }

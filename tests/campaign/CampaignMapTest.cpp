@@ -89,14 +89,6 @@ protected:
             windows.push_back(eng::Templates::Instantiate(name));
         driver.Step();
         eng::Analytics::Clear();
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-    }
-    void TearDown() override {
-        AutoFightMan::isAutoFight = false;
-        GameUIPassInfo::data.reset();
-        GameUIPassField::data.reset();
-        CampaignWindowTest::TearDown();
     }
 
     PassData& Pass(int32_t id) { return *player->GetPassData(id); }

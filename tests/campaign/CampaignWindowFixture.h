@@ -53,8 +53,6 @@ protected:
         game.Stop();
         for (auto& w : windows)
             if (w) eng::Object::DestroyImmediate(w.Get());
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
         PushTest::TearDown();
     }
 

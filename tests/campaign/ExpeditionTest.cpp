@@ -51,7 +51,6 @@ protected:
         OpenWindows(GameUIFarFight::TemplateName);
     }
     void TearDown() override {
-        AutoFightMan::isAutoFight = false;
         GameData::gameState = GameState::Main;
         CampaignWindowTest::TearDown();
     }

@@ -39,7 +39,6 @@ protected:
         QuestTest::SetUp();
         if (HasFatalFailure()) return;
         finishes = 0;
-        GuideManager::isGuide = false;
         player->id = 77;
         player->level = 3;
         SetLanguageTexts({{-52102, "Welcome, lord.|Open the scroll.|Well done."}});

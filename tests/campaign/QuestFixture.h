@@ -37,20 +37,9 @@ protected:
         player = std::make_shared<PlayerData>();
         player->level = 10;
         NetData::playerData = player;
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
         ASSERT_NE(::testsupport::MakeAwardPopup(driver), nullptr);
         eng::Analytics::Clear();
         ASSERT_NE(QuestControl::Get(), nullptr);
-    }
-    void TearDown() override {
-        NetData::playerData.reset();
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        // The windows a case opened close again.
-        SevenPanel::shown = RootMeetMain::shown = false;
-        VIPPanel::opened = 0;
-        NetTest::TearDown();
     }
 
     // Replaces the quest table: id, type, finish type, args and further columns.

@@ -63,11 +63,6 @@ protected:
         ASSERT_NE(w, nullptr);
         ASSERT_FALSE(Boiling::IsShow());
     }
-    void TearDown() override {
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        WireTest::TearDown();
-    }
 
     static Frame SeatList(std::initializer_list<std::array<int32_t, 3>> seats) {
         std::vector<uint8_t> b = {static_cast<uint8_t>(seats.size())};

@@ -64,15 +64,6 @@ protected:
         ASSERT_NE(hunt, nullptr);
         eng::Analytics::Clear();
     }
-    void TearDown() override {
-        AutoFindBox::iAuto = false;
-        GameUIFindBox::fightRewardData.reset();
-        GameUIBag::focus.reset();
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        BattleManager::battleData.reset();
-        WireTest::TearDown();
-    }
     std::shared_ptr<ItemData> Map(int32_t id, int32_t rid, int32_t count) {
         ItemControl::AddItem(id, rid, count, false);
         return player->GetItemByFid(id);

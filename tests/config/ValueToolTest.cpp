@@ -141,11 +141,9 @@ class ValueToolScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Device::Reset();
-        ValueTool::correctValue = 0.0f;
     }
     void TearDown() override {
         eng::Device::Reset();
-        ValueTool::correctValue = 0.0f;
     }
 };
 

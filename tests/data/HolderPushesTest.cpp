@@ -73,12 +73,7 @@ protected:
         vip.currency.clear();
         vip.money.clear();
         vip.vipShopTemplateId = 0;
-        GuildSmallCity::iFighting = false;
         UserDataManager::Instance().InitNetwork();
-    }
-    void TearDown() override {
-        GuildSmallCity::iFighting = false;
-        PushTest::TearDown();
     }
     std::pair<int32_t, int32_t> Window() const { return {city.tCityWarStartTime, city.tCityWarEndTime}; }
     bool ErrorLogged() const {

@@ -43,10 +43,6 @@ protected:
         GameUILogin::saveServer = std::make_shared<ServerData>();
         GameUILogin::saveServer->id = 12; // the server chosen at login
     }
-    void TearDown() override {
-        GameUILogin::saveServer.reset();
-        DataTest::TearDown();
-    }
 
     Body EnterWorld(uint8_t level, int32_t exp, std::vector<int32_t> claimed, uint8_t country) {
         Body b(20002);

@@ -37,10 +37,8 @@ protected:
             withEffect->effect = cell1.Child("OldFx").ref();
             grid.Child("Box").Child("Cell2").Add<One_Item>();
         });
-        Check::builtInAtlases = nullptr;
     }
     void TearDown() override {
-        Check::builtInAtlases = nullptr;
         eng::Templates::Unregister("fx_quality");
         eng::Templates::Unregister("CheckWindow");
         DevWorldTest::TearDown();

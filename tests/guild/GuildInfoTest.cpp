@@ -57,13 +57,6 @@ protected:
         PushTest::SetUp();
         player = NewPlayer();
         player->id = 7;
-        MeetManager::RedPoint = false;
-        GameUIGrp_Meet::callBack_getInfo = {};
-    }
-    void TearDown() override {
-        MeetManager::RedPoint = false;
-        GameUIGrp_Meet::callBack_getInfo = {};
-        PushTest::TearDown();
     }
     void Answer(Body body) {
         net->AddEvent(GameUIGrp_Meet::SM_REC_24003_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24003_CallBack));

@@ -35,8 +35,6 @@ protected:
     }
     void TearDown() override {
         GameData::gameState = GameState::Logo;
-        FasionPanel::pieceRed.clear();
-        GameUIHero::fasionRed = false;
         PushTest::TearDown();
     }
 

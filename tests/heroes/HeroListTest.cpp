@@ -116,10 +116,6 @@ protected:
         for (auto [fid, rid] : {std::pair{Sword, 100001}, std::pair{Helmet, 100003}})
             player->AddBackItem(std::make_shared<ItemData>(fid, rid, 1));
     }
-    void TearDown() override {
-        GameUILogin::saveServer.reset();
-        PushTest::TearDown();
-    }
 
     // The reply reaches its handler as the request's own.
     void Answer(Body body) {

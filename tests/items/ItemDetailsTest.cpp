@@ -82,11 +82,6 @@ protected:
         // Every attribute weighs 1 in a score: a score is the sum of the attributes.
         for (int32_t k = 1; k <= 28; ++k) ValueToolAttr::AttrCoefficient.Set(static_cast<AttributeType>(k), 1.0f);
         player = NewPlayer();
-        ItemControl::getItemList.clear();
-    }
-    void TearDown() override {
-        ItemControl::getItemList.clear();
-        PushTest::TearDown();
     }
     void AddAll() {
         for (auto [id, rid] : {std::pair{Sword, SwordRid}, std::pair{Helmet, HelmetRid}, std::pair{Gem, GemRid},

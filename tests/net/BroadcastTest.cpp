@@ -87,10 +87,6 @@ protected:
         run->text->SetText("");
         NetData::playerData->noticeList.clear();
     }
-    void TearDown() override {
-        ChatManger::instance.reset();
-        NetTest::TearDown();
-    }
 
     MessageControl* control = nullptr;
 };

@@ -47,10 +47,6 @@ protected:
         ASSERT_NE(control, nullptr);
         ChatManger::instance = std::make_shared<ChatManger>();
     }
-    void TearDown() override {
-        ChatManger::instance.reset();
-        NetTest::TearDown();
-    }
     size_t UpdateRes() const { return EventCount(static_cast<int32_t>(UIManager::MessageInfo::UpdateRes)); }
 
     std::shared_ptr<PlayerData> player;

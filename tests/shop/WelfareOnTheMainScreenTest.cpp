@@ -65,25 +65,12 @@ protected:
         screen = ::testsupport::MakeMainScreen(driver);
         ASSERT_NE(screen, nullptr);
         GameData::gameState = GameState::Main;
-        SevenPanel::nowDay = SevenPanel::focusDay = 1;
-        SevenPanel::canBuyNum.clear();
-        SevenPanel::canReceiveNum.clear();
-        SevenPanel::saveTime = 0;
-        ActivityPanel::hasDay = ActivityPanel::getDay = ActivityPanel::hasLogin = ActivityPanel::getLogin = false;
-        ActivityPanel::hasOnline = ActivityPanel::hasEat = ActivityPanel::hasBuy = ActivityPanel::getMoney = false;
-        ActivityPanel::canGetWish = false;
-        ActivityPanel::indexDay = ActivityPanel::indexLogin = ActivityPanel::indexOnline = ActivityPanel::timeOnline = 0;
-        ActivityPanel::fundReceiveLevelList.clear();
-        ActivityPanel::wishPoolItem.clear();
-        ActivityPanel::wishPoolNum.clear();
-        ActivityPanel::wishGet.reset();
         UserDataManager::Instance().mOADataManager->ClearData();
         UserDataManager::Instance().InitNetwork();
     }
     void TearDown() override {
         GameData::gameState = GameState::Logo;
         UserDataManager::Instance().mOADataManager->ClearData();
-        NetData::playerData.reset();
         NetTest::TearDown();
     }
     void ServeRoad(const json& replace = json::object()) {

@@ -53,7 +53,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
     }
     void TearDown() override {
-        ChatManger::instance.reset();
         FeatureTest::TearDown();
     }
 

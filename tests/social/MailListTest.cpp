@@ -31,8 +31,6 @@ class MailListTest : public FeatureTest {
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
-        MailPanel::allMail.clear();
-        MailPanel::newEmail = false;
         SetNamedLanguageTexts(FirstTextId, LastTextId,
                               {{-30069, "{0}+{1}"}, {-30061, "plain {0}"}, {-30050, "{0}:{1},{2},{3}"},
                                {-30041, "{0}/{1}/{2}"}, {-30037, "{0} {1}"}, {-30034, "{0} {1}{2}{3}{4}{5}{6}"},
@@ -50,8 +48,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) { p.name = "Ann"; }));
     }
     void TearDown() override {
-        MailPanel::allMail.clear();
-        MailPanel::newEmail = false;
         FeatureTest::TearDown();
     }
 

@@ -24,13 +24,8 @@ protected:
         player = NewPlayer();
         player->landCityFloor = 4;
         player->landCityStar = 10;
-        GameUILandCity::addLandCityStar = false;
         eng::Analytics::Clear();
         WatchQuests();
-    }
-    void TearDown() override {
-        GameUILandCity::addLandCityStar = false;
-        PushTest::TearDown();
     }
     // The reply as the battle result screen hands it on: at the head of the queue.
     void Reply(Body body) {

@@ -18,7 +18,6 @@
 #include "engine/ui/Font.h"
 
 #include <memory>
-#include <set>
 
 namespace Devozaz {
 namespace {
@@ -35,8 +34,7 @@ std::shared_ptr<eng::ui::Font> PackagedFont(const std::string& path) {
         if (auto* f = std::any_cast<std::shared_ptr<eng::ui::Font>>(&a); f && *f)
             return *f;
     }
-    static std::set<std::string> said;
-    if (said.insert(path).second)
+    if (One_PopInfo_LifeNum::missingFonts.insert(path).second)
         eng::Log::Warning("number emitter: no packaged font " + path);
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/time/Routine.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace eng::ui {
@@ -32,6 +33,9 @@ public:
         bool back;
     };
     static Style StyleOf(std::string str);
+
+    // The packaged fonts found missing so far; each is said once.
+    static inline std::set<std::string> missingFonts;
 
     FighterData* data = nullptr; // read through Alive(): the battle owns its fighters
     eng::Ref<eng::ui::FloatingText> hudText;

@@ -103,7 +103,6 @@ protected:
             eng::Templates::Instantiate(name);
     }
     void TearDown() override {
-        GameUIPassInfo::data.reset();
         eng::World::Reset();
         ::testsupport::ResetClient();
     }

@@ -72,13 +72,6 @@ protected:
         MessageJumpPanel::RegisterTemplate();
         for (const char* name : {GameUIMain::TemplateName, SetPanel::TemplateName, MessageJumpPanel::TemplateName})
             eng::Templates::Instantiate(name);
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-    }
-    void TearDown() override {
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        ScreenTest::TearDown();
     }
 };
 

@@ -102,12 +102,8 @@ protected:
         InstantiateUnderCamera({GameUIMain::TemplateName, MessageJumpPanel::TemplateName, GameUIPhysical::TemplateName,
                                 GameUILevelUp::TemplateName, FunctionPanel::TemplateName, GameUIReward::TemplateName,
                                 FirstPanel::TemplateName, AutoFightMan::TemplateName});
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
     }
     void TearDown() override {
-        FunctionPanel::fid = 0;
-        PhyManager::PhyTime = 0;
         GameData::gameState = GameState::Logo;
         ScreenTest::TearDown();
     }

@@ -59,7 +59,6 @@ protected:
         CreateGameControl();
     }
     void TearDown() override {
-        SkillView::loadMap = false;
         eng::World::Reset();
         testsupport::ResetClient();
     }

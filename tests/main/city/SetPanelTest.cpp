@@ -36,8 +36,6 @@ protected:
         player->id = 5;
         player->name = "Nick";
         NetData::playerData = player;
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
         ::testsupport::MakeAwardPopup(driver);
         SetPanel::RegisterTemplate();
         eng::Templates::Instantiate(SetPanel::TemplateName);
@@ -48,9 +46,6 @@ protected:
     }
     void TearDown() override {
         GameData::gameState = GameState::Logo;
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        NetData::playerData.reset();
         NetTest::TearDown();
     }
     void ServeRoad(const json& replace = json::object()) {

@@ -79,7 +79,6 @@ protected:
         GameData::gameState = GameState::Logo;
         UserDataManager::Instance().mBoilingDataManager->mBoilingWineDataList.clear();
         UserDataManager::Instance().mOADataManager->mOADataList.clear();
-        NetData::playerData.reset();
         NetTest::TearDown();
     }
     void ServeRoad(const json& replace = json::object()) {

@@ -55,12 +55,6 @@ protected:
         popup = GameUILevelUp::instance();
         ASSERT_NE(popup, nullptr);
         eng::Analytics::Clear();
-        AutoFightMan::isAutoFight = false;
-    }
-    void TearDown() override {
-        AutoFightMan::isAutoFight = false;
-        NetData::playerData.reset();
-        NetTest::TearDown();
     }
     std::string Text(const char* path) const {
         return popup->gameObject()->FindChild(path)->GetComponent<eng::ui::Label>()->text();
@@ -141,15 +135,10 @@ protected:
         driver.Step();
         panel = FunctionPanel::instance();
         ASSERT_NE(panel, nullptr);
-        FunctionPanel::fid = 0;
         GameData::gameState = GameState::Main;
-        GameData::isCheck = false;
     }
     void TearDown() override {
-        FunctionPanel::fid = 0;
-        GameData::isCheck = false;
         GameData::gameState = GameState::Logo;
-        NetData::playerData.reset();
         NetTest::TearDown();
     }
     eng::GameObject* Button(const std::string& path) { return camera->FindChild(path); }

@@ -49,12 +49,6 @@ protected:
         player->id = 2;
         NetData::playerData = player;
     }
-    void TearDown() override {
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        NetData::playerData.reset();
-        NetTest::TearDown();
-    }
     static std::shared_ptr<RewardData> Mixed(int items) {
         auto rd = std::make_shared<RewardData>();
         rd->resultRes.Set(ResType::Gold, 500);

@@ -28,18 +28,9 @@ protected:
         NetTest::SetUp();
         player = std::make_shared<PlayerData>();
         NetData::playerData = player;
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
         ::testsupport::MakeMainScreen(driver);
         popup = ::testsupport::MakeAwardPopup(driver);
         ASSERT_NE(popup, nullptr);
-    }
-    void TearDown() override {
-        AutoFightMan::isAutoFight = false;
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        NetData::playerData.reset();
-        NetTest::TearDown();
     }
     // gold, then heroes as entries.
     static std::shared_ptr<RewardData> Award(int32_t gold, int entries) {

@@ -55,24 +55,13 @@ protected:
         player->energyMax = 80;
         NetData::playerData = player;
         control = MessageControl::Create(*GameControl::instance()->gameObject());
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
         testsupport::MakeAwardPopup(driver);
         GameUIPhysical::RegisterTemplate();
         eng::Templates::Instantiate(GameUIPhysical::TemplateName);
         driver.Step();
         window = GameUIPhysical::instance();
         ASSERT_NE(window, nullptr);
-        PhyManager::PhyTime = PhyManager::EnergyTime = 0;
         eng::Analytics::Clear();
-        VIPPanel::lastOpened = -1;
-    }
-    void TearDown() override {
-        MessageJumpPanel::awardList.clear();
-        MessageJumpPanel::isAdd.clear();
-        NetData::playerData.reset();
-        PhyManager::PhyTime = PhyManager::EnergyTime = 0;
-        NetTest::TearDown();
     }
     std::string Text(const char* path) const {
         eng::GameObject* o = window->gameObject()->FindChild(path);

@@ -1,0 +1,57 @@
+#include "src/arena/ArenaStatics.h"
+
+#include "src/arena/BossPanel.h"
+#include "src/arena/GameUITopTen.h"
+#include "src/arena/GameUITower.h"
+#include "src/arena/HolyPanel.h"
+#include "src/arena/TopArenaPanel.h"
+
+namespace Devozaz {
+
+namespace {
+
+void ResetBossPanel() {
+    BossPanel::beginTime.clear();
+    BossPanel::endTime.clear();
+    BossPanel::indexTime = -1;
+    BossPanel::GetInfo = false;
+    BossPanel::bossID = 0;
+    BossPanel::bossLevel = 0;
+    BossPanel::heroID = 0;
+    BossPanel::heroAbout = 0;
+    BossPanel::bossHp = 0;
+    BossPanel::bossMaxHp = 0;
+    BossPanel::refreshCount = 0;
+    BossPanel::addPowerCount = 0;
+    BossPanel::cd = 0;
+    BossPanel::lastTime = 0;
+    BossPanel::myRank = 0;
+    BossPanel::myHurt = 0;
+    BossPanel::addPowerValue = 0;
+    BossPanel::iAuto = false;
+    BossPanel::mod.clear();
+    BossPanel::rid = 0;
+    BossPanel::vol = 0;
+    BossPanel::isBossShow = false;
+}
+
+} // namespace
+
+// BossPanel::bossModel reads null once the world is reset.
+void ResetArenaStatics() {
+    ResetBossPanel();
+    GameUITopTen::lastIndex = -1;
+    GameUITower::isShowAnimator = false;
+    HolyPanel::allPartData.clear();
+    HolyPanel::isRed = false;
+    HolyPanel::saveLastTime = 0;
+    TopArenaPanel::iOpen = true;
+    TopArenaPanel::nowState = 0;
+    TopArenaPanel::fightNum = 0;
+    TopArenaPanel::weedState = 0;
+    TopArenaPanel::allTeamCount = 0;
+    TopArenaPanel::voteNum = 0;
+    TopArenaPanel::isJoin = false;
+}
+
+} // namespace Devozaz

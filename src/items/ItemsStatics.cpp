@@ -1,0 +1,24 @@
+#include "src/items/ItemsStatics.h"
+
+#include "src/items/GameUIBag.h"
+#include "src/items/GameUIEquipMake.h"
+#include "src/items/GameUIStoneBox.h"
+#include "src/items/ItemControl.h"
+#include "src/items/MagicBoxManager.h"
+
+namespace Devozaz {
+
+void ResetItemsStatics() {
+    GameUIBag::focus.reset();
+    GameUIBag::panelItem.reset();
+    GameUIEquipMake::lastPage = -1;
+    GameUIStoneBox::saveData.clear();
+    ItemControl::getItemList.clear();
+    ItemControl::askedItemList.clear();
+    ItemControl::useCallBack = {};
+    ItemControl::useId = 0;
+    ItemControl::useNum = 0;
+    MagicBoxManager::Reset();
+}
+
+} // namespace Devozaz

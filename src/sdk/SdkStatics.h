@@ -1,0 +1,8 @@
+#pragma once
+// The account SDK's and the platform's statics back to the values they have when the process
+// starts. The client's one reset (src/app/top/ClientStatics.h) calls it with every other folder's.
+namespace Devozaz {
+
+void ResetSdkStatics();
+
+} // namespace Devozaz

@@ -1,0 +1,18 @@
+#include "src/social/SocialStatics.h"
+
+#include "src/social/FriendControl.h"
+#include "src/social/GameUIFriendInfo.h"
+#include "src/social/GameUIInviteFriend.h"
+#include "src/social/MailPanel.h"
+
+namespace Devozaz {
+
+void ResetSocialStatics() {
+    FriendControl::oldTalklist.clear();
+    GameUIFriendInfo::lastOpened = 0;
+    GameUIInviteFriend::callBack = nullptr;
+    MailPanel::newEmail = false;
+    MailPanel::allMail.clear();
+}
+
+} // namespace Devozaz
