@@ -79,7 +79,6 @@ void ResetHookTables() {
     // The bundle-fetch seam stays: a test's own fetch stand-in holds it for its lifetime, from
     // before the fixture is set up until after it is torn down.
     SetCachedQuery({});
-    DevozazToolsUi::loadPackaged = nullptr;
     IPv6SupportMidleware::platform = nullptr;
 }
 
@@ -210,7 +209,6 @@ void ResetSdkAndTools() {
     SdkPlatform::operatingSystemOverride.clear();
     SdkPlatform::graphicsDeviceName = "Headless";
     SdkPlatform::systemLanguageOverride.clear();
-    Check::builtInAtlases = {};
     VersionViewScreen::defaultSearchPath = DEVOZAZ_VERSION_SEARCH_PATH;
     VersionViewScreen::defaultCRCPath = DEVOZAZ_CRC_PATH;
 }
