@@ -27,11 +27,11 @@
 #include "engine/res/Templates.h"
 #include "engine/time/Routine.h"
 #include "engine/util/Json.h"
+#include "engine/util/Text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -322,18 +322,8 @@ void SetUp(BattleManager& bm, const json& setup) {
         throw BadInput("setup: no heroes");
 }
 
-// The shortest text that reads back to the same float.
-std::string Num(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-std::string Num(double v) {
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+// Numbers in the shortest text that reads back to the same value.
+using eng::FormatFloat;
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
@@ -341,26 +331,26 @@ std::string Str(std::string_view s) { return json(std::string(s)).dump(); }
 
 std::string Event(const BattleTraceEvent& ev) {
     std::ostringstream o;
-    auto head = [&](std::string_view e) { o << "{\"e\":" << Str(e) << ",\"t\":" << Num(ev.t); };
+    auto head = [&](std::string_view e) { o << "{\"e\":" << Str(e) << ",\"t\":" << FormatFloat(ev.t); };
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, trace::Roll>) {
                 head("roll");
                 o << ",\"what\":" << Str(RollWhatName(v.what)) << ",\"fid\":" << v.fid << ",\"target\":" << v.target
-                  << ",\"id\":" << v.id << ",\"u\":" << Num(v.u);
+                  << ",\"id\":" << v.id << ",\"u\":" << FormatFloat(v.u);
                 if (v.isPick)
                     o << ",\"n\":" << v.n << ",\"i\":" << v.i;
                 else
-                    o << ",\"p\":" << Num(v.p) << ",\"ok\":" << (v.ok ? "true" : "false");
+                    o << ",\"p\":" << FormatFloat(v.p) << ",\"ok\":" << (v.ok ? "true" : "false");
             } else if constexpr (std::is_same_v<T, trace::Hp>) {
                 head("hp");
-                o << ",\"fid\":" << v.fid << ",\"value\":" << Num(v.value) << ",\"hp\":" << Num(v.hp)
+                o << ",\"fid\":" << v.fid << ",\"value\":" << FormatFloat(v.value) << ",\"hp\":" << FormatFloat(v.hp)
                   << ",\"hit\":" << Bool(v.hit) << ",\"crit\":" << Bool(v.crit)
                   << ",\"withstand\":" << Bool(v.withstand) << ",\"ignore\":" << Bool(v.ignore);
             } else if constexpr (std::is_same_v<T, trace::Power>) {
                 head("power");
-                o << ",\"fid\":" << v.fid << ",\"power\":" << Num(v.power);
+                o << ",\"fid\":" << v.fid << ",\"power\":" << FormatFloat(v.power);
             } else if constexpr (std::is_same_v<T, trace::Buff>) {
                 head("buff");
                 o << ",\"fid\":" << v.fid << ",\"id\":" << v.id << ",\"type\":" << static_cast<int>(v.type)
@@ -428,7 +418,8 @@ std::string TraceText(const BattleTrace& trace, const std::string& error) {
         for (const auto& [fid, f] : bd->allFighters) {
             o << (first ? "" : ",") << "{\"fid\":" << f->fid << ",\"rid\":" << f->rid
               << ",\"we\":" << (f->we ? "true" : "false") << ",\"site\":" << f->site << ",\"wave\":" << f->turn
-              << ",\"hp\":" << Num(f->hp) << ",\"hpMax\":" << Num(f->hpMax) << ",\"power\":" << Num(f->power) << "}";
+              << ",\"hp\":" << FormatFloat(f->hp) << ",\"hpMax\":" << FormatFloat(f->hpMax)
+              << ",\"power\":" << FormatFloat(f->power) << "}";
             first = false;
         }
     }
