@@ -1,16 +1,12 @@
 #include "engine/platform/NativeBridge.h"
 
-#include <charconv>
+#include "engine/util/Text.h"
 
 namespace eng {
 
 std::string NativeArgText(int64_t value) { return std::to_string(value); }
 
-std::string NativeArgText(double value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
+std::string NativeArgText(double value) { return FormatFloat(value); }
 
 NativeBridge& NativeBridge::Current() {
     static NativeBridge bridge;

@@ -5,6 +5,7 @@
 //   eng::json::Find(reply, "id", eng::json::Int32{})             // optional<int32_t>, throws if refused
 //   eng::json::Require(reply, "status", eng::json::Int32{})      // throws if missing too
 //   eng::json::Or(reply, "url", eng::json::String{}, "")         // falls back when missing or refused
+//   eng::json::Member(reply, "list")                              // the member itself, or nullptr
 //
 // A policy says which kinds of value it takes and what they read as. Refusals throw
 // eng::json::Error naming the member and why, so a caller can word its own failure.
@@ -125,7 +126,25 @@ struct Int32 {
     }
 };
 
+// Any number, as a float.
+struct Float {
+    using Type = float;
+    template <class J>
+    float Read(const J& v) const {
+        if (!v.is_number()) detail::Refuse(Reason::WrongKind, v);
+        return v.template get<float>();
+    }
+};
+
 // ---- readers --------------------------------------------------------------------------------
+
+// The member itself, unread (a list or an object to walk); nullptr when obj is no object or lacks it.
+template <class J>
+const J* Member(const J& obj, std::string_view key) {
+    if (!obj.is_object()) return nullptr;
+    auto it = obj.find(key);
+    return it == obj.end() ? nullptr : &*it;
+}
 
 // The member read by policy; nullopt when obj is no object or lacks it. Throws Error when the
 // policy refuses the value.

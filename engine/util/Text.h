@@ -85,6 +85,19 @@ std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+// ---- Floating-point numbers -------------------------------------------------------------------
+
+// How FormatFloat writes a number: Shortest, the fewest digits that read back to the same value
+// of the argument's type (precision unused); Fixed, Exponent and General, as the C library's
+// printf writes "%.{precision}f", "%.{precision}e" and "%.{precision}g".
+enum class FloatStyle : uint8_t { Shortest, Fixed, Exponent, General };
+
+// The one writer of floating-point numbers as text (log lines, stored positions, readouts,
+// traces), with "." for the point; non-finite values read "inf", "-inf", "nan" or "-nan". A float
+// is written as itself by Shortest and widened to double by the other styles, as printf does.
+std::string FormatFloat(double value, FloatStyle style = FloatStyle::Shortest, int precision = 6);
+std::string FormatFloat(float value, FloatStyle style = FloatStyle::Shortest, int precision = 6);
+
 // ---- Composite formatting ---------------------------------------------------------------------
 
 // One argument of Format: an integer, a float, a double, a flag or a text.

@@ -6,6 +6,8 @@
 // decimals and "," for groups of three.
 #include "engine/util/Text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,15 +53,14 @@ Decimal FromUnsigned(uint64_t v, bool negative) {
 Decimal FromFloating(double v, int precision) {
     Decimal d;
     d.negative = std::signbit(v);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(v));
-    // buf is "d.ddddde[+-]xx"
-    std::string_view text(buf);
+    const std::string printed = FormatFloat(std::fabs(v), FloatStyle::Exponent, precision - 1);
+    // printed is "d.ddddde[+-]xx"
+    std::string_view text(printed);
     size_t e = text.find('e');
     for (char c : text.substr(0, e))
         if (c != '.')
             d.digits += c;
-    d.exponent = std::atoi(buf + e + 1) + 1;
+    d.exponent = std::atoi(printed.c_str() + e + 1) + 1;
     Normalise(d);
     return d;
 }
@@ -166,9 +167,7 @@ std::string DefaultText(const Number& n) {
         return *text;
     if (n.kind == Number::Kind::Integer)
         return Signed(n.value, n.value.IsZero() ? "0" : IntegerDigits(n.value));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", n.kind == Number::Kind::Float ? 7 : 15, n.raw);
-    std::string out(buf);
+    std::string out = FormatFloat(n.raw, FloatStyle::General, n.kind == Number::Kind::Float ? 7 : 15);
     for (char& c : out)
         if (c == 'e')
             c = 'E';
@@ -602,6 +601,49 @@ std::optional<std::string> TryFormat(std::string_view pattern, const std::vector
 
 std::optional<std::string> FormatNumber(const FormatArg& value, std::string_view format) {
     return ArgText(value, format);
+}
+
+// ---- floating-point numbers -----------------------------------------------------------------
+
+namespace {
+
+// Precisions beyond any digit a double holds only pad zeros; bounded so no call asks for a huge text.
+constexpr int kMaxFloatPrecision = 400;
+
+template <class T>
+std::string ShortestText(T value) {
+    char buf[32]; // the longest double ("-2.2250738585072014e-308") takes 24
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+template <class... A>
+std::string Printed(const char* spec, A... args) {
+    const int size = std::snprintf(nullptr, 0, spec, args...);
+    if (size <= 0)
+        return {};
+    std::string out(static_cast<size_t>(size), '\0');
+    std::snprintf(out.data(), out.size() + 1, spec, args...);
+    return out;
+}
+
+} // namespace
+
+std::string FormatFloat(double value, FloatStyle style, int precision) {
+    precision = std::clamp(precision, 0, kMaxFloatPrecision);
+    switch (style) {
+    case FloatStyle::Shortest: return ShortestText(value);
+    case FloatStyle::Fixed: return Printed("%.*f", precision, value);
+    case FloatStyle::Exponent: return Printed("%.*e", precision, value);
+    case FloatStyle::General: return Printed("%.*g", precision, value);
+    }
+    return ShortestText(value);
+}
+
+std::string FormatFloat(float value, FloatStyle style, int precision) {
+    if (style == FloatStyle::Shortest)
+        return ShortestText(value);
+    return FormatFloat(static_cast<double>(value), style, precision);
 }
 
 } // namespace eng

@@ -2,7 +2,6 @@
 
 #include "src/app/AudioManager.h"
 #include "src/app/Debuger.h"
-#include "src/app/DevozazToolsUi.h"
 #include "src/app/GameData.h"
 #include "src/app/Load.h"
 #include "src/app/Logo.h"
@@ -19,7 +18,6 @@ namespace Devozaz {
 void ResetAppStatics() {
     AudioManager::AudioOpen = true;
     Debuger::EnableLog = false;
-    DevozazToolsUi::loadPackaged = nullptr;
     GameData::VERSION_PACKAGE = GameData::version = DEVOZAZ_VERSION_PACKAGE;
     GameData::cacheVersion = 0;
     GameData::platformType = 0;

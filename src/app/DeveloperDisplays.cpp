@@ -2,9 +2,8 @@
 
 #include <malloc.h>
 
-#include <cstdio>
-
 #include "engine/time/Time.h"
+#include "engine/util/Text.h"
 
 namespace Devozaz {
 
@@ -16,9 +15,8 @@ std::string ShowMemory::MemoryText() {
     double used = static_cast<double>(mi.uordblks + mi.hblkhd) / mb;
     double reserved = static_cast<double>(mi.arena + mi.hblkhd) / mb;
     double unused = static_cast<double>(mi.fordblks) / mb;
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "Heap: %.2f MB\nReserved: %.2f MB\nUnused: %.2f MB", used, reserved, unused);
-    return buf;
+    const auto mbText = [](double v) { return eng::FormatFloat(v, eng::FloatStyle::Fixed, 2); };
+    return "Heap: " + mbText(used) + " MB\nReserved: " + mbText(reserved) + " MB\nUnused: " + mbText(unused) + " MB";
 }
 
 void ShowMemory::OnOverlay(eng::OverlayPass& pass) {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/util/Text.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
 #include "src/data/DataTools.h"
@@ -223,9 +223,7 @@ double DevozazTools::Round(double d, int32_t i) {
         return d;
     const int digits = std::clamp(i, 0, 15);
     const double sum = d + 5 * std::pow(10.0, -(digits + 1));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", sum);
-    std::string text = buf;
+    std::string text = eng::FormatFloat(sum, eng::FloatStyle::General, 15);
     if (text.find_first_of("eE") != std::string::npos)
         return sum; // too large or too small for decimals to be cut
     if (size_t dot = text.find('.'); dot != std::string::npos)

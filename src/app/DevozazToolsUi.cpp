@@ -1,6 +1,7 @@
 #include "src/app/DevozazToolsUi.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -8,6 +9,7 @@
 #include "engine/res/Templates.h"
 #include "engine/tween/Tween.h"
 #include "engine/res/Atlas.h"
+#include "engine/res/Packaged.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
@@ -21,18 +23,6 @@
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz {
-namespace {
-
-template <class T>
-std::shared_ptr<T> Packaged(const std::string& path) {
-    if (!DevozazToolsUi::loadPackaged) return nullptr;
-    std::any a = DevozazToolsUi::loadPackaged(path);
-    if (auto* p = std::any_cast<std::shared_ptr<T>>(&a)) return *p;
-    return nullptr;
-}
-
-} // namespace
-
 void DevozazToolsUi::SetLayer(eng::GameObject* F, int32_t L) {
     if (!F) {
         eng::Log::Info("Layer None " + std::to_string(L));
@@ -232,9 +222,12 @@ float DevozazToolsUi::GetAngleTwoPoint(float px1, float py1, float px2, float py
 }
 
 std::shared_ptr<eng::ui::Atlas> DevozazToolsUi::GetNewMainAtlas() {
-    return Packaged<eng::ui::Atlas>("Atlas/NewMainAtlas");
+    return eng::res::Packaged::LoadAtlas("Atlas/NewMainAtlas");
 }
-std::shared_ptr<eng::ui::Atlas> DevozazToolsUi::GetFaceAtlas() { return Packaged<eng::ui::Atlas>("Atlas/FaceAtlas"); }
-std::shared_ptr<eng::ui::Font> DevozazToolsUi::GetSystemFont() { return Packaged<eng::ui::Font>("Atlas/Font"); }
+std::shared_ptr<eng::ui::Atlas> DevozazToolsUi::GetFaceAtlas() { return eng::res::Packaged::LoadAtlas("Atlas/FaceAtlas"); }
+std::shared_ptr<eng::ui::Font> DevozazToolsUi::GetSystemFont() {
+    std::optional<std::string> name = eng::res::Packaged::FontName("Atlas/Font");
+    return name ? std::make_shared<eng::ui::Font>(*name) : nullptr;
+}
 
 } // namespace Devozaz

@@ -81,10 +81,7 @@ public:
     // Direction from point 1 to point 2 in degrees, in (-180, 180]; 0 for two equal points.
     static float GetAngleTwoPoint(float px1, float py1, float px2, float py2);
 
-    // The resources packaged with the application, by path ("Atlas/NewMainAtlas"), as the loader
-    // decodes them: the packaged-files boundary, which tests replace. Unset: nothing is packaged.
-    static inline std::function<std::any(const std::string& path)> loadPackaged;
-
+    // The packaged main and face atlases and the system font; none when the package lacks them.
     static std::shared_ptr<eng::ui::Atlas> GetNewMainAtlas();
     static std::shared_ptr<eng::ui::Atlas> GetFaceAtlas();
     static std::shared_ptr<eng::ui::Font> GetSystemFont();

@@ -99,8 +99,6 @@ public:
     void HideVersion() override;
 
     float BarFill() const;
-    // "12.34": two decimals, as the screen shows numbers.
-    static std::string Fixed2(float value);
 
 protected:
     void Awake() override;

@@ -24,7 +24,7 @@
 namespace Devozaz {
 
 namespace window {
-// The window-side steps, shared by every UIBase<T> (UIManager.cpp).
+// The window-side steps, shared by every window base (UIManager.cpp).
 void Register(eng::Component* window, UIInterface* ui);
 void HasUIBlack(eng::GameObject* object, bool b);
 // Steps 1, 2 and 4 of RootShow (step 3, ClearData on the instance, is the template's).
@@ -36,16 +36,15 @@ void Xuhua(bool b);
 bool IsNoRecord(std::string_view name);
 } // namespace window
 
+// The window steps every window base shares (UIBase, and StaticWindow for the windows opened by
+// class): the static instance, show and hide with the click blocker and the report of opened
+// windows, and masking the camera. T provides ClearData(); each base stores the instance when
+// the window's object wakes and registers the window under it.
 template <class T>
-class UIBase : public eng::Component, public UIInterface {
+class WindowSteps : public eng::Component {
 public:
     // The window, or null before its object woke (or once destroyed).
     static T* instance() { return _instance.Get(); }
-    // Stores the window; a window that is not null is registered under its object.
-    static void SetInstance(T* window) {
-        _instance = eng::Ref<T>(window);
-        if (window) window::Register(window, window);
-    }
 
     // Whether the window's object is active.
     bool IsShow() const { return gameObject() && gameObject()->activeSelf(); }
@@ -64,14 +63,26 @@ public:
     }
     // A full-screen window opened (false) or closed (true).
     void CameraToggle(bool b) { window::CameraToggle(gameObject(), b); }
+
+protected:
+    static inline eng::Ref<T> _instance;
+};
+
+template <class T>
+class UIBase : public WindowSteps<T>, public UIInterface {
+public:
+    // Stores the window; a window that is not null is registered under its object.
+    static void SetInstance(T* window) {
+        WindowSteps<T>::_instance = eng::Ref<T>(window);
+        if (window) window::Register(window, window);
+    }
+
     // A pop-up over the main city opened (false) or closed (true).
     void Xuhua(bool b) { window::Xuhua(b); }
 
 protected:
     // Derived windows that override Awake call this first.
     void Awake() override { SetInstance(static_cast<T*>(this)); }
-
-    static inline eng::Ref<T> _instance;
 };
 
 } // namespace Devozaz

@@ -1,8 +1,9 @@
 #include "src/battle/ActionCodec.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+
+#include "engine/util/Text.h"
 
 namespace Devozaz {
 namespace {
@@ -15,11 +16,7 @@ std::string Enum(E v) {
 } // namespace
 
 std::string ActionCodec::Number(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc())
-        return "0";
-    std::string s(buf, end);
+    std::string s = eng::FormatFloat(v);
     return s == "-0" ? "0" : s;
 }
 

@@ -28,6 +28,7 @@
 #include "engine/res/Asset.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "engine/util/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,13 +98,14 @@ void BuildSite(const Node& side, int32_t site, float facing) {
     s->SetActive(false);
 }
 
-std::optional<eng::Vec3> Vec(const nlohmann::json& j) {
-    if (!j.is_array() || j.size() != 3)
+// Three numbers; none for anything else (or nothing).
+std::optional<eng::Vec3> Vec(const nlohmann::json* j) {
+    if (!j || !j->is_array() || j->size() != 3)
         return std::nullopt;
-    for (const auto& v : j)
+    for (const auto& v : *j)
         if (!v.is_number())
             return std::nullopt;
-    return eng::Vec3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    return eng::Vec3{(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()};
 }
 
 // The level scene of a bundle's description: {"ground": [w, d], "markers": {"S1": {"position":
@@ -120,25 +122,25 @@ void BuildLevel(const std::string& levelName) {
         d = nlohmann::json::object();
     }
     eng::Vec2 ground{40, 40};
-    if (auto g = d.find("ground"); g != d.end() && g->is_array() && g->size() == 2 && (*g)[0].is_number() &&
-                                   (*g)[1].is_number())
+    if (const auto* g = eng::json::Member(d, "ground");
+        g && g->is_array() && g->size() == 2 && (*g)[0].is_number() && (*g)[1].is_number())
         ground = {(*g)[0].get<float>(), (*g)[1].get<float>()};
     CityScene::BuildGround(root, {0, 0, 0}, ground);
-    if (auto m = d.find("markers"); m != d.end() && m->is_object())
+    if (const auto* m = eng::json::Member(d, "markers"); m && m->is_object())
         for (const auto& [name, marker] : m->items()) {
             if (!marker.is_object())
                 continue;
             Node s = eng::GameObject::Create(name, root);
-            if (auto p = Vec(marker.value("position", nlohmann::json())))
+            if (auto p = Vec(eng::json::Member(marker, "position")))
                 s->transform().SetPosition(*p);
-            if (auto r = Vec(marker.value("rotation", nlohmann::json())))
+            if (auto r = Vec(eng::json::Member(marker, "rotation")))
                 s->transform().SetEulerAngles(*r);
         }
-    if (auto w = d.find("wanderPath"); w != d.end() && w->is_array()) {
+    if (const auto* w = eng::json::Member(d, "wanderPath"); w && w->is_array()) {
         Node path = eng::GameObject::Create(Battle::WanderPathName, root);
         auto* ani = path->AddComponent<eng::CameraPathAnimator>();
         for (const auto& p : *w)
-            if (auto v = Vec(p))
+            if (auto v = Vec(&p))
                 ani->points.push_back(*v);
         path->SetActive(false);
     }

@@ -26,13 +26,15 @@
 #include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "engine/time/Routine.h"
+#include "engine/util/Json.h"
+#include "engine/util/Text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -98,26 +100,33 @@ void LoadTables(const fs::path& dir) {
     XmlManager::InitValue();
 }
 
+// A member of the setup read by policy, fallback when missing; a refused one is bad input
+// saying what the member is not.
+template <class P>
+typename P::Type Read(const json& j, const char* key, const P& policy, typename P::Type fallback,
+                      const std::string& where, std::string_view isNot) {
+    try {
+        return eng::json::Find(j, key, policy).value_or(std::move(fallback));
+    } catch (const eng::json::Error&) {
+        throw BadInput(where + ": \"" + key + "\" is not " + std::string(isNot));
+    }
+}
+
 int32_t Int(const json& j, const char* key, int32_t fallback, const std::string& where) {
-    if (!j.contains(key))
-        return fallback;
-    if (!j[key].is_number_integer())
-        throw BadInput(where + ": \"" + key + "\" is not a whole number");
-    return j[key].get<int32_t>();
+    // Any whole number, cut to 32 bits as the setup has always been read.
+    constexpr eng::json::Whole kAnyWhole{std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    return static_cast<int32_t>(Read(j, key, kAnyWhole, fallback, where, "a whole number"));
 }
 
 float Float(const json& j, const char* key, float fallback, const std::string& where) {
-    if (!j.contains(key))
-        return fallback;
-    if (!j[key].is_number())
-        throw BadInput(where + ": \"" + key + "\" is not a number");
-    return j[key].get<float>();
+    return Read(j, key, eng::json::Float{}, fallback, where, "a number");
 }
 
-const json* Member(const json& j, const char* key) {
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
+std::string Text(const json& j, const char* key, std::string fallback, const std::string& where) {
+    return Read(j, key, eng::json::String{}, std::move(fallback), where, "a text");
 }
+
+using eng::json::Member;
 
 // A hero of the setup, by the player-data rules: template row, level, star, wake, skill levels.
 std::shared_ptr<HeroData> MakeHero(const json& h, const std::string& where) {
@@ -176,7 +185,7 @@ std::vector<std::shared_ptr<HeroData>> ReadSide(const json& list, const char* ke
         const std::string where = std::string("setup: ") + key + "[" + std::to_string(i) + "].assistants";
         if (!assistants->is_array() || assistants->size() > 2)
             throw BadInput(where + " is not a list of at most two heroes");
-        HeroData& owner = *unit[static_cast<size_t>(list[i]["site"].get<int32_t>() - 1)];
+        HeroData& owner = *unit[static_cast<size_t>(Int(list[i], "site", 0, where) - 1)];
         for (size_t k = 0; k < assistants->size(); ++k) {
             std::shared_ptr<HeroData> a = MakeHero((*assistants)[k], where + "[" + std::to_string(k) + "]");
             if (std::shared_ptr<HeroData> known = player->GetHero(a->rid))
@@ -242,7 +251,7 @@ void SetUp(BattleManager& bm, const json& setup) {
     if (!setup.is_object())
         throw BadInput("setup: not an object");
     BattleData& bd = *BattleManager::battleData;
-    const std::string kind = setup.value("kind", std::string("Normal"));
+    const std::string kind = Text(setup, "kind", "Normal", "setup");
     bd.battleType = BattleType::None;
     for (const auto& [name, k] : kKinds)
         if (kind == name)
@@ -263,10 +272,8 @@ void SetUp(BattleManager& bm, const json& setup) {
     }
     if (const json* pet = Member(setup, "pet"))
         ReadPet(*pet, player);
-    const json* firstPlay = Member(setup, "firstPlay");
-    if (firstPlay && !firstPlay->is_boolean())
-        throw BadInput("setup: \"firstPlay\" is not true or false");
-    if (bd.battleType == BattleType::Normal && !(firstPlay && firstPlay->get<bool>()))
+    const bool firstPlay = Read(setup, "firstPlay", eng::json::Flag{}, false, "setup", "true or false");
+    if (bd.battleType == BattleType::Normal && !firstPlay)
         ClearPass(player, bd.levelID);
     if (const json* boss = Member(setup, "boss")) {
         if (!boss->is_object())
@@ -298,9 +305,7 @@ void SetUp(BattleManager& bm, const json& setup) {
     } else if (enemy || enemyHeroes) {
         bm.InitHero(player.unitNormal);
         if (enemy) {
-            if (!enemy->is_string())
-                throw BadInput("setup: \"enemy\" is not a text");
-            bm.AddMonsterFighter(enemy->get<std::string>());
+            bm.AddMonsterFighter(Text(setup, "enemy", "", "setup"));
         } else {
             std::vector<std::shared_ptr<HeroData>> unit = ReadSide(*enemyHeroes, "enemyHeroes", nullptr);
             for (size_t i = 0; i < unit.size(); ++i)
@@ -317,18 +322,8 @@ void SetUp(BattleManager& bm, const json& setup) {
         throw BadInput("setup: no heroes");
 }
 
-// The shortest text that reads back to the same float.
-std::string Num(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-std::string Num(double v) {
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+// Numbers in the shortest text that reads back to the same value.
+using eng::FormatFloat;
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
@@ -336,26 +331,26 @@ std::string Str(std::string_view s) { return json(std::string(s)).dump(); }
 
 std::string Event(const BattleTraceEvent& ev) {
     std::ostringstream o;
-    auto head = [&](std::string_view e) { o << "{\"e\":" << Str(e) << ",\"t\":" << Num(ev.t); };
+    auto head = [&](std::string_view e) { o << "{\"e\":" << Str(e) << ",\"t\":" << FormatFloat(ev.t); };
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, trace::Roll>) {
                 head("roll");
                 o << ",\"what\":" << Str(RollWhatName(v.what)) << ",\"fid\":" << v.fid << ",\"target\":" << v.target
-                  << ",\"id\":" << v.id << ",\"u\":" << Num(v.u);
+                  << ",\"id\":" << v.id << ",\"u\":" << FormatFloat(v.u);
                 if (v.isPick)
                     o << ",\"n\":" << v.n << ",\"i\":" << v.i;
                 else
-                    o << ",\"p\":" << Num(v.p) << ",\"ok\":" << (v.ok ? "true" : "false");
+                    o << ",\"p\":" << FormatFloat(v.p) << ",\"ok\":" << (v.ok ? "true" : "false");
             } else if constexpr (std::is_same_v<T, trace::Hp>) {
                 head("hp");
-                o << ",\"fid\":" << v.fid << ",\"value\":" << Num(v.value) << ",\"hp\":" << Num(v.hp)
+                o << ",\"fid\":" << v.fid << ",\"value\":" << FormatFloat(v.value) << ",\"hp\":" << FormatFloat(v.hp)
                   << ",\"hit\":" << Bool(v.hit) << ",\"crit\":" << Bool(v.crit)
                   << ",\"withstand\":" << Bool(v.withstand) << ",\"ignore\":" << Bool(v.ignore);
             } else if constexpr (std::is_same_v<T, trace::Power>) {
                 head("power");
-                o << ",\"fid\":" << v.fid << ",\"power\":" << Num(v.power);
+                o << ",\"fid\":" << v.fid << ",\"power\":" << FormatFloat(v.power);
             } else if constexpr (std::is_same_v<T, trace::Buff>) {
                 head("buff");
                 o << ",\"fid\":" << v.fid << ",\"id\":" << v.id << ",\"type\":" << static_cast<int>(v.type)
@@ -423,7 +418,8 @@ std::string TraceText(const BattleTrace& trace, const std::string& error) {
         for (const auto& [fid, f] : bd->allFighters) {
             o << (first ? "" : ",") << "{\"fid\":" << f->fid << ",\"rid\":" << f->rid
               << ",\"we\":" << (f->we ? "true" : "false") << ",\"site\":" << f->site << ",\"wave\":" << f->turn
-              << ",\"hp\":" << Num(f->hp) << ",\"hpMax\":" << Num(f->hpMax) << ",\"power\":" << Num(f->power) << "}";
+              << ",\"hp\":" << FormatFloat(f->hp) << ",\"hpMax\":" << FormatFloat(f->hpMax)
+              << ",\"power\":" << FormatFloat(f->power) << "}";
             first = false;
         }
     }
@@ -613,7 +609,7 @@ int BattleRunCommand(std::span<const std::string> args, std::ostream& out, std::
             eng::Random::Seed(static_cast<uint32_t>(setup.is_object() ? Int(setup, "seed", 1, "setup") : 1));
         drawCount = UseDraws(drawsFile);
         auto* player = root->AddComponent<BattleRunPlayer>();
-        const std::string presses = setup.is_object() ? setup.value("presses", std::string("full")) : "full";
+        const std::string presses = Text(setup, "presses", "full", "setup");
         if (presses != "full" && presses != "none" && presses != "hud")
             throw BadInput("setup: \"presses\" is neither \"full\", \"none\" nor \"hud\"");
         player->presses = presses == "full";

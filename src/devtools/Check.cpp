@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/res/Packaged.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -55,8 +56,8 @@ void Check::RunPasses() {
     }
     if (changeAtals) {
         eng::Log::Info("开始");
-        oldAtlas = builtInAtlases ? builtInAtlases(kOldAtlasName) : nullptr;
-        newAtlas = builtInAtlases ? builtInAtlases(kNewAtlasName) : nullptr;
+        oldAtlas = eng::res::Packaged::LoadAtlas(kOldAtlasName);
+        newAtlas = eng::res::Packaged::LoadAtlas(kNewAtlasName);
         CheckAtlas(*gameObject(), oldAtlas, newAtlas);
         eng::Log::Info("结束");
         changeAtals = false;

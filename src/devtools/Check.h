@@ -7,7 +7,6 @@
 //   changeItemEffect   item cells without an effect get a copy of the effect template (then Check removes itself)
 // Only in a test build; elsewhere the component removes itself without touching the template.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,10 +21,6 @@ class Check : public eng::Component {
 public:
     static constexpr std::string_view kOldAtlasName = "Atlas/ItemAtlas";
     static constexpr std::string_view kNewAtlasName = "Atlas/NewMainAtlas";
-
-    // The application's built-in atlases by resource name; null for one that is not built in.
-    using AtlasSource = std::function<std::shared_ptr<eng::ui::Atlas>(std::string_view)>;
-    static inline AtlasSource builtInAtlases;
 
     bool changeRenderQueue = false;
     bool changeLabel = false;

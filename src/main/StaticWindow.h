@@ -3,7 +3,7 @@
 // by instance (`GameUILevelUp::ButtonOpen()`, `FunctionPanel::ButtonOpen()`): T's open is a static
 // entry, which a UIBase window cannot declare beside its virtual open, so the window registry
 // reaches T through an adapter instead. T provides static ButtonOpen() and members ButtonClose()
-// and ClearData(); the rest is UIBase's, through the same window steps.
+// and ClearData(); the rest is the window steps UIBase shares (WindowSteps).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -13,26 +13,13 @@
 namespace Devozaz {
 
 template <class T>
-class StaticWindow : public eng::Component {
+class StaticWindow : public WindowSteps<T> {
 public:
-    static T* instance() { return _instance.Get(); }
-    bool IsShow() const { return gameObject() && gameObject()->activeSelf(); }
-    void hasUIBlack(bool b) { window::HasUIBlack(gameObject(), b); }
-    void RootShow(bool value) {
-        eng::GameObject* object = gameObject();
-        if (!object) return;
-        window::RootShowObject(object, value);
-        if (!value) {
-            if (T* self = instance()) self->ClearData();
-            return;
-        }
-        window::ReportOpened(object);
-    }
-    void CameraToggle(bool b) { window::CameraToggle(gameObject(), b); }
+    using WindowSteps<T>::instance;
 
 protected:
     void Awake() override {
-        _instance = eng::Ref<T>(static_cast<T*>(this));
+        WindowSteps<T>::_instance = eng::Ref<T>(static_cast<T*>(this));
         window::Register(this, &adapter);
     }
 
@@ -46,7 +33,6 @@ private:
             if (T* t = instance()) t->ClearData();
         }
     } adapter;
-    static inline eng::Ref<T> _instance;
 };
 
 } // namespace Devozaz

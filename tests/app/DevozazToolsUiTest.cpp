@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "src/update/DownloadManager.h"
 #include "tests/app/WidgetFixture.h"
 #include "tests/support/InstantBundles.h"
+#include "tests/support/PackagedFiles.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/CaseName.h"
 
 namespace Devozaz::test {
@@ -247,18 +250,28 @@ TEST_F(ToolsUiTest, ClearModReleasesAndDestroysTheModels) {
 }
 
 TEST_F(ToolsUiTest, PackagedResourcesOfTheRightKindOnly) {
+    std::filesystem::path folder;
+    ASSERT_TRUE(::testsupport::UseFreshClientFolders("devozaz_toolsui_", folder));
     EXPECT_EQ(Tools::GetNewMainAtlas(), nullptr);
-    auto atlas = std::make_shared<eng::ui::Atlas>("NewMainAtlas");
-    Tools::loadPackaged = [&](const std::string& path) -> std::any {
-        if (path == "Atlas/NewMainAtlas") return atlas;
-        if (path == "Atlas/Font") return std::make_shared<eng::ui::Font>("Font");
-        if (path == "Atlas/FaceAtlas") return std::string("not an atlas");
-        return {};
-    };
-    EXPECT_EQ(Tools::GetNewMainAtlas(), atlas);
+    EXPECT_EQ(Tools::GetSystemFont(), nullptr);
+    eng::ui::Atlas atlas("NewMainAtlas");
+    atlas.AddSprite("ikuang", 100, 100);
+    ::testsupport::PackageAtlas("Atlas/NewMainAtlas", atlas);
+    ::testsupport::PackageFont("Atlas/Font");
+    // A font under the face atlas's name is not an atlas; a cut atlas file is none, and said.
+    ::testsupport::PackageFont("Atlas/FaceAtlas");
+    ::testsupport::PackageFile("Atlas/FaceAtlas", eng::res::Packaged::kAtlasExtension, "\x03");
+
+    ASSERT_NE(Tools::GetNewMainAtlas(), nullptr);
+    EXPECT_EQ(Tools::GetNewMainAtlas()->name(), "NewMainAtlas");
+    ASSERT_NE(Tools::GetNewMainAtlas()->GetSprite("ikuang"), nullptr);
+    EXPECT_EQ(Tools::GetNewMainAtlas()->GetSprite("ikuang")->width, 100);
+    eng::LogCapture log;
     EXPECT_EQ(Tools::GetFaceAtlas(), nullptr);
+    EXPECT_TRUE(log.Contains("packaged atlas Atlas/FaceAtlas"));
     ASSERT_NE(Tools::GetSystemFont(), nullptr);
     EXPECT_EQ(Tools::GetSystemFont()->name(), "Font");
+    std::filesystem::remove_all(folder);
 }
 
 // A scroll view with a 400 × 300 view; its content starts at the top.

@@ -1,11 +1,12 @@
 #pragma once
 // The battle overlay over hand-made fighters: the rules fixture with a main camera looking at the
-// field, the overlay made from its template and opened as the battle state opens it, and packaged
-// fonts named by their paths. Fighters stand on site nodes with their "lifePosition" child and a
+// field, the overlay made from its template and opened as the battle state opens it, and the
+// packaged number fonts. Fighters stand on site nodes with their "lifePosition" child and a
 // head point, as the battle's models give them.
 #include "tests/battle/BattleRulesFixture.h"
+#include "tests/support/PackagedFiles.h"
+#include "tests/support/TestFolders.h"
 
-#include "src/app/DevozazToolsUi.h"
 #include "src/battle_view/GameUIPopInfo.h"
 #include "src/battle_view/overlay/One_PopInfo_Life.h"
 #include "src/battle_view/overlay/One_PopInfo_LifeNum.h"
@@ -15,10 +16,10 @@
 #include "engine/res/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/ui/FloatingText.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,9 @@ protected:
     void SetUp() override {
         BattleRulesTest::SetUp();
         eng::Time::SetTimeScale(1);
-        DevozazToolsUi::loadPackaged = [](const std::string& path) -> std::any {
-            if (path.rfind("Atlas/", 0) != 0)
-                return {};
-            return std::make_shared<eng::ui::Font>(path);
-        };
+        ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_overlay_", folder));
+        for (const char* font : {"AddNumFont", "DeleteNumFont", "DoubleNumFont", "PowerNumFont", "PowerNumFontD"})
+            testsupport::PackageFont(std::string("Atlas/") + font);
         eng::Ref<eng::GameObject> cam = eng::GameObject::Create("Main Camera", root);
         cam->SetTag("MainCamera");
         cam->transform().SetPosition({0, 5, -20});
@@ -43,6 +42,10 @@ protected:
         overlay = GameUIPopInfo::instance();
         ASSERT_NE(overlay, nullptr);
         overlay->ButtonOpen();
+    }
+    void TearDown() override {
+        BattleRulesTest::TearDown();
+        std::filesystem::remove_all(folder);
     }
 
     // A fighter on a site node in view, with its head point 2 units up.
@@ -93,6 +96,7 @@ protected:
     static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
     GameUIPopInfo* overlay = nullptr;
+    std::filesystem::path folder;
 };
 
 } // namespace Devozaz::test

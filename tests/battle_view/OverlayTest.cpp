@@ -25,14 +25,14 @@ TEST_F(OverlayTest, EachKindOfHitFloatsItsTextInItsFont) {
         bool barMoves;
     };
     const Case cases[] = {
-        {"a miss, whatever its flags", {false, true, true, true, -80.0f}, "shan Atlas/DeleteNumFont", false},
-        {"a critical hit of 0 is immune", {true, true, false, false, 0.0f}, "mian Atlas/DeleteNumFont", false},
-        {"critical, blocked and piercing", {true, true, true, true, -50.0f}, "gedangpoji50 Atlas/DoubleNumFont back", true},
-        {"damage", {true, false, false, false, -120.0f}, "120 Atlas/DeleteNumFont", true},
-        {"critical and blocked", {true, true, true, false, -120.0f}, "gedang120 Atlas/DoubleNumFont back", true},
-        {"a critical heal keeps its mark", {true, true, false, false, 60.0f}, "baoji60 Atlas/AddNumFont", true},
-        {"a scratch truncates to 0 in the heal font", {true, false, false, false, -0.5f}, "0 Atlas/AddNumFont", false},
-        {"cannot act", {0}, "dong Atlas/DeleteNumFont", false},
+        {"a miss, whatever its flags", {false, true, true, true, -80.0f}, "shan DeleteNumFont", false},
+        {"a critical hit of 0 is immune", {true, true, false, false, 0.0f}, "mian DeleteNumFont", false},
+        {"critical, blocked and piercing", {true, true, true, true, -50.0f}, "gedangpoji50 DoubleNumFont back", true},
+        {"damage", {true, false, false, false, -120.0f}, "120 DeleteNumFont", true},
+        {"critical and blocked", {true, true, true, false, -120.0f}, "gedang120 DoubleNumFont back", true},
+        {"a critical heal keeps its mark", {true, true, false, false, 60.0f}, "baoji60 AddNumFont", true},
+        {"a scratch truncates to 0 in the heal font", {true, false, false, false, -0.5f}, "0 AddNumFont", false},
+        {"cannot act", {0}, "dong DeleteNumFont", false},
     };
     int32_t fid = 101;
     for (const Case& c : cases) {
@@ -57,9 +57,9 @@ TEST_F(OverlayTest, PowerGainsFloatAndMoveThePowerGauge) {
     Wave();
     hero->power = 50;
     manager->DoEvent(BattleManager::EVENT_POWERCHANGE, {hero.get(), int32_t{20}});
-    EXPECT_EQ(Texts(hero), std::vector<std::string>{"20 Atlas/PowerNumFont"});
+    EXPECT_EQ(Texts(hero), std::vector<std::string>{"20 PowerNumFont"});
     manager->DoEvent(BattleManager::EVENT_POWERCHANGE, {hero.get(), int32_t{-10}});
-    EXPECT_EQ(Texts(hero).back(), "10 Atlas/PowerNumFontD");
+    EXPECT_EQ(Texts(hero).back(), "10 PowerNumFontD");
     // Without a gain, or a gain of 0, the gauge moves and nothing floats.
     hero->power = 100;
     manager->DoEvent(BattleManager::EVENT_POWERCHANGE, {hero.get()});
@@ -129,7 +129,7 @@ TEST_F(OverlayTest, HeroMonsterAndBossBarsHaveTheirLayouts) {
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(Fill(hero, "Root/HeroRoot/Life"), 0.25f);
     EXPECT_FLOAT_EQ(Fill(boss, "Root/MonsterRoot/Life"), 1.0f);
-    EXPECT_EQ(Texts(boss), std::vector<std::string>{"100 Atlas/DeleteNumFont"}) << "a boss still shows its numbers";
+    EXPECT_EQ(Texts(boss), std::vector<std::string>{"100 DeleteNumFont"}) << "a boss still shows its numbers";
     EXPECT_EQ(BarPart(hero, "Root/BuffRoot")->transform().localPosition().y, 45);
     EXPECT_FALSE(BarPart(hero, "Root/HeroRoot/Name")->activeSelf());
 }
@@ -264,7 +264,7 @@ TEST_F(OverlayTest, BadEventsAreDroppedAndTheBattleGoesOn) {
     EXPECT_TRUE(Texts(f).empty());
     EXPECT_TRUE(Bar(f)->gameObject()->activeSelf());
     // Without packaged fonts the numbers still float.
-    DevozazToolsUi::loadPackaged = nullptr;
+    std::filesystem::remove_all(eng::Paths::PackageDir() / "Atlas");
     Hurt(f, -7);
     EXPECT_EQ(Texts(f).size(), 1u);
 }

@@ -13,6 +13,7 @@
 #include "src/devtools/Check.h"
 #include "src/main/cells/One_Item.h"
 #include "tests/devtools/DevWorldFixture.h"
+#include "tests/support/PackagedFiles.h"
 
 namespace Devozaz {
 namespace {
@@ -137,13 +138,13 @@ TEST_F(WindowCheckTest, AtlasPassMovesSpritesOfTheOldAtlasByName) {
         EXPECT_FALSE(check->changeLabel) << "the label pass ran before";
         EXPECT_TRUE(log.Contains("Atlas/ItemAtlas"));
     }
-    Check::builtInAtlases = [&](std::string_view name) {
-        return name == "Atlas/ItemAtlas" ? builtInOld : name == "Atlas/NewMainAtlas" ? builtInNew : nullptr;
-    };
+    testsupport::PackageAtlas("Atlas/ItemAtlas", *builtInOld);
+    testsupport::PackageAtlas("Atlas/NewMainAtlas", *builtInNew);
     eng::LogCapture log;
     driver.Step();
     auto sprite = [&](const char* path) { return window->FindChild(path)->GetComponent<eng::ui::Sprite>(); };
-    EXPECT_EQ(sprite("Copy")->atlas(), builtInNew);
+    ASSERT_NE(sprite("Copy")->atlas(), nullptr);
+    EXPECT_EQ(sprite("Copy")->atlas()->name(), "Atlas/NewMainAtlas");
     EXPECT_EQ(sprite("Other")->atlas(), other);
     EXPECT_FALSE(check->changeAtals);
     EXPECT_EQ(window->GetComponent<Check>(), check) << "the atlas and label passes keep the checker";

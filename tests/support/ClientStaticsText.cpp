@@ -15,7 +15,6 @@
 #include "engine/core/Ref.h"
 #include "src/app/AudioManager.h"
 #include "src/app/Debuger.h"
-#include "src/app/DevozazToolsUi.h"
 #include "src/app/GameControl.h"
 #include "src/app/GameData.h"
 #include "src/main/city/InputControl.h"
@@ -54,7 +53,6 @@
 #include "src/config/XmlManager.h"
 #include "src/data/HeroData.h"
 #include "src/data/UserDataManager.h"
-#include "src/devtools/Check.h"
 #include "src/devtools/VersionViewScreen.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/GuildArenaPanel.h"
@@ -167,7 +165,6 @@ void App(Text& t) {
     t.Folder("app");
     t("AudioManager::AudioOpen", AudioManager::AudioOpen);
     t("Debuger::EnableLog", Debuger::EnableLog);
-    t("DevozazToolsUi::loadPackaged", DevozazToolsUi::loadPackaged);
     t("GameData::VERSION_PACKAGE", GameData::VERSION_PACKAGE);
     t("GameData::version", GameData::version);
     t("GameData::cacheVersion", GameData::cacheVersion);
@@ -456,7 +453,6 @@ void SocialAndDevtools(Text& t) {
     t("MailPanel::newEmail", MailPanel::newEmail);
     t("MailPanel::allMail", MailPanel::allMail);
     t.Folder("devtools");
-    t("Check::builtInAtlases", Check::builtInAtlases);
     t("VersionViewScreen::defaultSearchPath", VersionViewScreen::defaultSearchPath);
     t("VersionViewScreen::defaultCRCPath", VersionViewScreen::defaultCRCPath);
 }

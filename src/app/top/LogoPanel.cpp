@@ -1,10 +1,10 @@
 #include "src/app/LogoPanel.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Tweener.h"
+#include "engine/util/Text.h"
 #include "src/app/GameData.h"
 #include "src/app/Logo.h"
 #include "src/app/DevozazTools.h"
@@ -14,12 +14,6 @@
 #include "src/update/VersionManager.h"
 
 namespace Devozaz {
-
-std::string LogoPanel::Fixed2(float value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
-}
 
 eng::GameObject* LogoPanel::Child(std::string_view path) const {
     return gameObject() ? gameObject()->FindChild(path) : nullptr;
@@ -134,7 +128,7 @@ void LogoPanel::SetPrograss(float now, float max) {
 void LogoPanel::SetProcessOk() {
     SetAbout("");
     SetBar(1.0f);
-    SetLabel(Fixed2(BarFill() * 100.0f) + "%");
+    SetLabel(eng::FormatFloat(BarFill() * 100.0f, eng::FloatStyle::Fixed, 2) + "%");
     SetMarker(BarFill());
 }
 
@@ -193,34 +187,35 @@ void LogoPanel::SetMarker(float fill) {
 
 void LogoPanel::Update() {
     auto megabytes = [this](float fill, bool unit) {
-        return Fixed2(maxf * fill) + "MB/" + Fixed2(maxf) + (unit ? "MB" : "");
+        return eng::FormatFloat(maxf * fill, eng::FloatStyle::Fixed, 2) + "MB/" +
+               eng::FormatFloat(maxf, eng::FloatStyle::Fixed, 2) + (unit ? "MB" : "");
     };
     switch (nowState) {
     case StateFullDownload: {
         SetBar((nowf + VersionManager::GetSize()) / maxf);
         float fill = BarFill();
-        SetLabel(Fixed2(fill * 100.0f) + "%");
+        SetLabel(eng::FormatFloat(fill * 100.0f, eng::FloatStyle::Fixed, 2) + "%");
         SetAbout(DevozazTools::GetLanguage(-41106, {megabytes(fill, false)}));
         break;
     }
     case StatePatchDownload: {
         float fill = BarFill();
         SetAbout(DevozazTools::GetLanguage(-41106, {megabytes(fill, false)}));
-        SetLabel(Fixed2(fill * 100.0f) + "%");
+        SetLabel(eng::FormatFloat(fill * 100.0f, eng::FloatStyle::Fixed, 2) + "%");
         SetBar(nowf / maxf);
         break;
     }
     case StateTableDownload: {
         float fill = BarFill();
         SetAbout(DevozazTools::GetLanguage(-41283, {megabytes(fill, true)}));
-        SetLabel(Fixed2(fill * 100.0f) + "%");
+        SetLabel(eng::FormatFloat(fill * 100.0f, eng::FloatStyle::Fixed, 2) + "%");
         SetBar(nowf / maxf);
         break;
     }
     case StateTableParse: {
         float fill = BarFill();
         SetAbout(DevozazTools::GetLanguage(-41284, {std::string()}));
-        SetLabel(Fixed2(fill * 100.0f) + "%");
+        SetLabel(eng::FormatFloat(fill * 100.0f, eng::FloatStyle::Fixed, 2) + "%");
         SetBar(nowf / maxf);
         break;
     }

@@ -22,20 +22,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Projection.h"
 #include "engine/time/Time.h"
+#include "engine/util/Text.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace Devozaz {
 namespace {
-
-// A value for the log, as short as it reads.
-std::string Shown(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
-    return text;
-}
 
 eng::Vec3 Mid(const FighterData& f) {
     const eng::Vec3 low = f.frame ? f.frame->transform().position() : eng::Vec3{};
@@ -207,7 +200,8 @@ void CutGame::Cut(eng::Vec3 pos, eng::Vec3 deltaPos) {
 eng::Routine CutGame::End() {
     isStart = false;
     const float bonus = Bonus(cutCount);
-    eng::Log::Info("slash game: " + std::to_string(cutCount) + " cuts, bonus " + Shown(bonus));
+    eng::Log::Info("slash game: " + std::to_string(cutCount) + " cuts, bonus " +
+                   eng::FormatFloat(bonus, eng::FloatStyle::General));
     end({SkillTriggerType::HitFly, bonus});
     ChangeHurtSpeed(1);
     ChangeTag(false);

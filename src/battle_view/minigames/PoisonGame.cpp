@@ -9,22 +9,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/util/Text.h"
 
-#include <cstdio>
 #include <string>
 
 namespace Devozaz {
-namespace {
-
-// A value for the log, as short as it reads.
-std::string Shown(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
-    return text;
-}
-
-} // namespace
-
 
 void PoisonGame::Init(std::vector<std::shared_ptr<FighterData>> tg, endHandler e) {
     end = std::move(e);
@@ -58,7 +47,7 @@ void PoisonGame::CreateEffect() {
     }
     std::string told;
     for (float v : totals)
-        told += (told.empty() ? "" : ",") + Shown(v);
+        told += (told.empty() ? "" : ",") + eng::FormatFloat(v, eng::FloatStyle::General);
     eng::Log::Info("poison settled: " + told);
     end({SkillTriggerType::Poison, totals});
 }

@@ -1,6 +1,5 @@
 #include "src/battle_view/overlay/One_PopInfo_LifeNum.h"
 
-#include "src/app/DevozazToolsUi.h"
 #include "src/app/DragWidgets.h"
 #include "src/app/GameData.h"
 #include "src/battle/BattleManager.h"
@@ -11,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/res/Packaged.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/EventSystem.h"
@@ -18,6 +18,8 @@
 #include "engine/ui/Font.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Devozaz {
 namespace {
@@ -29,11 +31,8 @@ void EraseAll(std::string& s, std::string_view what) {
 
 // The packaged bitmap font of a path; a missing one is said once and leaves the font unchanged.
 std::shared_ptr<eng::ui::Font> PackagedFont(const std::string& path) {
-    if (DevozazToolsUi::loadPackaged) {
-        std::any a = DevozazToolsUi::loadPackaged(path);
-        if (auto* f = std::any_cast<std::shared_ptr<eng::ui::Font>>(&a); f && *f)
-            return *f;
-    }
+    if (std::optional<std::string> name = eng::res::Packaged::FontName(path))
+        return std::make_shared<eng::ui::Font>(*name);
     if (One_PopInfo_LifeNum::missingFonts.insert(path).second)
         eng::Log::Warning("number emitter: no packaged font " + path);
     return nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/CameraPathAnimator.h"
@@ -128,10 +127,8 @@ void InputControl::SavePosition() {
     const std::string key = PositionKey();
     if (key.empty()) return;
     eng::Vec3 p = transform().position();
-    char text[96];
-    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f", static_cast<double>(p.x), static_cast<double>(p.y),
-                  static_cast<double>(p.z));
-    SaveManager::Save(key, std::string(text));
+    const auto two = [](float v) { return eng::FormatFloat(v, eng::FloatStyle::Fixed, 2); };
+    SaveManager::Save(key, two(p.x) + "," + two(p.y) + "," + two(p.z));
 }
 
 void InputControl::ChangeSpeed(float speed) {

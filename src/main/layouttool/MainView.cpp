@@ -1,6 +1,5 @@
 #include "src/main/layouttool/MainView.h"
 
-#include <cstdio>
 #include <functional>
 
 #include "engine/anim/Animator.h"
@@ -40,13 +39,10 @@ namespace {
 // No member of GameState: the registry closes every open window for it.
 constexpr GameState kNoGameState = static_cast<GameState>(0);
 
-std::string OneDecimal(float v) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
-    return text;
+std::string Xyz(eng::Vec3 p) {
+    const auto one = [](float v) { return eng::FormatFloat(v, eng::FloatStyle::Fixed, 1); };
+    return one(p.x) + "," + one(p.y) + "," + one(p.z);
 }
-
-std::string Xyz(eng::Vec3 p) { return OneDecimal(p.x) + "," + OneDecimal(p.y) + "," + OneDecimal(p.z); }
 
 // A constant row's text; a missing row counts as an empty one.
 std::string RowText(int32_t id) {
@@ -449,7 +445,8 @@ std::string MainView::NpcText() const {
         const eng::GameObject* c = All->GetChild(i);
         if (c->name() == WayName) continue;
         if (!out.empty()) out += "|";
-        out += std::string(c->name()) + "@" + Xyz(c->transform().position()) + "@" + OneDecimal(c->transform().eulerAngles().y);
+        out += std::string(c->name()) + "@" + Xyz(c->transform().position()) + "@" +
+               eng::FormatFloat(c->transform().eulerAngles().y, eng::FloatStyle::Fixed, 1);
     }
     return out;
 }
@@ -457,9 +454,7 @@ std::string MainView::NpcText() const {
 std::string MainView::PositionLine() const {
     if (!Agent) return {};
     const eng::Transform& t = Agent->transform();
-    char yaw[32];
-    std::snprintf(yaw, sizeof yaw, "%.0f", static_cast<double>(t.eulerAngles().y));
-    return "(" + Xyz(t.position()) + "," + yaw + ")";
+    return "(" + Xyz(t.position()) + "," + eng::FormatFloat(t.eulerAngles().y, eng::FloatStyle::Fixed, 0) + ")";
 }
 
 } // namespace Devozaz

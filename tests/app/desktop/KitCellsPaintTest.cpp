@@ -1,7 +1,7 @@
 // A grid of the kit's cells over the main city, painted: the client reaches the city the way the
 // road does, then the test places item and head cells of every kind in a window of its own, as a
-// feature window would, with the package's main atlas (the sizes of the marks and stars) handed
-// in through the packaged-files boundary. Each label reads in its box and stands out from the city
+// feature window would, with the package's main atlas (the sizes of the marks and stars) written
+// into the packaged-files folder. Each label reads in its box and stands out from the city
 // under it, no sprite shows its name, every cell lies on the picture, and each cell shows the texts
 // its record gives. (A count stands over the lower edge of its cell's name, where the built layout
 // puts both, so the labels are not held apart.) With DEVOZAZ_SCREENS set to a folder, the frame is
@@ -17,13 +17,13 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/res/Atlas.h"
 #include "engine/ui/Builder.h"
-#include "src/app/DevozazToolsUi.h"
 #include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Item.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tests/login/LoginFixture.h"
+#include "tests/support/PackagedFiles.h"
 
 namespace Devozaz::test {
 namespace {
@@ -54,9 +54,7 @@ TEST_F(KitCellsPaintTest, AGridOfCellsReadsOverTheMainCity) {
     for (const char* icon : {"equip100001", "gem300001", "head10001", "item200001", "item200101", "item200301", "jingbi",
                              "pet40001_3", "zuanshi"})
         atlas->AddSprite(icon, 90, 90);
-    DevozazToolsUi::loadPackaged = [atlas](const std::string& path) -> std::any {
-        return path == "Atlas/NewMainAtlas" ? std::any(atlas) : std::any();
-    };
+    testsupport::PackageAtlas("Atlas/NewMainAtlas", *atlas);
 
     eng::ui::Node window(eng::GameObject::Create("KitCells", camera).Get());
     window.Panel(60);

@@ -30,6 +30,7 @@ TEST(JsonPolicies, TakeTheKindsTheyNameAndRefuseTheRest) {
     using I = Outcome<int32_t>;
     using W = Outcome<int64_t>;
     using B = Outcome<bool>;
+    using F = Outcome<float>;
     const eng::json::Whole byteOrFlag{0, 255, true};
     struct Case {
         const char* member;
@@ -37,24 +38,25 @@ TEST(JsonPolicies, TakeTheKindsTheyNameAndRefuseTheRest) {
         I int32;
         W byteOrFlag;
         B flag;
+        F number;
     } cases[] = {
-        {"\"7\"", S{"7"}, S{"7"}, S{"7"}, I{Kind}, W{Kind}, B{Kind}},
-        {"7", S{Kind}, S{"7"}, S{"7"}, I{7}, W{7}, B{Kind}},
-        {"-7", S{Kind}, S{"-7"}, S{"-7"}, I{-7}, W{Range}, B{Kind}},
-        {"255", S{Kind}, S{"255"}, S{"255"}, I{255}, W{255}, B{Kind}},
-        {"256", S{Kind}, S{"256"}, S{"256"}, I{256}, W{Range}, B{Kind}},
-        {"2147483647", S{Kind}, S{"2147483647"}, S{"2147483647"}, I{2147483647}, W{Range}, B{Kind}},
-        {"2147483648", S{Kind}, S{"2147483648"}, S{"2147483648"}, I{Range}, W{Range}, B{Kind}},
-        {"-2147483649", S{Kind}, S{"-2147483649"}, S{"-2147483649"}, I{Range}, W{Range}, B{Kind}},
+        {"\"7\"", S{"7"}, S{"7"}, S{"7"}, I{Kind}, W{Kind}, B{Kind}, F{Kind}},
+        {"7", S{Kind}, S{"7"}, S{"7"}, I{7}, W{7}, B{Kind}, F{7.0f}},
+        {"-7", S{Kind}, S{"-7"}, S{"-7"}, I{-7}, W{Range}, B{Kind}, F{-7.0f}},
+        {"255", S{Kind}, S{"255"}, S{"255"}, I{255}, W{255}, B{Kind}, F{255.0f}},
+        {"256", S{Kind}, S{"256"}, S{"256"}, I{256}, W{Range}, B{Kind}, F{256.0f}},
+        {"2147483647", S{Kind}, S{"2147483647"}, S{"2147483647"}, I{2147483647}, W{Range}, B{Kind}, F{2147483647.0f}},
+        {"2147483648", S{Kind}, S{"2147483648"}, S{"2147483648"}, I{Range}, W{Range}, B{Kind}, F{2147483648.0f}},
+        {"-2147483649", S{Kind}, S{"-2147483649"}, S{"-2147483649"}, I{Range}, W{Range}, B{Kind}, F{-2147483649.0f}},
         {"18446744073709551615", S{Kind}, S{"18446744073709551615"}, S{"18446744073709551615"}, I{Range}, W{Range},
-         B{Kind}},
-        {"1.5", S{Kind}, S{Kind}, S{"1.5"}, I{Kind}, W{Kind}, B{Kind}},
-        {"1.0", S{Kind}, S{Kind}, S{"1.0"}, I{Kind}, W{Kind}, B{Kind}},
-        {"true", S{Kind}, S{Kind}, S{"True"}, I{Kind}, W{1}, B{true}},
-        {"false", S{Kind}, S{Kind}, S{"False"}, I{Kind}, W{0}, B{false}},
-        {"null", S{Kind}, S{Kind}, S{""}, I{Kind}, W{Kind}, B{Kind}},
-        {"[1,\"a\"]", S{Kind}, S{Kind}, S{"[1,\"a\"]"}, I{Kind}, W{Kind}, B{Kind}},
-        {"{\"b\":1}", S{Kind}, S{Kind}, S{"{\"b\":1}"}, I{Kind}, W{Kind}, B{Kind}},
+         B{Kind}, F{18446744073709551615.0f}},
+        {"1.5", S{Kind}, S{Kind}, S{"1.5"}, I{Kind}, W{Kind}, B{Kind}, F{1.5f}},
+        {"1.0", S{Kind}, S{Kind}, S{"1.0"}, I{Kind}, W{Kind}, B{Kind}, F{1.0f}},
+        {"true", S{Kind}, S{Kind}, S{"True"}, I{Kind}, W{1}, B{true}, F{Kind}},
+        {"false", S{Kind}, S{Kind}, S{"False"}, I{Kind}, W{0}, B{false}, F{Kind}},
+        {"null", S{Kind}, S{Kind}, S{""}, I{Kind}, W{Kind}, B{Kind}, F{Kind}},
+        {"[1,\"a\"]", S{Kind}, S{Kind}, S{"[1,\"a\"]"}, I{Kind}, W{Kind}, B{Kind}, F{Kind}},
+        {"{\"b\":1}", S{Kind}, S{Kind}, S{"{\"b\":1}"}, I{Kind}, W{Kind}, B{Kind}, F{Kind}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
@@ -64,6 +66,7 @@ TEST(JsonPolicies, TakeTheKindsTheyNameAndRefuseTheRest) {
         EXPECT_EQ(ReadWith(c.member, eng::json::Int32{}), c.int32);
         EXPECT_EQ(ReadWith(c.member, byteOrFlag), c.byteOrFlag);
         EXPECT_EQ(ReadWith(c.member, eng::json::Flag{}), c.flag);
+        EXPECT_EQ(ReadWith(c.member, eng::json::Float{}), c.number);
     }
 }
 
@@ -81,6 +84,11 @@ TEST(JsonReaders, TellMissingFromRefused) {
     EXPECT_EQ(eng::json::Or(obj, "s", number, -1), -1);
     EXPECT_EQ(eng::json::Or(obj, "gone", number, -1), -1);
     EXPECT_EQ(eng::json::Or(obj, "n", number, -1), 5);
+
+    EXPECT_EQ(eng::json::Member(obj, "s"), &obj["s"]);
+    EXPECT_NE(eng::json::Member(obj, "z"), nullptr) << "a null member is there";
+    EXPECT_EQ(eng::json::Member(obj, "gone"), nullptr);
+    EXPECT_EQ(eng::json::Member(Json::parse("[5]"), "n"), nullptr);
 
     auto reason = [&](const Json& o, const char* key) {
         try {

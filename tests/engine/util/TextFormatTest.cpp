@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include "tests/support/CaseName.h"
 
 namespace {
@@ -119,6 +120,51 @@ TEST(TextFormatNumber, StandsAloneAndRefusesUnknown) {
     EXPECT_EQ(eng::FormatNumber(0.5f, "0.00"), "0.50");
     EXPECT_EQ(eng::FormatNumber(1234, ""), "1234");
     EXPECT_FALSE(eng::FormatNumber(1, "bad").has_value());
+}
+
+// What the log lines, stored positions, readouts and traces have always written: printf's
+// rounding of the exact binary value (a tie goes to even), "-0" kept, and the float's own
+// shortest digits, not its widened double's.
+TEST(FormatFloat, WritesAsPrintfAndTheShortestReadBack) {
+    using eng::FloatStyle;
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::string got;
+        const char* want;
+    } cases[] = {
+        {"%g of a float", eng::FormatFloat(1.1f, FloatStyle::General), "1.1"},
+        {"%g drops trailing zeros", eng::FormatFloat(100000.0f, FloatStyle::General), "100000"},
+        {"%g turns to exponent at 10^6", eng::FormatFloat(1000000.0f, FloatStyle::General), "1e+06"},
+        {"%g small", eng::FormatFloat(0.00001f, FloatStyle::General), "1e-05"},
+        {"%g negative zero", eng::FormatFloat(-0.0f, FloatStyle::General), "-0"},
+        {"%.15g", eng::FormatFloat(0.1 + 0.2, FloatStyle::General, 15), "0.3"},
+        {"%.15g large", eng::FormatFloat(1e21, FloatStyle::General, 15), "1e+21"},
+        {"%.2f rounds the float's binary value", eng::FormatFloat(12.345f, FloatStyle::Fixed, 2), "12.35"},
+        {"%.2f exact tie to even", eng::FormatFloat(0.125f, FloatStyle::Fixed, 2), "0.12"},
+        {"%.2f carries", eng::FormatFloat(99.999f, FloatStyle::Fixed, 2), "100.00"},
+        {"%.2f small negative", eng::FormatFloat(-0.001f, FloatStyle::Fixed, 2), "-0.00"},
+        {"%.2f of a double", eng::FormatFloat(1536.0 / 1024.0, FloatStyle::Fixed, 2), "1.50"},
+        {"%.2f of a huge float, whole", eng::FormatFloat(1e20f, FloatStyle::Fixed, 2), "100000002004087734272.00"},
+        {"%.1f tie to even", eng::FormatFloat(2.25f, FloatStyle::Fixed, 1), "2.2"},
+        {"%.1f whole", eng::FormatFloat(-3.0f, FloatStyle::Fixed, 1), "-3.0"},
+        {"%.0f tie to even", eng::FormatFloat(0.5f, FloatStyle::Fixed, 0), "0"},
+        {"%.0f rounds", eng::FormatFloat(359.6f, FloatStyle::Fixed, 0), "360"},
+        {"%.0f negative zero", eng::FormatFloat(-0.4f, FloatStyle::Fixed, 0), "-0"},
+        {"%.6e", eng::FormatFloat(0.1, FloatStyle::Exponent, 6), "1.000000e-01"},
+        {"shortest float", eng::FormatFloat(0.1f), "0.1"},
+        {"shortest float small", eng::FormatFloat(1e-5f), "1e-05"},
+        {"shortest float largest", eng::FormatFloat(std::numeric_limits<float>::max()), "3.4028235e+38"},
+        {"shortest float whole", eng::FormatFloat(16777216.0f), "16777216"},
+        {"shortest float negative zero", eng::FormatFloat(-0.0f), "-0"},
+        {"shortest double", eng::FormatFloat(1.0 / 3), "0.3333333333333333"},
+        {"shortest double large", eng::FormatFloat(1e100), "1e+100"},
+        {"infinity", eng::FormatFloat(inf), "inf"},
+        {"infinity fixed", eng::FormatFloat(-inf, FloatStyle::Fixed, 2), "-inf"},
+        {"nan", eng::FormatFloat(std::numeric_limits<double>::quiet_NaN(), FloatStyle::General), "nan"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.name;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // A world for the kit's cells: the shipped sample tables and texts, a logged-in player with an
-// avatar icon of its own, and a packaged main atlas that records what the cells asked for.
+// avatar icon of its own, and the packaged main atlas and font.
 #include <gtest/gtest.h>
 
-#include <any>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,16 +12,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/res/Atlas.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/DevozazToolsUi.h"
 #include "src/app/NotBuilt.h"
 #include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
+#include "tests/support/PackagedFiles.h"
 #include "tests/support/ResetClient.h"
 #include "tests/support/SampleTables.h"
+#include "tests/support/TestFolders.h"
 
 namespace Devozaz::test {
 
@@ -38,16 +38,14 @@ protected:
         atlas->AddSprite("suipian", 40, 44);
         atlas->AddSprite("wei", 30, 32);
         atlas->AddSprite("xingxing", 24, 26);
-        DevozazToolsUi::loadPackaged = [this](const std::string& path) -> std::any {
-            asked.push_back(path);
-            if (path == "Atlas/NewMainAtlas") return atlas;
-            if (path == "Atlas/Font") return std::make_shared<eng::ui::Font>("Font");
-            return {};
-        };
+        ASSERT_TRUE(testsupport::UseFreshClientFolders("devozaz_cells_", folder));
+        testsupport::PackageAtlas("Atlas/NewMainAtlas", *atlas);
+        testsupport::PackageFont("Atlas/Font");
     }
     void TearDown() override {
         eng::World::Reset();
         testsupport::ResetClient();
+        std::filesystem::remove_all(folder);
     }
 
     // A new root object carrying a cell of kind T (an empty object: the cell builds its parts).
@@ -71,7 +69,7 @@ protected:
 
     eng::UiDriver driver;
     std::shared_ptr<eng::ui::Atlas> atlas;
-    std::vector<std::string> asked;
+    std::filesystem::path folder;
 };
 
 } // namespace Devozaz::test

@@ -98,7 +98,8 @@ TEST_F(ItemCellTest, AnEmptyCellBuildsItsPartsFromTheMainAtlas) {
             auto* s = child->GetComponent<eng::ui::Sprite>();
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(s->spriteName(), p.sprite);
-            EXPECT_EQ(s->atlas(), atlas);
+            ASSERT_NE(s->atlas(), nullptr);
+            EXPECT_EQ(s->atlas()->name(), "NewMainAtlas");
             EXPECT_EQ(s->depth(), p.depth);
             EXPECT_EQ(s->width(), p.w);
             EXPECT_EQ(s->height(), p.h);
@@ -116,7 +117,6 @@ TEST_F(ItemCellTest, AnEmptyCellBuildsItsPartsFromTheMainAtlas) {
     EXPECT_EQ(cell->numLabel.Get(), LabelAt(o, "Num"));
     EXPECT_EQ(cell->nameLabel.Get(), LabelAt(o, "NameLabel"));
     EXPECT_FALSE(cell->effect) << "only a template brings a glow";
-    EXPECT_EQ(asked, (std::vector<std::string>{"Atlas/NewMainAtlas", "Atlas/Font"}));
 
     // A template's own children are kept; its fragment mark still goes to the corner.
     One_Item* laid = TemplateCell();
