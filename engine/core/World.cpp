@@ -400,7 +400,10 @@ void World::RunUpdates() {
     list.walking = true;
     size_t i = 0;
     while (i < list.entries.size()) {
-        auto [order, c] = list.entries[i];
+        // Named copies, not a structured binding: the step lambdas capture the component, and
+        // clang before 16 cannot capture a binding.
+        const uint64_t order = list.entries[i].order;
+        Component* const c = list.entries[i].component;
         if (!c) {
             ++i;
             continue;

@@ -97,8 +97,8 @@ private:
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS settings ("
+constexpr const char* kTable =
+    "settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind INTEGER NOT NULL,"
     " value"
@@ -138,6 +138,47 @@ Opened Fail(sqlite3* db, int code, std::string_view step) {
     return result;
 }
 
+// A file that opens but is not a sound store of ours: moved aside like one that does not open.
+Opened Damaged(sqlite3* db, std::string message) {
+    sqlite3_close_v2(db);
+    Opened result;
+    result.error = SQLITE_CORRUPT;
+    result.message = std::move(message);
+    return result;
+}
+
+std::string WithoutSpaces(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') out += c;
+    return out;
+}
+
+// The file's settings table is the one the store makes, and nothing is attached to it. A table
+// of that name made otherwise passes the first read yet fails the store: a column or constraint
+// of its own refuses every write, and without the key's uniqueness a key written twice reads its
+// first value.
+bool TableIsOurs(sqlite3* db) {
+    const std::string ours = WithoutSpaces(std::string("CREATE TABLE ") + kTable);
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, sql FROM sqlite_master WHERE tbl_name = 'settings' COLLATE NOCASE", -1, &s,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    int objects = 0;
+    bool same = true;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        same = same && type && std::string_view(type) == "table" && sql && WithoutSpaces(sql) == ours;
+        ++objects;
+    }
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE && objects == 1 && same;
+}
+
 bool IntegrityOk(sqlite3* db) {
     sqlite3_stmt* check = nullptr;
     bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
@@ -173,9 +214,11 @@ Opened OpenDatabase(const std::string& name, bool inMemory) {
         if (rc != SQLITE_OK)
             return Fail(db, rc, "synchronous");
     }
-    rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return Fail(db, rc, "schema");
+    if (!inMemory && !TableIsOurs(db))
+        return Damaged(db, "schema: the settings table is not the store's");
 
     auto statements = std::make_unique<Settings::Statements>();
     struct {
@@ -210,11 +253,7 @@ Opened OpenDatabase(const std::string& name, bool inMemory) {
     // would be lost without the file being moved aside: check the whole file (it is small).
     if (!inMemory && !IntegrityOk(db)) {
         statements.reset();
-        sqlite3_close_v2(db);
-        Opened damaged;
-        damaged.error = SQLITE_CORRUPT;
-        damaged.message = "integrity check: the file is damaged";
-        return damaged;
+        return Damaged(db, "integrity check: the file is damaged");
     }
     Opened result;
     result.db = db;

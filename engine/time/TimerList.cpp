@@ -24,8 +24,10 @@ void TimerList::Add(Component* owner, std::string name, std::function<void()> fn
     } else {
         earliest_ = std::min(earliest_, next);
     }
-    timers_.emplace_back(owner, std::move(name), std::move(fn), next, static_cast<double>(rate), clock.frameCount,
-                         repeat, false);
+    // Braces, not emplace_back's parentheses: clang before 16 does not build an aggregate from a
+    // parenthesised list.
+    timers_.push_back(Timer{owner, std::move(name), std::move(fn), next, static_cast<double>(rate), clock.frameCount,
+                            repeat, false});
     lastAddFrame_ = clock.frameCount;
     ++pending_;
     ++owner->timerCount_;

@@ -159,17 +159,21 @@ void SkillValue::InitHurtValue(const Fighters& targetData) {
 void SkillValue::HitTriggers(const Fighters& hitList, const Fighters& damaged, const Fighters& killed) {
     if (hasCrit)
         JudgeTriggerSkillSelf(SkillTriggerType::Crit, myData);
-    static constexpr std::pair<BuffType, SkillTriggerType> kCarried[] = {
+    struct Carried {
+        BuffType buff;
+        SkillTriggerType trigger;
+    };
+    static constexpr Carried kCarried[] = {
         {BuffType::Poison, SkillTriggerType::Poison}, {BuffType::Burn, SkillTriggerType::Fire},
         {BuffType::Stun, SkillTriggerType::Stun},     {BuffType::Frozen, SkillTriggerType::Frozen},
         {BuffType::Stone, SkillTriggerType::Stone},
     };
     // A simulated cast looks at the caster's passives first: most casters have none of these
     // kinds, and then the targets' buffs need no walk. A replay takes its record's triggers.
-    for (const auto& [buff, trigger] : kCarried) {
-        if ((replayed_ || HasSelfPassive(*myData, trigger)) &&
-            std::any_of(hitList.begin(), hitList.end(), [&](const Fighter& t) { return Carries(t.get(), buff); }))
-            JudgeTriggerSkillSelf(trigger, myData);
+    for (const Carried& c : kCarried) {
+        if ((replayed_ || HasSelfPassive(*myData, c.trigger)) &&
+            std::any_of(hitList.begin(), hitList.end(), [&](const Fighter& t) { return Carries(t.get(), c.buff); }))
+            JudgeTriggerSkillSelf(c.trigger, myData);
     }
     JudgeSpeciel(*skillData, myData.get(), hitList,
                  {SkillSpecielType::Exorcism, SkillSpecielType::Clean, SkillSpecielType::Disperse,

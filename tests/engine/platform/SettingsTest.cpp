@@ -293,18 +293,39 @@ TEST_F(SettingsFile, DeleteAllEmptiesTheFile) {
     EXPECT_EQ(s->GetInt("after"), 2);
 }
 
+std::string Reproducer(const char* name) {
+    std::ifstream in(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "tests/fuzz/crashes/settings" / name, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_FALSE(bytes.empty()) << name;
+    return bytes;
+}
+
+// The bytes of a database made by other hands with the given statements.
+std::string DatabaseOf(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(file);
+    return bytes;
+}
+
 TEST_F(SettingsFile, ADamagedFileIsMovedAsideAndTheStoreStartsAnew) {
-    std::string damagedPage;
-    {
-        // A database whose header and first read are sound, with a damaged page behind them.
-        std::ifstream in(std::filesystem::path(DEVOZAZ_SOURCE_DIR) / "tests/fuzz/crashes/settings/damaged-page-past-the-first-read",
-                         std::ios::binary);
-        damagedPage.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_FALSE(damagedPage.empty());
-    }
+    const std::filesystem::path made = dir / "made.db";
     const std::pair<const char*, std::string> cases[] = {
         {"not a database", std::string(4096, 'z')},
-        {"a damaged page the first read does not reach", damagedPage},
+        // A database whose header and first read are sound, with a damaged page behind them.
+        {"a damaged page the first read does not reach", Reproducer("damaged-page-past-the-first-read")},
+        // Reads pass; every write fails on the column's constraint.
+        {"a settings table with a column of its own", Reproducer("table-with-a-column-of-its-own")},
+        // A key written twice would read its first value.
+        {"a settings table whose keys are not unique",
+         DatabaseOf(made, "CREATE TABLE settings (key TEXT, kind INTEGER, value); INSERT INTO settings VALUES ('x', 1, 4)")},
+        {"a trigger on the settings table",
+         DatabaseOf(made, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+                          "CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END")},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
@@ -320,6 +341,16 @@ TEST_F(SettingsFile, ADamagedFileIsMovedAsideAndTheStoreStartsAnew) {
         EXPECT_EQ(Settings::Open(File())->GetInt("x"), 5);
         std::filesystem::remove(File());
     }
+}
+
+TEST_F(SettingsFile, AStoreWhoseTableIsSpelledOtherwiseKeepsItsSettings) {
+    ASSERT_TRUE(eng::Files::WriteAtomic(
+        File(), DatabaseOf(dir / "made.db", "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL,\n  kind INTEGER NOT NULL,"
+                                            " value)  WITHOUT ROWID; INSERT INTO settings VALUES ('x', 1, 4)")));
+    eng::LogCapture log;
+    auto s = Settings::Open(File());
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_EQ(s->GetInt("x"), 4);
 }
 
 TEST_F(SettingsFile, AnUnusableFileLeavesAWorkingStoreInMemory) {
