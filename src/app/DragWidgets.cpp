@@ -12,6 +12,7 @@
 #include "engine/util/Text.h"
 #include "src/app/GameData.h"
 #include "src/battle_view/GameUIFightChange.h"
+#include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {

@@ -25,7 +25,7 @@
 #include "engine/time/Routine.h"
 #include "src/app/UIInterface.h"
 #include "src/battle/BattleEnums.h"
-#include "src/net/Enums.h"
+#include "src/net/ResType.h"
 
 namespace eng {
 class Camera;

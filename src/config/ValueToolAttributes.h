@@ -15,7 +15,7 @@
 #include "src/config/Table.h"
 #include "src/data/AttrDic.h"
 #include "src/data/TableRead.h" // TableDataError
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,8 @@
 #include "src/data/ChapterData.h"
 #include "src/data/PlayerBase.h"
 #include "src/data/QuestionData.h"
-#include "src/net/Enums.h"
+#include "src/net/HeroEnums.h"
+#include "src/net/ResType.h"
 
 #include <cstdint>
 #include <map>

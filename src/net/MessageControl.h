@@ -17,7 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
-#include "src/net/Enums.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
 

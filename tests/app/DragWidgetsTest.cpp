@@ -14,6 +14,7 @@
 #include "src/data/HeroData.h"
 #include "engine/res/Templates.h"
 #include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "tests/app/WidgetFixture.h"
 
 namespace Devozaz::test {

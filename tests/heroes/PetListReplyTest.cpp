@@ -9,7 +9,9 @@
 
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
+#include "src/data/PlayerData.h"
 #include "src/heroes/PetPanel.h"
+#include "src/main/hud/GameUIMain.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {

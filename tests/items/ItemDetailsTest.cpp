@@ -5,10 +5,12 @@
 
 #include "src/data/HeroData.h"
 
+#include "src/data/PlayerData.h"
 #include "src/items/ItemControl.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
 #include "src/data/PetData.h"
+#include "src/main/hud/GameUIMain.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {

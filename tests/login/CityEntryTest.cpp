@@ -16,6 +16,7 @@
 #include "src/app/CityScene.h"
 #include "src/app/InputControl.h"
 #include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 
 namespace Devozaz::test {
 namespace {

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
+#include "src/main/hud/GameUIMain.h"
+#include "src/net/NetData.h"
 #include "src/social/MailPanel.h"
 #include "src/net/UnreadReply.h"
 #include "tests/support/MainScreen.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "src/main/cells/One_Star.h"
-#include "src/net/Enums.h"
+#include "src/net/HeroEnums.h"
 
 namespace Devozaz {
 

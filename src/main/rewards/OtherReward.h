@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Fwd.h"
-#include "src/net/Enums.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
 
