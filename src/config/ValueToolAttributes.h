@@ -14,6 +14,7 @@
 // TableDataError (src/data/TableRead.h); what it had added stays added.
 #include "src/config/Table.h"
 #include "src/data/AttrDic.h"
+#include "src/data/Fwd.h"
 #include "src/data/TableRead.h" // TableDataError
 #include "src/net/AttributeType.h"
 
@@ -25,9 +26,6 @@
 namespace Devozaz {
 
 class FighterData;
-class HeroData;
-class ItemData;
-class PetData;
 
 class ValueToolAttr {
 public:

@@ -6,6 +6,7 @@
 #include "src/config/Table.h"
 #include "src/data/AttrDic.h"
 #include "src/data/FighterType.h"
+#include "src/data/Fwd.h"
 #include "src/data/OrderedMap.h"
 #include "src/net/AttributeType.h"
 #include "src/net/HeroEnums.h"
@@ -21,9 +22,6 @@
 #include <vector>
 
 namespace Devozaz {
-
-class ItemData;
-class PetData;
 
 class HeroBase {
 public:

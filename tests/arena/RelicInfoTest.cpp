@@ -10,7 +10,6 @@
 
 #include "engine/core/GameObject.h"
 #include "src/arena/HolyPanel.h"
-#include "src/main/hud/GameUIMain.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
@@ -59,7 +58,7 @@ protected:
     std::string DotsShown() const {
         std::vector<bool> on;
         for (const char* path : Dots) {
-            eng::GameObject* dot = main->gameObject()->FindChild(path);
+            eng::GameObject* dot = testsupport::MainScreenChild(path);
             on.push_back(dot && dot->activeSelf());
         }
         return on[0] != on[1] ? "mixed" : on[0] ? "on" : "off";

@@ -14,7 +14,6 @@
 #include "src/data/PlayerData.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/PetPanel.h"
-#include "src/main/hud/GameUIMain.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
@@ -60,7 +59,7 @@ protected:
     }
     void Give(int32_t rid, int32_t count) { player->AddBackItem(std::make_shared<ItemData>(nextFid++, rid, count)); }
     bool Dot(const char* path) const {
-        const eng::GameObject* o = main->gameObject()->FindChild(path);
+        const eng::GameObject* o = testsupport::MainScreenChild(path);
         return o && o->activeSelf();
     }
 

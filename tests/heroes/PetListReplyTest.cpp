@@ -11,7 +11,6 @@
 #include "src/data/PetData.h"
 #include "src/data/PlayerData.h"
 #include "src/heroes/PetPanel.h"
-#include "src/main/hud/GameUIMain.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
@@ -71,7 +70,7 @@ protected:
     PetData& Pet(int32_t id) { return *player->GetPet(id); }
     std::vector<int32_t> Owned() const { return player->GetHavePet(); }
     eng::GameObject* PetDot() const {
-        return main->gameObject()->FindChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red");
+        return testsupport::MainScreenChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red");
     }
     bool RedDotRan() const { return !PetDot()->activeSelf(); }
 

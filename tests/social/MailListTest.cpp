@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
-#include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
 #include "src/social/MailPanel.h"
 #include "src/net/UnreadReply.h"
@@ -83,7 +82,7 @@ protected:
         ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
     }
     bool Dot() const {
-        eng::GameObject* dot = main->gameObject()->FindChild("RootTopLeft/Grid2/Email/Red");
+        eng::GameObject* dot = testsupport::MainScreenChild("RootTopLeft/Grid2/Email/Red");
         return dot && dot->activeSelf();
     }
     std::vector<int32_t> Cached() const {

@@ -1,6 +1,10 @@
 #pragma once
 // The main screen and the award popup as the client makes them: their templates instantiated,
 // one frame run so that each has started (and hidden itself, as at start-up).
+#include <string_view>
+
+#include "engine/core/Fwd.h"
+
 namespace Devozaz {
 class GameUIMain;
 class MessageJumpPanel;
@@ -14,6 +18,8 @@ void InstantiateMainScreen();
 Devozaz::GameUIMain* MainScreenInstance();
 void InstantiateAwardPopup();
 Devozaz::MessageJumpPanel* AwardPopupInstance();
+// The main screen's child at path, or null (no screen, or no such child).
+eng::GameObject* MainScreenChild(std::string_view path);
 
 template <class Driver>
 Devozaz::GameUIMain* MakeMainScreen(Driver& driver) {
