@@ -13,6 +13,7 @@
 #include "src/config/XmlManager.h"
 #include "src/data/DataTools.h"
 #include "src/data/RewardData.h"
+#include "src/net/EnumValue.h"
 
 namespace Devozaz {
 

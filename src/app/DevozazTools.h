@@ -19,7 +19,10 @@
 #include "src/data/AttrDic.h"
 #include "src/data/DataTools.h" // FormatArgs, for argument lists of texts and tips
 #include "src/data/OrderedMap.h"
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
+#include "src/net/HeroEnums.h"
+#include "src/net/ItemEnums.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
 

@@ -13,6 +13,8 @@
 #include "src/app/DevozazTools.h"
 #include "src/battle/BattleManager.h"
 #include "src/config/XmlManager.h"
+#include "src/data/PlayerData.h"
+#include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {

@@ -12,6 +12,9 @@
 #include "src/campaign/QuestControl.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
+#include "src/data/HeroData.h"
+#include "src/data/PlayerData.h"
+#include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {

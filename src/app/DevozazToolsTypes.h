@@ -8,7 +8,7 @@
 
 #include "src/data/FeatureRecords.h"
 #include "src/data/ItemData.h"
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
 
 namespace Devozaz {
 

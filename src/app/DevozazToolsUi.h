@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/WrapContent.h"
+#include "src/data/Fwd.h"
 
 namespace eng::ui {
 class Atlas;
@@ -29,8 +30,6 @@ class SpringPanel;
 
 namespace Devozaz {
 
-class HeroBase;
-class PetData;
 class UIMutiWrapContent;
 
 class DevozazToolsUi {

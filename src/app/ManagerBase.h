@@ -13,10 +13,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "src/app/EventDispatcher.h"
-#include "src/app/GameControl.h"
 #include "src/app/ManagerInterface.h"
 
 namespace Devozaz {
+
+namespace manager {
+// The steps of a creation that need the root object, out of line (ManagerBase.cpp) so that a
+// manager's header does not carry the root's.
+// The root's game object, or null before the root has woken.
+eng::GameObject* RootObject();
+// Appends a manager just created to the root's manager list.
+void Record(const std::type_info& type, eng::Component* created);
+} // namespace manager
 
 template <class T>
 class ManagerBase : public eng::Component, public EventDispatcher, public ManagerInterface {
@@ -38,11 +46,11 @@ protected:
 
 private:
     [[gnu::noinline]] static T* CreateInstance() {
-        GameControl* root = GameControl::instance();
-        if (!root || !root->gameObject()) return nullptr;
-        T* created = root->gameObject()->template AddComponent<T>();
+        eng::GameObject* root = manager::RootObject();
+        if (!root) return nullptr;
+        T* created = root->template AddComponent<T>();
         _instance = eng::Ref<T>(created);
-        GameControl::managerList().push_back({&typeid(T), eng::Ref<eng::Component>(created)});
+        manager::Record(typeid(T), created);
         return created;
     }
 };

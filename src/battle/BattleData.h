@@ -3,7 +3,9 @@
 // sides' living fighters in line-up order, side-wide attribute changes and trigger passives, the
 // drops, and the boss battles' damage record. One battle at a time; the next replaces it.
 #include "src/battle/BattleEnums.h"
+#include "src/battle/Fwd.h"
 #include "src/data/AttrDic.h"
+#include "src/data/Fwd.h"
 #include "src/data/OrderedMap.h"
 
 #include "engine/core/Ref.h"
@@ -18,13 +20,8 @@
 
 namespace Devozaz {
 
-class BattleRecord;
 class BattleShow;
-class FighterData;
-class PassiveSkillData;
-class PetData;
 class ReceiveParse;
-class RewardData;
 
 class BattleData {
 public:

@@ -4,6 +4,8 @@
 // every value 0-255 fits even where no member names it.
 #include <cstdint>
 
+#include "src/data/FighterType.h"
+
 namespace Devozaz {
 
 // The kind of a battle; its number is what tables, requests and the helper belt compare. The
@@ -38,12 +40,6 @@ enum class BattleType : int32_t {
     MeetChaos = 213,
     City = 214,
     Set = 215,
-};
-
-enum class FighterType : int32_t {
-    Normal = 0,
-    Boss = 1,
-    Hero = 10,
 };
 
 // The kind of one flow of a turn.

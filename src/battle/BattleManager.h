@@ -9,7 +9,9 @@
 #include "src/battle/CachedNames.h"
 #include "src/battle/BattleEnums.h"
 #include "src/battle/BattleRecord.h"
+#include "src/battle/Fwd.h"
 #include "src/config/XmlType.h"
+#include "src/data/Fwd.h"
 
 #include "engine/anim/CameraPathAnimator.h"
 #include "engine/core/GameObject.h"
@@ -35,12 +37,7 @@ class Texture2D;
 namespace Devozaz {
 
 class BuffControl;
-class FighterData;
-class HeroData;
-class PetData;
 class ReceiveParse;
-class RewardData;
-class SkillData;
 
 class BattleManager : public ManagerBase<BattleManager> {
 public:

@@ -11,6 +11,7 @@
 #include "src/battle/PassiveSkillData.h"
 #include "src/battle/SkillData.h"
 #include "src/battle_view/show/BattleShow.h"
+#include "src/data/PlayerData.h"
 #include "src/data/PlayerDataManager.h"
 #include "src/net/SendPackage.h"
 #include "src/config/XmlManager.h"

@@ -9,6 +9,7 @@
 // that is not in the battle, a fighter twice, an unknown flow kind, no turn at all or a third
 // side is refused with a RecordError naming the body offset where it went wrong.
 #include "src/battle/BattleEnums.h"
+#include "src/battle/Fwd.h"
 #include "src/battle/SkillValue.h"
 #include "src/data/OrderedMap.h"
 #include "src/net/ReceiveParse.h"
@@ -23,10 +24,7 @@
 
 namespace Devozaz {
 
-class BattleData;
-class FighterData;
 class ShowData;
-class SkillData;
 
 class RecordError : public FrameReadError {
 public:

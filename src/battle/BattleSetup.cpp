@@ -14,6 +14,7 @@
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
 #include "src/data/HeroData.h"
+#include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
 #include "src/net/NetData.h"

@@ -5,6 +5,7 @@
 // buffImmunity. Visuals come from the instance pool and go back to it when a buff leaves; a buff
 // whose effect cannot be made works without it.
 #include "src/battle/BattleEnums.h"
+#include "src/battle/Fwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,9 +15,6 @@ class Material;
 }
 
 namespace Devozaz {
-
-class BuffData;
-class FighterData;
 
 class BuffControl {
 public:

@@ -5,7 +5,7 @@
 // effect kind).
 #include "src/battle/BattleEnums.h"
 #include "src/battle/SkillBase.h"
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

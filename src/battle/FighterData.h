@@ -4,6 +4,7 @@
 // its scene bindings (model, sites, markers) are handles that read as null once the scene is
 // gone.
 #include "src/battle/BattleEnums.h"
+#include "src/battle/Fwd.h"
 #include "src/data/AttrDic.h"
 #include "src/data/HeroData.h"
 
@@ -22,10 +23,7 @@
 
 namespace Devozaz {
 
-class BuffData;
 class ItemData;
-class PassiveSkillData;
-class SkillData;
 
 class FighterData : public HeroBase, public std::enable_shared_from_this<FighterData> {
 public:

@@ -5,6 +5,7 @@
 // battle a passive fires on its own fighter (a self trigger) or for its side (a team or help
 // trigger); the checks are SkillValue's, run while it decides a cast.
 #include "src/battle/BattleEnums.h"
+#include "src/battle/Fwd.h"
 #include "src/battle/SkillBase.h"
 #include "src/data/AttrDic.h"
 
@@ -12,9 +13,6 @@
 #include <memory>
 
 namespace Devozaz {
-
-class BuffData;
-class FighterData;
 
 class PassiveSkillData : public SkillBase {
 public:

@@ -4,6 +4,7 @@
 // wind-up, hits and buffs on cast waits (which stand still while the battle is paused), runs the
 // death check, calls its end handler on the battle manager and removes itself a second later.
 #include "src/battle/BattleEnums.h"
+#include "src/battle/Fwd.h"
 #include "src/battle/SkillValue.h"
 
 #include "engine/core/Component.h"
@@ -19,11 +20,6 @@
 #include <vector>
 
 namespace Devozaz {
-
-class BattleData;
-class BattleManager;
-class FighterData;
-class SkillData;
 
 class SkillFlow : public eng::Component {
 public:

@@ -4,6 +4,7 @@
 // its constructor and is read once. Sites 1-3 are the front rank and 4-6 the back; the lane of a
 // site is ((site - 1) mod 3) + 1, and lane k of one side faces lane k of the other.
 #include "src/battle/BattleData.h"
+#include "src/battle/Fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace Devozaz {
-
-class FighterData;
-class SkillData;
 
 class SkillTarget {
 public:

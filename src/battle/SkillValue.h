@@ -6,6 +6,7 @@
 // to apply a stored hit (AddHurt); a trigger combo joins the fired passives' values (DoTriggle)
 // and applies them after its mini game (AddComboHurt).
 #include "src/battle/BattleEnums.h"
+#include "src/battle/Fwd.h"
 
 #include <algorithm>
 #include <any>
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace Devozaz {
-
-class BattleData;
-class FighterData;
-class PassiveSkillData;
-class SkillBase;
-class SkillData;
 
 class SkillValue {
 public:

@@ -9,7 +9,7 @@
 // battle's random source (BattleRandom), reported to the battle's trace, and succeeds when the
 // draw is below the chance.
 #include "src/data/AttrDic.h"
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
 
 #include <array>
 #include <optional>

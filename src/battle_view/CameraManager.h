@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "src/battle/Fwd.h"
 
 #include <any>
 #include <map>
@@ -29,9 +30,6 @@ struct FingerEvent;
 } // namespace eng
 
 namespace Devozaz {
-
-class BattleData;
-class FighterData;
 
 class CameraManager : public eng::Component {
 public:

@@ -7,6 +7,7 @@
 // queuing a big skill. The HUD lives in hud/GameUIBattle.cpp, the icons and focus mode in
 // hud/GameUIBattleSkill.cpp.
 #include "src/app/UIBase.h"
+#include "src/battle/Fwd.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
@@ -29,9 +30,6 @@ class Sprite;
 }
 
 namespace Devozaz {
-
-class FighterData;
-class SkillData;
 
 class GameUIBattle : public UIBase<GameUIBattle> {
 public:

@@ -25,7 +25,8 @@
 #include "engine/time/Routine.h"
 #include "src/app/UIInterface.h"
 #include "src/battle/BattleEnums.h"
-#include "src/net/Enums.h"
+#include "src/data/Fwd.h"
+#include "src/net/ResType.h"
 
 namespace eng {
 class Camera;
@@ -44,9 +45,6 @@ namespace Devozaz {
 
 class One_FightChange;
 class One_FightEnemy;
-class PetData;
-class HeroData;
-struct PassData;
 
 class GameUIFightChange : public eng::Component {
 public:

@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "src/app/UIInterface.h"
+#include "src/data/Fwd.h"
 
 namespace eng {
 class GameObject;
@@ -32,10 +33,7 @@ class Sprite;
 
 namespace Devozaz {
 
-struct PassData;
-class ChapterData;
 class ReceiveParse;
-class RewardData;
 class One_Chapter;
 class One_Pass;
 

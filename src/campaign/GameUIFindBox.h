@@ -19,11 +19,10 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 #include "src/app/UIBase.h"
+#include "src/data/Fwd.h"
 
 namespace Devozaz {
 
-class ItemData;
-class RewardData;
 class ReceiveParse;
 class One_Item;
 

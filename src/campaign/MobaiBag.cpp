@@ -17,6 +17,7 @@
 #include "src/data/TableRead.h"
 #include "src/items/GameUIBagPanels.h"
 #include "src/main/cells/One_Bag.h"
+#include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {

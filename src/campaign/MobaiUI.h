@@ -16,11 +16,10 @@
 #include "engine/ui/Fwd.h"
 #include "src/app/UIInterface.h"
 #include "src/data/CelebrithDataManager.h"
+#include "src/data/Fwd.h"
 
 namespace Devozaz {
 
-class HeroData;
-class ItemData;
 class MobaiBag;
 class One_Item;
 

@@ -13,6 +13,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
 #include "src/data/UserDataManager.h"
+#include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
 
 #include <algorithm>

@@ -14,8 +14,9 @@
 // TableDataError (src/data/TableRead.h); what it had added stays added.
 #include "src/config/Table.h"
 #include "src/data/AttrDic.h"
+#include "src/data/Fwd.h"
 #include "src/data/TableRead.h" // TableDataError
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
 
 #include <array>
 #include <cstdint>
@@ -25,9 +26,6 @@
 namespace Devozaz {
 
 class FighterData;
-class HeroData;
-class ItemData;
-class PetData;
 
 class ValueToolAttr {
 public:

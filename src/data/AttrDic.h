@@ -5,7 +5,7 @@
 // a small flat vector: a dictionary rarely holds more than thirty kinds. The battle formulas read
 // them many times per cast, mostly for kinds a dictionary does not hold, so a bit per kind the
 // game defines tells those at once, and its place in the vector finds those it holds.
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
 
 #include <algorithm>
 #include <array>

@@ -9,6 +9,7 @@
 #include "src/data/IntMath.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
+#include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {

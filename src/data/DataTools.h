@@ -3,7 +3,9 @@
 // name, colour and sprite tables of qualities, attributes and resources, and the player's
 // resources (on the logged-in record, NetData::playerData).
 #include "engine/util/Text.h"
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
+#include "src/net/ItemEnums.h"
+#include "src/net/ResType.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,6 @@
 #include "src/data/CelebrithDataManager.h"
 #include "src/data/DataManagerInterface.h"
 #include "src/data/FeatureRecords.h"
-#include "src/shop/OADataManager.h"
 
 #include "engine/core/Handler.h"
 
@@ -21,6 +20,8 @@ namespace Devozaz {
 
 class BattleData;
 enum class BattleCheckType : int32_t;
+// The operating events' holder is the shop's (src/shop/OADataManager.h).
+class OADataManager;
 
 // The last purchase the server confirmed, as it reported it for the attribution and analytics.
 class VipDataManager : public DataManagerInterface {

@@ -2,9 +2,11 @@
 // The records of other features that the player record holds. Each feature owns and grows its
 // own; the player record needs only the fields written here.
 #include "src/data/ChapterData.h"
+#include "src/data/Fwd.h"
 #include "src/data/PlayerBase.h"
 #include "src/data/QuestionData.h"
-#include "src/net/Enums.h"
+#include "src/net/HeroEnums.h"
+#include "src/net/ResType.h"
 
 #include <cstdint>
 #include <map>
@@ -79,9 +81,6 @@ struct MeetData {
     }
 };
 
-class HeroData;
-class ShowData;
-
 // A guild island: its row of guildIslandTemplate, the owning guild, the line-ups placed on it by
 // slot and the resources it holds.
 struct IslandData {
@@ -148,8 +147,6 @@ struct ChatData {
     bool isRed = false;
     CountryType country = CountryType::None;
 };
-
-class ShowData;
 
 class ReceiveParse;
 

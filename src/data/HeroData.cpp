@@ -11,6 +11,7 @@
 #include "src/data/PetData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
+#include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
 
 #include <algorithm>

@@ -3,11 +3,14 @@
 // line-up, a battle fighter): the template's look and the dress-up ids. HeroData: one hero as the
 // player knows it, with level and experience, star, awakening, skills, equipment by slot, bonds,
 // the bound pet and the four attribute dictionaries that the attribute formulas fill.
-#include "src/battle/BattleEnums.h"
 #include "src/config/Table.h"
 #include "src/data/AttrDic.h"
+#include "src/data/FighterType.h"
+#include "src/data/Fwd.h"
 #include "src/data/OrderedMap.h"
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
+#include "src/net/HeroEnums.h"
+#include "src/net/ItemEnums.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -19,9 +22,6 @@
 #include <vector>
 
 namespace Devozaz {
-
-class ItemData;
-class PetData;
 
 class HeroBase {
 public:

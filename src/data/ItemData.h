@@ -3,7 +3,8 @@
 // The template id alone decides the kind (its first digit: 6 rune, 3 gem, 2 item, 1, 4 and 5
 // equipment) and the table the template values come from.
 #include "src/data/AttrDic.h"
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
+#include "src/net/ItemEnums.h"
 
 #include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"

@@ -5,6 +5,7 @@
 #include "src/config/XmlManager.h"
 #include "src/data/DataTools.h"
 #include "src/data/TableRead.h"
+#include "src/net/EnumValue.h"
 
 #include <algorithm>
 

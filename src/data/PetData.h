@@ -3,7 +3,7 @@
 // the attributes it gives there, its passive skills and the hero it is bound to. Everything that
 // depends on star, quality and level is derived from the tables whenever one of them changes.
 #include "src/data/AttrDic.h"
-#include "src/net/Enums.h"
+#include "src/net/ItemEnums.h"
 
 #include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"

@@ -2,7 +2,8 @@
 // What every player record shares: the logged-in player (PlayerData), other players (ShowData)
 // and friends (FriendData): identity, level and power, the displayed hero's look and the worn
 // suit.
-#include "src/net/Enums.h"
+#include "src/net/HeroEnums.h"
+#include "src/net/ItemEnums.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "src/data/OrderedMap.h"
-#include "src/net/Enums.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
 

@@ -10,7 +10,7 @@
 #include "src/data/ItemData.h"
 #include "src/data/OrderedMap.h"
 #include "src/data/PetData.h"
-#include "src/net/Enums.h"
+#include "src/net/ResType.h"
 
 #include <cstdint>
 #include <memory>

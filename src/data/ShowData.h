@@ -2,6 +2,7 @@
 // Another player as this client shows them: the displayed hero and looks, online state, guild,
 // and, when a message carries them, the hero line-up and pet. Built per message entry and
 // replaced, not updated, when newer data arrives; infoTime tells owners how old it is.
+#include "src/data/Fwd.h"
 #include "src/data/PlayerBase.h"
 
 #include "engine/core/Fwd.h"
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace Devozaz {
-
-class HeroData;
-class PetData;
 
 class ShowData : public PlayerBase {
 public:

@@ -5,7 +5,7 @@
 #include "src/config/Table.h"
 #include "src/config/XmlManager.h"
 #include "src/config/XmlType.h"
-#include "src/net/Enums.h"
+#include "src/net/AttributeType.h"
 
 #include <cstdint>
 #include <optional>

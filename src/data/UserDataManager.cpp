@@ -14,6 +14,7 @@
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
 #include "src/net/UnreadReply.h"
+#include "src/shop/OADataManager.h"
 
 namespace Devozaz {
 

@@ -18,7 +18,7 @@
 #include "engine/core/Ref.h"
 #include "src/app/UIBase.h"
 #include "src/data/ShowData.h"
-#include "src/net/Enums.h"
+#include "src/net/HeroEnums.h"
 
 namespace eng::ui {
 class InputField;

@@ -39,6 +39,7 @@
 #include "src/sdk/SDKManagerAdapter.h"
 #include "src/sdk/SdkBridge.h"
 #include "src/shop/ActivityPanel.h"
+#include "src/shop/OADataManager.h"
 #include "src/shop/PayPanel.h"
 #include "src/shop/SevenPanel.h"
 #include "src/social/GameUIFriend.h"

@@ -10,6 +10,7 @@
 #include "engine/util/Text.h"
 #include "src/app/TimeManager.h"
 #include "src/data/FeatureRecords.h"
+#include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {

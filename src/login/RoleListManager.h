@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "src/data/ShowData.h"
-#include "src/net/Enums.h"
+#include "src/net/HeroEnums.h"
 
 namespace Devozaz {
 

@@ -16,7 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "src/data/ShowData.h"
-#include "src/net/Enums.h"
+#include "src/net/HeroEnums.h"
 
 namespace eng::ui {
 class Label;

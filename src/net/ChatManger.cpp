@@ -1,6 +1,7 @@
 #include "src/net/ChatManger.h"
 
 #include "src/data/DataTools.h"
+#include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {

@@ -17,6 +17,7 @@
 #include "src/main/PhyManager.h"
 #include "src/net/ChatManger.h"
 #include "src/net/MessageControl.h"
+#include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"

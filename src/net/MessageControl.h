@@ -17,14 +17,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
-#include "src/net/Enums.h"
+#include "src/data/Fwd.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
 
 class ReceiveParse;
-class RewardData;
-class ShowData;
-struct ChatData;
 
 class MessageControl : public eng::Component {
 public:

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "src/data/PlayerData.h"
-
 namespace Devozaz {
+
+class PlayerData;
 
 class NetData {
 public:

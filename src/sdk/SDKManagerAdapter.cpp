@@ -13,6 +13,7 @@
 #include "src/app/GameControl.h"
 #include "src/config/Config.h"
 #include "src/config/XmlManager.h"
+#include "src/data/PlayerData.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 #include "src/login/LoginHttp.h"

@@ -25,7 +25,6 @@
 #include "src/app/Load.h"
 #include "src/app/TimeManager.h"
 #include "src/config/Config.h"
-#include "src/net/NetData.h"
 
 namespace Devozaz::test {
 

@@ -14,6 +14,8 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/TableWorld.h"
 

@@ -6,6 +6,9 @@
 #include "engine/platform/Analytics.h"
 #include "src/app/NotBuilt.h"
 #include "src/app/DevozazTools.h"
+#include "src/data/HeroData.h"
+#include "src/data/PlayerData.h"
+#include "src/net/EnumValue.h"
 #include "tests/app/BeltFixture.h"
 
 namespace Devozaz::test {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/NetWait.h"
+#include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/DisconnectBox.h"

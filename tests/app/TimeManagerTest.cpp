@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "src/app/TimeManager.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/DisconnectBox.h"

@@ -16,7 +16,6 @@
 #include "src/app/DevozazToolsUi.h"
 #include "src/app/NotBuilt.h"
 #include "src/battle_view/GameUIFightChange.h"
-#include "src/net/NetData.h"
 #include "tests/support/ResetClient.h"
 
 namespace Devozaz::test {

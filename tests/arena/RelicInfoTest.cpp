@@ -45,7 +45,7 @@ protected:
     std::string DotsShown() const {
         std::vector<bool> on;
         for (const char* path : Dots) {
-            eng::GameObject* dot = main->gameObject()->FindChild(path);
+            eng::GameObject* dot = testsupport::MainScreenChild(path);
             on.push_back(dot && dot->activeSelf());
         }
         return on[0] != on[1] ? "mixed" : on[0] ? "on" : "off";

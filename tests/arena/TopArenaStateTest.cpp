@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "src/arena/TopArenaPanel.h"
+#include "src/main/hud/GameUIMain.h"
+#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {

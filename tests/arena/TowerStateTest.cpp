@@ -10,6 +10,7 @@
 
 #include "src/app/GameData.h"
 #include "src/arena/GameUITower.h"
+#include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 
 namespace Devozaz::test {

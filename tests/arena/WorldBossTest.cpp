@@ -17,6 +17,8 @@
 #include "src/app/TimeManager.h"
 #include "src/arena/BossPanel.h"
 #include "src/main/city/MainCity.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
 #include "tests/battle/BattleFixture.h"
 #include "tests/support/InstantBundles.h"

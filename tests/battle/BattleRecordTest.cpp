@@ -3,6 +3,7 @@
 #include "tests/battle/RecordFixture.h"
 
 #include "src/battle/SkillData.h"
+#include "src/data/ShowData.h"
 
 #include <functional>
 

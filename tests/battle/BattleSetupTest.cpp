@@ -9,6 +9,7 @@
 #include "src/battle/SkillData.h"
 #include "src/data/ItemData.h"
 #include "src/data/PetData.h"
+#include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/data/ShowData.h"
 #include "src/data/TableRead.h"

@@ -4,6 +4,7 @@
 
 #include "src/battle/SkillData.h"
 #include "src/battle_view/GameUIPopInfo.h"
+#include "src/data/PlayerData.h"
 
 #include "engine/res/Templates.h"
 

@@ -3,6 +3,7 @@
 
 #include "src/battle/ValueToolBattle.h"
 #include "src/data/ChapterData.h"
+#include "src/data/PlayerData.h"
 
 #include "engine/time/Time.h"
 

@@ -3,6 +3,7 @@
 #include "tests/battle/BattleRulesFixture.h"
 
 #include "src/battle/ValueToolBattle.h"
+#include "src/data/PetData.h"
 
 namespace Devozaz::test {
 namespace {

@@ -17,6 +17,7 @@
 #include "src/battle_view/autofight/AutoFightMan.h"
 #include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/GameUIPassInfo.h"
+#include "src/data/PlayerData.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/TableWorld.h"
 

@@ -7,6 +7,7 @@
 #include "src/battle/BattleRecord.h"
 #include "src/battle/ShowRandom.h"
 #include "src/data/ItemData.h"
+#include "src/data/PlayerData.h"
 #include "src/data/ShowData.h"
 
 #include "engine/platform/Settings.h"

@@ -6,9 +6,11 @@
 
 #include "src/battle_view/result/GameUIBattleResult_Normal.h"
 #include "src/campaign/GameUIFarFight.h"
+#include "src/data/PlayerData.h"
 #include "src/main/hud/GameUIMain.h"
 
 #include "src/app/DevozazTools.h"
+#include "src/net/NetData.h"
 
 #include "engine/platform/Analytics.h"
 #include "engine/res/Templates.h"

@@ -3,6 +3,7 @@
 #include "tests/battle/BattleRulesFixture.h"
 
 #include "src/battle_view/GameUIBattleTalk.h"
+#include "src/data/PlayerData.h"
 
 #include "engine/core/World.h"
 #include "engine/res/Templates.h"

@@ -6,6 +6,7 @@
 
 #include "src/battle_view/formation/One_FightChange.h"
 #include "src/data/FeatureRecords.h"
+#include "src/data/PlayerData.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Star.h"
 

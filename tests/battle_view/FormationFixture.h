@@ -7,6 +7,7 @@
 
 #include "engine/res/Templates.h"
 #include "src/battle_view/GameUIFightChange.h"
+#include "src/data/PlayerData.h"
 
 namespace Devozaz::test {
 

@@ -5,6 +5,7 @@
 #include "tests/battle/BattleRulesFixture.h"
 
 #include "src/battle_view/GameUIBattle.h"
+#include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 
 #include "engine/core/World.h"

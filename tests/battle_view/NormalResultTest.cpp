@@ -10,9 +10,11 @@
 #include "src/campaign/GameUIPassInfo.h"
 #include "src/data/ChapterData.h"
 #include "src/data/ItemData.h"
+#include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/main/cells/One_Item.h"
 #include "src/main/stamina/GameUIPhysical.h"
+#include "src/net/NetData.h"
 
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"

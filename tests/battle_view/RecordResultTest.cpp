@@ -9,6 +9,7 @@
 #include "src/battle_view/result/GameUIBattleResult_WorldBoss.h"
 #include "src/battle_view/result/ResultParts.h"
 #include "src/data/FeatureRecords.h"
+#include "src/data/PlayerData.h"
 #include "src/main/cells/RoleIconPrefab.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 

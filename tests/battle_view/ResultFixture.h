@@ -8,6 +8,7 @@
 #include "src/app/GameData.h"
 #include "src/battle_view/GameUIBattleResult.h"
 #include "src/battle_view/autofight/AutoFightMan.h"
+#include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/net/NetWorkManager.h"
 #include "tools/sandbox/Scenario.h"

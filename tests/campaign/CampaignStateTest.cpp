@@ -5,6 +5,7 @@
 
 #include "src/app/TimeManager.h"
 #include "src/campaign/GameUIChoosePass.h"
+#include "src/data/PlayerData.h"
 
 #include <functional>
 

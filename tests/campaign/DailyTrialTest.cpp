@@ -13,6 +13,7 @@
 #include "src/data/PlayerDataManager.h"
 #include "src/data/UserDataManager.h"
 #include "src/main/stamina/GameUIPhysical.h"
+#include "src/net/NetData.h"
 
 namespace Devozaz::test {
 namespace {

@@ -17,6 +17,7 @@
 #include "src/data/RewardData.h"
 #include "src/data/ShowData.h"
 #include "src/items/ItemControl.h"
+#include "src/net/NetData.h"
 
 namespace Devozaz::test {
 namespace {

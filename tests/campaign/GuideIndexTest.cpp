@@ -7,6 +7,7 @@
 #include "src/app/SaveManager.h"
 #include "src/campaign/GuideManager.h"
 #include "src/campaign/GuidePanel.h"
+#include "src/data/PlayerData.h"
 
 namespace Devozaz::test {
 namespace {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/res/Templates.h"
+#include "src/net/NetData.h"
 #include "tests/campaign/QuestFixture.h"
 
 namespace Devozaz::test {

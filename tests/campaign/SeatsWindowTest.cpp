@@ -11,6 +11,7 @@
 #include "src/app/TimeManager.h"
 #include "src/campaign/Boiling.h"
 #include "src/data/BoilingDataManager.h"
+#include "src/data/PlayerData.h"
 #include "src/items/ItemControl.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Head.h"

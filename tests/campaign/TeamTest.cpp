@@ -15,9 +15,11 @@
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/campaign/GameUIPeoplePass.h"
 #include "src/campaign/TeamControl.h"
+#include "src/data/PlayerData.h"
 #include "src/data/ShowData.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Item.h"
+#include "src/net/NetData.h"
 
 namespace Devozaz::test {
 namespace {

@@ -13,6 +13,7 @@
 #include "src/config/ValueToolAttributes.h"
 #include "src/data/CelebrithDataManager.h"
 #include "src/data/ItemData.h"
+#include "src/data/PlayerData.h"
 #include "src/items/ItemControl.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Bag.h"

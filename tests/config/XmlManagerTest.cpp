@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/data/HeroData.h"
+#include "src/net/NetData.h"
 #include "src/update/DownloadData.h"
 #include "tests/app/AppFixture.h"
 #include "tests/config/TableFixtures.h"

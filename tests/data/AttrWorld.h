@@ -8,6 +8,7 @@
 
 #include "src/data/ItemData.h"
 #include "src/data/PetData.h"
+#include "src/data/PlayerData.h"
 
 #include <bit>
 #include <map>

@@ -1,5 +1,6 @@
 // Campaign progress in the player record: finding stages, raising a won stage with its star,
 // opening the next stage behind the story gates, and the expedition reset.
+#include "src/data/PlayerData.h"
 #include "tests/data/DataFixture.h"
 
 namespace Devozaz::test {

@@ -3,6 +3,7 @@
 // stays.
 #include "tests/campaign/PushFixture.h"
 
+#include "src/data/PlayerData.h"
 #include "src/data/UserDataManager.h"
 
 namespace Devozaz::test {

@@ -18,13 +18,13 @@
 #include "src/campaign/QuestControl.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
+#include "src/data/Fwd.h"
 #include "src/data/HeroData.h"
-#include "src/data/PlayerData.h"
 #include "src/data/UserDataManager.h"
-#include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
 #include "tests/support/LanguageTexts.h"
+#include "tests/support/NewPlayer.h"
 #include "tests/support/ResetClient.h"
 #include "tests/support/TableWorld.h"
 #include "tests/support/WindowEventLog.h"
@@ -73,11 +73,7 @@ protected:
         testsupport::ResetClient();
     }
 
-    std::shared_ptr<PlayerData> NewPlayer() {
-        auto p = std::make_shared<PlayerData>();
-        NetData::playerData = p;
-        return p;
-    }
+    std::shared_ptr<PlayerData> NewPlayer() { return testsupport::NewPlayer(); }
 
     // Ids of the window events raised, in order.
     std::vector<int32_t> EventIds() const {

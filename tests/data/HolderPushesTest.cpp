@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "src/app/TimeManager.h"
 #include "src/data/FeatureDataManagers.h"
+#include "src/data/PlayerData.h"
 #include "src/net/ChatManger.h"
 #include "src/sdk/SDKManagerAdapter.h"
 #include "src/world/GuildSmallCity.h"

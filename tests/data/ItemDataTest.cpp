@@ -3,6 +3,7 @@
 #include "tests/data/DataFixture.h"
 
 #include "src/data/ItemData.h"
+#include "src/data/PlayerData.h"
 
 namespace Devozaz::test {
 namespace {

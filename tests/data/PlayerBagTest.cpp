@@ -2,6 +2,7 @@
 #include "tests/data/DataFixture.h"
 
 #include "src/data/DataTools.h"
+#include "src/data/PlayerData.h"
 
 namespace Devozaz::test {
 namespace {

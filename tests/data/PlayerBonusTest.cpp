@@ -1,5 +1,7 @@
 // The player-wide bonuses: hero trials, fashion sets, the worn suit, the homeland, the
 // assistant map and the suit swap of the role's own hero.
+#include "src/data/PetData.h"
+#include "src/data/PlayerData.h"
 #include "tests/data/DataFixture.h"
 
 namespace Devozaz::test {

@@ -4,6 +4,7 @@
 
 #include "src/app/DevozazTools.h"
 #include "src/data/DataTools.h"
+#include "src/data/PlayerData.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"
 

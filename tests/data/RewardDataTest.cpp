@@ -3,7 +3,9 @@
 #include "tests/data/DataFixture.h"
 
 #include "src/data/HeroData.h"
+#include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
+#include "src/main/hud/GameUIMain.h"
 
 #include "engine/backend/TestDriver.h"
 #include "tests/support/MainScreen.h"

@@ -10,8 +10,10 @@
 #include "src/config/TableArchive.h"
 #include "src/data/ItemData.h"
 #include "src/data/PetData.h"
+#include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
+#include "src/net/EnumValue.h"
 
 #include <cmath>
 #include <filesystem>

@@ -14,12 +14,14 @@
 #include "src/app/TimeManager.h"
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/ItemData.h"
+#include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/guild/GuildArenaPanel.h"
 #include "src/guild/MeetManager.h"
 #include "src/guild/MeetPet.h"
 #include "src/guild/MeetPetTaskReward.h"
 #include "src/guild/RootMeetMain.h"
+#include "src/main/hud/GameUIMain.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {

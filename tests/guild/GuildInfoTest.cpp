@@ -4,6 +4,7 @@
 #include "tests/campaign/PushFixture.h"
 
 #include "src/app/UIManager.h"
+#include "src/data/PlayerData.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetManager.h"
 #include "src/guild/RootMeetMain.h"

@@ -9,6 +9,7 @@
 #include "src/app/TimeManager.h"
 #include "src/battle/BattleEnums.h"
 #include "src/battle_view/GameUIFightChange.h"
+#include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/guild/MeetPet.h"
 #include "src/guild/MeetPetTaskReward.h"

@@ -2,6 +2,7 @@
 // asks for: what each layout fills in, the pet callback run once, and replies that do not read.
 #include "tests/campaign/PushFixture.h"
 
+#include "src/data/PlayerData.h"
 #include "src/guild/GuildArenaPanel.h"
 #include "src/guild/MeetPet.h"
 #include "src/guild/RootMeetMain.h"

@@ -9,6 +9,7 @@
 
 #include "src/app/GameData.h"
 #include "src/data/ItemData.h"
+#include "src/data/PlayerData.h"
 #include "src/heroes/FasionPanel.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/items/ItemControl.h"

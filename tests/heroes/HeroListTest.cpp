@@ -3,6 +3,7 @@
 // name a hero the player does not have or do not read.
 #include "tests/campaign/PushFixture.h"
 
+#include "src/data/PlayerData.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/login/GameUILogin.h"
 #include "src/login/LoginData.h"

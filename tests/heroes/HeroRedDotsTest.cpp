@@ -11,6 +11,7 @@
 #include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
 #include "src/data/PetData.h"
+#include "src/data/PlayerData.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/PetPanel.h"
 #include "tests/support/MainScreen.h"
@@ -58,7 +59,7 @@ protected:
     }
     void Give(int32_t rid, int32_t count) { player->AddBackItem(std::make_shared<ItemData>(nextFid++, rid, count)); }
     bool Dot(const char* path) const {
-        const eng::GameObject* o = main->gameObject()->FindChild(path);
+        const eng::GameObject* o = testsupport::MainScreenChild(path);
         return o && o->activeSelf();
     }
 

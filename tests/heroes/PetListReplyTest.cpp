@@ -9,6 +9,7 @@
 
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
+#include "src/data/PlayerData.h"
 #include "src/heroes/PetPanel.h"
 
 namespace Devozaz::test {
@@ -61,7 +62,7 @@ protected:
     PetData& Pet(int32_t id) { return *player->GetPet(id); }
     std::vector<int32_t> Owned() const { return player->GetHavePet(); }
     eng::GameObject* PetDot() const {
-        return main->gameObject()->FindChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red");
+        return testsupport::MainScreenChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red");
     }
     bool RedDotRan() const { return !PetDot()->activeSelf(); }
 };

@@ -5,6 +5,7 @@
 
 #include "src/data/HeroData.h"
 
+#include "src/data/PlayerData.h"
 #include "src/items/ItemControl.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
@@ -249,7 +250,7 @@ TEST_F(ItemDetailsTest, AnItemAddedInTheCityRefreshesThePetDotAndRaisesItsTip) {
     SetNamedLanguageTexts(FirstTextId, LastTextId, {{-20021, "{0}{1}[-] x{2}"}, {-700, "Wolf shard"}});
     GameUIMain* main = testsupport::MakeMainScreen(driver);
     ASSERT_NE(main, nullptr);
-    eng::GameObject* dot = main->gameObject()->FindChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red");
+    eng::GameObject* dot = testsupport::MainScreenChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou/Red");
     ASSERT_NE(dot, nullptr);
     auto pet = std::make_shared<PetData>(40001, 1, 1, QualityType::White);
     pet->partID = PetPartRid;

@@ -2,7 +2,9 @@
 // from it: shown exactly when some kind has a free draw left whose time has come.
 #include "tests/campaign/PushFixture.h"
 
+#include "src/data/PlayerData.h"
 #include "src/items/GameUIStoneBox.h"
+#include "src/main/hud/GameUIMain.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {

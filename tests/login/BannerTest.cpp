@@ -7,7 +7,9 @@
 
 #include "engine/ui/Tweener.h"
 #include "src/data/FeatureRecords.h"
+#include "src/data/PlayerData.h"
 #include "src/login/NoticePanel.h"
+#include "src/net/NetData.h"
 
 namespace Devozaz::test {
 namespace {

@@ -16,6 +16,7 @@
 #include "src/data/PlayerData.h"
 #include "src/main/city/CityScene.h"
 #include "src/main/city/InputControl.h"
+#include "src/net/NetData.h"
 
 namespace Devozaz::test {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "src/app/DevozazTools.h"
 #include "src/app/LoadPanel.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "tests/support/DisconnectBox.h"
 #include "tests/support/LoopbackGame.h"
 

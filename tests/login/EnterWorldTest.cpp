@@ -4,6 +4,7 @@
 
 #include "src/app/LoadPanel.h"
 #include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "tests/support/CaseName.h"
 
 namespace Devozaz::test {

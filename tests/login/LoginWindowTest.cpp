@@ -13,6 +13,7 @@
 #include "engine/platform/NativeBridge.h"
 #include "engine/ui/InputField.h"
 #include "src/login/GameUIServerList.h"
+#include "src/net/NetData.h"
 #include "src/sdk/SDKManagerAdapter.h"
 #include "tests/support/LoopbackHttp.h"
 #include "tests/support/CaseName.h"

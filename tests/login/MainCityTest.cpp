@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/res/Templates.h"
 #include "src/data/UserDataManager.h"
+#include "src/net/NetData.h"
 
 namespace Devozaz::test {
 namespace {

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
 #include "src/data/FeatureRecords.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 
 namespace Devozaz::test {
 namespace {

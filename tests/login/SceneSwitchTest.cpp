@@ -5,8 +5,10 @@
 #include "tests/login/LoginFixture.h"
 
 #include "engine/res/Bundle.h"
+#include "src/data/PlayerData.h"
 #include "src/devtools/BundleBuild.h"
 #include "src/main/city/PetAI.h"
+#include "src/net/NetData.h"
 #include "src/update/DownloadData.h"
 
 namespace Devozaz::test {

@@ -12,7 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "src/app/UIManager.h"
+#include "src/data/PlayerData.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/net/ChatManger.h"
+#include "src/net/NetData.h"
 #include "src/social/FriendControl.h"
 #include "src/social/GameUIFriend.h"
 

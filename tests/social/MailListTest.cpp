@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
+#include "src/net/NetData.h"
 #include "src/social/MailPanel.h"
 
 namespace Devozaz::test {
@@ -58,7 +60,7 @@ protected:
     // A new-mail notice, handled.
     void NewMailNotice() { Pushed(std::move(Body(NetData::SM_NOTICTION).Short(600))); }
     bool Dot() const {
-        eng::GameObject* dot = main->gameObject()->FindChild("RootTopLeft/Grid2/Email/Red");
+        eng::GameObject* dot = testsupport::MainScreenChild("RootTopLeft/Grid2/Email/Red");
         return dot && dot->activeSelf();
     }
     std::vector<int32_t> Cached() const {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tools/sandbox/GameServer.h"
@@ -81,7 +80,7 @@ public:
         server.SetReply(request, std::move(steps));
     }
     // The bare acknowledgement, and the refusal of a request whose reply is `of`.
-    static Frame Ack() { return {Devozaz::NetData::SM_RIGHT, {}}; }
+    static Frame Ack();
     static Frame Refusal(int16_t of) {
         std::vector<uint8_t> b;
         sandbox::FrameBytes::Short(b, 1);

@@ -35,7 +35,6 @@
 #include "src/app/InstanceManager.h"
 #include "src/app/Logo.h"
 #include "src/config/Config.h"
-#include "src/net/NetData.h"
 #include "src/sdk/SdkBridge.h"
 #include "src/update/BundleFetch.h"
 #include "src/update/CustomBundle.h"

@@ -1,5 +1,6 @@
 // The version check and the resource update against the sandbox's directory, version and resource
 // servers: which lists and bundles a device fetches, what it stores, and how bad replies end.
+#include "src/net/NetData.h"
 #include "src/update/VersionManager.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/Analytics.h"
+#include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/world/GameUILandCity.h"
 

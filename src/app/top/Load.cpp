@@ -13,6 +13,7 @@
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
 #include "src/config/XmlManager.h"
+#include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
 

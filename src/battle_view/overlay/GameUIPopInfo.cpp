@@ -11,7 +11,7 @@
 #include "src/battle_view/overlay/One_PopInfo_Life.h"
 #include "src/battle_view/overlay/One_PopInfo_LifeNum.h"
 #include "src/data/HeroData.h"
-#include "src/net/Enums.h"
+#include "src/net/HeroEnums.h"
 #include "src/update/DownloadManager.h"
 
 #include "engine/core/Log.h"

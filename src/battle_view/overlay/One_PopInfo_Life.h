@@ -8,6 +8,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "src/battle/Fwd.h"
 
 #include <memory>
 #include <string>
@@ -23,8 +24,6 @@ class TweenScale;
 
 namespace Devozaz {
 
-class BuffData;
-class FighterData;
 class MyFollow;
 
 class One_PopInfo_Buff : public eng::Component {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handler.h"
 #include "engine/time/Routine.h"
+#include "src/battle/Fwd.h"
 
 #include <cstdint>
 #include <map>
@@ -18,9 +19,6 @@
 #include <vector>
 
 namespace Devozaz {
-
-class FighterData;
-class SkillData;
 
 class BattleShow : public eng::Component {
 public:

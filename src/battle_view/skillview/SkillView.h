@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Label.h"
+#include "src/battle/Fwd.h"
 #include "src/config/XmlType.h"
 
 namespace eng::ui {
@@ -32,8 +33,6 @@ class Toggle;
 
 namespace Devozaz {
 
-class FighterData;
-class SkillData;
 class SkillFlow;
 
 class SkillView : public eng::Component {

@@ -20,7 +20,7 @@
 #include "src/main/boxes/One_SellBox.h"
 #include "src/main/boxes/One_TipsBox.h"
 #include "src/main/boxes/One_YesNoBox.h"
-#include "src/net/Enums.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Fwd.h"
-#include "src/net/Enums.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
 

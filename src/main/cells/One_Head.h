@@ -11,13 +11,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "src/data/Fwd.h"
 #include "src/main/cells/One_Star.h"
-#include "src/net/Enums.h"
+#include "src/net/HeroEnums.h"
 
 namespace Devozaz {
-
-class HeroData;
-class PetData;
 
 class One_Head : public eng::Component {
 public:

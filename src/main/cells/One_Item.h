@@ -17,7 +17,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "src/main/cells/One_Star.h"
-#include "src/net/Enums.h"
+#include "src/net/ItemEnums.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
 

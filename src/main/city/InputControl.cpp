@@ -28,6 +28,7 @@
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/campaign/GuideManager.h"
 #include "src/config/XmlManager.h"
+#include "src/data/PlayerData.h"
 #include "src/main/city/PlayerManager.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"

@@ -17,12 +17,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "src/data/Fwd.h"
 
 namespace Devozaz {
 
-class PetData;
 class ReceiveParse;
-class ShowData;
 
 class PlayerManager : public eng::Component {
 public:

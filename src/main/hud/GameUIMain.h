@@ -20,12 +20,10 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Fwd.h"
 #include "src/app/UIBase.h"
+#include "src/data/Fwd.h"
 #include "src/shop/OAData.h"
 
 namespace Devozaz {
-
-class ShowData;
-class QuestionData;
 
 // Where the main screen goes when it next opens after a battle.
 enum class BattleReturnType : int32_t {

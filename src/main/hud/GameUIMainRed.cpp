@@ -25,6 +25,7 @@
 #include "src/net/ChatManger.h"
 #include "src/net/NetData.h"
 #include "src/sdk/SDKManagerAdapter.h"
+#include "src/shop/OADataManager.h"
 #include "src/world/GameUIHomeland.h"
 #include "src/world/GuildSmallCity.h"
 

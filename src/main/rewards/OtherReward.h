@@ -14,12 +14,10 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Fwd.h"
-#include "src/net/Enums.h"
+#include "src/data/Fwd.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
-
-class ItemData;
-class RewardData;
 
 class RewardIcon : public eng::Component {
 public:

@@ -16,6 +16,7 @@
 #include "src/data/PlayerData.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/MessageControl.h"
+#include "src/net/NetData.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/LoopbackGame.h"
 

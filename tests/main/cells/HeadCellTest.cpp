@@ -13,6 +13,7 @@
 #include "src/heroes/GameUILookHero.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Star.h"
+#include "src/net/NetData.h"
 #include "tests/main/cells/CellFixture.h"
 
 namespace Devozaz::test {

@@ -25,6 +25,7 @@
 #include "src/main/city/PetAI.h"
 #include "src/main/city/PlayerAI.h"
 #include "src/main/city/PlayerManager.h"
+#include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
 #include "tests/main/city/CrowdBytes.h"
 #include "tests/net/NetFixture.h"

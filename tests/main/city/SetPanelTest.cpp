@@ -14,6 +14,8 @@
 #include "src/app/SaveManager.h"
 #include "src/data/PlayerData.h"
 #include "src/main/city/SetPanel.h"
+#include "src/main/rewards/MessageJumpPanel.h"
+#include "src/net/NetData.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/MainScreen.h"

@@ -16,6 +16,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/main/rewards/MessageJumpPanel.h"
+#include "src/net/NetData.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/MainScreen.h"
 

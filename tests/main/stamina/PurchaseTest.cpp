@@ -17,6 +17,7 @@
 #include "src/data/RewardData.h"
 #include "src/main/PhyManager.h"
 #include "src/main/boxes/One_YesNoBox.h"
+#include "src/main/rewards/MessageJumpPanel.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
