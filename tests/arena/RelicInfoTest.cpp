@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "src/arena/HolyPanel.h"
+#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {

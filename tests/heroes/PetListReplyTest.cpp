@@ -2,6 +2,7 @@
 // reply marks the pets the player owns with their star, quality, level, experience and souls and
 // binds them to their heroes; a bad entry ends the list and a reply cut short changes nothing.
 #include "tests/support/FeatureFixture.h"
+#include "tests/support/MainScreen.h"
 
 #include <memory>
 #include <string>

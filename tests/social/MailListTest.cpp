@@ -2,6 +2,7 @@
 // reply fills the mail cache (system mails as written, game mails built from their language text
 // and arguments) and decides the main screen's mail dot; a reply cut short changes nothing.
 #include "tests/support/FeatureFixture.h"
+#include "tests/support/MainScreen.h"
 
 #include <functional>
 #include <string>
