@@ -223,6 +223,20 @@ class IncludeRootsTest(unittest.TestCase):
             self.assertIn("src/app/top/Client.h", reached(os.path.join(out, "apps_client")))
             self.assertEqual(reached(os.path.join(out, "engine_core")), {"engine/core/GameObject.h"})
 
+    @unittest.skipUnless(shutil.which("c++"), "no C++ compiler")
+    def test_a_header_include_the_list_refuses_stays_out_of_the_root(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, dict(GOOD, **{"src/data/Record.h": '#include "src/campaign/Other.h"\n'}))
+            out = os.path.join(root, "build", "roots")
+            result = run(root, "--make-roots", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertNotIn("src/campaign/Other.h", reached(os.path.join(out, "src_data")))
+            source = os.path.join(root, "src", "data", "Record.cpp")
+            compiler = subprocess.run(["c++", "-fsyntax-only", "-I", os.path.join(out, "src_data"), source],
+                                      capture_output=True, text=True)
+            self.assertNotEqual(compiler.returncode, 0)
+            self.assertIn("src/campaign/Other.h", compiler.stderr)
+
     def test_a_line_taken_out_of_the_list_takes_its_headers_out_of_the_root(self):
         with tempfile.TemporaryDirectory() as root:
             self.make(root)
