@@ -3,6 +3,40 @@
 # so that code inside a layer may call across folders freely while layers still depend in one
 # direction only (engine -> game -> apps).
 
+# Include roots: every folder library compiles against a root of links to the headers that
+# scripts/include-edges.txt lets it reach (its own folder, the folders and headers listed for it,
+# and all that those include), so an include the check refuses fails to compile too. The roots are
+# made at configure time and again whenever a header or the list changes.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(DEVOZAZ_INCLUDE_ROOTS ${PROJECT_BINARY_DIR}/include-roots)
+set(devozaz_make_roots ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-includes
+    --root ${PROJECT_SOURCE_DIR} --make-roots ${DEVOZAZ_INCLUDE_ROOTS})
+execute_process(COMMAND ${devozaz_make_roots} RESULT_VARIABLE devozaz_roots_result)
+if(NOT devozaz_roots_result EQUAL 0)
+  message(FATAL_ERROR "scripts/check-includes could not make the include roots")
+endif()
+set(devozaz_header_globs)
+foreach(top engine src apps tools)
+  foreach(suffix h hpp inl)
+    list(APPEND devozaz_header_globs ${PROJECT_SOURCE_DIR}/${top}/*.${suffix})
+  endforeach()
+endforeach()
+file(GLOB_RECURSE devozaz_headers CONFIGURE_DEPENDS ${devozaz_header_globs})
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/include-roots.stamp
+  COMMAND ${devozaz_make_roots}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/include-roots.stamp
+  DEPENDS ${devozaz_headers} ${PROJECT_SOURCE_DIR}/scripts/include-edges.txt ${PROJECT_SOURCE_DIR}/scripts/check-includes
+  COMMENT "Linking the include roots of the folders")
+add_custom_target(devozaz_include_roots DEPENDS ${PROJECT_BINARY_DIR}/include-roots.stamp)
+
+# devozaz_include_root(TARGET DIR) : TARGET compiles against the include root of the folder DIR
+# (relative to the source folder: src/app/top, engine/ui, apps/devozaz-client)
+function(devozaz_include_root target dir)
+  string(REPLACE "/" "_" root "${dir}")
+  target_include_directories(${target} PRIVATE ${DEVOZAZ_INCLUDE_ROOTS}/${root})
+  add_dependencies(${target} devozaz_include_roots)
+endfunction()
+
 # devozaz_folder(NAME DIR LAYER [EXCLUDE SUBDIR...]) : object library NAME from DIR/*.cpp
 # (recursively), leaving out the subfolders that are object libraries of their own
 function(devozaz_folder name dir layer)
@@ -15,7 +49,8 @@ function(devozaz_folder name dir layer)
     return()
   endif()
   add_library(${name} OBJECT ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  devozaz_include_root(${name} "${rel}")
   target_link_libraries(${name} PUBLIC ${layer}_deps)
   set_property(GLOBAL APPEND PROPERTY ${layer}_OBJECT_LIBS ${name})
 endfunction()
@@ -32,7 +67,8 @@ function(devozaz_layer layer)
   else()
     add_library(${layer} STATIC ${objs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  target_include_directories(${layer} PUBLIC ${PROJECT_SOURCE_DIR})
+  # No include root of its own: each user names the headers it reaches (its folder's root, or the
+  # whole tree for tests, benchmarks and tools).
   target_link_libraries(${layer} PUBLIC ${layer}_deps)
 endfunction()
 
