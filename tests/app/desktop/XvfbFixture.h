@@ -80,8 +80,8 @@ protected:
     // What a test changes of the road it plays on.
     struct Road {
         bool developer = false; // a developer's package, whose scripts may take developer steps
-        std::function<void(nlohmann::json&)> scenario; // an edit of the road's scenario
-        std::filesystem::path tables;                  // the tables of a folder, not the shipped ones
+        std::function<void(nlohmann::json&)> scenario = {}; // an edit of the road's scenario
+        std::filesystem::path tables = {};               // the tables of a folder, not the shipped ones
     };
     // The client built beside the tests, its resources and package made, and the sandbox serving
     // the road.
