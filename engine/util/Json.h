@@ -151,11 +151,10 @@ const J* Member(const J& obj, std::string_view key) {
 template <class J, class P>
 std::optional<typename P::Type> Find(const J& obj, std::string_view key, const P& policy,
                                      Null null = Null::IsValue) {
-    if (!obj.is_object()) return std::nullopt;
-    auto it = obj.find(key);
-    if (it == obj.end() || (null == Null::IsMissing && it->is_null())) return std::nullopt;
+    const J* member = Member(obj, key);
+    if (!member || (null == Null::IsMissing && member->is_null())) return std::nullopt;
     try {
-        return policy.Read(*it);
+        return policy.Read(*member);
     } catch (const Error& e) {
         throw Error(e.reason, key, e.kind);
     }
