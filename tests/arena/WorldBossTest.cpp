@@ -35,22 +35,10 @@ Body Info(int32_t boss, int16_t level, int16_t rank = 3) {
     return b;
 }
 
-void ResetBoss() {
-    BossPanel::beginTime.clear();
-    BossPanel::endTime.clear();
-    BossPanel::indexTime = -1;
-    BossPanel::GetInfo = false;
-    BossPanel::bossID = 0;
-    BossPanel::bossLevel = 0;
-    BossPanel::isBossShow = false;
-    BossPanel::addPowerValue = 0;
-}
-
 class WorldBossTest : public PushTest {
 protected:
     void SetUp() override {
         PushTest::SetUp();
-        ResetBoss();
         NewPlayer();
         LoadTable(XmlType::duplicateTypeTemplate, {{4, {{"openDayTime", "12:00,12:30,20:00,20:30"}}}});
         // Two levels; the line-up's first monster is not the one marked as the boss.
@@ -83,8 +71,6 @@ protected:
     void TearDown() override {
         game.Stop();
         if (city) eng::Object::DestroyImmediate(city.Get());
-        Main::Npc = {};
-        ResetBoss();
         PushTest::TearDown();
     }
 

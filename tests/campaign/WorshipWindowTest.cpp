@@ -57,7 +57,6 @@ protected:
         LoadTable(XmlType::equipmentStrengTemplate, {{100000, {{"attribute", "1|100"}}},
                                                      {100001, {{"attribute", "1|100"}}},
                                                      {100002, {{"attribute", "1|500"}}}});
-        weights = ValueToolAttr::AttrCoefficient;
         for (int32_t k = 1; k <= 28; ++k) ValueToolAttr::AttrCoefficient.Set(static_cast<AttributeType>(k), 1.0f);
         // Row ids in table order: items, equipment, both fragments, a material, a gem-like kind,
         // a fashion part, an item not owned, an owned template again with a larger count, and
@@ -81,17 +80,11 @@ protected:
         eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
         MobaiUI::RegisterTemplate();
         eng::Templates::Instantiate(MobaiUI::TemplateName);
-        Hall().mCelebrithList.clear();
-        Hall().tDailyCeleNum = 0;
         UserDataManager::Instance().InitNetwork();
         driver.Step();
         w = MobaiUI::instance();
         ASSERT_NE(w, nullptr);
         ASSERT_FALSE(MobaiUI::IsShow());
-    }
-    void TearDown() override {
-        ValueToolAttr::AttrCoefficient = weights;
-        WireTest::TearDown();
     }
 
     static CelebrithDataManager& Hall() { return *UserDataManager::Instance().mCelebrithDataManager; }
@@ -136,7 +129,6 @@ protected:
 
     std::shared_ptr<PlayerData> player;
     MobaiUI* w = nullptr;
-    AttrDic weights; // the fight-power weights before the test's
 };
 
 TEST_F(WorshipWindowTest, AnEmptyHallOpensNothingAndSendsNothing) {
