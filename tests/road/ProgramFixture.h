@@ -15,8 +15,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -43,9 +45,10 @@ inline std::string Binary(const std::string& relative) {
 inline fs::path Source(const std::string& relative) { return fs::path(DEVOZAZ_SOURCE_DIR) / relative; }
 
 // The steps of the login part of a road script (its lines up to "wait-state Main"), without its
-// comments: the road goes on in the city after them.
+// comments: the road goes on in the city after them. A script of assets/scripts by its name, any
+// other by its path from the source root ("tests/road/road-fight.txt").
 inline std::vector<std::string> LoginSteps(const std::string& script) {
-    std::ifstream in(Source("assets/scripts/" + script));
+    std::ifstream in(Source(script.find('/') == std::string::npos ? "assets/scripts/" + script : script));
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line[0] != '#') out.push_back(line);
@@ -319,7 +322,10 @@ protected:
     // (Re)starts the sandbox with a scenario on new ports, and points the package's SDK
     // configuration at its SDK server.
     void StartSandbox(const json& scenario) {
-        if (sandbox) sandbox->Kill();
+        if (sandbox) {
+            sandbox->Kill();
+            ExpectEveryRequestAnswered();
+        }
         fs::remove(work / "ready.json");
         sandbox = roadtest::StartSandbox(work, scenario, work / "resources", ready);
         ASSERT_TRUE(fs::exists(work / "ready.json"));
@@ -329,8 +335,24 @@ protected:
     virtual void EditScenario(json&) {}
 
     void TearDown() override {
-        if (sandbox) sandbox->Kill();
+        if (sandbox) {
+            sandbox->Kill();
+            ExpectEveryRequestAnswered();
+        }
         fs::remove_all(work);
+    }
+
+    // A request the sandbox had no answer for holds up the road: every such line of its log
+    // fails the test, but for the ids a test leaves unanswered on purpose (with its reason).
+    std::map<int, std::string> unansweredOnPurpose;
+    void ExpectEveryRequestAnswered() const {
+        const std::string said = "no answer for ";
+        for (const std::string& line : WholeLines(work / "sandbox.err")) {
+            const size_t at = line.find(said);
+            if (at == std::string::npos) continue;
+            const int id = std::atoi(line.c_str() + at + said.size());
+            EXPECT_TRUE(unansweredOnPurpose.contains(id)) << "the sandbox had " << line.substr(at);
+        }
     }
 
     // Starts the client headless on the work folder against the sandbox, with extra arguments;

@@ -116,7 +116,8 @@ TEST(SandboxProgramTest, ServesTheScenarioWritesReadyFileAndLogAndStopsOnTerm) {
     }
     const std::string resources = TempPath("resources");
     std::filesystem::create_directories(resources);
-    Program p({"--scenario", scenario, "--resources", resources, "--ready-file", ready, "--frame-log", log});
+    // Options are taken as "--opt value" and as "--opt=value" alike.
+    Program p({"--scenario", scenario, "--resources=" + resources, "--ready-file=" + ready, "--frame-log", log});
     ASSERT_GT(p.pid, 0);
     ASSERT_TRUE(p.ReadUntil("\"game\"", ProgramWait)) << p.output;
 
@@ -138,6 +139,12 @@ TEST(SandboxProgramTest, ServesTheScenarioWritesReadyFileAndLogAndStopsOnTerm) {
         reply.insert(reply.end(), buf, buf + n);
     }
     EXPECT_EQ(reply, (std::vector<uint8_t>{0, 4, 0x4E, 0x21, 0, 0, 0, 0, 0, 2, 'o', 'k'}));
+    // A request the scenario leaves unanswered is said even without --verbose; a report, which
+    // no server answers, is not.
+    ASSERT_TRUE(s.Send(Devozaz::SendPackage(10013).ToBytes()));
+    ASSERT_TRUE(s.Send(Devozaz::SendPackage(10002).ToBytes()));
+    EXPECT_TRUE(p.ReadUntil("no answer for 10002\n", ProgramWait)) << p.output;
+    EXPECT_EQ(p.output.find("no answer for 10013"), std::string::npos) << p.output;
 
     ::kill(p.pid, SIGTERM);
     EXPECT_EQ(p.Wait(ProgramWait), 0) << p.output;
@@ -164,7 +171,11 @@ TEST(SandboxProgramTest, RefusesBadOptionsAndScenarios) {
         {{"--scenario", bad, "--resources", resources}, "fields[0]"},
         {{"--scenario", TempPath("missing.json"), "--resources", resources}, "--scenario: no file"},
         {{"--game-port", "70000"}, "--game-port needs a port number from 0 to 65535, not \"70000\""},
+        {{"--game-port=70000"}, "--game-port needs a port number from 0 to 65535, not \"70000\""},
+        {{"--scenario="}, "--scenario: an empty name, not a file"},
+        {{"--verbose=yes"}, "--verbose takes no value"},
         {{"--unknown"}, "unknown option \"--unknown\""},
+        {{"--unknown=1"}, "unknown option \"--unknown\""},
     };
     for (const auto& c : cases) {
         Program p(c.args);

@@ -220,3 +220,33 @@ TEST(GameServerTest, AReplyCanSetTheNextAnswerOfAnotherRequest) {
     EXPECT_THROW(sandbox::Scenario::FromJson(json::parse(R"({"game": {"replies": {"1": [{"next": "x"}]}}})")),
                  std::runtime_error);
 }
+
+// A reply can name what its request asked for: the int at a byte offset of the request's body,
+// 0 past its end; in a batch each frame's copy lands in its own frame.
+TEST(GameServerTest, RepliesCopyIntsOfTheirRequest) {
+    sandbox::Sandbox box(Options(R"({"game": {"replies": {
+        "13210": [{"id": 23201, "fields": [{"requestInt": 0}, {"byte": 0}]}],
+        "13201": [{"batch": [{"id": 30001}, {"id": 23200, "fields": [{"short": 1}, {"requestInt": 1}, {"requestInt": 8}]}]}]}}})"));
+    ASSERT_TRUE(box.Start());
+    Client c(box.Game().Port());
+    struct Case {
+        int16_t request;
+        std::vector<int32_t> ints;
+        int reply;
+        std::vector<int32_t> reads;
+    };
+    const Case cases[] = {
+        {13210, {5}, 23201, {5}},
+        {13210, {-7}, 23201, {-7}},
+        {13201, {0x01020304, 0x05060708}, 23200, {0x02030405, 0}},
+    };
+    for (const Case& k : cases) {
+        Devozaz::SendPackage p(k.request);
+        for (int32_t v : k.ints) p.addInt(v);
+        const std::vector<int> ids = c.Ask(std::move(p), k.request == 13201 ? 2 : 1);
+        ASSERT_EQ(ids.back(), k.reply);
+        std::shared_ptr<Devozaz::ReceiveParse> r = c.last.back();
+        if (k.request == 13201) EXPECT_EQ(r->getShort(), 1);
+        for (int32_t v : k.reads) EXPECT_EQ(r->getInt(), v) << k.request;
+    }
+}

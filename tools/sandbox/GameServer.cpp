@@ -132,6 +132,45 @@ GameServer::GameServer(GameScenario scenario_, uint16_t port_)
 
 GameServer::~GameServer() { Stop(); }
 
+// The requests a client sends without awaiting any reply: the server only reads them.
+bool GameServer::IsReport(int16_t id) {
+    switch (id) {
+    case 101:   // the heartbeat
+    case 105:   // the client's text
+    case 10011: // a window opened
+    case 10012: // a point of the road reached
+    case 10013: // a guide step shown or ended
+    case 12005: // a wave's fighters, for the server's check
+    case 12215: // a battle record shared
+    case 15001: // a chat line, shown when the server sends it back
+    case 29070: // a value the server keeps for the client
+        return true;
+    default: return false;
+    }
+}
+
+namespace {
+// Whether steps arm the next arrival of request id with steps of their own.
+bool Arms(const std::vector<Step>& steps, int16_t id) {
+    for (const Step& s : steps)
+        if (s.kind == Step::Kind::Next && (s.nextId == id || Arms(s.nextSteps, id))) return true;
+    return false;
+}
+} // namespace
+
+bool GameServer::Answers(int16_t id) const {
+    std::lock_guard lock(mutex);
+    if (scenario.replies.contains(id) || scenario.turns.contains(id) || answeredElsewhere.contains(id)) return true;
+    for (const auto& [key, steps] : scenario.repliesByFirstByte)
+        if (key.first == id || Arms(steps, id)) return true;
+    for (const auto& [key, steps] : scenario.replies)
+        if (Arms(steps, id)) return true;
+    for (const auto& [key, turns] : scenario.turns)
+        for (const auto& steps : turns)
+            if (Arms(steps, id)) return true;
+    return false;
+}
+
 void GameServer::Say(const std::string& text) const {
     if (verbose)
         std::fprintf(stderr, "[sandbox game] %s\n", text.c_str());
@@ -292,14 +331,17 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> c) {
             std::vector<Step> steps = std::move(next->second);
             armed.erase(next);
             Say("connection " + std::to_string(c->id) + ": " + std::to_string(id) + " answered as an earlier reply set");
-            Enqueue(*c, steps);
+            Enqueue(*c, steps, body);
         } else if (chosen != scenario.repliesByFirstByte.end()) {
-            Enqueue(*c, chosen->second);
+            Enqueue(*c, chosen->second, body);
         } else if (auto turn = scenario.turns.find(id); turn != scenario.turns.end()) {
             const size_t n = turnsPlayed[id]++;
-            Enqueue(*c, turn->second[std::min(n, turn->second.size() - 1)]);
+            Enqueue(*c, turn->second[std::min(n, turn->second.size() - 1)], body);
         } else if (auto it = scenario.replies.find(id); it != scenario.replies.end()) {
-            Enqueue(*c, it->second);
+            Enqueue(*c, it->second, body);
+        } else if (!answeredElsewhere.contains(id) && !IsReport(id)) {
+            // Always said, verbose or not: a request left unanswered holds up the client's road.
+            std::fprintf(stderr, "[sandbox game] no answer for %d\n", id);
         }
         for (size_t k = 0; k < scenario.hostile.size(); ++k) {
             const HostileStep& h = scenario.hostile[k];
@@ -396,14 +438,14 @@ bool GameServer::Flood(Connection& c, const Step& step, std::unique_lock<std::mu
     return true;
 }
 
-void GameServer::Enqueue(Connection& c, const std::vector<Step>& steps) {
+void GameServer::Enqueue(Connection& c, const std::vector<Step>& steps, const std::vector<uint8_t>& request) {
     if (c.dead || c.held)
         return;
     for (const auto& s : steps) {
         if (s.kind == Step::Kind::Next)
             armed[s.nextId] = s.nextSteps;
         else
-            c.pending.push_back(s);
+            c.pending.push_back(s.requestInts.empty() ? s : s.ForRequest(request));
     }
     c.wake.notify_all();
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +44,14 @@ public:
     // Call before Start.
     void SetFrameLog(const std::string& path) { frameLogPath = path; }
     void SetVerbose(bool on) { verbose = on; }
+    // A request id that another part of the sandbox answers (the road's roles, seats, trials):
+    // its arrival is not logged as unanswered. Call before Start.
+    void AnswersToo(int16_t id) { answeredElsewhere.insert(id); }
+    // Whether a request id is a report the server only reads, which no reply answers.
+    static bool IsReport(int16_t id);
+    // Whether the scenario or another part of the sandbox answers a request id (by its body's
+    // first byte too, or by an earlier reply's next steps: those count as answers as well).
+    bool Answers(int16_t id) const;
     // Replaces the steps that answer one request id (also while running).
     void SetReply(int16_t id, std::vector<Step> steps);
 
@@ -64,7 +73,8 @@ private:
     void AcceptLoop();
     void ReadLoop(std::shared_ptr<Connection> c);
     void WriteLoop(std::shared_ptr<Connection> c);
-    void Enqueue(Connection& c, const std::vector<Step>& steps);
+    // Queues steps; request is the body of the request they answer (none for pushes).
+    void Enqueue(Connection& c, const std::vector<Step>& steps, const std::vector<uint8_t>& request = {});
     // Writes a flood step; false when the connection ended meanwhile. Called with the lock held.
     bool Flood(Connection& c, const Step& step, std::unique_lock<std::mutex>& lock);
     void Record(ReceivedFrame frame);
@@ -74,6 +84,7 @@ private:
     std::vector<bool> hostilePlayed; // one flag per hostile entry of the scenario
     std::map<int16_t, size_t> turnsPlayed; // arrivals of each request id that has turns
     std::map<int16_t, std::vector<Step>> armed; // set by next steps: the next reply of a request id
+    std::set<int16_t> answeredElsewhere;
     uint16_t requestedPort;
     uint16_t port = 0;
     int listenFd = -1;

@@ -66,6 +66,9 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
     answerEnter = ours(10002);
     answerName = ours(10004);
     answerHeroes = ours(10006);
+    for (const auto& [id, answered] : {std::pair{10001, answerLogin}, {10003, answerCreate}, {10002, answerEnter},
+                                       {10004, answerName}, {10006, answerHeroes}})
+        if (answered) game.AnswersToo(static_cast<int16_t>(id));
     if (section.contains("afterEnter")) {
         ServerClockScope clock(section.contains("player") ? section["player"] : nlohmann::json());
         afterEnter = ParseSteps(section["afterEnter"], "roles.afterEnter");

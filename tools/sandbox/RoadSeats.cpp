@@ -28,8 +28,12 @@ int32_t NowSeconds() {
 
 RoadSeats::RoadSeats(GameServer& g, const nlohmann::json& s, const GameScenario& scenario)
     : game(g), watcher(g, [this](const ReceivedFrame& f) { Handle(f); }) {
-    for (int16_t id : {AskSeat, AskCollect, AskTakeOut, AskHall, AskWorship, AskSetReward})
-        if (scenario.replies.contains(id)) answered.push_back(id);
+    for (int16_t id : {AskSeat, AskCollect, AskTakeOut, AskHall, AskWorship, AskSetReward}) {
+        if (scenario.replies.contains(id))
+            answered.push_back(id);
+        else
+            game.AnswersToo(id);
+    }
     const nlohmann::json section = s.is_object() ? s : nlohmann::json::object();
     seatSeconds = RoadWatcher::IntOf(section, "seatSeconds");
     worships = RoadWatcher::IntOf(section, "worships");

@@ -13,8 +13,12 @@ constexpr uint8_t GoldType = 1;
 
 RoadTrials::RoadTrials(GameServer& g, const nlohmann::json& section, const GameScenario& scenario)
     : game(g), watcher(g, [this](const ReceivedFrame& f) { Handle(f); }) {
-    for (int16_t id : {AskSweep, AskPurchase})
-        if (scenario.replies.contains(id)) answered.push_back(id);
+    for (int16_t id : {AskSweep, AskPurchase}) {
+        if (scenario.replies.contains(id))
+            answered.push_back(id);
+        else
+            game.AnswersToo(id);
+    }
     runs = RoadWatcher::IntOf(section, "runs");
     runsUsed = RoadWatcher::IntOf(section, "runsUsed");
     stage = RoadWatcher::IntOf(section, "stage", 1);

@@ -23,6 +23,11 @@ namespace {
 // so that its "nowSeconds" fields name the same clock the role's entry reports.
 thread_local int64_t clockShiftMs = 0;
 
+// Where the frame being read keeps its "requestInt" fields: the step's list, and the offset of the
+// frame's first byte in the step's bytes. None outside a written step.
+thread_local std::vector<std::pair<size_t, size_t>>* requestInts = nullptr;
+thread_local size_t frameStart = 0;
+
 int64_t RealNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -57,6 +62,10 @@ void AppendField(std::vector<uint8_t>& body, const json& field, const std::strin
         // The server clock's epoch seconds when the scenario is loaded, plus the given offset.
         const int64_t now = (RealNowMs() + clockShiftMs) / 1000;
         FrameBytes::Int(body, static_cast<int32_t>(now + Integer(v, where, -86400LL * 3650, 86400LL * 3650)));
+    } else if (type == "requestInt") {
+        const auto from = static_cast<size_t>(Integer(v, where, 0, 65535));
+        if (requestInts) requestInts->emplace_back(frameStart + 8 + body.size(), from);
+        FrameBytes::Int(body, 0);
     } else if (type == "float") {
         if (!v.is_number())
             Fail(where, "expected a number");
@@ -105,7 +114,28 @@ std::vector<uint8_t> FrameOf(const json& f, const std::string& where) {
     return FrameBytes::Frame(id, body, account);
 }
 
+// While it lives, the "requestInt" fields read go to the step, for a frame starting at start.
+class RequestInts {
+public:
+    RequestInts(Step& step, size_t start) {
+        requestInts = &step.requestInts;
+        frameStart = start;
+    }
+    ~RequestInts() { requestInts = nullptr; }
+    RequestInts(const RequestInts&) = delete;
+    RequestInts& operator=(const RequestInts&) = delete;
+};
+
 } // namespace
+
+Step Step::ForRequest(const std::vector<uint8_t>& body) const {
+    Step out = *this;
+    for (const auto& [at, from] : requestInts) {
+        for (size_t k = 0; k < 4; ++k)
+            out.bytes[at + k] = from + k < body.size() ? body[from + k] : 0;
+    }
+    return out;
+}
 
 void FrameBytes::Short(std::vector<uint8_t>& out, int16_t v) {
     auto u = static_cast<uint16_t>(v);
@@ -233,11 +263,13 @@ Step ParseStep(const json& s, const std::string& where) {
         if (!batch.is_array())
             Fail(where + ".batch", "expected an array of frames");
         for (size_t i = 0; i < batch.size(); ++i) {
+            RequestInts into(step, step.bytes.size());
             auto bytes = FrameOf(batch[i], where + ".batch[" + std::to_string(i) + "]");
             step.bytes.insert(step.bytes.end(), bytes.begin(), bytes.end());
         }
         step.kind = Step::Kind::Write;
     } else if (s.contains("id") || s.contains("raw")) {
+        RequestInts into(step, 0);
         step.bytes = FrameOf(s, where);
         step.kind = Step::Kind::Write;
     } else {

@@ -42,14 +42,17 @@
 // per piece) or "bytewise": true (one write per byte).
 //
 // A field is an object with one key naming its type: {"byte": 3}, {"short": -1}, {"int": 5},
-// {"long": 5}, {"float": 1.0}, {"string": "text"} (16-bit byte count + UTF-8), {"bytes": "hex"} or
+// {"long": 5}, {"float": 1.0}, {"string": "text"} (16-bit byte count + UTF-8), {"bytes": "hex"},
 // {"nowSeconds": 0} (an int: the server clock's epoch seconds when the scenario is loaded, plus the
-// given offset; the server clock is the one "roles.player.clockAt" sets, else the real one).
+// given offset; the server clock is the one "roles.player.clockAt" sets, else the real one) or
+// {"requestInt": 0} (an int copied from the answered request's body at that byte offset, 0 where
+// the body is shorter: a reply that names what was asked, such as the quest or box reported).
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -65,6 +68,11 @@ struct Step {
     int64_t rate = 0;              // Flood: frames a second, 0 for as fast as the socket takes them
     int16_t nextId = 0;            // Next: the request whose next arrival gets nextSteps
     std::vector<Step> nextSteps{};
+    // Write: ints copied from the answered request, as (offset in bytes, offset in its body).
+    std::vector<std::pair<size_t, size_t>> requestInts{};
+
+    // The step as it answers a request of this body: its request ints filled in.
+    Step ForRequest(const std::vector<uint8_t>& body) const;
 };
 
 // Steps played once, when request `at` arrives on connection `connection`.

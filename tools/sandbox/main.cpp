@@ -5,7 +5,8 @@
 //   --game-port N       the game server's port (default 0: ephemeral)
 //   --resources DIR     the resource server's tree, as devozaz-tools version build writes it
 //   --verbose           a line on stderr per connection and frame
-// --scenario and --resources are required; -h or --help prints the usage.
+// Each option with a value may also be written --opt=value. --scenario and --resources are
+// required; -h or --help prints the usage.
 #include "tools/sandbox/Sandbox.h"
 
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -38,19 +40,26 @@ int main(int argc, char** argv) {
     sandbox::SandboxOptions options;
     std::string scenarioFile, readyFile;
     for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+        std::string a = argv[i];
+        // "--opt=value" is the same as "--opt value", as the client takes it.
+        std::optional<std::string> joined;
+        if (const size_t eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            joined = a.substr(eq + 1);
+            a.resize(eq);
+        }
         if (a == "-h" || a == "--help") {
             std::fputs(UsageText, stdout);
             return 0;
         }
         if (a == "--verbose") {
+            if (joined) return Fail("--verbose takes no value");
             options.verbose = true;
             continue;
         }
         if (a != "--scenario" && a != "--ready-file" && a != "--frame-log" && a != "--game-port" && a != "--resources")
             return Fail("unknown option \"" + a + "\"");
-        if (i + 1 >= argc) return Fail(a + " needs a value");
-        const std::string v = argv[++i];
+        if (!joined && i + 1 >= argc) return Fail(a + " needs a value");
+        const std::string v = joined ? *joined : argv[++i];
         std::error_code ec;
         if (a == "--game-port") {
             char* end = nullptr;
