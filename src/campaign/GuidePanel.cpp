@@ -1,6 +1,5 @@
 #include "src/campaign/GuidePanel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -20,8 +19,6 @@
 #include "engine/ui/Tweener.h"
 #include "engine/util/Text.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/GameData.h"
-#include "src/app/UIManager.h"
 #include "src/campaign/GuideManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/PlayerDataManager.h"
@@ -38,14 +35,6 @@ namespace Devozaz {
 namespace {
 
 using W = GuidePanel::GuideWidget;
-
-// The names of the windows on the screen now.
-std::vector<std::string> OpenWindows() {
-    std::vector<std::string> names;
-    for (const UIEntry& e : UIManager::allUI())
-        if (e.Get() && e.object && e.object->activeSelf()) names.push_back(e.object->name());
-    return names;
-}
 
 bool TakesArgument(int32_t code) {
     return code == static_cast<int32_t>(W::Button) || code == static_cast<int32_t>(W::Wait) ||
@@ -123,7 +112,6 @@ eng::Routine GuidePanel::BeginGuide() {
 
 void GuidePanel::ShowGuide() {
     if (nowIndex < 0 || nowIndex >= static_cast<int32_t>(nowGuideStep.size())) return;
-    stepWindows = OpenWindows();
     SendLog(0);
     showJumpTime = Now() + JumpDelay;
     HideShowChildren();
@@ -322,7 +310,6 @@ void GuidePanel::ReleaseButton(bool switchToggle) {
 
 void GuidePanel::NextGuide() {
     anyKeyNext = false;
-    stepWindows.reset();
     ReleaseButton(true);
     StopAllRoutines();
     ++nowIndex;
@@ -378,29 +365,7 @@ void GuidePanel::OpenEditor(const std::string& temp) {
         if (auto* field = input->GetComponent<eng::ui::InputField>()) field->SetValue(temp);
 }
 
-bool GuidePanel::LeftForAnotherWindow() {
-    if (!stepWindows || !GuideManager::isGuide || GameData::gameState != GameState::Main) return false;
-    // The city's own windows, the popups and the indicators come and go under a guide.
-    static const std::vector<std::string> passing = {std::string(TemplateName), "MainPanel", "MainNamePanel", "MainChatPanel",
-                                                     "MessageJump", "MessageRun", "MessageBox", "ConnectPanel",
-                                                     "PublicDontClickPanel", "SdkMaskPanel", "ItemTipsPanel", "NoticePanel",
-                                                     "FunctionPanel", "LevelUpPanel"};
-    std::vector<std::string> now = OpenWindows();
-    for (const std::string& name : now)
-        if (std::find(passing.begin(), passing.end(), name) == passing.end() &&
-            std::find(stepWindows->begin(), stepWindows->end(), name) == stepWindows->end())
-            return true;
-    // A window closed since the step showed is new again when it opens once more.
-    stepWindows = std::move(now);
-    return false;
-}
-
 void GuidePanel::Update() {
-    if (LeftForAnotherWindow()) {
-        eng::Log::Info("guide step " + std::to_string(nowIndex + 1) + ": another window opened, the guide ends");
-        GuideEnd();
-        return;
-    }
     if (anyKeyNext)
         for (const eng::Touch& t : eng::Touches::All())
             if (t.phase == eng::TouchPhase::Ended) {
@@ -420,7 +385,6 @@ void GuidePanel::ButtonClose() {
     ReleaseButton(false);
     StopAllRoutines();
     anyKeyNext = false;
-    stepWindows.reset();
     RootShow(false);
 }
 

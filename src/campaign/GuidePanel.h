@@ -85,8 +85,6 @@ public:
     eng::Ref<eng::ui::Toggle> saveToggleScript;
     bool anyKeyNext = false;
     double showJumpTime = 0;
-    // The windows open when the current step was shown; none while between steps.
-    std::optional<std::vector<std::string>> stepWindows;
 
     static void Build(eng::GameObject& root);
     static void RegisterTemplate();
@@ -109,9 +107,6 @@ private:
     void HideShowChildren();
     void SendLog(int32_t flag) const;
     void ShowPart(const char* name, bool on);
-    // The masks take no touches, so in the city a player may leave the guide for another window;
-    // the guide then ends rather than stand over that window.
-    bool LeftForAnotherWindow();
 };
 
 } // namespace Devozaz

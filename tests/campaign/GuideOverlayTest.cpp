@@ -194,10 +194,11 @@ TEST_F(GuideOverlayTest, AMissingControlEndsTheGuideAtItsStep) {
     EXPECT_FALSE(button->activeSelf());
 }
 
-// In the city the masks take no touches, so a player may turn from the guide to another window:
-// the guide then ends rather than stand over it. A window the guided control opens, and the
-// popups, leave it going; the overlay itself never counts as a window in the way.
-TEST_F(GuideOverlayTest, InTheCityAWindowOpenedBesideTheGuideEndsIt) {
+// The masks take no touches, so a player may open another window beside the guide: the guide
+// stays on its step above it, in the city as in a battle, whichever window opened (the guided
+// control's, a popup, any other); the overlay itself never counts as a window in the way. Only its
+// own advance, skip or end ends it.
+TEST_F(GuideOverlayTest, AWindowOpenedBesideTheGuideLeavesItOnItsStep) {
     GameUIQuestion::RegisterTemplate();
     eng::Templates::Instantiate(GameUIQuestion::TemplateName);
     eng::ui::Node opener(eng::GameObject::Create("Opener", camera->FindChild("Root")->Self()).Get());
@@ -206,37 +207,36 @@ TEST_F(GuideOverlayTest, InTheCityAWindowOpenedBesideTheGuideEndsIt) {
     GameUIQuestion* quests = GameUIQuestion::instance();
     ASSERT_NE(quests, nullptr);
     const GameState before = GameData::gameState;
-    GameData::gameState = GameState::Main;
 
-    overlay->AnalysisGuide("5,Root/Opener|1|1", std::string("-52102"));
-    EXPECT_FALSE(UIManager::instance()->IsUIOpen({}));
-    eng::ui::EventSystem::ClickObject(opener.go());
-    driver.Advance(0.2f);
-    EXPECT_TRUE(quests->IsShow());
-    EXPECT_TRUE(GuideManager::isGuide) << "the guided control's window";
-    EXPECT_TRUE(Shown("Show/TalkL"));
-    quests->ButtonClose();
-    MessageJumpPanel::instance()->gameObject()->SetActive(true);
-    driver.Step();
-    EXPECT_TRUE(GuideManager::isGuide) << "a popup";
-    MessageJumpPanel::instance()->gameObject()->SetActive(false);
+    for (GameState state : {GameState::Main, GameState::Battle}) {
+        GameData::gameState = state;
+        const size_t logged = Logs().size();
+        overlay->AnalysisGuide("5,Root/Opener|1|1", std::string("-52102"));
+        EXPECT_FALSE(UIManager::instance()->IsUIOpen({}));
+        eng::ui::EventSystem::ClickObject(opener.go());
+        driver.Advance(0.2f);
+        EXPECT_TRUE(quests->IsShow());
+        EXPECT_TRUE(GuideManager::isGuide) << "the guided control's window";
+        EXPECT_TRUE(Shown("Show/TalkL"));
+        quests->ButtonClose();
+        MessageJumpPanel::instance()->gameObject()->SetActive(true);
+        driver.Step();
+        EXPECT_TRUE(GuideManager::isGuide) << "a popup";
+        MessageJumpPanel::instance()->gameObject()->SetActive(false);
 
-    quests->ButtonOpen();
-    driver.Step();
-    ASSERT_TRUE(UntilLogs(3));
-    EXPECT_EQ(Logs(), (std::vector<std::string>{Log(1002, 1, 0), Log(1002, 2, 0), Log(1002, 2, 1)}));
-    EXPECT_EQ(finishes, 1);
-    EXPECT_FALSE(overlay->IsShow());
-    EXPECT_TRUE(quests->IsShow());
-
-    // Outside the city (a battle's guide) windows come and go with the guide.
-    GameData::gameState = GameState::Battle;
-    quests->ButtonClose();
-    overlay->AnalysisGuide("1|1", std::string("-52102"));
-    quests->ButtonOpen();
-    driver.Step();
-    EXPECT_TRUE(GuideManager::isGuide);
-    overlay->GuideEnd();
+        quests->ButtonOpen();
+        driver.Step(5);
+        EXPECT_TRUE(GuideManager::isGuide) << "another window, state " << static_cast<int>(state);
+        EXPECT_TRUE(overlay->IsShow());
+        EXPECT_TRUE(Shown("Show/TalkL"));
+        quests->ButtonClose();
+        overlay->GuideEnd();
+        // Its steps shown, then the one end that came from the guide itself.
+        ASSERT_TRUE(UntilLogs(logged + 3));
+        const std::vector<std::string> all = Logs();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(logged), all.end()),
+                  (std::vector<std::string>{Log(1002, 1, 0), Log(1002, 2, 0), Log(1002, 2, 1)}));
+    }
     GameData::gameState = before;
 }
 
