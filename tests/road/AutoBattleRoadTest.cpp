@@ -43,7 +43,7 @@ TEST_F(AutoBattleRoadTest, AutoBattleWinsTheStageAndTheResultViewLeadsHome) {
     // The road's script with a look at the battle screen once auto is on and at the result view.
     const fs::path battle = work / "battle-tree.txt", result = work / "result-tree.txt";
     {
-        std::ifstream in(Source("assets/scripts/road-auto.txt"));
+        std::ifstream in(Source("tests/road/road-auto.txt"));
         std::ofstream script(work / "auto.txt");
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("click GameUIBattleResult/", 0) == 0) script << "dump-tree " << result.string() << "\n";

@@ -49,7 +49,7 @@ TEST_F(BattleRoadTest, AStageFightLoadsTheBattlePlaysItAndReturnsToTheCity) {
     // The road's fight, with a look at the battle screen once the first turn has begun.
     const fs::path tree = work / "battle-tree.txt";
     {
-        std::ifstream in(Source("assets/scripts/road-fight.txt"));
+        std::ifstream in(Source("tests/road/road-fight.txt"));
         std::ofstream script(work / "fight-script.txt");
         for (std::string line; std::getline(in, line);) {
             script << line << "\n";
@@ -175,7 +175,7 @@ TEST_F(BattleRoadTest, AStageEnteredThroughTheFormationWindowFightsTheLineUpPlac
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = FrameCount();
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
-                 Source("assets/scripts/road-stage.txt").string()},
+                 Source("tests/road/road-stage.txt").string()},
                 "stage.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "stage.err");
     std::vector<std::pair<int, std::string>> frames = Frames(before);

@@ -53,7 +53,7 @@ TEST_F(CampaignRoadTest, TheMapOpensAStageFightsItAndSweepsItOnceWon) {
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = Frames().size();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-campaign.txt").string()},
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-campaign-after-road-first.txt").string()},
                 "campaign.err");
     ASSERT_EQ(client->Wait(280s), 0) << ReadFile(work / "campaign.err");
     std::vector<std::pair<int, std::string>> frames = Frames();

@@ -48,7 +48,7 @@ TEST_F(ChapterRoadTest, TheAutoFightPlaysTheChaptersStagesInTurnThenAChestAndThe
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = Frames().size();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-chapter.txt").string()},
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("tests/road/road-chapter.txt").string()},
                 "chapter.err");
     ASSERT_EQ(client->Wait(280s), 0) << ReadFile(work / "chapter.err");
     std::vector<std::pair<int, std::string>> frames = Frames();
@@ -86,7 +86,7 @@ TEST_F(FirstRechargeRoadTest, TheCityOffersTheUnclaimedRewardAndClaimsIt) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    StartClient({"--unpaced", "--frames", "20000", "--until", "Main", "--script", Source("assets/scripts/road-firstpay.txt").string(),
+    StartClient({"--unpaced", "--frames", "20000", "--until", "Main", "--script", Source("tests/road/road-firstpay.txt").string(),
                  "--dump-tree", (work / "end.txt").string()},
                 "firstpay.err");
     ASSERT_EQ(client->Wait(120s), 0) << ReadFile(work / "firstpay.err");

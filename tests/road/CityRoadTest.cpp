@@ -41,7 +41,7 @@ TEST_F(CityRoadTest, TheStatueTheTappedPlayerAndTheShowPlayersSwitch) {
                                                           {"wait-closed MainPanel/RootTarget", "untapped"},
                                                           {"wait-closed Others/Pets", "hidden"},
                                                           {"wait-window Others/Pets", "shown"}};
-        std::ifstream in(Source("assets/scripts/road-crowd.txt"));
+        std::ifstream in(Source("assets/scripts/road-crowd-after-road-first.txt"));
         std::ofstream script(work / "crowd.txt");
         for (std::string line; std::getline(in, line);) {
             script << line << "\n";

@@ -91,7 +91,7 @@ protected:
 
 TEST_F(EquipmentRoadTest, TheStrengthenedSwordAndTheBoundBuildingRaiseTheFightPowerAndADueDrawLightsTheDot) {
     const City first = Enter(LoginSteps("road-first.txt"), "first");
-    const City again = Enter(LoginSteps("road-campaign.txt"), "again");
+    const City again = Enter(LoginSteps("road-campaign-after-road-first.txt"), "again");
     EXPECT_GT(again.fightPower, first.fightPower);
     EXPECT_EQ(first.summonDot.substr(0, std::string(SummonDot).size() + 3), std::string(SummonDot) + "\t0\t") << first.summonDot;
     EXPECT_EQ(again.summonDot.substr(0, std::string(SummonDot).size() + 3), std::string(SummonDot) + "\t1\t") << again.summonDot;

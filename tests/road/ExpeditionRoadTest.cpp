@@ -23,7 +23,7 @@ TEST_F(ExpeditionRoadTest, OneExpeditionStageAndOneTrialArePlayedFromTheCity) {
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = Frames().size();
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
-                 Source("assets/scripts/road-expedition.txt").string()},
+                 Source("assets/scripts/road-expedition-after-road-first.txt").string()},
                 "expedition.err");
     ASSERT_EQ(client->Wait(280s), 0) << ReadFile(work / "expedition.err");
     std::vector<std::pair<int, std::string>> frames = Frames();

@@ -38,7 +38,7 @@ TEST_F(FieldRoadTest, TheMapsOutputSignCollectsTheFieldWithoutItsWindow) {
     const fs::path tree = work / "field-tree.txt";
     {
         std::ofstream out(work / "field.txt");
-        for (const std::string& step : LoginSteps("road-chapter.txt")) out << step << "\n";
+        for (const std::string& step : LoginSteps("tests/road/road-chapter.txt")) out << step << "\n";
         for (const std::string& step : std::vector<std::string>{"frames 30", "click MainPanel/RootLeft/ChoosePass", "wait-window " + sign, "frames 20", "click " + sign,
               "wait-window MessageJump/AwardBox", "frames 40", "click MessageJump/Back", "wait-closed MessageJump/AwardBox",
               "frames 10", "dump-tree " + tree.string()})

@@ -22,7 +22,7 @@ TEST_F(FormationDragRoadTest, AHeroDraggedOntoAnotherSiteFightsFromThere) {
     const fs::path tree = work / "dragged-tree.txt";
     {
         std::ofstream script(work / "drag.txt");
-        for (const std::string& step : LoginSteps("road-stage.txt")) script << step << "\n";
+        for (const std::string& step : LoginSteps("tests/road/road-stage.txt")) script << step << "\n";
         script << "frames 30\nopen-stages\nwait-window UI Root/Camera/PassInfoPanel/List/1003\n"
                   "click UI Root/Camera/PassInfoPanel/List/1003\nwait-window FightChangePanel\nframes 30\n"
                   "drag FightChangePanel/RootAvata/Hero/1/Avata FightChangePanel/RootDragBig/4\nframes 5\n"

@@ -23,7 +23,7 @@ TEST_F(HeroListRoadTest, TheRolesOwnHeroArrivesWithItsLevelAndStars) {
     const fs::path tree = work / "formation-tree.txt";
     {
         std::ofstream script(work / "stage.txt");
-        for (const std::string& step : LoginSteps("road-stage.txt")) script << step << "\n";
+        for (const std::string& step : LoginSteps("tests/road/road-stage.txt")) script << step << "\n";
         script << "frames 30\nopen-stages\nwait-window UI Root/Camera/PassInfoPanel/List/1003\n"
                   "click UI Root/Camera/PassInfoPanel/List/1003\nwait-window FightChangePanel\nframes 10\n"
                << "dump-tree " << tree.string() << "\nclick TheEnd\n";

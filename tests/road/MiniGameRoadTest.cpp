@@ -22,7 +22,7 @@ TEST_F(MiniGameRoadTest, APoisonersSecondHitSettlesThePoisonInThePoisonGameAndTh
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
 
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-poison.txt").string()},
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("tests/road/road-poison.txt").string()},
                 "poison.err");
     const int exit = client->Wait(280s);
     const std::string log = ReadFile(work / "poison.err");

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(PetRoadTest, TheOwnedPetBoundToTheRolesHeroRaisesItsFightPower) {
     const std::string without = EnterAndReadFightPower(LoginSteps("road-first.txt"), "first");
-    const std::string with = EnterAndReadFightPower(LoginSteps("road-campaign.txt"), "again");
+    const std::string with = EnterAndReadFightPower(LoginSteps("road-campaign-after-road-first.txt"), "again");
     ASSERT_FALSE(without.empty());
     ASSERT_FALSE(with.empty());
     EXPECT_GT(std::stoll(with), std::stoll(without));

@@ -89,7 +89,7 @@ protected:
 
 TEST_F(UnlockRoadTest, TheClaimedQuestsFunctionIsAnnouncedAndItsButtonShown) {
     const fs::path tree = work / "unlock.txt";
-    std::ifstream in(Source("assets/scripts/road-unlock.txt"));
+    std::ifstream in(Source("tests/road/road-unlock.txt"));
     std::ofstream script(work / "unlock-script.txt");
     for (std::string line; std::getline(in, line);) {
         script << line << "\n";

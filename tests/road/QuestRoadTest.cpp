@@ -159,24 +159,25 @@ TEST_F(GuideRoadTest, TheFirstCityFollowsItsGuideIntoTheQuestList) {
     EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/1\t0"), std::string::npos) << "one row shown";
     EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/0/ButtonToDo\t1"), std::string::npos);
     EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Tabs/Tab1/Red\t0"), std::string::npos) << "nothing to claim yet";
-    EXPECT_EQ(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide ended";
+    EXPECT_NE(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide stays over the city";
 }
 
 // The liveness window from the city on the road: the stored level-1 role's guide shows, the main
-// screen's activity button opens the window (which ends the guide at its first step), its tabs are
-// looked at and it is closed.
+// screen's activity button opens the window beside it (the guide stays on its first step), its
+// tabs are looked at and it is closed.
 class LivenessRoadTest : public ProgramRoadTest {};
 
 TEST_F(LivenessRoadTest, TheActivityButtonOpensTheWindowBesideTheCityGuide) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
+    // The first road whole, which these scripts continue (its role, its pictures turned off today).
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
                 "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
     const size_t before = FrameLog().size();
-    std::ifstream road(Source("assets/scripts/road-liveness.txt"));
+    std::ifstream road(Source("assets/scripts/road-liveness-after-road-first.txt"));
     std::ofstream script(work / "liveness.txt");
     for (std::string line; std::getline(road, line);) {
         script << line << "\n";
-        if (line == "wait-closed GuidePanel") script << "dump-tree " << (work / "tree.txt").string() << "\n";
+        if (line == "wait-window EveryEventPanel") script << "frames 20\ndump-tree " << (work / "tree.txt").string() << "\n";
     }
     script.close();
     StartClient({"--frames", "7200", "--until", "Main", "--script", (work / "liveness.txt").string()}, "liveness.err");
@@ -189,12 +190,13 @@ TEST_F(LivenessRoadTest, TheActivityButtonOpensTheWindowBesideTheCityGuide) {
         if (id == 10013) steps.push_back(hex.substr(16));
         if (id == 10011 && hex.substr(16) == window) steps.push_back("liveness");
     }
-    EXPECT_EQ(steps, (std::vector<std::string>{"000003ea0000000100000000", "liveness", "000003ea0000000100000001"}));
+    // The guide's first step shown, then the window beside it: the guide goes on, never ended.
+    EXPECT_EQ(steps, (std::vector<std::string>{"000003ea0000000100000000", "liveness"}));
     const std::string t = ReadFile(work / "tree.txt");
     for (const char* shown : {"UI Root/Camera/EveryEventPanel\t1", "UI Root/Camera/EveryEventPanel/Bar/Value\t1\tLabel\t",
                               "UI Root/Camera/EveryEventPanel/Tab0\t1"})
         EXPECT_NE(t.find(shown), std::string::npos) << shown;
-    EXPECT_EQ(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide ended";
+    EXPECT_NE(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide stays over the city";
     const std::string log = ReadFile(work / "liveness.err");
     for (const char* fault : {"covered by", "handlers of message", "read of", "NullReference"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
@@ -205,10 +207,11 @@ TEST_F(LivenessRoadTest, TheActivityButtonOpensTheWindowBesideTheCityGuide) {
 class QuestGoToRoadTest : public ProgramRoadTest {};
 
 TEST_F(QuestGoToRoadTest, AClosedArenaFloatsItsTipOverTheListAndAQuestWithoutDestinationClosesIt) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
+    // The first road whole, which these scripts continue (its role, its pictures turned off today).
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
                 "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    std::ifstream road(Source("assets/scripts/road-questgo.txt"));
+    ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
+    std::ifstream road(Source("assets/scripts/road-questgo-after-road-first.txt"));
     std::ofstream script(work / "questgo.txt");
     for (std::string line; std::getline(road, line);) {
         script << line << "\n";

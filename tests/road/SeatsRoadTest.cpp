@@ -18,11 +18,12 @@ using namespace roadtest;
 class SeatsRoadTest : public ProgramRoadTest {};
 
 TEST_F(SeatsRoadTest, TheSeatButtonOpensTheSeatsWhoseRequestsTheServerAnswers) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
+    // The first road whole, which these scripts continue (its role, its pictures turned off today).
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
                 "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
     const size_t before = FrameLog().size();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-seats.txt").string()},
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-seats-after-road-first.txt").string()},
                 "seats.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "seats.err");
     std::vector<std::pair<int, std::string>> seats;

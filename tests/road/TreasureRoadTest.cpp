@@ -34,7 +34,7 @@ TEST_F(TreasureRoadTest, AMapFromTheBagIsDugAndItsBossIsShown) {
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = FrameLog().size();
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
-                 Source("assets/scripts/road-treasure.txt").string()},
+                 Source("tests/road/road-treasure.txt").string()},
                 "treasure.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "treasure.err");
     std::vector<std::pair<int, std::string>> frames = Frames(before);
@@ -62,7 +62,7 @@ TEST_F(TreasureRoadTest, AGuardBattleIsFoughtAndItsAwardShowsBackInTheCity) {
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = FrameLog().size();
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
-                 Source("assets/scripts/road-guard.txt").string()},
+                 Source("tests/road/road-guard.txt").string()},
                 "guard.err");
     const int exit = client->Wait(280s);
     const std::string log = ReadFile(work / "guard.err");

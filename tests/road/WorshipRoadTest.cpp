@@ -20,12 +20,13 @@ using namespace roadtest;
 class WorshipRoadTest : public ProgramRoadTest {};
 
 TEST_F(WorshipRoadTest, TheWorshipButtonLeadsToTheWindowWhichWorshipsTheFirstEntry) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
+    // The first road whole, which these scripts continue (its role, its pictures turned off today).
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
                 "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
     const size_t before = FrameLog().size();
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
-                 Source("assets/scripts/road-worship.txt").string()},
+                 Source("assets/scripts/road-worship-after-road-first.txt").string()},
                 "worship.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "worship.err");
     std::vector<std::pair<int, std::string>> worship;

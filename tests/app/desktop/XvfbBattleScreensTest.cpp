@@ -56,7 +56,7 @@ TEST_F(XvfbRoadTest, ARealDragMovesAHeroToAnotherSiteOfTheFormation) {
     // The same role signed in again opens the window and waits for the hero's model (the role's
     // hero is the first the role creation offers, 10001) on site 4; only the drag puts it there.
     const std::filesystem::path opened = dir / "opened.tree", dragged = dir / "dragged.tree", shot = dir / "dragged.png";
-    ScriptUpTo("road-stage.txt", "wait-state Main", dir / "drag.txt",
+    ScriptUpTo("../../tests/road/road-stage.txt", "wait-state Main", dir / "drag.txt",
                openTheStage + "dump-tree " + opened.string() + "\nwait-window FightChangePanel/RootAvata/Hero/4/Avata/hero10001\n"
                    "frames 30\ndump-tree " + dragged.string() + "\nframes 30\n");
     const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Main", "--script", (dir / "drag.txt").string(),

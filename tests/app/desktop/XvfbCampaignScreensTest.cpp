@@ -26,17 +26,18 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     auto run = [&](const std::string& name, const char* script, const char* lastLine, const char* tail = "frames 60\n") {
         return ScreenshotRun(name, script, lastLine, tail, "treasure-" + name + ".png");
     };
-    const Image city = run("role", "road-first.txt", "wait-state Main");
+    // The whole first road, which the team road continues (its pictures turned off today).
+    const Image city = run("role", "road-first.txt", "the whole script");
     ASSERT_EQ(city.width, 1280);
     // A failed run ends the test: the next one would only fail the same way, at length.
-    const Image dig = run("dig", "road-treasure.txt", "wait-window FindBoxPanel/RootFindBox/RootButtonStart/ButtonFindBox");
+    const Image dig = run("dig", "../../tests/road/road-treasure.txt", "wait-window FindBoxPanel/RootFindBox/RootButtonStart/ButtonFindBox");
     ASSERT_EQ(dig.width, 1280);
-    const Image boss = run("boss", "road-treasure.txt", "wait-window FindBoxPanel/RootFight");
+    const Image boss = run("boss", "../../tests/road/road-treasure.txt", "wait-window FindBoxPanel/RootFight");
     ASSERT_EQ(boss.width, 1280);
     // The window stands in the middle of both pictures, and the two views differ there.
     EXPECT_GT(Differ(dig, boss, kMiddle), 5000) << "the dig view and the boss view look the same";
     // Matching for three seconds: the stop button, the matching text and its time.
-    const Image team = run("team", "road-team.txt", "wait-window PeoplePassPanel/ButtonStop", "frames 200\n");
+    const Image team = run("team", "road-team-after-road-first.txt", "wait-window PeoplePassPanel/ButtonStop", "frames 200\n");
     ASSERT_EQ(team.width, 1280);
     EXPECT_GT(Differ(city, team, kMiddle), 5000) << "the team stage window does not show over the city";
 }
@@ -55,9 +56,9 @@ TEST_F(XvfbRoadTest, TheTrialWindowAndTheExpeditionMapShowInTheWindow) {
     // The whole first road, which also closes the day's advert picture.
     const Image city = run("role", "road-first.txt", "the whole script");
     ASSERT_EQ(city.width, 1280);
-    const Image trial = run("trial", "road-expedition.txt", "wait-window DailyTrialPanel/Scroll/Grid/0/Grid/0");
+    const Image trial = run("trial", "road-expedition-after-road-first.txt", "wait-window DailyTrialPanel/Scroll/Grid/0/Grid/0");
     ASSERT_EQ(trial.width, 1280);
-    const Image popup = run("popup", "road-expedition.txt", "wait-window FarFightPanel/Info/ButtonFight");
+    const Image popup = run("popup", "road-expedition-after-road-first.txt", "wait-window FarFightPanel/Info/ButtonFight");
     ASSERT_EQ(popup.width, 1280);
     // Each window stands in the middle of its picture, over the city.
     EXPECT_GT(Differ(trial, city, kMiddle), 5000) << "the trial window does not show";
@@ -101,9 +102,9 @@ TEST_F(XvfbRoadTest, TheSeatsWindowShowsInTheWindow) {
     auto run = [&](const std::string& name, const char* script, const char* lastLine) {
         return ScreenshotRun(name, script, lastLine, "frames 60\n", "seats-" + name + ".png");
     };
-    const Image city = run("role", "road-first.txt", "wait-state Main");
+    const Image city = run("role", "road-first.txt", "the whole script");
     ASSERT_EQ(city.width, 1280);
-    const Image seats = run("window", "road-seats.txt", "wait-window BoilingPanel/GetBtn");
+    const Image seats = run("window", "road-seats-after-road-first.txt", "wait-window BoilingPanel/GetBtn");
     ASSERT_EQ(seats.width, 1280);
     // The window covers the city: the middle of the two pictures differs.
     EXPECT_GT(Differ(city, seats, {200, 150, 880, 420}), 100000) << "the seats window does not show";
@@ -114,10 +115,10 @@ TEST_F(XvfbRoadTest, TheSeatsWindowShowsInTheWindow) {
 // dialogue opens the window on arrival; until it is in the client the test stays off.
 TEST_F(XvfbRoadTest, TheWorshipWindowShowsInTheWindow) {
     ASSERT_NO_FATAL_FAILURE(ServeTheRoad());
-    const Image city = ScreenshotRun("role", "road-first.txt", "wait-state Main", "frames 60\n", "worship-role.png");
+    const Image city = ScreenshotRun("role", "road-first.txt", "the whole script", "frames 60\n", "worship-role.png");
     ASSERT_EQ(city.width, 1280);
     const Image worship =
-        ScreenshotRun("window", "road-worship.txt", "wait-window MobaiPanel/ButtonMobai", "frames 60\n", "worship-window.png");
+        ScreenshotRun("window", "road-worship-after-road-first.txt", "wait-window MobaiPanel/ButtonMobai", "frames 60\n", "worship-window.png");
     ASSERT_EQ(worship.width, 1280);
     EXPECT_GT(Differ(city, worship, {200, 150, 880, 420}), 100000) << "the worship window does not show";
 }
