@@ -106,6 +106,52 @@ std::shared_ptr<eng::Texture2D> ReadPpm(std::span<const uint8_t> bytes, const st
     return texture;
 }
 
+// A PAM image (P7) of red, green, blue and alpha, 255 per channel: a texture with see-through
+// parts (clouds over a map).
+std::shared_ptr<eng::Texture2D> ReadPam(std::span<const uint8_t> bytes, const std::string& name, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        Fail(error, "texture " + name + ": " + why);
+        return nullptr;
+    };
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const size_t end = text.find("ENDHDR\n");
+    if (!text.starts_with("P7\n") || end == std::string_view::npos) return fail("not a P7 image");
+    int32_t width = 0, height = 0, depth = 0, maxValue = 0;
+    std::string_view type;
+    for (std::string_view header = text.substr(3, end - 3); !header.empty();) {
+        const size_t eol = header.find('\n');
+        std::string_view line = header.substr(0, eol);
+        header = eol == std::string_view::npos ? std::string_view{} : header.substr(eol + 1);
+        if (line.empty() || line[0] == '#') continue;
+        const size_t gap = line.find(' ');
+        const std::string_view key = line.substr(0, gap), value = gap == std::string_view::npos ? "" : line.substr(gap + 1);
+        if (key == "TUPLTYPE") {
+            type = value;
+            continue;
+        }
+        PpmReader number{std::span(reinterpret_cast<const uint8_t*>(value.data()), value.size())};
+        const std::optional<int32_t> v = number.Number();
+        if (!v) return fail("bad header line");
+        if (key == "WIDTH") width = *v;
+        else if (key == "HEIGHT") height = *v;
+        else if (key == "DEPTH") depth = *v;
+        else if (key == "MAXVAL") maxValue = *v;
+        else return fail("unknown header line");
+    }
+    if (width < 1 || height < 1 || width > eng::res::BundleFile::kMaxTextureSide || height > eng::res::BundleFile::kMaxTextureSide)
+        return fail("bad size");
+    if (depth != 4 || maxValue != 255 || type != "RGB_ALPHA") return fail("only RGB_ALPHA, 255 per channel");
+    const size_t at = end + 7, count = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (bytes.size() - at != count) return fail("pixel data does not match the size");
+    auto texture = std::make_shared<eng::Texture2D>(width, height, name);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const uint8_t* p = &bytes[at + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            texture->SetPixel(x, y, eng::Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f));
+        }
+    return texture;
+}
+
 // ---- WAV -------------------------------------------------------------------------------------
 
 uint32_t Le32(std::span<const uint8_t> b, size_t at) {
@@ -285,8 +331,8 @@ std::optional<BundleSource> BundleBuild::ReadSource(const fs::path& folder, std:
             }
         eng::res::BundleEntry entry;
         entry.name = name;
-        if (ext == ".ppm") {
-            auto t = ReadPpm(*bytes, name, &why);
+        if (ext == ".ppm" || ext == ".pam") {
+            auto t = ext == ".ppm" ? ReadPpm(*bytes, name, &why) : ReadPam(*bytes, name, &why);
             entry.kind = eng::res::AssetKind::Texture;
             if (t)
                 entry.payload = eng::res::BundleFile::EncodeTexture(*t);

@@ -3,6 +3,7 @@
 // the bundle's assets, named by their file name without extension:
 //   NAME.ppm                 a texture (binary P6 or text P3, at most 255 per channel; the
 //                            file's first row is y 0)
+//   NAME.pam                 a texture with alpha (P7, TUPLTYPE RGB_ALPHA, MAXVAL 255)
 //   NAME.atlas               an atlas, JSON: {"name": "...", "sprites": [{"name", "width",
 //                            "height", "border": [left, right, top, bottom]}]}
 //   NAME.wav                 a sound clip (16-bit PCM)

@@ -38,6 +38,8 @@ protected:
         std::string p6 = "P6 1 1 15\n";
         p6 += std::string("\x0F\x00\x05", 3);
         Write(folder / "Dim.ppm", p6);
+        Write(folder / "Clouds.pam", "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\n# a cloud and clear sky\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n" +
+                                         std::string("\xFF\xFF\xFF\xFF\x00\x00\x00\x00", 8));
         Write(folder / "Login.atlas",
               R"({"name": "LoginAtlas", "sprites": [{"name": "btn", "width": 120, "height": 48, "border": [1, 2, 3, 4]}]})");
         Write(folder / "click.wav", Wav());
@@ -73,6 +75,10 @@ TEST_F(BundleBuildTest, ASourceOfEveryKindPacksIntoABundleThatLoadsBack) {
     eng::Color dim = bundle->LoadTexture("Dim")->GetPixel(0, 0);
     EXPECT_FLOAT_EQ(dim.r, 1.0f) << "scaled to its maximum";
     EXPECT_NEAR(dim.b, 1.0f / 3.0f, 1.0f / 255.0f);
+    auto clouds = bundle->LoadTexture("Clouds");
+    ASSERT_TRUE(clouds);
+    EXPECT_EQ(clouds->GetPixel(0, 0), eng::Color(1, 1, 1, 1));
+    EXPECT_EQ(clouds->GetPixel(1, 0), eng::Color(0, 0, 0, 0)) << "the alpha is kept";
     EXPECT_EQ(bundle->LoadAtlas("Login")->GetSprite("btn")->borderTop, 3);
     auto clip = bundle->LoadClip("click");
     ASSERT_TRUE(clip);
@@ -81,7 +87,7 @@ TEST_F(BundleBuildTest, ASourceOfEveryKindPacksIntoABundleThatLoadsBack) {
     EXPECT_EQ(clip->samples, (std::vector<int16_t>{1, -1, -32768, 32767}));
     EXPECT_EQ(bundle->LoadText("notes")->text(), "hello");
     EXPECT_EQ(bundle->LoadText("table")->text(), "<root/>");
-    EXPECT_EQ(bundle->GetAllAssetNames().size(), 6u) << "hidden files are not assets";
+    EXPECT_EQ(bundle->GetAllAssetNames().size(), 7u) << "hidden files are not assets";
 
     // The same sources always give the same bytes, so digests tell changed bundles apart.
     auto again = BundleBuild::Write(*BundleBuild::ReadSource(dir / "src" / "MapFolder", &error), dir / "out", {}, &error);
@@ -99,6 +105,9 @@ TEST_F(BundleBuildTest, BadSourcesAreRefusedWithAReason) {
         {"broken picture", "bad.ppm", "P6 4 4 255\nshort"},
         {"picture over 255 per channel", "deep.ppm", "P3 1 1 65535 1 2 3"},
         {"picture value above its maximum", "over.ppm", "P3 1 1 10 1 2 11"},
+        {"see-through picture cut short", "cut.pam", "P7\nWIDTH 2\nHEIGHT 2\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n1234"},
+        {"see-through picture without alpha", "rgb.pam", "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\nabc"},
+        {"see-through picture without its end", "open.pam", "P7\nWIDTH 1\nHEIGHT 1\n"},
         {"broken atlas", "a.atlas", "{\"sprites\": [{\"name\": \"x\"}]}"},
         {"broken clip", "c.wav", "RIFF....WAVEdata"},
         {"broken bundle.json", "bundle.json", "{\"templates\": 3}"},
