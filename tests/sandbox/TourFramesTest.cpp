@@ -50,8 +50,7 @@ TEST(TourFramesTest, EveryRequestTheRoadsSentIsAnsweredByTheShippedScenario) {
     sandbox::Sandbox box(ShippedScenario()); // made, not started: what it would answer
     for (int id : sent) {
         if (box.Game().Answers(static_cast<int16_t>(id))) continue;
-        auto why = NoAnswer.find(id);
-        EXPECT_NE(why, NoAnswer.end()) << "the roads sent " << id << ", which the shipped scenario does not answer";
+        EXPECT_TRUE(NoAnswer.contains(id)) << "the roads sent " << id << ", which the shipped scenario does not answer";
     }
     // What needs no answer is what the sandbox leaves unanswered without a word.
     for (const auto& [id, why] : NoAnswer)

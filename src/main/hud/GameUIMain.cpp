@@ -304,7 +304,9 @@ eng::Routine GameUIMain::WaitRestoreUI(eng::Ref<GameUIMain> self) {
     co_await eng::NextFrame();
     if (!self) co_return;
     // The first recharge's reward, paid and not yet claimed, is offered whenever the city opens
-    // (a frame late: the state change closes every window the city does not list).
+    // (a frame late: the state change closes every window the city does not list). No control
+    // opens the reward box (the main screen's first-pay button opens the event window instead),
+    // so without this the reward could never be claimed; once claimed it is offered no more.
     if (PlayerData* p = Player(); p && p->firstPayState == 1)
         if (FirstPanel* first = FirstPanel::instance()) first->ButtonOpen();
     if (self->lastBattleType == BattleReturnType::BattleGuideDefault) {

@@ -228,7 +228,8 @@ void GameUIMain::RefreshEventButtons() {
 }
 
 // Acts on the first refresh push after each registration: every handler of 29005 is taken off,
-// and the next entry to the world registers this one again.
+// and the next entry to the world registers this one again. This is the only listener of the push,
+// so taking them all off loses no one else's refresh.
 void GameUIMain::ReOpen(const eng::Objs&) {
     if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(OADataManager::SM_OA_REFRESH);
     GameUIMain* m = instance();
