@@ -159,7 +159,7 @@ TEST_F(GuideRoadTest, TheFirstCityFollowsItsGuideIntoTheQuestList) {
     EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/1\t0"), std::string::npos) << "one row shown";
     EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Scroll/Grid/0/ButtonToDo\t1"), std::string::npos);
     EXPECT_NE(t.find("UI Root/Camera/QuestPanel/Tabs/Tab1/Red\t0"), std::string::npos) << "nothing to claim yet";
-    EXPECT_NE(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide stays over the city";
+    EXPECT_EQ(t.find("UI Root/Camera/GuidePanel\t1"), std::string::npos) << "the guide ended";
 }
 
 // The liveness window from the city on the road: the stored level-1 role's guide shows, the main
