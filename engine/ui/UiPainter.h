@@ -9,8 +9,8 @@
 // Labels are drawn on the label's own layout (the fixed character cells the hit test and the
 // link lookup use), so text stands exactly where the widget tree says; text that would vanish on
 // what lies under it gets an outline that sets it off. Sprites have no pixels of their own in the
-// atlas: a sprite is drawn in the placeholder look of what it is for (SpriteTheme), cut by its
-// fill; one with no name, or with a name its atlas lacks, draws nothing; textures draw their pixels. Overlay rectangles are screen pixels from the top-left corner.
+// atlas: a sprite is drawn in the face the sample art's table gives its name (SpriteFaces), or else
+// in the placeholder look of what it is for (SpriteTheme), cut by its fill; one with no name, or with a name its atlas lacks, draws nothing; textures draw their pixels. Overlay rectangles are screen pixels from the top-left corner.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -1,10 +1,12 @@
 // Every window the road's scripts open, at the screen sizes players have (16:9 at two densities and
-// a tall phone's 19.5:9): no button of it lies past the screen's edge, but inside a scroll view,
-// whose clip region must lie on the screen itself. The windows stand as their templates build them.
+// a tall phone's 19.5:9): no control of it lies past the screen's edge, but inside a scroll view,
+// whose clip region must lie on the screen itself. The windows stand as their templates build them;
+// what is checked is what a person presses (buttons, toggles, text fields).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,7 +19,9 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "src/app/top/BattleScenes.h"
 #include "src/app/top/MainScenes.h"
@@ -43,6 +47,12 @@ std::vector<std::string> RoadWindows() {
     return {names.begin(), names.end()};
 }
 
+// Parts a window's template keeps hidden that the road shows (the show battle's skip button).
+const std::map<std::string, std::vector<std::string>>& ShownInPlay() {
+    static const std::map<std::string, std::vector<std::string>> parts{{"BattlePanel", {"Pass", "Pause", "Auto", "Speed"}}};
+    return parts;
+}
+
 struct Size {
     int width, height;
 };
@@ -66,7 +76,7 @@ std::string PathOf(const eng::GameObject* o) {
     return path;
 }
 
-TEST(LayoutSizesTest, NoButtonOfARoadWindowLiesPastTheScreen) {
+TEST(LayoutSizesTest, NoControlOfARoadWindowLiesPastTheScreen) {
     testsupport::ResetClient();
     RegisterMainRoad();
     RegisterBattleRoad();
@@ -83,11 +93,17 @@ TEST(LayoutSizesTest, NoButtonOfARoadWindowLiesPastTheScreen) {
             eng::Ref<eng::GameObject> w = eng::Templates::Instantiate(name);
             ASSERT_TRUE(w);
             w->SetActive(true);
+            if (auto it = ShownInPlay().find(name); it != ShownInPlay().end())
+                for (const std::string& part : it->second)
+                    if (eng::GameObject* o = w->FindChild(part)) o->SetActive(true);
             driver.Step(2);
-            for (eng::ui::Button* b : w->GetComponentsInChildren<eng::ui::Button>(false)) {
-                const eng::GameObject* o = b->gameObject();
-                const auto* widget = o->GetComponent<eng::ui::Widget>();
-                if (!widget || !o->activeInHierarchy() || !b->enabled()) continue;
+            // The controls a person presses: buttons, toggles, text fields. (Plain touch areas, such as
+            // the formation's slots over the models, are placed by their windows when they open.)
+            for (eng::ui::Widget* widget : w->GetComponentsInChildren<eng::ui::Widget>(false)) {
+                const eng::GameObject* o = widget->gameObject();
+                const bool control = o->GetComponent<eng::ui::Button>() || o->GetComponent<eng::ui::Toggle>() ||
+                                     o->GetComponent<eng::ui::InputField>();
+                if (!control || !o->activeInHierarchy() || !widget->enabled() || !widget->raycastTarget()) continue;
                 const eng::ui::Panel* clip = ClippingPanel(o);
                 const eng::Rect r = clip ? clip->worldClipRect() : widget->worldRect();
                 EXPECT_TRUE(Inside(r, bounds)) << PathOf(o) << (clip ? " (its scroll view)" : "") << " at " << r.x << "," << r.y

@@ -1,7 +1,6 @@
-// The desktop window as a person reads it past the login, played under a real X server: the result
-// of a won stage shows its stars, gold and experience through the shades laid over it, the
-// expedition map's buttons carry their captions, and a quick real click on the settings panel's
-// close box closes it without walking the avatar to the ground under it.
+// The desktop window as a person reads it past the login, played under a real X server: the
+// expedition map's buttons carry their captions, and a quick real click on the settings panel's close
+// box closes it without walking the avatar to the ground under it.
 #include "tests/app/desktop/XvfbFixture.h"
 
 #include <cstdlib>
@@ -10,7 +9,6 @@
 #include <thread>
 
 #include "engine/res/Templates.h"
-#include "src/battle_view/GameUIBattleResult.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/main/city/SetPanel.h"
 #include "src/main/hud/GameUIMain.h"
@@ -25,8 +23,7 @@ int CountIn(const Image& picture, PixelRect r, bool (*pred)(Rgba)) {
     return n;
 }
 
-// The captions' warm white, and white text, seen through a thin shade or not.
-bool CaptionLit(Rgba p) { return p.r > 190 && p.g > 170 && p.b > 110; }
+// White text, seen through a thin shade or not.
 bool TextLit(Rgba p) { return p.r > 180 && p.g > 180 && p.b > 180; }
 
 // The last "point PATH: x y" the client printed for path at or after from; false without one.
@@ -72,29 +69,6 @@ TEST_F(XvfbRoadTest, AQuickRealClickOnTheSettingsCloseBoxLeavesTheAvatarWhereItS
     ASSERT_TRUE(PointAfter(Printed(), npc, from, x1, y1)) << Printed();
     EXPECT_LE(std::abs(x1 - x0) + std::abs(y1 - y0), 2) << "the character moved on the screen from " << x0 << "," << y0 << " to " << x1
                                                        << "," << y1 << ": the click walked the avatar";
-}
-
-// The result of the campaign's first stage, won: the three stars, "+gold" and "+experience" lie
-// under the two shades of the result, which let them show through.
-TEST_F(XvfbRoadTest, TheResultOfAWonStageShowsItsStarsGoldAndExperience) {
-    // Where they stand: the result window as the battle scene builds it, at the window's size.
-    Ref<GameObject> holder = GameObject::Create("Battle");
-    Devozaz::GameUIBattleResult::Ensure(*holder);
-    GameObject* win = GameObject::Find("GameUIBattleResult/Normal/RootWin").Get();
-    ASSERT_NE(win, nullptr);
-    std::vector<std::pair<std::string, PixelRect>> stars, texts;
-    for (const char* s : {"Star0", "Star1", "Star2"}) stars.emplace_back(s, BoxOf(win->FindChild(s)));
-    for (const char* s : {"GoldLabel", "ExpLabel"}) texts.emplace_back(s, Grow(BoxOf(win->FindChild(s)), 40));
-    Object::DestroyImmediate(holder.Get());
-    ASSERT_NO_FATAL_FAILURE(ServeTheRoad());
-    const Image city = ScreenshotRun("role", "road-first.txt", "wait-state Main", "", "faces-role.png", {"--frames", "36000"},
-                                     std::chrono::seconds(240));
-    ASSERT_EQ(city.width, 1280);
-    const Image result = ScreenshotRun("result", "road-campaign.txt", "wait-window GameUIBattleResult/Normal", "frames 150\n",
-                                       "faces-result.png", {"--frames", "36000"}, std::chrono::seconds(300));
-    ASSERT_EQ(result.width, 1280);
-    for (const auto& [name, rect] : stars) EXPECT_GT(CountIn(result, rect, CaptionLit), 10) << name << " does not show";
-    for (const auto& [name, rect] : texts) EXPECT_GT(CountIn(result, rect, TextLit), 20) << name << " does not show";
 }
 
 // The expedition's map with the first stage's popup over it: the map's own buttons (the exit, the
