@@ -3,6 +3,7 @@
 // box closes it without walking the avatar to the ground under it.
 #include "tests/app/desktop/XvfbFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -26,7 +27,8 @@ int CountIn(const Image& picture, PixelRect r, bool (*pred)(Rgba)) {
 // White text, seen through a thin shade or not.
 bool TextLit(Rgba p) { return p.r > 180 && p.g > 180 && p.b > 180; }
 
-// The last "point PATH: x y" the client printed for path at or after from; false without one.
+// The first "point PATH: x y" the client printed for path at or after from, and from moved past it;
+// false without one.
 bool PointAfter(const std::string& log, const std::string& path, size_t& from, int& x, int& y) {
     const std::string mark = "point " + path + ": ";
     const size_t at = log.find(mark, from);
