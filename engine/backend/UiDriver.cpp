@@ -123,6 +123,8 @@ bool UiDriver::Type(std::string_view path, const std::string& text) {
 }
 
 void UiDriver::ClickAt(Vec2 screenPoint) { ui::EventSystem::Click(screenPoint); }
+void UiDriver::MouseDown(Vec2 screenPoint) { ui::EventSystem::PointerDown(0, screenPoint); }
+void UiDriver::MouseUp(Vec2 screenPoint) { ui::EventSystem::PointerUp(0, screenPoint); }
 
 void UiDriver::PressKey(KeyCode key) {
     Input::PressKey(key);

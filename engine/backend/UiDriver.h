@@ -29,6 +29,10 @@ public:
     bool Type(std::string_view path, const std::string& text);
     // A touch at a screen point (pixels from the lower-left corner) through the hit test.
     void ClickAt(Vec2 screenPoint);
+    // The mouse's button down and up at a screen point, as the window hands them on: the touch
+    // through the hit test and the finger the world reads.
+    void MouseDown(Vec2 screenPoint);
+    void MouseUp(Vec2 screenPoint);
     // The key goes down in the next frame.
     void PressKey(KeyCode key);
 

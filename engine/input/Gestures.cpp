@@ -13,7 +13,7 @@ void GestureRecognizer::Update() {
     const int count = static_cast<int>(touches.size());
     std::vector<const Touch*> held;
     for (const Touch& t : touches) {
-        FingerEvent e{t.fingerId, t.position, t.deltaPosition, count};
+        FingerEvent e{t.fingerId, t.position, t.deltaPosition, count, t.onWidget};
         switch (t.phase) {
         case TouchPhase::Began: gameObject()->SendMessage("OnFingerDown", e); break;
         case TouchPhase::Moved: gameObject()->SendMessage("OnFingerMove", e); break;

@@ -22,6 +22,7 @@ struct FingerEvent {
     Vec2 position{};
     Vec2 deltaPosition{};
     int fingerCount = 0; // fingers on the screen in this frame
+    bool onWidget = false; // it went down on an interface widget (Touch::onWidget)
 };
 
 struct DragGesture {

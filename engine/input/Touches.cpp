@@ -15,6 +15,7 @@ struct Finger {
     int64_t downFrame = 0;
     int64_t moveFrame = -1;
     int64_t upFrame = -1;
+    bool onWidget = false;
 };
 
 struct TouchState {
@@ -43,11 +44,12 @@ Finger* Get(int id) {
 
 } // namespace
 
-void Touches::Down(int fingerId, Vec2 position) {
+void Touches::Down(int fingerId, Vec2 position, bool onWidget) {
     DropGone();
     if (Get(fingerId)) return;
     Finger f;
     f.id = fingerId;
+    f.onWidget = onWidget;
     f.position = f.base = position;
     f.downFrame = NextFrame();
     S().fingers.push_back(f);
@@ -76,6 +78,7 @@ std::vector<Touch> Touches::All() {
         Touch t;
         t.fingerId = f.id;
         t.position = f.position;
+        t.onWidget = f.onWidget;
         bool moved = f.moveFrame == now && f.moveFrame != f.downFrame;
         t.deltaPosition = moved ? f.position - f.base : Vec2{};
         if (f.downFrame == now) t.phase = TouchPhase::Began;

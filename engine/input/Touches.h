@@ -17,11 +17,14 @@ struct Touch {
     Vec2 position{};      // screen pixels from the lower-left corner
     Vec2 deltaPosition{}; // movement during this frame
     TouchPhase phase = TouchPhase::Began;
+    // The finger went down on an interface widget: its press and release belong to that widget,
+    // never to the world behind it, whatever the widget does meanwhile (a close box hides itself).
+    bool onWidget = false;
 };
 
 class Touches {
 public:
-    static void Down(int fingerId, Vec2 position);
+    static void Down(int fingerId, Vec2 position, bool onWidget = false);
     static void MoveTo(int fingerId, Vec2 position);
     static void Up(int fingerId);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScreenAnchor.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
@@ -22,6 +23,14 @@ Node& Node::Active(bool on) {
 }
 Node& Node::Pos(float x, float y, float z) {
     go_->transform().SetLocalPosition({x, y, z});
+    return *this;
+}
+Node& Node::Anchor(Vec2 side, Vec2 offset) {
+    ScreenAnchor* a = go_->GetComponent<ScreenAnchor>();
+    if (!a) a = go_->AddComponent<ScreenAnchor>();
+    a->side = side;
+    a->offset = offset;
+    a->Apply();
     return *this;
 }
 Node& Node::Scale(float s) { return Scale(Vec3(s, s, s)); }

@@ -40,6 +40,8 @@ public:
 
     Node& Active(bool on);
     Node& Pos(float x, float y, float z = 0);
+    // Keeps the object at a side of the screen (ScreenAnchor), offset in virtual pixels.
+    Node& Anchor(Vec2 side, Vec2 offset);
     Node& Scale(float s);
     Node& Scale(Vec3 s);
     Node& Euler(Vec3 degrees);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/input/Touches.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
@@ -186,10 +187,26 @@ void EventSystem::EndTouch(GameObject* releasedOver, Vec2 screenPoint) {
     }
 }
 
-void EventSystem::Press(Vec2 screenPoint) { BeginTouch(Raycast(screenPoint), screenPoint); }
+bool EventSystem::Press(Vec2 screenPoint) {
+    GameObject* hit = Raycast(screenPoint);
+    BeginTouch(hit, screenPoint);
+    return hit != nullptr;
+}
 void EventSystem::Release(Vec2 screenPoint) { EndTouch(Raycast(screenPoint), screenPoint); }
 void EventSystem::Click(Vec2 screenPoint) {
     Press(screenPoint);
+    Release(screenPoint);
+}
+
+void EventSystem::PointerDown(int fingerId, Vec2 screenPoint) {
+    // The world learns whether the press went to a widget before the widget reacts to it.
+    const bool onWidget = Press(screenPoint);
+    Touches::Down(fingerId, screenPoint, onWidget);
+}
+
+void EventSystem::PointerUp(int fingerId, Vec2 screenPoint) {
+    Touches::MoveTo(fingerId, screenPoint);
+    Touches::Up(fingerId);
     Release(screenPoint);
 }
 

@@ -47,11 +47,16 @@ public:
     // Every such object at the point, topmost first.
     static std::vector<GameObject*> RaycastAll(Vec2 screenPoint);
 
-    // Touches at screen points, through the hit test.
-    static void Press(Vec2 screenPoint);
+    // Touches at screen points, through the hit test. Press answers whether it landed on a widget.
+    static bool Press(Vec2 screenPoint);
     static void Move(Vec2 screenPoint);
     static void Release(Vec2 screenPoint);
     static void Click(Vec2 screenPoint);
+    // A pointer (a mouse button, a first finger) going down and up at screen points: the touch
+    // through the hit test and the finger the world's gestures read, marked as on a widget when the
+    // press landed on one.
+    static void PointerDown(int fingerId, Vec2 screenPoint);
+    static void PointerUp(int fingerId, Vec2 screenPoint);
     static void Drag(Vec2 from, Vec2 to, int steps = 4);
 
     // Touches delivered straight to an object (at its centre), whatever covers it.

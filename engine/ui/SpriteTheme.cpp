@@ -96,6 +96,8 @@ char IconLetter(std::string_view name) {
     return '?';
 }
 
+Color CaptionInk() { return {1.0f, 0.93f, 0.72f, 1}; }
+
 Color IconColour(std::string_view name) {
     uint32_t h = 2166136261u;
     for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;

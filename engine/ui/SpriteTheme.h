@@ -38,6 +38,8 @@ ButtonState ButtonStateOf(const ui::Sprite& sprite, const GameObject* hovered);
 SpriteStyle StyleOf(const ui::Sprite& sprite, const GameObject* hovered);
 // The letter an icon shows: the first letter of the name's last word (a digit when it has none).
 char IconLetter(std::string_view name);
+// The ink of the captions and glyphs the sprite faces draw, a warm white that reads on every look.
+Color CaptionInk();
 // A colour of its own for every name, bright enough to tell apart on the dark panels.
 Color IconColour(std::string_view name);
 

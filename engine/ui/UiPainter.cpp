@@ -17,6 +17,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFaces.h"
 #include "engine/ui/SpriteTheme.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Widget.h"
@@ -380,31 +381,6 @@ void UiPainter::PaintLabel(Canvas& canvas, const ui::Label& label, const Placeme
 }
 
 
-namespace {
-
-// Pixels whose centre lies inside the rectangle with corners rounded by the radius.
-bool InRounded(Rect r, float radius, float x, float y) {
-    const float cx = std::clamp(x, r.x + radius, r.x + r.width - radius);
-    const float cy = std::clamp(y, r.y + radius, r.y + r.height - radius);
-    const float dx = x - cx, dy = y - cy;
-    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height && dx * dx + dy * dy <= radius * radius;
-}
-
-// A rounded box with a one-pixel border.
-void FillRounded(Canvas& canvas, PixelRect box, float radius, Color fill, Color border) {
-    const Rect outer{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
-                     static_cast<float>(box.height)};
-    radius = std::min({radius, outer.width / 2, outer.height / 2});
-    const Rect inner{outer.x + 1, outer.y + 1, outer.width - 2, outer.height - 2};
-    const float innerRadius = std::max(0.0f, radius - 1);
-    canvas.FillRectWhere(box, border, [=](float x, float y) {
-        return InRounded(outer, radius, x, y) && !InRounded(inner, innerRadius, x, y);
-    });
-    canvas.FillRectWhere(box, fill, [=](float x, float y) { return InRounded(inner, innerRadius, x, y); });
-}
-
-} // namespace
-
 void UiPainter::PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Placement& p) {
     // No picture to show: a sprite not named yet (a slot waiting for its icon) or named for a
     // picture its atlas lacks draws nothing, as on a device.
@@ -422,6 +398,12 @@ void UiPainter::PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Plac
     }
     const PixelRect box = CoverRect(r);
     if (box.empty()) return;
+    const SpriteFace* face = SpriteFaces::Find(sprite.spriteName());
+    if (!face) SpriteFaces::NoteMissing(sprite.spriteName());
+    if (face && PaintFace(canvas, sprite, *face, r, style, c)) {
+        if (showSpriteNames_) PaintSpriteName(canvas, sprite, box, c);
+        return;
+    }
 
     const float fill = sprite.fillAmount();
     if (sprite.type() == ui::SpriteType::Filled && fill < 1.0f) {

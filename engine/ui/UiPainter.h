@@ -9,8 +9,8 @@
 // Labels are drawn on the label's own layout (the fixed character cells the hit test and the
 // link lookup use), so text stands exactly where the widget tree says; text that would vanish on
 // what lies under it gets an outline that sets it off. Sprites have no pixels of their own in the
-// atlas: a sprite is drawn in the placeholder look of what it is for (SpriteTheme), cut by its
-// fill; one with no name, or with a name its atlas lacks, draws nothing; textures draw their pixels. Overlay rectangles are screen pixels from the top-left corner.
+// atlas: a sprite is drawn in the face the sample art's table gives its name (SpriteFaces), or else
+// in the placeholder look of what it is for (SpriteTheme), cut by its fill; one with no name, or with a name its atlas lacks, draws nothing; textures draw their pixels. Overlay rectangles are screen pixels from the top-left corner.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +28,8 @@ class Texture2D;
 class GameObject;
 class Camera;
 class Figure;
+struct SpriteFace;
+struct SpriteStyle;
 namespace ui {
 class Widget;
 class Label;
@@ -68,6 +70,13 @@ private:
     void PaintFigure(Canvas& canvas, const Figure& figure, const Placement& p);
     void PaintLabel(Canvas& canvas, const ui::Label& label, const Placement& p);
     void PaintSprite(Canvas& canvas, const ui::Sprite& sprite, const Placement& p);
+    // The face the sample art's table gives the sprite (UiPainterFaces.cpp); false when the
+    // sprite keeps the plain look of what it is for.
+    bool PaintFace(Canvas& canvas, const ui::Sprite& sprite, const SpriteFace& face, Rect r, const SpriteStyle& style, Color fill);
+    // A glyph of the icon font over its caption, centred in r, in ink; clipped to r.
+    void PaintGlyphAndCaption(Canvas& canvas, Rect r, uint32_t glyph, const std::string& caption, Color ink);
+    // A rounded box with a one-pixel border.
+    static void FillRounded(Canvas& canvas, PixelRect box, float radius, Color fill, Color border);
     void PaintSpriteName(Canvas& canvas, const ui::Sprite& sprite, PixelRect box, Color under);
     void PaintTexture(Canvas& canvas, const ui::Texture& texture, const Placement& p);
     // One character centred in its cell, squeezed when wider than the cell.

@@ -23,7 +23,9 @@ constexpr const char* kFaces[4][2] = {{"DejaVuSansCondensed.ttf", "DejaVuSans.tt
                                       {"DejaVuSansCondensed-BoldOblique.ttf", "DejaVuSans-BoldOblique.ttf"}};
 // Chinese characters (the language tables and the account screens are in Chinese); Debian's
 // fonts-wqy-microhei, then fonts-wqy-zenhei.
-constexpr const char* kFallbackFiles[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+// The icon font first: its glyphs stand in the private-use area no text font fills.
+constexpr const char* kFallbackFiles[] = {"/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf",
+                                          "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                                           "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"};
 constexpr int kProbePoints = 100;
 

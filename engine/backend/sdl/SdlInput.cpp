@@ -109,14 +109,8 @@ void SdlInput::Handle(const SDL_Event& e) {
         Input::SetMouseButton(b, down);
         if (b != 0 || down == mouseDown_) break;
         mouseDown_ = down;
-        if (down) {
-            Touches::Down(kMouseFinger, p);
-            ui::EventSystem::Press(p);
-        } else {
-            Touches::MoveTo(kMouseFinger, p);
-            Touches::Up(kMouseFinger);
-            ui::EventSystem::Release(p);
-        }
+        if (down) ui::EventSystem::PointerDown(kMouseFinger, p);
+        else ui::EventSystem::PointerUp(kMouseFinger, p);
         break;
     }
     case SDL_MOUSEWHEEL: HandleWheel(e); break;
@@ -227,13 +221,16 @@ void SdlInput::HandleFinger(const SDL_Event& e) {
     Vec2 p = ToScreen(e.tfinger.x * static_cast<float>(Screen::width()), e.tfinger.y * static_cast<float>(Screen::height()));
     if (e.type == SDL_FINGERDOWN) {
         if (fingers_.count(sdlId)) return;
-        Touches::Down(FingerIdFor(sdlId), p);
+        const int id = FingerIdFor(sdlId);
         if (fingers_.size() == 1) {
             primaryFinger_ = sdlId;
             Input::SetMousePosition(p);
             Input::SetMouseButton(0, true);
-            ui::EventSystem::Press(p);
-        } else if (primaryFinger_) {
+            Touches::Down(id, p, ui::EventSystem::Press(p));
+            return;
+        }
+        Touches::Down(id, p);
+        if (primaryFinger_) {
             // The first touch gives way to the gesture: released where nothing is, it clicks nothing.
             ui::EventSystem::Release(kNowhere);
             Input::SetMouseButton(0, false);

@@ -16,6 +16,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "src/app/top/BattleScenes.h"
+#include "src/app/top/ClientFaces.h"
 #include "src/app/top/ClientScript.h"
 #include "src/app/GameControl.h"
 #include "src/app/top/LogoScenes.h"
@@ -271,6 +272,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     RegisterBattleRoad();
     RegisterStartScene();
     RegisterVersionViewScene(); // developer builds only
+    LoadSpriteFaces();
     eng::SceneManager::LoadScene(Movie::SceneName);
     eng::Ref<ClientScript> player;
     if (script) player = eng::Ref<ClientScript>(ClientScript::Start(std::move(*script)));

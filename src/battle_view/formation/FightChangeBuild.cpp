@@ -262,7 +262,8 @@ void GameUIFightChange::Build(eng::GameObject& root) {
     effect.Child("aoyibiaozhi").Sprite("").Size(80, 80);
     w->aoyiEffect1 = effect.ref();
 
-    Button(r, "ButtonExit", 580, 320, "X", eng::ui::Callback(w, &GameUIFightChange::ButtonExit));
+    // The close box keeps to the top-right corner on any screen.
+    Button(r, "ButtonExit", 580, 320, "X", eng::ui::Callback(w, &GameUIFightChange::ButtonExit)).Anchor({1, 1}, {-80, -40});
     // Awake (instance, drop rectangles, cameras), then hidden until a feature opens it.
     root.SetActive(true);
     root.SetActive(false);

@@ -586,7 +586,8 @@ void GameUIBattle::Build(eng::GameObject& root) {
     autoNode.Child("Label").Label("", 22).Outline();
     eng::ui::Node pauseNode = r.Child("Pause").Pos(600, 320).Sprite("btn_pause").Size(60, 60).Button();
     pauseNode.Child("Label").Label("II", 24).Outline();
-    eng::ui::Node passNode = r.Child("Pass").Pos(600, 250).Sprite("btn_skip").Size(110, 56).Button();
+    // The skip button keeps to the top-right corner on any screen.
+    eng::ui::Node passNode = r.Child("Pass").Anchor({1, 1}, {-80, -110}).Sprite("btn_skip").Size(110, 56).Button();
     passNode.Child("Label").Label(">>", 24).Outline();
     eng::ui::Node speedNode = r.Child("Speed").Pos(440, -300).Sprite("btn_speed").Size(110, 56).Button();
     speedNode.Child("Label").Label("x1", 24).Outline();

@@ -217,7 +217,9 @@ void InputControl::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 void InputControl::OnFingerDown(const eng::FingerEvent& e) {
-    if (GameUIFightChange::IsShow())
+    // A finger that went down on a widget is the widget's even when the widget is gone by now (a
+    // close box pressed and released before this frame).
+    if (GameUIFightChange::IsShow() || e.onWidget)
         downInUI = true;
     else if (eng::ui::EventSystem::Raycast(e.position) != nullptr)
         downInUI = true;

@@ -34,7 +34,7 @@ eng::Ref<T> Ref(Node n) {
 
 void BuildTopBar(Node r, GameUIMain* m) {
     Node tl = r.Child("RootTopLeft");
-    tl.Pos(-520, 300);
+    tl.Anchor({-1, 1}, {120, -60});
     Node head = tl.Child("Head");
     head.Sprite("").Size(96, 96).Button(eng::ui::Callback(m, &GameUIMain::ButtonBackLogin));
     m->icon = Ref<eng::ui::Sprite>(head);
@@ -82,7 +82,8 @@ void BuildTopBar(Node r, GameUIMain* m) {
     m->zaixianlibao = online.ref();
 
     Node tr = r.Child("RootTopRight");
-    tr.Pos(200, 320);
+    // The four resources end short of the right edge on any screen.
+    tr.Anchor({1, 1}, {-595, -40});
     float x = 0;
     for (auto [name, label, add] : {std::tuple{"Gold", &m->gold, &m->jinbiAddButton}, std::tuple{"Money", &m->money, &m->zuanshiAddButton},
                                     std::tuple{"Phy", &m->phy, &m->tiliAddButton}, std::tuple{"Energy", &m->energyLabel, &m->jingliAddButton}}) {
@@ -106,7 +107,7 @@ void BuildTopBar(Node r, GameUIMain* m) {
     eng::ui::EventListener::Get(tr.go()->FindChild("Phy"))->onPress = press(m, &GameUIMain::ButtonPhyPress, &GameUIMain::ButtonPhyPressed);
     eng::ui::EventListener::Get(tr.go()->FindChild("Energy"))->onPress = press(m, &GameUIMain::ButtonEneryPress, &GameUIMain::ButtonEneryPressed);
     for (auto [name, root, label, px] : {std::tuple{"PhyTips", &m->rootPhyTips, &m->phyTips, 340.0f},
-                                         std::tuple{"EneryTips", &m->rootEneryTips, &m->eneryTips, 510.0f}}) {
+                                         std::tuple{"EneryTips", &m->rootEneryTips, &m->eneryTips, 455.0f}}) {
         Node tip = tr.Child(name);
         tip.Pos(px, -60).Sprite("main_tip_back").Size(260, 50).Active(false);
         *root = tip.ref();
@@ -116,7 +117,7 @@ void BuildTopBar(Node r, GameUIMain* m) {
 
 void BuildMenus(Node r, GameUIMain* m) {
     Node br = r.Child("RootBottomRight");
-    br.Pos(560, -300);
+    br.Anchor({1, -1}, {-160, 60});
     Node grid = br.Child("Grid");
     struct H {
         const char* name;
@@ -204,7 +205,7 @@ void BuildMenus(Node r, GameUIMain* m) {
 
     // The challenges, two to a row down the right side.
     Node challenges = r.Child("RootRight");
-    challenges.Pos(380, 200);
+    challenges.Anchor({1, 0}, {-334, 200});
     Node cGrid = challenges.Child("Grid");
     cGrid.Grid(80, 80, 2);
     const H cButtons[] = {{"pata", &GameUIMain::ButtonTower},           {"paihang", &GameUIMain::ButtonTopTen},
@@ -220,7 +221,7 @@ void BuildMenus(Node r, GameUIMain* m) {
 
 void BuildSide(Node r, GameUIMain* m) {
     Node left = r.Child("RootLeft");
-    left.Pos(-560, 60);
+    left.Anchor({-1, 0}, {80, 0});
     Node quest = left.Child("Quest");
     quest.Sprite("main_quest_back").Size(200, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonChoosePass));
     Node qIcon = quest.Child("Icon");

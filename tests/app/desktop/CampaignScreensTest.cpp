@@ -15,8 +15,10 @@
 #include "engine/render/Figure.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/SpriteFaces.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameControl.h"
+#include "src/app/top/ClientFaces.h"
 #include "src/app/ModelStandIns.h"
 #include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/GameUIPassInfo.h"
@@ -27,6 +29,7 @@
 #include "src/data/RewardData.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
+#include "tests/app/desktop/CaptionChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/InstantBundles.h"
 #include "tests/support/ResetClient.h"
@@ -79,6 +82,7 @@ protected:
         ::testsupport::ResetClient();
         eng::Device::SetResolution(1280, 720, true);
         LoadSampleTables();
+        LoadSpriteFaces();
         if (HasFatalFailure()) return;
         eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
         auto p = std::make_shared<PlayerData>();
@@ -104,6 +108,7 @@ protected:
     }
     void TearDown() override {
         eng::World::Reset();
+        eng::SpriteFaces::Clear();
         ::testsupport::ResetClient();
     }
     eng::UiDriver driver;
@@ -119,6 +124,17 @@ TEST_P(CampaignScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->activeInHierarchy());
     ExpectScreenReads(window, "", c.labels);
+}
+
+// Each button of the window says what it does: its caption or glyph is painted inside it.
+TEST_P(CampaignScreensTest, EveryShownButtonShowsItsCaption) {
+    const CampaignCase& c = GetParam();
+    driver.Step();
+    c.show(driver);
+    driver.Step(45);
+    eng::GameObject* window = eng::GameObject::Find(c.window).Get();
+    ASSERT_NE(window, nullptr);
+    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignScreensTest, ::testing::ValuesIn(Cases()),

@@ -19,6 +19,7 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
+#include "tests/app/desktop/CaptionChecks.h"
 #include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
@@ -30,6 +31,9 @@ std::vector<ScreenCase> Cases() {
     return {
         {"MenusOpen", "MainPanel", [] {}, {"MainPanel/RootTopLeft/Lv", "MainPanel/RootTopRight/Gold/Label", "MainPanel/RootLeft/Quest/Label"}},
         {"MenusShut", "MainPanel", [] { GameUIMain::instance()->CloseMenu(); }, {"MainPanel/RootTopRight/Phy/Label"}},
+        // The two sub-menus: the training group above its button, the shops sliding in.
+        {"TrainingMenu", "MainPanel", [] { GameUIMain::instance()->ButtonSecond1Open(); }, {"MainPanel/RootTopRight/Gold/Label"}},
+        {"ShopMenu", "MainPanel", [] { GameUIMain::instance()->ButtonShopSecond(); }, {"MainPanel/RootTopRight/Gold/Label"}},
         // A walker tapped in the city: the panel with that player's head and name, as the crowd's
         // player-info event hands it to the open screen.
         {"TappedPlayer", "MainPanel",
@@ -80,6 +84,13 @@ TEST_P(MainScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     ASSERT_NE(window, nullptr);
     ExpectScreenReads(window, "", GetParam().labels);
     ExpectNoWordBroken(window);
+}
+
+// Each button of the screen says what it opens: its caption or glyph is painted inside it.
+TEST_P(MainScreensTest, EveryShownButtonShowsItsCaption) {
+    eng::GameObject* window = ShowOverMain(45, "main-", "");
+    ASSERT_NE(window, nullptr);
+    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreensTest, ::testing::ValuesIn(Cases()),

@@ -23,7 +23,9 @@
 #include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFaces.h"
 #include "src/app/GameControl.h"
+#include "src/app/top/ClientFaces.h"
 #include "src/data/PlayerData.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
@@ -131,9 +133,11 @@ protected:
     void SetUp() override {
         testsupport::ResetClient();
         eng::Device::SetResolution(1280, 720, true);
+        LoadSpriteFaces();
     }
     void TearDown() override {
         eng::World::Reset();
+        eng::SpriteFaces::Clear();
         testsupport::ResetClient();
     }
 

@@ -293,10 +293,11 @@ int XvfbRoadTest::ClickUntilItEnds(pid_t pid, const std::string& window, Vec2 at
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
-pid_t XvfbRoadTest::SpawnIntoTheCity(const std::string& more) {
+pid_t XvfbRoadTest::SpawnIntoTheCity(const std::string& more, std::vector<std::string> options) {
     ScriptUpTo("road-first.txt", "wait-closed MainPanel/Picture", dir / "road.txt",
                "dump-tree " + InCity().string() + "\n" + more);
-    return SpawnClient({"--frames", "36000", "--until", "Main", "--script", (dir / "road.txt").string()});
+    options.insert(options.end(), {"--frames", "36000", "--until", "Main", "--script", (dir / "road.txt").string()});
+    return SpawnClient(options);
 }
 
 bool XvfbRoadTest::ReachedTheCity(pid_t pid) {

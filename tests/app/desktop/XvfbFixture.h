@@ -134,7 +134,8 @@ protected:
     // picture's close button, so a step past it before the guide is done finds its button covered.
     // Once there the script writes the widget tree to InCity(): a real click made before then
     // could land on the guide, which its own steps then no longer find.
-    pid_t SpawnIntoTheCity(const std::string& more);
+    // The options come before the run's own (--verbose for a script's info lines).
+    pid_t SpawnIntoTheCity(const std::string& more, std::vector<std::string> options = {});
     std::filesystem::path InCity() const { return dir / "in-city.tree"; }
     // Whether a client spawned into the city has got there, its guide done; false at once when it
     // ended first (its log says why).

@@ -27,6 +27,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFaces.h"
 #include "engine/ui/SpriteTheme.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Widget.h"
@@ -188,7 +189,7 @@ inline void ExpectInkContrasts(const std::vector<LabelInk>& labels, float atLeas
 }
 
 // No sprite shows its name: naming every sprite that is not an icon otherwise leaves the frame as
-// it was (icons show a letter of theirs on purpose).
+// it was (icons show a letter of theirs on purpose, and a sprite of the faces table its face).
 inline void ExpectNoSpriteNames(GameObject* under = nullptr) {
     const Canvas frame = CaptureFrame();
     std::vector<std::pair<ui::Sprite*, std::string>> renamed;
@@ -196,7 +197,9 @@ inline void ExpectNoSpriteNames(GameObject* under = nullptr) {
     for (GameObject* root : roots)
         for (ui::Sprite* s : root->GetComponentsInChildren<ui::Sprite>(false))
             // A sprite of an atlas shows nothing under a name the atlas lacks, so it is not renamed.
-            if (!s->spriteName().empty() && !s->atlas() && SpriteTheme::LookOf(*s, nullptr) != SpriteLook::Icon) {
+            // A sprite the faces table names is painted by its face, which its name chooses.
+            if (!s->spriteName().empty() && !s->atlas() && SpriteTheme::LookOf(*s, nullptr) != SpriteLook::Icon &&
+                !SpriteFaces::Find(s->spriteName())) {
                 renamed.emplace_back(s, s->spriteName());
                 s->SetSpriteName("WWWWWWWWWWWWWWWW");
             }

@@ -86,7 +86,11 @@ TEST_F(PaintTest, AButtonsLabelStandsInTheButtonsMiddle) {
 // The four characters of the visitor login button, as a label draws them.
 const char* const kVisitorLogin = "\xE9\x81\x8A\xE5\xAE\xA2\xE7\x99\xBB\xE5\x85\xA5"; // 遊客登入
 
-bool FallbackInstalled() { return !FontGlyphs().fallbackFiles().empty(); }
+bool FallbackInstalled() {
+    for (const std::string& f : FontGlyphs().fallbackFiles())
+        if (f.find("wqy") != std::string::npos) return true;
+    return false;
+}
 
 TEST_F(PaintTest, ChineseTextHasAsMuchInkAsLatinTextOfItsLength) {
     if (!FallbackInstalled()) GTEST_SKIP() << "no font with Chinese characters (fonts-wqy-microhei)";
@@ -137,7 +141,7 @@ TEST_P(Fallback, TakesCharactersTheMainFontLacksFromTheFirstFontThatHasThem) {
     std::vector<std::string> files;
     if (c.real) {
         files = FontGlyphs::DefaultFallbackFiles();
-        if (FontGlyphs(files).fallbackFiles().empty()) GTEST_SKIP() << "no font with Chinese characters";
+        if (!FallbackInstalled()) GTEST_SKIP() << "no font with Chinese characters";
     } else {
         const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "devozaz-fallback-font.ttc";
         std::filesystem::remove(file);
@@ -145,7 +149,7 @@ TEST_P(Fallback, TakesCharactersTheMainFontLacksFromTheFirstFontThatHasThem) {
         files = {file.string(), "/nonexistent/font.ttf"};
     }
     FontGlyphs fonts(files);
-    EXPECT_EQ(fonts.fallbackFiles().size(), c.real ? 1u : 0u);
+    EXPECT_EQ(fonts.fallbackFiles().empty(), !c.real);
 
     // Latin comes from the main font either way.
     for (uint32_t cp : {uint32_t{'A'}, uint32_t{'g'}}) {

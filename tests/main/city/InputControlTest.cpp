@@ -20,6 +20,9 @@
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Templates.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "src/app/SaveManager.h"
 #include "src/app/UIManager.h"
 #include "src/main/city/CityScene.h"
@@ -318,6 +321,40 @@ TEST_F(InputControlTest, TouchOnOtherPlayerMovesNothing) {
     Tap({4, 0, 4});
     EXPECT_NEAR(ic->endPosition.x, 4.0f, 0.05f);
     EXPECT_EQ(info.count, 1);
+}
+
+// A close box standing over the ground, pressed and released with the mouse: its click hides it
+// (as a window's close box hides the window), and the avatar stays where it stood however many
+// frames lie between the press and the release, none (a quick click) included. A press on the
+// ground beside it still walks.
+TEST_F(InputControlTest, APressAndReleaseOnAWidgetNeverWalksTheAvatar) {
+    InputControl* ic = MakeAvatar();
+    driver.Step(3);
+    const eng::Vec2 over = ScreenOf({-4, 0, 4});
+    eng::Ref<eng::GameObject> box = eng::GameObject::Create("Close");
+    eng::ui::Node(box.Get()).Sprite("close").Size(120, 120).Button();
+    box->transform().SetPosition(eng::ui::EventSystem::ScreenToWorld(over));
+    box->AddComponent<eng::ui::Panel>()->SetDepth(10);
+    eng::GameObject* closing = box.Get();
+    box->GetComponent<eng::ui::Button>()->onClick.Add(eng::ui::Callback([closing] { closing->SetActive(false); }));
+    const eng::Vec3 start = ic->endPosition;
+    for (int between : {0, 1, 12}) {
+        SCOPED_TRACE(between);
+        box->SetActive(true);
+        driver.Advance(0.5f);
+        eng::ui::EventSystem::PointerDown(0, over);
+        driver.Step(between);
+        eng::ui::EventSystem::PointerUp(0, over);
+        driver.Step(3);
+        EXPECT_FALSE(box->activeSelf()) << "the click did not reach the close box";
+        EXPECT_NEAR(ic->endPosition.x, start.x, 1e-4f);
+        EXPECT_NEAR(ic->endPosition.z, start.z, 1e-4f);
+    }
+    driver.Advance(0.5f);
+    eng::ui::EventSystem::PointerDown(0, over);
+    eng::ui::EventSystem::PointerUp(0, over);
+    driver.Step(3);
+    EXPECT_NEAR(ic->endPosition.x, -4.0f, 0.05f) << "a click on the ground there no longer walks";
 }
 
 TEST_F(InputControlTest, HeldTouchFollowsTheFingerAndShowsTheHoldMarker) {
