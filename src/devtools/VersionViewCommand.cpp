@@ -1,5 +1,7 @@
 #include "src/devtools/VersionViewCommand.h"
 
+#include <filesystem>
+
 #include "engine/platform/Files.h"
 #include "src/app/GameData.h"
 #include "src/devtools/VersionView.h"
@@ -23,7 +25,11 @@ int VersionViewCommand(std::span<const std::string> args, std::ostream& out, std
     if (action != "show" && action != "scan" && action != "save")
         return Usage(err, "unknown action \"" + action + "\"");
     VersionView view;
-    view.SearchPath = args[1];
+    // The view joins the share's two leading slashes to the path: a relative one is made whole
+    // first, from the folder the command runs in.
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(args[1], ec);
+    view.SearchPath = ec ? args[1] : whole.lexically_normal().generic_string();
     // The share path is given without its leading slashes, as on the screen.
     while (!view.SearchPath.empty() && (view.SearchPath.front() == '/' || view.SearchPath.front() == '\\'))
         view.SearchPath.erase(0, 1);
@@ -60,7 +66,7 @@ int VersionViewCommand(std::span<const std::string> args, std::ostream& out, std
     }
     // An empty history is fine in a new folder, but a folder that is not there is a typing error.
     if (!eng::Files::IsDirectory(view.PlatformFolder())) {
-        err << "versionview: no folder " << view.PlatformFolder().string() << "\n";
+        err << "versionview: no folder " << view.PlatformFolder().lexically_normal().string() << "\n";
         return 1;
     }
     if (action != "show" && !view.GetNewInfo()) {
