@@ -16,6 +16,20 @@ int Usage(std::ostream& err, const std::string& why) {
     return 2;
 }
 
+// The view joins the share's two leading slashes to the search path, which the screen takes
+// without them ("tmp/pub" is /tmp/pub). A path typed relative to the folder the command runs in is
+// made whole first, unless only the share form names a folder.
+std::string SearchFolder(const std::string& typed) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path path(typed);
+    if (path.is_absolute()) return typed;
+    const fs::path here = fs::absolute(path, ec).lexically_normal();
+    if (ec) return typed;
+    if (!fs::is_directory(here, ec) && fs::is_directory(fs::path("/") / path, ec)) return typed;
+    return here.generic_string();
+}
+
 } // namespace
 
 int VersionViewCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -25,11 +39,7 @@ int VersionViewCommand(std::span<const std::string> args, std::ostream& out, std
     if (action != "show" && action != "scan" && action != "save")
         return Usage(err, "unknown action \"" + action + "\"");
     VersionView view;
-    // The view joins the share's two leading slashes to the path: a relative one is made whole
-    // first, from the folder the command runs in.
-    std::error_code ec;
-    const std::filesystem::path whole = std::filesystem::absolute(args[1], ec);
-    view.SearchPath = ec ? args[1] : whole.lexically_normal().generic_string();
+    view.SearchPath = SearchFolder(args[1]);
     // The share path is given without its leading slashes, as on the screen.
     while (!view.SearchPath.empty() && (view.SearchPath.front() == '/' || view.SearchPath.front() == '\\'))
         view.SearchPath.erase(0, 1);
