@@ -13,17 +13,25 @@ std::vector<Verb>& Registry() {
     return verbs;
 }
 
+void PrintVerbUsage(std::ostream& out, const Verb& v) {
+    std::string_view usage = v.usage;
+    while (!usage.empty()) {
+        size_t end = usage.find('\n');
+        std::string_view line = usage.substr(0, end);
+        out << "  devozaz-tools " << v.name << " " << line << "\n";
+        usage = end == std::string_view::npos ? std::string_view{} : usage.substr(end + 1);
+    }
+}
+
 void PrintUsage(std::ostream& out) {
     out << "usage:\n";
-    for (const Verb& v : Verbs()) {
-        std::string_view usage = v.usage;
-        while (!usage.empty()) {
-            size_t end = usage.find('\n');
-            std::string_view line = usage.substr(0, end);
-            out << "  devozaz-tools " << v.name << " " << line << "\n";
-            usage = end == std::string_view::npos ? std::string_view{} : usage.substr(end + 1);
-        }
-    }
+    for (const Verb& v : Verbs()) PrintVerbUsage(out, v);
+}
+
+bool AsksForHelp(std::span<const std::string> args) {
+    for (const std::string& a : args)
+        if (a == "-h" || a == "--help") return true;
+    return false;
 }
 } // namespace
 
@@ -46,9 +54,15 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     for (const Verb& v : Verbs()) {
-        if (v.name == args[0]) {
-            return v.run(std::span<const std::string>(args).subspan(1));
+        if (v.name != args[0]) continue;
+        const std::span<const std::string> rest = std::span<const std::string>(args).subspan(1);
+        // "VERB --help" anywhere among its words: that verb's lines, as the whole usage shows them.
+        if (AsksForHelp(rest)) {
+            std::cout << "usage:\n";
+            PrintVerbUsage(std::cout, v);
+            return kExitOk;
         }
+        return v.run(rest);
     }
     std::cerr << "devozaz-tools: unknown verb \"" << args[0] << "\" (see --help)\n";
     return kExitUsage;

@@ -120,6 +120,7 @@ void World::Shutdown() {
 void World::Tick(double realDeltaSeconds) {
     inFrame_ = true;
     clock_.Advance(realDeltaSeconds);
+    Log::SetTime(clock_.realtime);
     RunFrame();
 }
 
@@ -141,6 +142,7 @@ bool World::TickToNextDue() {
     }
     inFrame_ = true;
     clock_.AdvanceTo(at);
+    Log::SetTime(clock_.realtime);
     RunFrame();
     return true;
 }

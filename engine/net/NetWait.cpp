@@ -80,7 +80,11 @@ void NetWait::Wait(std::chrono::milliseconds timeout) {
         return;
     }
     std::unique_lock lock(Shared().mutex);
-    Shared().arrived.wait_for(lock, timeout, [] { return Shared().fresh || Shared().Idle(repliesAwaited); });
+    const bool moved =
+        Shared().arrived.wait_for(lock, timeout, [] { return Shared().fresh || Shared().Idle(repliesAwaited); });
+    // Bytes sent that no request waits on and that nothing answered within a frame's wait (a report,
+    // a heartbeat) are not waited on again: an idle world would otherwise run at the clock's pace.
+    if (!moved) Shared().awaiting = false;
     Shared().fresh = false;
 }
 

@@ -1,5 +1,7 @@
 #include "src/devtools/VersionViewCommand.h"
 
+#include <filesystem>
+
 #include "engine/platform/Files.h"
 #include "src/app/GameData.h"
 #include "src/devtools/VersionView.h"
@@ -14,6 +16,20 @@ int Usage(std::ostream& err, const std::string& why) {
     return 2;
 }
 
+// The view joins the share's two leading slashes to the search path, which the screen takes
+// without them ("tmp/pub" is /tmp/pub). A path typed relative to the folder the command runs in is
+// made whole first, unless only the share form names a folder.
+std::string SearchFolder(const std::string& typed) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path path(typed);
+    if (path.is_absolute()) return typed;
+    const fs::path here = fs::absolute(path, ec).lexically_normal();
+    if (ec) return typed;
+    if (!fs::is_directory(here, ec) && fs::is_directory(fs::path("/") / path, ec)) return typed;
+    return here.generic_string();
+}
+
 } // namespace
 
 int VersionViewCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -23,7 +39,7 @@ int VersionViewCommand(std::span<const std::string> args, std::ostream& out, std
     if (action != "show" && action != "scan" && action != "save")
         return Usage(err, "unknown action \"" + action + "\"");
     VersionView view;
-    view.SearchPath = args[1];
+    view.SearchPath = SearchFolder(args[1]);
     // The share path is given without its leading slashes, as on the screen.
     while (!view.SearchPath.empty() && (view.SearchPath.front() == '/' || view.SearchPath.front() == '\\'))
         view.SearchPath.erase(0, 1);
@@ -60,7 +76,7 @@ int VersionViewCommand(std::span<const std::string> args, std::ostream& out, std
     }
     // An empty history is fine in a new folder, but a folder that is not there is a typing error.
     if (!eng::Files::IsDirectory(view.PlatformFolder())) {
-        err << "versionview: no folder " << view.PlatformFolder().string() << "\n";
+        err << "versionview: no folder " << view.PlatformFolder().lexically_normal().string() << "\n";
         return 1;
     }
     if (action != "show" && !view.GetNewInfo()) {

@@ -307,6 +307,8 @@ void GameUILogin::LoginReceive(const eng::Objs& obj) {
         }
         NoticePanel* notice = NoticePanel::instance();
         GameUIServerList* list = GameUIServerList::instance();
+        // The answer is in: the notice window waits no longer, whether the reply brought one or not.
+        if (notice) notice->StopWaiting();
         if (loginData->server_is_stop == 1) {
             if (notice) notice->ShowNotice(loginData->server_stop_desc, false);
         } else if (!loginData->announce.empty() && !(list && list->IsShow()) && !isLoginFromTimeDown) {

@@ -218,8 +218,11 @@ eng::Routine GameUIServerList::TimeCountDown() {
 void GameUIServerList::Build(eng::GameObject& root) {
     eng::ui::Node r(&root);
     r.Panel(20).Widget(1280, 720);
+    // The list stands on a backdrop of its own, which hides the login window and takes its clicks.
+    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     r.Child("ServerOpenTime").Pos(0, 300).Label("", 20).Active(false);
-    r.Child("Pages").Pos(-480, 240).Grid(220, 64, 1, eng::ui::Arrangement::Vertical);
+    // The page column starts below the top row, where the login window keeps its back button.
+    r.Child("Pages").Pos(-480, 160).Grid(220, 64, 1, eng::ui::Arrangement::Vertical);
     eng::ui::Node servers = r.Child("Servers").Pos(120, 240);
     for (int i = 0; i < PageSize; ++i) {
         eng::ui::Node cell =

@@ -27,9 +27,13 @@ void NoticePanel::SetText(const std::string& info) {
         if (auto* l = o->GetComponent<eng::ui::Label>()) l->SetText(info);
 }
 
+void NoticePanel::StopWaiting() {
+    if (eng::GameObject* wait = gameObject()->FindChild("Wait")) wait->SetActive(false);
+}
+
 void NoticePanel::ShowNotice(const std::string& info, bool isCanClose) {
     ButtonOpen();
-    if (eng::GameObject* wait = gameObject()->FindChild("Wait")) wait->SetActive(false);
+    StopWaiting();
     SetText(info);
     if (eng::GameObject* get = gameObject()->FindChild("Get")) get->SetActive(isCanClose);
 }
@@ -56,7 +60,7 @@ eng::Routine NoticePanel::DownLoadNotice() {
         co_return;
     }
     SetText(std::string(eng::Utf8Substring(body, 1, n - 2)));
-    if (eng::GameObject* wait = gameObject()->FindChild("Wait")) wait->SetActive(false);
+    StopWaiting();
 }
 
 void NoticePanel::Build(eng::GameObject& root) {

@@ -31,6 +31,8 @@ public:
     std::map<std::string, std::string> form;
 
     void ShowNotice(const std::string& info, bool isCanClose);
+    // Hides the waiting mark: the login server has answered, with a notice or without.
+    void StopWaiting();
     // Shows the window with the text it last had.
     void ButtonOpen() override;
     void ButtonClose() override;

@@ -308,19 +308,23 @@ void BuildRoleScene() {
         o->transform().SetLocalEulerAngles(e);
         return o;
     };
-    mark("CameraPosition", {0, 3.0f, -12.0f}, {8, 0, 0});
+    // A hero stands on its pedestal at its model's scale (its body about five units tall); each
+    // close camera keeps it in the middle of the role window's frame, between the window's button
+    // columns and above its name row, and the pedestals stand far enough apart that a close view
+    // shows one hero.
+    mark("CameraPosition", {0, 3.0f, -42.0f}, {2, 0, 0});
     eng::Ref<eng::GameObject> lights = mark("Effect_create", {}, {});
     for (int32_t i = 1; i <= Animal_RoleList::Count; ++i) {
-        const float x = -4.5f + 3.0f * static_cast<float>(i - 1);
+        const float x = -30.0f + 20.0f * static_cast<float>(i - 1);
         const std::string n = std::to_string(i);
         mark("Position" + n, {x, 0, 0}, {0, 180, 0});
-        mark("SelectCameraPosition" + n, {x, 1.8f, -5.0f}, {6, 0, 0});
-        mark("CreatCameraPosition" + n, {x + 0.8f, 1.6f, -4.0f}, {4, -8, 0});
+        mark("SelectCameraPosition" + n, {x, 2.0f, -15.0f}, {2, 0, 0});
+        mark("CreatCameraPosition" + n, {x + 0.6f, 2.0f, -14.5f}, {2, -2, 0});
         eng::Ref<eng::GameObject> light = eng::GameObject::Create("Effect_light0" + n, lights);
         light->transform().SetLocalPosition({x, 0, 0});
         light->SetActive(false);
     }
-    eng::Ref<eng::GameObject> camera = mark("Main Camera", {0, 3.0f, -12.0f}, {8, 0, 0});
+    eng::Ref<eng::GameObject> camera = mark("Main Camera", {0, 3.0f, -42.0f}, {2, 0, 0});
     camera->SetTag("MainCamera");
     camera->AddComponent<eng::Camera>();
     AddCameraSwitches(*camera, 60.0f, 70.0f);

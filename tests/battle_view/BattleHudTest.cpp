@@ -213,6 +213,10 @@ TEST_F(HudTest, TheBossBarDrawsFiveLayersAndMovesInHalfASecondOfBattleTime) {
             EXPECT_EQ(Shown("Boss/Hp/" + std::to_string(i)), it != c.bars.end()) << i;
             if (it != c.bars.end()) {
                 EXPECT_NEAR(Fill("Boss/Hp/" + std::to_string(i)), it->second, 1e-3) << i;
+                // A bar drawn whole would hide its fill.
+                const auto* bar = hud->gameObject()->FindChild("Boss/Hp/" + std::to_string(i))->GetComponent<eng::ui::Sprite>();
+                EXPECT_EQ(bar->type(), eng::ui::SpriteType::Filled) << i;
+                EXPECT_EQ(bar->fillDirection(), eng::ui::FillDirection::Horizontal) << i;
             }
         }
         EXPECT_EQ(Text("Boss/HpLabel"), c.label);

@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "src/data/HeroData.h"
 
+#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
 
 #include <limits>
@@ -49,6 +50,48 @@ TEST_F(OverlayTest, EachKindOfHitFloatsItsTextInItsFont) {
         Seconds(0.6f);
         EXPECT_FLOAT_EQ(Fill(f, "Root/MonsterRoot/Life"), c.barMoves ? 0.25f : 0.5f);
         Battle().enemy.clear();
+    }
+}
+
+// Where the packaged number fonts are missing (the desktop's sample package), the numbers are drawn
+// in the plain face at a size that reads, in the colour of their meaning: a hurt of our side and of
+// the enemy's in two colours, a heal and power in their own.
+TEST_F(OverlayTest, WithoutTheNumberFontsTheNumbersReadInTheColoursOfTheirMeaning) {
+    std::filesystem::remove_all(eng::Paths::PackageDir() / "Atlas");
+    struct Case {
+        const char* name;
+        int32_t fid;
+        eng::Objs args; // after the fighter
+        eng::Color colour;
+        int size;
+    };
+    const eng::Color ourHurt{1.0f, 0.32f, 0.28f, 1}, theirHurt{1.0f, 0.92f, 0.35f, 1}, heal{0.45f, 1.0f, 0.45f, 1};
+    const Case cases[] = {
+        {"our hero hurt", 1, {true, false, false, false, -120.0f}, ourHurt, 36},
+        {"an enemy hurt", 101, {true, false, false, false, -120.0f}, theirHurt, 36},
+        {"an enemy hurt critically", 102, {true, true, false, false, -120.0f}, theirHurt, 39},
+        {"our hero healed", 2, {true, false, false, false, 60.0f}, heal, 36},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fighter f = OnSite(c.fid, FighterType::Normal, 2000);
+        f->we = c.fid < 100;
+        f->hpMax = 4000;
+        Wave();
+        Frames(2);
+        eng::Objs args{f.get()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        manager->DoEvent(BattleManager::EVENT_HURT, args);
+        One_PopInfo_LifeNum* e = overlay->InfoOf(f.get());
+        ASSERT_TRUE(e && e->hudText);
+        std::vector<eng::ui::Label*> labels;
+        for (int i = 0; i < e->gameObject()->ChildCount(); ++i)
+            if (auto* l = e->gameObject()->GetChild(i)->GetComponent<eng::ui::Label>()) labels.push_back(l);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0]->color(), c.colour);
+        EXPECT_EQ(labels[0]->fontSize(), c.size);
+        Battle().enemy.clear();
+        Battle().hero.clear();
     }
 }
 

@@ -2,6 +2,9 @@
 // drag that steps, the way back to login; and the role list reply itself.
 #include "tests/login/LoginFixture.h"
 
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "src/login/RoleScene.h"
 #include "src/net/ReceiveParse.h"
 #include "tests/support/CaseName.h"
@@ -164,6 +167,47 @@ TEST(RoleListReply, ACountBeyondTheBodyIsRefusedAndLeavesNoRoles) {
     EXPECT_THROW(m.LoadData(*Parse(b)), FrameReadError);
     EXPECT_TRUE(m.list.empty());
 }
+
+} // namespace
+} // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+// The hero on its pedestal, as the close camera of each view shows it: its whole body in the
+// window's frame (between the button columns, above the name row) at about half the screen's
+// height, and no other pedestal's hero beside it.
+class RoleModelFrameTest : public RoleWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoleModelFrameTest, TheHeroStandsInTheWindowsFrame) {
+    ToSelect(GetParam());
+    driver.Step(90); // the camera's move to the hero
+    eng::Camera* camera = eng::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    int inView = 0;
+    for (eng::Collider* c : eng::Collider::All()) {
+        auto* body = dynamic_cast<eng::CapsuleCollider*>(c);
+        if (!body || !body->gameObject()->activeInHierarchy()) continue;
+        const float r = body->WorldRadius();
+        const eng::Vec3 head = camera->WorldToViewportPoint(body->Top() + eng::Vec3{0, r, 0});
+        const eng::Vec3 feet = camera->WorldToViewportPoint(body->Bottom() - eng::Vec3{0, r, 0});
+        if (head.z <= 0 || head.x < 0 || head.x > 1) continue; // behind or beside the view
+        ++inView;
+        SCOPED_TRACE(body->gameObject()->name());
+        EXPECT_GE(feet.y, 0.2f) << "above the name row";
+        EXPECT_LE(head.y, 0.9f);
+        EXPECT_GE(head.y - feet.y, 0.3f);
+        EXPECT_LE(head.y - feet.y, 0.6f);
+        EXPECT_GE(head.x, 0.3f);
+        EXPECT_LE(head.x, 0.7f);
+    }
+    EXPECT_EQ(inView, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, RoleModelFrameTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Create" : "Select");
+                         });
 
 } // namespace
 } // namespace Devozaz::test

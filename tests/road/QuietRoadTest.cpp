@@ -21,17 +21,22 @@ protected:
         if (HasFatalFailure()) return;
         fs::copy_file(Source("assets/Config.txt"), work / "package" / "Config.txt", fs::copy_options::overwrite_existing);
     }
-    // The client's console (both of its streams) of one run of a road script.
-    std::vector<std::string> Run(const std::string& script, int& code) {
+    // The client's console (both of its streams) of one run of a road script: until the city
+    // (and the script's end), or with idle, for that many frames whatever the state.
+    std::vector<std::string> Run(const std::string& script, int& code, int64_t idle = 0) {
         const std::string directory = ready["directory"];
         const fs::path out = work / (script + ".console");
-        Program client(Binary("apps/devozaz-client"),
-                       {"--data-dir", (work / "data").string(), "--package-dir", (work / "package").string(), "--temp-dir",
-                        (work / "temp").string(), "--backend", "headless", "--directory-base",
-                        "http://" + directory + "/qoro", "--frames", "5400", "--until", "Main", "--script",
-                        Source("assets/scripts/" + script).string()},
-                       out, /*stdoutToo=*/true);
-        code = client.Wait(90s);
+        std::vector<std::string> args{"--data-dir", (work / "data").string(), "--package-dir", (work / "package").string(),
+                                      "--temp-dir", (work / "temp").string(), "--backend", "headless", "--directory-base",
+                                      "http://" + directory + "/qoro", "--script", Source("assets/scripts/" + script).string()};
+        if (idle > 0) {
+            for (const char* a : {"--unpaced", "--frames"}) args.push_back(a);
+            args.push_back(std::to_string(idle));
+        } else {
+            for (const char* a : {"--frames", "5400", "--until", "Main"}) args.push_back(a);
+        }
+        Program client(Binary("apps/devozaz-client"), args, out, /*stdoutToo=*/true);
+        code = client.Wait(idle > 0 ? 240s : 90s);
         std::vector<std::string> lines;
         std::ifstream in(out);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -55,6 +60,30 @@ TEST_F(QuietRoadTest, ARunThatReachesTheCityPrintsAFewLinesAndNoError) {
             EXPECT_EQ(l.find("bundle cache count exceeds"), std::string::npos) << l;
         }
     }
+}
+
+// A person who leaves the client standing in the city: after the road, ten minutes of game time
+// (60 frames a second, unpaced) write only a few lines from the city on; what repeats each second
+// is written once, with its count when it stops.
+TEST_F(QuietRoadTest, TenMinutesIdleInTheCityAddFewLines) {
+    constexpr int64_t road = 5400, idle = 10 * 60 * 60;
+    int code = -1;
+    const std::vector<std::string> lines = Run("road-first.txt", code, road + idle);
+    std::string console, inCity;
+    size_t cityLines = 0;
+    bool city = false;
+    for (const std::string& l : lines) {
+        console += l + "\n";
+        if (city) {
+            inCity += l + "\n";
+            ++cityLines;
+        }
+        city = city || l == "devozaz-client: state Main";
+    }
+    ASSERT_EQ(code, 0) << console;
+    ASSERT_TRUE(city) << console;
+    EXPECT_LT(cityLines, 20u) << inCity;
+    EXPECT_EQ(inCity.find("language no id"), std::string::npos) << inCity;
 }
 
 } // namespace

@@ -101,7 +101,8 @@ TEST_F(CommandLineTest, EveryMistakeIsOneLineAndANonZeroExit) {
         {Tools, "version build folder out --version one", 1,
          "version build: version \"one\" is not three dot-separated numbers"},
         {Tools, "version build folder out", 2, "version build: --version is required"},
-        {Tools, "versionview show missing", 1, "versionview: no folder //missing/Android/"},
+        // A relative folder is found from the folder the tool runs in.
+        {Tools, "versionview show missing", 1, "versionview: no folder {dir}/missing/Android/"},
         {Tools, "versionview list folder", 2,
          "versionview: unknown action \"list\" (expected show|scan|save SEARCH_PATH [--platform Android|IOS|PC] "
          "[--crc CRC_PATH] [--version a.b.c])"},
@@ -109,8 +110,10 @@ TEST_F(CommandLineTest, EveryMistakeIsOneLineAndANonZeroExit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.args);
         const ProgramRun r = Program(c.program, c.args);
+        std::string line = c.line;
+        if (const size_t at = line.find("{dir}"); at != std::string::npos) line.replace(at, 5, dir.string());
         EXPECT_EQ(r.code, c.code);
-        EXPECT_EQ(r.err, std::string(c.line) + "\n");
+        EXPECT_EQ(r.err, line + "\n");
         EXPECT_EQ(r.out, "");
     }
 }
@@ -144,6 +147,38 @@ TEST_F(CommandLineTest, HelpPrintsTheWholeUsage) {
             for (const char* option : c.options) EXPECT_NE(r.out.find(option), std::string::npos) << option;
         }
     }
+}
+
+// Each verb's --help (anywhere among its words) prints that verb's lines and exits 0, as the whole
+// usage does; a relative folder given to versionview is the one under the folder it runs in.
+TEST_F(CommandLineTest, EveryVerbHasItsOwnHelp) {
+    struct Case {
+        const char* args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"tables --help", "devozaz-tools tables pack DIR OUT"},
+        {"version --help", "devozaz-tools version build SRC OUT --version a.b.c"},
+        {"version build --help", "devozaz-tools version build SRC OUT --version a.b.c"},
+        {"battle --help", "devozaz-tools battle run --tables DIR"},
+        {"versionview --help", "devozaz-tools versionview show|scan|save SEARCH_PATH"},
+        {"bundle -h", "devozaz-tools bundle SRC_FOLDER OUT_FOLDER"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ProgramRun r = Program(Tools, c.args);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("usage:\n", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(CommandLineTest, VersionviewShowsARelativeFolder) {
+    fs::create_directories(dir / "published" / "Android");
+    const ProgramRun r = Program(Tools, "versionview show published");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
 }
 
 } // namespace

@@ -250,8 +250,13 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     }
     // A player's console shows warnings and errors; --verbose and test builds show every line.
     if (!options->verbose && !Config::Instance().isTest()) eng::Log::SetConsoleFilter(&QuietConsole);
+    // A run's repeated lines are counted from its start, and their counts written by its end.
+    eng::Log::EndRepeats();
     struct ConsoleReset {
-        ~ConsoleReset() { eng::Log::SetConsoleFilter({}); }
+        ~ConsoleReset() {
+            eng::Log::EndRepeats();
+            eng::Log::SetConsoleFilter({});
+        }
     } consoleReset;
     eng::Settings::OpenCurrentInDataFolder();
     // Remembered passwords go to the desktop's protected store where there is one.
@@ -300,6 +305,7 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     if (!options->frameTimes.empty() && !eng::FrameTimes::Write(options->frameTimes))
         std::fprintf(stderr, "devozaz-client: cannot write the frame times to %s\n", options->frameTimes.c_str());
     eng::SceneManager::sceneLoaded.RemoveListener(sceneLines);
+    eng::Log::EndRepeats();
     // Which parts of the client still answered with a stand-in on this run.
     if (!NotBuiltMet().empty()) {
         std::string met;

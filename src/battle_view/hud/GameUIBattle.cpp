@@ -548,8 +548,13 @@ void GameUIBattle::Build(eng::GameObject& root) {
     r.Panel(8).Widget(1280, 720);
     root.AddComponent<eng::Animator>();
     eng::ui::Node bossNode = r.Child("Boss").Pos(0, 300);
+    // Filled bars, so that what is left of the boss's life is what is drawn.
     for (int32_t i = 1; i <= 5; ++i)
-        bossNode.Child("Hp").Child(std::to_string(i)).Sprite("boss_hp" + std::to_string(i)).Size(600, 24);
+        bossNode.Child("Hp").Child(std::to_string(i)).Sprite("boss_hp" + std::to_string(i)).Size(600, 24).With([](eng::ui::Node& bar) {
+            auto* s = bar.Get<eng::ui::Sprite>();
+            s->SetType(eng::ui::SpriteType::Filled);
+            s->SetFillDirection(eng::ui::FillDirection::Horizontal);
+        });
     bossNode.Child("HpLabel").Pos(330, 0).Label("", 24).Outline();
     eng::ui::Node flowNode = r.Child("Flow").Pos(0, 320);
     for (int32_t g : {2, 3}) {

@@ -38,6 +38,17 @@ std::shared_ptr<eng::ui::Font> PackagedFont(const std::string& path) {
     return nullptr;
 }
 
+// Without its packaged bitmap font a number is drawn in the toolkit's face: it carries the meaning
+// the fonts' colours would (a heal green, power gold, a hurt of our side red and of the enemy's
+// yellow), at a size that reads over the battle.
+constexpr int PlainSizeOf(int bitmapSize) { return bitmapSize * 9 / 5; }
+
+eng::Color PlainColour(std::string_view font, bool ours) {
+    if (font.find("AddNum") != std::string_view::npos) return {0.45f, 1.0f, 0.45f, 1};
+    if (font.find("PowerNum") != std::string_view::npos) return {1.0f, 0.85f, 0.3f, 1};
+    return ours ? eng::Color{1.0f, 0.32f, 0.28f, 1} : eng::Color{1.0f, 0.92f, 0.35f, 1};
+}
+
 } // namespace
 
 One_PopInfo_LifeNum::Style One_PopInfo_LifeNum::StyleOf(std::string str) {
@@ -89,11 +100,15 @@ void One_PopInfo_LifeNum::Show(const std::string& str) {
     if (!text)
         return;
     Style style = StyleOf(str);
-    if (std::shared_ptr<eng::ui::Font> font = PackagedFont(style.font))
+    std::shared_ptr<eng::ui::Font> font = PackagedFont(style.font);
+    const bool packaged = font != nullptr;
+    if (font)
         text->bitmapFont = std::move(font);
     text->spacingX = style.spacingX;
-    text->fontSize = style.size;
-    text->Add(std::move(style.text), eng::Color::White(), 0.0f, style.back);
+    text->fontSize = packaged ? style.size : PlainSizeOf(style.size);
+    const FighterData* fighter = Alive();
+    const eng::Color colour = packaged ? eng::Color::White() : PlainColour(style.font, fighter && fighter->we);
+    text->Add(std::move(style.text), colour, 0.0f, style.back);
 }
 
 void One_PopInfo_LifeNum::CallBack_DEAD(const eng::Objs& objs) {

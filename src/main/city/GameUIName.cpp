@@ -1,4 +1,5 @@
 #include "src/main/city/GameUIName.h"
+#include "src/main/city/InputControl.h"
 
 #include <any>
 #include <string>
@@ -43,6 +44,9 @@ void GameUIName::ButtonOpen() {
     RootShow(true);
     if (UIManager* ui = UIManager::instance())
         ui->AddEvent(UIManager::MessageInfo::ShowName, eng::Handler(this, &GameUIName::CallBack_ShowName));
+    // The avatar asks for its plate while the city is built, before the main state opens this
+    // window: it asks again now that a plate can be given.
+    if (InputControl::instance) InputControl::instance->ShowName();
 }
 
 void GameUIName::ButtonClose() {

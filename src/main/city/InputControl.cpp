@@ -150,6 +150,7 @@ void InputControl::MakeModel(bool afterDownload) {
         // bundle for ever.
         if (afterDownload) {
             eng::Log::Error(" create mod error ! " + name);
+            ShowName(); // the plate needs no model
             return;
         }
         eng::Ref<InputControl> self(this);
@@ -180,10 +181,12 @@ void InputControl::MakeModel(bool afterDownload) {
 }
 
 void InputControl::OnDownloadSuccess(const std::string& name, bool ok) {
-    if (ok)
+    if (ok) {
         MakeModel(true);
-    else
+    } else {
         eng::Log::Error(" create mod error ! " + name);
+        ShowName(); // the plate needs no model
+    }
 }
 
 void InputControl::ShowName() {

@@ -270,8 +270,9 @@ TEST_P(RoadScreensTest, TheCitysPlatesRead) {
         return true;
     }));
     driver.Step(30);
-    // A plate for each character (three) and walker (two); those whose unit is in view are shown.
-    EXPECT_EQ(GameUIName::instance()->nameList.size(), 5u);
+    // A plate for each character (three), walker (two) and the avatar; those whose unit is in view
+    // are shown.
+    EXPECT_EQ(GameUIName::instance()->nameList.size(), 6u);
     EXPECT_GE(shownPlates(), 1u);
     Check("city-plates", Window(GameUIName::TemplateName));
 }

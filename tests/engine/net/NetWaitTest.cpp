@@ -40,6 +40,18 @@ TEST(NetWait, WaitsOnlyForWhatIsAwaitedAndEndsWhenItComes) {
     EXPECT_GE(Timed(50ms), 40ms);
     NetWait::SetRepliesAwaited(false);
 
+    // Bytes that nothing answers within one wait (a report, a heartbeat) are waited on once only.
+    NetWait::Sent();
+    EXPECT_GE(Timed(50ms), 40ms);
+    EXPECT_FALSE(NetWait::Awaited());
+    EXPECT_LT(Timed(5000ms), 1000ms);
+    // ...but replies the connection's owner still counts go on being waited for.
+    NetWait::Sent();
+    NetWait::SetRepliesAwaited(true);
+    EXPECT_GE(Timed(50ms), 40ms);
+    EXPECT_GE(Timed(50ms), 40ms);
+    NetWait::SetRepliesAwaited(false);
+
     // Work on another thread is awaited like a reply.
     NetWait::WorkBegan();
     EXPECT_TRUE(NetWait::Awaited());

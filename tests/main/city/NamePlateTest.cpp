@@ -13,6 +13,9 @@
 #include "src/app/DragWidgets.h"
 #include "src/app/GameData.h"
 #include "src/main/city/GameUIName.h"
+#include "src/main/city/InputControl.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "tests/app/UiFixture.h"
 
 namespace Devozaz::test {
@@ -164,6 +167,36 @@ TEST_F(NamePlateTest, WhileTheWindowIsClosedRequestsMakeNoPlate) {
     window->ButtonOpen();
     Raise(a, std::string("A"), 2);
     EXPECT_EQ(window->nameList.size(), 1u);
+}
+
+} // namespace
+} // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+// The city builds the avatar before the main state opens the plates' window: the window, once
+// open, gives the avatar its plate with the role's name.
+TEST_F(NamePlateTest, TheAvatarBuiltBeforeTheWindowOpensGetsThePlateOfTheRolesName) {
+    window->ButtonClose();
+    auto player = std::make_shared<PlayerData>();
+    player->name = "Wanderer";
+    NetData::playerData = player;
+    eng::Ref<eng::GameObject> avatar = eng::GameObject::Create("Avatar");
+    eng::Ref<eng::GameObject> life = eng::GameObject::Create("life", avatar);
+    life->transform().SetPosition({0, 2, 10});
+    avatar->AddComponent<InputControl>();
+    ASSERT_EQ(InputControl::instance, avatar->GetComponent<InputControl>());
+    InputControl::instance->ShowName(); // asked while the window is closed: no plate yet
+    EXPECT_EQ(PlateOf(life), nullptr);
+
+    window->ButtonOpen();
+    driver.Step();
+    eng::GameObject* plate = PlateOf(life);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(LabelOf(plate)->text(), "Wanderer");
+    eng::Object::DestroyImmediate(avatar.Get());
+    NetData::playerData.reset();
 }
 
 } // namespace
