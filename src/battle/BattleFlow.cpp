@@ -2,7 +2,9 @@
 // flows themselves, death, revival and the end of a wave or of the battle.
 #include "src/battle/BattleManager.h"
 
+#include "src/app/AniManager.h"
 #include "src/app/NotBuilt.h"
+#include "src/app/ScreenFade.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleTrace.h"
 #include "src/battle/BuffControl.h"
@@ -14,6 +16,7 @@
 #include "src/battle_view/GameUIBattle.h"
 #include "src/battle_view/GameUIPopInfo.h"
 #include "src/battle_view/show/BattleShow.h"
+#include "src/campaign/GuideManager.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/TableMemo.h"
 #include "src/battle/ValueToolBattle.h"
@@ -135,13 +138,23 @@ eng::Routine BattleManager::BattleBegin() {
     BattleData& bd = *battleData;
     if (BattleTrace::On())
         BattleTrace::Record(trace::Wave{bd.battleIndex});
+    if (bd.battleType == BattleType::Show && bd.battleIndex == 1) {
+        co_await PlayMovie();
+        co_await eng::EndOfFrame();
+        co_await eng::WaitSeconds(0.5f);
+    }
     co_await CheckBossShow();
     DoEvent(EVENT_BATTLECHANGE);
     DoEvent(EVENT_TURNCHANGE);
     if (bd.battleType == BattleType::Normal || bd.battleType == BattleType::Show) {
         if (std::optional<int32_t> talk = TalkOf(bd, 'B'))
             co_await ShowTaskTalk(*talk);
+        GuideManager::GuideCheck(GuideManager::GuideType::Battle, bd.levelID, false);
+        while (GuideManager::isGuide)
+            co_await eng::NextFrame();
     }
+    if (battleSite)
+        co_await BattleBeginShow(); // nothing to show without the scene, and nothing to wait for
     for (const Fighter& fd : bd.hero)
         TriggleTalk(TalkIF::Begin, fd.get());
     for (const Fighter& fd : bd.enemy)
@@ -162,7 +175,10 @@ eng::Routine BattleManager::CheckBossShow() {
     if (boss) {
         DoEvent(EVENT_UIHIDE, {true});
         DoEvent(EVENT_HPUIHIDE, {true});
+        BossEntrance(*boss);
         co_await eng::WaitSeconds(3.2f);
+        if (battleSite)
+            ScreenFade::AddFade(gameObject(), ScreenFade::FadeType::InOut, 0.2f, 0.2f, 0.2f, eng::Color{0, 0, 0, 1});
         co_await eng::WaitSeconds(1);
         if (bd.battleType == BattleType::Boss) {
             boss->hp = static_cast<float>(bd.bossHp);
@@ -583,6 +599,10 @@ void BattleManager::Dead(const Fighter& fd) {
     if (fd->ani)
         fd->ani->SetBool("die", true);
     Drop(fd->we ? battleData->hero : battleData->enemy, fd.get());
+    if (fd->mod)
+        StartRoutine(DeadDisappear(fd), "DeadDisappear");
+    if (!fd->itemList.empty())
+        StartRoutine(BuildBox(fd), "BuildBox");
 }
 
 bool BattleManager::Resurgence(const Fighter& fd) {
@@ -632,8 +652,12 @@ eng::Routine BattleManager::BattleResult(bool win) {
             StartRoutine(PrepareBattleWait(), "PrepareBattleWait");
             co_return;
         }
+        if (AniManager* anis = battleSite ? AniManager::instance() : nullptr)
+            for (const Fighter& fd : bd.hero)
+                if (fd->ani)
+                    anis->DoAct(fd->ani.Get(), Act::show);
         if (haveBox)
-            co_await eng::WaitSeconds(2);
+            co_await eng::WaitSeconds(2); // the drop icons fly
     }
     UserDataManager::Instance().mBattleDataManager->CmFightCheck(bd, BattleCheckType::End);
     bd.win = win;
