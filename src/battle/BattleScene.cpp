@@ -26,6 +26,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Analytics.h"
 #include "engine/res/Asset.h"
+#include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/util/Json.h"
@@ -231,8 +232,17 @@ void Battle::BuildScene() {
         c->SetTag("MainCamera");
     if (eng::GameObject* c = boss->FindChild("CameraControl/Root/Main Camera"))
         c->SetTag("MainCamera");
-    Node effects = eng::GameObject::Create("Effect_Site", o);
-    Node dropBox = eng::GameObject::Create("Box", o);
+    // The site marker and the drop box are the pool's templates: the scene keeps one of each for
+    // the battle to copy.
+    eng::Templates::Register(SiteMarkerName, [](eng::GameObject& marker) {
+        eng::GameObject::Create("Effect_Site01", marker.Self());
+        eng::GameObject::Create("Effect_Site03", marker.Self())->SetActive(false);
+    });
+    eng::Templates::Register(DropBoxName, [](eng::GameObject& box) {
+        box.AddComponent<eng::BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+    });
+    Node effects = eng::GameObject::Create(SiteMarkerName, o);
+    Node dropBox = eng::GameObject::Create(DropBoxName, o);
     dropBox->SetActive(false);
     o->SetActive(false);
     auto* battle = o->AddComponent<Battle>();
