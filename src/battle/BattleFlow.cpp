@@ -149,9 +149,18 @@ eng::Routine BattleManager::BattleBegin() {
     if (bd.battleType == BattleType::Normal || bd.battleType == BattleType::Show) {
         if (std::optional<int32_t> talk = TalkOf(bd, 'B'))
             co_await ShowTaskTalk(*talk);
+        // Only the stage's own battle guide holds the wave: a guide left running from the city
+        // would hold it for good.
+        int32_t guideId = 0;
+        GuideManager* guides = GuideManager::instance();
+        const bool battleGuide =
+            guides && guides->isNewGuided(GuideManager::GuideType::Battle, bd.levelID, guideId) && guideId != 0;
         GuideManager::GuideCheck(GuideManager::GuideType::Battle, bd.levelID, false);
-        while (GuideManager::isGuide)
-            co_await eng::NextFrame();
+        if (battleGuide) {
+            co_await eng::NextFrame(); // the guide's panel takes it up from the next frame
+            while (GuideManager::isGuide)
+                co_await eng::NextFrame();
+        }
     }
     if (battleSite)
         co_await BattleBeginShow(); // nothing to show without the scene, and nothing to wait for

@@ -155,6 +155,8 @@ TEST_F(CastMoveTest, TheCasterStrikesFromWhereItsMoveKindPutsItAndComesBack) {
         {"Mid melee", SkillMoveType::Mid, false, {0, 0, 0}, true},
         {"Back melee", SkillMoveType::Back, false, {2, 0, 4.5f}, false},
         {"Front ranged", SkillMoveType::Front, true, {2, 0, 1.5f}, true},
+        {"MidFront ranged", SkillMoveType::MidFront, true, {2, 0, 0}, true},
+        {"MoreFront ranged", SkillMoveType::MoreFront, true, {2, 0, 1}, true},
         {"Mid ranged", SkillMoveType::Mid, true, {0, 0, 0}, true},
         {"Back ranged", SkillMoveType::Back, true, {2, 0, 4.5f}, false},
         {"None ranged", SkillMoveType::None, true, {0, 0, -3}, false},
