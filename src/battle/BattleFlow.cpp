@@ -4,7 +4,6 @@
 
 #include "src/app/AniManager.h"
 #include "src/app/NotBuilt.h"
-#include "src/app/ScreenFade.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleTrace.h"
 #include "src/battle/BuffControl.h"
@@ -171,39 +170,6 @@ eng::Routine BattleManager::BattleBegin() {
     UserDataManager::Instance().mBattleDataManager->CmFightCheck(bd, BattleCheckType::Start);
     co_await eng::WaitSeconds(1);
     TurnBegin();
-}
-
-eng::Routine BattleManager::CheckBossShow() {
-    BattleData& bd = *battleData;
-    boss.reset();
-    for (const Fighter& fd : bd.enemy)
-        if (fd->type == FighterType::Boss) {
-            boss = fd;
-            break;
-        }
-    if (boss) {
-        DoEvent(EVENT_UIHIDE, {true});
-        DoEvent(EVENT_HPUIHIDE, {true});
-        BossEntrance(*boss);
-        co_await eng::WaitSeconds(3.2f);
-        if (battleSite)
-            ScreenFade::AddFade(gameObject(), ScreenFade::FadeType::InOut, 0.2f, 0.2f, 0.2f, eng::Color{0, 0, 0, 1});
-        co_await eng::WaitSeconds(1);
-        if (bd.battleType == BattleType::Boss) {
-            boss->hp = static_cast<float>(bd.bossHp);
-            boss->hpMax = static_cast<float>(bd.bossHpMax);
-        } else if (bd.battleType == BattleType::TreasureBoss) {
-            boss->hp = static_cast<float>(bd.difficulty);
-            auto max = XmlManager::GetValue(XmlType::treasureBossTemplate, bd.levelID, "maxHP");
-            boss->hpMax = static_cast<float>(max ? TableRead::TryInt(*max).value_or(0) : 0);
-        } else if (bd.battleType == BattleType::GuildBoss) {
-            boss->hp = static_cast<float>(bd.difficulty);
-            auto max = XmlManager::GetValue(XmlType::guildBossTemplate, bd.levelID, "maxHP");
-            boss->hpMax = max ? TableRead::TryFloat(*max).value_or(0) : 0;
-        }
-    }
-    DoEvent(EVENT_UIHIDE, {false});
-    DoEvent(EVENT_HPUIHIDE, {false});
 }
 
 // ---- turns and the choice of the next flow

@@ -1,13 +1,16 @@
-// What opens a wave on screen: the opening show battle's film, the boss's entrance and the first
-// wave's glass over the camera with the pets' guard markers.
+// What opens a wave: the opening show battle's film, the boss's entrance with the hit points of the
+// boss battle kinds, and the first wave's glass over the camera with the pets' guard markers.
 #include "src/battle/BattleManager.h"
 
 #include "src/app/AniManager.h"
 #include "src/app/InstanceManager.h"
 #include "src/app/Movie.h"
+#include "src/app/ScreenFade.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/FighterData.h"
 #include "src/battle_view/CameraManager.h"
+#include "src/config/XmlManager.h"
+#include "src/data/TableRead.h"
 #include "src/data/PetData.h"
 
 #include "engine/core/Log.h"
@@ -51,6 +54,39 @@ eng::Routine BattleManager::PlayMovie() {
     } while (playing && playing->isPlaying());
     if (film)
         eng::Object::Destroy(film.Get());
+}
+
+eng::Routine BattleManager::CheckBossShow() {
+    BattleData& bd = *battleData;
+    boss.reset();
+    for (const Fighter& fd : bd.enemy)
+        if (fd->type == FighterType::Boss) {
+            boss = fd;
+            break;
+        }
+    if (boss) {
+        DoEvent(EVENT_UIHIDE, {true});
+        DoEvent(EVENT_HPUIHIDE, {true});
+        BossEntrance(*boss);
+        co_await eng::WaitSeconds(3.2f);
+        if (battleSite)
+            ScreenFade::AddFade(gameObject(), ScreenFade::FadeType::InOut, 0.2f, 0.2f, 0.2f, eng::Color{0, 0, 0, 1});
+        co_await eng::WaitSeconds(1);
+        if (bd.battleType == BattleType::Boss) {
+            boss->hp = static_cast<float>(bd.bossHp);
+            boss->hpMax = static_cast<float>(bd.bossHpMax);
+        } else if (bd.battleType == BattleType::TreasureBoss) {
+            boss->hp = static_cast<float>(bd.difficulty);
+            auto max = XmlManager::GetValue(XmlType::treasureBossTemplate, bd.levelID, "maxHP");
+            boss->hpMax = static_cast<float>(max ? TableRead::TryInt(*max).value_or(0) : 0);
+        } else if (bd.battleType == BattleType::GuildBoss) {
+            boss->hp = static_cast<float>(bd.difficulty);
+            auto max = XmlManager::GetValue(XmlType::guildBossTemplate, bd.levelID, "maxHP");
+            boss->hpMax = max ? TableRead::TryFloat(*max).value_or(0) : 0;
+        }
+    }
+    DoEvent(EVENT_UIHIDE, {false});
+    DoEvent(EVENT_HPUIHIDE, {false});
 }
 
 void BattleManager::BossEntrance(FighterData& fd) {
