@@ -26,6 +26,9 @@ public:
 
     static constexpr const char* SceneName = "Battle";
     static constexpr const char* WanderPathName = "WanderPath";
+    // The templates of the site marker and of the drop box that the scene hands the battle.
+    static constexpr const char* SiteMarkerName = "Effect_Site";
+    static constexpr const char* DropBoxName = "Box";
     static constexpr const char* CameraRootPath = "CameraControl/Root";
 
     Node site;

@@ -2,6 +2,7 @@
 // flows themselves, death, revival and the end of a wave or of the battle.
 #include "src/battle/BattleManager.h"
 
+#include "src/app/AniManager.h"
 #include "src/app/NotBuilt.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleTrace.h"
@@ -14,6 +15,7 @@
 #include "src/battle_view/GameUIBattle.h"
 #include "src/battle_view/GameUIPopInfo.h"
 #include "src/battle_view/show/BattleShow.h"
+#include "src/campaign/GuideManager.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/TableMemo.h"
 #include "src/battle/ValueToolBattle.h"
@@ -135,13 +137,32 @@ eng::Routine BattleManager::BattleBegin() {
     BattleData& bd = *battleData;
     if (BattleTrace::On())
         BattleTrace::Record(trace::Wave{bd.battleIndex});
+    if (bd.battleType == BattleType::Show && bd.battleIndex == 1) {
+        co_await PlayMovie();
+        co_await eng::EndOfFrame();
+        co_await eng::WaitSeconds(0.5f);
+    }
     co_await CheckBossShow();
     DoEvent(EVENT_BATTLECHANGE);
     DoEvent(EVENT_TURNCHANGE);
     if (bd.battleType == BattleType::Normal || bd.battleType == BattleType::Show) {
         if (std::optional<int32_t> talk = TalkOf(bd, 'B'))
             co_await ShowTaskTalk(*talk);
+        // Only the stage's own battle guide holds the wave: a guide left running from the city
+        // would hold it for good.
+        int32_t guideId = 0;
+        GuideManager* guides = GuideManager::instance();
+        const bool battleGuide =
+            guides && guides->isNewGuided(GuideManager::GuideType::Battle, bd.levelID, guideId) && guideId != 0;
+        GuideManager::GuideCheck(GuideManager::GuideType::Battle, bd.levelID, false);
+        if (battleGuide) {
+            co_await eng::NextFrame(); // the guide's panel takes it up from the next frame
+            while (GuideManager::isGuide)
+                co_await eng::NextFrame();
+        }
     }
+    if (battleSite)
+        co_await BattleBeginShow(); // nothing to show without the scene, and nothing to wait for
     for (const Fighter& fd : bd.hero)
         TriggleTalk(TalkIF::Begin, fd.get());
     for (const Fighter& fd : bd.enemy)
@@ -149,36 +170,6 @@ eng::Routine BattleManager::BattleBegin() {
     UserDataManager::Instance().mBattleDataManager->CmFightCheck(bd, BattleCheckType::Start);
     co_await eng::WaitSeconds(1);
     TurnBegin();
-}
-
-eng::Routine BattleManager::CheckBossShow() {
-    BattleData& bd = *battleData;
-    boss.reset();
-    for (const Fighter& fd : bd.enemy)
-        if (fd->type == FighterType::Boss) {
-            boss = fd;
-            break;
-        }
-    if (boss) {
-        DoEvent(EVENT_UIHIDE, {true});
-        DoEvent(EVENT_HPUIHIDE, {true});
-        co_await eng::WaitSeconds(3.2f);
-        co_await eng::WaitSeconds(1);
-        if (bd.battleType == BattleType::Boss) {
-            boss->hp = static_cast<float>(bd.bossHp);
-            boss->hpMax = static_cast<float>(bd.bossHpMax);
-        } else if (bd.battleType == BattleType::TreasureBoss) {
-            boss->hp = static_cast<float>(bd.difficulty);
-            auto max = XmlManager::GetValue(XmlType::treasureBossTemplate, bd.levelID, "maxHP");
-            boss->hpMax = static_cast<float>(max ? TableRead::TryInt(*max).value_or(0) : 0);
-        } else if (bd.battleType == BattleType::GuildBoss) {
-            boss->hp = static_cast<float>(bd.difficulty);
-            auto max = XmlManager::GetValue(XmlType::guildBossTemplate, bd.levelID, "maxHP");
-            boss->hpMax = max ? TableRead::TryFloat(*max).value_or(0) : 0;
-        }
-    }
-    DoEvent(EVENT_UIHIDE, {false});
-    DoEvent(EVENT_HPUIHIDE, {false});
 }
 
 // ---- turns and the choice of the next flow
@@ -583,6 +574,10 @@ void BattleManager::Dead(const Fighter& fd) {
     if (fd->ani)
         fd->ani->SetBool("die", true);
     Drop(fd->we ? battleData->hero : battleData->enemy, fd.get());
+    if (fd->mod)
+        StartRoutine(DeadDisappear(fd), "DeadDisappear");
+    if (!fd->itemList.empty())
+        StartRoutine(BuildBox(fd), "BuildBox");
 }
 
 bool BattleManager::Resurgence(const Fighter& fd) {
@@ -632,8 +627,12 @@ eng::Routine BattleManager::BattleResult(bool win) {
             StartRoutine(PrepareBattleWait(), "PrepareBattleWait");
             co_return;
         }
+        if (AniManager* anis = battleSite ? AniManager::instance() : nullptr)
+            for (const Fighter& fd : bd.hero)
+                if (fd->ani)
+                    anis->DoAct(fd->ani.Get(), Act::show);
         if (haveBox)
-            co_await eng::WaitSeconds(2);
+            co_await eng::WaitSeconds(2); // the drop icons fly
     }
     UserDataManager::Instance().mBattleDataManager->CmFightCheck(bd, BattleCheckType::End);
     bd.win = win;

@@ -232,6 +232,12 @@ public:
     eng::Routine PrepareBattleWait();
     eng::Routine BattleBegin();
     eng::Routine CheckBossShow();
+    // The boss's entrance on screen: the camera's "Boss" path at its model and its show.
+    void BossEntrance(FighterData& boss);
+    // The opening show battle's film, until it ends or a touch cancels it.
+    eng::Routine PlayMovie();
+    // The first wave's opening effects: the glass over the camera and the pets' guard markers.
+    eng::Routine BattleBeginShow();
     void TurnBegin();
     // Decides and starts the next flow; the only place that does.
     void NextFlow();
@@ -258,6 +264,10 @@ public:
     void Dead(const Fighter& fd);
     bool Resurgence(const Fighter& fd);
     eng::Routine ShowResurgence(Fighter fd, int32_t value);
+    // A dead monster's body dissolves into the ground (about 2 s, a second after its death).
+    eng::Routine DeadDisappear(Fighter fd);
+    // A box for each of the dead's drops, thrown out around it; EVENT_ICONFLY with their landings.
+    eng::Routine BuildBox(Fighter fd);
     // The end of a wave: the next wave, or the end of the battle.
     eng::Routine BattleResult(bool win);
     void BattleEndCute();
@@ -336,6 +346,10 @@ public:
     void CreatePet(const std::shared_ptr<PetData>& pet, const std::string& siteName);
     // Returns the enemy sites' models to the pool and hides the sites; all: our side's too.
     void ClearBattle(bool all);
+    // Hands every child of node but the site's own parts back to the pool at once, then hides it.
+    static void SiteDeCreate(eng::GameObject* node);
+    // The site marker under a fighter: a copy of effect_Site (b true) or back to the pool.
+    void ShowGrid(FighterData* fd, bool b);
     // Heroes and pet run forward for st seconds, then stand in their sites again.
     eng::Routine AllMove(float st);
     // The camera's wander along the level's path before a wave.

@@ -26,6 +26,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Analytics.h"
 #include "engine/res/Asset.h"
+#include "engine/res/Templates.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/util/Json.h"
@@ -231,8 +232,17 @@ void Battle::BuildScene() {
         c->SetTag("MainCamera");
     if (eng::GameObject* c = boss->FindChild("CameraControl/Root/Main Camera"))
         c->SetTag("MainCamera");
-    Node effects = eng::GameObject::Create("Effect_Site", o);
-    Node dropBox = eng::GameObject::Create("Box", o);
+    // The site marker and the drop box are the pool's templates: the scene keeps one of each for
+    // the battle to copy.
+    eng::Templates::Register(SiteMarkerName, [](eng::GameObject& marker) {
+        eng::GameObject::Create("Effect_Site01", marker.Self());
+        eng::GameObject::Create("Effect_Site03", marker.Self())->SetActive(false);
+    });
+    eng::Templates::Register(DropBoxName, [](eng::GameObject& box) {
+        box.AddComponent<eng::BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+    });
+    Node effects = eng::GameObject::Create(SiteMarkerName, o);
+    Node dropBox = eng::GameObject::Create(DropBoxName, o);
     dropBox->SetActive(false);
     o->SetActive(false);
     auto* battle = o->AddComponent<Battle>();
@@ -349,28 +359,53 @@ void BattleManager::ClearBattle(bool all) {
     eng::GameObject* rig = battleSite.Get();
     if (!rig)
         return;
-    InstanceManager* pool = InstanceManager::instance();
-    for (const char* side : {"Enemy/", "Hero/"}) {
-        if (!all && side == std::string_view("Hero/"))
-            break;
-        for (int32_t s = 1; s <= 6; ++s) {
-            eng::GameObject* site = rig->FindChild(side + std::to_string(s));
-            if (!site)
-                continue;
-            // The site's own parts stay; whatever else it holds (a model) goes back to the pool.
-            std::vector<Node> models;
-            for (int i = 0; i < site->ChildCount(); ++i) {
-                eng::GameObject* c = site->GetChild(i);
-                const std::string& n = c->name();
-                if (n != "Shadow" && n != "Focus" && n != "Power" && n != "lifePosition")
-                    models.push_back(c->Self());
-            }
-            for (const Node& m : models)
-                if (pool)
-                    pool->DeCreate(m, 0);
-            site->SetActive(false);
-        }
+    if (all)
+        for (int32_t s = 1; s <= 6; ++s)
+            SiteDeCreate(rig->FindChild("Hero/" + std::to_string(s)));
+    for (int32_t s = 1; s <= 6; ++s)
+        SiteDeCreate(rig->FindChild("Enemy/" + std::to_string(s)));
+}
+
+void BattleManager::SiteDeCreate(eng::GameObject* node) {
+    if (!node)
+        return;
+    // The site's own parts stay; whatever else it holds (a model) goes back to the pool.
+    std::vector<Node> models;
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        eng::GameObject* c = node->GetChild(i);
+        const std::string& n = c->name();
+        if (n != "Shadow" && n != "Focus" && n != "Power" && n != "lifePosition")
+            models.push_back(c->Self());
     }
+    InstanceManager* pool = InstanceManager::instance();
+    for (const Node& m : models)
+        if (pool)
+            pool->DeCreate(m, 0);
+    node->SetActive(false);
+}
+
+void BattleManager::ShowGrid(FighterData* fd, bool b) {
+    if (!effect_Site || !fd)
+        return;
+    InstanceManager* pool = InstanceManager::instance();
+    if (!b) {
+        if (pool && fd->sitePrefab)
+            pool->DeCreate(fd->sitePrefab, 0);
+        fd->sitePrefab = {};
+        return;
+    }
+    eng::GameObject* model = fd->mod.Get();
+    const eng::Vec3 rot = model ? model->transform().eulerAngles() : eng::Vec3{};
+    Node marker = pool ? pool->Create(effect_Site, fd->position, rot) : Node();
+    fd->sitePrefab = marker;
+    if (!marker)
+        return;
+    if (eng::GameObject* on = marker->FindChild("Effect_Site01"))
+        on->SetActive(true);
+    if (eng::GameObject* off = marker->FindChild("Effect_Site03"))
+        off->SetActive(false);
+    const float scale = fd->we ? 1.1f : 1.3f;
+    marker->transform().SetLocalScale({scale, scale, scale});
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "src/battle/SkillFlow.h"
 
+#include "src/app/AniManager.h"
+#include "src/app/AudioManager.h"
+#include "src/app/InstanceManager.h"
 #include "src/app/NotBuilt.h"
 #include "src/battle/BattleData.h"
 #include "src/battle/BattleManager.h"
@@ -10,6 +13,7 @@
 #include "src/battle/RecordPool.h"
 #include "src/battle/SkillData.h"
 #include "src/battle/SkillValue.h"
+#include "src/battle/ShowFrame.h"
 #include "src/battle/SpareLists.h"
 #include "src/battle_view/CameraManager.h"
 #include "src/battle_view/PauseManager.h"
@@ -17,6 +21,7 @@
 #include "src/battle_view/minigames/SmallGameBase.h"
 
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 
 #include <algorithm>
 #include <utility>
@@ -52,6 +57,30 @@ float Delta(const SkillData::Function& f, int32_t i) {
 bool Walks(const SkillData& sd) {
     const SkillMoveType m = sd.releasePart.moveType;
     return m != SkillMoveType::None && m != SkillMoveType::Back;
+}
+
+// A fighter's size: what its model takes of the ground.
+float Size(const FighterData& fd) { return fd.radius * fd.volume; }
+
+// Where a fighter's frame faces; ahead of the side without a frame.
+eng::Vec3 Ahead(const FighterData& fd) {
+    if (eng::GameObject* frame = fd.frame.Get())
+        return frame->transform().rotation() * eng::Vec3::Forward();
+    return fd.we ? eng::Vec3::Forward() : eng::Vec3::Forward() * -1.0f;
+}
+
+eng::Vec3 Lerp(eng::Vec3 a, eng::Vec3 b, float t) { return a + (b - a) * t; }
+
+void Play(FighterData* fd, Act act) {
+    if (fd && fd->ani && act != Act::none)
+        if (AniManager* anis = AniManager::instance())
+            anis->DoAct(fd->ani.Get(), act);
+}
+
+void RunSpeed(FighterData* fd, float v) {
+    if (fd && fd->ani)
+        if (AniManager* anis = AniManager::instance())
+            anis->DoAct(fd->ani.Get(), Act::speed, v);
 }
 
 void PowerCorrect(BattleManager& bm, FighterData* fd, const std::optional<AttrDic>& attrs) {
@@ -115,21 +144,37 @@ SkillFlow::CastWait SkillFlow::WaitTime(float s) { return CastWait(s, PauseManag
 // battle's most frequent work, and each routine it entered cost a frame to make and free.
 // Hence its length.
 eng::Routine SkillFlow::DoFlow() {
+    ShowGrid(true);
     CameraWay();
     Special();
     // The wind-up: a caster that walks goes to its targets between the two release effects
-    // (None and Back are placed at once).
+    // (None is not moved; Back is placed behind its target at once).
     const SkillData::Release& release = skillData->releasePart;
+    const bool shown = OnScreen();
     InstanceEffect(release.effectNameF, myData.get());
-    if (Walks(*skillData)) {
+    if (shown)
+        Play(myData.get(), release.actF);
+    if (release.moveType != SkillMoveType::None) {
         co_await WaitTime(release.moveDelay);
-        co_await WaitTime(release.moveTime);
+        if (shown)
+            MoveOut();
+        if (Walks(*skillData)) {
+            co_await WaitTime(release.moveTime);
+            if (shown)
+                Arrive();
+        }
+    }
+    if (shown) {
+        Play(myData.get(), release.actB);
+        PlayAudio(skillData->audioPart.releaseAudio, skillData->audioPart.delayRelease);
     }
     InstanceEffect(release.effectNameB, myData.get());
     co_await WaitTime(release.endTime);
     // The hits, by the skill's range: One on the first target alone, an area on every target.
     const SkillTargetRange range = skillData->targetRange;
     const bool one = range == SkillTargetRange::One;
+    if (shown)
+        PlayAudio(skillData->audioPart.functionAudio, skillData->audioPart.delayFunction);
     if ((one && !targetData.empty()) || IsArea(range)) {
         const SkillData::Function& f = skillData->functionPart;
         const bool fly = !f.effectFly.empty();
@@ -143,8 +188,12 @@ eng::Routine SkillFlow::DoFlow() {
             }
             co_await WaitTime(f.flyTime);
         } else if (f.combo == 0) {
-            if (fly)
-                co_await WaitTime(f.flyTime); // a single flight lands with the hit
+            if (fly) {
+                // A single flight lands with the hit.
+                Flight flight = shown ? FlyTo(0) : Flight{};
+                co_await WaitTime(f.flyTime);
+                Land(flight);
+            }
             co_await WaitTime(f.endTime);
             for (int32_t j = 0; j < n; ++j)
                 Effect(targetData[static_cast<size_t>(j)], 0, j);
@@ -185,10 +234,17 @@ eng::Routine SkillFlow::DoFlow() {
         co_return;
     bm->ActionStop();
     bm->CheckDead(myData, targetData);
-    if (Walks(*skillData))
-        co_await WaitTime(0.1f); // the walk back
+    // The way back: a walk of 0.1 s, or at once from behind the target.
+    if (Walks(*skillData)) {
+        if (OnScreen())
+            MoveBack();
+        co_await WaitTime(0.1f);
+    }
+    if (release.moveType != SkillMoveType::None && OnScreen())
+        Home();
     if (myData->hp <= 0 && myData->ani)
         myData->ani->SetBool("die", true);
+    ShowGrid(false);
     SkillFlow* self = this;
     Invoke("Remove", [self] { eng::Object::Destroy(self); }, 1.0f);
     CallEnd(*bm);
@@ -200,10 +256,152 @@ void SkillFlow::CallEnd(BattleManager& bm) {
 }
 
 eng::Routine SkillFlow::FlyCombo(int32_t combo, int32_t index) {
+    Flight flight = OnScreen() ? FlyTo(index) : Flight{};
     co_await WaitTime(skillData->functionPart.flyTime);
+    Land(flight);
     if (static_cast<size_t>(index) < targetData.size())
         Effect(targetData[static_cast<size_t>(index)], combo, index);
     --inAir_;
+}
+
+// ---- what the cast moves on screen
+
+bool SkillFlow::OnScreen() { return BattleManager::battleSite.Get() != nullptr; }
+
+eng::Routine SkillFlow::MoveTo(Node tf, eng::Vec3 start, eng::Vec3 end, float time) {
+    for (float t = 0; t < 1;) {
+        co_await ShowFrame();
+        if (PauseManager::isPause)
+            continue;
+        t = time > 0 ? t + eng::Time::deltaTime() / time : 1;
+        if (!tf)
+            co_return;
+        tf->transform().SetPosition(Lerp(start, end, std::min(t, 1.0f)));
+    }
+}
+
+void SkillFlow::MoveOut() {
+    const SkillData::Release& release = skillData->releasePart;
+    eng::GameObject* frame = myData->frame.Get();
+    const FighterData* t0 = targetData.empty() ? nullptr : targetData[0].get();
+    if (!frame)
+        return;
+    if (release.moveAct)
+        RunSpeed(myData.get(), 1);
+    const float mine = Size(*myData);
+    const eng::Vec3 ahead = t0 ? Ahead(*t0) : eng::Vec3{};
+    const eng::Vec3 at = t0 ? t0->position : eng::Vec3{};
+    const float theirs = t0 ? Size(*t0) : 0;
+    eng::GameObject* site = BattleManager::battleSite.Get();
+    switch (release.moveType) {
+    case SkillMoveType::Front: destination_ = at + ahead * (theirs + mine); break;
+    case SkillMoveType::MidFront: {
+        const eng::Vec3 s = site ? site->transform().position() : eng::Vec3{};
+        const eng::Vec3 x = t0 && t0->frame ? t0->frame->transform().position() : at;
+        destination_ = {x.x, s.y, s.z};
+        break;
+    }
+    case SkillMoveType::MoreFront: destination_ = at + ahead * (theirs + 2 * mine); break;
+    case SkillMoveType::Mid: destination_ = site ? site->transform().position() : eng::Vec3{}; break;
+    case SkillMoveType::Back:
+        // Behind the target at once, facing it; the cast's wait alone follows.
+        frame->transform().SetPosition(at - ahead * (theirs + mine));
+        if (eng::GameObject* model = myData->mod.Get())
+            model->transform().SetRotation(eng::Quat::LookRotation(at - model->transform().position()));
+        return;
+    default: destination_ = {}; break;
+    }
+    walk_ = StartRoutine(MoveTo(myData->frame, myData->position, destination_, release.moveTime), "MoveTo");
+}
+
+void SkillFlow::Arrive() {
+    StopRoutine(walk_);
+    if (eng::GameObject* frame = myData->frame.Get())
+        frame->transform().SetPosition(destination_);
+    if (eng::GameObject* model = myData->mod.Get())
+        model->transform().SetLocalRotation(eng::Quat::Identity());
+    if (skillData->releasePart.moveAct)
+        RunSpeed(myData.get(), 0);
+}
+
+void SkillFlow::MoveBack() {
+    eng::GameObject* frame = myData->frame.Get();
+    if (!frame)
+        return;
+    RunSpeed(myData.get(), 1);
+    if (eng::GameObject* model = myData->mod.Get()) {
+        const eng::Vec3 to = myData->position - model->transform().position();
+        if (to.Length() > 0)
+            model->transform().SetRotation(eng::Quat::LookRotation(to));
+    }
+    walk_ = StartRoutine(MoveTo(myData->frame, frame->transform().position(), myData->position, 0.1f), "MoveTo");
+}
+
+void SkillFlow::Home() {
+    StopRoutine(walk_);
+    if (eng::GameObject* frame = myData->frame.Get())
+        frame->transform().SetPosition(myData->position);
+    if (eng::GameObject* model = myData->mod.Get())
+        model->transform().SetLocalRotation(eng::Quat::Identity());
+    RunSpeed(myData.get(), 0);
+}
+
+SkillFlow::Flight SkillFlow::FlyTo(int32_t index) {
+    if (static_cast<size_t>(index) >= targetData.size() || !targetData[static_cast<size_t>(index)])
+        return {};
+    const FighterData& t = *targetData[static_cast<size_t>(index)];
+    const eng::Vec3 start = myData->position + Ahead(*myData) * (Size(*myData) * 0.5f);
+    const eng::Vec3 end = t.position + Ahead(t) * (Size(t) * 0.5f);
+    return FlyMoveTo(skillData->functionPart.effectFly, start, end, skillData->functionPart.flyTime);
+}
+
+SkillFlow::Flight SkillFlow::FlyMoveTo(const std::string& n, eng::Vec3 start, eng::Vec3 end, float time) {
+    InstanceManager* pool = InstanceManager::instance();
+    Flight f{pool ? pool->Create(n, start, {}) : Node(), {}, end};
+    if (!f.fly)
+        return f;
+    if ((end - start).Length() > 0)
+        f.fly->transform().SetRotation(eng::Quat::LookRotation(end - start));
+    f.glide = StartRoutine(MoveTo(f.fly, start, end, time), "FlyMoveTo");
+    return f;
+}
+
+void SkillFlow::Land(Flight& f) {
+    if (f.glide)
+        StopRoutine(f.glide);
+    if (!f.fly)
+        return;
+    f.fly->transform().SetPosition(f.end);
+    if (InstanceManager* pool = InstanceManager::instance())
+        pool->DeCreate(f.fly, 0);
+    f.fly = {};
+}
+
+void SkillFlow::PlayAudio(const std::string& n, float delay) {
+    if (n.empty() || !OnScreen())
+        return;
+    if (delay > 0) {
+        StartRoutine(Sound(n, delay));
+        return;
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayAudio(n);
+}
+
+// The timer wait of a sound runs on through a pause.
+eng::Routine SkillFlow::Sound(std::string n, float delay) {
+    co_await eng::WaitSeconds(delay);
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayAudio(n);
+}
+
+void SkillFlow::ShowGrid(bool b) {
+    BattleManager* bm = BattleManager::instance();
+    if (!bm || !bm->effect_Site)
+        return;
+    for (const Fighter& t : targetData)
+        if (t)
+            bm->ShowGrid(t.get(), b);
 }
 
 void SkillFlow::Effect(const Fighter& fd, int32_t combo, int32_t index) {
@@ -214,10 +412,16 @@ void SkillFlow::Effect(const Fighter& fd, int32_t combo, int32_t index) {
         if (i < hits.size())
             InstanceEffect(hits[i], fd.get());
     }
+    PlayAudio(skillData->audioPart.effectAudio, skillData->audioPart.delayEffect);
     BattleManager* bm = BattleManager::instance();
     const SkillType type = skillData->skillType;
+    const bool strikes = type == SkillType::Physics || type == SkillType::Magic || type == SkillType::Holy;
+    // The hurt reaction, which the animator's stun (a buff's) holds back.
+    if (strikes && fd->ani && OnScreen())
+        if (AniManager* anis = AniManager::instance())
+            anis->BreakAct(fd->ani.Get(), Act::hurt);
     if (bm && combo == 0) {
-        if (type == SkillType::Physics || type == SkillType::Magic || type == SkillType::Holy)
+        if (strikes)
             bm->ColorChange(fd.get(), eng::Color{1, 0, 0, 1}, 1);
         else if (type == SkillType::Cute && static_cast<size_t>(index) < skillValue->isHurtValue.size() &&
                  !skillValue->isHurtValue[static_cast<size_t>(index)].empty() &&
@@ -252,14 +456,29 @@ void SkillFlow::ShowBuff() {
 }
 
 eng::Routine SkillFlow::HitFly(Fighter fd) {
+    // The knock-up: up 2.5 and down again to the line-up height, the shadow hidden meanwhile.
+    eng::GameObject* frame = OnScreen() ? fd->frame.Get() : nullptr;
+    if (frame) {
+        if (fd->shadow)
+            fd->shadow->SetActive(false);
+        eng::Tween::Stop(frame);
+        eng::Tween::MoveTo(frame, frame->transform().position() + eng::Vec3{0, 2.5f, 0}, 0.4f)
+            .Ease(eng::EaseType::OutCirc);
+    }
     co_await WaitTime(0.4f);
     if (skillValue->DoTriggle(SkillTriggerType::HitFly))
         AddGame(SkillTriggerType::HitFly, skillValue->comboTime);
     if (skillValue->DoTriggle(SkillTriggerType::CutWaterMelon))
         AddGame(SkillTriggerType::CutWaterMelon, skillValue->comboTime);
     co_await WaitTime(0.2f);
+    if (eng::GameObject* f = frame ? fd->frame.Get() : nullptr) {
+        const eng::Vec3 p = f->transform().position();
+        eng::Tween::Stop(f);
+        eng::Tween::MoveTo(f, {p.x, fd->position.y, p.z}, 0.3f).Ease(eng::EaseType::InCirc);
+    }
     co_await WaitTime(0.29f);
-    (void)fd;
+    if (frame && fd->shadow)
+        fd->shadow->SetActive(true);
     --inAir_;
 }
 

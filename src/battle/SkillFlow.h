@@ -8,6 +8,9 @@
 #include "src/battle/SkillValue.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Handler.h"
 #include "engine/time/Routine.h"
 
@@ -25,6 +28,7 @@ class SkillFlow : public eng::Component {
 public:
     using Fighter = std::shared_ptr<FighterData>;
     using Fighters = std::vector<Fighter>;
+    using Node = eng::Ref<eng::GameObject>;
     // The flow loop's end operation the cast calls once it is over.
     using skillFlowHandler = void (BattleManager::*)();
 
@@ -42,9 +46,29 @@ public:
     // The whole cast: wind-up (and the walk there), hits, buffs, death check, walk back, end.
     eng::Routine DoFlow();
     eng::Routine FlyCombo(int32_t combo, int32_t index);
+    // Glides tf from start to end over time seconds of unpaused battle time, a frame at a time.
+    // Only the look: the cast's own waits decide when a move is over.
+    eng::Routine MoveTo(Node tf, eng::Vec3 start, eng::Vec3 end, float time);
+    // A projectile on its way: the pool's copy of the effect and its glide (none off screen or
+    // when the pool cannot make it).
+    struct Flight {
+        Node fly;
+        eng::RoutineHandle glide;
+        eng::Vec3 end;
+    };
+    Flight FlyMoveTo(const std::string& n, eng::Vec3 start, eng::Vec3 end, float time);
+    // The flight is over: the projectile stands at its end and goes back to the pool.
+    void Land(Flight& f);
+    // A sound of the skill through the audio manager, delay seconds (scaled) later.
+    void PlayAudio(const std::string& n, float delay);
+    // Whether the cast is on screen: a battle without its scene (the headless battle program)
+    // moves, flies and sounds nothing, and its cast keeps only its waits.
+    static bool OnScreen();
     // The hit moment: combo (from 0) on target index.
     void Effect(const Fighter& fd, int32_t combo, int32_t index);
     void ShowBuff();
+    // The site markers under every target: on at the start of the cast, back to the pool at its end.
+    void ShowGrid(bool b);
     eng::Routine HitFly(Fighter fd);
     void AddGame(SkillTriggerType triggerType, float dt);
     // A mini game's report: its value joins the cast's combo damage.
@@ -96,6 +120,16 @@ public:
 
 private:
     void CallEnd(BattleManager& bm);
+    // The way out (back false) starts where the move type puts the caster; back places it home.
+    // The cast's waits around them are DoFlow's.
+    void MoveOut();
+    Flight FlyTo(int32_t index);
+    void Arrive();
+    void MoveBack();
+    void Home();
+    eng::Routine Sound(std::string n, float delay);
+    eng::Vec3 destination_;
+    eng::RoutineHandle walk_;
     eng::Routine PlayGame(SkillTriggerType triggerType, float dt);
     eng::Routine EndGame(std::any value);
     SkillTriggerType gameKind_ = SkillTriggerType::None;

@@ -1,10 +1,14 @@
 // Help heroes: the table of stages, the places they fill after the first flow and their walk in.
 #include "tests/battle/RecordFixture.h"
 
+#include "src/campaign/GuideManager.h"
+#include "src/campaign/GuidePanel.h"
+
 #include "src/battle/ValueToolBattle.h"
 #include "src/data/ChapterData.h"
 #include "src/data/PlayerData.h"
 
+#include "engine/core/World.h"
 #include "engine/time/Time.h"
 
 #include <set>
@@ -122,11 +126,15 @@ TEST_F(HelpHeroTest, OnlyAStageNeverClearedGetsThem) {
         manager->nowHelpHeroList = std::vector<int32_t>{60002, 60002, 60002}; // left by the battle before
         trace.events.clear();
         BattleManager::GoFightAgain(1001, BattleType::Normal, 0, nullptr);
-        // Story talks are closed as soon as they open; stop once the second flow has started.
-        RunUntil([&] {
+        // Story talks and the stage's battle guide are closed as soon as they open; stop once
+        // the second flow has started. The boss's entrance fades the screen by frames, so the
+        // scene runs on frames rather than from wait to wait.
+        for (int i = 0; i < 3000 && trace.Of<trace::Act>().size() < 2; ++i) {
             manager->isTaskTalk = false;
-            return trace.Of<trace::Act>().size() >= 2;
-        });
+            if (GuideManager::isGuide && GuidePanel::instance())
+                GuidePanel::instance()->GuideEnd();
+            eng::World::Current().Tick(1.0 / 30);
+        }
         ASSERT_GE(trace.Of<trace::Act>().size(), 2u);
         std::vector<int32_t> joined;
         for (const BattleData::Fighter& f : BattleManager::battleData->hero)
