@@ -1,6 +1,6 @@
-// The combo cards of a campaign battle as the programs play it: the poisoner's stage sets off the
-// heroes' follow-up skills, and each combo opens the card panel, which the server hears of (10011
-// "ComboPanel") and the player sees with one card per triggering hero, its skill's name on it.
+// The combo cards of a campaign battle as the programs play it: the poisoner's stage sets off
+// follow-up skills, and each combo opens the card panel, which the server hears of (10011
+// "ComboPanel") and the player sees with one card per triggering fighter, its skill's name on it.
 #include <gtest/gtest.h>
 
 #include <fstream>

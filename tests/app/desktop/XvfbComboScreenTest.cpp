@@ -1,4 +1,4 @@
-// The combo cards in the desktop window: the poisoner's stage of the road, whose heroes' follow-up
+// The combo cards in the desktop window: the poisoner's stage of the road, whose follow-up
 // skills open the card panel over the battle, pictured while the first cards are up.
 #include "tests/app/desktop/XvfbFixture.h"
 
