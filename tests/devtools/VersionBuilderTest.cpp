@@ -27,7 +27,7 @@ const Names kSampleBundles = {"android", "atlas_common", "atlas_login", "audio_s
                               "effect_monsterdie01_b", "effect_ui_boli", "effect_wudi", "effect_xuanyun",
                               "effect_zhongdu", "effect_zhuoshao", "hero10001", "hero10003", "icon_b11", "icon_l1",
                               "icon_l2", "icon_l3", "icon_l4", "icon_l5", "icon_l6", "icon_l7", "macrea_42",
-                              "map_battle01", "map_create", "map_farfight", "map_maincity", "monster60001",
+                              "map_battle01", "map_create", "map_farfight", "map_maincity", "map_team", "monster60001",
                               "monster60002", "music_boss", "music_login", "music_main", "npc1001", "npc1002",
                               "pet40001", "picture_ad1"};
 
