@@ -559,6 +559,9 @@ void BattleManager::Dead(const Fighter& fd) {
     PowerChange(fd.get(), 0, 0);
     if (Resurgence(fd))
         return;
+    // Traced as raised: a death-skill owner's first death too, before its death skill is queued.
+    if (BattleTrace::On())
+        BattleTrace::Record(trace::Dead{fd->fid});
     DoEvent(EVENT_DEAD, {fd.get()});
     // A fighter with a death skill comes here again after casting it; its halos go once.
     if (fd->fourceDeadCall || !fd->deadSkill)
@@ -568,8 +571,6 @@ void BattleManager::Dead(const Fighter& fd) {
         AddDeadCall(fd);
         return;
     }
-    if (BattleTrace::On())
-        BattleTrace::Record(trace::Dead{fd->fid});
     TriggleTalk(TalkIF::Die, fd.get());
     if (fd->ani)
         fd->ani->SetBool("die", true);
@@ -649,6 +650,8 @@ void BattleManager::BattleEndCute() {
     for (const Fighter& fd : battleData->hero) {
         AddHurt(fd.get(), true, false, false, false, fd->hpMax * BattleData::BattleEndHp);
         PowerChange(fd.get(), 3, BattleData::BattleEndPower);
+        if (BattleTrace::On())
+            BattleTrace::Record(trace::Power{fd->fid, fd->power});
         DoEvent(EVENT_POWERCHANGE, {fd.get()});
     }
 }

@@ -58,7 +58,7 @@ struct Hp {
     bool ignore = false;
 };
 
-// A power event of a fighter.
+// A power event of a fighter (EVENT_POWERCHANGE), with its power after it.
 struct Power {
     int32_t fid = 0;
     float power = 0;
@@ -80,7 +80,8 @@ struct Unbuff {
     int32_t id = 0;
 };
 
-// A fighter leaves its side: a death that no revival prevented, after its death skill.
+// A death that no revival prevented (EVENT_DEAD): a fighter owing a death skill has one when it
+// falls and another when it leaves its side after casting it.
 struct Dead {
     int32_t fid = 0;
 };

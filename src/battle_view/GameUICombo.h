@@ -1,8 +1,8 @@
 #pragma once
 // GameUICombo: the combo cards. When a cast sets off other fighters' follow-up skills, the panel
 // shows for a moment one card per triggering fighter: the fighter's half-body picture with the
-// name of the skill it triggered. It follows the battle's EVENT_COMBO from the moment it first
-// becomes active and closes itself after the time the cast waits for the combo.
+// name of the skill it triggered. It follows the battle's EVENT_COMBO from the moment its object
+// wakes and closes itself after the time the cast waits for the combo.
 #include "src/app/UIBase.h"
 
 #include "engine/core/Handler.h"
@@ -41,7 +41,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 };
 
 } // namespace Devozaz

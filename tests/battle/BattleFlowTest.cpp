@@ -260,7 +260,8 @@ TEST_F(BattleFlowTest, ADeathSkillIsCastBeforeItsOwnerLeaves) {
     owner->deadSkill = Strike(kDeath);
     BattleData::BattleMaxTurn = 1;
     Run();
-    EXPECT_EQ(Course(), (Steps{"wave 1", "turn 1", "14:1", "10:101", "dead 101", "end win"}));
+    // Its death is raised when it falls and again when it leaves, its death skill cast between.
+    EXPECT_EQ(Course(), (Steps{"wave 1", "turn 1", "14:1", "dead 101", "10:101", "dead 101", "end win"}));
     EXPECT_TRUE(battle->enemy.empty());
 }
 

@@ -22,7 +22,6 @@ protected:
         eng::Templates::Instantiate(GameUICombo::TemplateName, root);
         combo = GameUICombo::instance();
         ASSERT_NE(combo, nullptr);
-        eng::World::Current().Tick(0); // it starts: listens to the combos and hides
         eng::Time::SetTimeScale(1);
     }
     void Raise(const std::vector<Fighter>& who, std::vector<std::string> names) {
@@ -70,6 +69,18 @@ TEST_F(ComboTest, EverySlotShowsAndThePanelClosesAfterTheCombosTime) {
         Seconds(0.1f);
         EXPECT_FALSE(combo->IsShow());
     }
+}
+
+// The battle state's window refresh closes every window it does not open in the frame the battle's
+// windows are made, before any of them had a frame: the panel must still hear the combos.
+TEST_F(ComboTest, APanelClosedBeforeItsFirstFrameShowsTheNextCombo) {
+    combo->ButtonClose();
+    eng::World::Current().Tick(0);
+    Raise({Add(1)}, {"Flame"});
+    EXPECT_TRUE(combo->IsShow());
+    EXPECT_EQ(SkillText(0), "Flame");
+    Seconds(0.5f);
+    EXPECT_TRUE(combo->IsShow()) << "a frame later the panel is still up";
 }
 
 TEST_F(ComboTest, CardsStillLoadingAreFilledInWhenTheDownloadsFinish) {

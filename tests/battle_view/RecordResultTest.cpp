@@ -208,6 +208,23 @@ TEST_F(TeamResultTest, WithoutAPickTheTimerStoresThePlayersRewardOnce) {
     EXPECT_EQ(owners, (std::set<std::string>{"ours", ""})) << "an owner id 0 shows no name";
 }
 
+// The win layout pops up and, at the end of its animation, readies the boxes again; each box that
+// has popped up sparkles. A lost result shows no box.
+TEST_F(TeamResultTest, TheBoxesSparkleOnceTheWinLayoutAndTheyHavePoppedUp) {
+    auto sparkles = [&] {
+        int n = 0;
+        for (int i = 0; i < 5; ++i)
+            n += Box(i)->FindChild("Effect_baoxiang02/Root2/Effect_baoxiang/Particle System")->activeSelf() ? 1 : 0;
+        return n;
+    };
+    Team(true, Tail({{1, 100}}));
+    EXPECT_EQ(sparkles(), 0) << "the boxes are still popping up";
+    driver.Advance(1.0f);
+    EXPECT_EQ(Part("Team/RootWin")->transform().localScale().x, 1) << "the win layout has opened";
+    EXPECT_EQ(sparkles(), 5);
+    EXPECT_TRUE(Box(0)->FindChild("Item")->GetComponent<eng::ui::Button>()->isEnabled()) << "a pick is open";
+}
+
 TEST_F(TeamResultTest, NoRewardsLeftRefusesAPick) {
     player->teamRewardCount = 0;
     Team(true, Tail({{1, 100}}));

@@ -28,9 +28,11 @@ void RestartTweens(eng::GameObject* o) {
 
 } // namespace
 
-void GameUICombo::Awake() { UIBase::Awake(); }
-
-void GameUICombo::Start() {
+// The panel listens from the moment it wakes: the battle state's window refresh closes it in the
+// frame it is made, before a first Start, and a panel waiting for its Start would then wait for a
+// combo it does not hear.
+void GameUICombo::Awake() {
+    UIBase::Awake();
     if (BattleManager* bm = BattleManager::instance())
         bm->AddEvent(BattleManager::EVENT_COMBO, eng::Handler(this, &GameUICombo::Play), false);
     RootShow(false);

@@ -307,6 +307,10 @@ void GameUIBattleResult_Team::RefreshWin() {
     OpenBoxCollider();
 }
 
-void GameUIBattleResult_Team::EffectEnable(eng::GameObject* box) { result::Show(box ? box->FindChild(kSparkle) : nullptr, true); }
+void GameUIBattleResult_Team::EffectEnable() {
+    const eng::ui::Tweener* finished = eng::ui::Tweener::current();
+    eng::GameObject* box = finished ? finished->gameObject() : nullptr;
+    result::Show(box ? box->FindChild(kSparkle) : nullptr, true);
+}
 
 } // namespace Devozaz

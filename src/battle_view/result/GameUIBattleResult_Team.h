@@ -55,10 +55,12 @@ public:
     void ButtonChooseBox(eng::GameObject* box);
     void ButtonAddFriend(eng::GameObject* slot);
     void ButtonExit();
+    // The three steps the layouts' animations call: the end of the win layout's opening, of the
+    // fail layout's, and of a box's scale tween.
     void RefreshWin();
     void RefreshFail() {}
-    // Shows the sparkle of the box whose tween finished.
-    void EffectEnable(eng::GameObject* box);
+    // Shows the sparkle under the object of the tween whose finish calls it.
+    void EffectEnable();
 
 private:
     // The members' rewards after the record: byte n, n x (int member id, drop block).

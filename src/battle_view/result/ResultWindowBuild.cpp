@@ -5,6 +5,7 @@
 #include "src/battle_view/result/GameUIBattleResult_PvP.h"
 #include "src/battle_view/result/GameUIBattleResult_Team.h"
 #include "src/battle_view/result/GameUIBattleResult_WorldBoss.h"
+#include "src/battle_view/result/ResultParts.h"
 #include "src/main/cells/One_Item.h"
 #include "src/main/cells/RoleIconPrefab.h"
 
@@ -44,6 +45,19 @@ public:
             v->ButtonChooseBox(target.Get());
     }
 };
+
+// A layout's opening animation: its scale pops up from zero each time it shows. What the view
+// does at the animation's end hangs on the tween's finish.
+class LayoutOpening : public eng::Component {
+protected:
+    void OnEnable() override { result::InitTweenScale(gameObject()); }
+};
+
+// The layout's opening animation, ending in the view's step.
+void Opening(Node& layout, GameUIBattleResult_Team* v, void (GameUIBattleResult_Team::*atEnd)()) {
+    eng::ui::TweenScale::Begin(layout.go(), 0.3f, {1, 1, 1})->onFinished.Add(eng::ui::Callback(v, atEnd));
+    layout.Add<LayoutOpening>();
+}
 
 template <class V>
 void ButtonOf(Node& parent, const std::string& name, float x, float y, V* view, void (V::*method)(),
@@ -186,13 +200,16 @@ std::vector<eng::Ref<eng::GameObject>> BuildMembers(Node root, GameUIBattleResul
 
 void BuildTeam(Node view, GameUIBattleResult_Team* v) {
     Node win = view.Child("RootWin");
+    Opening(win, v, &GameUIBattleResult_Team::RefreshWin);
     v->teamListWin = BuildMembers(win, v);
     Node boxes = win.Child("Boxes");
     boxes.Pos(-400, -20);
     for (int i = 0; i < kBoxes; ++i) {
         Node box = boxes.Child(std::to_string(i));
         box.Pos(200.0f * static_cast<float>(i), 0);
-        eng::ui::TweenScale::Begin(box.go(), 0.3f, {1, 1, 1});
+        // A box that has popped up sparkles.
+        eng::ui::TweenScale::Begin(box.go(), 0.3f, {1, 1, 1})
+            ->onFinished.Add(eng::ui::Callback(v, &GameUIBattleResult_Team::EffectEnable));
         Node effect = box.Child("Effect_baoxiang02").Child("Root2");
         effect.Add<eng::Animator>();
         effect.Child("Effect_baoxiang").Child("Particle System").Active(false);
@@ -216,6 +233,7 @@ void BuildTeam(Node view, GameUIBattleResult_Team* v) {
     eng::ui::TweenScale::Begin(exitWin.go(), 0.3f, {1, 1, 1});
     ButtonOf(exitWin, "ButtonExit", 0, -280, v, &GameUIBattleResult_Team::ButtonExit, "Exit");
     Node fail = view.Child("RootFail");
+    Opening(fail, v, &GameUIBattleResult_Team::RefreshFail);
     v->teamListFail = BuildMembers(fail, v);
     ButtonOf(fail, "ButtonExit", 0, -280, v, &GameUIBattleResult_Team::ButtonExit, "Exit");
     v->rootWin = win.ref();
