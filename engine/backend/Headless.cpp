@@ -12,6 +12,7 @@ namespace eng {
 
 namespace {
 bool recordingTimes = false;
+std::chrono::steady_clock::time_point frameBegan;
 std::vector<float>& TimesSlot() {
     static std::vector<float> times;
     return times;
@@ -25,16 +26,19 @@ void StepFrame(World& world, double realDeltaSeconds) {
 } // namespace
 
 void RunFrame(World& world, double realDeltaSeconds) {
-    // The frame runs on the delta it is given: the machine's clock is read only to record how long
-    // the frame took.
+    // The frame runs on the delta it is given: the machine's clock is read only to tell when the
+    // frame's work began and to record how long it took.
+    const auto start = std::chrono::steady_clock::now();
+    frameBegan = start;
     if (!recordingTimes) {
         StepFrame(world, realDeltaSeconds);
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
     StepFrame(world, realDeltaSeconds);
     FrameTimes::Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
+
+std::chrono::steady_clock::time_point FrameTimes::Began() { return frameBegan; }
 
 void FrameTimes::Start() {
     TimesSlot().clear();
