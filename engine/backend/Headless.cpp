@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "engine/core/World.h"
 #include "engine/net/HttpPump.h"
@@ -94,7 +93,8 @@ int64_t Headless::Run(int64_t maxFrames, const std::function<bool()>& stop, cons
         double delta = period;
         if (options.realTime) {
             Clock::time_point due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
-            std::this_thread::sleep_until(due);
+            // The wait moves the transfers in flight, so that their owners go on between frames.
+            net::HttpPump::MoveUntil(due);
             Clock::time_point now = Clock::now();
             delta = std::chrono::duration<double>(now - last).count();
             last = now;
