@@ -460,8 +460,9 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
     state.counters["ratio_largest_min"] = *std::min_element(largest.ratio.begin(), largest.ratio.end());
     state.counters["ratio_largest_max"] = *std::max_element(largest.ratio.begin(), largest.ratio.end());
     // One table a frame is the least a paced load takes: a frame period for every entry after
-    // the first. What the paced load takes beyond it is what its large tables add.
-    const double floor = double(s.entries.size() - 1) * std::chrono::duration<double, std::milli>(kFrame).count();
+    // the first, and one for the end marker, read in the frame after the last table. What the
+    // paced load takes beyond it is what its large tables add.
+    const double floor = double(s.entries.size()) * std::chrono::duration<double, std::milli>(kFrame).count();
     state.counters["paced_frames"] = pacedFrames;
     state.counters["paced_tables_ms"] = Median(paced);
     state.counters["ratio_paced_vs_pugixml"] = Median(paced) / p;

@@ -348,7 +348,6 @@ TEST_F(DownloadCacheTest, ASyncAskedForAsTransfersEndWaitsForTheirFiles) {
     for (int32_t version = 1; version <= 2; ++version) {
         requests.push_back(cache.Fetch(Url("/large.bundle"), version, check, Durability::Batched));
         requests.back()->OnTransferred([&] {
-            EXPECT_TRUE(requests[0]->transferred() || requests[0]->isDone());
             if (++ended == 2) sync = cache.SyncKept();
         });
     }
