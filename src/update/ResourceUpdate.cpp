@@ -222,7 +222,6 @@ bool VersionManager::Watch(Transfer& t) {
 }
 
 void VersionManager::TakeDone() {
-    pass.walking = true;
     for (size_t i = 0; i < transfers.size();) {
         Transfer& t = transfers[i];
         if (!Watch(t)) {
@@ -249,7 +248,6 @@ void VersionManager::TakeDone() {
         }
         transfers.erase(transfers.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    pass.walking = false;
 }
 
 bool VersionManager::CommitSynced() {
@@ -288,13 +286,18 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
     unsynced.clear();
     unsyncedBytes = 0;
     kept.clear();
+    // While the routine runs, a transfer's end that a look at a fetch takes in is only noted: the
+    // routine goes on with it, and no entry starts while it walks the transfers and the batches.
+    pass.walking = true;
     while (true) {
         StartMore();
         MaybeSync();
         if (CommitSynced()) continue;
         const bool allStarted = pass.failedAt != none || pass.next >= needDown.size();
         if (transfers.empty() && allStarted && syncing.empty() && unsynced.empty()) break;
+        pass.walking = false;
         co_await eng::NextFrame();
+        pass.walking = true;
         TakeDone();
         downloadProgress = transfers.empty() ? -1.0f : transfers.back().fetch->Progress();
         if (patch) {
@@ -307,6 +310,7 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
             ReportProgress();
         }
     }
+    pass.walking = false;
     downloadProgress = -1.0f;
     co_return pass.failedAt;
 }

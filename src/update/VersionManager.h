@@ -174,7 +174,7 @@ private:
         bool patch = false;
         size_t next = 0;
         size_t failedAt = static_cast<size_t>(-1);
-        bool walking = false; // a frame goes through the transfers: no entry starts meanwhile
+        bool walking = false; // the pass's routine runs: an ended transfer is only noted
     } pass;
     std::vector<Transfer> transfers;
     std::vector<size_t> unsynced;
