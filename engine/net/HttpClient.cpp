@@ -255,24 +255,34 @@ bool HttpClient::TakeFinished(std::vector<std::shared_ptr<HttpRequest>>& done) {
     return any;
 }
 
-void HttpClient::Poll(std::chrono::milliseconds wait) {
+void HttpClient::Poll(std::chrono::milliseconds wait, std::chrono::steady_clock::time_point roundsUntil) {
     if (!multi || active.empty())
         return;
     if (wait.count() > 0)
         curl_multi_poll(Multi(multi), nullptr, 0, static_cast<int>(wait.count()), nullptr);
-    // Rounds while the finished requests' owners start more: each round sends what they started
-    // and takes in what has finished meanwhile. Bounded, for owners that always start another.
+    // Rounds while the finished requests' owners start more: each round sends what the last one
+    // started and takes in what has finished meanwhile. Bounded, for owners that always start another.
     std::vector<std::shared_ptr<HttpRequest>> done;
+    bool unsent = false;
     for (int round = 0; round < 64 && !active.empty(); ++round) {
+        if (round > 0 && std::chrono::steady_clock::now() >= roundsUntil)
+            break;
         done.clear();
+        unsent = false;
         if (!TakeFinished(done))
             break;
         const uint64_t before = started;
         for (const auto& r : done)
             if (auto callback = std::move(r->onDone))
                 callback();
-        if (started == before)
+        unsent = started != before;
+        if (!unsent)
             break;
+    }
+    // What the owners started goes out in this poll, not the next.
+    if (unsent) {
+        int running = 0;
+        curl_multi_perform(Multi(multi), &running);
     }
 }
 

@@ -92,8 +92,10 @@ public:
 
     // Moves every transfer forward; waits up to wait for activity first (zero in the frame loop).
     // The requests it finishes are told (OnDone); the ones they start are moved on before it
-    // returns.
-    void Poll(std::chrono::milliseconds wait = std::chrono::milliseconds{0});
+    // returns, and until roundsUntil it goes on taking in what ends meanwhile (a frame's poll
+    // takes in once; the wait between frames goes on until the next frame is due).
+    void Poll(std::chrono::milliseconds wait = std::chrono::milliseconds{0},
+              std::chrono::steady_clock::time_point roundsUntil = {});
     // Waits up to wait for activity (or for a transfer that is due to move) without moving any:
     // the next Poll does that.
     void WaitForActivity(std::chrono::milliseconds wait);

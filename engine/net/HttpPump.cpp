@@ -57,7 +57,9 @@ void HttpPump::MoveUntil(std::chrono::steady_clock::time_point until) {
             std::this_thread::sleep_until(until);
             return;
         }
-        Poll(floor<milliseconds>(left));
+        startedUnmoved = false;
+        Slot()->Poll(floor<milliseconds>(left), until);
+        CloseIfIdle();
     }
 }
 
