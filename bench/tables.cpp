@@ -6,11 +6,13 @@
 // expat is built in). Reported: median times and ratios (CPU time of the process, so the
 // background inflate counts) with the range of the rounds' ratios, the largest table against its
 // bare parse (several alternating passes of each a round, both warm: median and range), the
-// store's heap bytes against the XML's size, the longest frame of a load run as the client runs
-// it (one step a frame at the client's frame rate), and the teardown time.
+// store's heap bytes against the XML's size, the load run as the client runs it (one step a frame,
+// paced at the client's frame rate and unpaced: its frames, its wall time from the first table
+// step to the last, and its longest frame), and the teardown time.
 //
 // Goals: whole load within 2x of libdeflate+pugixml; the largest table within 2x of its bare
-// parse; store heap at most the XML size; no frame of the load at 16 ms or more.
+// parse; store heap at most the XML size; no frame of the load at 16 ms or more; the paced load
+// no more frames than one a table and those its large tables' rows need.
 #include "src/config/TableArchive.h"
 #include "src/config/TableLoadPass.h"
 #include "src/config/XmlManager.h"
@@ -196,9 +198,11 @@ const TableSet& Samples() {
 }
 
 // The load as the client's routine runs it: the file read and the inflate started in one frame,
-// the inflate waited for in later ones, then one table a frame (a large one over several, its
-// parse beside them). Frames come at the client's rate; the time of each frame's share of the
-// load is what a player would feel.
+// the inflate waited for in later ones (a small archive inflates with the read), then one table a
+// frame, each step filling what its frame leaves free (a large table over as many frames as its
+// rows need, its parse beside them). Paced, frames come at the client's rate (45 a second) and
+// the time of each frame's share of the load is what a player would feel; unpaced, they follow
+// each other at once, as with the client's --unpaced, which leaves the load's own time.
 struct Frames {
     double cpu = 0;  // the frame thread's time: the load's own share of the frame
     double wall = 0; // with whatever else the machine ran meanwhile
@@ -208,33 +212,54 @@ double ThreadCpuMs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
-Frames LongestFrame(const TableSet& s) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(22222); // 45 frames a second
+constexpr auto kFrame = std::chrono::microseconds(22222); // 45 frames a second
+struct ClientLoad {
     Frames longest;
+    int frames = 0;      // from the first table step to the last
+    double tablesMs = 0; // wall time from the first table step to the end of the last
+};
+ClientLoad RunAsClient(const TableSet& s, bool paced) {
+    using Clock = std::chrono::steady_clock;
+    ClientLoad load;
+    Clock::time_point began;
     auto frame = [&](auto work) {
-        auto t0 = Clock::now();
+        began = Clock::now();
         double c0 = ThreadCpuMs();
         bool more = work();
-        longest.cpu = std::max(longest.cpu, ThreadCpuMs() - c0);
-        longest.wall = std::max(longest.wall, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        std::this_thread::sleep_until(t0 + kFrame);
+        load.longest.cpu = std::max(load.longest.cpu, ThreadCpuMs() - c0);
+        load.longest.wall =
+            std::max(load.longest.wall, std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        if (paced) {
+            std::this_thread::sleep_until(began + kFrame);
+        }
         return more;
     };
     TableLoadPass pass("language_zh-hk");
+    bool more = true;
+    Clock::time_point first;
+    Clock::time_point last;
+    auto step = [&] {
+        if (load.frames++ == 0) {
+            first = Clock::now();
+        }
+        more = pass.Step(nullptr, TableLoadPass::StepDeadline(began, kFrame));
+        last = Clock::now();
+        return more;
+    };
     frame([&] {
         pass.OpenInBackground(std::vector<uint8_t>(s.archive.begin(), s.archive.end()));
-        return true;
+        return pass.Ready() ? step() : true;
     });
-    for (int f = 1; f < XmlManager::MaxInflateFrames && !pass.Ready(); ++f) {
+    for (int f = 0; load.frames == 0 && f < XmlManager::MaxInflateFrames && !pass.Ready(); ++f) {
         frame([] { return true; });
     }
-    while (frame([&] { return pass.Step(nullptr, TableLoadPass::kRowsPerStep); })) {
+    while (more && frame(step)) {
     }
+    load.tablesMs = std::chrono::duration<double, std::milli>(last - first).count();
     if (!pass.Complete()) {
         std::abort();
     }
-    return longest;
+    return load;
 }
 
 // Splits the inflated archive and hands each text to parse.
@@ -382,6 +407,8 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
     size_t storeBytes = 0;
     size_t mallocBytes = 0;
     Frames longestFrame;
+    std::vector<double> paced, unpaced;
+    int pacedFrames = 0;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             size_t before = mallinfo2().uordblks;
@@ -397,9 +424,13 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
             XmlManager::xmlData().Clear();
         }
         for (int round = 0; round < 3; ++round) {
-            Frames f = LongestFrame(s);
-            longestFrame.cpu = std::max(longestFrame.cpu, f.cpu);
-            longestFrame.wall = std::max(longestFrame.wall, f.wall);
+            ClientLoad p = RunAsClient(s, true);
+            longestFrame.cpu = std::max(longestFrame.cpu, p.longest.cpu);
+            longestFrame.wall = std::max(longestFrame.wall, p.longest.wall);
+            paced.push_back(p.tablesMs);
+            pacedFrames = std::max(pacedFrames, p.frames);
+            XmlManager::xmlData().Clear();
+            unpaced.push_back(RunAsClient(s, false).tablesMs);
             XmlManager::xmlData().Clear();
         }
     }
@@ -428,6 +459,17 @@ void BM_TableLoadAgainstReferences(benchmark::State& state) {
     state.counters["ratio_largest_vs_bare"] = Median(largest.ours) / Median(largest.bare);
     state.counters["ratio_largest_min"] = *std::min_element(largest.ratio.begin(), largest.ratio.end());
     state.counters["ratio_largest_max"] = *std::max_element(largest.ratio.begin(), largest.ratio.end());
+    // One table a frame is the least a paced load takes: a frame period for every entry after
+    // the first, and one for the end marker, read in the frame after the last table. What the
+    // paced load takes beyond it is what its large tables add.
+    const double floor = double(s.entries.size()) * std::chrono::duration<double, std::milli>(kFrame).count();
+    state.counters["paced_frames"] = pacedFrames;
+    state.counters["paced_tables_ms"] = Median(paced);
+    state.counters["ratio_paced_vs_pugixml"] = Median(paced) / p;
+    state.counters["one_table_a_frame_ms"] = floor;
+    state.counters["ratio_paced_beyond_one_a_frame_vs_pugixml"] = std::max(0.0, Median(paced) - floor) / p;
+    state.counters["unpaced_tables_ms"] = Median(unpaced);
+    state.counters["ratio_unpaced_vs_pugixml"] = Median(unpaced) / p;
     state.counters["longest_frame_ms"] = longestFrame.cpu;
     state.counters["longest_frame_wall_ms"] = longestFrame.wall;
     state.counters["teardown_ms"] = Median(teardown);

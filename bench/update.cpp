@@ -1,9 +1,13 @@
 // The full resource update of 200 small bundles from the loopback sandbox, in bundles per second,
-// and the same files fetched by a plain loop of libcurl requests; BM_FullUpdate's "vs_curl" is its
-// speed as a share of the plain loop's (1 = as fast), "frames" the frames the update spans; both
-// time the update alone, not the making and removing of its data folder. The
-// client's data folder (bundle cache and settings file) is on a memory file system (/dev/shm,
-// argument 0) or on disk (the temp folder, argument 1).
+// and the same files fetched by a plain loop of libcurl requests. BM_FullUpdate runs the update
+// as the paced client does (frames 1/45 s apart, the wait between them moving the transfers;
+// first argument 1) or unpaced (frames one after another, waiting for the network between them;
+// 0). "vs_curl" is its speed as a share of the plain loop's (1 = as fast), "ratio_bundles_to_curl"
+// the time from the frame that starts the first bundle to the update's end over the plain loop's
+// ("ratio_update_to_curl" from the update's start, its list's fetch included), "frames" the frames
+// the update spans; all time the update alone, not the making and removing of its data folder.
+// The client's data folder (bundle cache and settings file) is on a memory file system (/dev/shm,
+// second argument 0) or on disk (the temp folder, 1).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -13,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -168,10 +173,11 @@ void PrintTrace(const std::vector<FrameTrace>& frames) {
 struct UpdateRun {
     int64_t frames = 0;
     double seconds = 0; // from the update's start to its end, without making and removing the data folder
+    double bundleSeconds = 0; // from the start of the frame that starts the first bundle
 };
 
 // One full update from an empty cache: the list, then every bundle through the download cache.
-UpdateRun RunFullUpdate(Tree& tree, const fs::path& root, int run) {
+UpdateRun RunFullUpdate(Tree& tree, const fs::path& root, int run, bool paced) {
     fs::path data = root / "data";
     data += std::to_string(run);
     fs::create_directories(data);
@@ -189,21 +195,33 @@ UpdateRun RunFullUpdate(Tree& tree, const fs::path& root, int run) {
         Devozaz::DownloadManager::instance()->Init();
         const bool trace = std::getenv("DEVOZAZ_BENCH_TRACE") != nullptr && run == 1;
         std::vector<FrameTrace> traced;
-        const auto start = std::chrono::steady_clock::now();
+        constexpr auto kFrame = std::chrono::microseconds(22222); // the client's 45 frames a second
+        auto frameBegan = std::chrono::steady_clock::now();
+        const auto start = frameBegan;
+        std::optional<std::chrono::steady_clock::time_point> bundlesBegan;
         vm->StartRoutine(vm->GetVesionLog(kFolder, true), "Update");
         while (Devozaz::VersionManager* live = Devozaz::VersionManager::existing()) {
             if (live->failed()) throw std::runtime_error(live->failure());
+            if (!bundlesBegan && live->maxSize > 0) bundlesBegan = frameBegan;
             const auto before = std::chrono::steady_clock::now();
             const double cpuBefore = ThreadCpuMs();
-            // Between frames, as an unpaced client does: wait for the loopback server or the cache's thread.
-            eng::net::NetWait::Wait(std::chrono::milliseconds(1));
+            if (paced) {
+                // As the paced client's loop waits between frames: moving the transfers meanwhile.
+                eng::net::HttpPump::MoveUntil(frameBegan + kFrame);
+            } else {
+                // As an unpaced client does: wait for the loopback server or the cache's thread.
+                eng::net::NetWait::Wait(std::chrono::milliseconds(1));
+            }
             const auto waited = std::chrono::steady_clock::now();
             const double cpuWaited = ThreadCpuMs();
+            frameBegan = waited;
             driver.Step();
             ++result.frames;
             if (trace) traced.push_back(TraceFrame(start, before, waited, cpuWaited - cpuBefore, ThreadCpuMs() - cpuWaited));
         }
-        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto end = std::chrono::steady_clock::now();
+        result.seconds = std::chrono::duration<double>(end - start).count();
+        result.bundleSeconds = std::chrono::duration<double>(end - bundlesBegan.value_or(start)).count();
         if (Devozaz::SaveManager::LoadInt("b199_SV") != kFolder) throw std::runtime_error("the update kept too little");
         PrintTrace(traced);
     }
@@ -216,15 +234,18 @@ UpdateRun RunFullUpdate(Tree& tree, const fs::path& root, int run) {
 
 void BM_FullUpdate(benchmark::State& state) {
     Tree& tree = Shared();
-    const fs::path root = DataRoot(state.range(0) != 0);
+    const bool paced = state.range(0) != 0;
+    const fs::path root = DataRoot(state.range(1) != 0);
     int run = 0;
     double seconds = 0;
+    double bundleSeconds = 0;
     double curlSeconds = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const UpdateRun r = RunFullUpdate(tree, root, run++);
+        const UpdateRun r = RunFullUpdate(tree, root, run++, paced);
         frames += r.frames;
         seconds += r.seconds;
+        bundleSeconds += r.bundleSeconds;
         state.SetIterationTime(r.seconds);
         // The plain loop right after, so both meet the same load of the machine.
         state.PauseTiming();
@@ -233,13 +254,20 @@ void BM_FullUpdate(benchmark::State& state) {
     }
     std::error_code ec;
     fs::remove_all(root, ec);
-    state.SetLabel(state.range(0) != 0 ? "disk" : "/dev/shm");
+    state.SetLabel(std::string(paced ? "paced, " : "unpaced, ") + (state.range(1) != 0 ? "disk" : "/dev/shm"));
     state.counters["bundles_per_s"] =
         benchmark::Counter(static_cast<double>(kBundles) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["vs_curl"] = curlSeconds / seconds;
+    state.counters["ratio_update_to_curl"] = seconds / curlSeconds;
+    state.counters["ratio_bundles_to_curl"] = bundleSeconds / curlSeconds;
+    state.counters["curl_ms"] = curlSeconds * 1e3 / static_cast<double>(state.iterations());
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FullUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FullUpdate)
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->ArgNames({"paced", "disk"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 void BM_PlainCurlLoop(benchmark::State& state) {
     Tree& tree = Shared();

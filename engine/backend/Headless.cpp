@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "engine/core/World.h"
 #include "engine/net/HttpPump.h"
@@ -12,6 +11,7 @@ namespace eng {
 
 namespace {
 bool recordingTimes = false;
+std::chrono::steady_clock::time_point frameBegan;
 std::vector<float>& TimesSlot() {
     static std::vector<float> times;
     return times;
@@ -25,16 +25,19 @@ void StepFrame(World& world, double realDeltaSeconds) {
 } // namespace
 
 void RunFrame(World& world, double realDeltaSeconds) {
-    // The frame runs on the delta it is given: the machine's clock is read only to record how long
-    // the frame took.
+    // The frame runs on the delta it is given: the machine's clock is read only to tell when the
+    // frame's work began and to record how long it took.
+    const auto start = std::chrono::steady_clock::now();
+    frameBegan = start;
     if (!recordingTimes) {
         StepFrame(world, realDeltaSeconds);
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
     StepFrame(world, realDeltaSeconds);
     FrameTimes::Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
+
+std::chrono::steady_clock::time_point FrameTimes::Began() { return frameBegan; }
 
 void FrameTimes::Start() {
     TimesSlot().clear();
@@ -90,7 +93,8 @@ int64_t Headless::Run(int64_t maxFrames, const std::function<bool()>& stop, cons
         double delta = period;
         if (options.realTime) {
             Clock::time_point due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
-            std::this_thread::sleep_until(due);
+            // The wait moves the transfers in flight, so that their owners go on between frames.
+            net::HttpPump::MoveUntil(due);
             Clock::time_point now = Clock::now();
             delta = std::chrono::duration<double>(now - last).count();
             last = now;

@@ -1,5 +1,6 @@
 #pragma once
 // The headless backend: runs the frame loop without a window, paced by the machine's clock.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,9 @@ void RunFrame(World& world, double realDeltaSeconds);
 // order, while recording.
 class FrameTimes {
 public:
+    // When the work of the frame under way (or of the last one) began, by the machine's clock:
+    // work spread over frames fills what each frame leaves free.
+    static std::chrono::steady_clock::time_point Began();
     static void Start(); // empties the record and records from the next frame on
     static void Stop();
     static bool Recording();

@@ -169,6 +169,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::shared_ptr<HttpRequest> requ
         return request;
     }
     active.push_back(std::move(entry));
+    ++started;
     return request;
 }
 
@@ -235,14 +236,11 @@ void HttpClient::WaitForActivity(std::chrono::milliseconds wait) {
         curl_multi_poll(Multi(multi), nullptr, 0, static_cast<int>(wait.count()), nullptr);
 }
 
-void HttpClient::Poll(std::chrono::milliseconds wait) {
-    if (!multi || active.empty())
-        return;
+bool HttpClient::TakeFinished(std::vector<std::shared_ptr<HttpRequest>>& done) {
     int running = 0;
-    if (wait.count() > 0)
-        curl_multi_poll(Multi(multi), nullptr, 0, static_cast<int>(wait.count()), nullptr);
     curl_multi_perform(Multi(multi), &running);
     int left = 0;
+    bool any = false;
     while (CURLMsg* msg = curl_multi_info_read(Multi(multi), &left)) {
         if (msg->msg != CURLMSG_DONE)
             continue;
@@ -250,7 +248,41 @@ void HttpClient::Poll(std::chrono::milliseconds wait) {
         if (it == active.end())
             continue;
         Finish(**it, msg->data.result);
+        done.push_back((*it)->request);
         active.erase(it);
+        any = true;
+    }
+    return any;
+}
+
+void HttpClient::Poll(std::chrono::milliseconds wait, std::chrono::steady_clock::time_point roundsUntil) {
+    if (!multi || active.empty())
+        return;
+    if (wait.count() > 0)
+        curl_multi_poll(Multi(multi), nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    // Rounds while the finished requests' owners start more: each round sends what the last one
+    // started and takes in what has finished meanwhile. Bounded, for owners that always start another.
+    std::vector<std::shared_ptr<HttpRequest>> done;
+    bool unsent = false;
+    for (int round = 0; round < 64 && !active.empty(); ++round) {
+        if (round > 0 && std::chrono::steady_clock::now() >= roundsUntil)
+            break;
+        done.clear();
+        unsent = false;
+        if (!TakeFinished(done))
+            break;
+        const uint64_t before = started;
+        for (const auto& r : done)
+            if (auto callback = std::move(r->onDone))
+                callback();
+        unsent = started != before;
+        if (!unsent)
+            break;
+    }
+    // What the owners started goes out in this poll, not the next.
+    if (unsent) {
+        int running = 0;
+        curl_multi_perform(Multi(multi), &running);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ public:
     // The announced size, 0 when unknown.
     uint64_t BytesExpected() const { return expected; }
 
+    // Called once, inside the poll that finishes the request (not for one that ended as it
+    // started, nor for a cancelled one): its owner can take the reply and start the next
+    // requests there, which that poll moves on too, instead of waiting for a frame to see it.
+    void OnDone(std::function<void()> callback) { onDone = std::move(callback); }
+
 private:
     friend class HttpClient;
 
@@ -67,6 +73,7 @@ private:
     uint64_t expected = 0;
     size_t maxBodyBytes = 0;
     bool tooLarge = false;
+    std::function<void()> onDone;
 };
 
 class HttpClient {
@@ -84,7 +91,11 @@ public:
     void Cancel(const std::shared_ptr<HttpRequest>& request);
 
     // Moves every transfer forward; waits up to wait for activity first (zero in the frame loop).
-    void Poll(std::chrono::milliseconds wait = std::chrono::milliseconds{0});
+    // The requests it finishes are told (OnDone); the ones they start are moved on before it
+    // returns, and until roundsUntil it goes on taking in what ends meanwhile (a frame's poll
+    // takes in once; the wait between frames goes on until the next frame is due).
+    void Poll(std::chrono::milliseconds wait = std::chrono::milliseconds{0},
+              std::chrono::steady_clock::time_point roundsUntil = {});
     // Waits up to wait for activity (or for a transfer that is due to move) without moving any:
     // the next Poll does that.
     void WaitForActivity(std::chrono::milliseconds wait);
@@ -105,8 +116,12 @@ private:
     void* TakeHandle();
     void ReturnHandle(void* easy);
 
+    // Takes the finished transfers out of the multi; true when there were any.
+    bool TakeFinished(std::vector<std::shared_ptr<HttpRequest>>& done);
+
     void* multi = nullptr; // CURLM*
     std::vector<std::unique_ptr<Active>> active;
+    uint64_t started = 0; // transfers ever started
     std::vector<void*> idle; // CURL*, reset
 };
 

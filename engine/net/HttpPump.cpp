@@ -1,6 +1,7 @@
 #include "engine/net/HttpPump.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace eng::net {
 
@@ -43,6 +44,23 @@ void HttpPump::Poll(std::chrono::milliseconds wait) {
 void HttpPump::WaitForActivity(std::chrono::milliseconds wait) {
     if (Slot() && Slot()->Pending() > 0)
         Slot()->WaitForActivity(wait);
+}
+
+void HttpPump::MoveUntil(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    for (;;) {
+        const auto left = until - steady_clock::now();
+        if (left <= steady_clock::duration::zero())
+            return;
+        // The poll waits whole milliseconds: the rest of one is slept.
+        if (!Slot() || Slot()->Pending() == 0 || left < milliseconds(1)) {
+            std::this_thread::sleep_until(until);
+            return;
+        }
+        startedUnmoved = false;
+        Slot()->Poll(floor<milliseconds>(left), until);
+        CloseIfIdle();
+    }
 }
 
 void HttpPump::MoveStarted() {

@@ -28,6 +28,11 @@ public:
     // Waits up to wait for a transfer to have something to do, moving none: a loop that waits
     // between frames leaves the moving to the frame's Poll, which would otherwise find nothing new.
     static void WaitForActivity(std::chrono::milliseconds wait);
+    // Moves the transfers on as they have something to do until `until`, then returns (sleeping
+    // when none are in flight): the wait of a loop paced by the clock between two frames, so that
+    // a transfer's owner hears of its end (HttpRequest::OnDone) and starts the next at once,
+    // rather than a frame later. What it finishes is seen by every waiter in the next frame.
+    static void MoveUntil(std::chrono::steady_clock::time_point until);
     // Unfinished requests of every session.
     static size_t Pending();
     // Ends every unfinished request as failed ("cancelled") and closes the kept connections; the

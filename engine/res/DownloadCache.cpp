@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -33,6 +34,7 @@ struct CacheRequest::Shared {
     struct Job {
         std::shared_ptr<CacheRequest> request; // main thread only
         std::shared_ptr<CacheSync> sync;       // main thread only
+        uint64_t id = 0; // in the order handed over
         std::string address;
         CacheRequest::Check check{-1, 0, {}};
         fs::path entry;
@@ -53,8 +55,9 @@ struct CacheRequest::Shared {
     std::vector<std::unique_ptr<Job>> finished;
     bool stop = false;
     // A few threads, so that one file waiting for a busy disk does not hold up the checks and
-    // writes of the others.
-    static constexpr size_t kWorkers = 2;
+    // writes of the others, and the checks keep up with small files that come at the speed of
+    // the loopback.
+    static constexpr size_t kWorkers = 4;
     std::vector<std::thread> workers; // started by the first job
     // Syncs run on threads of their own, so the files fetched meanwhile are checked and written
     // while a batch waits for the disk; a second batch's sync need not wait for the first's.
@@ -62,18 +65,26 @@ struct CacheRequest::Shared {
     std::condition_variable syncWake;
     std::deque<std::unique_ptr<Job>> syncs;
     std::vector<std::thread> syncers; // started by the first sync
-    // What the workers kept Batched since the last sync (under the lock).
-    std::vector<fs::path> keptUnsynced;
+    // What the workers kept Batched since the last sync, by the job that kept it (under the lock).
+    std::vector<std::pair<uint64_t, fs::path>> keptUnsynced;
+    // Jobs handed over and not finished, which a sync asked for after them waits for.
+    std::set<uint64_t> unfinished;
+    uint64_t nextId = 1;
 
     ~Shared();
     // Completes the requests whose transfer the pump has finished.
     void Harvest();
+    // Takes in the end of r's transfer: hands its file to the threads, or fails it; tells its owner.
+    void Transferred(const std::shared_ptr<CacheRequest>& r);
     void HarvestOncePerFrame();
     void Hand(std::unique_ptr<Job> job);
     void Work();
     void SyncWork();
-    // The files of keptUnsynced and the folders that name them, for one sync.
-    std::vector<fs::path> TakeUnsynced();
+    // The files of keptUnsynced kept by jobs before `before`, and the folders that name them, for
+    // one sync (under the lock).
+    std::vector<fs::path> TakeUnsynced(uint64_t before);
+    // Whether every job handed before the sync has finished (under the lock).
+    bool CanSync(const Job& sync) const { return unfinished.empty() || *unfinished.begin() > sync.id; }
     // Applies what the thread finished to its requests and syncs.
     void TakeFinished();
     // Why bytes do not match what was asked of them; empty when they do.
@@ -216,10 +227,17 @@ CacheRequest::Shared::~Shared() {
 
 void CacheRequest::Shared::Hand(std::unique_ptr<Job> job) {
     net::NetWait::WorkBegan();
-    {
-        std::lock_guard lock(mutex);
-        jobs.push_back(std::move(job));
+    std::lock_guard lock(mutex);
+    job->id = nextId++;
+    if (job->sync) {
+        syncs.push_back(std::move(job));
+        while (syncers.size() < kSyncers)
+            syncers.emplace_back([this] { SyncWork(); });
+        syncWake.notify_all();
+        return;
     }
+    unfinished.insert(job->id);
+    jobs.push_back(std::move(job));
     if (workers.empty())
         for (size_t i = 0; i < kWorkers; ++i)
             workers.emplace_back([this] { Work(); });
@@ -234,15 +252,6 @@ void CacheRequest::Shared::Work() {
             return;
         std::unique_ptr<Job> job = std::move(jobs.front());
         jobs.pop_front();
-        if (job->sync) {
-            // Every file kept before the sync was asked for goes with it.
-            job->toSync = TakeUnsynced();
-            syncs.push_back(std::move(job));
-            while (syncers.size() < kSyncers)
-                syncers.emplace_back([this] { SyncWork(); });
-            syncWake.notify_one();
-            continue;
-        }
         lock.unlock();
         if (job->copyOnly)
             KeepCopy(*job);
@@ -252,23 +261,29 @@ void CacheRequest::Shared::Work() {
         job->bytes.shrink_to_fit();
         lock.lock();
         if (job->batched && job->error.empty() && job->warning.empty())
-            keptUnsynced.push_back(job->entry);
+            keptUnsynced.emplace_back(job->id, job->entry);
+        unfinished.erase(job->id);
         finished.push_back(std::move(job));
         net::NetWait::WorkEnded();
+        syncWake.notify_all(); // a sync may wait for this job
     }
 }
 
-std::vector<fs::path> CacheRequest::Shared::TakeUnsynced() {
+std::vector<fs::path> CacheRequest::Shared::TakeUnsynced(uint64_t before) {
     std::vector<fs::path> paths;
-    paths.reserve(keptUnsynced.size() * 2 + 1);
     std::vector<fs::path> folders;
-    for (fs::path& file : keptUnsynced) {
+    std::vector<std::pair<uint64_t, fs::path>> later;
+    for (auto& [id, file] : keptUnsynced) {
+        if (id > before) {
+            later.emplace_back(id, std::move(file));
+            continue;
+        }
         fs::path folder = file.parent_path();
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(std::move(folder));
         paths.push_back(std::move(file));
     }
-    keptUnsynced.clear();
+    keptUnsynced = std::move(later);
     // The folders hold the renamed names; the root holds the folders made for new addresses.
     if (!paths.empty())
         folders.push_back(root);
@@ -280,11 +295,14 @@ std::vector<fs::path> CacheRequest::Shared::TakeUnsynced() {
 void CacheRequest::Shared::SyncWork() {
     std::unique_lock lock(mutex);
     while (true) {
-        syncWake.wait(lock, [this] { return stop || !syncs.empty(); });
+        // The oldest sync first, once the jobs handed before it are over (a later sync waits for
+        // at least as many).
+        syncWake.wait(lock, [this] { return stop || (!syncs.empty() && CanSync(*syncs.front())); });
         if (stop)
             return;
         std::unique_ptr<Job> job = std::move(syncs.front());
         syncs.pop_front();
+        job->toSync = TakeUnsynced(job->id);
         lock.unlock();
         // One sync for the whole batch, of its own files and folders only.
         if (!Files::Sync(job->toSync, &job->error) && job->error.empty())
@@ -311,25 +329,13 @@ void CacheRequest::Shared::TakeFinished() {
     }
 }
 
-void CacheRequest::Shared::Harvest() {
-    TakeFinished();
-    if (pending.empty())
-        return;
-    std::vector<std::shared_ptr<CacheRequest>> still;
-    for (auto& r : pending) {
-        if (r->done_)
-            continue;
-        if (r->checking_ || !r->http_ || !r->http_->IsDone()) {
-            still.push_back(r);
-            continue;
-        }
-        auto http = r->http_;
-        if (!http->Succeeded()) {
-            r->error_ = http->Error().empty() ? "download failed" : http->Error();
-            r->done_ = true;
-            r->http_.reset();
-            continue;
-        }
+void CacheRequest::Shared::Transferred(const std::shared_ptr<CacheRequest>& r) {
+    auto http = r->http_;
+    if (!http->Succeeded()) {
+        r->error_ = http->Error().empty() ? "download failed" : http->Error();
+        r->done_ = true;
+        r->http_.reset();
+    } else {
         auto job = std::make_unique<Job>();
         job->request = r;
         job->address = r->address_;
@@ -340,8 +346,29 @@ void CacheRequest::Shared::Harvest() {
         job->bytes = http->TakeText();
         r->checking_ = true;
         Hand(std::move(job));
-        still.push_back(r);
     }
+    if (auto told = std::move(r->onTransferred_))
+        told();
+}
+
+void CacheRequest::Shared::Harvest() {
+    TakeFinished();
+    if (pending.empty())
+        return;
+    // A transfer's end is mostly taken in by its poll; this finds those that ended otherwise.
+    // An owner told of an end may fetch more meanwhile: those come after.
+    std::vector<std::shared_ptr<CacheRequest>> looked;
+    looked.swap(pending);
+    std::vector<std::shared_ptr<CacheRequest>> still;
+    for (auto& r : looked) {
+        if (r->done_)
+            continue;
+        if (!r->checking_ && r->http_ && r->http_->IsDone())
+            Transferred(r);
+        if (!r->done_)
+            still.push_back(r);
+    }
+    still.insert(still.end(), pending.begin(), pending.end());
     pending = std::move(still);
 }
 
@@ -438,6 +465,12 @@ std::shared_ptr<CacheRequest> DownloadCache::Fetch(std::string address, int32_t 
         options.maxBodyBytes = check.size >= 0 ? static_cast<size_t>(check.size) : BundleFile::kMaxInflatedBody;
         r->entry_ = std::move(entry); // where the check's thread keeps it
         r->http_ = shared->http.Get(where, options);
+        r->http_->OnDone([owner = std::weak_ptr<CacheRequest::Shared>(shared), request = std::weak_ptr<CacheRequest>(r)] {
+            auto s = owner.lock();
+            auto r = request.lock();
+            if (s && r && !r->done_ && !r->checking_)
+                s->Transferred(r);
+        });
         shared->pending.push_back(r);
         return r;
     }
@@ -491,6 +524,7 @@ void DownloadCache::Cancel(const std::shared_ptr<CacheRequest>& request) {
     request->error_ = "cancelled";
     request->done_ = true;
     request->http_.reset();
+    request->onTransferred_ = nullptr;
     std::erase(shared->pending, request);
 }
 

@@ -13,13 +13,18 @@
 // written on those threads afterwards. A request's isDone and progress take in what has finished
 // themselves once per frame, so a routine that waits on a request needs no one else to drive it.
 //
+// A transfer's end is taken in by the poll that ends it, which hands the file to those threads at
+// once and tells the request's owner (OnTransferred), so that it can start its next fetches there.
+//
 // A fetch kept Batched is written without waiting for the disk (it outlives the process, not a
 // power cut); SyncKept then makes every such file durable together (those files and their
 // folders, on threads of their own), so a caller that records what it fetched records it once that
-// sync is done.
+// sync is done. A sync takes the files of every transfer that ended before it was asked for, once
+// their checks and writes are over, and only those.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +72,9 @@ public:
     // The transfer is over and the file is being checked and kept (no longer waits on the network).
     bool transferred() const { return checking_; }
     uint64_t bytesReceived() const;
+    // Called once the transfer has ended, well or not, inside the HTTP poll that ended it (never
+    // for a request that finished as it was made, nor for a cancelled one).
+    void OnTransferred(std::function<void()> callback) { onTransferred_ = std::move(callback); }
 
 private:
     friend class DownloadCache;
@@ -87,6 +95,7 @@ private:
         std::string md5;
     } check_{-1, 0, {}};
     std::weak_ptr<Shared> owner_;
+    std::function<void()> onTransferred_;
 };
 
 // One sync of the files kept Batched so far; done on a later frame.
@@ -131,7 +140,8 @@ public:
     // file's copy is kept a little later); a remote one finishes on a later poll.
     std::shared_ptr<CacheRequest> Fetch(std::string address, int32_t version, const FetchCheck& check = {},
                                         Durability durability = Durability::Each);
-    // Makes every file kept Batched by a request already done durable.
+    // Makes the files kept Batched by every request whose transfer has ended durable (waiting for
+    // the checks and writes still running for them).
     std::shared_ptr<CacheSync> SyncKept();
     // Ends an unfinished request as failed ("cancelled"); nothing of it is kept.
     void Cancel(const std::shared_ptr<CacheRequest>& request);

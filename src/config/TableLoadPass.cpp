@@ -4,9 +4,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <system_error>
+
+#ifndef DEVOZAZ_TABLE_FRAME_MS
+#define DEVOZAZ_TABLE_FRAME_MS 12
+#endif
+#ifndef DEVOZAZ_TABLE_FRAME_MARGIN_MS
+#define DEVOZAZ_TABLE_FRAME_MARGIN_MS 4
+#endif
 
 namespace Devozaz {
+
+const std::chrono::microseconds TableLoadPass::kFrameWork{DEVOZAZ_TABLE_FRAME_MS * 1000};
+const std::chrono::microseconds TableLoadPass::kFrameMargin{DEVOZAZ_TABLE_FRAME_MARGIN_MS * 1000};
 
 namespace {
 
@@ -20,6 +29,11 @@ bool Describe(TableLoadStep& s, const TableParseResult& r) {
 
 } // namespace
 
+TableLoadPass::Clock::time_point TableLoadPass::StepDeadline(Clock::time_point frameBegan, Clock::duration period) {
+    const Clock::duration free = period - std::chrono::duration_cast<Clock::duration>(kFrameMargin);
+    return frameBegan + std::min(free, std::chrono::duration_cast<Clock::duration>(kFrameWork));
+}
+
 bool TableLoadPass::Open(std::span<const uint8_t> file) {
     if (!archive.Open(file)) {
         error = archive.Error();
@@ -29,38 +43,21 @@ bool TableLoadPass::Open(std::span<const uint8_t> file) {
     return true;
 }
 
-TableLoadPass::~TableLoadPass() {
-    if (inflating.valid()) {
-        inflating.wait();
-    }
-    if (parsing.valid()) {
-        parsing.wait(); // it writes into the archive's buffer and the table's document
-    }
-}
-
 void TableLoadPass::OpenInBackground(std::vector<uint8_t> file) {
     if (file.size() < kInlineInflateBytes) {
         Open(file);
         return;
     }
     compressed = std::move(file);
-    try {
-        // The bytes stay with the pass, which outlives the inflate (its destructor waits).
-        inflating = std::async(std::launch::async, [bytes = std::span<const uint8_t>(compressed)] {
-            return TableArchive::Inflate(bytes);
-        });
-    } catch (const std::system_error&) {
-        Open(compressed); // no thread to be had: inflate here
-        compressed = {};
-    }
+    // The bytes stay with the pass, which outlives the inflate (it waits for it).
+    inflating = WorkBeside<eng::InflateResult>(
+        [bytes = std::span<const uint8_t>(compressed)] { return TableArchive::Inflate(bytes); });
 }
 
-bool TableLoadPass::Ready() const {
-    return !inflating.valid() || inflating.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+bool TableLoadPass::Ready() const { return !inflating.Valid() || inflating.Ready(); }
 
 bool TableLoadPass::TakeInflated() {
-    bool opened = archive.Open(inflating.get());
+    bool opened = archive.Open(inflating.Get());
     compressed = {};
     if (!opened) {
         error = archive.Error();
@@ -70,26 +67,90 @@ bool TableLoadPass::TakeInflated() {
     return true;
 }
 
-bool TableLoadPass::Continue(size_t rowBudget, TableLoadStep& s) {
-    if (parsing.valid()) {
-        if (parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+void TableLoadPass::Index() {
+    indexed = true;
+    if (ended) {
+        return;
+    }
+    TableArchive::Entry entry;
+    while ((last = archive.Next(entry)) == TableArchive::ReadStatus::Entry) {
+        entries.push_back({entry.name, entry.text, ClassifyArchiveEntry(entry.name, languageTable)});
+    }
+}
+
+bool TableLoadPass::End() {
+    ended = true;
+    if (last == TableArchive::ReadStatus::Error) {
+        error = archive.Error();
+        return false;
+    }
+    XmlManager::xmlData().Trim(); // no more texts come until the next load
+    return false;
+}
+
+TableLoadPass::Parsing TableLoadPass::Launch(size_t index) {
+    Parsing p;
+    p.index = index;
+    p.text = std::make_unique<TableText>();
+    // The text and the document stay with the pass, which outlives the parse (it waits for it).
+    p.done = WorkBeside<void>([text = p.text.get(), xml = entries[index].text] { text->Parse(xml); });
+    return p;
+}
+
+void TableLoadPass::StartAhead(size_t from) {
+    if (ahead.text) {
+        return;
+    }
+    for (size_t i = from; i < entries.size(); ++i) {
+        if (entries[i].rule.action == ArchiveEntryAction::Store && entries[i].text.size() >= kBackgroundParseBytes) {
+            ahead = Launch(i);
+            return;
+        }
+    }
+}
+
+void TableLoadPass::TakeInHand(size_t index, const TableLoadStep& s) {
+    current = s;
+    const Pending& e = entries[index];
+    if (e.text.size() < kBackgroundParseBytes) {
+        table = std::make_unique<TableParse>(e.rule.type);
+        table->Parse(e.text);
+        return;
+    }
+    Parsing p;
+    if (ahead.text && ahead.index == index) {
+        p = std::move(ahead);
+        ahead = {};
+    } else {
+        p = Launch(index);
+    }
+    table = std::make_unique<TableParse>(e.rule.type, std::move(p.text));
+    parsing = std::move(p.done);
+    // The next large table parses while this one's rows come in.
+    StartAhead(index + 1);
+}
+
+void TableLoadPass::Unfinished(TableLoadStep& s) const {
+    s = current;
+    s.finished = false;
+    s.rows = table->Rows();
+}
+
+bool TableLoadPass::Continue(const Clock::time_point* until, TableLoadStep& s) {
+    if (parsing.Valid()) {
+        if (!parsing.Ready()) {
             return false;
         }
-        parsing.get();
+        parsing.Get();
     }
-    if (rowBudget == kWholeEntries) {
-        table->AddRows(rowBudget);
+    if (!until) {
+        table->AddRows(SIZE_MAX);
     } else {
-        // In shares, so that the time can be looked at between them.
+        // In shares, so that the time can be looked at between them; one share at least, so
+        // that a step in a frame already spent still moves the table on.
         constexpr size_t kShare = 256;
-        const auto start = std::chrono::steady_clock::now();
-        for (size_t left = rowBudget;;) {
-            const size_t share = std::min(left, kShare);
-            if (!table->AddRows(share)) {
-                break;
-            }
-            left -= share;
-            if (left == 0 || std::chrono::steady_clock::now() - start >= kStepTime) {
+        while (table->AddRows(kShare)) {
+            if (Clock::now() >= *until) {
                 return false;
             }
         }
@@ -103,66 +164,57 @@ bool TableLoadPass::Continue(size_t rowBudget, TableLoadStep& s) {
     return true;
 }
 
-bool TableLoadPass::Step(TableLoadStep* step, size_t rowBudget) {
-    if (inflating.valid() && !TakeInflated()) {
+bool TableLoadPass::StepEntry(TableLoadStep& s, const Clock::time_point* until) {
+    if (inflating.Valid() && !TakeInflated()) {
         return false;
     }
-    TableLoadStep local;
-    TableLoadStep& s = step ? *step : local;
+    if (!indexed) {
+        Index();
+        if (until) {
+            StartAhead(0);
+        }
+    }
     if (table) {
-        if (!Continue(rowBudget, s)) {
-            s = current;
-            s.finished = false;
+        if (!Continue(until, s)) {
+            Unfinished(s);
         }
         return true;
     }
     if (ended) {
         return false;
     }
-    TableArchive::Entry entry;
-    switch (archive.Next(entry)) {
-    case TableArchive::ReadStatus::End:
-        ended = true;
-        XmlManager::xmlData().Trim(); // no more texts come until the next load
-        return false;
-    case TableArchive::ReadStatus::Error:
-        error = archive.Error();
-        ended = true;
-        return false;
-    case TableArchive::ReadStatus::Entry:
-        break;
+    if (next == entries.size()) {
+        return End();
     }
-    ArchiveEntryRule rule = ClassifyArchiveEntry(entry.name, languageTable);
+    const size_t index = next++;
+    const Pending& e = entries[index];
     s = {};
-    s.name = std::string(entry.name);
-    s.rule = rule;
-    if (rule.action != ArchiveEntryAction::Store) {
+    s.name = std::string(e.name);
+    s.rule = e.rule;
+    if (e.rule.action != ArchiveEntryAction::Store) {
         return true;
     }
-    if (rowBudget == kWholeEntries) {
-        if (Describe(s, XmlManager::ParseXmlInPlace(rule.type, entry.text))) {
+    if (!until) {
+        if (Describe(s, XmlManager::ParseXmlInPlace(e.rule.type, e.text))) {
             ++stored;
         }
         return true;
     }
-    current = s;
-    table = std::make_unique<TableParse>(rule.type);
-    if (entry.text.size() >= kBackgroundParseBytes) {
-        try {
-            // The text and the table stay with the pass, which outlives the parse (its destructor waits).
-            parsing = std::async(std::launch::async, [parse = table.get(), text = entry.text] { parse->Parse(text); });
-            s.finished = false;
-            return true;
-        } catch (const std::system_error&) {
-            // no thread to be had: parsed here
-        }
-    }
-    table->Parse(entry.text);
-    if (!Continue(rowBudget, s)) {
-        s = current;
-        s.finished = false;
+    TakeInHand(index, s);
+    if (!Continue(until, s)) {
+        Unfinished(s);
     }
     return true;
+}
+
+bool TableLoadPass::Step(TableLoadStep* step) {
+    TableLoadStep local;
+    return StepEntry(step ? *step : local, nullptr);
+}
+
+bool TableLoadPass::Step(TableLoadStep* step, Clock::time_point until) {
+    TableLoadStep local;
+    return StepEntry(step ? *step : local, &until);
 }
 
 bool TableLoadPass::Complete() const { return ended && error.empty() && stored == kXmlTypeCount; }

@@ -6,23 +6,26 @@
 
 namespace Devozaz {
 
-TableParse::TableParse(XmlType type)
+TableParse::TableParse(XmlType type, std::unique_ptr<TableText> parsedText)
     : type(type), name((Debuger::Log(XmlTypeName(type)), XmlTypeName(type))),
-      table(XmlManager::xmlData().PoolFor(type)), handler(name, table) {}
+      table(XmlManager::xmlData().PoolFor(type)), handler(name, table),
+      text(parsedText ? std::move(parsedText) : std::make_unique<TableText>()) {}
 
-void TableParse::Parse(std::span<char> text) { parsed = reader.Parse(text); }
+void TableParse::Parse(std::span<char> xml) { text->Parse(xml); }
 
 bool TableParse::AddRows(size_t rows) {
+    eng::XmlResult& parsed = text->parsed;
     if (!parsed.ok()) {
         return false;
     }
     bool done = false;
-    parsed = reader.Visit(name, &DefaultHandler::VisitRows, &handler, rows, done);
+    parsed = text->reader.Visit(name, &DefaultHandler::VisitRows, &handler, rows, done);
     return !done;
 }
 
 TableParseResult TableParse::Finish() {
     TableParseResult result;
+    const eng::XmlResult& parsed = text->parsed;
     if (!parsed.ok()) {
         result.error = parsed.error;
         if (parsed.offset) {

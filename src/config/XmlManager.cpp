@@ -1,7 +1,7 @@
 #include "src/config/XmlManager.h"
 
+#include "engine/backend/Headless.h"
 #include "engine/core/Log.h"
-#include "engine/net/NetWait.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
@@ -11,15 +11,14 @@
 #include "src/config/TableLoadPass.h"
 #include "src/config/TableParse.h"
 #include "src/config/ValueToolAttributes.h"
+#include "src/config/WorkBeside.h"
 #include "src/data/HeroData.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadData.h"
 
+#include <algorithm>
 #include <chrono>
-#include <future>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace Devozaz {
@@ -92,47 +91,6 @@ std::string EscapeId(std::string_view id) {
     return out;
 }
 
-// Writes body as the archive file (temporary name, synced, renamed) on a thread of its own, which
-// a routine polls from frame to frame; going away waits for the write. An unpaced frame loop
-// waits for it as for the network, until its result is there.
-class ArchiveWrite {
-public:
-    ArchiveWrite(std::filesystem::path path, std::string body) {
-        auto task = std::make_shared<std::packaged_task<std::string()>>(
-            [path = std::move(path), body = std::move(body)] {
-                std::string error;
-                if (eng::Files::WriteAtomic(path, body, &error))
-                    return std::string();
-                return error.empty() ? std::string("cannot write") : error;
-            });
-        result = task->get_future();
-        eng::net::NetWait::WorkBegan();
-        auto run = [task] {
-            (*task)();
-            eng::net::NetWait::WorkEnded();
-        };
-        try {
-            thread = std::thread(run);
-        } catch (const std::system_error&) {
-            run(); // no thread to be had: written here
-        }
-    }
-    ~ArchiveWrite() {
-        if (thread.joinable())
-            thread.join();
-    }
-    ArchiveWrite(const ArchiveWrite&) = delete;
-    ArchiveWrite& operator=(const ArchiveWrite&) = delete;
-
-    bool Done() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
-    // Why the write failed; empty once it succeeded.
-    std::string Error() { return result.get(); }
-
-private:
-    std::future<std::string> result;
-    std::thread thread;
-};
-
 } // namespace
 
 std::filesystem::path XmlManager::ArchivePath() { return eng::Paths::DataDir() / ArchiveFileName; }
@@ -175,13 +133,18 @@ eng::RoutineOf<bool> XmlManager::Download(std::string id) {
     // before it completes, the next start must fetch again instead of taking this file for the
     // old version.
     eng::Settings::Current().DeleteKey(TableVersionKey);
-    // The synced write runs beside the frames, which go on meanwhile; the load reads the file only
-    // once it is whole and on disk.
-    ArchiveWrite writing(ArchivePath(), std::move(body));
-    while (!writing.Done()) {
+    // The synced write (temporary name, synced, renamed) runs beside the frames, which go on
+    // meanwhile; the load reads the file only once it is whole and on disk.
+    WorkBeside<std::string> writing([path = ArchivePath(), body = std::move(body)] {
+        std::string error;
+        if (eng::Files::WriteAtomic(path, body, &error))
+            return std::string();
+        return error.empty() ? std::string("cannot write") : error;
+    });
+    while (!writing.Ready()) {
         co_await eng::NextFrame();
     }
-    const std::string error = writing.Error();
+    const std::string error = writing.Get();
     if (!error.empty()) {
         eng::Log::Error("cannot store the table archive: " + error);
         co_return false;
@@ -246,13 +209,17 @@ eng::Routine XmlManager::DownLoadXml() {
             pass.OpenInBackground(std::move(*file));
         }
     }
-    // The inflate runs beside the frames; the first table comes in a later frame than the
-    // read, once the inflate is done (or, after a bounded wait, the first step waits for it).
-    for (int frame = 0; frame == 0 || (!pass.Ready() && frame < MaxInflateFrames); ++frame) {
+    // A large archive inflates beside the frames; the first table comes once it is done (or,
+    // after a bounded wait, the first step waits for it). A small one was inflated with the
+    // read, and its first table comes in the same frame.
+    for (int frame = 0; !pass.Ready() && frame < MaxInflateFrames; ++frame) {
         co_await eng::NextFrame();
     }
-    // A large table comes over several frames, a share of its rows in each.
-    while (pass.Step(nullptr, TableLoadPass::kRowsPerStep)) {
+    // Each step fills what its frame leaves free at the client's pace, so a large table spans
+    // only the frames its rows need.
+    const auto period = std::chrono::duration_cast<TableLoadPass::Clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(1, eng::Headless::targetFrameRate())));
+    while (pass.Step(nullptr, TableLoadPass::StepDeadline(eng::FrameTimes::Began(), period))) {
         nowCount = pass.StoredCount();
         nowProportion = nowCount * 100 / MaxCount;
         if (loadScreen) {

@@ -20,7 +20,9 @@ class CacheFetch final : public BundleFetch {
 public:
     explicit CacheFetch(std::shared_ptr<eng::res::CacheRequest> request) : request(std::move(request)) {}
     ~CacheFetch() override {
-        if (request && !request->isDone()) eng::res::DownloadCache::Current().Cancel(request);
+        if (!request) return;
+        request->OnTransferred(nullptr);
+        if (!request->isDone()) eng::res::DownloadCache::Current().Cancel(request);
     }
 
     bool IsDone() override { return request->isDone(); }
@@ -28,6 +30,7 @@ public:
     std::string Error() const override { return request->error(); }
     std::shared_ptr<eng::res::Bundle> Bundle() const override { return request->bundle(); }
     bool Transferred() const override { return request->transferred(); }
+    void OnTransferred(std::function<void()> callback) override { request->OnTransferred(std::move(callback)); }
 
 private:
     std::shared_ptr<eng::res::CacheRequest> request;

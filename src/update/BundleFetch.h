@@ -30,11 +30,16 @@ public:
     virtual std::shared_ptr<eng::res::Bundle> Bundle() const = 0;
     // Not done, but no longer waiting on the network (its file is being checked and kept).
     virtual bool Transferred() const { return false; }
+    // Calls callback once the transfer has ended, well or not, inside the HTTP poll that ended it,
+    // so that the owner can start its next fetches there. A fetch that ends otherwise (at once,
+    // from the cache, or a stand-in's) never calls it: IsDone tells.
+    virtual void OnTransferred(std::function<void()> callback) { (void)callback; }
 
     bool Succeeded() { return IsDone() && Error().empty() && Bundle() != nullptr; }
 };
 
-// Makes the files of the fetches kept Batched durable together.
+// Makes the files of the fetches kept Batched durable together: those whose transfer ended
+// before it started, once their checks and writes are over.
 class BundleSync {
 public:
     virtual ~BundleSync() = default;

@@ -84,6 +84,27 @@ bool VersionManager::Passed(const UpdateData& entry, bool patch) {
     return StoredVersion(entry.name + "_SV") == entry.version && IsCurrent(entry);
 }
 
+size_t VersionManager::OnTheNetwork() const {
+    return static_cast<size_t>(std::count_if(transfers.begin(), transfers.end(), [](const Transfer& t) { return !t.ended; }));
+}
+
+void VersionManager::StartMore() {
+    constexpr size_t none = static_cast<size_t>(-1);
+    // The records of the entries started together are read together: each read alone would take
+    // and drop the store's lock.
+    std::optional<eng::Settings::Transaction> reads;
+    while (pass.failedAt == none && OnTheNetwork() < static_cast<size_t>(UpdateDownloads) && pass.next < needDown.size()) {
+        if (!reads) reads.emplace(eng::Settings::Current());
+        if (Passed(needDown[pass.next], pass.patch)) {
+            nowSize += needDown[pass.next].size;
+            if (!pass.patch) ReportProgress();
+            ++pass.next;
+            continue;
+        }
+        StartEntry(pass.next++, pass.patch);
+    }
+}
+
 void VersionManager::StartEntry(size_t index, bool patch) {
     nowUd = needDown[index];
     const std::string address = GetPath(nowUd.name, nowUd.version);
@@ -104,34 +125,66 @@ void VersionManager::StartEntry(size_t index, bool patch) {
     t.index = index;
     t.entry = nowUd;
     t.fetch = StartBundleFetch(address, nowUd.version, check, eng::res::Durability::Batched);
+    // The fetch goes with its transfer (and with the manager), and with it the call.
+    t.fetch->OnTransferred([this, index] { TransferEnded(index); });
     transfers.push_back(std::move(t));
     downloadTime = 0.0f;
     lastProcess = 0.0f;
     downloadProgress = 0.0f;
 }
 
+void VersionManager::TransferEnded(size_t index) {
+    auto it = std::find_if(transfers.begin(), transfers.end(), [&](const Transfer& t) { return t.index == index; });
+    if (it == transfers.end() || it->ended) return;
+    it->ended = true;
+    unsynced.push_back(index);
+    unsyncedBytes += it->entry.size;
+    if (pass.walking) return; // the frame goes on with the pass once it is through
+    StartMore();
+    MaybeSync();
+}
+
+void VersionManager::MaybeSync() {
+    constexpr size_t none = static_cast<size_t>(-1);
+    const bool allStarted = pass.failedAt != none || pass.next >= needDown.size();
+    // The ended transfers' files go to disk together, and what they record is committed once they
+    // are; a batch's records wait for its own sync only. The last batch waits for the last
+    // transfers, so that the update ends on one sync and not on a sync of the early ones and
+    // then another of the late.
+    if (syncing.size() < UpdateSyncs && !unsynced.empty() &&
+        (unsynced.size() >= UpdateBatch || unsyncedBytes >= UpdateBatchBytes || (allStarted && OnTheNetwork() == 0))) {
+        Batch batch;
+        batch.members = std::move(unsynced);
+        unsynced.clear();
+        unsyncedBytes = 0;
+        batch.sync = StartBundleSync();
+        syncing.push_back(std::move(batch));
+    }
+}
+
 // What a fetched entry records once its file is durable.
 void VersionManager::KeepEntry(Transfer& t, bool patch) {
-    Kept kept;
-    kept.index = t.index;
-    kept.entry = t.entry;
+    Kept k;
+    k.index = t.index;
+    k.entry = t.entry;
     std::shared_ptr<eng::res::Bundle> bundle = t.fetch->Bundle();
     if (patch && t.entry.name == "Xml") {
         // The table bundle: every asset is a table text, kept in the settings.
-        for (const auto& table : bundle->LoadAllTexts()) kept.tables.emplace_back(table->name, table->text());
+        for (const auto& table : bundle->LoadAllTexts()) k.tables.emplace_back(table->name, table->text());
     }
     bundle->Unload(true);
     t.fetch.reset();
-    unsynced.push_back(std::move(kept));
-    unsyncedBytes += t.entry.size;
+    kept.push_back(std::move(k));
     nowSize += t.entry.size;
     attempts = 0;
 }
 
-void VersionManager::CommitKept(const std::vector<Kept>& batch, bool patch) {
-    if (batch.empty()) return;
+void VersionManager::CommitKept(const std::vector<size_t>& members, bool patch) {
     eng::Settings::Transaction together(eng::Settings::Current());
-    for (const Kept& k : batch) {
+    for (size_t index : members) {
+        auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.index == index; });
+        if (it == kept.end()) continue; // its check failed: nothing to record
+        const Kept& k = *it;
         if (!patch) {
             SaveManager::Save(k.entry.name + "_SV", k.entry.version);
             SaveManager::Save(k.entry.name, k.entry.version);
@@ -143,6 +196,7 @@ void VersionManager::CommitKept(const std::vector<Kept>& batch, bool patch) {
         } else {
             SaveManager::Save(k.entry.name, k.entry.version);
         }
+        kept.erase(it);
     }
 }
 
@@ -150,7 +204,7 @@ void VersionManager::CommitKept(const std::vector<Kept>& batch, bool patch) {
 bool VersionManager::Watch(Transfer& t) {
     if (t.fetch->IsDone()) return true;
     // Stall watch: time without progress of the transfer, the progress sampled every 30 frames.
-    if (t.fetch->Transferred()) return false;
+    if (t.ended || t.fetch->Transferred()) return false;
     t.downloadTime += eng::Time::unscaledDeltaTime();
     if (eng::Time::frameCount() % 30 == 0) {
         float progress = t.fetch->Progress();
@@ -167,85 +221,84 @@ bool VersionManager::Watch(Transfer& t) {
     return false;
 }
 
+void VersionManager::TakeDone() {
+    for (size_t i = 0; i < transfers.size();) {
+        Transfer& t = transfers[i];
+        if (!Watch(t)) {
+            ++i;
+            continue;
+        }
+        if (!t.stalled && t.fetch->Succeeded()) {
+            // A fetch that ended without its poll telling (from the cache, a stand-in's) joins
+            // the next batch here.
+            if (!t.ended) {
+                t.ended = true;
+                unsynced.push_back(t.index);
+                unsyncedBytes += t.entry.size;
+            }
+            KeepEntry(t, pass.patch);
+        } else {
+            std::string error = t.stalled || !t.fetch ? std::string() : t.fetch->Error();
+            const std::string address = GetPath(t.entry.name, t.entry.version);
+            if (pass.patch)
+                eng::Log::Error("UDD: " + (error.empty() ? std::string("stalled") : error));
+            else if (!t.stalled)
+                eng::Log::Error("DVE: " + (error.empty() ? address : error));
+            pass.failedAt = std::min(pass.failedAt, t.index);
+        }
+        transfers.erase(transfers.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+bool VersionManager::CommitSynced() {
+    bool committed = false;
+    for (auto it = syncing.begin(); it != syncing.end();) {
+        // A member still in transfer is not kept yet: its batch waits for it (its file is synced).
+        const bool settled = std::none_of(it->members.begin(), it->members.end(), [&](size_t index) {
+            return std::any_of(transfers.begin(), transfers.end(), [&](const Transfer& t) { return t.index == index; });
+        });
+        if (!settled || !it->sync->IsDone()) {
+            ++it;
+            continue;
+        }
+        if (it->sync->Succeeded()) {
+            CommitKept(it->members, pass.patch);
+        } else {
+            // Nothing of them is recorded, so they are fetched again.
+            eng::Log::Error("bundle cache: " + it->sync->Error());
+            for (size_t index : it->members) {
+                pass.failedAt = std::min(pass.failedAt, index);
+                std::erase_if(kept, [&](const Kept& k) { return k.index == index; });
+            }
+        }
+        it = syncing.erase(it);
+        committed = true;
+    }
+    return committed;
+}
+
 eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
     constexpr size_t none = static_cast<size_t>(-1);
-    size_t failedAt = none;
-    size_t next = from;
+    pass = {};
+    pass.patch = patch;
+    pass.next = from;
     syncing.clear();
+    unsynced.clear();
     unsyncedBytes = 0;
-    for (const Kept& k : unsynced) unsyncedBytes += k.entry.size;
+    kept.clear();
+    // While the routine runs, a transfer's end that a look at a fetch takes in is only noted: the
+    // routine goes on with it, and no entry starts while it walks the transfers and the batches.
+    pass.walking = true;
     while (true) {
-        // A fetch whose transfer is over waits only for the cache's thread: it frees its place.
-        auto onTheNetwork = [this] {
-            return static_cast<size_t>(std::count_if(transfers.begin(), transfers.end(),
-                                                     [](const Transfer& t) { return !t.fetch->Transferred(); }));
-        };
-        // The records of the entries started in this frame are read together: each read alone
-        // would take and drop the store's lock.
-        std::optional<eng::Settings::Transaction> reads;
-        while (failedAt == none && onTheNetwork() < static_cast<size_t>(UpdateDownloads) && next < needDown.size()) {
-            if (!reads) reads.emplace(eng::Settings::Current());
-            if (Passed(needDown[next], patch)) {
-                nowSize += needDown[next].size;
-                if (!patch) ReportProgress();
-                ++next;
-                continue;
-            }
-            StartEntry(next++, patch);
-        }
-        reads.reset();
-        const bool allStarted = failedAt != none || next >= needDown.size();
-        // The kept files go to disk together, and what they record is committed once they are;
-        // a batch's records wait for its own sync only. The last batch waits for the last
-        // transfers, so that the update ends on one sync and not on a sync of the early ones and
-        // then another of the late.
-        if (syncing.size() < UpdateSyncs && !unsynced.empty() &&
-            (unsynced.size() >= UpdateBatch || unsyncedBytes >= UpdateBatchBytes || (allStarted && transfers.empty()))) {
-            Batch batch;
-            batch.kept = std::move(unsynced);
-            unsynced.clear();
-            unsyncedBytes = 0;
-            batch.sync = StartBundleSync();
-            syncing.push_back(std::move(batch));
-        }
-        bool synced = false;
-        for (auto it = syncing.begin(); it != syncing.end();) {
-            if (!it->sync->IsDone()) {
-                ++it;
-                continue;
-            }
-            if (it->sync->Succeeded()) {
-                CommitKept(it->kept, patch);
-            } else {
-                // Nothing of them is recorded, so they are fetched again.
-                eng::Log::Error("bundle cache: " + it->sync->Error());
-                for (const Kept& k : it->kept) failedAt = std::min(failedAt, k.index);
-            }
-            it = syncing.erase(it);
-            synced = true;
-        }
-        if (synced) continue;
+        StartMore();
+        MaybeSync();
+        if (CommitSynced()) continue;
+        const bool allStarted = pass.failedAt != none || pass.next >= needDown.size();
         if (transfers.empty() && allStarted && syncing.empty() && unsynced.empty()) break;
+        pass.walking = false;
         co_await eng::NextFrame();
-        for (size_t i = 0; i < transfers.size();) {
-            Transfer& t = transfers[i];
-            if (!Watch(t)) {
-                ++i;
-                continue;
-            }
-            if (!t.stalled && t.fetch->Succeeded()) {
-                KeepEntry(t, patch);
-            } else {
-                std::string error = t.stalled || !t.fetch ? std::string() : t.fetch->Error();
-                const std::string address = GetPath(t.entry.name, t.entry.version);
-                if (patch)
-                    eng::Log::Error("UDD: " + (error.empty() ? std::string("stalled") : error));
-                else if (!t.stalled)
-                    eng::Log::Error("DVE: " + (error.empty() ? address : error));
-                failedAt = std::min(failedAt, t.index);
-            }
-            transfers.erase(transfers.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        pass.walking = true;
+        TakeDone();
         downloadProgress = transfers.empty() ? -1.0f : transfers.back().fetch->Progress();
         if (patch) {
             double running = 0;
@@ -257,8 +310,9 @@ eng::RoutineOf<size_t> VersionManager::FetchPass(size_t from, bool patch) {
             ReportProgress();
         }
     }
+    pass.walking = false;
     downloadProgress = -1.0f;
-    co_return failedAt;
+    co_return pass.failedAt;
 }
 
 // ---- full update -----------------------------------------------------------------------------

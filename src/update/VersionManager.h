@@ -131,6 +131,7 @@ private:
         float downloadTime = 0.0f;
         float lastProcess = 0.0f;
         bool stalled = false;
+        bool ended = false; // its transfer is over (told by the poll, or seen done)
     };
     // A fetched entry whose file is in the cache, and what it records once that file is durable.
     struct Kept {
@@ -138,9 +139,10 @@ private:
         UpdateData entry;
         std::vector<std::pair<std::string, std::string>> tables; // the "Xml" bundle's texts
     };
-    // Kept entries whose files are being synced; recorded once the sync is done.
+    // Entries whose transfers ended before their sync was asked for (by index into needDown);
+    // their records are committed once that sync is done and each of them is kept.
     struct Batch {
-        std::vector<Kept> kept;
+        std::vector<size_t> members;
         std::unique_ptr<BundleSync> sync;
     };
     // Fetches needDown from index from (UpdateDownloads at a time) and records every entry that
@@ -148,16 +150,36 @@ private:
     eng::RoutineOf<size_t> FetchPass(size_t from, bool patch);
     // Whether the entry counts as done without a fetch (full update, or patch).
     static bool Passed(const UpdateData& entry, bool patch);
+    // Starts entries of the pass while fewer than UpdateDownloads are on the network.
+    void StartMore();
     void StartEntry(size_t index, bool patch);
+    // An entry's transfer ended (in the HTTP poll that ended it, or as a frame found it done): it
+    // joins the next batch, and in the poll the next entries start at once.
+    void TransferEnded(size_t index);
+    // Asks for the sync of the entries whose transfers ended, once they make a batch.
+    void MaybeSync();
+    // Takes in the fetches that are done: keeps those that arrived, notes the first that failed.
+    void TakeDone();
+    // Records the batches whose sync is done; true when one was.
+    bool CommitSynced();
+    size_t OnTheNetwork() const;
     bool Watch(Transfer& t);
     void KeepEntry(Transfer& t, bool patch);
-    void CommitKept(const std::vector<Kept>& batch, bool patch);
+    void CommitKept(const std::vector<size_t>& members, bool patch);
     void ReportProgress();
 
     eng::net::HttpSession http;
+    // The pass under way: its entries from next on are still to start.
+    struct Pass {
+        bool patch = false;
+        size_t next = 0;
+        size_t failedAt = static_cast<size_t>(-1);
+        bool walking = false; // the pass's routine runs: an ended transfer is only noted
+    } pass;
     std::vector<Transfer> transfers;
-    std::vector<Kept> unsynced;
+    std::vector<size_t> unsynced;
     int64_t unsyncedBytes = 0; // of unsynced
+    std::vector<Kept> kept; // fetched entries not yet recorded
     std::vector<Batch> syncing; // oldest first
     int32_t attempts = 0;
     bool failed_ = false;

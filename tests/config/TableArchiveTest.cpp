@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@ namespace {
 
 using test::AllKinds;
 using test::Entries;
+using test::LargeTable;
+using test::OneRowTable;
 using test::Raw;
 using test::With;
 using test::Without;
@@ -272,25 +276,12 @@ std::string Dump(XmlType type) {
     return out;
 }
 
-// A table of rows rows, the row badRow (from 1) with an id that is no integer; wide rows carry a
-// long text as well.
-std::string LargeTable(std::string_view kind, int rows, int badRow = 0, bool wide = true) {
-    std::string xml = "<root>\n";
-    for (int i = 1; i <= rows; ++i) {
-        xml += "  <" + std::string(kind) + " id='" + (i == badRow ? std::string("x") : std::to_string(rows - i)) +
-               "' level='" + std::to_string(i % 90) + "'" +
-               (wide ? " text='a description of row " + std::to_string(i) + " long enough to be kept as it comes'" : "") +
-               "/>\n";
-    }
-    return xml + "</root>\n";
-}
-
-// With a row budget a large table comes over several steps, its parse beside them when it is
-// large enough; the tables stored, the steps' accounts and the errors are those of a pass that
-// takes whole entries.
+// Steps whose deadline has passed add a share of rows each, so a large table comes over several
+// steps, its parse beside them when it is large enough; the tables stored, the steps' accounts and
+// the errors are those of a pass that takes whole entries.
 TEST_F(TableLoadPassTest, LargeTablesSpreadOverStepsStoreTheSame) {
     const int large = 12000; // parsed beside the steps
-    const int medium = 3 * static_cast<int>(TableLoadPass::kRowsPerStep) / 2;
+    const int medium = 6000; // parsed in its step, its rows over several
     ASSERT_GE(LargeTable("itemTemplate", large).size(), TableLoadPass::kBackgroundParseBytes);
     ASSERT_LT(LargeTable("gemTemplate", medium, 0, false).size(), TableLoadPass::kBackgroundParseBytes);
     struct Case {
@@ -303,7 +294,7 @@ TEST_F(TableLoadPassTest, LargeTablesSpreadOverStepsStoreTheSame) {
               "gemTemplate", LargeTable("gemTemplate", medium, 0, false))},
         {"a large table with a bad row in its last share",
          With(Without(AllKinds(), "itemTemplate"), "itemTemplate", LargeTable("itemTemplate", large, large - 10))},
-        {"a medium table with a bad row in its second share",
+        {"a medium table with a bad row in a later share",
          With(Without(AllKinds(), "gemTemplate"), "gemTemplate", LargeTable("gemTemplate", medium, medium - 1, false))},
     };
     for (const Case& c : cases) {
@@ -314,13 +305,13 @@ TEST_F(TableLoadPassTest, LargeTablesSpreadOverStepsStoreTheSame) {
             bool complete = false;
             size_t calls = 0;
         };
-        auto load = [&](size_t budget) {
+        auto load = [&](bool whole) {
             XmlManager::xmlData().Clear();
             Load l;
             TableLoadPass pass("language_zh-hk");
             EXPECT_TRUE(pass.Open(Zip(Raw(c.entries))));
             TableLoadStep step;
-            while (pass.Step(&step, budget)) {
+            while (whole ? pass.Step(&step) : pass.Step(&step, TableLoadPass::Clock::time_point{})) {
                 ++l.calls;
                 if (step.finished) {
                     l.steps.push_back(step.name + " " + std::to_string(step.rows) + " " + step.error);
@@ -332,8 +323,8 @@ TEST_F(TableLoadPassTest, LargeTablesSpreadOverStepsStoreTheSame) {
             l.complete = pass.Complete();
             return l;
         };
-        Load whole = load(TableLoadPass::kWholeEntries);
-        Load shared = load(TableLoadPass::kRowsPerStep);
+        Load whole = load(true);
+        Load shared = load(false);
         EXPECT_EQ(shared.steps, whole.steps) << c.name;
         EXPECT_EQ(shared.items, whole.items) << c.name;
         EXPECT_EQ(shared.gems, whole.gems) << c.name;
@@ -342,13 +333,59 @@ TEST_F(TableLoadPassTest, LargeTablesSpreadOverStepsStoreTheSame) {
         EXPECT_GT(shared.calls, whole.calls) << c.name;
     }
 
-    // Dropped while a large table is parsed beside it: the parse ends before the text goes.
-    auto dropped = std::make_unique<TableLoadPass>("language_zh-hk");
-    ASSERT_TRUE(dropped->Open(Zip(Raw({{"itemTemplate", LargeTable("itemTemplate", large)}}))));
-    TableLoadStep step;
-    ASSERT_TRUE(dropped->Step(&step, TableLoadPass::kRowsPerStep));
-    EXPECT_FALSE(step.finished);
-    dropped.reset();
+    // Dropped while a large table is parsed beside it, in its turn or ahead of it: the parse
+    // ends before the text goes.
+    const Entries inTurn = {{"itemTemplate", LargeTable("itemTemplate", large)}};
+    const Entries ahead = {{"gemTemplate", OneRowTable("gemTemplate", "1")}, inTurn.front()};
+    for (const Entries* entries : {&inTurn, &ahead}) {
+        auto dropped = std::make_unique<TableLoadPass>("language_zh-hk");
+        ASSERT_TRUE(dropped->Open(Zip(Raw(*entries))));
+        TableLoadStep step;
+        ASSERT_TRUE(dropped->Step(&step, TableLoadPass::Clock::time_point{}));
+        EXPECT_EQ(step.finished, entries == &ahead);
+        dropped.reset();
+    }
+}
+
+// A step adds rows until its deadline: with the frame's time to spare a large table is stored by
+// the step that finds its parse done, however many rows it has; with none left, each step adds
+// one share more, so that a frame already spent does not stop the load.
+TEST_F(TableLoadPassTest, AStepAddsRowsUntilItsDeadline) {
+    using Clock = TableLoadPass::Clock;
+    const Entries entries = {{"gemTemplate", LargeTable("gemTemplate", 3000, 0, false)}, // parsed in its step
+                             {"suitTemplate", OneRowTable("suitTemplate", "1")},
+                             {"itemTemplate", LargeTable("itemTemplate", 12000)}}; // parsed beside the steps
+    ASSERT_GE(entries.back().second.size(), TableLoadPass::kBackgroundParseBytes);
+    for (bool spare : {true, false}) {
+        SCOPED_TRACE(spare ? "time to spare" : "no time left");
+        XmlManager::xmlData().Clear();
+        TableLoadPass pass("language_zh-hk");
+        ASSERT_TRUE(pass.Open(Zip(Raw(entries))));
+        // Rows added so far, by the unfinished steps that added any.
+        std::map<std::string, std::vector<size_t>> partial;
+        std::vector<std::string> stored;
+        TableLoadStep step;
+        while (pass.Step(&step, spare ? Clock::now() + std::chrono::minutes(1) : Clock::time_point{})) {
+            if (!step.finished && step.rows > 0) {
+                partial[step.name].push_back(step.rows);
+            } else if (step.finished) {
+                stored.push_back(step.name + " " + std::to_string(step.rows));
+            }
+        }
+        EXPECT_EQ(stored, (std::vector<std::string>{"gemTemplate 3000", "suitTemplate 1", "itemTemplate 12000"}));
+        EXPECT_EQ(pass.StoredCount(), 3);
+        if (spare) {
+            EXPECT_TRUE(partial.empty());
+            continue;
+        }
+        for (const auto& [name, rows] : {std::pair<std::string, size_t>{"gemTemplate", 3000}, {"itemTemplate", 12000}}) {
+            std::vector<size_t> shares;
+            for (size_t added = 256; added < rows; added += 256) {
+                shares.push_back(added);
+            }
+            EXPECT_EQ(partial[name], shares) << name;
+        }
+    }
 }
 
 TEST_F(TableLoadPassTest, TablesReadTheSameAfterTheLoadAndTheStoreTakesMore) {

@@ -54,6 +54,19 @@ inline std::vector<uint8_t> Raw(const Entries& entries, bool endMarker = true) {
     return raw;
 }
 
+// A table of rows rows, the row badRow (from 1) with an id that is no integer; wide rows carry a
+// long text as well.
+inline std::string LargeTable(std::string_view kind, int rows, int badRow = 0, bool wide = true) {
+    std::string xml = "<root>\n";
+    for (int i = 1; i <= rows; ++i) {
+        xml += "  <" + std::string(kind) + " id='" + (i == badRow ? std::string("x") : std::to_string(rows - i)) +
+               "' level='" + std::to_string(i % 90) + "'" +
+               (wide ? " text='a description of row " + std::to_string(i) + " long enough to be kept as it comes'" : "") +
+               "/>\n";
+    }
+    return xml + "</root>\n";
+}
+
 inline std::vector<uint8_t> Zip(const std::vector<uint8_t>& raw) {
     return eng::Zlib::Deflate(raw, eng::ZlibFormat::Zlib);
 }

@@ -119,6 +119,11 @@ TEST_F(XmlManagerTest, ArchivesEndAsTheirContentsSay) {
     cutStream.resize(cutStream.size() / 2);
     std::vector<uint8_t> longPrefix = Raw({{"itemTemplate", "<r/>"}}, false);
     longPrefix.insert(longPrefix.end(), {0x81, 0x81, 0x81, 0x81, 0x81, 0x01});
+    // Large tables are parsed beside the frames, ahead of their turn.
+    const std::string large = LargeTable("itemTemplate", 12000);
+    const Entries withLarge = With(Without(all, "itemTemplate"), "itemTemplate", large);
+    std::vector<uint8_t> largeThenCut = Raw({{"gemTemplate", "<r/>"}, {"itemTemplate", large}}, false);
+    largeThenCut.insert(largeThenCut.end(), {0x05, 'a', 'b'});
     struct Case {
         const char* name;
         std::vector<uint8_t> file;
@@ -141,6 +146,11 @@ TEST_F(XmlManagerTest, ArchivesEndAsTheirContentsSay) {
         {"a table that is not well-formed",
          Zip(Raw(With(Without(all, "suitTemplate"), "suitTemplate", "<r><suitTemplate id='1'></r>"))), nullptr, false,
          89, "table suitTemplate not stored"},
+        {"a large table among them", Zip(Raw(withLarge)), nullptr, true, 90, nullptr},
+        {"a large table that breaks the rules",
+         Zip(Raw(With(Without(all, "itemTemplate"), "itemTemplate", LargeTable("itemTemplate", 12000, 11990)))),
+         nullptr, false, 89, "table itemTemplate not stored"},
+        {"a large table, then a length past the end", Zip(largeThenCut), nullptr, false, 2, "runs past the end"},
         {"a row id that is no integer",
          Zip(Raw(With(Without(all, "suitTemplate"), "suitTemplate", "<r><suitTemplate id='x1'/></r>"))), nullptr,
          false, 89, "table suitTemplate not stored"},
@@ -234,8 +244,10 @@ TEST_F(XmlManagerTest, ANewVersionDropsAllButTheLanguageBeforeParsing) {
 
     manager->Init();
     ASSERT_TRUE(StepUntil([&] { return XmlManager::xmlData().Get(XmlType::itemTemplate) == nullptr; }, 10));
-    // The frame that finished the download parses nothing: the archive's inflate comes first.
-    EXPECT_EQ(XmlManager::xmlData().Count(), 1);
+    // The old tables went before the first new one came: a small archive inflates with its
+    // read, and its first table is stored in the frame that dropped them.
+    EXPECT_EQ(XmlManager::xmlData().Count(), 2);
+    EXPECT_NE(XmlManager::xmlData().Get(*XmlTypeFromName(e.front().first)), nullptr);
     EXPECT_EQ(XmlManager::GetValue(XmlType::language, -1, "name"), "old");
     EXPECT_EQ(eng::Files::ReadAll(XmlManager::ArchivePath()), file);
     EXPECT_EQ(server.urls.at(0), DownloadData::DownServer + "/XML/7.zip");
@@ -293,6 +305,34 @@ TEST_F(XmlManagerTest, TheStartScreenFollowsTheLoad) {
         "progress 1/90", "progress 1/90", "progress 2/90", "failure -40873",
     };
     EXPECT_EQ(screen.calls, expected);
+}
+
+// The start screen hears of every table as it is stored, also through large tables that span
+// frames: one table more a frame at most, up to all ninety, and then the load is done.
+TEST_F(XmlManagerTest, TheProgressFollowsEveryTableThroughLargeOnes) {
+    Entries e = Without(Without(AllKinds(), "itemTemplate"), "gemTemplate");
+    e.insert(e.begin() + 30, {"itemTemplate", LargeTable("itemTemplate", 12000)});
+    e.insert(e.begin() + 31, {"gemTemplate", LargeTable("gemTemplate", 12000)});
+    std::vector<uint8_t> file = Zip(Raw(e));
+    server.body.assign(file.begin(), file.end());
+    manager->Init();
+    RunLoad();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(XmlManager::GetTable(XmlType::gemTemplate)->size(), 12000u);
+    std::vector<int> counts;
+    bool parsing = false;
+    for (const std::string& call : screen.calls) {
+        parsing = parsing || call == "state 6";
+        if (parsing && call.starts_with("progress ")) {
+            counts.push_back(std::stoi(call.substr(9)));
+        }
+    }
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.front(), 1);
+    EXPECT_EQ(counts.back(), 90);
+    for (size_t i = 1; i < counts.size(); ++i) {
+        EXPECT_TRUE(counts[i] == counts[i - 1] || counts[i] == counts[i - 1] + 1) << i;
+    }
 }
 
 TEST_F(XmlManagerTest, PressingAgainDuringALoadStartsOver) {

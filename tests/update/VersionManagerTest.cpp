@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpPump.h"
+#include "engine/net/NetWait.h"
 #include "src/app/HideManager.h"
 #include "src/app/SaveManager.h"
 #include "src/battle/BattleManager.h"
@@ -320,6 +322,50 @@ TEST_F(VersionCheckTest, KeptBundlesAreRecordedOnceTheyFillABatchsBytes) {
     EXPECT_NE(SaveManager::LoadInt("big_c_SV"), 1900000);
     ASSERT_TRUE(fetches.Finish("big_c"));
     ASSERT_TRUE(RunUntil([] { return SaveManager::LoadInt("big_c_SV") == 1900000; }));
+}
+
+// Each transfer that ends starts the next bundle in the poll that ended it, so a full update of
+// many small bundles is fetched between two frames, not a few bundles a frame; every bundle is
+// still checked, kept and recorded only once its batch is on disk.
+TEST_F(VersionCheckTest, ManySmallBundlesAreFetchedBetweenTwoFrames) {
+    PublishBase();
+    constexpr int kBundles = 40;
+    std::string list;
+    for (int i = 0; i < kBundles; ++i) {
+        const std::string name = "small_" + std::to_string(i);
+        const std::vector<uint8_t> bytes = BundleBytes({name, {}, {{name, std::string(2048, char('a' + i % 26))}}});
+        WriteTree("1900000/Android/" + name + ".bundle", std::string(bytes.begin(), bytes.end()));
+        if (!list.empty()) list += ",";
+        list += name + "," + std::to_string(bytes.size()) + ",1900000," + std::to_string(eng::res::Crc32(bytes));
+    }
+    WriteTree("1900000/Android/Version", list);
+    auto asked = [this] {
+        const std::vector<std::string> bundles = BundlePaths();
+        return std::count_if(bundles.begin(), bundles.end(), [](const std::string& p) { return p.find("/small_") != std::string::npos; });
+    };
+    Boot();
+    // Between frames, everything in flight is let finish: the transfers, their checks and writes
+    // and the syncs. Frames are counted from the one that started the first bundle.
+    int frames = 0;
+    bool started = false;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (SaveManager::LoadInt("small_" + std::to_string(kBundles - 1) + "_SV") != 1900000 &&
+           std::chrono::steady_clock::now() < limit) {
+        Driver().Step();
+        started = started || asked() > 0;
+        frames += started;
+        while ((eng::net::HttpPump::Pending() > 0 || eng::net::NetWait::Awaited()) && std::chrono::steady_clock::now() < limit)
+            eng::res::DownloadCache::Current().Poll(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(asked(), kBundles);
+    EXPECT_LE(frames, 2) << "the frame that started them, and the one that recorded them";
+    for (int i = 0; i < kBundles; ++i) {
+        const std::string name = "small_" + std::to_string(i);
+        EXPECT_EQ(SaveManager::LoadInt(name), 1900000) << name;
+        EXPECT_TRUE(eng::res::DownloadCache::Current().IsVersionCached(
+            box->Resources().RootUrl() + "1900000/Android/" + name + ".bundle", 1900000))
+            << name;
+    }
 }
 
 TEST_F(VersionCheckTest, StoredVersionsAreRepairedBeforeTheRequest) {

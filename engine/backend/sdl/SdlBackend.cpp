@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/net/HttpPump.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiPainter.h"
@@ -134,7 +135,7 @@ RunResult SdlBackend::Run(int64_t maxFrames, const std::function<bool()>& stop, 
         const double period = 1.0 / std::max(1, Headless::targetFrameRate());
         double delta = period;
         if (options.realTime) {
-            std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)));
+            net::HttpPump::MoveUntil(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)));
             Clock::time_point now = Clock::now();
             delta = std::chrono::duration<double>(now - last).count();
             last = now;

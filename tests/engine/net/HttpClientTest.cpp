@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -307,4 +308,57 @@ TEST(HttpPumpFrames, RequestsStartedInAFrameConnectBeforeTheNextFrame) {
     for (int fd : accepted)
         if (fd >= 0) ::close(fd);
     ::close(listener);
+}
+
+// A request started by another's end, in the poll that ended it, begins its transfer in that
+// poll: the server sees its connection without another poll.
+TEST_F(HttpClientTest, ARequestStartedAsAnotherEndsConnectsInThatPoll) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    int accepted = -1;
+    {
+        eng::TestDriver driver;
+        HttpSession session;
+        std::shared_ptr<HttpRequest> next;
+        auto first = session.Get(Url("/big"));
+        first->OnDone([&] { next = session.Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/file"); });
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!first->IsDone() && std::chrono::steady_clock::now() < deadline) HttpPump::Poll(20ms);
+        ASSERT_TRUE(first->Succeeded());
+        ASSERT_NE(next, nullptr);
+        pollfd ready{listener, POLLIN, 0};
+        if (::poll(&ready, 1, 5000) == 1) accepted = ::accept(listener, nullptr, nullptr);
+        EXPECT_GE(accepted, 0) << "the request started in the poll waited for the next one";
+    }
+    if (accepted >= 0) ::close(accepted);
+    ::close(listener);
+}
+
+// The wait of a paced loop between two frames moves the transfers: requests that start one
+// another as each ends run through without a frame.
+TEST_F(HttpClientTest, APacedWaitBetweenFramesRunsChainedRequestsThrough) {
+    eng::TestDriver driver;
+    HttpSession session;
+    std::vector<std::shared_ptr<HttpRequest>> chain;
+    std::function<void()> next = [&] {
+        if (chain.size() == 5) return;
+        chain.push_back(session.Get(Url("/big")));
+        chain.back()->OnDone(next);
+    };
+    next();
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!(chain.size() == 5 && chain.back()->IsDone()) && std::chrono::steady_clock::now() < deadline)
+        HttpPump::MoveUntil(std::chrono::steady_clock::now() + 50ms);
+    ASSERT_EQ(chain.size(), 5u);
+    for (const auto& r : chain) {
+        EXPECT_TRUE(r->Succeeded()) << r->Error();
+        EXPECT_EQ(r->Text().size(), 100000u);
+    }
 }

@@ -332,6 +332,36 @@ TEST_F(DownloadCacheTest, BatchesSyncedAtOnceAnswerEachForItsOwnFiles) {
     EXPECT_TRUE(cache.IsVersionCached(address, 1) && cache.IsVersionCached(address, 2));
 }
 
+// A transfer's end is told in the poll that ends it, before its file is checked; a sync asked for
+// right then covers that file: it is done only once the file's check and write are over.
+TEST_F(DownloadCacheTest, ASyncAskedForAsTransfersEndWaitsForTheirFiles) {
+    // Large enough that its digest and write take a while on the cache's threads.
+    const std::vector<uint8_t> large = restest::TextBundle("large", std::string(size_t{8} << 20, 'z'));
+    server.Get("/large.bundle", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(large.begin(), large.end()), "application/octet-stream");
+    });
+    DownloadCache cache(CacheRoot());
+    const FetchCheck check{static_cast<int64_t>(large.size()), 0, Md5::Of(large)};
+    std::vector<std::shared_ptr<CacheRequest>> requests;
+    std::shared_ptr<CacheSync> sync;
+    int ended = 0;
+    for (int32_t version = 1; version <= 2; ++version) {
+        requests.push_back(cache.Fetch(Url("/large.bundle"), version, check, Durability::Batched));
+        requests.back()->OnTransferred([&] {
+            if (++ended == 2) sync = cache.SyncKept();
+        });
+    }
+    auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!(sync && sync->isDone()) && std::chrono::steady_clock::now() < deadline) cache.Poll(5ms);
+    ASSERT_TRUE(sync && sync->isDone());
+    EXPECT_TRUE(sync->succeeded()) << sync->error();
+    for (const auto& r : requests) {
+        EXPECT_TRUE(r->isDone()) << "a sync done before the file it covers was kept";
+        EXPECT_TRUE(r->succeeded()) << r->error();
+        EXPECT_TRUE(cache.IsVersionCached(Url("/large.bundle"), r->version()));
+    }
+}
+
 TEST_F(DownloadCacheTest, CancelledAndAbandonedFetchesKeepNothing) {
     const std::string address = Url("/1900000/Android/icon_l1.bundle");
     std::shared_ptr<CacheRequest> abandoned;
