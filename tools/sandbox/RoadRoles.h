@@ -10,7 +10,10 @@
 //                        account's first role when none matches)
 //   10004 (random name)  20006: the suggested name
 //   10006 (hero list)    20003: the entered role's own hero, sent under its template, owned at
-//                        level 5, star 2 with its first skills raised (RoadHero below)
+//                        level 5, star 2 with its first skills raised, wearing two pieces, a star
+//                        stone, trial level 2 with both chests opened and an assistant; a hero of
+//                        one general skill wearing the other four pieces; the assistant
+//                        (RoadHero below)
 // Scenario section "roles":
 //   { "country": 2, "nickName": "Wanderer", "createError": 0,
 //     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
@@ -36,12 +39,18 @@
 
 namespace sandbox {
 
-// The progress the hero list gives the role's own hero.
+// The progress the hero list gives the role's own hero, and the heroes beside it. The pieces
+// they wear are the road bag's (its 11000 reply): every one of the six parts worn by someone.
 struct RoadHero {
     static constexpr uint8_t level = 5;
     static constexpr int32_t exp = 20;
     static constexpr uint8_t star = 2;
     static constexpr int32_t skillOne = 3, skillTwo = 2, bigSkill = 2, awakeSkill = 1;
+    static constexpr int32_t weapon = 7011, body = 7012; // worn by the own hero
+    static constexpr int32_t head = 7013, accessory = 7014, badge = 7015, contract = 7016; // by the other
+    static constexpr int32_t stone = 300001;      // in the own hero's first constellation slot
+    static constexpr int32_t singleSkill = 10005; // a hero of one general skill
+    static constexpr int32_t assistant = 10004;   // the own hero's assistant
 };
 
 struct RoadRole {
