@@ -51,7 +51,7 @@ Body List(const std::vector<Entry>& entries) {
 
 // The main hero at level 12 wearing two bag items and one id the bag lacks, with two star
 // stones, two opened trial boxes, two buildings and an assistant; the archer (one general skill)
-// at level 7, assisted by the monk.
+// at level 7 and trial level 3, assisted by the monk.
 Entry MainEntry() {
     Entry e;
     e.id = Main;
@@ -82,6 +82,7 @@ Entry ArcherEntry() {
     e.skillOne = 9;
     e.skillTwo = 8; // read, and no skill takes it
     e.bigSkill = 3;
+    e.trial = 3; // right behind the star-stone count of 0
     e.assistTwo = Monk;
     return e;
 }
@@ -186,6 +187,7 @@ TEST_F(HeroListTest, TheRequestsReplyMarksTheHeroesOwnedAndFillsTheirProgress) {
     EXPECT_EQ(archer.country, CountryType(2));
     EXPECT_EQ(archer.name, "[FF40FF]Archer[-]");
     EXPECT_TRUE(archer.stoneList.empty());
+    EXPECT_EQ(archer.trailLevel, 3) << "no star stones: the next byte is the trial level";
     EXPECT_TRUE(archer.trailBag.empty());
 
     EXPECT_FALSE(Hero(Guard).have) << "a hero the list does not name stays unowned";

@@ -1,7 +1,8 @@
 // The bag, the heroes and the suits of the world's entry as the programs play them: the road's
-// server fills the bag (11000) and the hero list (10006) and pushes the suit list (29020); the
-// client asks for the new pieces' details and binds the worn ones, and the main screen's hero
-// button is marked only once a suit can be raised (a change push 29021 on entry).
+// server fills the bag (11000) and the hero list (10006, here with the heroes beside the role's
+// own) and pushes the suit list (29020); the client asks for the new pieces' details and binds the
+// worn ones, and the main screen's hero button is marked only once a suit can be raised (a change
+// push 29021 on entry).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,8 @@ std::string Active(const std::string& dump, const std::string& path) {
 class HeroButtonRoadTest : public ProgramRoadTest {
 protected:
     void EditScenario(json& scenario) override {
+        // Two pieces on the role's own hero, four on a hero of one general skill, and the assistant.
+        scenario["roles"]["otherHeroes"] = true;
         if (!suitReady) return;
         // Suit 2, combined, now at star 0: the road's bag holds the two stones its next star asks.
         scenario["roles"]["afterEnter"].push_back(json::object(

@@ -67,6 +67,8 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
     answerEnter = ours(10002);
     answerName = ours(10004);
     answerHeroes = ours(10006);
+    otherHeroes = section.contains("otherHeroes") && section["otherHeroes"].is_boolean() &&
+                  section["otherHeroes"].get<bool>();
     if (section.contains("afterEnter")) {
         ServerClockScope clock(section.contains("player") ? section["player"] : nlohmann::json());
         afterEnter = ParseSteps(section["afterEnter"], "roles.afterEnter");
@@ -190,7 +192,7 @@ void Write(std::vector<uint8_t>& b, const HeroEntry& e) {
 
 } // namespace
 
-std::vector<uint8_t> RoadRoles::HeroListBody(const RoadRole& role) {
+std::vector<uint8_t> RoadRoles::HeroListBody(const RoadRole& role, bool otherHeroes) {
     std::vector<uint8_t> b;
     if (role.rid == 0) {
         b.push_back(0); // no role entered: no hero
@@ -202,12 +204,19 @@ std::vector<uint8_t> RoadRoles::HeroListBody(const RoadRole& role) {
     own.exp = RoadHero::exp;
     own.star = RoadHero::star;
     own.skills = {RoadHero::skillOne, RoadHero::skillTwo, RoadHero::bigSkill, RoadHero::awakeSkill};
-    own.worn = {RoadHero::weapon, RoadHero::body, 0, 0, 0, 0};
+    own.worn = {RoadHero::weapon, RoadHero::body, RoadHero::head, RoadHero::accessory, RoadHero::badge, RoadHero::contract};
     own.stones = {{1, RoadHero::stone}};
     own.trial = 2;
     own.boxes = {1, 2}; // both chests of the levels reached: the trial asks nothing of the player
     own.assistOne = RoadHero::assistant;
-    // One general skill: the entry's second skill level is read and dropped.
+    if (!otherHeroes) {
+        b.push_back(1);
+        Write(b, own);
+        return b;
+    }
+    // The other four pieces go to a hero of one general skill: the entry's second skill level is
+    // read and dropped.
+    own.worn = {RoadHero::weapon, RoadHero::body, 0, 0, 0, 0};
     HeroEntry single;
     single.rid = RoadHero::singleSkill;
     single.level = 3;
@@ -311,7 +320,7 @@ void RoadRoles::Handle(const ReceivedFrame& frame) {
             std::lock_guard lock(mutex);
             if (auto it = enteredOf.find(frame.connection); it != enteredOf.end()) entered = it->second;
         }
-        game.Push(WriteStep(20003, HeroListBody(entered)));
+        game.Push(WriteStep(20003, HeroListBody(entered, otherHeroes)));
         break;
     }
     default: break;
