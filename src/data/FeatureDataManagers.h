@@ -38,10 +38,17 @@ public:
 
 class SuitDataManager : public DataManagerInterface {
 public:
-    // Pushes; the requests of the suit window share the numbers in the other direction.
+    // Requests of the suit window, each with its reply; the pushes share the first two numbers in
+    // the other direction.
+    static constexpr int16_t CM_SUIT_COMBINE = 29020;
+    static constexpr int16_t CM_SUIT_UP_STAR = 29021;
+    static constexpr int16_t CM_SUIT_WEAR = 29022;
     static constexpr int16_t SM_SUIT_INIT = 29020;
     static constexpr int16_t SM_SUIT_CHANGE = 29021;
-    std::vector<std::shared_ptr<SuitData>> suitList; // in the order the server first named them
+    static constexpr int16_t SM_SUIT_COMBINE = 29022;
+    static constexpr int16_t SM_SUIT_UP_STAR = 29023;
+    static constexpr int16_t SM_SUIT_WEAR = 29024;
+    std::vector<std::shared_ptr<SuitData>> mSuitDataList; // in the order the server first named them
 
     void InitNetWork() override;
     // The whole list: empties it, then reads as SmSuitChange.
@@ -50,6 +57,8 @@ public:
     void SmSuitChange(const eng::Objs& objs);
     // The first suit of the list that is worn, or none.
     std::shared_ptr<SuitData> GetCurrentSuit() const;
+    // Whether some suit of the list can be combined or raised a star now.
+    bool IsSuitCanCombineOrStarUp() const;
 };
 
 // The city war's time window and the pushes of the war that the sea map will read; until the sea

@@ -26,7 +26,7 @@ void ReadSuits(ReceiveParse& rp, std::vector<std::shared_ptr<SuitData>>& list) {
         s.id = rp.getInt();
         s.starLv = rp.getInt();
         s.isDress = rp.getByte() == 1;
-        rp.getByte(); // combined: read by the suit window
+        s.isCombine = rp.getByte() == 1;
     }
     WithinBody(rp);
     for (const SuitData& s : read) {
@@ -47,12 +47,12 @@ void SuitDataManager::SmSuitInit(const eng::Objs&) {
     holder::WithReceive(SM_SUIT_INIT, [this](ReceiveParse& rp) {
         std::vector<std::shared_ptr<SuitData>> list;
         ReadSuits(rp, list);
-        suitList = std::move(list);
+        mSuitDataList = std::move(list);
     });
 }
 
 void SuitDataManager::SmSuitChange(const eng::Objs&) {
-    holder::WithReceive(SM_SUIT_CHANGE, [this](ReceiveParse& rp) { ReadSuits(rp, suitList); });
+    holder::WithReceive(SM_SUIT_CHANGE, [this](ReceiveParse& rp) { ReadSuits(rp, mSuitDataList); });
 }
 
 void BuildDataManager::InitNetWork() {

@@ -170,11 +170,22 @@ struct FarData {
     std::shared_ptr<FarFighterData> fighterData;
 };
 
-// One suit of the suit feature.
+// One suit of the player's, as the server reported it. Its costs come from suitTemplate "cost":
+// entry 0 the chips that combine it, entry k + 1 the items that raise it from star k.
 struct SuitData {
-    int32_t id = 0; // suitTemplate row
+    int32_t id = 0; // suitTemplate row; 0 the player's own look
     int32_t starLv = 0;
     bool isDress = false;
+    bool isCombine = false; // combined: owned
+
+    // The combine cost as a new item record (instance id 0); always a record.
+    std::shared_ptr<ItemData> GetCombineCost() const;
+    // The cost of raising from starLv (-1: the suit's own), or none at the highest star.
+    std::shared_ptr<ItemData> GetStarUpCost(int32_t starLv) const;
+    // Not combined, and the bag's first item of the chips' template holds the count.
+    bool IsCanCombine() const;
+    // Combined, below the highest star, and the bag holds the next star's items.
+    bool IsCanStarUp() const;
 };
 
 enum class BuildPointEnum : int32_t {

@@ -74,10 +74,17 @@ void GuildWorldDataManager::ReadTimes(ReceiveParse& rp) {
 }
 
 std::shared_ptr<SuitData> SuitDataManager::GetCurrentSuit() const {
-    for (const auto& suit : suitList)
+    for (const auto& suit : mSuitDataList)
         if (suit && suit->isDress)
             return suit;
     return nullptr;
+}
+
+bool SuitDataManager::IsSuitCanCombineOrStarUp() const {
+    for (const auto& suit : mSuitDataList)
+        if (suit && (suit->IsCanCombine() || suit->IsCanStarUp()))
+            return true;
+    return false;
 }
 
 UserDataManager& UserDataManager::Instance() {

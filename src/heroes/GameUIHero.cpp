@@ -8,10 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "src/app/NotBuilt.h"
+#include "src/data/FeatureDataManagers.h"
 #include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
+#include "src/data/UserDataManager.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -51,8 +53,7 @@ struct HeroEntry {
 };
 
 struct HeroList {
-    std::vector<HeroEntry> entries;
-    bool complete = true; // false: an unknown hero ended the list
+    std::vector<HeroEntry> entries; // of the heroes the player has
 };
 
 // Reads the list without touching the record, so that a body that does not read leaves every
@@ -76,12 +77,6 @@ std::optional<HeroList> ReadEntries(ReceiveParse& rp, const PlayerData& player, 
             for (int32_t& fid : e.equip) fid = rp.getInt();
             const uint8_t stoneCount = rp.getByte();
             e.hero = player.GetHero(e.templateId == player.initRid ? player.rid() : e.templateId);
-            if (!e.hero) {
-                eng::Log::Warning("hero list: hero " + std::to_string(e.templateId) +
-                                  " is not one of the player's; the list ends before it");
-                list.complete = false;
-                break;
-            }
             const int32_t r = rp.CheckCount(stoneCount, StoneBytes);
             e.stones.reserve(static_cast<size_t>(r));
             for (int32_t k = 0; k < r; ++k) {
@@ -96,6 +91,12 @@ std::optional<HeroList> ReadEntries(ReceiveParse& rp, const PlayerData& player, 
             e.build2 = rp.getInt();
             e.assistantOne = rp.getInt();
             e.assistantTwo = rp.getInt();
+            // Read to its end all the same: the entries behind it are the player's.
+            if (!e.hero) {
+                eng::Log::Warning("hero list: hero " + std::to_string(e.templateId) +
+                                  " is not one of the player's; its entry is skipped");
+                continue;
+            }
             list.entries.push_back(std::move(e));
         }
     } catch (const FrameReadError& e) {
@@ -167,8 +168,7 @@ void GameUIHero::ReadHeroList(ReceiveParse& rp) {
         return;
     }
     for (const HeroEntry& e : list->entries) Apply(e, *player);
-    // Past an unknown hero the assistants of the rest are not known: the map is left as it was.
-    if (list->complete) player->GetAllAssistHero();
+    player->GetAllAssistHero();
 }
 
 bool GameUIHero::HeroCanUp(const HeroData& hero) {
@@ -230,10 +230,11 @@ void GameUIHero::CheckUpHero() {
         ownedReady = ownedReady || hero->UpRed || hero->EquipRed;
         equipReady = equipReady || HeroEquipRed(hero.get());
     }
-    // The suits' readiness joins the dot once the suit records carry their combined state.
+    const bool suitReady = UserDataManager::Instance().mSuitDataManager->IsSuitCanCombineOrStarUp();
     GameUIMain* m = GameUIMain::instance();
     if (!m || m->hMenu.size() < 6 || !m->hMenu[5]) return;
-    if (eng::GameObject* red = m->hMenu[5]->FindChild("Red")) red->SetActive(ownedReady || equipReady || recruitable);
+    if (eng::GameObject* red = m->hMenu[5]->FindChild("Red"))
+        red->SetActive(ownedReady || equipReady || suitReady || recruitable);
 }
 
 void GameUIHero::RefreshTitleRed(bool b) { titleRed = b; }

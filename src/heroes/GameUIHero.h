@@ -24,7 +24,7 @@ public:
     static void Net20003_CallBack(const eng::Objs& objs);
     // Recomputes every owned hero's UpRed and EquipRed and the main screen's hero button dot: on
     // while some owned hero can rise a star or wear a free item, a worn item can rise an
-    // equipment star, or some hero not owned can be recruited.
+    // equipment star, some suit can be combined or raised, or some hero not owned can be recruited.
     static void CheckUpHero();
     // Whether the hero can rise a star now: fragments and the common material for its star.
     static bool HeroCanUp(const HeroData& hero);
@@ -49,7 +49,7 @@ public:
 private:
     // Applies a hero list body to the logged-in player's record. A body that is cut short or
     // announces more than it holds changes nothing (logged); an entry naming a hero the player
-    // does not have ends the list there.
+    // does not have is read and skipped (logged).
     static void ReadHeroList(ReceiveParse& rp);
 };
 

@@ -38,7 +38,14 @@ void GameUIBag::RefrehsBagInfo(const eng::Objs&) {
     PlayerData* p = NetData::playerData.get();
     if (rp && p && rp->BodyRemaining() >= 2) {
         const int16_t declared = rp->getShort();
-        const int32_t n = declared > 0 ? rp->CheckCount(declared, EntryBytes) : 0;
+        int32_t n = 0;
+        try {
+            n = declared > 0 ? rp->CheckCount(declared, EntryBytes) : 0;
+        } catch (const FrameReadError& e) {
+            // Entries the body cannot hold: nothing of it is applied, and no hero list follows.
+            eng::Log::Error(std::string("bag list refused: ") + e.what());
+            return;
+        }
         p->CleanBag();
         Debuger::LogError("背包总数！" + std::to_string(declared));
         for (int32_t i = 0; i < n; ++i) {

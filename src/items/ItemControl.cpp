@@ -10,10 +10,11 @@
 #include "engine/core/Log.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
-#include "src/app/NotBuilt.h"
 #include "src/battle/BattleManager.h"
 #include "src/campaign/GameUIFindBox.h"
+#include "src/campaign/QuestControl.h"
 #include "src/config/ValueToolAttributes.h"
+#include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
@@ -22,6 +23,7 @@
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/PetPanel.h"
 #include "src/main/city/InputControl.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -226,62 +228,109 @@ void ItemControl::Net21001_CallBack(const eng::Objs&) {
 }
 
 void ItemControl::UseItem(int32_t id, int32_t hid, int16_t num, eng::Handler callBack) {
+    PlayerData* p = NetData::playerData.get();
+    chooseItem = p ? p->GetItemByFid(id) : nullptr;
+    useCount = num;
     useCallBack = std::move(callBack);
-    useId = id;
-    useNum = num;
-    SendPackage p(CM_ITEM_USE);
-    p.addInt(id);
-    p.addInt(hid);
-    p.addShort(num);
-    p.Send(SM_ITEM_RESULT, eng::Handler(&ItemControl::Net21003_CallBack), true);
+    SendPackage package(CM_ITEM_USE);
+    package.addInt(id);
+    package.addInt(hid);
+    package.addShort(num);
+    package.Send(SM_ITEM_RESULT, eng::Handler(&ItemControl::Net21003_CallBack),
+                 eng::Handler(&ItemControl::Net21003_Refused), true);
 }
 
 void ItemControl::Net21003_CallBack(const eng::Objs&) {
     NetWorkManager* net = NetWorkManager::existing();
     if (!net) return;
     net->RemoveEvent(SM_ITEM_RESULT, eng::Handler(&ItemControl::Net21003_CallBack));
-    // Taken first: a callback that uses again stores its own.
-    eng::Handler run = std::move(useCallBack);
+    // Taken first: a callback that uses again keeps its own.
+    eng::Handler run = std::exchange(useCallBack, {});
+    std::shared_ptr<ItemData> used = std::exchange(chooseItem, nullptr);
+    const int32_t count = std::exchange(useCount, 0);
+    // Only this result answers the use: another feature's 21003 that arrives while the use is out
+    // (a seat's or a worship's reward) takes nothing off the item.
+    if (std::shared_ptr<ReceiveParse> rp = net->GetReceive()) Result(*rp, run, used, count);
+}
+
+void ItemControl::Net21003_Refused(const eng::Objs&) {
+    // Nothing was used: no use is pending any more.
     useCallBack = {};
-    PlayerData* p = NetData::playerData.get();
-    std::shared_ptr<ItemData> used = p ? p->GetItemByFid(useId) : nullptr;
-    const int16_t usedNum = useNum;
-    useId = 0;
-    useNum = 0;
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
-    if (!rp) return;
-    // Only this result answers the use: the item result of any other request (a seat's or a
-    // worship's reward) takes nothing off the item, nor does a refused use.
-    Read(*rp, used ? used->rid : 0, run);
-    if (used) DevozazTools::DeleteItemNumByItemBase(used, usedNum);
-    run({});
+    chooseItem.reset();
+    useCount = 0;
 }
 
-void ItemControl::NetGetItem(ReceiveParse& rp, const eng::Handler& callBack) {
-    Read(rp, 0, callBack);
-    callBack({});
+void ItemControl::NetGetItem(ReceiveParse& rp, const eng::Handler& callBack) { Result(rp, callBack, nullptr, 0); }
+
+namespace {
+
+// Bytes of the smallest drop block (three empty lists).
+constexpr int32_t DropBytes = 3;
+
+void Report(std::initializer_list<QuestionFinishType> types) {
+    for (QuestionFinishType t : types) QuestControl::SetQuest(t);
 }
 
-void ItemControl::Read(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack) {
-    const uint8_t kind = rp.BodyRemaining() > 0 ? rp.getByte() : 0;
-    if (kind == KindTreasureMap) TreasureMap(rp, templateId, callBack);
-    else if (kind == KindDrops) Drops(rp);
-    else if (kind != 0) NotBuilt("ItemControl.NetGetItem(kind " + std::to_string(kind) + ")");
-}
-
-void ItemControl::Drops(ReceiveParse& rp) {
-    const int32_t n = rp.CheckCount(rp.getByte(), 1);
+// Kind 1 and every kind not named: n drop blocks, each its own award, stored when it closes. All
+// are read before the first is queued, so a block that does not read queues none.
+void Drops(ReceiveParse& rp) {
+    const int32_t n = rp.CheckCount(rp.getByte(), DropBytes);
+    std::vector<std::shared_ptr<RewardData>> rewards;
+    rewards.reserve(static_cast<size_t>(n));
     for (int32_t k = 0; k < n; ++k) {
         auto reward = std::make_shared<RewardData>();
         reward->AnalysisNewDrop(rp);
-        MessageJumpPanel::ShowAward(reward, true);
+        rewards.push_back(std::move(reward));
     }
+    for (const auto& reward : rewards) MessageJumpPanel::ShowAward(reward, true);
 }
 
-void ItemControl::TreasureMap(ReceiveParse& rp, int32_t templateId, const eng::Handler& callBack) {
+// The bag stack of instance id takes count as its new count, or the item is added.
+void SetStack(PlayerData* p, int32_t itemId, int32_t templateId, int16_t count) {
+    if (std::shared_ptr<ItemData> item = p ? p->GetItemByFid(itemId) : nullptr) item->num = count;
+    else ItemControl::AddItem(itemId, templateId, count, false);
+}
+
+// Kind 2: one hero obtained, or one item whose stack now holds the count; nothing shown.
+void One(ReceiveParse& rp) {
+    const int32_t heroId = rp.getInt();
+    PlayerData* p = NetData::playerData.get();
+    if (rp.getByte() == 1) {
+        const int32_t itemId = rp.getInt();
+        const int32_t templateId = rp.getInt();
+        SetStack(p, itemId, templateId, rp.getShort());
+        Report({QuestionFinishType::GetItemMore});
+    } else if (std::shared_ptr<HeroData> hero = p ? p->GetHero(heroId) : nullptr) {
+        hero->have = true;
+        Report({QuestionFinishType::HeroNum, QuestionFinishType::GetHero, QuestionFinishType::GetHeroMore});
+    } else {
+        eng::Log::Warning("item result: hero " + std::to_string(heroId) + " is not in the hero list; skipped");
+    }
+    ItemControl::GetItemInfo();
+}
+
+// Kind 3: one item whose stack now holds the count, in the bag at once and shown in an award that
+// does not store it again.
+void Shown(ReceiveParse& rp) {
+    auto reward = std::make_shared<RewardData>();
+    const int32_t itemId = rp.getInt();
+    const int32_t templateId = rp.getInt();
+    const int16_t count = rp.getShort();
+    auto shown = std::make_shared<ItemData>(itemId, templateId, count);
+    SetStack(NetData::playerData.get(), itemId, templateId, count);
+    ItemControl::GetItemInfo();
+    reward->resultItem.push_back(std::move(shown));
+    MessageJumpPanel::ShowAward(reward, false);
+    Report({QuestionFinishType::GetItemMore});
+}
+
+// Kind 6: the dig's result; the map used is the pending item.
+void TreasureMap(ReceiveParse& rp, const std::shared_ptr<ItemData>& map, const eng::Handler& callBack) {
     const uint8_t result = rp.getByte();
-    // The next map of this template walks to a newly drawn point.
-    InputControl::ForgetMapPoint(templateId);
+    // The next map of this template walks to a newly drawn point. Without the map no key can be
+    // formed: "MapPoint0" is no map's point.
+    if (map) InputControl::ForgetMapPoint(map->rid);
+    else eng::Log::Warning("treasure map result without a map in use: no dig point is reset");
     PlayerData* p = NetData::playerData.get();
     if (result == 2) {
         const int32_t battle = rp.getInt();
@@ -302,7 +351,34 @@ void ItemControl::TreasureMap(ReceiveParse& rp, int32_t templateId, const eng::H
     } else {
         eng::Log::Warning("treasure map result " + std::to_string(result) + " is not known");
     }
-    callBack({std::any(int32_t{KindTreasureMap}), std::any(int32_t{result})});
+    callBack({std::any(int32_t{ItemControl::KindTreasureMap}), std::any(int32_t{result})});
+}
+
+} // namespace
+
+void ItemControl::Result(ReceiveParse& rp, const eng::Handler& callBack, const std::shared_ptr<ItemData>& used,
+                         int32_t count) {
+    const uint8_t kind = rp.getByte();
+    try {
+        if (kind == KindOne) One(rp);
+        else if (kind == KindShown) Shown(rp);
+        else if (kind == KindIgnored) {
+            rp.getInt();
+            rp.getInt();
+            Report({QuestionFinishType::HeroQualityNumLv});
+        } else if (kind == KindTreasureMap) TreasureMap(rp, used, callBack);
+        else Drops(rp);
+    } catch (const FrameReadError& e) {
+        eng::Log::Error("item result of kind " + std::to_string(kind) + " does not read: " + e.what());
+        return;
+    }
+    if (used) {
+        PlayerData* p = NetData::playerData.get();
+        if (p && used->type == ItemType::Item) p->UseItem(*used, count);
+        DevozazTools::DeleteItemNumByItemBase(used, count);
+        if (kind == KindShown) GameUIMain::BagRed();
+    }
+    callBack({});
 }
 
 } // namespace Devozaz

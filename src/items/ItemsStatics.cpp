@@ -16,8 +16,8 @@ void ResetItemsStatics() {
     ItemControl::getItemList.clear();
     ItemControl::askedItemList.clear();
     ItemControl::useCallBack = {};
-    ItemControl::useId = 0;
-    ItemControl::useNum = 0;
+    ItemControl::chooseItem.reset();
+    ItemControl::useCount = 0;
     MagicBoxManager::Reset();
 }
 

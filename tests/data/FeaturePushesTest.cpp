@@ -4,6 +4,8 @@
 #include "tests/campaign/PushFixture.h"
 
 #include "src/app/DevozazTools.h"
+#include "src/data/ItemData.h"
+#include "src/data/PlayerData.h"
 #include "src/data/FeatureDataManagers.h"
 
 namespace Devozaz::test {
@@ -55,7 +57,7 @@ protected:
     // The suits as (id, star, worn), in list order.
     std::vector<std::tuple<int32_t, int32_t, bool>> SuitList() const {
         std::vector<std::tuple<int32_t, int32_t, bool>> out;
-        for (const auto& s : suits.suitList) out.emplace_back(s->id, s->starLv, s->isDress);
+        for (const auto& s : suits.mSuitDataList) out.emplace_back(s->id, s->starLv, s->isDress);
         return out;
     }
     std::vector<std::pair<int32_t, int32_t>> PointList() const {
@@ -88,6 +90,67 @@ TEST_F(FeaturePushesTest, SuitPushesReplaceAndChangeTheList) {
     EXPECT_EQ(SuitList(), (L{{4, 1, false}})) << "the list push starts from an empty list";
     Deliver(SuitDataManager::SM_SUIT_INIT, Suits(SuitDataManager::SM_SUIT_INIT, {}));
     EXPECT_TRUE(SuitList().empty());
+}
+
+// The combined byte: exactly 1 is combined.
+TEST_F(FeaturePushesTest, OnlyACombinedByteOfOneCombinesASuit) {
+    Deliver(SuitDataManager::SM_SUIT_INIT, Suits(SuitDataManager::SM_SUIT_INIT, {{3, 0, 0, 1}, {4, 0, 0, 2}, {5, 0, 1, 0}}));
+    std::vector<bool> combined;
+    for (const auto& s : suits.mSuitDataList) combined.push_back(s->isCombine);
+    EXPECT_EQ(combined, (std::vector<bool>{true, false, false}));
+}
+
+// A suit's costs from its three cost entries (10 chips to combine, 2 and then 4 stones to raise
+// it from stars 0 and 1; star 2 is the highest), and when the bag makes it ready.
+TEST_F(FeaturePushesTest, ASuitIsReadyWhenTheBagHoldsItsNextCost) {
+    constexpr int32_t Chip = 200006, Stone = 200005;
+    LoadTable(XmlType::suitTemplate, {{3, {{"cost", "10,200006@2,200005@4,200005"}}}});
+    LoadTable(XmlType::itemTemplate, {{Chip, {{"amount", "999"}}}, {Stone, {{"amount", "999"}}}});
+    SuitData suit;
+    suit.id = 3;
+    const auto cost = [](const std::shared_ptr<ItemData>& item) {
+        return item ? std::pair{item->rid, item->num} : std::pair{0, 0};
+    };
+    EXPECT_EQ(cost(suit.GetCombineCost()), (std::pair{Chip, 10}));
+    EXPECT_EQ(cost(suit.GetStarUpCost(0)), (std::pair{Stone, 2}));
+    EXPECT_EQ(cost(suit.GetStarUpCost(1)), (std::pair{Stone, 4}));
+    EXPECT_EQ(suit.GetStarUpCost(2), nullptr) << "the highest star";
+    suit.starLv = 2;
+    EXPECT_EQ(suit.GetStarUpCost(-1), nullptr) << "-1 is the suit's own star";
+    suit.starLv = 1;
+    EXPECT_EQ(cost(suit.GetStarUpCost(-1)), (std::pair{Stone, 4}));
+
+    struct Case {
+        const char* what;
+        bool combined;
+        int32_t star;
+        int32_t chips, stones;
+        bool combine, starUp;
+    };
+    const Case cases[] = {
+        {"chips equal to the combine count", false, 0, 10, 0, true, false},
+        {"one chip fewer", false, 0, 9, 99, false, false},
+        {"combined, chips left over", true, 0, 50, 1, false, false},
+        {"combined, the stones of star 0", true, 0, 0, 2, false, true},
+        {"combined, star 1 asks four", true, 1, 0, 3, false, false},
+        {"at the highest star", true, 2, 99, 99, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player = NewPlayer();
+        if (c.chips) player->AddBackItem(std::make_shared<ItemData>(1, Chip, c.chips));
+        if (c.stones) player->AddBackItem(std::make_shared<ItemData>(2, Stone, c.stones));
+        suit.isCombine = c.combined;
+        suit.starLv = c.star;
+        EXPECT_EQ(suit.IsCanCombine(), c.combine);
+        EXPECT_EQ(suit.IsCanStarUp(), c.starUp);
+        // The holder is ready when a suit of its list is.
+        suits.mSuitDataList = {std::make_shared<SuitData>(SuitData{4, 2, false, true}), std::make_shared<SuitData>(suit)};
+        EXPECT_EQ(suits.IsSuitCanCombineOrStarUp(), c.combine || c.starUp);
+    }
+    suits.mSuitDataList.clear();
+    EXPECT_FALSE(suits.IsSuitCanCombineOrStarUp());
+    EXPECT_EQ(suits.GetCurrentSuit(), nullptr);
 }
 
 // The spot push replaces the spots, reads a count byte of 255 whole and keeps the resources; a

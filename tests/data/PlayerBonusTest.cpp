@@ -182,7 +182,7 @@ TEST_F(SuitTest, StarLevelZeroKeepsTheBaseTemplate) {
 }
 
 TEST_F(SuitTest, SuitAttributesFromTheWornSuit) {
-    auto& suits = UserDataManager::Instance().mSuitDataManager->suitList;
+    auto& suits = UserDataManager::Instance().mSuitDataManager->mSuitDataList;
     player->suitAttr.Set(A::luck, 1);
     player->RefreshSuit();
     EXPECT_EQ(player->suitAttr, (AttrDic{{A::luck, 1}})) << "no worn suit: unchanged";

@@ -57,11 +57,11 @@ protected:
         LoadSampleTables();
         if (HasFatalFailure())
             return;
-        UserDataManager::Instance().mSuitDataManager->suitList.clear();
+        UserDataManager::Instance().mSuitDataManager->mSuitDataList.clear();
     }
 
     void TearDown() override {
-        UserDataManager::Instance().mSuitDataManager->suitList.clear();
+        UserDataManager::Instance().mSuitDataManager->mSuitDataList.clear();
         DataTest::TearDown();
     }
 
@@ -99,7 +99,7 @@ TEST_F(SampleTablesTest, EnteringTheWorldReadsTheLevelRowsConstantsAndCampaign) 
     std::vector<int32_t> heroes;
     for (const auto& [id, h] : p->heroList)
         heroes.push_back(id);
-    EXPECT_EQ(heroes, (std::vector<int32_t>{10001, 10002, 10004, 101}));
+    EXPECT_EQ(heroes, (std::vector<int32_t>{10001, 10002, 10004, 101, 10005}));
     EXPECT_EQ(p->petList.size(), RowIds(XmlType::petBaseTemplate).size());
     // Every campaign stage on a map is a stage of the stage table.
     ASSERT_FALSE(p->chapterList.empty());
@@ -252,7 +252,7 @@ TEST_F(SampleTablesTest, TheOwnHeroTakesFashionAndSuit) {
     suit->id = 1;
     suit->starLv = 1;
     suit->isDress = true;
-    UserDataManager::Instance().mSuitDataManager->suitList.push_back(suit);
+    UserDataManager::Instance().mSuitDataManager->mSuitDataList.push_back(suit);
     p->RefreshSuit();
     EXPECT_FALSE(p->suitAttr.empty());
     p->EquipSuit(1, 1);

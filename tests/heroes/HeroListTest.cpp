@@ -51,7 +51,7 @@ Body List(const std::vector<Entry>& entries) {
 
 // The main hero at level 12 wearing two bag items and one id the bag lacks, with two star
 // stones, two opened trial boxes, two buildings and an assistant; the archer (one general skill)
-// at level 7, assisted by the monk.
+// at level 7 and trial level 3, assisted by the monk.
 Entry MainEntry() {
     Entry e;
     e.id = Main;
@@ -82,6 +82,7 @@ Entry ArcherEntry() {
     e.skillOne = 9;
     e.skillTwo = 8; // read, and no skill takes it
     e.bigSkill = 3;
+    e.trial = 3; // right behind the star-stone count of 0
     e.assistTwo = Monk;
     return e;
 }
@@ -186,6 +187,7 @@ TEST_F(HeroListTest, TheRequestsReplyMarksTheHeroesOwnedAndFillsTheirProgress) {
     EXPECT_EQ(archer.country, CountryType(2));
     EXPECT_EQ(archer.name, "[FF40FF]Archer[-]");
     EXPECT_TRUE(archer.stoneList.empty());
+    EXPECT_EQ(archer.trailLevel, 3) << "no star stones: the next byte is the trial level";
     EXPECT_TRUE(archer.trailBag.empty());
 
     EXPECT_FALSE(Hero(Guard).have) << "a hero the list does not name stays unowned";
@@ -205,6 +207,32 @@ TEST_F(HeroListTest, TheListRenamesTheHeroesItNames) {
     EXPECT_EQ(Hero(Guard).name, "unlisted") << "a hero the list does not name keeps its name";
 }
 
+// The player wears a suit: the entry sent under the role's own template fills the suit's hero,
+// which becomes the main hero with the player's country, fashion and name.
+TEST_F(HeroListTest, WithASuitWornTheRolesEntryFillsTheSuitsHero) {
+    constexpr int32_t SuitHero = 1951;
+    LoadTable(XmlType::suitTemplate, {{5, {{"heroId", "1901@1951"}}}});
+    LoadTable(XmlType::heroBaseTemplate,
+              {{Guard, {{"quality", "3"}, {"country", "1"}, {"name_i18n", "-1001"}, {"generalSkill", "11,12"}}},
+               {Main, {{"quality", "5"}, {"country", "2"}, {"name_i18n", "-1901"}, {"generalSkill", "31,32,33"}}},
+               {SuitHero, {{"quality", "4"}, {"country", "3"}, {"name_i18n", "-1951"}, {"generalSkill", "41,42"}}}});
+    player->suitId = 5;
+    player->suitStarLv = 1;
+    ASSERT_EQ(player->rid(), SuitHero);
+    player->heroList.Set(SuitHero, std::make_shared<HeroData>(SuitHero, 1, 1, 0, 0));
+    Answer(List({MainEntry()}));
+    HeroData& suit = Hero(SuitHero);
+    EXPECT_EQ(player->heroData, player->GetHero(SuitHero));
+    EXPECT_TRUE(suit.have);
+    EXPECT_EQ(suit.level, 12);
+    EXPECT_EQ(*suit.skillLevel, (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(suit.country, CountryType(4));
+    EXPECT_EQ(std::vector<int32_t>({suit.weaponID, suit.bodyID, suit.wingID}), (std::vector<int32_t>{7, 8, 9}));
+    EXPECT_EQ(suit.name, "[FF40FF]Ann[-]") << "the player's name in the suit hero's quality";
+    EXPECT_EQ(player->GetItemByFid(Sword)->heroTempID, SuitHero);
+    EXPECT_FALSE(Hero(Main).have);
+}
+
 // The body bytes of a reply, and a reply made of body bytes.
 std::vector<uint8_t> BytesOf(Body b) {
     std::shared_ptr<ReceiveParse> rp = b.Parse();
@@ -217,8 +245,9 @@ Body FromBytes(const std::vector<uint8_t>& bytes) {
 }
 
 // A reply that names a hero the player does not have, or that does not read, leaves a record
-// the client can go on with: the entries before an unknown hero stand, a reply that does not
-// read changes no hero at all.
+// the client can go on with: an unknown hero's entry is read to its end and skipped, the entries
+// around it stand and the assistants are mapped again; a reply that does not read changes no hero
+// at all.
 TEST_F(HeroListTest, UnknownHeroesAndRepliesThatDoNotRead) {
     Entry unknown = ArcherEntry();
     unknown.id = 7777;
@@ -244,10 +273,11 @@ TEST_F(HeroListTest, UnknownHeroesAndRepliesThatDoNotRead) {
         std::vector<uint8_t> body;
         std::vector<int32_t> owned;
         const char* logged;
+        bool rebuilt = false; // the assistant map
     };
     const Case cases[] = {
-        {"an unknown hero ends the list", BytesOf(List({ArcherEntry(), unknown, guard})), {Archer},
-         "hero 7777 is not one of the player's"},
+        {"an unknown hero is skipped", BytesOf(List({ArcherEntry(), unknown, guard})), {Guard, Archer},
+         "hero list: hero 7777 is not one of the player's; its entry is skipped", true},
         {"more entries announced than the body holds", overCount, {}, "hero list refused, no hero changed: count 3"},
         {"the last entry cut short", cut, {}, "hero list refused, no hero changed: the list runs past the body"},
         {"more star stones than the body holds", stones, {}, "hero list refused, no hero changed: count 200"},
@@ -262,7 +292,7 @@ TEST_F(HeroListTest, UnknownHeroesAndRepliesThatDoNotRead) {
         for (const auto& [id, hero] : player->heroList)
             if (hero && hero->have) owned.push_back(id);
         EXPECT_EQ(owned, c.owned) << c.name;
-        EXPECT_NE(player->allAssistHero.Find(5555), nullptr) << c.name << ": the assistant map is left as it was";
+        EXPECT_EQ(player->allAssistHero.Find(5555) == nullptr, c.rebuilt) << c.name << ": the assistant map";
         EXPECT_TRUE(Logged(c.logged)) << c.name;
         if (c.owned.empty()) {
             EXPECT_EQ(player->heroData, nullptr) << c.name;
@@ -271,7 +301,8 @@ TEST_F(HeroListTest, UnknownHeroesAndRepliesThatDoNotRead) {
             EXPECT_EQ(player->GetItemByFid(Sword)->heroTempID, 0) << c.name;
         } else {
             EXPECT_EQ(Hero(Archer).level, 7) << c.name;
-            EXPECT_EQ(Hero(Guard).level, 1) << c.name << ": the entry behind the unknown hero is not read";
+            EXPECT_EQ(Hero(Guard).level, 7) << c.name << ": the entry behind the unknown hero is read";
+            EXPECT_EQ(Hero(Guard).assistantHeroTwo, Monk) << c.name;
         }
     }
 }

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "src/data/FeatureDataManagers.h"
 #include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
 #include "src/data/PetData.h"
 #include "src/data/PlayerData.h"
+#include "src/data/UserDataManager.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/PetPanel.h"
 #include "tests/support/MainScreen.h"
@@ -142,6 +144,59 @@ TEST_F(HeroRedDotsTest, TheHeroButtonShowsWhatSomeHeroCanDo) {
     player->GetItemByRid(ArcherPart)->num = 10;
     GameUIHero::CheckUpHero();
     EXPECT_FALSE(Dot(HeroDot));
+}
+
+// Beside the heroes' own marks: a suit that can be combined, or a piece worn by any owned hero
+// (not only the first) that can rise an equipment star.
+TEST_F(HeroRedDotsTest, ASuitOrAWornPieceOfAnyOwnedHeroLightsTheButton) {
+    constexpr int32_t Chip = 200006, StarCost = 200004, StarStone = 200003;
+    LoadTable(XmlType::constantTemplate, {{2, {{"value", "10,20,40"}}},
+                                          {153, {{"value", "200001,0,5"}}},
+                                          {141, {{"value", "5,10,20,30,40,50"}}},
+                                          {198, {{"value", "1,2"}}},
+                                          {199, {{"value", "200003,1,2"}}},
+                                          {200, {{"value", "0,5"}}}});
+    LoadTable(XmlType::systemTemplate, {{36, {{"level", "1"}}}});
+    LoadTable(XmlType::equipmentBaseTemplate, {{SwordRid, {{"equip_eType", "1"}, {"starId", "1"}, {"starCostId", "200004"}}}});
+    LoadTable(XmlType::equipstarBaseTemplate, {{1, {{"starLv", "0@1@2"}}}});
+    LoadTable(XmlType::suitTemplate, {{1, {{"cost", "10,200006@2,200005"}}}});
+    LoadTable(XmlType::itemTemplate, {{Chip, {{"amount", "999"}}}, {StarCost, {{"amount", "999"}}}, {StarStone, {{"amount", "999"}}}});
+    auto& suits = UserDataManager::Instance().mSuitDataManager->mSuitDataList;
+    struct Case {
+        const char* what;
+        int32_t chips;
+        bool archerWearsSword;
+        bool starCost; // the sword's star-up cost and stone in the bag
+        bool dot;
+    };
+    const Case cases[] = {
+        {"the suit's chips, nothing else", 10, false, false, true},
+        {"a chip short", 9, false, false, false},
+        {"the second hero's sword can rise a star", 0, true, true, true},
+        {"the second hero's sword without its cost", 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        player->level = 10;
+        player->GetHero(Archer)->have = true;
+        suits = {std::make_shared<SuitData>(SuitData{1, 0, false, false})};
+        if (c.chips) Give(Chip, c.chips);
+        if (c.archerWearsSword) {
+            Give(SwordRid, 1);
+            player->GetHero(Archer)->Equip(EquipPart::Weapon, nextFid - 1);
+        }
+        if (c.starCost) {
+            Give(StarCost, 1);
+            Give(StarStone, 1);
+        }
+        GameUIHero::CheckUpHero();
+        for (int32_t id : {Guard, Archer}) {
+            EXPECT_FALSE(player->GetHero(id)->UpRed) << id;
+            EXPECT_FALSE(player->GetHero(id)->EquipRed) << id << ": every empty part has no free piece";
+        }
+        EXPECT_EQ(Dot(HeroDot), c.dot);
+    }
 }
 
 // A pet is ready with the fragments its next step needs; a pet at its top star needs none and is

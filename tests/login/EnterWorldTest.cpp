@@ -26,13 +26,14 @@ TEST_F(EnterWorldTest, FirstVisitorCreatesARoleAndEntersTheMainCity) {
     ASSERT_TRUE(StepUntil([&] { return CityReports() == 1 && Count(18600) == 1; }));
 
     std::vector<int16_t> sent = SentIds();
-    // The hero list follows the bag's reply; it is not part of the order of the burst itself.
+    // The details of the bag's new pieces and the hero list follow the bag's reply; they are not
+    // part of the order of the burst itself.
     std::vector<int16_t> expected{10001, 10003, 10002};
     expected.insert(expected.end(), Burst.begin(), Burst.end());
-    std::vector<int16_t> head(sent.begin(), sent.begin() + static_cast<long>(std::min(sent.size(), expected.size() + 1)));
-    EXPECT_EQ(Without(head, 10006), expected);
+    std::vector<int16_t> head(sent.begin(), sent.begin() + static_cast<long>(std::min(sent.size(), expected.size() + 2)));
+    EXPECT_EQ(Without(Without(head, 10006), 11001), expected);
     EXPECT_EQ(Count(10006), 1u);
-    EXPECT_EQ(Count(11001), 0u) << "no item is pending details";
+    EXPECT_EQ(Count(11001), 1u) << "the bag's new pieces are asked for once";
     EXPECT_EQ(Count(14020), 0u) << "a role in no guild asks for no guild pet";
     EXPECT_EQ(Count(14009), 0u);
     // 18600 goes out as the finishing step releases the loading screen, into the new role's

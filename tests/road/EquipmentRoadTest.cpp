@@ -39,8 +39,9 @@ class EquipmentRoadTest : public ProgramRoadTest {
 protected:
     void EditScenario(json& scenario) override {
         json& game = scenario["game"];
-        // The road's bag and the sword.
+        // The road's two treasure maps (its first two entries) and the sword.
         json bag = game["replies"]["11000"][0];
+        bag["fields"].erase(bag["fields"].begin() + 7, bag["fields"].end());
         bag["fields"][0] = Field("short", 3);
         for (const json& f : {Field("int", Sword), Field("int", SwordRid), Field("short", 1)}) bag["fields"].push_back(f);
         // The homeland: the spot holding building 2 at level 3, then wood, stone and the count.

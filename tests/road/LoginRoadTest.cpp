@@ -90,13 +90,15 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     std::vector<int> first = Ids(Frames());
     std::vector<int> expected{10001, 10004, 10003, 10002};
     expected.insert(expected.end(), Burst.begin(), Burst.end());
-    // The bag's reply brings the hero list; 18600 follows the finishing step, 105 the city.
+    // The bag's reply brings the details of its new pieces and the hero list; 18600 follows the
+    // finishing step, 105 the city.
     std::vector<int> head;
     for (int id : first)
-        if (id != 10006) head.push_back(id);
+        if (id != 10006 && id != 11001) head.push_back(id);
     head.resize(std::min(head.size(), expected.size()));
     EXPECT_EQ(head, expected);
     EXPECT_EQ(std::count(first.begin(), first.end(), 10006), 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), 11001), 1);
     ASSERT_GE(first.size(), 2u);
     // The new role plays the opening show battle between the entry and the city: the point log
     // says when it is prepared and when it is left, and the city's requests follow.

@@ -214,7 +214,7 @@ void ConfigAndData(Text& t) {
     const UserDataManager& u = UserDataManager::Instance();
     t("PlayerDataManager::clientSaveInfo", u.mPlayerDataManager->clientSaveInfo.size());
     t("PlayerDataManager::isCreateRole", u.mPlayerDataManager->isCreateRole);
-    t("SuitDataManager::suitList", u.mSuitDataManager->suitList);
+    t("SuitDataManager::mSuitDataList", u.mSuitDataManager->mSuitDataList);
     t("BuildDataManager::mBuildPointList", u.mBuildDataManager->mBuildPointList);
     t("CelebrithDataManager::mCelebrithList", u.mCelebrithDataManager->mCelebrithList);
 }
@@ -339,6 +339,8 @@ void CampaignHeroesItems(Text& t) {
     t("GameUIEquipMake::lastPage", GameUIEquipMake::lastPage);
     t("GameUIStoneBox::saveData", GameUIStoneBox::saveData);
     t("ItemControl::getItemList", ItemControl::getItemList);
+    t("ItemControl::chooseItem", ItemControl::chooseItem);
+    t("ItemControl::useCount", ItemControl::useCount);
 }
 
 void Arena(Text& t) {

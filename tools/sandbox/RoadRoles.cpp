@@ -1,6 +1,7 @@
 #include "tools/sandbox/RoadRoles.h"
 
 #include <chrono>
+#include <utility>
 #include <stdexcept>
 
 namespace sandbox {
@@ -69,6 +70,8 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
     for (const auto& [id, answered] : {std::pair{10001, answerLogin}, {10003, answerCreate}, {10002, answerEnter},
                                        {10004, answerName}, {10006, answerHeroes}})
         if (answered) game.AnswersToo(static_cast<int16_t>(id));
+    otherHeroes = section.contains("otherHeroes") && section["otherHeroes"].is_boolean() &&
+                  section["otherHeroes"].get<bool>();
     if (section.contains("afterEnter")) {
         ServerClockScope clock(section.contains("player") ? section["player"] : nlohmann::json());
         afterEnter = ParseSteps(section["afterEnter"], "roles.afterEnter");
@@ -152,25 +155,81 @@ std::vector<uint8_t> RoadRoles::PlayerBody(const RoadRole& role) const {
     return b;
 }
 
-std::vector<uint8_t> RoadRoles::HeroListBody(const RoadRole& role) {
+namespace {
+
+// One hero entry of 20003.
+struct HeroEntry {
+    int32_t rid = 0;
+    uint8_t level = 1;
+    int32_t exp = 0;
+    uint8_t star = 1;
+    std::vector<int32_t> skills{1, 1, 1, 0}; // first and second general, big, awakening
+    std::vector<int32_t> worn = std::vector<int32_t>(6, 0);
+    std::vector<std::pair<uint8_t, int32_t>> stones; // position (1-based), star stone
+    uint8_t trial = 0;
+    std::vector<uint8_t> boxes;
+    int32_t assistOne = 0;
+};
+
+void Write(std::vector<uint8_t>& b, const HeroEntry& e) {
+    FrameBytes::Int(b, e.rid);
+    b.push_back(e.level);
+    FrameBytes::Int(b, e.exp);
+    b.push_back(e.star);
+    b.push_back(0); // awakening
+    for (int32_t skill : e.skills) FrameBytes::Int(b, skill);
+    for (int32_t fid : e.worn) FrameBytes::Int(b, fid);
+    b.push_back(static_cast<uint8_t>(e.stones.size()));
+    for (const auto& [position, stone] : e.stones) {
+        b.push_back(position);
+        FrameBytes::Int(b, stone);
+    }
+    b.push_back(e.trial);
+    b.push_back(static_cast<uint8_t>(e.boxes.size()));
+    for (uint8_t box : e.boxes) b.push_back(box);
+    FrameBytes::Int(b, 0); // no buildings
+    FrameBytes::Int(b, 0);
+    FrameBytes::Int(b, e.assistOne);
+    FrameBytes::Int(b, 0);
+}
+
+} // namespace
+
+std::vector<uint8_t> RoadRoles::HeroListBody(const RoadRole& role, bool otherHeroes) {
     std::vector<uint8_t> b;
     if (role.rid == 0) {
         b.push_back(0); // no role entered: no hero
         return b;
     }
-    b.push_back(1);
-    FrameBytes::Int(b, role.rid);
-    b.push_back(RoadHero::level);
-    FrameBytes::Int(b, RoadHero::exp);
-    b.push_back(RoadHero::star);
-    b.push_back(0); // awakening
-    for (int32_t skill : {RoadHero::skillOne, RoadHero::skillTwo, RoadHero::bigSkill, RoadHero::awakeSkill})
-        FrameBytes::Int(b, skill);
-    for (int part = 0; part < 6; ++part) FrameBytes::Int(b, 0); // nothing worn
-    b.push_back(0);                                            // no star stones
-    b.push_back(0);                                            // trial level
-    b.push_back(0);                                            // no trial box opened
-    for (int slot = 0; slot < 4; ++slot) FrameBytes::Int(b, 0); // no buildings, no assistants
+    HeroEntry own;
+    own.rid = role.rid;
+    own.level = RoadHero::level;
+    own.exp = RoadHero::exp;
+    own.star = RoadHero::star;
+    own.skills = {RoadHero::skillOne, RoadHero::skillTwo, RoadHero::bigSkill, RoadHero::awakeSkill};
+    own.worn = {RoadHero::weapon, RoadHero::body, RoadHero::head, RoadHero::accessory, RoadHero::badge, RoadHero::contract};
+    own.stones = {{1, RoadHero::stone}};
+    own.trial = 2;
+    own.boxes = {1, 2}; // both chests of the levels reached: the trial asks nothing of the player
+    own.assistOne = RoadHero::assistant;
+    if (!otherHeroes) {
+        b.push_back(1);
+        Write(b, own);
+        return b;
+    }
+    // The other four pieces go to a hero of one general skill: the entry's second skill level is
+    // read and dropped.
+    own.worn = {RoadHero::weapon, RoadHero::body, 0, 0, 0, 0};
+    HeroEntry single;
+    single.rid = RoadHero::singleSkill;
+    single.level = 3;
+    single.skills = {2, 9, 1, 0};
+    single.worn = {0, 0, RoadHero::head, RoadHero::accessory, RoadHero::badge, RoadHero::contract};
+    HeroEntry assistant;
+    assistant.rid = RoadHero::assistant;
+    assistant.level = 2;
+    b.push_back(3);
+    for (const HeroEntry* e : {&own, &single, &assistant}) Write(b, *e);
     return b;
 }
 
@@ -264,7 +323,7 @@ void RoadRoles::Handle(const ReceivedFrame& frame) {
             std::lock_guard lock(mutex);
             if (auto it = enteredOf.find(frame.connection); it != enteredOf.end()) entered = it->second;
         }
-        game.Push(WriteStep(20003, HeroListBody(entered)));
+        game.Push(WriteStep(20003, HeroListBody(entered, otherHeroes)));
         break;
     }
     default: break;

@@ -10,9 +10,14 @@
 //                        account's first role when none matches)
 //   10004 (random name)  20006: the suggested name
 //   10006 (hero list)    20003: the entered role's own hero, sent under its template, owned at
-//                        level 5, star 2 with its first skills raised (RoadHero below)
+//                        level 5, star 2 with its first skills raised, wearing the road bag's six
+//                        pieces, a star stone in its first slot, trial level 2 with both chests
+//                        opened and an assistant (RoadHero below); with "otherHeroes": true it
+//                        wears two of the pieces, and a hero of one general skill wearing the
+//                        other four and the assistant are owned too (a second owned hero makes a
+//                        formation with one hero placed ask whether to fight short)
 // Scenario section "roles":
-//   { "country": 2, "nickName": "Wanderer", "createError": 0,
+//   { "country": 2, "nickName": "Wanderer", "createError": 0, "otherHeroes": false,
 //     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
 //                              "looks": [0, 0, 0]}, ... ] },
 //     "player": { "meetId": 0, "level": 1, "teamExp": 0,          fields of every 20002
@@ -36,12 +41,19 @@
 
 namespace sandbox {
 
-// The progress the hero list gives the role's own hero.
+// The progress the hero list gives the role's own hero, and the heroes beside it. The pieces
+// they wear are the road bag's (its 11000 reply): every one of the six parts worn by someone, so
+// the bag holds no free piece for an empty part.
 struct RoadHero {
     static constexpr uint8_t level = 5;
     static constexpr int32_t exp = 20;
     static constexpr uint8_t star = 2;
     static constexpr int32_t skillOne = 3, skillTwo = 2, bigSkill = 2, awakeSkill = 1;
+    static constexpr int32_t weapon = 7011, body = 7012; // worn by the own hero
+    static constexpr int32_t head = 7013, accessory = 7014, badge = 7015, contract = 7016; // by the other, if any
+    static constexpr int32_t stone = 300001;      // in the own hero's first constellation slot
+    static constexpr int32_t singleSkill = 10005; // a hero of one general skill
+    static constexpr int32_t assistant = 10004;   // the own hero's assistant
 };
 
 struct RoadRole {
@@ -69,7 +81,7 @@ public:
     // The bodies of the replies (tests build the same).
     std::vector<uint8_t> RoleListBody(const std::string& user) const;
     std::vector<uint8_t> PlayerBody(const RoadRole& role) const;
-    static std::vector<uint8_t> HeroListBody(const RoadRole& role);
+    static std::vector<uint8_t> HeroListBody(const RoadRole& role, bool otherHeroes);
 
 private:
     void Watch();
@@ -79,6 +91,7 @@ private:
     nlohmann::json section;
     std::vector<Step> afterEnter;
     bool answerLogin = true, answerCreate = true, answerEnter = true, answerName = true, answerHeroes = true;
+    bool otherHeroes = false;
 
     mutable std::mutex mutex;
     std::map<int, std::string> userOf; // connection -> user name of its last 10001

@@ -1,0 +1,74 @@
+// The bag, the heroes and the suits of the world's entry as the programs play them: the road's
+// server fills the bag (11000) and the hero list (10006, here with the heroes beside the role's
+// own) and pushes the suit list (29020); the client asks for the new pieces' details and binds the
+// worn ones, and the main screen's hero button is marked only once a suit can be raised (a change
+// push 29021 on entry).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/road/ProgramFixture.h"
+#include "tools/sandbox/RoadRoles.h"
+
+namespace {
+
+using namespace roadtest;
+
+constexpr const char* HeroDot = "UI Root/Camera/MainPanel/RootBottomRight/Grid/yingxiong/Red";
+
+// The active flag of a line of the tree ("1" or "0"), or empty for no line.
+std::string Active(const std::string& dump, const std::string& path) {
+    const std::string line = LineOf(dump, path);
+    const size_t tab = line.find('\t');
+    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
+}
+
+class HeroButtonRoadTest : public ProgramRoadTest {
+protected:
+    void EditScenario(json& scenario) override {
+        // Two pieces on the role's own hero, four on a hero of one general skill, and the assistant.
+        scenario["roles"]["otherHeroes"] = true;
+        if (!suitReady) return;
+        // Suit 2, combined, now at star 0: the road's bag holds the two stones its next star asks.
+        scenario["roles"]["afterEnter"].push_back(json::object(
+            {{"id", 29021},
+             {"fields", json::array({Field("byte", 1), Field("int", 2), Field("int", 0), Field("byte", 0), Field("byte", 1)})}}));
+    }
+    void CheckEntry(const CityVisit& city) {
+        for (const char* fault : {"error fId", "hero list refused", "hero list: hero", "item details refused",
+                                  "not answered", "bag list refused", "message 2902"})
+            EXPECT_EQ(city.log.find(fault), std::string::npos) << fault;
+        // The bag's request, the details of its six pieces and the fashion piece, then the heroes.
+        std::vector<std::pair<int, std::string>> asked;
+        for (const auto& [id, body] : Frames())
+            if (id == 11000 || id == 11001 || id == 10006) asked.emplace_back(id, body);
+        EXPECT_EQ(asked, (std::vector<std::pair<int, std::string>>{
+                             {11000, ""},
+                             {11001, "0700001b6300001b6400001b6500001b6600001b6700001b6800001b6c"},
+                             {10006, ""}}));
+    }
+    bool suitReady = false;
+};
+
+TEST_F(HeroButtonRoadTest, TheFilledBagAndHeroesLeaveTheHeroButtonDark) {
+    const CityVisit city = VisitCity("plain");
+    CheckEntry(city);
+    EXPECT_EQ(Active(city.tree, HeroDot), "0") << LineOf(city.tree, HeroDot);
+}
+
+class SuitReadyRoadTest : public HeroButtonRoadTest {
+protected:
+    void SetUp() override {
+        suitReady = true;
+        HeroButtonRoadTest::SetUp();
+    }
+};
+
+TEST_F(SuitReadyRoadTest, ASuitThatCanRiseAStarMarksTheHeroButton) {
+    const CityVisit city = VisitCity("suit");
+    CheckEntry(city);
+    EXPECT_EQ(Active(city.tree, HeroDot), "1") << LineOf(city.tree, HeroDot);
+}
+
+} // namespace
