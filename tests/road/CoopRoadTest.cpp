@@ -19,13 +19,14 @@ using namespace roadtest;
 class CoopRoadTest : public ProgramRoadTest {};
 
 TEST_F(CoopRoadTest, TheLeaderStartsTheTeamBattleWhichEndsOnTheTeamResult) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
+    // The first road whole, which this script continues (its role, its pictures turned off today).
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
                 "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
     const size_t before = FrameLog().size();
     const fs::path tree = work / "coop-tree.txt";
     {
-        std::ifstream in(Source("assets/scripts/road-coop.txt"));
+        std::ifstream in(Source("assets/scripts/road-coop-after-road-first.txt"));
         std::ofstream script(work / "coop.txt");
         for (std::string line; std::getline(in, line);) script << line << "\n";
         script << "dump-tree " << tree.string() << "\n";
