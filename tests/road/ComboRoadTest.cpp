@@ -37,7 +37,7 @@ TEST_F(ComboRoadTest, ThePoisonersStageCombosShowTheCardsAndAreReported) {
     // The poisoner's road, with a look at the first cards as they come up.
     const fs::path tree = work / "combo-tree.txt";
     {
-        std::ifstream in(Source("assets/scripts/road-poison.txt"));
+        std::ifstream in(Source("tests/road/road-poison.txt"));
         std::ofstream script(work / "combo.txt");
         for (std::string line; std::getline(in, line);) {
             script << line << "\n";

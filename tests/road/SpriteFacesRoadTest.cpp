@@ -59,8 +59,8 @@ TEST_F(SpriteFacesRoadTest, EverySpriteTheRoadsWindowsShowHasAFace) {
         const char* script;
         const char* last;
     };
-    for (const Road road : {Road{"road-first.txt", ""}, Road{"road-campaign.txt", ""},
-                            Road{"road-expedition.txt", "wait-window FarFightPanel/Info/ButtonFight"}}) {
+    for (const Road road : {Road{"road-first.txt", ""}, Road{"road-campaign-after-road-first.txt", ""},
+                            Road{"road-expedition-after-road-first.txt", "wait-window FarFightPanel/Info/ButtonFight"}}) {
         const std::string script = road.script;
         SCOPED_TRACE(script);
         const fs::path played = work / (script + ".played");

@@ -34,7 +34,7 @@ TEST_F(XvfbRoadTest, AWalkingCasterLeavesItsSiteInTheWindow) {
     const Image standing = shoot("standing", "road-first.txt", "wait-closed MainPanel/Picture", intoTheFight + "frames 2\n");
     // The same role again into the fight: the first cast has put its markers under its targets,
     // and a few frames later its caster is on its way to them.
-    const Image walking = shoot("walking", "road-fight.txt", "click BattleTalkPanel/ButtonJump",
+    const Image walking = shoot("walking", "../../tests/road/road-fight.txt", "click BattleTalkPanel/ButtonJump",
                                 "wait-window InstancePool/Effect_Site_0\nframes 6\n");
     ASSERT_EQ(standing.width, 1280);
     ASSERT_EQ(walking.width, 1280);

@@ -41,7 +41,7 @@ TEST_F(XvfbRoadTest, TheComboCardsShowOverTheBattle) {
     ASSERT_EQ(city.width, 1280);
 
     const std::filesystem::path shot = dir / "combo.png", tree = dir / "combo-tree.txt";
-    ScriptUpTo("road-poison.txt", "wait-state Battle", dir / "combo.txt",
+    ScriptUpTo("../../tests/road/road-poison.txt", "wait-state Battle", dir / "combo.txt",
                "wait-window ComboPanel/Grid/0/Texture/Skill\nframes 12\ndump-tree " + tree.string() + "\n");
     const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Battle", "--script", (dir / "combo.txt").string(),
                                    "--screenshot", shot.string()},

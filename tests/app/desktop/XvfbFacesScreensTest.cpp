@@ -87,7 +87,7 @@ TEST_F(XvfbRoadTest, TheExpeditionMapsButtonsShowTheirCaptions) {
     const Image city = ScreenshotRun("role", "road-first.txt", "the whole script", "", "faces-role.png", {"--frames", "36000"},
                                      std::chrono::seconds(240));
     ASSERT_EQ(city.width, 1280);
-    const Image popup = ScreenshotRun("expedition", "road-expedition.txt", "wait-window FarFightPanel/Info/ButtonFight", "frames 60\n",
+    const Image popup = ScreenshotRun("expedition", "road-expedition-after-road-first.txt", "wait-window FarFightPanel/Info/ButtonFight", "frames 60\n",
                                       "faces-expedition.png", {"--frames", "36000"}, std::chrono::seconds(300));
     ASSERT_EQ(popup.width, 1280);
     for (const auto& [name, rect] : buttons) EXPECT_GT(CountIn(popup, rect, TextLit), 6) << name << " shows no caption";
