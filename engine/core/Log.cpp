@@ -30,6 +30,7 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool console = true;
+    bool fold = true;
     std::function<bool(const LogLine&)> consoleFilter;
     std::vector<Repeat> repeats; // oldest first
     std::atomic<double> now{0};
@@ -76,6 +77,10 @@ void EndRepeatsLocked(LogState& s, double now, bool all) {
 
 // Writes the line, or counts it when it repeats one written lately.
 void WriteConsole(LogState& s, const LogLine& line) {
+    if (!s.fold) {
+        std::fprintf(stderr, "[%s] %s\n", LevelName(line.level), line.text.c_str());
+        return;
+    }
     const double now = s.now.load(std::memory_order_relaxed);
     EndRepeatsLocked(s, now, false);
     for (Repeat& r : s.repeats) {
@@ -119,6 +124,13 @@ void Log::EndRepeats() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     EndRepeatsLocked(s, s.now.load(std::memory_order_relaxed), true);
+}
+
+void Log::SetFolding(bool on) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!on) EndRepeatsLocked(s, s.now.load(std::memory_order_relaxed), true);
+    s.fold = on;
 }
 
 int Log::AddSink(Sink sink) {

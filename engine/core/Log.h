@@ -40,6 +40,9 @@ public:
     static void SetTime(double seconds);
     // Writes the count of every line still repeating and forgets them (at the end of a run).
     static void EndRepeats();
+    // Off, the console writes every line as it comes, repeats too (a developer's full trace); on
+    // by default.
+    static void SetFolding(bool on);
 };
 
 // Collects every line written while it lives.

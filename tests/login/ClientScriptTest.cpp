@@ -80,29 +80,35 @@ TEST_F(LoginRoad, AScriptWaitsForAWindowToClose) {
     EXPECT_TRUE(script->Done()) << script->Error();
 }
 
-// A wait ends at its limit of the machine's clock or at its frame budget, whichever comes first.
+// A wait ends at its limit of the machine's clock or at its frame budget, whichever comes first,
+// but its frame budget not before its least wait on the clock: unpaced frames pass faster than a
+// push the server delays.
 TEST_F(LoginRoad, AScriptWaitEndsAtItsClockLimitOrItsFrameBudget) {
     struct Case {
         float seconds;
         int64_t frames;
-        const char* error;
+        float least;
+        const char* error; // null: still waiting after six frames
     } cases[] = {
-        {120.0f, 4, "script line 1 `wait-window RoleListPanel`: not reached within 4 frames"},
-        {0.0f, 1000, "script line 1 `wait-window RoleListPanel`: not reached within 0 seconds"},
+        {120.0f, 4, 0.0f, "script line 1 `wait-window RoleListPanel`: not reached within 4 frames"},
+        {0.0f, 1000, 0.0f, "script line 1 `wait-window RoleListPanel`: not reached within 0 seconds"},
+        {120.0f, 4, 60.0f, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
+        SCOPED_TRACE(c.error ? c.error : "a least wait");
         std::string error;
         auto steps = ClientScript::Parse("wait-window RoleListPanel\n", error);
         ASSERT_TRUE(steps);
-        ClientScript* script = ClientScript::Start(std::move(*steps), c.seconds, c.frames);
+        ClientScript* script = ClientScript::Start(std::move(*steps), c.seconds, c.frames, c.least);
         driver.Step(3);
         if (c.frames == 4) {
             EXPECT_FALSE(script->Failed()) << "still within its budget";
         }
         driver.Step(3);
-        EXPECT_TRUE(script->Failed());
-        EXPECT_EQ(script->Error(), c.error);
+        EXPECT_EQ(script->Failed(), c.error != nullptr);
+        if (c.error) {
+            EXPECT_EQ(script->Error(), c.error);
+        }
         eng::Object::Destroy(script->gameObject());
     }
 }

@@ -248,14 +248,17 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
         std::fprintf(stderr, "devozaz-client: the data or temp folder cannot be used\n");
         return 2;
     }
-    // A player's console shows warnings and errors; --verbose and test builds show every line.
+    // A player's console shows warnings and errors; --verbose and test builds show every line,
+    // and --verbose every repeat of one too.
     if (!options->verbose && !Config::Instance().isTest()) eng::Log::SetConsoleFilter(&QuietConsole);
+    eng::Log::SetFolding(!options->verbose);
     // A run's repeated lines are counted from its start, and their counts written by its end.
     eng::Log::EndRepeats();
     struct ConsoleReset {
         ~ConsoleReset() {
             eng::Log::EndRepeats();
             eng::Log::SetConsoleFilter({});
+            eng::Log::SetFolding(true);
         }
     } consoleReset;
     eng::Settings::OpenCurrentInDataFolder();

@@ -256,13 +256,14 @@ const eng::GameObject* NearestTouchTaker(const eng::GameObject* object) {
 
 } // namespace
 
-ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit, int64_t waitFrames) {
+ClientScript* ClientScript::Start(std::vector<ScriptStep> steps, float waitLimit, int64_t waitFrames, float minWait) {
     eng::Ref<eng::GameObject> o = eng::GameObject::Create("ClientScript");
     eng::Object::DontDestroyOnLoad(o.Get());
     auto* script = o->AddComponent<ClientScript>();
     script->steps = std::move(steps);
     script->waitLimit = waitLimit;
     script->waitFrames = waitFrames;
+    script->minWait = minWait;
     return script;
 }
 
@@ -550,7 +551,7 @@ void ClientScript::Update() {
     const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - *waitStarted;
     if (waited.count() > waitLimit)
         Fail(step, "not reached within " + std::to_string(static_cast<int>(waitLimit)) + " seconds");
-    else if (framesWaited >= waitFrames)
+    else if (framesWaited >= waitFrames && waited.count() >= minWait)
         Fail(step, "not reached within " + std::to_string(waitFrames) + " frames");
 }
 

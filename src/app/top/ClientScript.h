@@ -31,7 +31,9 @@
 // window's name ("LoginPanel/Enter/ButtonEnter"); a PATH or TEXT holding blanks may be written in
 // double quotes. Blank lines and lines starting with '#' are skipped. One step is played per frame;
 // a wait holds for at most waitLimit seconds of the machine's clock and at most waitFrames frames,
-// whichever ends first, so a run that is not paced by the clock is bounded too. A step that
+// whichever ends first, so a run that is not paced by the clock is bounded too; but never less than
+// MinWaitSeconds, since an unpaced run's frames can pass faster than a reply the server delays on
+// purpose. A step that
 // cannot be done ends the script with a message naming its line.
 #include <chrono>
 #include <cstdint>
@@ -67,6 +69,7 @@ class ClientScript : public eng::Component {
 public:
     static constexpr float DefaultWaitLimit = 120.0f;
     static constexpr int64_t DefaultWaitFrames = 7200; // the limit's seconds at 60 frames a second
+    static constexpr float MinWaitSeconds = 3.0f;
 
     // The steps of a script's text; none with the reason (naming the line) in error.
     static std::optional<std::vector<ScriptStep>> Parse(const std::string& text, std::string& error);
@@ -77,11 +80,12 @@ public:
 
     // Makes the player on a persistent object of its own.
     static ClientScript* Start(std::vector<ScriptStep> steps, float waitLimit = DefaultWaitLimit,
-                               int64_t waitFrames = DefaultWaitFrames);
+                               int64_t waitFrames = DefaultWaitFrames, float minWait = MinWaitSeconds);
 
     std::vector<ScriptStep> steps;
     float waitLimit = DefaultWaitLimit;
     int64_t waitFrames = DefaultWaitFrames;
+    float minWait = MinWaitSeconds;
 
     bool Done() const { return next >= steps.size() && !failed; }
     bool Failed() const { return failed; }

@@ -51,6 +51,7 @@ TEST(Log, TheConsoleWritesARepeatOnceAndItsCountWhenItStops) {
         std::vector<Step> steps;
         bool endRun;
         const char* console;
+        bool fold = true;
     };
     const double pause = eng::Log::RepeatSeconds;
     const Case cases[] = {
@@ -74,11 +75,17 @@ TEST(Log, TheConsoleWritesARepeatOnceAndItsCountWhenItStops) {
          {{500, "again"}, {501, "again"}, {1, "again"}},
          true,
          "[error] again\n[error] again (repeated: 2 times in all)\n[error] again\n"},
+        {"folding off (a developer's full trace): every repeat written",
+         {{1, "each"}, {2, "each"}, {3, "each"}},
+         true,
+         "[error] each\n[error] each\n[error] each\n",
+         false},
     };
     eng::Log::SetConsole(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::Log::EndRepeats();
+        eng::Log::SetFolding(c.fold);
         eng::LogCapture capture;
         ::testing::internal::CaptureStderr();
         size_t written = 0;
@@ -94,6 +101,7 @@ TEST(Log, TheConsoleWritesARepeatOnceAndItsCountWhenItStops) {
         EXPECT_EQ(console, c.console);
         EXPECT_EQ(capture.Lines().size(), written); // the other sinks see every line
     }
+    eng::Log::SetFolding(true);
     eng::Log::EndRepeats();
     eng::Log::SetTime(0);
     eng::Log::SetConsole(false);
