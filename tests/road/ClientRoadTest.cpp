@@ -176,18 +176,21 @@ TEST_F(ClientRoadTest, AStartKilledMidUpdateResumesOnTheNext) {
     box->Resources().AddFault(stall);
     {
         ClientRun client(Args());
-        // Ended once the bundles that arrived whole are recorded, while the second still hangs.
+        // Ended once the bundles that arrived whole (the other two) are recorded, while the second
+        // still hangs. The server may note the hanging one before it has served the others.
         auto kept = [&] {
             const std::filesystem::path file = dir / "client-data" / eng::Settings::kFileName;
             if (!std::filesystem::exists(file)) return false;
             auto store = eng::Settings::Open(file);
+            size_t served = 0;
             for (const auto& r : box->Resources().Requests())
                 if (r.outcome == "served" && eng::EndsWith(r.path, ".bundle")) {
                     std::string name = r.path.substr(r.path.find_last_of('/') + 1);
                     name.resize(name.size() - std::string_view(".bundle").size());
                     if (!store->HasKey(name + "_SV")) return false;
+                    ++served;
                 }
-            return true;
+            return served >= 2;
         };
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while ((box->Resources().RequestsFor("model_two.bundle").empty() || !kept()) && std::chrono::steady_clock::now() < end)
