@@ -31,6 +31,7 @@ struct LogState {
     int nextId = 1;
     bool console = true;
     std::function<bool(const LogLine&)> consoleFilter;
+    bool fold = false;
     std::vector<Repeat> repeats; // oldest first
     std::atomic<double> now{0};
     // The earliest time a counted repeat ends: the frame loop's SetTime looks no further before it.
@@ -76,6 +77,10 @@ void EndRepeatsLocked(LogState& s, double now, bool all) {
 
 // Writes the line, or counts it when it repeats one written lately.
 void WriteConsole(LogState& s, const LogLine& line) {
+    if (!s.fold) {
+        std::fprintf(stderr, "[%s] %s\n", LevelName(line.level), line.text.c_str());
+        return;
+    }
     const double now = s.now.load(std::memory_order_relaxed);
     EndRepeatsLocked(s, now, false);
     for (Repeat& r : s.repeats) {
@@ -104,6 +109,13 @@ void Log::Write(LogLevel level, std::string_view text) {
         WriteConsole(s, line);
     for (auto& entry : s.sinks)
         entry.sink(line);
+}
+
+void Log::SetFoldRepeats(bool on) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!on) EndRepeatsLocked(s, s.now.load(std::memory_order_relaxed), true);
+    s.fold = on;
 }
 
 void Log::SetTime(double seconds) {

@@ -247,13 +247,14 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
         std::fprintf(stderr, "devozaz-client: the data or temp folder cannot be used\n");
         return 2;
     }
-    // A player's console shows warnings and errors; --verbose and test builds show every line.
-    if (!options->verbose && !Config::Instance().isTest()) eng::Log::SetConsoleFilter(&QuietConsole);
-    // A run's repeated lines are counted from its start, and their counts written by its end.
-    eng::Log::EndRepeats();
+    // A player's console shows warnings and errors, each repeated line once with its count;
+    // --verbose and test builds show every line.
+    const bool quiet = !options->verbose && !Config::Instance().isTest();
+    if (quiet) eng::Log::SetConsoleFilter(&QuietConsole);
+    eng::Log::SetFoldRepeats(quiet);
     struct ConsoleReset {
         ~ConsoleReset() {
-            eng::Log::EndRepeats();
+            eng::Log::SetFoldRepeats(false); // writes the counts of the lines still repeating
             eng::Log::SetConsoleFilter({});
         }
     } consoleReset;
