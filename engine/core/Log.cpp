@@ -30,8 +30,8 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool console = true;
-    bool fold = true;
     std::function<bool(const LogLine&)> consoleFilter;
+    bool fold = false;
     std::vector<Repeat> repeats; // oldest first
     std::atomic<double> now{0};
     // The earliest time a counted repeat ends: the frame loop's SetTime looks no further before it.
@@ -111,6 +111,13 @@ void Log::Write(LogLevel level, std::string_view text) {
         entry.sink(line);
 }
 
+void Log::SetFoldRepeats(bool on) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!on) EndRepeatsLocked(s, s.now.load(std::memory_order_relaxed), true);
+    s.fold = on;
+}
+
 void Log::SetTime(double seconds) {
     LogState& s = State();
     s.now.store(seconds, std::memory_order_relaxed);
@@ -124,13 +131,6 @@ void Log::EndRepeats() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     EndRepeatsLocked(s, s.now.load(std::memory_order_relaxed), true);
-}
-
-void Log::SetFolding(bool on) {
-    LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (!on) EndRepeatsLocked(s, s.now.load(std::memory_order_relaxed), true);
-    s.fold = on;
 }
 
 int Log::AddSink(Sink sink) {

@@ -32,17 +32,16 @@ public:
     // an empty filter, the default, passes all.
     static void SetConsoleFilter(std::function<bool(const LogLine&)> filter);
 
-    // The console writes a line once while it repeats: the same level and text again within
-    // RepeatSeconds of its last time is counted, not written, and when it stops (RepeatSeconds
-    // without it, or EndRepeats) one line gives the count. Other sinks get every line.
+    // With folding on (off by default), the console writes a line once while it repeats: the same
+    // level and text again within RepeatSeconds of its last time is counted, not written, and when
+    // it stops (RepeatSeconds without it, or EndRepeats) one line gives the count. Other sinks get
+    // every line.
+    static void SetFoldRepeats(bool on);
     static constexpr double RepeatSeconds = 120;
     // The clock the repeats are timed by, in seconds; the frame loop sets it each frame.
     static void SetTime(double seconds);
     // Writes the count of every line still repeating and forgets them (at the end of a run).
     static void EndRepeats();
-    // Off, the console writes every line as it comes, repeats too (a developer's full trace); on
-    // by default.
-    static void SetFolding(bool on);
 };
 
 // Collects every line written while it lives.

@@ -15,6 +15,8 @@ struct State {
     std::mutex mutex;
     std::condition_variable arrived;
     bool awaiting = false;        // bytes went out, none came back yet
+    // How long the waits have waited on those bytes so far.
+    std::chrono::milliseconds unanswered{0};
     bool fresh = false;           // bytes came in since the last wait
     int working = 0;
     bool Idle(bool repliesAwaited) const { return !awaiting && !repliesAwaited && working == 0; }
@@ -30,6 +32,7 @@ State& Shared() {
 void NetWait::Sent() {
     std::lock_guard lock(Shared().mutex);
     Shared().awaiting = true;
+    Shared().unanswered = std::chrono::milliseconds{0};
 }
 
 void NetWait::Arrived() {
@@ -82,15 +85,19 @@ void NetWait::Wait(std::chrono::milliseconds timeout) {
     std::unique_lock lock(Shared().mutex);
     const bool moved =
         Shared().arrived.wait_for(lock, timeout, [] { return Shared().fresh || Shared().Idle(repliesAwaited); });
-    // Bytes sent that no request waits on and that nothing answered within a frame's wait (a report,
-    // a heartbeat) are not waited on again: an idle world would otherwise run at the clock's pace.
-    if (!moved) Shared().awaiting = false;
+    // Bytes sent that no request waits on and that nothing answers for a while (a report, a
+    // heartbeat) are not waited on any longer: an idle world would otherwise run at the clock's pace.
+    if (!moved && Shared().awaiting) {
+        Shared().unanswered += timeout;
+        if (Shared().unanswered >= UnansweredLimit) Shared().awaiting = false;
+    }
     Shared().fresh = false;
 }
 
 void NetWait::Reset() {
     std::lock_guard lock(Shared().mutex);
     Shared().awaiting = false;
+    Shared().unanswered = std::chrono::milliseconds{0};
     repliesAwaited = false;
     Shared().fresh = false;
     Shared().working = 0;

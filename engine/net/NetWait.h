@@ -12,8 +12,10 @@ namespace eng::net {
 
 class NetWait {
 public:
-    // Bytes went out on a socket (any thread): a reply is awaited.
+    // Bytes went out on a socket (any thread): a reply is awaited, until bytes come or the waits
+    // have waited UnansweredLimit on them (a send that nothing answers).
     static void Sent();
+    static constexpr std::chrono::milliseconds UnansweredLimit{3000};
     // Bytes came in on a socket, or its receiving ended (any thread).
     static void Arrived();
     // The owner of a connection: whether requests of its still wait for their replies. Said every

@@ -36,7 +36,7 @@ protected:
             for (const char* a : {"--frames", "5400", "--until", "Main"}) args.push_back(a);
         }
         Program client(Binary("apps/devozaz-client"), args, out, /*stdoutToo=*/true);
-        code = client.Wait(idle > 0 ? 240s : 90s);
+        code = client.Wait(idle > 0 ? 400s : 90s);
         std::vector<std::string> lines;
         std::ifstream in(out);
         for (std::string line; std::getline(in, line);) lines.push_back(line);

@@ -16,7 +16,6 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "src/app/top/BattleScenes.h"
-#include "src/app/top/ClientFaces.h"
 #include "src/app/top/ClientScript.h"
 #include "src/app/GameControl.h"
 #include "src/app/top/LogoScenes.h"
@@ -248,17 +247,15 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
         std::fprintf(stderr, "devozaz-client: the data or temp folder cannot be used\n");
         return 2;
     }
-    // A player's console shows warnings and errors; --verbose and test builds show every line,
-    // and --verbose every repeat of one too.
-    if (!options->verbose && !Config::Instance().isTest()) eng::Log::SetConsoleFilter(&QuietConsole);
-    eng::Log::SetFolding(!options->verbose);
-    // A run's repeated lines are counted from its start, and their counts written by its end.
-    eng::Log::EndRepeats();
+    // A player's console shows warnings and errors, each repeated line once with its count;
+    // --verbose and test builds show every line.
+    const bool quiet = !options->verbose && !Config::Instance().isTest();
+    if (quiet) eng::Log::SetConsoleFilter(&QuietConsole);
+    eng::Log::SetFoldRepeats(quiet);
     struct ConsoleReset {
         ~ConsoleReset() {
-            eng::Log::EndRepeats();
+            eng::Log::SetFoldRepeats(false); // writes the counts of the lines still repeating
             eng::Log::SetConsoleFilter({});
-            eng::Log::SetFolding(true);
         }
     } consoleReset;
     eng::Settings::OpenCurrentInDataFolder();
@@ -280,7 +277,6 @@ int ClientMain(const std::vector<std::string>& args, bool realTime) {
     RegisterBattleRoad();
     RegisterStartScene();
     RegisterVersionViewScene(); // developer builds only
-    LoadSpriteFaces();
     eng::SceneManager::LoadScene(Movie::SceneName);
     eng::Ref<ClientScript> player;
     if (script) player = eng::Ref<ClientScript>(ClientScript::Start(std::move(*script)));

@@ -51,7 +51,6 @@ TEST(Log, TheConsoleWritesARepeatOnceAndItsCountWhenItStops) {
         std::vector<Step> steps;
         bool endRun;
         const char* console;
-        bool fold = true;
     };
     const double pause = eng::Log::RepeatSeconds;
     const Case cases[] = {
@@ -75,17 +74,12 @@ TEST(Log, TheConsoleWritesARepeatOnceAndItsCountWhenItStops) {
          {{500, "again"}, {501, "again"}, {1, "again"}},
          true,
          "[error] again\n[error] again (repeated: 2 times in all)\n[error] again\n"},
-        {"folding off (a developer's full trace): every repeat written",
-         {{1, "each"}, {2, "each"}, {3, "each"}},
-         true,
-         "[error] each\n[error] each\n[error] each\n",
-         false},
     };
     eng::Log::SetConsole(true);
+    eng::Log::SetFoldRepeats(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::Log::EndRepeats();
-        eng::Log::SetFolding(c.fold);
         eng::LogCapture capture;
         ::testing::internal::CaptureStderr();
         size_t written = 0;
@@ -101,24 +95,27 @@ TEST(Log, TheConsoleWritesARepeatOnceAndItsCountWhenItStops) {
         EXPECT_EQ(console, c.console);
         EXPECT_EQ(capture.Lines().size(), written); // the other sinks see every line
     }
-    eng::Log::SetFolding(true);
-    eng::Log::EndRepeats();
+    eng::Log::SetFoldRepeats(false);
     eng::Log::SetTime(0);
     eng::Log::SetConsole(false);
 }
 
-// Warnings and errors of the same text are two lines.
+// Warnings and errors of the same text are two lines; without folding (a developer's console)
+// every line is written.
 TEST(Log, ALevelIsPartOfTheRepeat) {
     eng::Log::SetConsole(true);
-    eng::Log::EndRepeats();
+    eng::Log::SetFoldRepeats(true);
     eng::Log::SetTime(1);
     ::testing::internal::CaptureStderr();
     eng::Log::Warning("same");
     eng::Log::Error("same");
     eng::Log::Warning("same");
-    eng::Log::EndRepeats();
+    eng::Log::SetFoldRepeats(false);
+    eng::Log::Warning("same");
+    eng::Log::Warning("same");
     const std::string console = ::testing::internal::GetCapturedStderr();
     eng::Log::SetTime(0);
     eng::Log::SetConsole(false);
-    EXPECT_EQ(console, "[warning] same\n[error] same\n[warning] same (repeated: 2 times in all)\n");
+    EXPECT_EQ(console, "[warning] same\n[error] same\n[warning] same (repeated: 2 times in all)\n"
+                       "[warning] same\n[warning] same\n");
 }

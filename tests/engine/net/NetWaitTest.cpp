@@ -40,15 +40,18 @@ TEST(NetWait, WaitsOnlyForWhatIsAwaitedAndEndsWhenItComes) {
     EXPECT_GE(Timed(50ms), 40ms);
     NetWait::SetRepliesAwaited(false);
 
-    // Bytes that nothing answers within one wait (a report, a heartbeat) are waited on once only.
+    // Bytes that nothing answers (a report, a heartbeat) are waited on until the waits have waited
+    // UnansweredLimit on them, then no more...
     NetWait::Sent();
-    EXPECT_GE(Timed(50ms), 40ms);
+    EXPECT_GE(Timed(NetWait::UnansweredLimit - 100ms), NetWait::UnansweredLimit - 200ms);
+    EXPECT_TRUE(NetWait::Awaited());
+    EXPECT_GE(Timed(200ms), 150ms);
     EXPECT_FALSE(NetWait::Awaited());
     EXPECT_LT(Timed(5000ms), 1000ms);
     // ...but replies the connection's owner still counts go on being waited for.
     NetWait::Sent();
     NetWait::SetRepliesAwaited(true);
-    EXPECT_GE(Timed(50ms), 40ms);
+    EXPECT_GE(Timed(NetWait::UnansweredLimit), NetWait::UnansweredLimit - 100ms);
     EXPECT_GE(Timed(50ms), 40ms);
     NetWait::SetRepliesAwaited(false);
 
