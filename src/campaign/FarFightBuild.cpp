@@ -96,18 +96,20 @@ void GameUIFarFight::Build(eng::GameObject& object) {
     B pages = r.Child("Pages").Panel(21);
     w->grid = pages.ref();
 
-    B top = r.Child("Top").Pos(0, 320);
+    // The map's own controls draw above its pages, whose pictures fill the screen.
+    B top = r.Child("Top").Pos(0, 320).Panel(22);
     w->moneyLabel = LabelOf(top.Child("Money").Pos(-200, 0).Label("0", 22).Outline());
     w->goldLabel = LabelOf(top.Child("Gold").Pos(0, 0).Label("0", 22).Outline());
     w->farFightLabel = LabelOf(top.Child("FarFightGold").Pos(200, 0).Label("0", 22).Outline());
-    w->numLabel = LabelOf(r.Child("Num").Pos(-420, -320).Label("", 22).Size(400, 30).Outline());
-    w->buttonLeft = TextButton(r, "ButtonLeft", -590, 0, "<", Press<&W::ButtonLeft>(w), 60).ref();
-    w->buttonRight = TextButton(r, "ButtonRight", 590, 0, ">", Press<&W::ButtonRight>(w), 60).ref();
-    TextButton(r, "ButtonExit", 580, 320, "X", Press<&W::ButtonExit>(w), 60);
-    TextButton(r, "ButtonHelp", 480, 320, "?", Press<&W::ButtonHelp>(w), 60);
-    TextButton(r, "ButtonShop", 380, -320, "Shop", Press<&W::ButtonShop>(w), 120);
-    TextButton(r, "ButtonSweep", 520, -320, "Sweep", Press<&W::ButtonSweep>(w), 120);
-    w->autoFightBtn = TextButton(r, "AutoFight", 240, -320, "Auto", Press<&W::AutoFightClick>(w), 120).Active(false).ref();
+    w->numLabel = LabelOf(r.Child("Num").Pos(-420, -320).Panel(22).Label("", 22).Size(400, 30).Outline());
+    w->buttonLeft = TextButton(r, "ButtonLeft", -590, 0, "<", Press<&W::ButtonLeft>(w), 60).Panel(22).ref();
+    w->buttonRight = TextButton(r, "ButtonRight", 590, 0, ">", Press<&W::ButtonRight>(w), 60).Panel(22).ref();
+    TextButton(r, "ButtonExit", 580, 320, "X", Press<&W::ButtonExit>(w), 60).Panel(22);
+    TextButton(r, "ButtonHelp", 480, 320, "?", Press<&W::ButtonHelp>(w), 60).Panel(22);
+    TextButton(r, "ButtonShop", 380, -320, "Shop", Press<&W::ButtonShop>(w), 120).Panel(22);
+    TextButton(r, "ButtonSweep", 520, -320, "Sweep", Press<&W::ButtonSweep>(w), 120).Panel(22);
+    w->autoFightBtn =
+        TextButton(r, "AutoFight", 240, -320, "Auto", Press<&W::AutoFightClick>(w), 120).Panel(22).Active(false).ref();
     BuildInfo(r, *w);
     // Awake (the instance and its registration), then hidden until opened.
     object.SetActive(true);
