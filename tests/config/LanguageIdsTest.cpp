@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+// gcc 12 with the sanitizers reads std::regex's own state as maybe uninitialised (a false alarm
+// inside the library), which -Werror would turn into a failed build.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 #include <set>
 #include <sstream>
