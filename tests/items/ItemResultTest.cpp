@@ -153,7 +153,9 @@ TEST_F(ItemResultTest, EachKindAppliesWhatItCarries) {
         EXPECT_EQ(Reported(), c.quests);
         EXPECT_EQ(rp->BodyRemaining(), c.leftBytes);
         EXPECT_EQ(calls, c.calls);
-        if (c.logged) EXPECT_TRUE(Logged(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged));
+        }
     }
 }
 

@@ -246,7 +246,9 @@ TEST(GameServerTest, RepliesCopyIntsOfTheirRequest) {
         const std::vector<int> ids = c.Ask(std::move(p), k.request == 13201 ? 2 : 1);
         ASSERT_EQ(ids.back(), k.reply);
         std::shared_ptr<Devozaz::ReceiveParse> r = c.last.back();
-        if (k.request == 13201) EXPECT_EQ(r->getShort(), 1);
+        if (k.request == 13201) {
+            EXPECT_EQ(r->getShort(), 1);
+        }
         for (int32_t v : k.reads) EXPECT_EQ(r->getInt(), v) << k.request;
     }
 }
