@@ -30,7 +30,7 @@
 #include "src/main/cells/One_Item.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/stamina/GameUIPhysical.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"

@@ -30,7 +30,7 @@
 #include "src/login/GameUIRoleList.h"
 #include "src/login/RoleListManager.h"
 #include "src/main/hud/GameUIMain.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"

@@ -18,7 +18,7 @@
 #include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
 #include "src/login/NoticePanel.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"

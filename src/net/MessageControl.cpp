@@ -15,7 +15,7 @@
 #include "src/data/ShowData.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/main/PhyManager.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/EnumValue.h"
 #include "src/net/NetData.h"

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "src/net/ChatManger.h"
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -27,7 +26,6 @@ void ResetNetStatics() {
     SendPackage::saveID = 0;
     SendPackage::saveEvent = {};
     SendPackage::saveRefused = {};
-    ChatManger::instance.reset();
     NetWorkManager::connectTimeout = std::chrono::milliseconds(10000);
     IPv6SupportMidleware::platform = nullptr;
 }

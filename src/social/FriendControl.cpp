@@ -12,7 +12,7 @@
 #include "src/app/UIManager.h"
 #include "src/data/FeatureRecords.h"
 #include "src/data/PlayerData.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "src/app/NotBuilt.h"
 #include "src/main/hud/GameUIMain.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"

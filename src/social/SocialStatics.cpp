@@ -1,5 +1,6 @@
 #include "src/social/SocialStatics.h"
 
+#include "src/social/ChatManger.h"
 #include "src/social/FriendControl.h"
 #include "src/social/GameUIFriendInfo.h"
 #include "src/social/GameUIInviteFriend.h"
@@ -8,6 +9,7 @@
 namespace Devozaz {
 
 void ResetSocialStatics() {
+    ChatManger::instance.reset();
     FriendControl::oldTalklist.clear();
     GameUIFriendInfo::lastOpened = 0;
     GameUIInviteFriend::callBack = nullptr;

@@ -8,7 +8,7 @@
 #include "src/app/TimeManager.h"
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/PlayerData.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/sdk/SDKManagerAdapter.h"
 #include "src/world/GuildSmallCity.h"
 

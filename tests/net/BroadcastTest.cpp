@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "src/data/PlayerData.h"
 #include "src/login/NoticePanel.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
 #include "src/net/ReceiveParse.h"

@@ -14,7 +14,7 @@
 #include "src/app/UIManager.h"
 #include "src/data/PlayerData.h"
 #include "src/main/hud/GameUIMain.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/NetData.h"
 #include "src/social/FriendControl.h"
 #include "src/social/GameUIFriend.h"

@@ -77,7 +77,7 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/main/stamina/GameUIPhysical.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/IPv6SupportMidleware.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"

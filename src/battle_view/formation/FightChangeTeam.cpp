@@ -14,7 +14,7 @@
 #include "src/data/ShowData.h"
 #include "src/data/TableRead.h"
 #include "src/main/boxes/GameUIMessageBox.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"

@@ -18,7 +18,7 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/RoleIconPrefab.h"
 #include "src/main/rewards/MessageJumpPanel.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/NetData.h"
 #include "src/net/SendPackage.h"
 #include "src/world/GameUIIsland.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Fwd.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 
 namespace Devozaz {
 

@@ -10,7 +10,7 @@
 #include "src/data/ItemData.h"
 #include "src/main/cells/One_Item.h"
 #include "src/main/boxes/BoxParts.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 
 namespace Devozaz {
 namespace {

@@ -7,7 +7,7 @@
 #include "src/data/TableRead.h"
 #include "src/items/GameUIBag.h"
 #include "src/main/cells/CellParts.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 
 namespace Devozaz {
 

@@ -13,7 +13,7 @@
 #include "src/heroes/GameUILookHero.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/CellParts.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {

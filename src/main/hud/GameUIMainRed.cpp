@@ -22,7 +22,7 @@
 #include "src/guild/RootMeetMain.h"
 #include "src/items/MagicBoxManager.h"
 #include "src/main/hud/GameUIMain.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/NetData.h"
 #include "src/sdk/SDKManagerAdapter.h"
 #include "src/shop/OADataManager.h"

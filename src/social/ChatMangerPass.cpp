@@ -1,5 +1,5 @@
 // The co-op recruitment link of the chat store.
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 
 #include "src/app/DevozazTools.h"
 #include "src/config/XmlManager.h"

@@ -1,5 +1,5 @@
 // The treasure boss's help link of the chat store.
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 
 #include "src/app/DevozazTools.h"
 #include "src/config/XmlManager.h"

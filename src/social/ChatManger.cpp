@@ -1,4 +1,4 @@
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 
 #include "src/data/DataTools.h"
 #include "src/data/PlayerData.h"
