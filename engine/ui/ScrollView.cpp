@@ -114,6 +114,15 @@ void ScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
     if (updateScrollbars) UpdateScrollbars();
 }
 
+float ScrollView::verticalDragAmount() const {
+    Panel* p = panel();
+    Rect b;
+    if (!p || !ChildWidgetBounds(*gameObject(), b)) return 1.0f;
+    Rect v = PanelViewRect(*p);
+    if (b.height <= v.height) return 1.0f;
+    return (b.yMax() - v.yMax()) / (b.height - v.height);
+}
+
 bool ScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vertical) {
     Panel* p = panel();
     Rect b;

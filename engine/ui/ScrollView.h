@@ -58,6 +58,8 @@ public:
     void ResetPosition();
     // Scrolls to a share of the content along each axis (0 start, 1 end; only axes it moves in).
     void SetDragAmount(float x, float y, bool updateScrollbars = true);
+    // Where the content stands vertically as SetDragAmount takes it (0 top, 1 end); 1 when it fits.
+    float verticalDragAmount() const;
     // Moves the content by an offset in the panel's parent space (the panel object moves).
     void MoveRelative(Vec3 relative);
     // Moves the panel's object to a local position.

@@ -16,6 +16,8 @@ public:
     static void RefreshList();
     // Opens the window.
     static void ButtonOpen();
+    // Whether the window is shown: never, while a stand-in (the share bag then fills the chat).
+    static bool IsShow() { return false; }
 };
 
 } // namespace Devozaz

@@ -5,6 +5,7 @@
 #include "src/social/GameUIFriendInfo.h"
 #include "src/social/GameUIInviteFriend.h"
 #include "src/social/MailPanel.h"
+#include "src/social/RecordManager.h"
 
 namespace Devozaz {
 
@@ -15,6 +16,9 @@ void ResetSocialStatics() {
     GameUIInviteFriend::callBack = nullptr;
     MailPanel::newEmail = false;
     MailPanel::allMail.clear();
+    RecordManager::isRecording = false;
+    RecordManager::recordTime = 0;
+    RecordManager::saveHander = {};
 }
 
 } // namespace Devozaz

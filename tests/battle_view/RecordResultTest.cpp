@@ -117,7 +117,7 @@ TEST_F(PvPResultTest, AShareSendsTheLinkLineAndTheRecordId) {
     auto line = ReceiveParse::FromFrame(sent[0].bytes);
     EXPECT_EQ(line->getByte(), 2);
     const std::string text = line->getString();
-    EXPECT_EQ(text, "[url=SavePvP,31]see FF0000this[00FF00]<ours VS theirs>(" + DevozazTools::GetLanguage(-40819) +
+    EXPECT_EQ(text, "[url=SavePvP,31]see this[00FF00]<ours VS theirs>(" + DevozazTools::GetLanguage(-40819) +
                         ")[-][/url]")
         << "the typed text carries no markup of its own";
     EXPECT_EQ(sent[1].id, 12215);

@@ -27,6 +27,7 @@
 #include "src/shop/ActivityPanel.h"
 #include "engine/ui/WrapContent.h"
 #include "tests/campaign/QuestFixture.h"
+#include "tests/support/ChatWindow.h"
 #include "tests/support/LanguageTexts.h"
 
 namespace Devozaz::test {
@@ -230,6 +231,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     Serve(Game(json::array()));
     RegisterTreasureTemplates();
     RegisterCampaignTemplates();
+    eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
     RegisterExpeditionTemplates();
     std::vector<eng::Ref<eng::GameObject>> windows;
     for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
@@ -301,7 +303,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{54}, "", Gate::Closed, "", -20119, false},
         {{56, 63}, "", Gate::None, "expedition", 0, false},
         {{57}, "", Gate::None, "HolyPanel.ButtonOpen", 0, false},
-        {{58}, "", Gate::None, "GameUIChat.ButtonOpen", 0, false},
+        {{58}, "", Gate::None, "chat", 0, false},
         {{59, 60, 61}, "", Gate::None, "GameUIRunes.ButtonOpen", 0, false},
         {{62}, "", Gate::None, "GameUIEquipMake.ButtonOpen page 2", 0, false},
         {{64, 65}, "", Gate::None, "ActivityPanel.ButtonOpen tab 4", 0, false},
@@ -326,6 +328,10 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     auto reached = [&]() -> std::string {
         if (walker->FocusNpc) return "walk " + walker->FocusNpc->name();
         if (GameData::gameNextState == GameState::Main) return "load Main";
+        if (GameUIChat* c = GameUIChat::instance(); c && c->IsShow()) {
+            c->ButtonClose();
+            return "chat";
+        }
         if (GameUIPeoplePass::instance()->IsShow()) return "co-op stages";
         if (GameUIFindBox::instance()->IsShow())
             return GameUIFindBox::state == 1 && !GameUIFindBox::item && GameUIFindBox::bossID == 0 ? "treasure boss list"

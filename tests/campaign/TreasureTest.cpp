@@ -220,7 +220,6 @@ TEST_F(TreasureTest, NoDigBesideAnotherWindowNorAfterAnEarlyClose) {
 // does, and the map's point stays for the next walk.
 TEST_F(TreasureTest, TheChatStopsADigOnlyWhileEnlarged) {
     eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
-    eng::GameObject* big = ::testsupport::ChatWindow::Big(chat);
     driver.Step();
     std::shared_ptr<ItemData> map = Map(900, kMap, 1);
     SaveManager::Save("MapPoint222025", int32_t{2});
@@ -230,7 +229,7 @@ TEST_F(TreasureTest, TheChatStopsADigOnlyWhileEnlarged) {
     };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         SCOPED_TRACE(c.enlarged ? "enlarged" : "small");
-        big->SetActive(c.enlarged);
+        ::testsupport::ChatWindow::Big(chat)->SetActive(c.enlarged);
         GameUIBag::ButtonGet(map);
         Arrive();
         EXPECT_EQ(box->IsShow(), c.digs);

@@ -187,11 +187,11 @@ TEST_F(MessageControlTest, APrivateLineNotesThePartnerAndReachesTheChatStore) {
     Serve(Game(json::array({Frame(25001, fields)})));
     ReceiveAndStep(1);
     EXPECT_EQ(SaveManager::LoadString("nearTalk1"), "42@17@");
-    auto& talks = ChatManger::instance->privateList;
-    ASSERT_EQ(talks.count(42), 1u);
-    ASSERT_EQ(talks[42].lines.size(), 1u);
-    EXPECT_EQ(talks[42].lines[0]->say, "hi");
-    EXPECT_EQ(talks[42].lines[0]->icon, "head1001");
+    const ChatManger::Lines* talk = ChatManger::instance->GetHistory(ChatManger::ChatType::Oneself, 42);
+    ASSERT_TRUE(talk);
+    ASSERT_EQ(talk->size(), 1u);
+    EXPECT_EQ((*talk)[0]->say, "hi");
+    EXPECT_EQ((*talk)[0]->icon, "head1001");
     ASSERT_EQ(EventCount(static_cast<int32_t>(UIManager::MessageInfo::Chat)), 1u);
     EXPECT_EQ(EventCount(static_cast<int32_t>(UIManager::MessageInfo::FriendRed)), 1u);
     for (const auto& e : events) {

@@ -19,6 +19,7 @@
 #include "src/campaign/GameUIQuestion.h"
 #include "src/campaign/GuidePanel.h"
 #include "src/sdk/SDKManagerAdapter.h"
+#include "src/social/GameUIChat.h"
 
 namespace Devozaz {
 
@@ -103,6 +104,7 @@ void RegisterRoadScenes(float videoSeconds) {
     GameUIQuestion::RegisterTemplate();
     GameUINpcTalk::RegisterTemplate();
     GameUIEveryEvent::RegisterTemplate();
+    GameUIChat::RegisterTemplate();
     eng::Scenes::Register(Movie::SceneName, [videoSeconds](eng::Scene&) { Movie::BuildScene(videoSeconds); });
     eng::Scenes::Register("Logo", [](eng::Scene&) { BuildStartScene(); });
     if (!eng::Scenes::Has(GameData::MAP_CREATE))

@@ -11,6 +11,7 @@
 #include "src/campaign/GuideManager.h"
 #include "src/net/NetWorkManager.h"
 #include "src/sdk/SDKManager.h"
+#include "src/social/RecordManager.h"
 
 namespace Devozaz {
 
@@ -29,6 +30,7 @@ void InitUpdatedManagers() {
     // The battle, occluder and guide managers run from here on for the city and the battles.
     if (BattleManager* battle = BattleManager::instance()) battle->Init();
     if (HideManager* hide = HideManager::instance()) hide->Init();
+    if (RecordManager* record = RecordManager::instance()) record->Init();
     if (GuideManager* guide = GuideManager::instance()) guide->Init();
 }
 
