@@ -44,6 +44,9 @@ public:
 // much of it as real time (Time::realtimeSinceStartup) has passed since Open; silent past its end.
 std::unique_ptr<MicrophoneDevice> MakeFileMicrophone(std::string path);
 
+// The desktop's default capture device (SDL2); null when there is none.
+std::unique_ptr<MicrophoneDevice> MakeCaptureMicrophone();
+
 // The clip's samples as floats in -1 to 1 (sample / 32768), channels interleaved.
 std::vector<float> GetClipData(const AudioClip& clip);
 // A clip of float samples (clamped to -1 to 1, scaled by 32767).

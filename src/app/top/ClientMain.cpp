@@ -17,6 +17,7 @@
 #include "engine/scene/Scenes.h"
 #include "src/app/top/BattleScenes.h"
 #include "src/app/top/ClientScript.h"
+#include "engine/audio/Microphone.h"
 #include "src/app/GameControl.h"
 #include "src/app/top/LogoScenes.h"
 #include "src/app/top/MainScenes.h"
@@ -44,6 +45,8 @@ constexpr const char* Usage =
     "  --backend sdl|headless  a window, or none\n"
     "  --screenshot FILE       write the last frame as PNG to FILE\n"
     "  --sprite-names          the developer overlay: every sprite shows its name (off by default)\n"
+    "  --microphone FILE       hear FILE (raw 16-bit little-endian mono samples at 16 kHz) as the microphone, as\n"
+    "                          real time passes; without it only the desktop window has a microphone\n"
     "  --directory-base URL    the login-server directory's base address\n"
     "  --script FILE           play the input steps of FILE; exit 3 at a step that cannot be done\n"
     "  --frame-times FILE      write each frame's work time in milliseconds to FILE when the run ends\n"
@@ -99,6 +102,14 @@ bool TakeBackendOption(const std::vector<std::string>& args, size_t& i, ClientOp
         o.screenshot = value;
     } else if (a == "--sprite-names") {
         o.spriteNames = true;
+    } else if (StartsWithOption(a, "--microphone")) {
+        if (!TakeValue(args, i, "--microphone", value) || value.empty()) {
+            error = "--microphone needs a file";
+            return false;
+        }
+        error = FileError("--microphone", value, true);
+        if (!error.empty()) return false;
+        o.microphone = value;
     } else {
         taken = false;
     }
@@ -108,6 +119,14 @@ bool TakeBackendOption(const std::vector<std::string>& args, size_t& i, ClientOp
 // Runs the frames on the backend chosen; false when the screenshot could not be written.
 bool RunFrames(const ClientOptions& o, bool realTime, const std::function<bool()>& stop, int64_t& ran) {
     const bool window = o.backend ? *o.backend == "sdl" : realTime && eng::sdl::DisplayAvailable();
+    // Headless without a file there is no microphone.
+    struct MicrophoneReset {
+        ~MicrophoneReset() { eng::Microphone::SetDevice(nullptr); }
+    } microphoneReset;
+    if (!o.microphone.empty())
+        eng::Microphone::SetDevice(eng::MakeFileMicrophone(o.microphone));
+    else if (window)
+        eng::Microphone::SetDevice(eng::MakeCaptureMicrophone());
     if (!window && o.screenshot.empty()) {
         eng::Headless::Options run;
         run.realTime = realTime;

@@ -49,6 +49,7 @@ struct ClientOptions {
     std::optional<std::string> backend; // "sdl" or "headless"; none: chosen at start
     std::string screenshot;             // empty: none
     bool spriteNames = false;           // the painter's developer overlay: every sprite shows its name
+    std::string microphone;             // 16-kHz 16-bit samples heard as the microphone; empty: the device's
     bool verbose = false; // every log line on the console
     bool help = false;    // print the usage and exit
 };

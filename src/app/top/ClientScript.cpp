@@ -132,6 +132,12 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
             if (!NextToken(line, pos, step.path, tokenError)) return bad(tokenError.empty() ? "drag needs a path and an end" : tokenError);
             step.text = Rest(line, pos);
             if (step.text.empty()) return bad("drag needs a path and an end");
+        } else if (verb == "hold") {
+            step.kind = ScriptStep::Kind::Hold;
+            if (!NextToken(line, pos, step.path, tokenError)) return bad(tokenError.empty() ? "hold needs a path and a frame count" : tokenError);
+            std::string n = Rest(line, pos);
+            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), step.frames);
+            if (ec != std::errc() || end != n.data() + n.size() || step.frames < 0) return bad("hold needs a path and a frame count");
         } else if (verb == "type") {
             step.kind = ScriptStep::Kind::Type;
             if (!NextToken(line, pos, step.path, tokenError)) return bad(tokenError.empty() ? "type needs a path and a text" : tokenError);
@@ -333,6 +339,25 @@ bool ClientScript::Drag(const ScriptStep& step) {
     return true;
 }
 
+bool ClientScript::Hold(const ScriptStep& step) {
+    if (holdLeft < 0) {
+        eng::GameObject* o = ResolveShown(step);
+        std::optional<eng::Vec2> at = o ? TouchPoint(step, o) : std::nullopt;
+        if (!at) return false;
+        holdAt = *at;
+        eng::ui::EventSystem::Press(holdAt);
+        holdLeft = step.frames;
+        return false;
+    }
+    if (holdLeft > 0) {
+        --holdLeft;
+        return false;
+    }
+    eng::ui::EventSystem::Release(holdAt);
+    holdLeft = -1;
+    return true;
+}
+
 eng::GameObject* ClientScript::ResolveShown(const ScriptStep& step) {
     eng::GameObject* o = Resolve(step.path);
     if (!o) {
@@ -392,6 +417,7 @@ bool ClientScript::Play(ScriptStep& step) {
     case ScriptStep::Kind::Fight: return Fight(step);
     case ScriptStep::Kind::Tap: return Tap(step);
     case ScriptStep::Kind::Drag: return Drag(step);
+    case ScriptStep::Kind::Hold: return Hold(step);
     case ScriptStep::Kind::Point: return Point(step);
     case ScriptStep::Kind::OpenStages: return OpenStages(step);
     case ScriptStep::Kind::UseMap: return UseMap(step);

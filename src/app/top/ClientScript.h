@@ -52,12 +52,12 @@ namespace Devozaz {
 
 struct ScriptStep {
     enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap, OpenStages, UseMap,
-                      Point, Drag };
+                      Point, Drag, Hold };
     Kind kind = Kind::Frames;
     std::string path; // click, type, drag: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text; drag: the object it ends on
     GameState state = GameState::Logo;
-    int64_t frames = 0; // frames: the count; replay: the record id; fight: the stage
+    int64_t frames = 0; // frames, hold: the count; replay: the record id; fight: the stage
     int32_t battleType = 0; // replay: the kind it is replayed as
     int32_t difficulty = 0; // fight
     eng::KeyCode key = eng::KeyCode::None;
@@ -111,8 +111,12 @@ private:
     std::optional<eng::Vec2> TouchPoint(const ScriptStep& step, eng::GameObject* o);
     // Press, a few moves one frame apart, and the release at the end object's middle.
     bool Drag(const ScriptStep& step);
+    bool Hold(const ScriptStep& step);
     static constexpr int DragMoves = 6;
     int dragMove = -1;
+    // A hold under way: the frames it stays pressed still, and where.
+    int64_t holdLeft = -1;
+    eng::Vec2 holdAt{};
     eng::Vec2 dragFrom{}, dragTo{};
     // wait-closed: the window or part is hidden, or there is none.
     bool Closed(const ScriptStep& step);
