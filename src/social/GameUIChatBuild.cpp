@@ -173,9 +173,11 @@ void BuildBig(Node r, GameUIChat& w) {
     Node view = list.Child("Scroll");
     view.Pos(0, 10);
     w.scroll = Scroll(view, w.minDepth + 1, 580, 520);
+    // The newest line (the list's first) at the bottom, the scroll's end.
     Node table = view.Child("Table");
-    table.Pos(-280, 250).Table(1);
+    table.Pos(-280, -250).Table(1);
     w.table = eng::Ref<eng::ui::Table>(table.Get<eng::ui::Table>());
+    w.table->direction = eng::ui::TableDirection::Up;
     BuildInputLine(list, w);
     BuildFeel(list, w);
     BuildBag(list, w);
@@ -188,7 +190,7 @@ void BuildBig(Node r, GameUIChat& w) {
     w.rootMin = min.ref();
     Node info = big.Child("rootYYInfo");
     info.Pos(0, 0).Sprite("popup_back").Size(240, 120).Active(false);
-    info.Child("Label").Label(DevozazTools::GetLanguage(-20150), 22).Outline();
+    info.Child("Mic").Sprite("chat_record").Size(64, 64);
     w.rootYYInfo = info.ref();
     w.rootBig = big.ref();
 }

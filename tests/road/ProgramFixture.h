@@ -220,6 +220,7 @@ inline void MakePackage(const fs::path& package, const fs::path& resources) {
     for (const auto& e : fs::directory_iterator(resources / "1900000" / "Android" / "Package"))
         if (e.path().extension() == ".bundle") fs::copy_file(e.path(), package / "Android" / e.path().filename());
     fs::copy_file(Source("assets/QvLanguage.txt"), package / "QvLanguage.txt");
+    fs::copy_file(Source("assets/NoSayText.txt"), package / "NoSayText.txt");
 }
 
 // The road's scenario with the tables of table version 1.

@@ -23,6 +23,7 @@ Sandbox::Sandbox(SandboxOptions options) {
     if (root.contains("roles")) roles = std::make_unique<RoadRoles>(*game, root["roles"], options.scenario.game);
     if (root.contains("seats")) seats = std::make_unique<RoadSeats>(*game, root["seats"], options.scenario.game);
     if (root.contains("trials")) trials = std::make_unique<RoadTrials>(*game, root["trials"], options.scenario.game);
+    if (root.contains("chat")) chat = std::make_unique<RoadChat>(*game, root["chat"], options.scenario.game);
     auto d = std::make_unique<DirectoryServer>(section("directory"));
     resources = r.get();
     version = v.get();
@@ -49,10 +50,12 @@ bool Sandbox::Start(std::string* error) {
     if (roles) roles->Start();
     if (seats) seats->Start();
     if (trials) trials->Start();
+    if (chat) chat->Start();
     return true;
 }
 
 void Sandbox::Stop() {
+    if (chat) chat->Stop();
     if (trials) trials->Stop();
     if (seats) seats->Stop();
     if (roles) roles->Stop();

@@ -156,7 +156,7 @@ void XvfbRoadTest::MakeResources(const std::filesystem::path& tableFolder) {
     const std::filesystem::path package = dir / "package";
     std::filesystem::create_directories(package / "XML");
     std::filesystem::create_directories(package / "Android");
-    for (const char* file : {"Config.txt", "QvLanguage.txt"})
+    for (const char* file : {"Config.txt", "QvLanguage.txt", "NoSayText.txt"})
         std::filesystem::copy_file(Source() / "assets" / file, package / file);
     for (const auto& e : std::filesystem::directory_iterator(tables))
         if (e.path().extension() == ".xml") std::filesystem::copy_file(e.path(), package / "XML" / e.path().filename());
