@@ -62,7 +62,7 @@ Node Button(Node parent, const char* name, float x, float y, int width, const st
 
 eng::Ref<eng::ui::Label> Text(Node parent, const char* name, float x, float y, int size, int width, int height) {
     Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Size(width, height);
+    n.Pos(x, y).Label("", size).Outline().Size(width, height);
     if (auto* l = n.Get<eng::ui::Label>()) {
         l->SetPivot(eng::ui::Pivot::Left);
         l->SetOverflow(eng::ui::Overflow::ResizeHeight);
@@ -80,8 +80,10 @@ eng::Ref<eng::ui::ScrollView> Scroll(Node view, int depth, float w, float h) {
 void BuildSmall(Node r, GameUIChat& w) {
     Node small = r.Child("rootSmall");
     // A strip along the lower edge, clear of the main screen's left column and its advert controls.
-    small.Pos(-360, -326).Sprite("chat_bar").Size(560, 68).Touchable().Button(eng::ui::Callback(&w, &GameUIChat::ButtonInput));
+    small.Pos(-360, -326).Sprite("chat_bar").Size(560, 68);
     w.say = Text(small, "Say", -272, 0, 12, 544, 66);
+    // The whole bar takes the tap, over its lines.
+    small.Child("ButtonInput").Widget(560, 68).Touchable().Button(eng::ui::Callback(&w, &GameUIChat::ButtonInput));
     w.say->SetMaxLineCount(5);
     w.rootSmall = small.ref();
 }
@@ -165,7 +167,8 @@ void BuildBig(Node r, GameUIChat& w) {
     Node big = r.Child("rootBig");
     big.Active(false);
     Node body = big.Child("rootMax");
-    body.Pos(-340, 0).Sprite("box_back").Size(600, 720).Touchable();
+    // A dark back, so the channel colours of the lines read.
+    body.Pos(-340, 0).Sprite("chat_back").Size(600, 720).Touchable();
     Node list = body.Child("Panel1");
     list.Panel(w.minDepth + 1);
     w.panel1 = eng::Ref<eng::ui::Panel>(list.Get<eng::ui::Panel>());
@@ -204,6 +207,9 @@ void BuildLine(eng::GameObject& o) {
     head.Pos(-240, 0).Scale(0.6f).Button(eng::ui::Callback(c, &One_Chat::ButtonHead));
     c->oneHead = eng::Ref<One_Head>(head.Add<One_Head>());
     c->channelLabel = Text(normal, "Channel", -190, 26, 18, 120, 24);
+    // The player's name stands beside the channel, full size, rather than under the small head.
+    if (eng::ui::Label* own = c->oneHead->nameLabel.Get()) own->SetText("");
+    c->oneHead->nameLabel = Text(normal, "Name", -110, 26, 18, 200, 24);
     Node say = normal.Child("RootSay");
     c->sayLabel = Text(say, "Say", -190, -6, 18, 430, 40);
     Node(c->sayLabel->gameObject()).Touchable().Add<ChatClick>();
