@@ -1,6 +1,7 @@
 #include "src/social/ADPCMCodec.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Devozaz {
 
@@ -27,7 +28,7 @@ void ADPCMCodec::Step(uint8_t c) {
     if (c & 2) dq += stepsize >> 1;
     if (c & 1) dq += stepsize >> 2;
     if (c & 8) dq = -dq;
-    predictedSample = std::clamp(predictedSample + dq, -32768, 32767);
+    predictedSample = std::clamp<int32_t>(predictedSample + dq, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
     index = std::clamp(index + indexTable[c & 15], 0, 87);
     stepsize = stepsizeTable[static_cast<size_t>(index)];
     code = c;
