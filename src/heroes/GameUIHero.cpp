@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "src/app/NotBuilt.h"
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
@@ -235,16 +234,6 @@ void GameUIHero::CheckUpHero() {
     if (!m || m->hMenu.size() < 6 || !m->hMenu[5]) return;
     if (eng::GameObject* red = m->hMenu[5]->FindChild("Red"))
         red->SetActive(ownedReady || equipReady || suitReady || recruitable);
-}
-
-void GameUIHero::RefreshTitleRed(bool b) { titleRed = b; }
-
-void GameUIHero::RefreshFasionRed(bool b) { fasionRed = b; }
-
-void GameUIHero::ButtonOpen(const std::shared_ptr<HeroData>& data, int32_t page) {
-    lastHero = data;
-    lastPage = page;
-    NotBuilt("GameUIHero.ButtonOpen");
 }
 
 } // namespace Devozaz
