@@ -33,6 +33,10 @@ class One_HeroUp;
 class GameUIHero : public UIBase<GameUIHero> {
 public:
     static constexpr const char* TemplateName = "HeroPanel";
+    static constexpr const char* HeadCellTemplate = "HeroHeadCell";
+    static constexpr const char* PetCellTemplate = "HeroPetCell";
+    static constexpr const char* PetSkillLineTemplate = "HeroPetSkillLine";
+    static constexpr const char* BondRowTemplate = "HeroBondRow";
     static constexpr int16_t CM_HERO_LIST = 10006;
     static constexpr int16_t SM_HERO_LIST = 20003;
     static constexpr int16_t CM_HERO_PET = 10201;

@@ -30,9 +30,9 @@ namespace {
 
 using eng::ui::Node;
 
-constexpr const char* HeadCell = "HeroHeadCell";
-constexpr const char* PetCell = "HeroPetCell";
-constexpr const char* BondRow = "HeroBondRow";
+constexpr const char* HeadCell = GameUIHero::HeadCellTemplate;
+constexpr const char* PetCell = GameUIHero::PetCellTemplate;
+constexpr const char* BondRow = GameUIHero::BondRowTemplate;
 constexpr int ToggleGroup = 60;
 
 // A tap on a picker cell binds the cell's pet.
@@ -93,16 +93,17 @@ void BuildPetCell(eng::GameObject& o) {
     Text(head, "lv", 0, 40, 16, 100);
     head.Child("Star").Pos(0, -42).Add<One_Star>();
     Text(head, "Name", 140, 36, 20, 180);
-    Node lines = cell.Child("Grid").Pos(110, 20).Grid(320, 26, 0, eng::ui::Arrangement::Vertical);
-    // One line per passive skill: "1" the unlocked look, "0" the locked one.
-    eng::Templates::Register("HeroPetSkillLine", [](eng::GameObject& l) {
-        Node line(&l);
-        line.Child("1").Label("", 16).Size(320, 24);
-        line.Child("0").Label("", 16).Size(320, 24).Color(eng::Color{0.6f, 0.6f, 0.6f, 1});
-    });
-    if (eng::Ref<eng::GameObject> first = eng::Templates::Instantiate("HeroPetSkillLine", lines.ref())) first->SetName("HeroPetSkillLine");
+    cell.Child("Grid").Pos(110, 20).Grid(320, 26, 0, eng::ui::Arrangement::Vertical);
     for (const char* mark : {"Equip", "NoEquip", "Equiped", "Equiped1"})
         cell.Child(mark).Pos(230, -30).Label(mark, 16).Size(110, 24).Active(false);
+}
+
+// One line per passive skill of a picker cell: "1" the unlocked look, "0" the locked one.
+void BuildPetSkillLine(eng::GameObject& l) {
+    Node line(&l);
+    line.Widget(320, 26);
+    line.Child("1").Label("", 16).Size(320, 24);
+    line.Child("0").Label("", 16).Size(320, 24).Color(eng::Color{0.6f, 0.6f, 0.6f, 1});
 }
 
 void BuildBondRow(eng::GameObject& o) {
@@ -187,11 +188,7 @@ void BuildTeamPage(Node page, GameUIHero* w) {
     Node view = page.Child("Scroll").Pos(0, -60);
     view.Panel(33).Clip({0, 0}, {640, 460});
     view.Add<eng::ui::ScrollView>()->movement = eng::ui::Movement::Vertical;
-    Node rows = view.Child("Grid").Pos(0, 150).Grid(640, 156, 0, eng::ui::Arrangement::Vertical);
-    if (eng::Ref<eng::GameObject> first = eng::Templates::Instantiate(BondRow, rows.ref())) {
-        first->SetName("0");
-        first->SetActive(false);
-    }
+    view.Child("Grid").Pos(0, 150).Grid(640, 156, 0, eng::ui::Arrangement::Vertical);
 }
 
 void BuildLeft(Node r, GameUIHero* w) {
@@ -256,10 +253,10 @@ void BuildRight(Node r, GameUIHero* w) {
     Node right = r.Child("Right").Pos(330, 0);
     right.Child("Back").Sprite("box_back").Size(660, 640);
     const char* captions[] = {"Attributes", "Skills", "Star-up", "Bonds"};
-    Node strip = right.Child("Toggles").Pos(-240, 345);
+    Node strip = right.Child("Toggles").Pos(-270, 290);
     for (int k = 0; k < 4; ++k) {
-        Node t = strip.Child("Toggle" + std::to_string(k)).Pos(160.0f * static_cast<float>(k), 0).Sprite("tab").Size(150, 56).Toggle(ToggleGroup, k == 0);
-        t.Child("Label").Label(captions[k], 20).Size(140, 28).Outline();
+        Node t = strip.Child("Toggle" + std::to_string(k)).Pos(145.0f * static_cast<float>(k), 0).Sprite("tab").Size(140, 56).Toggle(ToggleGroup, k == 0);
+        t.Child("Label").Label(captions[k], 20).Size(130, 28).Outline();
         auto* toggle = t.Get<eng::ui::Toggle>();
         toggle->onChange.Add([self = eng::Ref<GameUIHero>(w), toggle = eng::Ref<eng::ui::Toggle>(toggle), k] {
             GameUIHero* win = self.Get();
@@ -308,11 +305,7 @@ void BuildPetPicker(Node r) {
     Node panel = pet.Child("Panel");
     panel.Panel(41).Clip({0, 0}, {600, 480});
     panel.Add<eng::ui::ScrollView>()->movement = eng::ui::Movement::Vertical;
-    Node grid = panel.Child("Grid").Pos(0, 170).Grid(600, 126, 0, eng::ui::Arrangement::Vertical);
-    if (eng::Ref<eng::GameObject> first = eng::Templates::Instantiate(PetCell, grid.ref())) {
-        first->SetName("0");
-        first->SetActive(false);
-    }
+    panel.Child("Grid").Pos(0, 170).Grid(600, 126, 0, eng::ui::Arrangement::Vertical);
     Button(pet, "Close", 290, 250, 60, "X", eng::ui::Callback([] {
                if (GameUIHero* w = GameUIHero::instance()) w->ClosePetChoose();
            }));
@@ -340,6 +333,7 @@ void GameUIHero::RegisterTemplate() {
     if (!eng::Templates::Has(HeadCell)) eng::Templates::Register(HeadCell, &BuildHeadCell);
     if (!eng::Templates::Has(PetCell)) eng::Templates::Register(PetCell, &BuildPetCell);
     if (!eng::Templates::Has(BondRow)) eng::Templates::Register(BondRow, &BuildBondRow);
+    if (!eng::Templates::Has(PetSkillLineTemplate)) eng::Templates::Register(PetSkillLineTemplate, &BuildPetSkillLine);
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIHero::Build);
 }
 

@@ -8,13 +8,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/InstanceManager.h"
 #include "src/campaign/QuestControl.h"
 #include "src/data/HeroData.h"
 #include "src/data/PetData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/heroes/HeroAttrPage.h"
+#include "src/heroes/HeroCells.h"
 #include "src/main/cells/CellParts.h"
 #include "src/main/cells/One_Star.h"
 #include "src/net/NetData.h"
@@ -68,9 +68,7 @@ void GameUIHero::OpenPetChoose() {
     }
     eng::GameObject* cells = root->FindChild("Panel/Grid");
     if (!cells) return;
-    if (InstanceManager* pool = InstanceManager::instance())
-        pool->ShowChild(eng::Ref<eng::GameObject>(cells->ChildCount() > 0 ? cells->GetChild(0) : nullptr), cells->Self(),
-                        static_cast<int>(pets.size()));
+    ShowCells(cells, PetCellTemplate, static_cast<int32_t>(pets.size()));
     for (size_t i = 0; i < pets.size() && static_cast<int32_t>(i) < cells->ChildCount(); ++i)
         FillPetCell(cells->GetChild(static_cast<int32_t>(i)), pets[i]);
     if (auto* layout = cells->GetComponent<eng::ui::Grid>()) layout->Reposition();
@@ -87,8 +85,7 @@ void GameUIHero::FillPetCell(eng::GameObject* cell, const std::shared_ptr<PetDat
     SetLabel(cell, "Head/Name", pet->name);
     if (eng::GameObject* lines = cell->FindChild("Grid")) {
         const int32_t n = static_cast<int32_t>(pet->skillPassive.size());
-        if (InstanceManager* pool = InstanceManager::instance())
-            pool->ShowChild(eng::Ref<eng::GameObject>(lines->ChildCount() > 0 ? lines->GetChild(0) : nullptr), lines->Self(), n);
+        ShowCells(lines, PetSkillLineTemplate, n);
         for (int32_t j = 0; j < n && j < lines->ChildCount(); ++j) {
             eng::GameObject* line = lines->GetChild(j);
             const bool open = pet->star() >= j + 1;

@@ -16,7 +16,6 @@
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/DevozazToolsUi.h"
-#include "src/app/InstanceManager.h"
 #include "src/app/UIManager.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/config/ValueTool.h"
@@ -300,8 +299,7 @@ void GameUIHero::RefreshCombination() {
     if (eng::GameObject* view = rootTeam->FindChild("Scroll"))
         if (auto* sv = view->GetComponent<eng::ui::ScrollView>()) sv->ResetPosition();
     const int32_t count = static_cast<int32_t>(data->combination.size());
-    if (InstanceManager* pool = InstanceManager::instance())
-        pool->ShowChild(eng::Ref<eng::GameObject>(rows->ChildCount() > 0 ? rows->GetChild(0) : nullptr), rows->Self(), count);
+    ShowCells(rows, BondRowTemplate, count);
     int32_t i = 0;
     for (const auto& [bond, level] : data->combination) {
         if (i >= rows->ChildCount()) break;

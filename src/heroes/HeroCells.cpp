@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/res/Templates.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -24,6 +25,18 @@
 #include "src/net/NetData.h"
 
 namespace Devozaz {
+
+void ShowCells(eng::GameObject* parent, const char* cell, int32_t n) {
+    if (!parent) return;
+    while (parent->ChildCount() < n) {
+        eng::Ref<eng::GameObject> made = eng::Templates::Instantiate(cell, parent->Self());
+        if (!made) break;
+        made->transform().SetLocalPosition({});
+        made->transform().SetLocalScale(eng::Vec3::One());
+        made->SetName(std::to_string(parent->ChildCount() - 1));
+    }
+    for (int32_t k = 0; k < parent->ChildCount(); ++k) parent->GetChild(k)->SetActive(k < n);
+}
 
 void One_HeroHead::Init(const std::shared_ptr<HeroData>& h) {
     hd = h;

@@ -20,6 +20,10 @@ namespace Devozaz {
 
 class HeroData;
 class One_Head;
+
+// Makes parent hold at least n cells made from the registered template named cell (the new ones
+// named by their index) and shows exactly the first n.
+void ShowCells(eng::GameObject* parent, const char* cell, int32_t n);
 class One_Star;
 struct FighterItemVO;
 
