@@ -37,6 +37,7 @@ public:
     static constexpr const char* PetCellTemplate = "HeroPetCell";
     static constexpr const char* PetSkillLineTemplate = "HeroPetSkillLine";
     static constexpr const char* BondRowTemplate = "HeroBondRow";
+    static constexpr const char* StarDescTemplate = "HeroStarDescRow";
     static constexpr int16_t CM_HERO_LIST = 10006;
     static constexpr int16_t SM_HERO_LIST = 20003;
     static constexpr int16_t CM_HERO_PET = 10201;

@@ -3,6 +3,7 @@
 // page toggles and pages on the right, the counters and buttons around them, and the pet picker
 // over everything.
 #include "src/heroes/GameUIHero.h"
+#include "src/heroes/GameUIHeroUp.h"
 
 #include <string>
 
@@ -14,11 +15,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tweener.h"
+#include "src/app/DevozazToolsUi.h"
 #include "src/heroes/CombinatItem.h"
 #include "src/heroes/HeroAttrPage.h"
 #include "src/heroes/HeroCells.h"
 #include "src/heroes/HeroSkillPage.h"
 #include "src/heroes/HeroUpPage.h"
+#include "src/main/cells/CellParts.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Item.h"
 #include "src/main/cells/One_Star.h"
@@ -53,6 +56,37 @@ public:
         if (name == "OnPress" && down && *down && page) page->ButtonEatDown(gameObject());
     }
 };
+
+// An item cell or a head cell that carries children of its own (a "None" or "Mask" mark, a count
+// label): such a cell binds its parts rather than building them when it wakes, so they are made
+// here first, as the cell would make them.
+One_Item* KitItem(Node n) {
+    eng::GameObject& self = *n.ref();
+    const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
+    auto* c = n.Add<One_Item>();
+    c->quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
+    c->icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
+    c->numLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Num", 50, 48, -48, eng::ui::Pivot::BottomRight));
+    c->sui = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Sui", "suipian", atlas, 28, 0, 0));
+    c->nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "NameLabel", 50, 0, -40));
+    return c;
+}
+
+One_Head* KitHead(Node n) {
+    eng::GameObject& self = *n.ref();
+    const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
+    auto* c = n.Add<One_Head>();
+    c->quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
+    c->icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
+    c->nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Name", 50, 0, -33));
+    eng::ui::Sprite* mark = cells::BuildSprite(self, "Oc", "wei", atlas, 30, 0, 0);
+    mark->SetPivot(eng::ui::Pivot::TopRight);
+    mark->gameObject()->transform().SetLocalPosition({51, 51, 0});
+    c->oc = eng::Ref<eng::ui::Sprite>(mark);
+    c->lvLabel = eng::Ref<eng::ui::Label>(
+        cells::BuildLabel(self, "Lv", 50, -46, 46, eng::ui::Pivot::TopLeft, eng::ui::LabelEffect::Outline8));
+    return c;
+}
 
 eng::Ref<eng::ui::Label> Text(Node parent, const std::string& name, float x, float y, int size = 20, int width = 220) {
     Node n = parent.Child(name);
@@ -116,10 +150,10 @@ void BuildBondRow(eng::GameObject& o) {
     Node items = row.Child("Item").Pos(-240, -10).Grid(96, 96, 0, eng::ui::Arrangement::Horizontal);
     for (int k = 0; k < 5; ++k) {
         Node h = heroes.Child(std::to_string(k)).Widget(90, 90).Scale(0.85f);
-        h.Add<One_Head>();
+        KitHead(h);
         h.Child("None").Sprite("mask_black").Size(90, 90).Alpha(0.6f).Active(false);
         Node it = items.Child(std::to_string(k)).Widget(90, 90).Scale(0.85f);
-        it.Add<One_Item>();
+        KitItem(it);
         it.Child("None").Sprite("mask_black").Size(90, 90).Alpha(0.6f).Active(false);
     }
     c->hero = heroes.ref();
@@ -173,12 +207,95 @@ void BuildAttrPage(Node page, GameUIHero* w) {
     Node grid = eat.Child("Grid").Pos(-150, 10).Grid(100, 100, 0, eng::ui::Arrangement::Horizontal);
     for (int k = 0; k < 4; ++k) {
         Node cell = grid.Child(std::to_string(k)).Widget(90, 90).Touchable();
-        a->eatList.emplace_back(cell.Add<One_Item>());
+        a->eatList.emplace_back(KitItem(cell));
         cell.Add<EatCellPress>()->page = eng::Ref<One_HeroAttr>(a);
         cell.Child("Mask").Sprite("mask_black").Size(90, 90).Alpha(0.6f).Active(false);
     }
     Button(eat, "ButtonEatClose", 200, 80, 50, "X", eng::ui::Callback(a, &One_HeroAttr::ButtonEatClose));
     eat.Active(false);
+}
+
+void BuildStarDescRow(eng::GameObject& o) {
+    Node row(&o);
+    row.Widget(560, 28);
+    row.Child("Label").Label("", 18).Size(560, 26);
+}
+
+void BuildUpPage(Node page, GameUIHero* w) {
+    auto* u = page.Add<One_HeroUp>();
+    w->rootUp = eng::Ref<One_HeroUp>(u);
+    u->curLvLabel = Text(page, "CurLv", -120, 240, 26, 80);
+    page.Child("Arrow").Pos(0, 240).Label(">>", 24).Size(60, 30);
+    u->nextLvLabel = Text(page, "NextLv", 120, 240, 26, 80);
+    const char* rows[] = {"Attack", "PhyDefense", "MagicDefense", "Hp"};
+    for (size_t k = 0; k < u->attrInfos.size(); ++k) {
+        Node info = page.Child(rows[k]).Pos(0, 195.0f - 34.0f * static_cast<float>(k));
+        info.Child("Name").Pos(-200, 0).Label(rows[k], 18).Size(140, 26);
+        Text(info, "lvLeft", -60, 0, 18, 120);
+        Text(info, "lvRight", 120, 0, 18, 120);
+        u->attrInfos[k] = info.ref();
+    }
+    Node part = page.Child("Part").Pos(-80, 20);
+    for (int k = 0; k < 2; ++k) {
+        Node cell = part.Child(std::to_string(k)).Pos(160.0f * static_cast<float>(k), 0).Widget(90, 90);
+        KitItem(cell);
+        if (k == 1) cell.Child("icon").Sprite("ikuang").Size(60, 60);
+        Text(cell, "num", 0, -60, 18, 150);
+    }
+    u->rootPart = part.ref();
+    Node view = page.Child("Desc").Pos(0, -150);
+    view.Panel(34).Clip({0, 0}, {580, 180});
+    u->starDescTabel = view.Child("Table").Pos(0, 70).Table(1).ref();
+    u->rootButton = Button(page, "ButtonUp", 0, -275, 180, "Raise star", eng::ui::Callback(u, &One_HeroUp::ButtonUp)).ref();
+}
+
+void BuildSkillPage(Node page, GameUIHero* w) {
+    auto* k = page.Add<One_HeroSkill>();
+    w->rootSkill = eng::Ref<One_HeroSkill>(k);
+    Node list = page.Child("Right").Child("Scroll View").Pos(0, 170);
+    list.Panel(35).Clip({0, 0}, {600, 200});
+    list.Add<eng::ui::ScrollView>()->movement = eng::ui::Movement::Vertical;
+    Node table = list.Child("Table").Pos(0, 70).Table(1);
+    for (size_t i = 0; i < k->skillItem.size(); ++i) {
+        Node row = table.Child(std::to_string(i)).Widget(580, 64);
+        auto* item = row.Add<SkillItem>();
+        item->skillIconSprite = eng::Ref<eng::ui::Sprite>(row.Child("Icon").Pos(-250, 0).Sprite("ikuang").Size(56, 56).Get<eng::ui::Sprite>());
+        item->skillTypeSprite = eng::Ref<eng::ui::Sprite>(row.Child("Type").Pos(-250, 24).Sprite("ikuang").Size(40, 18).Get<eng::ui::Sprite>());
+        item->skillNameLabel = Text(row, "Name", -120, 16, 18, 200);
+        item->skillDescLabel = Text(row, "Desc", 80, -10, 16, 420);
+        k->skillItem[i] = eng::Ref<SkillItem>(item);
+    }
+    Node selectors = page.Child("Selectors").Pos(-225, 40);
+    for (int32_t i = 0; i < 4; ++i) {
+        Node t = selectors.Child(std::to_string(i)).Pos(150.0f * static_cast<float>(i), 0).Sprite("tab").Size(110, 96).Toggle(ToggleGroup + 1, i == 0);
+        k->icon[static_cast<size_t>(i)] = eng::Ref<eng::ui::Sprite>(t.Child("Icon").Sprite("ikuang").Size(64, 64).Get<eng::ui::Sprite>());
+        k->lv[static_cast<size_t>(i)] = Text(t, "Lv", 30, -34, 16, 60);
+        k->suo[static_cast<size_t>(i)] = t.Child("Suo").Sprite("lock").Size(32, 32).Active(false).ref();
+        k->star[static_cast<size_t>(i)] = eng::Ref<One_Star>(t.Child("Star").Pos(0, 40).Scale(0.6f).Add<One_Star>());
+        auto* toggle = t.Get<eng::ui::Toggle>();
+        toggle->onChange.Add([self = eng::Ref<One_HeroSkill>(k), toggle = eng::Ref<eng::ui::Toggle>(toggle), i] {
+            if (One_HeroSkill* page = self.Get(); page && toggle) page->ButtonToggle(i, toggle->value());
+        });
+        k->toggle[static_cast<size_t>(i)] = eng::Ref<eng::ui::Toggle>(toggle);
+    }
+    k->skillName = Text(page, "SkillName", -150, -50, 18, 260);
+    k->skillAbout = Text(page, "SkillAbout", 60, -110, 16, 480);
+    k->skillName1 = Text(page, "SkillName1", -150, -160, 18, 260);
+    k->skillAbout1 = Text(page, "SkillAbout1", 60, -190, 16, 480);
+    Node area = page.Child("Root").Pos(0, -250);
+    k->root = area.ref();
+    Node goldRow = area.Child("Gold").Pos(-200, 0);
+    goldRow.Child("Icon").Sprite("icon_gold").Size(28, 28);
+    k->gold.push_back(Text(goldRow, "Price", 70, 0, 18, 110));
+    Node part = area.Child("Part").Pos(-240, 0).Grid(110, 60, 0, eng::ui::Arrangement::Horizontal);
+    for (int c = 0; c < 2; ++c) {
+        Node cell = part.Child(std::to_string(c)).Widget(100, 50);
+        cell.Child("icon").Pos(-30, 0).Sprite("ikuang").Size(40, 40);
+        Text(cell, "num", 25, 0, 16, 70);
+    }
+    part.Active(false);
+    Button(area, "ButtonSkill", 60, 0, 130, "Upgrade", eng::ui::Callback(k, &One_HeroSkill::ButtonSkill));
+    Button(area, "ButtonAutoSkill", 210, 0, 130, "Upgrade all", eng::ui::Callback(k, &One_HeroSkill::ButtonAutoSkill));
 }
 
 void BuildTeamPage(Node page, GameUIHero* w) {
@@ -232,9 +349,8 @@ void BuildMiddle(Node r, GameUIHero* w) {
         cell->icon = eng::Ref<eng::ui::Sprite>(slot.Child("Icon").Sprite("ikuang").Size(88, 88).Get<eng::ui::Sprite>());
         cell->strengLevel = Text(slot, "Streng", 24, 34, 16, 60);
         cell->add = slot.Child("Add").Pos(30, -30).Sprite("red_dot").Size(26, 26).Active(false).ref();
-        Node stars = slot.Child("Star").Pos(0, -44).Scale(0.6f);
-        stars.Add<One_Star>();
-        RedMark(stars, 60, 20);
+        slot.Child("Star").Pos(0, -44).Scale(0.6f).Add<One_Star>();
+        RedMark(slot, 40, 40);
         w->equipList.emplace_back(cell);
     }
     w->buttonPet = Button(mid, "ButtonPet", 240, -290, 120, "Pet", eng::ui::Callback(w, &GameUIHero::OpenPetChoose)).ref();
@@ -276,9 +392,9 @@ void BuildRight(Node r, GameUIHero* w) {
     BuildAttrPage(attr, w);
     // Every page is made shown so that its cells wake; the window hides the others when it starts.
     Node skill = right.Child("RootSkill");
-    w->rootSkill = eng::Ref<One_HeroSkill>(skill.Add<One_HeroSkill>());
+    BuildSkillPage(skill, w);
     Node up = right.Child("RootUp");
-    w->rootUp = eng::Ref<One_HeroUp>(up.Add<One_HeroUp>());
+    BuildUpPage(up, w);
     Node team = right.Child("RootTeam");
     BuildTeamPage(team, w);
     w->pageRoots = {attr.ref(), skill.ref(), up.ref(), team.ref()};
@@ -333,8 +449,10 @@ void GameUIHero::RegisterTemplate() {
     if (!eng::Templates::Has(HeadCell)) eng::Templates::Register(HeadCell, &BuildHeadCell);
     if (!eng::Templates::Has(PetCell)) eng::Templates::Register(PetCell, &BuildPetCell);
     if (!eng::Templates::Has(BondRow)) eng::Templates::Register(BondRow, &BuildBondRow);
+    if (!eng::Templates::Has(StarDescTemplate)) eng::Templates::Register(StarDescTemplate, &BuildStarDescRow);
     if (!eng::Templates::Has(PetSkillLineTemplate)) eng::Templates::Register(PetSkillLineTemplate, &BuildPetSkillLine);
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIHero::Build);
+    GameUIHeroUp::RegisterTemplate();
 }
 
 } // namespace Devozaz

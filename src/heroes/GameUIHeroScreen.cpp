@@ -194,7 +194,10 @@ void GameUIHero::PageHandler(int32_t n, bool value) {
         if (rootAttr) rootAttr->Init(data);
         break;
     case 1:
-        if (rootSkill) rootSkill->Init(data);
+        if (rootSkill) {
+            rootSkill->Init(data);
+            rootSkill->InitToggle();
+        }
         break;
     case 2:
         if (rootUp) rootUp->Init(data);

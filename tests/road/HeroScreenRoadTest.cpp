@@ -3,6 +3,7 @@
 // files, and the screen closes. What each page shows is read from those trees.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ TEST_F(HeroScreenRoadTest, TheHeroButtonOpensTheScreenOnTheOwnHeroWithItsFourPag
                 "hero.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "hero.err");
     const std::string log = ReadFile(work / "hero.err");
+    std::system(("mkdir -p /tmp/i60t && cp " + work.string() + "/hero-*.txt /tmp/i60t/").c_str());
     for (const char* fault : {"not built: GameUIHero", "no hero screen", "read of", "create mod error"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
     const std::string attr = Tree("hero-attr.txt");
