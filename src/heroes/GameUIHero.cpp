@@ -230,10 +230,13 @@ void GameUIHero::CheckUpHero() {
         equipReady = equipReady || HeroEquipRed(hero.get());
     }
     const bool suitReady = UserDataManager::Instance().mSuitDataManager->IsSuitCanCombineOrStarUp();
-    GameUIMain* m = GameUIMain::instance();
-    if (!m || m->hMenu.size() < 6 || !m->hMenu[5]) return;
-    if (eng::GameObject* red = m->hMenu[5]->FindChild("Red"))
-        red->SetActive(ownedReady || equipReady || suitReady || recruitable);
+    if (GameUIMain* m = GameUIMain::instance(); m && m->hMenu.size() >= 6 && m->hMenu[5])
+        if (eng::GameObject* red = m->hMenu[5]->FindChild("Red"))
+            red->SetActive(ownedReady || equipReady || suitReady || recruitable);
+    // The all-heroes button leads to recruiting: its mark follows that alone.
+    if (GameUIHero* w = instance(); w && w->gameObject())
+        if (eng::GameObject* red = w->gameObject()->FindChild("Down/ButtonAll/Red")) red->SetActive(recruitable);
+    RefreshRed();
 }
 
 } // namespace Devozaz

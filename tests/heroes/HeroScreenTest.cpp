@@ -2,6 +2,7 @@
 // pet binding and its acknowledgement, and the bond rows.
 #include "tests/support/FeatureFixture.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,17 @@
 #include "src/data/ItemData.h"
 #include "src/data/PetData.h"
 #include "src/data/PlayerData.h"
+#include "src/data/PlayerDataManager.h"
+#include "engine/ui/Button.h"
+#include "src/app/UIManager.h"
 #include "src/heroes/CombinatItem.h"
 #include "src/heroes/GameUIHero.h"
+#include "src/heroes/GameUIHeroUp.h"
+#include "src/heroes/HeroAttrPage.h"
 #include "src/heroes/HeroCells.h"
+#include "src/heroes/HeroSkillPage.h"
+#include "src/heroes/HeroUpPage.h"
+#include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/NetData.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -67,6 +76,43 @@ protected:
         return out;
     }
     GameUIHero& W() const { return *GameUIHero::instance(); }
+    // The floating tips since the last call.
+    std::vector<std::string> Tips() {
+        std::vector<std::string> out;
+        for (const auto& e : windowEvents.events)
+            if (e.id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo)) out.push_back(std::any_cast<std::string>(e.objs[0]));
+        windowEvents.events.clear();
+        return out;
+    }
+    // The bodies of the frames of id the client sent since the last call, in hex.
+    std::vector<std::string> Sent(int16_t id) {
+        std::string error;
+        std::vector<std::string> out;
+        for (const auto& f : game.SentFrames(&error))
+            if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
+        EXPECT_EQ(error, "");
+        return out;
+    }
+    std::string Text(const std::string& path) const {
+        const eng::GameObject* o = Child(path);
+        const auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
+        return l ? l->text() : "<none>";
+    }
+    static std::string Hex(std::initializer_list<int32_t> ints) {
+        std::string out;
+        char buf[9];
+        for (int32_t v : ints) {
+            std::snprintf(buf, sizeof buf, "%08x", static_cast<uint32_t>(v));
+            out += buf;
+        }
+        return out;
+    }
+    std::shared_ptr<ItemData> Give(int32_t rid, int32_t count) {
+        auto item = std::make_shared<ItemData>(nextFid++, rid, count);
+        player->AddBackItem(item);
+        return item;
+    }
+    int32_t nextFid = 900;
     eng::Ref<eng::GameObject> screen;
 };
 
@@ -84,6 +130,168 @@ TEST_F(HeroScreenTest, OpeningShowsTheMainHeroApartAndTheLineUpFirst) {
     EXPECT_FALSE(Shown("Middle/ButtonFasion"));
     EXPECT_TRUE(Shown("Right/RootTeam"));
     EXPECT_FALSE(Shown("Right/RootAttr"));
+}
+
+// The picker's cell of pet rid, as a tap on it binds.
+TEST_F(HeroScreenTest, BindingAPetMovesItBetweenHeroesOnTheAcknowledgement) {
+    constexpr int32_t P = 40001, Q = 40002, Free = 40003;
+    struct Case {
+        const char* what;
+        int32_t chosen;
+        bool shownHasQ;
+        bool chosenWornByArcher;
+        int32_t sentPet;          // the pet field of 10201
+        int32_t guardPet;         // after the acknowledgement, 0 none
+        int32_t archerPet;
+        bool qFree;
+    };
+    const Case cases[] = {
+        {"its own pet unbinds", Q, true, false, 0, 0, 0, true},
+        {"another hero's pet swaps", P, true, true, P, P, Q, false},
+        {"another hero's pet, none to give back", P, false, true, P, P, 0, true},
+        {"a free pet releases the old one", Free, true, false, Free, Free, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->petList.clear();
+        for (int32_t id : {P, Q, Free}) {
+            auto pet = std::make_shared<PetData>(id, 1, 1, QualityType::White);
+            pet->have = true;
+            player->petList.Set(id, pet);
+        }
+        auto guard = player->GetHero(Guard), archer = player->GetHero(Archer);
+        guard->bindPet.reset();
+        archer->bindPet.reset();
+        auto bind = [](const std::shared_ptr<HeroData>& h, const std::shared_ptr<PetData>& p) {
+            h->bindPet = p;
+            p->bindHero = h;
+        };
+        if (c.shownHasQ) bind(guard, player->GetPet(Q));
+        if (c.chosenWornByArcher) bind(archer, player->GetPet(c.chosen));
+        GameUIHero::ButtonOpen(guard, 0);
+        W().OpenPetChoose();
+        ASSERT_TRUE(Shown("Pet"));
+        eng::GameObject* cell = screen->FindChild("Pet/Panel/Grid/" + std::to_string(c.chosen));
+        ASSERT_NE(cell, nullptr);
+        Sent(GameUIHero::CM_HERO_PET);
+        ASSERT_NO_FATAL_FAILURE(Answered(GameUIHero::CM_HERO_PET, {Body(30001)}, [&] { W().EquipPet(cell); }));
+        EXPECT_EQ(Sent(GameUIHero::CM_HERO_PET), (std::vector<std::string>{Hex({Guard, c.sentPet})}));
+        EXPECT_EQ(guard->bindPet ? guard->bindPet->rid : 0, c.guardPet);
+        EXPECT_EQ(archer->bindPet ? archer->bindPet->rid : 0, c.archerPet);
+        EXPECT_EQ(player->GetPet(Q)->bindHero.expired(), c.qFree);
+        EXPECT_FALSE(Shown("Pet")) << "the picker closes";
+        W().ButtonClose();
+    }
+    // Nobody's pet to choose: the tip, and the picker stays closed.
+    player->petList.clear();
+    player->GetHero(Guard)->bindPet.reset();
+    GameUIHero::ButtonOpen(player->GetHero(Guard), 0);
+    Tips();
+    W().OpenPetChoose();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"no pet"}));
+    EXPECT_FALSE(Shown("Pet"));
+}
+
+TEST_F(HeroScreenTest, FeedingSendsOnePressPer0_3SecondsAndAppliesTheResult) {
+    LoadTable(XmlType::constantTemplate, {{1, {{"value", "10001"}}}, {100, {{"value", "200011,200012"}}}});
+    LoadTable(XmlType::itemTemplate, {{200011, {{"type", "2"}, {"amount", "999"}}}, {200012, {{"type", "2"}, {"amount", "999"}}}});
+    SetLanguageTexts({{-10024, "too high"}, {-10031, "none left"}});
+    player->level = 10;
+    auto guard = player->GetHero(Guard);
+    const std::shared_ptr<ItemData> potion = Give(200011, 1);
+    GameUIHero::ButtonOpen(guard, 0);
+    One_HeroAttr& attr = *W().rootAttr;
+    attr.ButtonUp();
+    ASSERT_TRUE(Shown("Right/RootAttr/RootEat"));
+    eng::GameObject* first = screen->FindChild("Right/RootAttr/RootEat/Grid/0");
+    EXPECT_TRUE(Shown("Right/RootAttr/RootEat/Grid/1/Mask")) << "no item of the second kind";
+    EXPECT_FALSE(Shown("Right/RootAttr/RootEat/Grid/0/Mask"));
+    Sent(HeroDataManager::CM_HERO_LV_UP);
+    ASSERT_NO_FATAL_FAILURE(Answered(HeroDataManager::CM_HERO_LV_UP,
+                                     {Body(20005).Int(Guard).Int(4).Int(potion->id).Int(0).Int(30), Body(20004)}, [&] {
+                                         attr.ButtonEatDown(first);
+                                         attr.ButtonEatDown(first); // within 0.3 s
+                                     }));
+    EXPECT_EQ(Sent(HeroDataManager::CM_HERO_LV_UP), (std::vector<std::string>{Hex({potion->id, Guard})}));
+    EXPECT_EQ(guard->level, 4);
+    EXPECT_EQ(guard->exp, 30);
+    EXPECT_EQ(player->GetItemByRid(200011), nullptr) << "the last one spent";
+    EXPECT_TRUE(Shown("Right/RootAttr/RootEat/Grid/0/Mask"));
+    // While the level-up effect shows, and with nothing left, nothing is sent.
+    driver.Advance(0.4f);
+    ASSERT_TRUE(Shown("Right/RootAttr/LvUpEffect"));
+    Give(200011, 2);
+    attr.ButtonEatDown(first);
+    EXPECT_TRUE(Sent(HeroDataManager::CM_HERO_LV_UP).empty());
+    attr.HideLvUpEffect();
+    player->backItemList.clear();
+    Tips();
+    attr.ButtonEatDown(first);
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"none left"}));
+    EXPECT_TRUE(Sent(HeroDataManager::CM_HERO_LV_UP).empty());
+    // A hero at the player's level (equal included) cannot open the panel.
+    attr.ButtonEatClose();
+    guard->level = player->level;
+    attr.ButtonUp();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"too high"}));
+    EXPECT_FALSE(Shown("Right/RootAttr/RootEat"));
+}
+
+class HeroStarUpTest : public HeroScreenTest {
+protected:
+    void SetUp() override {
+        HeroScreenTest::SetUp();
+        LoadTable(XmlType::heroBaseTemplate, {{Me, {{"quality", "5"}, {"prefab", "hero10001"}}},
+                                              {Guard, {{"quality", "4"}, {"itemId", "200102"}, {"generalSkill", "20003,30001"}}}});
+        LoadTable(XmlType::heroAttributeGrowTemplate,
+                  {{Guard, {{"starLv", "1@2@3"}, {"attackGrow", "9@10@11"}, {"hpGrow", "80@96@112"},
+                            {"phyDefenseGrow", "5@6@7"}, {"magicDefenseGrow", "4@5@6"}}}});
+        LoadTable(XmlType::constantTemplate, {{1, {{"value", "10001"}}}, {2, {{"value", "5,10,20,40"}}},
+                                              {153, {{"value", "200005,0,5"}}}, {14, {{"value", "2,3,4"}}}});
+        SetLanguageTexts({{-20056, "few fragments"}, {-20118, "no material"}, {-40793, "star raised"}});
+        player->GetHero(Guard)->partID = 200102;
+        up = eng::Templates::Instantiate(GameUIHeroUp::TemplateName);
+        driver.Step();
+    }
+    void TearDown() override {
+        if (up) eng::Object::DestroyImmediate(up.Get());
+        HeroScreenTest::TearDown();
+    }
+    eng::Ref<eng::GameObject> up;
+};
+
+TEST_F(HeroStarUpTest, TheCostsGateTheRequestAndTheAcknowledgementRaisesTheStar) {
+    auto guard = player->GetHero(Guard);
+    auto fragments = Give(200102, 3);
+    GameUIHero::ButtonOpen(guard, 2);
+    EXPECT_EQ(Text("Right/RootUp/Part/0/num"), "[FF0000]3[-]/10");
+    EXPECT_FALSE(Shown("Right/RootUp/Part/1")) << "star 1 asks no material";
+    Tips();
+    W().rootUp->ButtonUp();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"few fragments"}));
+    // Star 2: 20 fragments and 5 stones.
+    guard->star = 2;
+    fragments->num = 20;
+    W().rootUp->Init(guard);
+    W().rootUp->ButtonUp();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"no material"}));
+    EXPECT_TRUE(Sent(One_HeroUp::CM_HERO_STAR).empty());
+    auto stones = Give(200005, 7);
+    ASSERT_NO_FATAL_FAILURE(Answered(One_HeroUp::CM_HERO_STAR, {Body(30001)}, [&] { W().rootUp->ButtonUp(); }));
+    EXPECT_EQ(Sent(One_HeroUp::CM_HERO_STAR), (std::vector<std::string>{Hex({Guard})}));
+    EXPECT_EQ(guard->star, 3);
+    EXPECT_EQ(player->GetItemByRid(200102), nullptr);
+    EXPECT_EQ(stones->num, 2);
+    ASSERT_TRUE(GameUIHeroUp::instance()->IsShow());
+    EXPECT_EQ(up->FindChild("Title/Label")->GetComponent<eng::ui::Label>()->text(), "star raised");
+    EXPECT_TRUE(up->FindChild("Up/Left/Star/1")->activeSelf()) << "the old star";
+    EXPECT_FALSE(up->FindChild("Up/Left/Star/2")->activeSelf());
+    // The top star: shown twice, the button disabled.
+    EXPECT_EQ(Text("Right/RootUp/CurLv"), "3");
+    EXPECT_EQ(Text("Right/RootUp/NextLv"), "3");
+    EXPECT_FALSE(screen->FindChild("Right/RootUp/ButtonUp")->GetComponent<eng::ui::Button>()->isEnabled());
+    // Guard has one general skill at star 3's unlock: the popup announces none.
+    EXPECT_FALSE(up->FindChild("Skill")->activeSelf());
 }
 
 } // namespace
