@@ -16,6 +16,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/PlayerDataManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "src/app/UIManager.h"
 #include "src/heroes/CombinatItem.h"
 #include "src/heroes/GameUIHero.h"
@@ -25,6 +26,7 @@
 #include "src/heroes/HeroSkillPage.h"
 #include "src/heroes/HeroUpPage.h"
 #include "src/main/boxes/GameUIMessageBox.h"
+#include "src/main/boxes/One_YesNoBox.h"
 #include "src/net/NetData.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -292,6 +294,149 @@ TEST_F(HeroStarUpTest, TheCostsGateTheRequestAndTheAcknowledgementRaisesTheStar)
     EXPECT_FALSE(screen->FindChild("Right/RootUp/ButtonUp")->GetComponent<eng::ui::Button>()->isEnabled());
     // Guard has one general skill at star 3's unlock: the popup announces none.
     EXPECT_FALSE(up->FindChild("Skill")->activeSelf());
+}
+
+class HeroSkillTest : public HeroScreenTest {
+protected:
+    void SetUp() override {
+        HeroScreenTest::SetUp();
+        LoadTable(XmlType::heroBaseTemplate, {{Me, {{"quality", "5"}}},
+                                              {Guard, {{"quality", "4"}, {"generalSkill", "20003,20004"}, {"slaySkill", "50001"}, {"awakeSkill", "30004"}}}});
+        LoadTable(XmlType::constantTemplate, {{1, {{"value", "10001"}}}, {14, {{"value", "2,3"}}}, {176, {{"value", "200004"}}}});
+        std::vector<TableRow> prices;
+        for (int32_t l = 1; l <= 12; ++l)
+            prices.push_back({l, {{"skillPrice", std::to_string(100 * (l - 4))}, {"slayPrice", "10"}, {"awakePrice", "10"},
+                                  {"awakeItemNum", "3"}, {"awakeChip", "0"}}});
+        LoadTable(XmlType::skillLearnTemplate, prices);
+        SetLanguageTexts({{-20055, "locked"}, {-10136, "hero level"}, {-10012, "gold"}, {-41139, "items"},
+                          {-40979, "to {0} for {1}"}, {-20129, "ask"}});
+        GameUIMessageBox::RegisterTemplate();
+        boxes = eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
+        driver.Step();
+        guard = std::make_shared<HeroData>(Guard, 20, 2, 0, 0);
+        guard->have = true;
+        *guard->skillLevel = {5, 1};
+        guard->awakeSkillLevel = 1;
+        player->heroList.Set(Guard, guard);
+        player->SetRes(ResType::Gold, 600, false);
+    }
+    void TearDown() override {
+        if (boxes) eng::Object::DestroyImmediate(boxes.Get());
+        HeroScreenTest::TearDown();
+    }
+    One_HeroSkill& Page() {
+        GameUIHero::ButtonOpen(guard, 1);
+        One_HeroSkill& page = *W().rootSkill;
+        page.toggle[1]->Set(true);
+        return page;
+    }
+    std::shared_ptr<HeroData> guard;
+    eng::Ref<eng::GameObject> boxes;
+};
+
+TEST_F(HeroSkillTest, TheBonusShowsOnTheLevelAndTheGatesStopInOrder) {
+    guard->attr.Set(AttributeType::skill, 2);
+    One_HeroSkill& page = Page();
+    EXPECT_EQ(page.lv[1]->text(), "[00FF00]7");
+    EXPECT_EQ(page.gold[0]->text(), "100") << "the price of row 5, not 7";
+    struct Case {
+        const char* what;
+        int32_t selector;
+        uint8_t star;
+        int32_t heroLevel;
+        int32_t gold;
+        int32_t items;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"below the unlock star", 2, 2, 20, 600, 0, "locked"},
+        {"not below the hero's level", 1, 2, 5, 600, 0, "hero level"},
+        {"short of gold", 1, 2, 20, 99, 0, "gold"},
+        {"short of awakening items", 3, 2, 20, 600, 2, "items"},
+        {"every gate passed", 1, 2, 20, 100, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        guard->star = c.star;
+        guard->level = c.heroLevel;
+        player->SetRes(ResType::Gold, c.gold, false);
+        player->backItemList.clear();
+        if (c.items) Give(200004, c.items);
+        page.toggle[static_cast<size_t>(c.selector)]->Set(true);
+        Tips();
+        Sent(One_HeroSkill::CM_HERO_SKILL);
+        page.ButtonSkill();
+        EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+        EXPECT_EQ(Sent(One_HeroSkill::CM_HERO_SKILL).size(), c.tip ? 0u : 1u);
+    }
+}
+
+TEST_F(HeroSkillTest, OneKeyAsksForTheStepsTheGoldPaysAndTheReplySetsThatSkill) {
+    // Rows 5, 6, 7 cost 100, 200, 300: 600 gold pays exactly three steps.
+    One_HeroSkill& page = Page();
+    page.ButtonAutoSkill();
+    GameUIMessageBox* host = GameUIMessageBox::instance();
+    ASSERT_NE(host, nullptr);
+    ASSERT_FALSE(host->yesNoBoxlist.empty());
+    One_YesNoBox* box = host->yesNoBoxlist.back().Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->label->text(), "to 8 for 600");
+    Sent(One_HeroSkill::CM_HERO_SKILL);
+    ASSERT_NO_FATAL_FAILURE(Answered(One_HeroSkill::CM_HERO_SKILL, {Body(20101).Int(600).Short(8)}, [&] { box->ButtonYes(); }));
+    EXPECT_EQ(Sent(One_HeroSkill::CM_HERO_SKILL), (std::vector<std::string>{Hex({Guard, 20003}) + "01"}));
+    EXPECT_EQ(player->GetRes(ResType::Gold), 0);
+    EXPECT_EQ(*guard->skillLevel, (std::vector<int32_t>{8, 1}));
+    EXPECT_EQ(guard->awakeSkillLevel, 1);
+    EXPECT_EQ(guard->bigSkillLevel, 1);
+}
+
+TEST_F(HeroScreenTest, TheMarksFollowTheShownHeroAndARecruitableHero) {
+    LoadTable(XmlType::constantTemplate, {{1, {{"value", "10001"}}}, {141, {{"value", "5,10,20,30,40,50"}}}});
+    HeroBase::ReadStaticData();
+    auto guard = player->GetHero(Guard);
+    GameUIHero::ButtonOpen(guard, 0);
+    guard->UpRed = true;
+    guard->EquipRed = false;
+    GameUIHero::RefreshRed();
+    EXPECT_TRUE(Shown("Right/Toggles/Toggle2/Red"));
+    EXPECT_FALSE(Shown("Middle/ButtonAutoEquip/Red"));
+    EXPECT_FALSE(Shown("Down/ButtonAll/Red"));
+    // The stranger (quality 5: 40 fragments) becomes recruitable.
+    player->GetHero(Stranger)->partID = 200103;
+    Give(200103, 40);
+    GameUIHero::CheckUpHero();
+    EXPECT_TRUE(Shown("Down/ButtonAll/Red"));
+}
+
+TEST_F(HeroScreenTest, AModelThatArrivesForAHeroNoLongerShownAddsNothing) {
+    eng::Templates::Register("hero10002", [](eng::GameObject&) {});
+    GameUIHero::ButtonOpen(player->GetHero(Guard), 0);
+    GameUIHero::ButtonOpen(player->GetHero(Archer), 0);
+    driver.Step(5);
+    eng::GameObject* holder = screen->FindChild("Middle/Avata");
+    for (int32_t k = 0; k < holder->ChildCount(); ++k) EXPECT_NE(holder->GetChild(k)->name(), "hero10002");
+}
+
+TEST_F(HeroScreenTest, ABondWithoutANextTierSaysSo) {
+    // Every member at star 5 or above: tier 5 reached, none beyond.
+    for (int32_t id : {Guard, Stranger}) {
+        player->GetHero(id)->star = 5;
+        player->GetHero(id)->have = true;
+    }
+    auto guard = player->GetHero(Guard);
+    guard->combination.Set(1, 2);
+    GameUIHero::ButtonOpen(guard, 3);
+    eng::GameObject* row = screen->FindChild("Right/RootTeam/Scroll/Grid/0");
+    ASSERT_NE(row, nullptr);
+    auto* bond = row->GetComponent<CombinatItem>();
+    EXPECT_EQ(bond->nowStar, 5);
+    EXPECT_EQ(bond->nextStar, -1);
+    EXPECT_EQ(bond->name->text(), "[FFE000]Brothers");
+    EXPECT_TRUE(row->FindChild("Hero/0")->activeSelf());
+    EXPECT_FALSE(row->FindChild("Hero/1")->activeSelf()) << "the hero itself has no head";
+    Tips();
+    bond->NextBtn();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"no next"}));
 }
 
 } // namespace
