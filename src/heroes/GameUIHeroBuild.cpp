@@ -107,13 +107,13 @@ eng::Ref<eng::GameObject> RedMark(Node parent, float x, float y) {
 
 void BuildHeadCell(eng::GameObject& o) {
     Node cell(&o);
-    cell.Widget(120, 130).Touchable();
+    cell.Widget(120, 150).Touchable();
     auto* c = cell.Add<One_HeroHead>();
     c->head = eng::Ref<One_Head>(cell.Child("Head").Pos(0, 10).Widget(100, 100).Add<One_Head>());
     c->star = eng::Ref<One_Star>(cell.Child("Star").Pos(0, -52).Add<One_Star>());
     c->focus = eng::Ref<eng::ui::Sprite>(cell.Child("Focus").Sprite("cell_focus").Size(116, 126).Active(false).Get<eng::ui::Sprite>());
     c->oc = eng::Ref<eng::ui::Sprite>(cell.Child("Oc").Pos(-42, 48).Sprite("wei").Size(24, 24).Get<eng::ui::Sprite>());
-    c->lv = Text(cell, "Lv", 0, 40, 16, 110);
+    c->lv = Text(cell, "Lv", 0, -66, 16, 110);
     c->red = RedMark(cell, 48, 52);
 }
 
@@ -142,7 +142,7 @@ void BuildPetSkillLine(eng::GameObject& l) {
 
 void BuildBondRow(eng::GameObject& o) {
     Node row(&o);
-    row.Widget(620, 150).Sprite("cell_back").Size(620, 150);
+    row.Widget(620, 150);
     auto* c = row.Add<CombinatItem>();
     c->name = Text(row, "Name", -150, 52, 20, 280);
     c->tittleStar = eng::Ref<One_Star>(row.Child("Star").Pos(150, 52).Add<One_Star>());
@@ -278,11 +278,15 @@ void BuildSkillPage(Node page, GameUIHero* w) {
         });
         k->toggle[static_cast<size_t>(i)] = eng::Ref<eng::ui::Toggle>(toggle);
     }
-    k->skillName = Text(page, "SkillName", -150, -50, 18, 260);
-    k->skillAbout = Text(page, "SkillAbout", 60, -110, 16, 480);
-    k->skillName1 = Text(page, "SkillName1", -150, -160, 18, 260);
-    k->skillAbout1 = Text(page, "SkillAbout1", 60, -190, 16, 480);
-    Node area = page.Child("Root").Pos(0, -250);
+    // Names take two lines (name, then kind), descriptions up to four.
+    auto block = [&](const char* name, float x, float y, int size, int width, int height) {
+        return eng::Ref<eng::ui::Label>(page.Child(name).Pos(x, y).Label("", size).Outline().Size(width, height).Get<eng::ui::Label>());
+    };
+    k->skillName = block("SkillName", -150, -40, 18, 260, 56);
+    k->skillAbout = block("SkillAbout", 60, -115, 16, 480, 80);
+    k->skillName1 = block("SkillName1", -150, -185, 18, 260, 56);
+    k->skillAbout1 = block("SkillAbout1", 150, -215, 16, 300, 36);
+    Node area = page.Child("Root").Pos(0, -275);
     k->root = area.ref();
     Node goldRow = area.Child("Gold").Pos(-200, 0);
     goldRow.Child("Icon").Sprite("icon_gold").Size(28, 28);
@@ -312,15 +316,15 @@ void BuildLeft(Node r, GameUIHero* w) {
     Node left = r.Child("Left").Pos(-560, 0);
     if (eng::Ref<eng::GameObject> me = eng::Templates::Instantiate(HeadCell, left.ref())) {
         me->SetName("Hero");
-        me->transform().SetLocalPosition({0, 270, 0});
+        me->transform().SetLocalPosition({0, 260, 0});
         w->hero = eng::Ref<One_HeroHead>(me->GetComponent<One_HeroHead>());
     }
-    Node view = left.Child("Scroll").Pos(0, -70);
-    view.Panel(31).Clip({0, 0}, {140, 520});
+    Node view = left.Child("Scroll").Pos(0, -90);
+    view.Panel(31).Clip({0, 0}, {140, 450});
     auto* sv = view.Add<eng::ui::ScrollView>();
     sv->movement = eng::ui::Movement::Vertical;
     w->scroll = eng::Ref<eng::ui::ScrollView>(sv);
-    Node grid = view.Child("Grid").Pos(0, 190).Grid(130, 136, 0, eng::ui::Arrangement::Vertical);
+    Node grid = view.Child("Grid").Pos(0, 180).Grid(130, 160, 0, eng::ui::Arrangement::Vertical);
     w->grid = grid.ref();
     if (eng::Ref<eng::GameObject> one = eng::Templates::Instantiate(HeadCell, grid.ref())) {
         one->SetName(HeadCell);
@@ -330,7 +334,7 @@ void BuildLeft(Node r, GameUIHero* w) {
 }
 
 void BuildMiddle(Node r, GameUIHero* w) {
-    Node mid = r.Child("Middle").Pos(-170, 0);
+    Node mid = r.Child("Middle").Pos(-250, 0);
     w->nameLabel = Text(mid, "Name", 0, 290, 26, 360);
     w->star = eng::Ref<One_Star>(mid.Child("Star").Pos(0, 250).Add<One_Star>());
     w->avata = mid.Child("Avata").Pos(-20, -140).Touchable().Widget(220, 300).ref();
@@ -340,7 +344,7 @@ void BuildMiddle(Node r, GameUIHero* w) {
     const EquipPart parts[] = {EquipPart::Weapon, EquipPart::Body, EquipPart::Head,
                                EquipPart::Accessory, EquipPart::Badge, EquipPart::Contract};
     for (int k = 0; k < 6; ++k) {
-        const float x = k < 3 ? -220.0f : 220.0f, y = 150.0f - 150.0f * static_cast<float>(k % 3);
+        const float x = k < 3 ? -170.0f : 170.0f, y = 150.0f - 140.0f * static_cast<float>(k % 3);
         Node slot = equip.Child(std::to_string(k)).Pos(x, y).Widget(100, 100).Touchable();
         auto* cell = slot.Add<One_HeroItem>();
         cell->part = parts[k];
@@ -353,21 +357,21 @@ void BuildMiddle(Node r, GameUIHero* w) {
         RedMark(slot, 40, 40);
         w->equipList.emplace_back(cell);
     }
-    w->buttonPet = Button(mid, "ButtonPet", 240, -290, 120, "Pet", eng::ui::Callback(w, &GameUIHero::OpenPetChoose)).ref();
-    w->buttonStrength = Button(mid, "ButtonStrength", 100, -290, 140, "Strengthen", eng::ui::Callback(w, &GameUIHero::ButtonAutoStreng)).ref();
-    Node autoEquip = Button(mid, "ButtonAutoEquip", -60, -290, 140, "Equip all", eng::ui::Callback(w, &GameUIHero::ButtonAutoEquip));
+    w->buttonPet = Button(mid, "ButtonPet", 150, -250, 110, "Pet", eng::ui::Callback(w, &GameUIHero::OpenPetChoose)).ref();
+    w->buttonStrength = Button(mid, "ButtonStrength", 10, -250, 150, "Strengthen", eng::ui::Callback(w, &GameUIHero::ButtonAutoStreng)).ref();
+    Node autoEquip = Button(mid, "ButtonAutoEquip", -150, -250, 150, "Equip all", eng::ui::Callback(w, &GameUIHero::ButtonAutoEquip));
     w->red_autoEquip = RedMark(autoEquip, 64, 24);
-    Node title = Button(mid, "ButtonTitle", -230, 290, 100, "Titles", eng::ui::Callback(w, &GameUIHero::OpenTitle));
+    Node title = Button(mid, "ButtonTitle", -170, 290, 100, "Titles", eng::ui::Callback(w, &GameUIHero::OpenTitle));
     w->buttonTitle = title.ref();
     w->titleEffect = title.Child("Effect").Sprite("glow").Size(100, 60).Active(false).ref();
-    Node suit = Button(mid, "ButtonFasion", 230, 290, 100, "Suits", eng::ui::Callback(w, &GameUIHero::OpenFasion));
+    Node suit = Button(mid, "ButtonFasion", 170, 290, 100, "Suits", eng::ui::Callback(w, &GameUIHero::OpenFasion));
     w->buttonFasion = suit.ref();
     suit.Child("Fasion").Child("Effect").Sprite("glow").Size(100, 60).Active(false);
 }
 
 void BuildRight(Node r, GameUIHero* w) {
     Node right = r.Child("Right").Pos(330, 0);
-    right.Child("Back").Sprite("box_back").Size(660, 640);
+    right.Child("Back").Sprite("panel_back").Size(640, 600).Pos(0, -20);
     const char* captions[] = {"Attributes", "Skills", "Star-up", "Bonds"};
     Node strip = right.Child("Toggles").Pos(-270, 290);
     for (int k = 0; k < 4; ++k) {
@@ -435,6 +439,8 @@ void GameUIHero::Build(eng::GameObject& root) {
     r.Active(false);
     r.Panel(30).Widget(1280, 720);
     r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    // Full screen: nothing of the city shows through.
+    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     auto* w = r.Add<GameUIHero>();
     BuildLeft(r, w);
     BuildMiddle(r, w);

@@ -45,7 +45,12 @@ void One_HeroHead::Init(const std::shared_ptr<HeroData>& h) {
 
 void One_HeroHead::Refresh() {
     if (!hd) return;
-    if (head) head->InitHeroData(hd);
+    if (head) {
+        head->InitHeroData(hd);
+        // The cell's own level label stands for the head's; a list head shows no name.
+        cells::SetShown(head->lvLabel, false);
+        cells::SetShown(head->nameLabel, false);
+    }
     if (star) star->Init(hd->star);
     cells::SetSprite(oc, DevozazTools::GetCountrySpriteName(hd->country));
     RefreshTemp();
