@@ -184,6 +184,19 @@ TEST_F(HeroScreenTest, BindingAPetMovesItBetweenHeroesOnTheAcknowledgement) {
         EXPECT_FALSE(Shown("Pet")) << "the picker closes";
         W().ButtonClose();
     }
+    // A refused binding changes nothing.
+    auto guard = player->GetHero(Guard);
+    player->GetPet(Free)->bindHero.reset();
+    guard->bindPet = player->GetPet(Q);
+    player->GetPet(Q)->bindHero = guard;
+    GameUIHero::ButtonOpen(guard, 0);
+    W().OpenPetChoose();
+    eng::GameObject* free = screen->FindChild("Pet/Panel/Grid/" + std::to_string(Free));
+    ASSERT_NE(free, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Answered(GameUIHero::CM_HERO_PET, {Body(20000).Short(1).Short(30001)}, [&] { W().EquipPet(free); }));
+    EXPECT_EQ(guard->bindPet, player->GetPet(Q));
+    EXPECT_TRUE(player->GetPet(Free)->bindHero.expired());
+    W().ButtonClose();
     // Nobody's pet to choose: the tip, and the picker stays closed.
     player->petList.clear();
     player->GetHero(Guard)->bindPet.reset();
