@@ -289,7 +289,7 @@ void BuildSkillPage(Node page, GameUIHero* w) {
     Node area = page.Child("Root").Pos(0, -275);
     k->root = area.ref();
     Node goldRow = area.Child("Gold").Pos(-200, 0);
-    goldRow.Child("Icon").Sprite("icon_gold").Size(28, 28);
+    goldRow.Child("Icon").Sprite("jingbi").Size(28, 28);
     k->gold.push_back(Text(goldRow, "Price", 70, 0, 18, 110));
     Node part = area.Child("Part").Pos(-240, 0).Grid(110, 60, 0, eng::ui::Arrangement::Horizontal);
     for (int c = 0; c < 2; ++c) {
@@ -412,9 +412,9 @@ void BuildBottom(Node r, GameUIHero* w) {
     RedMark(wake, 64, 24);
     Button(down, "ButtonChange", -180, 0, 140, "Formation", eng::ui::Callback(w, &GameUIHero::ButtonOpenChange));
     Node res = r.Child("Res").Pos(330, 330);
-    res.Child("MoneyIcon").Pos(40, 0).Sprite("icon_diamond").Size(32, 32);
+    res.Child("MoneyIcon").Pos(40, 0).Sprite("zuanshi").Size(32, 32);
     w->money = Text(res, "Money", 120, 0, 20, 120);
-    res.Child("GoldIcon").Pos(-140, 0).Sprite("icon_gold").Size(32, 32);
+    res.Child("GoldIcon").Pos(-140, 0).Sprite("jingbi").Size(32, 32);
     w->gold = Text(res, "Gold", -60, 0, 20, 120);
 }
 
