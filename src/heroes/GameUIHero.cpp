@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "src/app/NotBuilt.h"
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/HeroData.h"
 #include "src/data/ItemData.h"
@@ -231,20 +230,13 @@ void GameUIHero::CheckUpHero() {
         equipReady = equipReady || HeroEquipRed(hero.get());
     }
     const bool suitReady = UserDataManager::Instance().mSuitDataManager->IsSuitCanCombineOrStarUp();
-    GameUIMain* m = GameUIMain::instance();
-    if (!m || m->hMenu.size() < 6 || !m->hMenu[5]) return;
-    if (eng::GameObject* red = m->hMenu[5]->FindChild("Red"))
-        red->SetActive(ownedReady || equipReady || suitReady || recruitable);
-}
-
-void GameUIHero::RefreshTitleRed(bool b) { titleRed = b; }
-
-void GameUIHero::RefreshFasionRed(bool b) { fasionRed = b; }
-
-void GameUIHero::ButtonOpen(const std::shared_ptr<HeroData>& data, int32_t page) {
-    lastHero = data;
-    lastPage = page;
-    NotBuilt("GameUIHero.ButtonOpen");
+    if (GameUIMain* m = GameUIMain::instance(); m && m->hMenu.size() >= 6 && m->hMenu[5])
+        if (eng::GameObject* red = m->hMenu[5]->FindChild("Red"))
+            red->SetActive(ownedReady || equipReady || suitReady || recruitable);
+    // The all-heroes button leads to recruiting: its mark follows that alone.
+    if (GameUIHero* w = instance(); w && w->gameObject())
+        if (eng::GameObject* red = w->gameObject()->FindChild("Down/ButtonAll/Red")) red->SetActive(recruitable);
+    RefreshRed();
 }
 
 } // namespace Devozaz

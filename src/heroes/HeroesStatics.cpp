@@ -10,8 +10,6 @@ void ResetHeroesStatics() {
     FasionPanel::pieceRed.clear();
     GameUIHero::titleRed = false;
     GameUIHero::fasionRed = false;
-    GameUIHero::lastHero.reset();
-    GameUIHero::lastPage = -1;
     GameUILookHero::heroData.reset();
 }
 

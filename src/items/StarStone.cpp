@@ -6,4 +6,6 @@ namespace Devozaz {
 
 void StarStone::ButtonOpen() { NotBuilt("StarStone.ButtonOpen"); }
 
+void StarStone::SelectHero(const std::shared_ptr<HeroData>&) { NotBuilt("StarStone.SelectHero"); }
+
 } // namespace Devozaz

@@ -12,6 +12,7 @@
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
+#include "src/heroes/GameUIHero.h"
 #include "src/main/cells/One_Item.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/net/NetData.h"
@@ -350,8 +351,12 @@ TEST_F(NormalResultTest, ShortcutsOpenWhenTheirSystemIsOpen) {
     player->level = 15;
     view->ButtonStone();
     EXPECT_TRUE(Met("StarStone.ButtonOpen"));
+    GameUIHero::RegisterTemplate();
+    ASSERT_TRUE(eng::Templates::Instantiate(GameUIHero::TemplateName));
+    driver.Step();
     view->ButtonHero();
-    EXPECT_TRUE(Met("GameUIHero.ButtonOpen"));
+    ASSERT_NE(GameUIHero::instance(), nullptr);
+    EXPECT_TRUE(GameUIHero::instance()->IsShow());
     view->ButtonHome();
     EXPECT_EQ(GameData::gameNextState, GameState::Main);
 }

@@ -234,8 +234,9 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
     RegisterExpeditionTemplates();
     std::vector<eng::Ref<eng::GameObject>> windows;
+    GameUIHero::RegisterTemplate();
     for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
-                             DailyTrialPanel::TemplateName})
+                             DailyTrialPanel::TemplateName, GameUIHero::TemplateName})
         windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
@@ -257,13 +258,13 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{11}, "5", Gate::None, "walk 2006", 0, false},
         {{2, 3, 5}, "", Gate::Open, "GameUIEquipMake.ButtonOpen page 0", 0, false},
         {{2, 3, 5}, "", Gate::Closed, "", -10003, true},
-        {{4, 7}, "", Gate::None, "GameUIHero.ButtonOpen default page 0", 0, false},
+        {{4, 7}, "", Gate::None, "hero screen main hero page 0", 0, false},
         {{8, 18, 29}, "", Gate::Open, "GameUIStoneBox.ButtonOpen", 0, false},
         {{8, 18, 29}, "", Gate::Closed, "", -10003, true},
         {{9}, "", Gate::None, "GameUIHeroList.ButtonOpen", 0, false},
         {{12}, "", Gate::None, "GameUIBag.ButtonOpen", 0, false},
         {{13}, "2010", Gate::None, "walk 2010", 0, false},
-        {{14, 15, 16, 17, 47}, "", Gate::None, "GameUIHero.ButtonOpen main hero page 0", 0, false},
+        {{14, 15, 16, 17, 47}, "", Gate::None, "hero screen main hero page 0", 0, false},
         {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Open, "PetPanel.ButtonOpen", 0, false},
         {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Closed, "", -10003, true},
         {{30}, "", Gate::Open, "co-op stages", 0, false},
@@ -339,12 +340,12 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         if (GameUIFarFight::IsShow()) return "expedition";
         if (DailyTrialPanel::IsShow()) return "daily trial " + std::to_string(DailyTrialPanel::instance()->levelId);
         if (GameUIPhysical::lastOpened >= 0) return "purchase mode " + std::to_string(GameUIPhysical::lastOpened);
+        if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow())
+            return std::string("hero screen ") + (screen->data == player->heroData ? "main hero" : "other hero") + " page " +
+                   std::to_string(screen->index);
         if (NotBuiltMet().empty()) return "";
         std::string out = NotBuiltMet().front();
         if (GameUIEquipMake::lastPage >= 0) out += " page " + std::to_string(GameUIEquipMake::lastPage);
-        if (GameUIHero::lastPage >= 0)
-            out += std::string(GameUIHero::lastHero == player->heroData ? " main hero" : GameUIHero::lastHero ? " other hero" : " default") +
-                   " page " + std::to_string(GameUIHero::lastPage);
         if (VIPPanel::lastOpened >= 0) out += VIPPanel::lastOpened == 1 ? " vip" : " recharge";
         if (ActivityPanel::lastIndex >= 0) out += " tab " + std::to_string(ActivityPanel::lastIndex);
         if (MeetManager::IslandFight) out += " island fight";
@@ -363,8 +364,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             walker->FocusNpc = {};
             windowEvents.events.clear();
             GameUIPhysical::lastOpened = VIPPanel::lastOpened = ActivityPanel::lastIndex = -1;
-            GameUIEquipMake::lastPage = GameUIHero::lastPage = -1;
-            GameUIHero::lastHero.reset();
+            GameUIEquipMake::lastPage = -1;
             MeetManager::IslandFight = MeetManager::SeaMove = false;
             GameUIFindBox::state = 0;
             QuestionData q;
@@ -383,6 +383,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             GameUIFindBox::instance()->ButtonClose();
             GameUIFarFight::ButtonClose();
             DailyTrialPanel::ButtonClose();
+            if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow()) screen->ButtonClose();
         }
     GameData::gameState = GameState::Main;
     for (auto& w : windows)

@@ -29,6 +29,9 @@ protected:
     void EditScenario(json& scenario) override {
         // Two pieces on the role's own hero, four on a hero of one general skill, and the assistant.
         scenario["roles"]["otherHeroes"] = true;
+        // Fewer fragments than the own hero's next star asks: only a suit may mark the button here.
+        for (json& f : scenario["game"]["replies"]["11000"][0]["fields"])
+            if (f.contains("short") && f["short"] == 40) f["short"] = 5;
         if (!suitReady) return;
         // Suit 2, combined, now at star 0: the road's bag holds the two stones its next star asks.
         scenario["roles"]["afterEnter"].push_back(json::object(

@@ -331,8 +331,6 @@ void CampaignHeroesItems(Text& t) {
     t("FasionPanel::pieceRed", FasionPanel::pieceRed);
     t("GameUIHero::titleRed", GameUIHero::titleRed);
     t("GameUIHero::fasionRed", GameUIHero::fasionRed);
-    t("GameUIHero::lastHero", GameUIHero::lastHero);
-    t("GameUIHero::lastPage", GameUIHero::lastPage);
     t("GameUILookHero::heroData", GameUILookHero::heroData);
     t.Folder("items");
     t("GameUIBag::focus", GameUIBag::focus);

@@ -6,6 +6,7 @@
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
 #include "src/campaign/MobaiUI.h"
+#include "src/heroes/GameUIHero.h"
 #include "src/main/Popups.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/MainCity.h"
@@ -23,6 +24,7 @@ void RegisterMainRoad() {
     RegisterTreasureTemplates();
     Boiling::RegisterTemplate();
     MobaiUI::RegisterTemplate();
+    GameUIHero::RegisterTemplate();
     RegisterExpeditionTemplates();
     RegisterPopupTemplates();
     RegisterLoadScene();

@@ -1,0 +1,96 @@
+#pragma once
+// The small cells that show one hero or one of its equipment slots inside other windows:
+// One_HeroHead (a head of the hero screen's list; a click shows that hero), One_HeroItem (one
+// equipment slot of the hero screen; a click opens the piece's popup or the choice of a piece),
+// HeroIcon (a hero of the star-stone screen's list) and HeroItem (a hero of another player's
+// line-up on a guild member card).
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
+#include "src/app/GridItem.h"
+#include "src/net/ItemEnums.h"
+
+namespace Devozaz {
+
+class HeroData;
+class One_Head;
+
+// Makes parent hold at least n cells made from the registered template named cell (the new ones
+// named by their index) and shows exactly the first n.
+void ShowCells(eng::GameObject* parent, const char* cell, int32_t n);
+class One_Star;
+struct FighterItemVO;
+
+class One_HeroHead : public eng::Component {
+public:
+    eng::Ref<One_Head> head;
+    eng::Ref<One_Star> star;
+    eng::Ref<eng::ui::Sprite> focus;
+    eng::Ref<eng::ui::Sprite> oc;
+    eng::Ref<eng::ui::Label> lv;
+    eng::Ref<eng::GameObject> red; // optional
+    std::shared_ptr<HeroData> hd;
+
+    void Init(const std::shared_ptr<HeroData>& hd);
+    void Refresh();
+    void SetFocus(bool on);
+    void OnClick();
+    // The level label only, while experience is fed.
+    void RefreshTemp();
+
+    void OnMessage(std::string_view name, const std::any& arg) override;
+};
+
+class One_HeroItem : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> add;
+    eng::Ref<eng::ui::Sprite> icon;
+    eng::Ref<eng::ui::Sprite> quality;
+    eng::Ref<eng::ui::Sprite> partSprite;
+    eng::Ref<eng::ui::Label> strengLevel;
+    EquipPart part = EquipPart::Weapon;
+    std::shared_ptr<HeroData> hd;
+
+    void Init(const std::shared_ptr<HeroData>& hd);
+    void OnClick();
+
+    void OnMessage(std::string_view name, const std::any& arg) override;
+};
+
+class HeroIcon : public GridItem {
+public:
+    eng::Ref<eng::ui::Sprite> quitly;
+    eng::Ref<eng::ui::Sprite> icon;
+    eng::Ref<eng::GameObject> Select;
+    eng::Ref<eng::ui::Label> level;
+    eng::Ref<eng::ui::Sprite> job;
+    eng::Ref<eng::GameObject> star;
+    std::shared_ptr<HeroData> heroData;
+
+    void Fill(const std::any& value) override;
+    void SetIsSelect(bool value);
+    void onClickHandle();
+    // Shows star number s on the first children of container: one to six "xingxing" for stars 1
+    // to 6, one to six "yueliang" for 7 to 12.
+    static void SetStar(eng::GameObject* container, int32_t s);
+
+private:
+    bool isSelect = false;
+};
+
+class HeroItem : public GridItem {
+public:
+    eng::Ref<eng::ui::Sprite> job;
+
+    void Fill(const std::any& value) override;
+    void setValue(const FighterItemVO& vo);
+    void SetStar(int32_t value);
+};
+
+} // namespace Devozaz
