@@ -14,6 +14,7 @@
 #include "src/arena/BossPanel.h"
 #include "src/campaign/DailyTrialPanel.h"
 #include "src/campaign/GameUIChoosePass.h"
+#include "src/arena/GameUIPvpArena.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
 #include "src/campaign/GameUIPeoplePass.h"
@@ -232,8 +233,9 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     RegisterCampaignTemplates();
     RegisterExpeditionTemplates();
     std::vector<eng::Ref<eng::GameObject>> windows;
+    GameUIPvpArena::RegisterTemplate();
     for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
-                             DailyTrialPanel::TemplateName})
+                             DailyTrialPanel::TemplateName, GameUIPvpArena::TemplateName})
         windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
@@ -273,7 +275,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{35}, "3,1", Gate::None, "purchase mode 1", 0, false},
         {{35}, "1", Gate::None, "MainAlchemy.ButtonOpen", 0, false},
         {{35}, "2", Gate::None, "", 0, false},
-        {{36}, "", Gate::Open, "GameUIPvpArena.ButtonOpen", 0, false},
+        {{36}, "", Gate::Open, "arena", 0, false},
         {{36}, "", Gate::Closed, "", -20111, true},
         {{38}, "2", Gate::Open, "daily trial 2", 0, false},
         {{38}, "0", Gate::Open, "DailyPanel.ButtonOpen", 0, false},
@@ -331,6 +333,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             return GameUIFindBox::state == 1 && !GameUIFindBox::item && GameUIFindBox::bossID == 0 ? "treasure boss list"
                                                                                                  : "treasure";
         if (GameUIFarFight::IsShow()) return "expedition";
+        if (GameUIPvpArena::IsShow()) return "arena";
         if (DailyTrialPanel::IsShow()) return "daily trial " + std::to_string(DailyTrialPanel::instance()->levelId);
         if (GameUIPhysical::lastOpened >= 0) return "purchase mode " + std::to_string(GameUIPhysical::lastOpened);
         if (NotBuiltMet().empty()) return "";
@@ -376,6 +379,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             GameUIPeoplePass::instance()->ButtonClose();
             GameUIFindBox::instance()->ButtonClose();
             GameUIFarFight::ButtonClose();
+            GameUIPvpArena::ButtonClose();
             DailyTrialPanel::ButtonClose();
         }
     GameData::gameState = GameState::Main;

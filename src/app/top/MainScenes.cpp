@@ -2,6 +2,7 @@
 
 #include "src/app/Load.h"
 #include "src/app/ModelStandIns.h"
+#include "src/arena/GameUIPvpArena.h"
 #include "src/campaign/Boiling.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
@@ -24,6 +25,7 @@ void RegisterMainRoad() {
     Boiling::RegisterTemplate();
     MobaiUI::RegisterTemplate();
     RegisterExpeditionTemplates();
+    GameUIPvpArena::RegisterTemplate();
     RegisterPopupTemplates();
     RegisterLoadScene();
     RegisterMainCity();
