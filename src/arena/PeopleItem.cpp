@@ -69,7 +69,7 @@ PeopleItem* PeopleItem::Build(eng::GameObject& object) {
     stars.Pos(-30, -34).Grid(12, 12);
     for (int32_t k = 0; k < StarSprites; ++k) stars.Child(std::to_string(k)).Sprite("xingxing").Size(12, 12).Depth(4);
     cell->star = stars.ref();
-    cell->level = eng::Ref<eng::ui::Label>(r.Child("Level").Pos(24, -30).Label("", 18).Outline().Depth(5).Get<eng::ui::Label>());
+    cell->level = eng::Ref<eng::ui::Label>(r.Child("Level").Pos(24, -30).Label("", 18).Size(40, 24).Outline().Depth(5).Get<eng::ui::Label>());
     return cell;
 }
 

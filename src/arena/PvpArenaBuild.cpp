@@ -76,7 +76,7 @@ void BuildCard(eng::GameObject& object) {
     item->fightLabel = LabelAt(card, "Fight", -110, 6, "");
     item->rankLabel = LabelAt(card, "Rank", 120, 38, "");
     B grid = card.Child("Grid");
-    grid.Pos(-170, -40).Grid(90, 90).Scale(0.6f);
+    grid.Pos(-170, -28).Grid(90, 90).Scale(0.6f);
     item->Grid = grid.ref();
     item->peopleItem = CellOf<PeopleItem>(Cell(card, PeopleTemplate, 0, 0, false));
     B reward = card.Child("JiangLi");
@@ -97,9 +97,12 @@ void BuildReward(eng::GameObject& object) {
 
 void BuildDetail(B pane, PvpDetail& d) {
     pane.Sprite("box_back").Size(460, 600);
-    d.rankLabel = LabelAt(pane, "Rank", 0, 260, "", 24);
-    d.fightLabel = LabelAt(pane, "Fight", 0, 225, "");
-    d.rongyuLabel = LabelAt(pane, "Rongyu", 0, 190, "");
+    LabelAt(pane, "RankCaption", -110, 260, "Rank", 22, 140);
+    d.rankLabel = LabelAt(pane, "Rank", 80, 260, "", 24);
+    LabelAt(pane, "FightCaption", -110, 225, "Power", 22, 140);
+    d.fightLabel = LabelAt(pane, "Fight", 80, 225, "");
+    LabelAt(pane, "RongyuCaption", -110, 190, "Prestige", 22, 140);
+    d.rongyuLabel = LabelAt(pane, "Rongyu", 80, 190, "");
     d.curJiangLiLabel = LabelAt(pane, "CurJiangLi", 0, 150, "", 20, 420);
     B items = pane.Child("ItemGrid");
     items.Pos(-150, 100).Grid(90, 90);
