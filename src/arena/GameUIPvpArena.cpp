@@ -238,9 +238,11 @@ void GameUIPvpArena::onCloseHandle() {
 
 void GameUIPvpArena::RefreshEnergy(const eng::Objs&) {
     PlayerData* p = Player();
-    const std::optional<std::string_view> max =
-        p ? XmlManager::GetValue(XmlType::playerExpTemplate, p->level, "maxEnergy", true) : std::nullopt;
-    SetText(haveLabel, std::to_string(DevozazTools::GetRes(ResType::Energy)) + "/" + std::string(max.value_or("0")));
+    if (!p) return;
+    // A level past the table's rows keeps the maximum the player record last read.
+    const std::optional<std::string_view> max = XmlManager::GetValue(XmlType::playerExpTemplate, p->level, "maxEnergy", false);
+    SetText(haveLabel, std::to_string(DevozazTools::GetRes(ResType::Energy)) + "/" +
+                           (max ? std::string(*max) : std::to_string(p->energyFull)));
 }
 
 void GameUIPvpArena::RefreshMoney(const eng::Objs&) {

@@ -169,10 +169,10 @@ void GameUIPvpArena::Build(eng::GameObject& object) {
     body.Child("Title").Pos(0, 320).Label("Arena", 30).Outline();
     TextButton(body, "ButtonClose", 590, 320, "X", w, &GameUIPvpArena::onCloseHandle, 60);
     TextButton(body, "ButtonHelp", 510, 320, "?", w, &GameUIPvpArena::onHelpHandle, 60);
-    body.Child("EnergyIcon").Pos(-560, 320).Sprite("tili").Size(30, 30);
+    body.Child("EnergyIcon").Pos(-560, 320).Sprite("main_jingli").Size(30, 30);
     w->haveLabel = LabelAt(body, "HaveLabel", -470, 320, "", 22, 140);
     TextButton(body, "ButtonJingLi", -370, 320, "+", w, &GameUIPvpArena::OnJingLi, 50);
-    body.Child("UseIcon").Pos(-560, 280).Sprite("tili").Size(24, 24);
+    body.Child("UseIcon").Pos(-560, 280).Sprite("main_jingli").Size(24, 24);
     w->useLabel = LabelAt(body, "UseLabel", -490, 280, "", 20, 100);
     body.Child("MoneyIcon").Pos(-280, 320).Sprite("zuanshi").Size(30, 30);
     w->moneyLabel = LabelAt(body, "MoneyLabel", -200, 320, "", 22, 140);

@@ -116,6 +116,7 @@ protected:
         player = NewPlayer();
         player->name = "Me";
         player->level = 25;
+        player->energyFull = 75; // no row of level 25: the record's own maximum
         player->SetRid(10001);
         for (int32_t rid : {10001, 10003}) {
             auto hero = std::make_shared<HeroData>(rid, 10, 2, 0, 0);

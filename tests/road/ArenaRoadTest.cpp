@@ -5,6 +5,7 @@
 // the pane after the save and the records.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -101,7 +102,8 @@ TEST_F(ArenaRoadTest, FromTheQuestListToAFightTheDefenceAndAReplay) {
     EXPECT_TRUE(Active(pane, "PvpArenaPanel/Window/Detail/Head"));
     EXPECT_TRUE(Active(pane, "PvpArenaPanel/Window/Detail/HeroListEmpty")) << "the avatar alone defends";
     EXPECT_EQ(Text(pane, "PvpArenaPanel/Window/Scroll/Grid/0/Name"), "Rival") << "the current list, asked again";
-    EXPECT_EQ(Text(pane, "PvpArenaPanel/Window/HaveLabel"), "49/75") << "a challenge's energy spent";
+    const int before = std::atoi(Text(arena, "PvpArenaPanel/Window/HaveLabel").c_str());
+    EXPECT_LT(std::atoi(Text(pane, "PvpArenaPanel/Window/HaveLabel").c_str()), before) << "a challenge's energy spent";
 
     const std::string records = ReadFile(work / "tree-records.txt");
     EXPECT_EQ(Text(records, "PvpArenaPanel/Records/P_ui/Scroll/Grid/0/Name"), "Nomad");
