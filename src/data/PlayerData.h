@@ -27,6 +27,7 @@
 namespace Devozaz {
 
 class ReceiveParse;
+struct PvpWarRecordItemVO; // the arena's
 
 class PlayerData : public PlayerBase {
 public:
@@ -112,6 +113,7 @@ public:
     std::vector<std::shared_ptr<RewardData>> towerItemList;
     OrderedMap<int32_t, uint8_t> dailyCount;
     OrderedMap<int32_t, uint8_t> dailyResetCount;
+    std::vector<std::shared_ptr<PvpWarRecordItemVO>> pRecodeList; // the arena's records, last first
 
     // ---- VIP and recharge
     std::vector<int32_t> vipLevelReward;

@@ -231,8 +231,8 @@ void ItemControl::UseItem(int32_t id, int32_t hid, int16_t num, eng::Handler cal
     PlayerData* p = NetData::playerData.get();
     chooseItem = p ? p->GetItemByFid(id) : nullptr;
     useCount = num;
-    useCallBack = std::move(callBack);
-    SendPackage package(CM_ITEM_USE);
+    saveCallBack = std::move(callBack);
+    SendPackage package(CM_USE_ITEM);
     package.addInt(id);
     package.addInt(hid);
     package.addShort(num);
@@ -245,7 +245,7 @@ void ItemControl::Net21003_CallBack(const eng::Objs&) {
     if (!net) return;
     net->RemoveEvent(SM_ITEM_RESULT, eng::Handler(&ItemControl::Net21003_CallBack));
     // Taken first: a callback that uses again keeps its own.
-    eng::Handler run = std::exchange(useCallBack, {});
+    eng::Handler run = std::exchange(saveCallBack, {});
     std::shared_ptr<ItemData> used = std::exchange(chooseItem, nullptr);
     const int32_t count = std::exchange(useCount, 0);
     // Only this result answers the use: another feature's 21003 that arrives while the use is out
@@ -255,7 +255,7 @@ void ItemControl::Net21003_CallBack(const eng::Objs&) {
 
 void ItemControl::Net21003_Refused(const eng::Objs&) {
     // Nothing was used: no use is pending any more.
-    useCallBack = {};
+    saveCallBack = {};
     chooseItem.reset();
     useCount = 0;
 }

@@ -31,8 +31,9 @@ public:
     static constexpr int16_t CM_ITEM_INFO = 11001;
     static constexpr int16_t SM_ITEM_INFO = 21001;
     static constexpr uint8_t MAX_GETITEM_COUNT = 20;
-    static constexpr int16_t CM_ITEM_USE = 11002;
+    static constexpr int16_t CM_USE_ITEM = 11002;
     static constexpr int16_t SM_ITEM_MESSAGE = 21003;
+    static constexpr int16_t CM_USE_EQUIPMENT = 11003; // equip and unequip, sent by the change list
     static constexpr int16_t SM_ITEM_RESULT = SM_ITEM_MESSAGE;
     static constexpr uint8_t KindDrops = 1;
     static constexpr uint8_t KindOne = 2;     // a hero, or an item stack's new count
@@ -51,9 +52,11 @@ public:
     // logins; ids no longer in the bag are dropped before a request.
     static inline std::vector<int32_t> getItemList;
 
-    // The bag item whose use awaits its 21003, or none, and how many of it were used.
+    // The bag item whose use awaits its 21003, or none, how many of it were used, and the
+    // caller's callback for that result.
     static inline std::shared_ptr<ItemData> chooseItem;
     static inline int32_t useCount = 0;
+    static inline eng::Handler saveCallBack;
 
 private:
     friend void ResetItemsStatics();
@@ -65,7 +68,6 @@ private:
                        int32_t count);
     // The ids of the details request in flight.
     static inline std::vector<int32_t> askedItemList;
-    static inline eng::Handler useCallBack;
 };
 
 } // namespace Devozaz

@@ -15,7 +15,7 @@ void ResetItemsStatics() {
     GameUIStoneBox::saveData.clear();
     ItemControl::getItemList.clear();
     ItemControl::askedItemList.clear();
-    ItemControl::useCallBack = {};
+    ItemControl::saveCallBack = {};
     ItemControl::chooseItem.reset();
     ItemControl::useCount = 0;
     MagicBoxManager::Reset();

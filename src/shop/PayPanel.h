@@ -27,6 +27,13 @@ public:
     static inline std::map<int32_t, int32_t> allMode;
     // The mode of the first event the last VIP data listed.
     static inline int32_t nowMode = 0;
+
+    // Whether an active recharge event has the value m (an event id) in allMode.
+    static bool haveActive(int32_t m) {
+        for (const auto& [mode, id] : allMode)
+            if (id == m) return true;
+        return false;
+    }
 };
 
 } // namespace Devozaz

@@ -4,6 +4,8 @@
 
 #include "src/app/DevozazTools.h"
 #include "src/arena/BossPanel.h"
+#include "src/arena/GameUIPvpArena.h"
+#include "engine/res/Templates.h"
 #include "src/battle_view/result/GameUIBattleResult_PvP.h"
 #include "src/battle_view/result/GameUIBattleResult_Team.h"
 #include "src/battle_view/result/GameUIBattleResult_WorldBoss.h"
@@ -126,6 +128,8 @@ TEST_F(PvPResultTest, AShareSendsTheLinkLineAndTheRecordId) {
 }
 
 TEST_F(PvPResultTest, ExitShowsTheRewardUnstoredAndLeadsByKind) {
+    GameUIPvpArena::RegisterTemplate();
+    eng::Templates::Instantiate(GameUIPvpArena::TemplateName);
     MessageJumpPanel::awardList.clear();
     Arena(BattleType::Arena, true);
     battle->rewardData->resultRes.Set(ResType::Gold, 40);
@@ -136,7 +140,7 @@ TEST_F(PvPResultTest, ExitShowsTheRewardUnstoredAndLeadsByKind) {
     EXPECT_TRUE(engineLog.Contains("add award")) << "the reward goes to the award popup";
     EXPECT_EQ(DevozazTools::GetRes(ResType::Gold), 0) << "shown, not stored";
     EXPECT_EQ(BattleManager::battleData->rewardData->Count(), 0);
-    EXPECT_TRUE(Met("GameUIPvpArena.ButtonOpen"));
+    EXPECT_TRUE(GameUIPvpArena::IsShow());
     EXPECT_EQ(GameData::gameNextState, GameState::Battle) << "the arena window opens in the battle scene";
     // Another pair's record, from a link: exit leaves the battle; an empty reward opens no popup.
     Arena(BattleType::Record, true, 77);

@@ -14,6 +14,7 @@
 #include "src/arena/BossPanel.h"
 #include "src/campaign/DailyTrialPanel.h"
 #include "src/campaign/GameUIChoosePass.h"
+#include "src/arena/GameUIPvpArena.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
 #include "src/campaign/GameUIPeoplePass.h"
@@ -237,6 +238,8 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     GameUIHero::RegisterTemplate();
     for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
                              DailyTrialPanel::TemplateName, GameUIHero::TemplateName})
+    GameUIPvpArena::RegisterTemplate();
+                             DailyTrialPanel::TemplateName, GameUIPvpArena::TemplateName})
         windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
@@ -276,7 +279,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{35}, "3,1", Gate::None, "purchase mode 1", 0, false},
         {{35}, "1", Gate::None, "MainAlchemy.ButtonOpen", 0, false},
         {{35}, "2", Gate::None, "", 0, false},
-        {{36}, "", Gate::Open, "GameUIPvpArena.ButtonOpen", 0, false},
+        {{36}, "", Gate::Open, "arena", 0, false},
         {{36}, "", Gate::Closed, "", -20111, true},
         {{38}, "2", Gate::Open, "daily trial 2", 0, false},
         {{38}, "0", Gate::Open, "DailyPanel.ButtonOpen", 0, false},
@@ -338,6 +341,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             return GameUIFindBox::state == 1 && !GameUIFindBox::item && GameUIFindBox::bossID == 0 ? "treasure boss list"
                                                                                                  : "treasure";
         if (GameUIFarFight::IsShow()) return "expedition";
+        if (GameUIPvpArena::IsShow()) return "arena";
         if (DailyTrialPanel::IsShow()) return "daily trial " + std::to_string(DailyTrialPanel::instance()->levelId);
         if (GameUIPhysical::lastOpened >= 0) return "purchase mode " + std::to_string(GameUIPhysical::lastOpened);
         if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow())
@@ -382,6 +386,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             GameUIPeoplePass::instance()->ButtonClose();
             GameUIFindBox::instance()->ButtonClose();
             GameUIFarFight::ButtonClose();
+            GameUIPvpArena::ButtonClose();
             DailyTrialPanel::ButtonClose();
             if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow()) screen->ButtonClose();
         }

@@ -264,11 +264,11 @@ TEST_F(SeatsWindowTest, AnItemUseIsTakenOffOnlyByTheResultThatAnswersIt) {
         player->backItemList.clear();
         player->itemList.clear();
         player->AddBackItem(std::make_shared<ItemData>(55, 200001, 5));
-        Answer(ItemControl::CM_ITEM_USE, {c.refused ? Refusal(ItemControl::SM_ITEM_MESSAGE) : Frame{ItemControl::SM_ITEM_MESSAGE, {0}}});
+        Answer(ItemControl::CM_USE_ITEM, {c.refused ? Refusal(ItemControl::SM_ITEM_MESSAGE) : Frame{ItemControl::SM_ITEM_MESSAGE, {0}}});
         ItemControl::UseItem(55, 0, 2, {});
         auto sent = RoundTrip(1);
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].id, ItemControl::CM_ITEM_USE);
+        EXPECT_EQ(sent[0].id, ItemControl::CM_USE_ITEM);
         ASSERT_TRUE(player->GetItemByFid(55));
         EXPECT_EQ(player->GetItemByFid(55)->num, c.afterUse);
         Tap(seat++);

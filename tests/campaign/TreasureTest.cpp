@@ -141,7 +141,7 @@ TEST_F(TreasureTest, ADigWithABossUsesTheMapAfterTheFillAndAnnouncesTheBoss) {
     EXPECT_TRUE(Active(box->rootButtonStart));
     EXPECT_FALSE(Active(box->rootFight));
 
-    Answer(ItemControl::CM_ITEM_USE, {Treasure(77)});
+    Answer(ItemControl::CM_USE_ITEM, {Treasure(77)});
     box->ButtonFindBox();
     EXPECT_EQ(Events("mining"), 1u);
     EXPECT_TRUE(Active(box->rootIng));
@@ -152,7 +152,7 @@ TEST_F(TreasureTest, ADigWithABossUsesTheMapAfterTheFillAndAnnouncesTheBoss) {
     Receive();
     std::vector<sandbox::ReceivedFrame> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].id, ItemControl::CM_ITEM_USE);
+    EXPECT_EQ(sent[0].id, ItemControl::CM_USE_ITEM);
     EXPECT_EQ(Hex(sent[0]), "00000384000000000001");
     EXPECT_EQ(SaveManager::LoadInt("MapPoint222025"), 0) << "the next map of the template draws a new point";
     EXPECT_EQ(map->num, 1);
@@ -205,11 +205,11 @@ TEST_F(TreasureTest, NoDigBesideAnotherWindowNorAfterAnEarlyClose) {
 
     // A refused use leaves the window waiting and the map as it was.
     GameUIFindBox::ButtonOpen(0, map, 0);
-    Answer(ItemControl::CM_ITEM_USE, {Refusal(ItemControl::SM_ITEM_MESSAGE)});
+    Answer(ItemControl::CM_USE_ITEM, {Refusal(ItemControl::SM_ITEM_MESSAGE)});
     box->ButtonFindBox();
     driver.Advance(2.1f);
     Receive();
-    EXPECT_EQ(SentIds(), (std::vector<int16_t>{ItemControl::CM_ITEM_USE}));
+    EXPECT_EQ(SentIds(), (std::vector<int16_t>{ItemControl::CM_USE_ITEM}));
     EXPECT_TRUE(box->IsShow());
     EXPECT_TRUE(Active(box->rootIng));
     EXPECT_EQ(map->num, 1);
@@ -245,7 +245,7 @@ TEST_F(TreasureTest, TheChatStopsADigOnlyWhileEnlarged) {
 TEST_F(TreasureTest, ATreasureWithoutABossClosesTheWindowOnceStored) {
     std::shared_ptr<ItemData> map = Map(900, kMap, 1);
     GameUIFindBox::ButtonOpen(0, map, 0);
-    Answer(ItemControl::CM_ITEM_USE, {Treasure(0)});
+    Answer(ItemControl::CM_USE_ITEM, {Treasure(0)});
     box->ButtonFindBox();
     driver.Advance(2.1f);
     Receive();
@@ -265,7 +265,7 @@ TEST_F(TreasureTest, AGuardBattlesRewardAndBossShowOnlyAfterTheBattle) {
     std::vector<uint8_t> battle = {6, 2};
     sandbox::FrameBytes::Int(battle, 4001);
     sandbox::FrameBytes::Int(battle, 2);
-    Answer(ItemControl::CM_ITEM_USE, {{ItemControl::SM_ITEM_MESSAGE, battle}});
+    Answer(ItemControl::CM_USE_ITEM, {{ItemControl::SM_ITEM_MESSAGE, battle}});
     box->ButtonFindBox();
     driver.Advance(2.1f);
     Receive();
@@ -444,7 +444,7 @@ TEST_F(TreasureTest, TheCallForHelpGoesToTheGuildOnlyOnceTakenWithItsMarkupStrip
 TEST_F(TreasureTest, TheAutoHuntDigsEveryMapOfItsTemplateAndStops) {
     std::shared_ptr<ItemData> map = Map(900, kMap, 2);
     Map(901, 222026, 1);
-    Answer(ItemControl::CM_ITEM_USE, {Treasure(0)});
+    Answer(ItemControl::CM_USE_ITEM, {Treasure(0)});
     hunt->ButtonOpen(map);
     EXPECT_TRUE(AutoFindBox::iAuto);
     EXPECT_TRUE(hunt->IsShow());
@@ -461,7 +461,7 @@ TEST_F(TreasureTest, TheAutoHuntDigsEveryMapOfItsTemplateAndStops) {
         EXPECT_FALSE(box->IsShow());
         driver.Advance(1.1f);
     }
-    EXPECT_EQ(SentIds(), (std::vector<int16_t>{ItemControl::CM_ITEM_USE, ItemControl::CM_ITEM_USE}));
+    EXPECT_EQ(SentIds(), (std::vector<int16_t>{ItemControl::CM_USE_ITEM, ItemControl::CM_USE_ITEM}));
     EXPECT_FALSE(AutoFindBox::iAuto) << "no map of the template left";
     EXPECT_FALSE(hunt->IsShow());
     EXPECT_EQ(player->GetItemByRid(222026)->num, 1) << "other templates are left alone";
@@ -478,7 +478,7 @@ TEST_F(TreasureTest, TheAutoHuntDigsEveryMapOfItsTemplateAndStops) {
 
 TEST_F(TreasureTest, WhileTheHuntIsOnABossClosesTheWindowAndAnyRewardClosesItself) {
     std::shared_ptr<ItemData> map = Map(900, kMap, 5);
-    Answer(ItemControl::CM_ITEM_USE, {Treasure(77)});
+    Answer(ItemControl::CM_USE_ITEM, {Treasure(77)});
     hunt->ButtonOpen(map);
     Arrive();
     driver.Advance(3.2f);

@@ -15,8 +15,9 @@
 namespace Devozaz::test {
 namespace {
 
-constexpr int32_t Sword = 501, Helmet = 502, Gem = 301, Rune = 601, Potion = 201; // instance ids
-constexpr int32_t SwordRid = 100001, HelmetRid = 100003, GemRid = 300001, RuneRid = 600001, PotionRid = 200001;
+constexpr int32_t Sword = 501, Helmet = 502, Gem = 301, Rune = 601, Potion = 201, Key = 202; // instance ids
+constexpr int32_t SwordRid = 100001, HelmetRid = 100003, GemRid = 300001, RuneRid = 600001, PotionRid = 200001,
+                  KeyRid = 200002;
 
 // One record of the reply; the tail is written as the item's kind reads it.
 struct Record {
@@ -79,7 +80,8 @@ protected:
                    {HelmetRid, {{"level", "0"}, {"attribute", "1|50"}}}});
         LoadTable(XmlType::gemTemplate, {{GemRid, {{"level", "1"}, {"type", "1"}, {"icon", "gem"}}}});
         LoadTable(XmlType::runeTemplate, {{RuneRid, {{"level", "1"}, {"type", "1"}, {"icon", "rune"}}}});
-        LoadTable(XmlType::itemTemplate, {{PotionRid, {{"type", "1"}, {"amount", "99"}, {"icon", "potion"}}}});
+        LoadTable(XmlType::itemTemplate, {{PotionRid, {{"type", "1"}, {"amount", "99"}, {"icon", "potion"}}},
+                                          {KeyRid, {{"type", "1"}, {"amount", "1"}, {"icon", "key"}}}});
         // Every attribute weighs 1 in a score: a score is the sum of the attributes.
         for (int32_t k = 1; k <= 28; ++k) ValueToolAttr::AttrCoefficient.Set(static_cast<AttributeType>(k), 1.0f);
         player = NewPlayer();
@@ -109,6 +111,43 @@ TEST_F(ItemDetailsTest, NewEquipmentAndRunesWaitForTheirDetails) {
         << "a second sword is an entry of its own";
     EXPECT_EQ(Item(Gem).num, 6);
     EXPECT_EQ(player->GetItemByFid(302), nullptr) << "the gems stack under the first id";
+    // An item of a template that does not stack is an entry of its own, and waits for nothing.
+    ItemControl::AddItem(Key, KeyRid, 1, false);
+    ItemControl::AddItem(203, KeyRid, 1, false);
+    EXPECT_EQ(Item(Key).num, 1);
+    EXPECT_EQ(Item(203).num, 1);
+    EXPECT_EQ(ItemControl::getItemList.size(), 4u);
+}
+
+// A piece's record with no pairs empties the wash attributes and the inlaid runes it had.
+TEST_F(ItemDetailsTest, ARecordWithoutPairsEmptiesTheWashAndRunes) {
+    AddAll();
+    Answer(Reply({SwordRecord()}));
+    ASSERT_EQ(Item(Sword).attributeRuneList.size(), 1u);
+    Answer(Reply({{Sword, 1, SwordRid, ItemType::Equip, 1, {}, 4}}));
+    ItemData& sword = Item(Sword);
+    EXPECT_TRUE(sword.attributeAddList.empty());
+    EXPECT_TRUE(sword.attributeAddValueList.empty());
+    EXPECT_TRUE(sword.attributeRuneList.empty());
+    EXPECT_EQ(sword.strengthLv(), 1);
+    EXPECT_EQ(sword.star, 4) << "the star byte follows the empty list";
+}
+
+// A fashion piece recomputes the fight power only in the city; entering the world it does not.
+TEST_F(ItemDetailsTest, AFashionPieceRefreshesThePowerOnlyInTheCity) {
+    constexpr int32_t WingRid = 100009;
+    LoadTable(XmlType::equipmentBaseTemplate, {{WingRid, {{"equip_eType", "9"}, {"icon", "wing"}}}});
+    for (GameState state : {GameState::Load, GameState::Battle, GameState::Main}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        uiEvents.clear();
+        GameData::gameState = state;
+        ItemControl::AddItem(700 + static_cast<int32_t>(state), WingRid, 1, false);
+        const std::vector<int32_t> ids = EventIds();
+        const bool refreshed =
+            std::find(ids.begin(), ids.end(), static_cast<int32_t>(UIManager::MessageInfo::UpdateFightNum)) != ids.end();
+        EXPECT_EQ(refreshed, state == GameState::Main);
+    }
+    GameData::gameState = static_cast<GameState>(0);
 }
 
 // Through the connection: the request names the queued ids; the reply fills the sword and a gem

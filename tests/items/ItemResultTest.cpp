@@ -205,7 +205,7 @@ TEST_F(ItemResultTest, ADigsTreasureReadsTheBossTemplateOnlyForABoss) {
         b.push_back(0);
         sandbox::FrameBytes::Int(b, c.boss);
         sandbox::FrameBytes::Int(b, 33); // the boss's template, or a stray field
-        Answer(ItemControl::CM_ITEM_USE, {{ItemControl::SM_ITEM_MESSAGE, b}});
+        Answer(ItemControl::CM_USE_ITEM, {{ItemControl::SM_ITEM_MESSAGE, b}});
         ItemControl::UseItem(Map, 0, 1, eng::Handler(&Record));
         Receive();
         EXPECT_EQ(player->findBoxBossID, c.boss);
@@ -234,7 +234,7 @@ TEST_F(ItemResultTest, ADigsTreasureReadsTheBossTemplateOnlyForABoss) {
 // feature's result while the use is out, takes nothing.
 TEST_F(ItemResultTest, TheUsesOwnResultConsumesTheItem) {
     const ::testsupport::LoopbackGame::Frame none{ItemControl::SM_ITEM_MESSAGE, {1, 0}};
-    Answer(ItemControl::CM_ITEM_USE, {none});
+    Answer(ItemControl::CM_USE_ITEM, {none});
     ItemControl::UseItem(Exchange, 0, 3, eng::Handler(&Record));
     Receive();
     EXPECT_EQ(Hex(Sent().at(0)), "000001f8000000000003");
@@ -247,7 +247,7 @@ TEST_F(ItemResultTest, TheUsesOwnResultConsumesTheItem) {
     EXPECT_EQ(calls, std::vector<size_t>{0});
 
     ClearQuests();
-    Answer(ItemControl::CM_ITEM_USE, {none});
+    Answer(ItemControl::CM_USE_ITEM, {none});
     ItemControl::UseItem(Sword, 0, 1, {});
     Receive();
     EXPECT_EQ(player->GetItemByFid(Sword), nullptr) << "the last piece leaves the bag";
@@ -255,19 +255,20 @@ TEST_F(ItemResultTest, TheUsesOwnResultConsumesTheItem) {
     EXPECT_EQ(Count(Ore), 14);
 
     // Refused: nothing is consumed, and no use is pending any more.
-    Answer(ItemControl::CM_ITEM_USE, {Refusal(ItemControl::SM_ITEM_MESSAGE)});
+    Answer(ItemControl::CM_USE_ITEM, {Refusal(ItemControl::SM_ITEM_MESSAGE)});
     ItemControl::UseItem(Potion, 0, 2, eng::Handler(&Record));
     EXPECT_EQ(ItemControl::chooseItem, player->GetItemByFid(Potion));
     Receive();
     EXPECT_EQ(ItemControl::chooseItem, nullptr);
     EXPECT_EQ(ItemControl::useCount, 0);
+    EXPECT_EQ(calls, std::vector<size_t>{0}) << "a refused use calls nothing back";
     Body other(ItemControl::SM_ITEM_MESSAGE);
     other.Byte(1).Byte(0);
     ItemControl::NetGetItem(*other.Parse(), {});
     EXPECT_EQ(Count(Potion), 7);
 
     // Another feature's result while a use is out leaves the item to the use's own result.
-    Answer(ItemControl::CM_ITEM_USE, {});
+    Answer(ItemControl::CM_USE_ITEM, {});
     ItemControl::UseItem(Potion, 0, 2, {});
     ItemControl::NetGetItem(*other.Parse(), {});
     EXPECT_EQ(Count(Potion), 7);

@@ -33,7 +33,7 @@ TEST_F(EnterWorldTest, FirstVisitorCreatesARoleAndEntersTheMainCity) {
     std::vector<int16_t> head(sent.begin(), sent.begin() + static_cast<long>(std::min(sent.size(), expected.size() + 2)));
     EXPECT_EQ(Without(Without(head, 10006), 11001), expected);
     EXPECT_EQ(Count(10006), 1u);
-    EXPECT_EQ(Count(11001), 1u) << "the bag's new pieces are asked for once";
+    EXPECT_EQ(Count(11001), 2u) << "the bag's new pieces are asked for once, the rune the reply left out once more";
     EXPECT_EQ(Count(14020), 0u) << "a role in no guild asks for no guild pet";
     EXPECT_EQ(Count(14009), 0u);
     // 18600 goes out as the finishing step releases the loading screen, into the new role's

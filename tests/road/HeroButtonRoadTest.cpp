@@ -40,16 +40,19 @@ protected:
     }
     void CheckEntry(const CityVisit& city) {
         for (const char* fault : {"error fId", "hero list refused", "hero list: hero", "item details refused",
-                                  "not answered", "bag list refused", "message 2902"})
+                                  "bag list refused", "message 2902"})
             EXPECT_EQ(city.log.find(fault), std::string::npos) << fault;
-        // The bag's request, the details of its six pieces and the fashion piece, then the heroes.
+        EXPECT_NE(city.log.find("item details: item 7070 was not answered; not asked for again"), std::string::npos);
+        // The bag's request, the details of its six pieces, the fashion piece and the rune, then
+        // the heroes; the rune, which the details reply leaves out, is asked for once more.
         std::vector<std::pair<int, std::string>> asked;
         for (const auto& [id, body] : Frames())
             if (id == 11000 || id == 11001 || id == 10006) asked.emplace_back(id, body);
         EXPECT_EQ(asked, (std::vector<std::pair<int, std::string>>{
                              {11000, ""},
-                             {11001, "0700001b6300001b6400001b6500001b6600001b6700001b6800001b6c"},
-                             {10006, ""}}));
+                             {11001, "0800001b6300001b6400001b6500001b6600001b6700001b6800001b6c00001b94"},
+                             {10006, ""},
+                             {11001, "0100001b94"}}));
     }
     bool suitReady = false;
 };

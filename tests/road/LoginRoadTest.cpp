@@ -98,7 +98,7 @@ TEST_F(LoginRoadProgramTest, AFirstVisitorCreatesARoleAndTheNextRunEntersIt) {
     head.resize(std::min(head.size(), expected.size()));
     EXPECT_EQ(head, expected);
     EXPECT_EQ(std::count(first.begin(), first.end(), 10006), 1);
-    EXPECT_EQ(std::count(first.begin(), first.end(), 11001), 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), 11001), 2) << "the bag's new pieces, then the rune the reply left out";
     ASSERT_GE(first.size(), 2u);
     // The new role plays the opening show battle between the entry and the city: the point log
     // says when it is prepared and when it is left, and the city's requests follow.

@@ -25,7 +25,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "BoilingPanel", "MobaiPanel",
             "QuestPanel", "NpcTalkPanel", "EveryEventPanel",
             "FarFightPanel", "DailyTrialPanel",
-            "HeroPanel", "HeroUpPanel"};
+            "HeroPanel", "HeroUpPanel", "PvpArenaPanel"};
 }
 
 void Logo::Awake() {

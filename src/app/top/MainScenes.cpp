@@ -2,6 +2,7 @@
 
 #include "src/app/Load.h"
 #include "src/app/ModelStandIns.h"
+#include "src/arena/GameUIPvpArena.h"
 #include "src/campaign/Boiling.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
@@ -26,6 +27,7 @@ void RegisterMainRoad() {
     MobaiUI::RegisterTemplate();
     GameUIHero::RegisterTemplate();
     RegisterExpeditionTemplates();
+    GameUIPvpArena::RegisterTemplate();
     RegisterPopupTemplates();
     RegisterLoadScene();
     RegisterMainCity();
