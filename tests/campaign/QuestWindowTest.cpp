@@ -236,10 +236,9 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     RegisterExpeditionTemplates();
     std::vector<eng::Ref<eng::GameObject>> windows;
     GameUIHero::RegisterTemplate();
-    for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
-                             DailyTrialPanel::TemplateName, GameUIHero::TemplateName})
     GameUIPvpArena::RegisterTemplate();
-                             DailyTrialPanel::TemplateName, GameUIPvpArena::TemplateName})
+    for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
+                             DailyTrialPanel::TemplateName, GameUIHero::TemplateName, GameUIPvpArena::TemplateName})
         windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
