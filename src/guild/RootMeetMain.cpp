@@ -65,6 +65,14 @@ void RootMeetMain::ButtonOpen() {
 
 bool RootMeetMain::IsShow() { return shown; }
 
+void RootMeetMain::onBackHandle() {
+    NotBuilt("RootMeetMain.onBackHandle");
+    shown = false;
+    if (GameUIMain* m = GameUIMain::instance()) m->ButtonOpen();
+}
+
+void RootMeetMain::UpdateView() { NotBuilt("RootMeetMain.UpdateView"); }
+
 void RootMeetMain::RequestData() {
     SendPackage(SM_SEND_14030_PROTOCOL)
         .Send(SM_REC_24030_PROTOCOL, eng::Handler(&RootMeetMain::Net24030_CallBack), true);

@@ -1,5 +1,6 @@
 #include "src/net/ChatManger.h"
 
+#include "src/app/NotBuilt.h"
 #include "src/data/DataTools.h"
 #include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
@@ -36,6 +37,11 @@ void ChatManger::AddHistory(ChatType type, const std::shared_ptr<ChatData>& data
     }
     default: return;
     }
+}
+
+std::string ChatManger::CheckNoSayStr(const std::string& str) {
+    NotBuilt("ChatManger.CheckNoSayStr");
+    return str;
 }
 
 std::string ChatManger::StripMarkup(const std::string& str) {

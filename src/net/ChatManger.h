@@ -73,6 +73,9 @@ public:
     std::string FixStr(const std::string& str) const;
     // Text with the markup brackets taken out, so typed text cannot open a colour or a link.
     static std::string StripMarkup(const std::string& str);
+    // The text with its banned words masked; a stand-in until the chat filter is built: the text
+    // comes back unchanged.
+    static std::string CheckNoSayStr(const std::string& str);
 };
 
 } // namespace Devozaz

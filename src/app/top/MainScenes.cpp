@@ -6,6 +6,7 @@
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
 #include "src/campaign/MobaiUI.h"
+#include "src/guild/GameUIGrp_Meet.h"
 #include "src/main/Popups.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/MainCity.h"
@@ -25,6 +26,7 @@ void RegisterMainRoad() {
     MobaiUI::RegisterTemplate();
     RegisterExpeditionTemplates();
     RegisterPopupTemplates();
+    GameUIGrp_Meet::RegisterTemplate();
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();
