@@ -44,6 +44,7 @@ void BuildRow(eng::GameObject& o) {
     row->PeopleLabel = LabelAt(r, "PeopleLabel", 120, 0, 20);
     row->gonghui_shengqing = r.Child("gonghui_shengqing").Pos(230, 0).Label("Applied", 18).Outline().Active(false).ref();
     r.Button(eng::ui::Callback(row, &MeetListItem::ClickItem));
+    r.Add<eng::ui::DragScrollView>(); // a drag on a row scrolls the list
 }
 
 void BuildList(Node page, GameUIGrp_Meet* window) {
