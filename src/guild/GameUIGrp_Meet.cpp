@@ -17,6 +17,7 @@
 #include "src/guild/FnManager.h"
 #include "src/guild/MeetItemData.h"
 #include "src/guild/MeetList.h"
+#include "src/guild/MeetManagerUI.h"
 #include "src/guild/MeetManager.h"
 #include "src/guild/RootMeetMain.h"
 #include "src/main/hud/GameUIMain.h"
@@ -208,16 +209,20 @@ void GameUIGrp_Meet::Open(MeetIni::WinType type) {
         if (!w->IsShow()) w->RootShow(true);
         OpenMeetList();
     } else if (type == MeetIni::WinType::manager) {
-        NotBuilt("MeetManagerUI.Open");
+        openManager();
     }
 }
 
 void GameUIGrp_Meet::closeAllScreen() {
     if (meetList) meetList->Close();
     if (createMeet) createMeet->onCloseHandle();
+    if (meetManager) meetManager->Close();
+    if (exitMeet) exitMeet->close();
 }
 
-bool GameUIGrp_Meet::IsAnyWindowOpen() const { return meetList && meetList->gameObject()->activeSelf(); }
+bool GameUIGrp_Meet::IsAnyWindowOpen() const {
+    return (meetList && meetList->gameObject()->activeSelf()) || (meetManager && meetManager->gameObject()->activeSelf());
+}
 
 void GameUIGrp_Meet::onExistPlayerList() {
     if (GameUIGrp_Meet* w = instance()) w->ButtonClose();
@@ -309,6 +314,10 @@ void GameUIGrp_Meet::UpdateRedPoint() {
     PlayerData* p = NetData::playerData.get();
     MeetManager::RedPoint = p && !p->meetData->applyInfolist.empty();
     RootMeetMain::RefreshRed();
+    GameUIGrp_Meet* w = instance();
+    if (!w || !w->meetManager || !p) return;
+    if (w->meetManager->ApplyRed) w->meetManager->ApplyRed->SetActive(MeetManager::RedPoint);
+    w->meetManager->UpdateApplicants(p->meetData->applyInfolist);
 }
 
 bool GameUIGrp_Meet::GetCanLevelUpBuilding() {
@@ -329,7 +338,12 @@ void GameUIGrp_Meet::Net30000_CallBack(const eng::Objs&) {
     MeetData& meet = *p->meetData;
     try {
         switch (rp.getShort()) {
-        case 1: meet.delPlayerById(rp.getInt()); break;
+        case 1: {
+            const int32_t id = rp.getInt();
+            meet.delPlayerById(id);
+            view_delMemItemByPlayerId(id);
+            break;
+        }
         case 2:
             rp.getInt();
             if (meet.meetId != 0) break;
@@ -343,12 +357,14 @@ void GameUIGrp_Meet::Net30000_CallBack(const eng::Objs&) {
         case 3: {
             const int32_t id = rp.getInt();
             meet.delPlayerById(id);
+            view_delMemItemByPlayerId(id);
             if (id == p->id && RootMeetMain::IsShow()) RootMeetMain::onBackHandle();
             break;
         }
         case 4: {
             const int32_t id = rp.getInt();
             meet.ChangeJobByPlayerId(id, rp.getByte());
+            view_updateMemberListView(id);
             break;
         }
         case 5:
@@ -412,7 +428,10 @@ void GameUIGrp_Meet::ClientParse30001(int16_t id, int32_t fnc, int32_t applyType
     case MeetIni::SM_SEND_14004_PROTOCOL: Parse14004(meet, *p, fnc, target); break;
     case MeetIni::SM_SEND_14005_PROTOCOL:
         meet.meetId = 0;
-        if (curExistTpye == MeetIni::ExistType::ExistMeet) meet.delPlayerById(p->id);
+        if (curExistTpye == MeetIni::ExistType::ExistMeet) {
+            meet.delPlayerById(p->id);
+            view_delMemItemByPlayerId(p->id);
+        }
         RootMeetMain::onBackHandle();
         break;
     default: break;
@@ -425,6 +444,8 @@ void GameUIGrp_Meet::Parse14004(MeetData& meet, const PlayerData& p, int32_t fnc
     case A::ConvertBoss:
         meet.ChangeJobByPlayerId(target, 4);
         meet.ChangeJobByPlayerId(p.id, 1);
+        view_updateMemberListView(target);
+        view_updateMemberListView(p.id);
         break;
     case A::LevelUpJob:
     case A::SubLowJob: {
@@ -435,12 +456,17 @@ void GameUIGrp_Meet::Parse14004(MeetData& meet, const PlayerData& p, int32_t fnc
                                false);
         meet.ChangeJobByPlayerId(target, tempPostlevel);
         curPlayerId = target;
+        if (const MeetPlayerItemData* moved = meet.seachByPlayerId(target)) getPlayerInfo(*moved);
+        view_updateMemberListView(target);
         break;
     }
     case A::CheckApply_OK:
     case A::CheckApply_NO:
         meet.delByApplyId(target);
+        if (GameUIGrp_Meet* w = instance(); w && w->meetManager) w->meetManager->DelApplyByPlayerId(target);
         UpdateRedPoint();
+        if (fnc == static_cast<int32_t>(A::CheckApply_OK))
+            if (GameUIGrp_Meet* w = instance(); w && w->meetManager) w->meetManager->Open();
         break;
     case A::ModShow:
         meet.Xuanyan = MeetManager::tmpStr;
@@ -452,7 +478,8 @@ void GameUIGrp_Meet::Parse14004(MeetData& meet, const PlayerData& p, int32_t fnc
         meet.UpdateMeetList(meet);
         RootMeetMain::UpdateView();
         break;
-    default: break; // an expelled member leaves the list with the guild's push
+    case A::KillPlayer: view_delMemItemByPlayerId(target); break; // the list changes with the guild's push
+    default: break;
     }
 }
 

@@ -20,11 +20,14 @@
 namespace Devozaz {
 
 class CreateMeet;
+class ExitMeet;
 class FnManager;
+class MeetManagerUI;
 class MeetList;
 class PlayerData;
 struct MeetData;
 struct MeetItemData;
+struct MeetPlayerItemData;
 
 class GameUIGrp_Meet : public StaticWindow<GameUIGrp_Meet> {
 public:
@@ -42,6 +45,8 @@ public:
 
     eng::Ref<MeetList> meetList;
     eng::Ref<CreateMeet> createMeet;
+    eng::Ref<MeetManagerUI> meetManager;
+    eng::Ref<ExitMeet> exitMeet;
 
     // First guild index of the next page; -1 once a page came back short.
     static inline int32_t CurIndex = 1;
@@ -117,6 +122,29 @@ public:
     // Hands the guild hall on once the guild info after a founding names the guild.
     static void CallBack_Founded(const eng::Objs& objs);
     static void CallBack_Open(const eng::Objs& objs);
+
+    // ---- the management view
+
+    static void openManager();
+    static void onExistMeetManager();
+    // A tab's request: the guild info for the members, 14009 for the applicants, 14008 for the log.
+    static void updateByMeetType(int32_t meetType);
+    static void Callback_updatePlayerList(const eng::Objs& objs);
+    static void Net24008_CallBack(const eng::Objs& objs);
+    // 1 accepts the applicant, anything else refuses.
+    static void ApplyMeet(int32_t st, const MeetPlayerItemData& data);
+    static void OnAllOk() { batAgree(true); }
+    static void OnALlNo() { batAgree(false); }
+    static void batAgree(bool isAgree);
+    // The quit button: disband for a leader alone, a tip for a leader with members, else leave.
+    static void onExistMeet();
+    // The tabs a post sees: members, applicants when it decides them, the log.
+    static std::vector<int32_t> createTabList(int32_t myPostLevel);
+    static std::vector<int32_t> getFns(int32_t targetPlayerId, int32_t tPostid);
+    // The member card of a member row.
+    static void getPlayerInfo(const MeetPlayerItemData& data);
+    static void view_delMemItemByPlayerId(int32_t playerId);
+    static void view_updateMemberListView(int32_t playerId);
 
     static std::string ToYellowColor(const std::optional<std::string>& text);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetList.h"
+#include "src/guild/MeetManagerUI.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Star.h"
 
@@ -125,10 +126,13 @@ void GameUIGrp_Meet::Build(eng::GameObject& root) {
     r.Child("Texture").Sprite("mask_black").Size(1280, 720);
     BuildList(r.Child("MeetList"), w);
     BuildCreate(r.Child("CreateMeet"), w);
+    BuildMeetManager(r.Child("MeetManager"), w);
+    BuildExitMeet(r.Child("ExitMeet"), w);
     root.SetActive(true);
 }
 
 void GameUIGrp_Meet::RegisterTemplate() {
+    RegisterMeetManagerRows();
     if (!eng::Templates::Has(MeetList::RowTemplate)) eng::Templates::Register(MeetList::RowTemplate, &BuildRow);
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIGrp_Meet::Build);
 }

@@ -61,6 +61,8 @@ bool BuildingToRaise(const MeetData& meet) {
 void RootMeetMain::ButtonOpen() {
     NotBuilt("RootMeetMain.ButtonOpen");
     shown = true;
+    // The hall's manage button opens the management view; the stand-in opens it at once.
+    GameUIGrp_Meet::Open(MeetIni::WinType::manager);
 }
 
 bool RootMeetMain::IsShow() { return shown; }

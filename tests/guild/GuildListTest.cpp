@@ -16,6 +16,7 @@
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetItemData.h"
 #include "src/guild/MeetList.h"
+#include "src/guild/MeetManagerUI.h"
 #include "src/guild/MeetManager.h"
 #include "src/guild/RootMeetMain.h"
 #include "src/main/boxes/GameUIMessageBox.h"
@@ -298,8 +299,9 @@ TEST_F(GuildListTest, TheFoundingGatesAndTheFounding) {
     EXPECT_EQ(founded[0].Body(), (std::vector<uint8_t>{0, 4, 'R', 'e', 'e', 'f'}));
     EXPECT_EQ(player->GetRes(ResType::Money), 300) << "the price is taken once";
     EXPECT_EQ(player->meetData->meetId, 31);
-    EXPECT_FALSE(window->IsShow());
+    EXPECT_FALSE(window->meetList->gameObject()->activeSelf());
     EXPECT_TRUE(RootMeetMain::IsShow());
+    EXPECT_TRUE(window->meetManager->gameObject()->activeSelf()) << "the hall's stand-in manages the guild";
 }
 
 // Each guild push changes what its sub-code names; sub-code 2 inside a guild and codes outside

@@ -18,8 +18,20 @@ class GuildListRoadTest : public ProgramRoadTest {
 protected:
     void EditScenario(json& scenario) override {
         json list;
-        std::ifstream(Source("tools/sandbox/scenarios/guild-list.json")) >> list;
+        std::ifstream(Source("tools/sandbox/scenarios/" + ScenarioName())) >> list;
         scenario.merge_patch(list);
+    }
+    virtual std::string ScenarioName() const { return "guild-list.json"; }
+    // The first road, then the script of the guild road.
+    std::string RunAfterFirst(const std::string& script) {
+        StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+                    "first.err");
+        EXPECT_EQ(client->Wait(90s), 0) << client->Errors();
+        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script(script).string()}, "guild.err");
+        const int exit = client->Wait(280s);
+        const std::string log = ReadFile(work / "guild.err");
+        EXPECT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+        return log;
     }
     // The script with each "@name" of its tree dumps made a file of the run's folder.
     fs::path Script(const std::string& relative) {
@@ -66,8 +78,48 @@ TEST_F(GuildListRoadTest, PagesSearchApplicationAndFoundingReachTheHall) {
     const std::string create = Tree("create");
     EXPECT_NE(LineOf(create, "UI Root/Camera/MeetPanel/CreateMeet/p_ui/money").find("x 200"), std::string::npos)
         << LineOf(create, "UI Root/Camera/MeetPanel/CreateMeet/p_ui/money");
+    const std::string manager = Tree("manager");
+    EXPECT_NE(LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/Left/NameLabel").find("Reef"), std::string::npos)
+        << LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/Left/NameLabel");
+    EXPECT_NE(LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/Left/PeoLabel").find("1/25"), std::string::npos);
+    EXPECT_NE(LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/SetJoin").find("\t1\t"), std::string::npos) << "the leader's";
     EXPECT_NE(log.find("not built: RootMeetMain.ButtonOpen"), std::string::npos) << "the hall's stand-in";
     for (const char* fault : {"guild list refused", "guild info refused", "message 24000", "message 30001", "read of"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
+class GuildLeaderRoadTest : public GuildListRoadTest {
+protected:
+    GuildLeaderRoadTest() { unansweredOnPurpose[14034] = "the admission conditions await no answer"; }
+    std::string ScenarioName() const override { return "guild-member.json"; }
+};
+
+// The leader's management view by clicks: each tab with its rows, an applicant accepted, the quit
+// button refused while members remain, the admission conditions sent.
+TEST_F(GuildLeaderRoadTest, EachTabAnAcceptedApplicantAndTheQuitButton) {
+    const std::string log = RunAfterFirst("tests/road/road-guild-leader-after-road-first.txt");
+    const std::string root = "UI Root/Camera/MeetPanel/MeetManager/";
+    const std::string members = Tree("members");
+    EXPECT_NE(LineOf(members, root + "Left/NameLabel").find("Tide"), std::string::npos) << LineOf(members, root + "Left/NameLabel");
+    EXPECT_NE(LineOf(members, root + "ChengYuang/Scroll/Grid/MeetPlayerItem1/NameLabel").find("Ann"), std::string::npos)
+        << "the offline member after the online leader";
+    EXPECT_NE(LineOf(members, root + "ChengYuang/Scroll/Grid/MeetPlayerItem1/lastOnlineTime").find("\t1\t"), std::string::npos);
+    EXPECT_NE(LineOf(members, root + "tabs/1").find("\t1\t"), std::string::npos) << "the leader decides applications";
+    const std::string applicants = Tree("applicants");
+    EXPECT_NE(LineOf(applicants, root + "ShengQing/Scroll/Grid/MeetApplyItem0/NameLabel").find("Bob"), std::string::npos);
+    EXPECT_NE(LineOf(applicants, root + "ChengYuang").find("\t0\t"), std::string::npos) << "the member panel hides";
+    const std::string lines = Tree("log");
+    EXPECT_NE(LineOf(lines, root + "DongTai/Scroll/Grid/MeetMsgItem0/NameLabel").find("[f5a707]Ann[-]"), std::string::npos)
+        << LineOf(lines, root + "DongTai/Scroll/Grid/MeetMsgItem0/NameLabel");
+    const std::string quit = Tree("quit");
+    EXPECT_NE(LineOf(quit, "UI Root/Camera/MeetPanel/ExitMeet").find("\t0\t"), std::string::npos) << "no confirmation";
+    std::vector<std::pair<int, std::string>> asked;
+    for (const auto& [id, body] : Frames())
+        if (id == 14008 || id == 14004 || id == 14005 || id == 14034) asked.emplace_back(id, body);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {14008, ""}, {14004, "0000000400000065"}, {14034, "000000000a0000000000"}};
+    EXPECT_EQ(asked, expected);
+    for (const char* fault : {"guild log refused", "guild info refused", "message 24008", "message 30001", "read of"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 
