@@ -18,6 +18,7 @@
 #include "src/guild/MeetItemData.h"
 #include "src/guild/MeetList.h"
 #include "src/guild/MeetManagerUI.h"
+#include "src/guild/PlayerInfo.h"
 #include "src/guild/MeetManager.h"
 #include "src/guild/RootMeetMain.h"
 #include "src/main/hud/GameUIMain.h"
@@ -218,6 +219,7 @@ void GameUIGrp_Meet::closeAllScreen() {
     if (createMeet) createMeet->onCloseHandle();
     if (meetManager) meetManager->Close();
     if (exitMeet) exitMeet->close();
+    if (playInfo) playInfo->onCloseHandle();
 }
 
 bool GameUIGrp_Meet::IsAnyWindowOpen() const {
@@ -478,7 +480,10 @@ void GameUIGrp_Meet::Parse14004(MeetData& meet, const PlayerData& p, int32_t fnc
         meet.UpdateMeetList(meet);
         RootMeetMain::UpdateView();
         break;
-    case A::KillPlayer: view_delMemItemByPlayerId(target); break; // the list changes with the guild's push
+    case A::KillPlayer: // the list itself changes with the guild's push
+        view_delMemItemByPlayerId(target);
+        if (GameUIGrp_Meet* w = instance(); w && w->playInfo) w->playInfo->onCloseHandle();
+        break;
     default: break;
     }
 }

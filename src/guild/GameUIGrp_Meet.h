@@ -23,6 +23,7 @@ class CreateMeet;
 class ExitMeet;
 class FnManager;
 class MeetManagerUI;
+class PlayerInfo;
 class MeetList;
 class PlayerData;
 struct MeetData;
@@ -47,6 +48,7 @@ public:
     eng::Ref<CreateMeet> createMeet;
     eng::Ref<MeetManagerUI> meetManager;
     eng::Ref<ExitMeet> exitMeet;
+    eng::Ref<PlayerInfo> playInfo;
 
     // First guild index of the next page; -1 once a page came back short.
     static inline int32_t CurIndex = 1;
@@ -143,6 +145,11 @@ public:
     static std::vector<int32_t> getFns(int32_t targetPlayerId, int32_t tPostid);
     // The member card of a member row.
     static void getPlayerInfo(const MeetPlayerItemData& data);
+    static void CallBackFind(const eng::Objs& objs);
+    // A card button by its name: "chat", "exit", "friend", "level", "low", "give".
+    static void ClickBtn(const std::string& name);
+    static int32_t getFnByType(const std::string& name);
+    static void onClickByType(const MeetPlayerItemData& data, int32_t watchType);
     static void view_delMemItemByPlayerId(int32_t playerId);
     static void view_updateMemberListView(int32_t playerId);
 

@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/NotBuilt.h"
 #include "src/data/FeatureRecords.h"
 #include "src/data/PlayerData.h"
 #include "src/guild/FnManager.h"
@@ -16,6 +15,11 @@
 #include "src/guild/MeetItemData.h"
 #include "src/guild/MeetList.h"
 #include "src/guild/MeetManagerUI.h"
+#include "src/guild/PlayerInfo.h"
+#include "src/main/boxes/GameUIMessageBox.h"
+#include "src/net/MessageControl.h"
+#include "src/social/GameUIFriend.h"
+#include "src/data/ShowData.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -173,7 +177,101 @@ std::vector<int32_t> GameUIGrp_Meet::getFns(int32_t targetPlayerId, int32_t tPos
 
 void GameUIGrp_Meet::getPlayerInfo(const MeetPlayerItemData& data) {
     curPlayerId = data.playerId;
-    NotBuilt("PlayerInfo.Open");
+    if (MessageControl* mc = MessageControl::instance())
+        mc->FindPlayerInfo(eng::Handler(&GameUIGrp_Meet::CallBackFind), {data.playerId});
+}
+
+void GameUIGrp_Meet::CallBackFind(const eng::Objs&) {
+    PlayerData* p = NetData::playerData.get();
+    MessageControl* mc = MessageControl::instance();
+    std::shared_ptr<ShowData> shown = mc ? mc->GetPlayerInfo(curPlayerId) : nullptr;
+    const MeetPlayerItemData* current = p ? p->meetData->seachByPlayerId(curPlayerId) : nullptr;
+    if (!shown || !current) return; // no longer a member: no card
+    MeetPlayerItemData record;
+    record.vip = shown->vip;
+    record.playerId = current->playerId;
+    record.playerName = shown->name;
+    record.playerLevel = shown->level;
+    record.fightPower = shown->allPower;
+    record.playerTemplateId = shown->rid();
+    record.online = shown->online;
+    record.postLevel = current->postLevel;
+    record.Contribut = current->Contribut;
+    record.CumulativeContribut = current->CumulativeContribut;
+    record.starLevel = shown->star;
+    record.country = shown->country;
+    p->meetData->addPlayerToList(record);
+    if (GameUIGrp_Meet* w = instance(); w && w->playInfo) w->playInfo->Open(record);
+}
+
+int32_t GameUIGrp_Meet::getFnByType(const std::string& name) {
+    if (name == "chat") return 1;
+    if (name == "exit") return 2;
+    if (name == "friend") return 8;
+    if (name == "level") return 9;
+    if (name == "low") return 10;
+    if (name == "give") return 11;
+    return 0;
+}
+
+void GameUIGrp_Meet::ClickBtn(const std::string& name) {
+    const PlayerData* p = NetData::playerData.get();
+    const MeetPlayerItemData* target = p ? p->meetData->seachByPlayerId(curPlayerId) : nullptr;
+    if (target) onClickByType(*target, getFnByType(name));
+}
+
+namespace {
+
+void SendAction(MeetIni::ClientActionType action, int32_t playerId) {
+    SendPackage p(MeetIni::SM_SEND_14004_PROTOCOL);
+    p.addInt(static_cast<int32_t>(action));
+    p.addInt(playerId);
+    GameUIGrp_Meet::SendAwaitingAck(std::move(p), static_cast<int32_t>(action), 0, playerId);
+}
+
+void CloseCard() {
+    if (GameUIGrp_Meet* w = GameUIGrp_Meet::instance(); w && w->playInfo) w->playInfo->onCloseHandle();
+}
+
+} // namespace
+
+void GameUIGrp_Meet::onClickByType(const MeetPlayerItemData& data, int32_t watchType) {
+    curPlayerId = data.playerId;
+    const int32_t id = data.playerId;
+    const PlayerData* p = NetData::playerData.get();
+    switch (watchType) {
+    case 1: GameUIFriend::ButtonOpen(id); break;
+    case 2:
+        GameUIMessageBox::ShowYesNoBox(Text(-40304), Text(-40992, {Yellow(data.playerName)}), [id](bool yes) {
+            if (yes) SendAction(MeetIni::ClientActionType::KillPlayer, id);
+        });
+        break;
+    case 8: {
+        SendPackage f(MeetIni::SM_SEND_14501_PROTOCOL);
+        f.addInt(id);
+        SendAwaitingAck(std::move(f), 0, 0, id);
+        break;
+    }
+    case 9:
+    case 10:
+        if (data.postLevel == (watchType == 9 ? 3 : 1)) {
+            DevozazTools::ShowHead(-20062, false);
+            break;
+        }
+        tempPostlevel = watchType == 9 ? FnManager::getNextJob(data.postLevel) : FnManager::getPreJob(data.postLevel);
+        SendAction(watchType == 9 ? MeetIni::ClientActionType::LevelUpJob : MeetIni::ClientActionType::SubLowJob, id);
+        break;
+    case 11: {
+        const std::string guild = p ? p->meetData->name.value_or("") : std::string();
+        GameUIMessageBox::ShowYesNoBox(Text(-40305), Text(-40987, {Yellow(guild), Yellow(data.playerName)}), [id](bool yes) {
+            if (!yes) return;
+            SendAction(MeetIni::ClientActionType::ConvertBoss, id);
+            CloseCard();
+        });
+        break;
+    }
+    default: break;
+    }
 }
 
 void GameUIGrp_Meet::view_delMemItemByPlayerId(int32_t playerId) {

@@ -11,6 +11,7 @@
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetList.h"
 #include "src/guild/MeetManagerUI.h"
+#include "src/guild/PlayerInfo.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Star.h"
 
@@ -128,6 +129,7 @@ void GameUIGrp_Meet::Build(eng::GameObject& root) {
     BuildCreate(r.Child("CreateMeet"), w);
     BuildMeetManager(r.Child("MeetManager"), w);
     BuildExitMeet(r.Child("ExitMeet"), w);
+    BuildPlayerInfo(r.Child("PlayerInfo"), w);
     root.SetActive(true);
 }
 

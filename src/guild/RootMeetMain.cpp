@@ -70,6 +70,8 @@ bool RootMeetMain::IsShow() { return shown; }
 void RootMeetMain::onBackHandle() {
     NotBuilt("RootMeetMain.onBackHandle");
     shown = false;
+    // The stand-in's hall is the guild window's management view.
+    if (GameUIGrp_Meet* w = GameUIGrp_Meet::instance()) w->ButtonClose();
     if (GameUIMain* m = GameUIMain::instance()) m->ButtonOpen();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The friends window: a stand-in until friends are built. Its entry request reads whether friend
 // requests are waiting, and it keeps the main screen's friend dot.
+#include <cstdint>
+
 #include "engine/core/Handler.h"
 
 namespace Devozaz {
@@ -16,6 +18,8 @@ public:
     static void RefreshList();
     // Opens the window.
     static void ButtonOpen();
+    // Opens the window on a private talk with the player.
+    static void ButtonOpen(int32_t id);
 };
 
 } // namespace Devozaz

@@ -9,9 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "src/data/PlayerData.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetManagerUI.h"
+#include "src/guild/PlayerInfo.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/NetData.h"
 #include "tests/support/LanguageTexts.h"
@@ -47,7 +49,7 @@ protected:
     void SetUp() override {
         FeatureTest::SetUp();
         SetNamedLanguageTexts(-41200, -40000,
-                              {{-40985, "{0} made {1} {2}"}, {-40987, "{0} said {1}"}, {-40986, "did {0}"}, {-40991, "{0} left"}, {-20063, "L-20063"}});
+                              {{-40985, "{0} made {1} {2}"}, {-40987, "{0} said {1}"}, {-40986, "did {0}"}, {-40991, "{0} left"}, {-20063, "L-20063"}, {-20062, "L-20062"}});
         LoadTable(XmlType::constantTemplate, {{31, {{"value", "24"}}}, {35, {{"value", "1,1,2,3,5,3,6,4"}}}});
         LoadTable(XmlType::guildTemplate, {{1, {{"maxNum", "20"}}}});
         GameUIMessageBox::RegisterTemplate();
@@ -214,6 +216,51 @@ TEST_F(GuildManageTest, TheActivityLogByKind) {
     Settle();
     EXPECT_EQ(view->Rows<MeetMsgItem>(view->DongTaiGrid).size(), 5u);
     EXPECT_TRUE(Logged("guild log refused, nothing changed"));
+}
+
+// The card's buttons follow the rights in their fixed order; the own card has none, and the
+// background and panel take the heights of a card without buttons.
+TEST_F(GuildManageTest, TheMemberCardOffersThePostsActions) {
+    OpenOn({{7, 4}, {9, 3}, {11, 1}});
+    PlayerInfo& card = *window->playInfo;
+    struct Case {
+        int32_t id;
+        std::vector<std::string> offered;
+        int height;
+        float panelY;
+    };
+    const Case cases[] = {
+        {9, {"friend", "chat", "low", "exit", "give"}, 435, -90}, // a deputy boss: no promotion
+        {11, {"friend", "chat", "level", "exit", "give"}, 435, -90},
+        {7, {}, 185, -200},
+    };
+    for (const Case& c : cases) {
+        card.gameObject()->SetActive(true);
+        card.meetPlayerData = *player->meetData->seachByPlayerId(c.id);
+        card.FindPlayerInfo_CallBack({});
+        EXPECT_EQ(card.Offered(), c.offered) << c.id;
+        EXPECT_EQ(card.bg->height(), c.height) << c.id;
+        EXPECT_EQ(card.p_ui->transform().localPosition().y, c.panelY) << c.id;
+        EXPECT_EQ(card.btnGrid->transform().localPosition().y, 70) << "fewer than two heroes";
+    }
+
+    // A promotion of a member: its acknowledgement shows the change and sets the post; a refusal
+    // in its place leaves the post as it was.
+    game.Answer(MeetIni::SM_SEND_14004_PROTOCOL, {::testsupport::LoopbackGame::Refusal(30001)});
+    GameUIGrp_Meet::onClickByType(*player->meetData->seachByPlayerId(11), 9);
+    Settle();
+    EXPECT_EQ(player->meetData->seachByPlayerId(11)->postLevel, 1);
+    game.Answer(MeetIni::SM_SEND_14004_PROTOCOL, {::testsupport::LoopbackGame::Ack()});
+    GameUIGrp_Meet::onClickByType(*player->meetData->seachByPlayerId(11), 9);
+    // The card opens again on the member, whose lookup this server leaves unanswered.
+    ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return player->meetData->seachByPlayerId(11)->postLevel == 2; }, game.Wait));
+    EXPECT_EQ(Tips().back(), "[f5a707]P7[-] made [f5a707]P11[-]L-40019 [f5a707]L-40021[-]");
+    // A deputy boss is not promoted: a tip and nothing sent.
+    GameUIGrp_Meet::onClickByType(*player->meetData->seachByPlayerId(9), 9);
+    EXPECT_EQ(Tips().back(), "L-20062");
+    const std::vector<sandbox::ReceivedFrame> sent = Sent(MeetIni::SM_SEND_14004_PROTOCOL);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].Body(), (std::vector<uint8_t>{0, 0, 0, 2, 0, 0, 0, 11}));
 }
 
 } // namespace

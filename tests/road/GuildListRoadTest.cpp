@@ -116,9 +116,24 @@ TEST_F(GuildLeaderRoadTest, EachTabAnAcceptedApplicantAndTheQuitButton) {
     std::vector<std::pair<int, std::string>> asked;
     for (const auto& [id, body] : Frames())
         if (id == 14008 || id == 14004 || id == 14005 || id == 14034) asked.emplace_back(id, body);
-    const std::vector<std::pair<int, std::string>> expected = {
-        {14008, ""}, {14004, "0000000400000065"}, {14034, "000000000a0000000000"}};
+    const std::vector<std::pair<int, std::string>> expected = {{14008, ""},
+                                                                {14004, "0000000400000065"},
+                                                                {14034, "000000000a0000000000"},
+                                                                {14004, "0000000200000009"},
+                                                                {14004, "0000000100000009"},
+                                                                {14005, ""}};
     EXPECT_EQ(asked, expected);
+    const std::string card = Tree("card");
+    EXPECT_NE(LineOf(card, "UI Root/Camera/MeetPanel/PlayerInfo/p_ui/NameLabel").find("Ann"), std::string::npos);
+    EXPECT_NE(LineOf(card, "UI Root/Camera/MeetPanel/PlayerInfo/p_ui/btnGrid/give"), "") << "the leader hands over";
+    EXPECT_EQ(LineOf(card, "UI Root/Camera/MeetPanel/PlayerInfo/p_ui/btnGrid/low"), "") << "a plain member is not demoted";
+    const std::string promoted = Tree("promoted");
+    EXPECT_NE(LineOf(promoted, root + "ChengYuang/Scroll/Grid/MeetPlayerItem1/JobLabel").find("精英"), std::string::npos)
+        << LineOf(promoted, root + "ChengYuang/Scroll/Grid/MeetPlayerItem1/JobLabel");
+    EXPECT_NE(LineOf(promoted, "UI Root/Camera/MeetPanel/PlayerInfo/p_ui/btnGrid/low"), "") << "the card again, on the new post";
+    const std::string leave = Tree("leave");
+    EXPECT_NE(LineOf(leave, "UI Root/Camera/MeetPanel/ExitMeet/p_ui/titleLabel").find("退出公會"), std::string::npos)
+        << LineOf(leave, "UI Root/Camera/MeetPanel/ExitMeet/p_ui/titleLabel");
     for (const char* fault : {"guild log refused", "guild info refused", "message 24008", "message 30001", "read of"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
