@@ -188,6 +188,17 @@ TEST_F(GuildListTest, PagesOfEightUntilAShortOne) {
     EXPECT_EQ(GameUIGrp_Meet::curMeetSelData->id, 1);
 }
 
+// A count above what the body holds ends the reply with nothing read past the list.
+TEST_F(GuildListTest, AListReplyNamingMoreGuildsThanItHoldsChangesNothing) {
+    OpenList(Guilds(1, 8));
+    Body cut(MeetIni::SM_REC_24000_PROTOCOL);
+    cut.Byte(9).Int(30).Str("G30");
+    Answered(MeetIni::SM_SEND_14000_PROTOCOL, Replies(std::move(cut)), [] { GameUIGrp_Meet::OpenNextList(); });
+    EXPECT_EQ(Rows().size(), 8u);
+    EXPECT_EQ(player->meetData->GetMeetItemDataById(30), nullptr);
+    EXPECT_TRUE(Logged("guild list refused, nothing changed"));
+}
+
 // An empty search keeps the rows with tip -20075; a search that finds guilds shows only those.
 TEST_F(GuildListTest, ASearchReplacesTheRowsOnlyWhenItFindsSome) {
     OpenList(Guilds(1, 3));
