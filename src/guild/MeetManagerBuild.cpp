@@ -70,7 +70,8 @@ void BuildMemberRow(eng::GameObject& o) {
     row->JobLabel = LabelAt(r, "JobLabel", -20, 14);
     row->JobIcon = SpriteAt(r, "JobIcon", -60, -16, 28);
     row->GxLabel = LabelAt(r, "GxLabel", 80, 0);
-    row->TimeLabel = LabelAt(r, "TimeLabel", 180, 14);
+    r.Child("TimeBack").Pos(180, 0).Sprite("card_black").Size(170, 64); // the state colours read on it
+    row->TimeLabel = eng::Ref<eng::ui::Label>(r.Child("TimeLabel").Pos(180, 14).Label("", 20).Get<eng::ui::Label>());
     row->lastOnlineTime = LabelAt(r, "lastOnlineTime", 180, -16, 16, 180);
     r.Button(Call(row, &MeetPlayerItem::onClickSelect));
     ButtonAt(r, "Info", 290, 0, "Info", Call(row, &MeetPlayerItem::ShowPlayInfo), 80);
@@ -85,7 +86,7 @@ void BuildApplyRow(eng::GameObject& o) {
     row->Head = SpriteAt(container, "Head", 0, 0, 64);
     row->JobIcon = SpriteAt(container, "job", 24, 24, 24);
     Node stars = r.Child("Star").Pos(-300, -34);
-    for (int i = 0; i < 5; ++i) stars.Child("s" + std::to_string(i)).Pos(-36.0f + 18.0f * static_cast<float>(i), 0).Sprite("star").Size(16, 16);
+    for (int i = 0; i < 5; ++i) stars.Child("s" + std::to_string(i)).Pos(-36.0f + 18.0f * static_cast<float>(i), 0).Sprite("xingxing").Size(16, 16);
     row->Star = stars.ref();
     row->NameLabel = LabelAt(r, "NameLabel", -170, 14, 20, 160);
     row->LevelLabel = LabelAt(r, "LevelLabel", -170, -16);
@@ -147,8 +148,8 @@ void BuildAutoJoin(Node v, MeetManagerUI* m) {
     eng::Ref<AutoJoinPlayer> self(picker);
     auto row = [&](const char* name, float y, eng::Ref<eng::GameObject>& tick, eng::Ref<eng::ui::Label>& value, std::vector<int> steps) {
         Node line = ui.Child(std::string(name) + "Row").Pos(0, y);
-        Node box = line.Child("Tick").Pos(-250, 0).Sprite("box").Size(40, 40).Button();
-        tick = box.Child("Choose").Sprite("tick").Size(36, 36).ref();
+        Node box = line.Child("Tick").Pos(-250, 0).Sprite("input_back").Size(40, 40).Button();
+        tick = box.Child("Choose").Sprite("main_check").Size(36, 36).ref();
         box.Get<eng::ui::Button>()->onClick.Add(eng::ui::Callback([self, t = tick] {
             if (self) self->Choose(t.Get());
         }));
@@ -205,7 +206,7 @@ void BuildMeetManager(Node v, GameUIGrp_Meet* window) {
     RowPanel(v, "DongTai", m->DongTai, m->DongTaiScrollView, m->DongTaiGrid, 44);
     Node exit = ButtonAt(v, "Exit", 226, -270, "", eng::ui::Callback([] { GameUIGrp_Meet::onExistMeet(); }));
     m->Exit = exit.ref();
-    ButtonAt(v, "SetJoin", 361, -270, "Admission", Call(m, &MeetManagerUI::OpenSetJoinPanel)).Active(false);
+    ButtonAt(v, "SetJoin", 515, -270, "Admission", Call(m, &MeetManagerUI::OpenSetJoinPanel)).Active(false);
     m->OK = ButtonAt(v, "OK", 91, -270, "Accept all", eng::ui::Callback([] { GameUIGrp_Meet::OnAllOk(); })).ref();
     m->NO = ButtonAt(v, "NO", 361, -270, "Refuse all", eng::ui::Callback([] { GameUIGrp_Meet::OnALlNo(); })).ref();
     ButtonAt(v, "Close", 560, 290, "X", Call(m, &MeetManagerUI::onCloseHandle), 64);

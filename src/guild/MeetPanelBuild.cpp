@@ -75,12 +75,13 @@ void BuildList(Node page, GameUIGrp_Meet* window) {
         list->meetItem->SetActive(false);
     }
     Node detail = page.Child("Detail").Pos(320, 60);
+    detail.Child("Back").Pos(0, 60).Sprite("card_black").Size(480, 300); // the leader's coloured level reads on it
     Node head = detail.Child("Head").Pos(-140, 120);
     list->Head = eng::Ref<One_Head>(head.Add<One_Head>());
     Node star = detail.Child("Star").Pos(-140, 60);
     list->Star = eng::Ref<One_Star>(star.Add<One_Star>());
     list->NameLabel = LabelAt(detail, "NameLabel", 60, 140, 22, 260);
-    list->LevelLabel = LabelAt(detail, "LevelLabel", 60, 100, 20);
+    list->LevelLabel = eng::Ref<eng::ui::Label>(detail.Child("LevelLabel").Pos(60, 100).Label("", 20).Get<eng::ui::Label>());
     list->DescLabel = LabelAt(detail, "DescLabel", 0, -20, 20, 440);
     Node input = page.Child("Input").Pos(-330, 270).Sprite("input_back").Size(300, 44).Input("", 20);
     list->Input = eng::Ref<eng::ui::InputField>(input.Get<eng::ui::InputField>());

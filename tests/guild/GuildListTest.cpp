@@ -353,5 +353,21 @@ TEST_F(GuildListTest, TheGuildPushes) {
     EXPECT_TRUE(MeetManager::RedPoint);
 }
 
+// The guild's pushes are heard on the next connection too, with no new registration.
+TEST_F(GuildListTest, ThePushesAreHeardAfterAReconnect) {
+    Reply(MeetIni::SM_SEND_14003_PROTOCOL, Led());
+    GameUIGrp_Meet::GetMeetInfo({});
+    Settle();
+    for (int8_t connection = 1; connection <= 2; ++connection) {
+        if (connection == 2) {
+            net->DisConnect(NetWorkManager::DisConnectSilent);
+            std::string error;
+            ASSERT_TRUE(game.Connect(&error)) << error;
+        }
+        Pushed(std::move(Body(NetData::SM_NOTICTION).Short(4).Int(9).Byte(static_cast<uint8_t>(connection + 1))));
+        EXPECT_EQ(player->meetData->seachByPlayerId(9)->postLevel, connection + 1) << "connection " << int(connection);
+    }
+}
+
 } // namespace
 } // namespace Devozaz::test
