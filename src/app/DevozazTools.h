@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/util/Text.h"
@@ -100,6 +101,9 @@ public:
     static bool isSystemOpen(int32_t systemId);
     static bool isVipOpen(std::string_view key);
     static bool IsGuildFunctionOpen(MeetIni::MeetPlayerType type, MeetIni::WatchType funType);
+    // Constant row 35 as (guild function, lowest post) pairs, a trailing unpaired entry dropped;
+    // empty when the row is missing or does not read. The one reader of the guild's rights.
+    static std::vector<std::pair<int32_t, int32_t>> GuildFunctionPairs();
     static bool IsDayEventOpen(int32_t id);
     // 0 closed, 1 fighting, 2 within 10 minutes after a window of daily event 103.
     static int32_t GetGuildIslandFightState();

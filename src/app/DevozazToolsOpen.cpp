@@ -129,13 +129,18 @@ bool DevozazTools::isVipOpen(std::string_view key) {
     return v && eng::ParseInt(*v) == 1;
 }
 
+std::vector<std::pair<int32_t, int32_t>> DevozazTools::GuildFunctionPairs() {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    if (std::optional<std::vector<int32_t>> numbers = ConstantNumbers(35))
+        for (size_t i = 0; i + 1 < numbers->size(); i += 2)
+            out.emplace_back((*numbers)[i], (*numbers)[i + 1]);
+    return out;
+}
+
 bool DevozazTools::IsGuildFunctionOpen(MeetIni::MeetPlayerType type, MeetIni::WatchType funType) {
-    std::optional<std::vector<int32_t>> pairs = ConstantNumbers(35);
-    if (!pairs)
-        return false;
-    for (size_t i = 0; i + 1 < pairs->size(); i += 2)
-        if ((*pairs)[i] == EnumValue(funType))
-            return EnumValue(type) >= (*pairs)[i + 1];
+    for (const auto& [function, lowest] : GuildFunctionPairs())
+        if (function == EnumValue(funType))
+            return EnumValue(type) >= lowest;
     return false;
 }
 

@@ -17,7 +17,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/ShowData.h"
 #include "src/main/boxes/GameUIMessageBox.h"
-#include "src/net/ChatManger.h"
+#include "src/social/ChatManger.h"
 #include "src/net/NetData.h"
 #include "src/net/SendPackage.h"
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Devozaz {
@@ -41,6 +42,8 @@ struct MeetPlayerItemData {
     int32_t postLevel = 0; // 1 member ... 4 leader
 };
 
+struct MeetItemData; // one guild of the guild list (src/guild)
+
 // The role's guild; meetId 0 while the role has none.
 struct MeetData {
     // Members in display order; none until the first guild info arrives.
@@ -58,13 +61,27 @@ struct MeetData {
     bool powerLimit = false;
     int32_t levlLimitValue = 0;
     int32_t powerLimitValue = 0;
+    int32_t BuildingMaxLevel = 0;
+    int32_t ShopMaxLevel = 0;
+    int32_t TaskMaxLevel = 0;
+    int32_t PetMaxLevel = 0;
     bool isPray = false;
     std::vector<MeetHurtVO> hurtPlayerList;
     int32_t lastOne_Island = 0; // the island cell the player used last
-    int32_t petLevel = 0; // the guild pet's level
+    int32_t petLevel = 0; // the guild pet's level, which is also its id
+    std::string petName;
     int32_t currentFeedValue = 0;
+    int32_t maxFeedValue = 0;
+    int32_t myFeedCount = 0;
     int32_t myFightCount = 0;
     bool isCanFight = false;
+    int64_t fightEndTime = 0; // milliseconds since 1970
+    int32_t currentHP = 0;
+    int32_t allTopHurt = 0;
+    int32_t onceTopHurt = 0;
+    int32_t petFightSubSecond = 0;
+    // Guild list entries by guild id, as the list replies gave them; never cleared by a reply.
+    std::map<int32_t, std::shared_ptr<MeetItemData>> _meetVOList;
 
     // The member with that id, or null (also while the list is absent).
     const MeetPlayerItemData* seachByPlayerId(int32_t id) const {
@@ -73,11 +90,55 @@ struct MeetData {
                 if (m.playerId == id) return &m;
         return nullptr;
     }
+    MeetPlayerItemData* seachByPlayerId(int32_t id) {
+        return const_cast<MeetPlayerItemData*>(std::as_const(*this).seachByPlayerId(id));
+    }
+    // The first member whose post is the leader's, or null.
+    const MeetPlayerItemData* getBoss() const {
+        if (playerlist)
+            for (const MeetPlayerItemData& m : *playerlist)
+                if (m.postLevel == 4) return &m;
+        return nullptr;
+    }
+    // Replaces the member of the same id, moving it to the end.
+    void addPlayerToList(MeetPlayerItemData data) {
+        delPlayerById(data.playerId);
+        if (!playerlist) playerlist.emplace();
+        playerlist->push_back(std::move(data));
+    }
+    // The member with its new post, or null.
+    MeetPlayerItemData* ChangeJobByPlayerId(int32_t playerId, int32_t postLevel) {
+        MeetPlayerItemData* m = seachByPlayerId(playerId);
+        if (m) m->postLevel = postLevel;
+        return m;
+    }
+    void delPlayerById(int32_t playerId) {
+        if (playerlist) EraseFirst(*playerlist, playerId);
+    }
+    void delByApplyId(int32_t playerId) { EraseFirst(applyInfolist, playerId); }
+    // Defined with the guild list entry (src/guild/MeetItemData.cpp).
+    void AddMeetNode(std::shared_ptr<MeetItemData> item);
+    void ClearMeetList() { _meetVOList.clear(); }
+    std::shared_ptr<MeetItemData> GetMeetItemDataById(int32_t id) const {
+        auto it = _meetVOList.find(id);
+        return it == _meetVOList.end() ? nullptr : it->second;
+    }
+    // The own guild's list entry takes the declaration and the notice.
+    void UpdateMeetList(const MeetData& md);
     // Entries of that player in hurtPlayerList: the fights made today.
     int32_t GetHurtCount(int32_t id) const {
         for (const MeetHurtVO& h : hurtPlayerList)
             if (h.playerId == id) return static_cast<int32_t>(h.hurtList.size());
         return 0;
+    }
+
+private:
+    static void EraseFirst(std::vector<MeetPlayerItemData>& list, int32_t playerId) {
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->playerId == playerId) {
+                list.erase(it);
+                return;
+            }
     }
 };
 

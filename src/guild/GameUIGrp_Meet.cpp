@@ -14,8 +14,14 @@
 #include "src/app/NotBuilt.h"
 #include "src/data/FeatureRecords.h"
 #include "src/data/PlayerData.h"
+#include "src/guild/FnManager.h"
+#include "src/guild/MeetItemData.h"
+#include "src/guild/MeetList.h"
+#include "src/guild/MeetManagerUI.h"
+#include "src/guild/PlayerInfo.h"
 #include "src/guild/MeetManager.h"
 #include "src/guild/RootMeetMain.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
@@ -126,13 +132,126 @@ bool OwnPostMay(const PlayerData& p, MeetIni::WatchType right) {
     return DevozazTools::IsGuildFunctionOpen(static_cast<MeetIni::MeetPlayerType>(self->postLevel), right);
 }
 
+
+PlayerData* Player() { return NetData::playerData.get(); }
+
+// The post of the role among its guild's members, 0 when it is none of them.
+int32_t OwnPost() {
+    const PlayerData* p = Player();
+    const MeetPlayerItemData* self = p ? p->meetData->seachByPlayerId(p->id) : nullptr;
+    return self ? self->postLevel : 0;
+}
+
+std::string PostName(int32_t post) {
+    return post >= 1 && post <= 4 ? DevozazTools::GetMeetTypeName(post) : std::string("null");
+}
+
+// Text -40985: the leader, the target followed by the action, the post.
+std::string BuildMsg(const std::string& leader, int32_t action, const std::string& target, int32_t postLevel) {
+    return DevozazTools::GetLanguage(-40985, {GameUIGrp_Meet::ToYellowColor(leader),
+                                              GameUIGrp_Meet::ToYellowColor(target) + DevozazTools::GetLanguage(action),
+                                              GameUIGrp_Meet::ToYellowColor(PostName(postLevel))});
+}
+
+void ShowMainScreen() {
+    if (GameUIMain* m = GameUIMain::instance()) m->ButtonOpen();
+}
+
 } // namespace
+
+// ---- the window
+
+void GameUIGrp_Meet::Awake() {
+    StaticWindow::Awake();
+    hasUIBlack(true);
+    InitNetWork();
+}
+
+void GameUIGrp_Meet::Start() { RootShow(false); }
+
+void GameUIGrp_Meet::InitNetWork() {
+    // Kept across a reconnect or a cross-server switch: the guild hears its pushes for the run.
+    if (NetWorkManager* net = NetWorkManager::instance())
+        net->AddEvent(NetData::SM_NOTICTION, eng::Handler(&GameUIGrp_Meet::Net30000_CallBack), true);
+}
+
+void GameUIGrp_Meet::ButtonOpen() {
+    MeetManager::Init();
+    CurIndex = 1;
+    GetMeetInfo(eng::Handler(&GameUIGrp_Meet::CallBack_Open));
+}
+
+void GameUIGrp_Meet::CallBack_Open(const eng::Objs& objs) {
+    GameUIGrp_Meet* w = instance();
+    if (!w || objs.size() < 3) return;
+    if (!w->IsShow()) w->RootShow(true);
+    if (std::any_cast<int32_t>(objs[2]) == 0) {
+        OpenMeetList();
+        return;
+    }
+    const int32_t post = OwnPost();
+    if (post >= 1 && post <= 4 &&
+        !DevozazTools::IsGuildFunctionOpen(static_cast<MeetIni::MeetPlayerType>(post), MeetIni::WatchType::CheckApply))
+        MeetManager::RedPoint = false;
+    w->ButtonClose();
+    RootMeetMain::ButtonOpen();
+}
+
+void GameUIGrp_Meet::ButtonClose() {
+    closeAllScreen();
+    RootShow(false);
+}
+
+void GameUIGrp_Meet::Open(MeetIni::WinType type) {
+    GameUIGrp_Meet* w = instance();
+    if (!w) return;
+    if (type == MeetIni::WinType::list) {
+        CurIndex = 1;
+        if (!w->IsShow()) w->RootShow(true);
+        OpenMeetList();
+    } else if (type == MeetIni::WinType::manager) {
+        openManager();
+    }
+}
+
+void GameUIGrp_Meet::closeAllScreen() {
+    if (meetList) meetList->Close();
+    if (createMeet) createMeet->onCloseHandle();
+    if (meetManager) meetManager->Close();
+    if (exitMeet) exitMeet->close();
+    if (playInfo) playInfo->onCloseHandle();
+}
+
+bool GameUIGrp_Meet::IsAnyWindowOpen() const {
+    return (meetList && meetList->gameObject()->activeSelf()) || (meetManager && meetManager->gameObject()->activeSelf());
+}
+
+void GameUIGrp_Meet::onExistPlayerList() {
+    if (GameUIGrp_Meet* w = instance()) w->ButtonClose();
+    const PlayerData* p = Player();
+    if (p && p->meetData->meetId == 0) ShowMainScreen();
+}
+
+std::string GameUIGrp_Meet::ToYellowColor(const std::optional<std::string>& text) {
+    return text ? "[f5a707]" + *text + "[-]" : std::string();
+}
+
+FnManager& GameUIGrp_Meet::fman() {
+    if (!rights) {
+        rights = std::make_shared<FnManager>();
+        rights->Init();
+    }
+    return *rights;
+}
+
+void GameUIGrp_Meet::ResetRights() { rights.reset(); }
+
+// ---- guild info and applicants
 
 void GameUIGrp_Meet::GetMeetInfo(const eng::Handler& call) {
     callBack_getInfo = call;
     SendPackage(SM_SEND_14003_PROTOCOL).Send(SM_REC_24003_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24003_CallBack), true);
 }
-
 void GameUIGrp_Meet::Net24003_CallBack(const eng::Objs&) {
     NetWorkManager* net = NetWorkManager::existing();
     if (!net) return;
@@ -197,6 +316,10 @@ void GameUIGrp_Meet::UpdateRedPoint() {
     PlayerData* p = NetData::playerData.get();
     MeetManager::RedPoint = p && !p->meetData->applyInfolist.empty();
     RootMeetMain::RefreshRed();
+    GameUIGrp_Meet* w = instance();
+    if (!w || !w->meetManager || !p) return;
+    if (w->meetManager->ApplyRed) w->meetManager->ApplyRed->SetActive(MeetManager::RedPoint);
+    w->meetManager->UpdateApplicants(p->meetData->applyInfolist);
 }
 
 bool GameUIGrp_Meet::GetCanLevelUpBuilding() {
@@ -204,6 +327,165 @@ bool GameUIGrp_Meet::GetCanLevelUpBuilding() {
     return p && OwnPostMay(*p, MeetIni::WatchType::LevelUpMeet);
 }
 
-void GameUIGrp_Meet::ButtonOpen() { NotBuilt("GameUIGrp_Meet.ButtonOpen"); }
+bool GameUIGrp_Meet::HaveFunction(MeetIni::WatchType type) {
+    const PlayerData* p = NetData::playerData.get();
+    return p && OwnPostMay(*p, type);
+}
+
+void GameUIGrp_Meet::Net30000_CallBack(const eng::Objs&) {
+    NetWorkManager* net = NetWorkManager::existing();
+    PlayerData* p = Player();
+    if (!net || !p) return;
+    ReceiveParse& rp = *net->GetReceive();
+    MeetData& meet = *p->meetData;
+    try {
+        switch (rp.getShort()) {
+        case 1: {
+            const int32_t id = rp.getInt();
+            meet.delPlayerById(id);
+            view_delMemItemByPlayerId(id);
+            break;
+        }
+        case 2:
+            rp.getInt();
+            if (meet.meetId != 0) break;
+            if (GameUIGrp_Meet* w = instance(); w && w->IsAnyWindowOpen()) {
+                ButtonOpen();
+            } else {
+                MeetManager::RedPoint = true;
+                GameUIMain::MeetRed();
+            }
+            break;
+        case 3: {
+            const int32_t id = rp.getInt();
+            meet.delPlayerById(id);
+            view_delMemItemByPlayerId(id);
+            if (id == p->id && RootMeetMain::IsShow()) RootMeetMain::onBackHandle();
+            break;
+        }
+        case 4: {
+            const int32_t id = rp.getInt();
+            meet.ChangeJobByPlayerId(id, rp.getByte());
+            view_updateMemberListView(id);
+            break;
+        }
+        case 5:
+            meet.meetBuildLevel = rp.getByte();
+            DevozazTools::SetRes(ResType::MeetGongXiang, rp.getByte(), true);
+            RootMeetMain::UpdateView();
+            break;
+        case 6:
+            SendPackage(SM_SEND_14009_PROTOCOL).Send(SM_REC_24004_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24004_CallBack), true);
+            break;
+        case 7:
+            meet.Xuanyan = rp.getString();
+            RootMeetMain::UpdateView();
+            break;
+        case 8:
+            meet.GongGao = rp.getString();
+            RootMeetMain::UpdateView();
+            break;
+        default: break; // other subsystems' notices
+        }
+    } catch (const FrameReadError& e) {
+        eng::Log::Error("guild notice refused: " + std::string(e.what()));
+    }
+}
+
+// ---- acknowledgements
+
+void GameUIGrp_Meet::SendAwaitingAck(SendPackage request, int32_t fnc, int32_t applyType, int32_t target) {
+    NetWorkManager* net = NetWorkManager::instance();
+    if (!net) return;
+    // On the connection's own object: the routine outlives the window's closing.
+    net->StartRoutine(AwaitAck(std::move(request), fnc, applyType, target));
+}
+
+eng::Routine GameUIGrp_Meet::AwaitAck(SendPackage request, int32_t fnc, int32_t applyType, int32_t target) {
+    const int16_t id = request.protocolID;
+    RequestResult r = co_await request.Request(MeetIni::SM_REC_30001_PROTOCOL, true);
+    if (r.answered()) ClientParse30001(id, fnc, applyType, target);
+}
+
+void GameUIGrp_Meet::ClientParse30001(int16_t id, int32_t fnc, int32_t applyType, int32_t target) {
+    PlayerData* p = Player();
+    if (!p) return;
+    MeetData& meet = *p->meetData;
+    switch (id) {
+    case MeetIni::SM_SEND_14001_PROTOCOL:
+        DevozazTools::ChangeRes(ResType::Money, -CurMoney, true);
+        GetMeetInfo(eng::Handler(&GameUIGrp_Meet::CallBack_Founded));
+        break;
+    case MeetIni::SM_SEND_14002_PROTOCOL:
+        if (applyType != static_cast<int32_t>(MeetIni::ApplyActionType::Join)) break;
+        if (std::shared_ptr<MeetItemData> entry = meet.GetMeetItemDataById(target)) {
+            entry->isJoin = true;
+            if (GameUIGrp_Meet* w = instance(); w && w->meetList) {
+                w->meetList->UpdateMeetItem(*entry);
+                w->meetList->SetApplyEnabled(false);
+            }
+        }
+        DevozazTools::ShowHead(-20068, false);
+        break;
+    case MeetIni::SM_SEND_14004_PROTOCOL: Parse14004(meet, *p, fnc, target); break;
+    case MeetIni::SM_SEND_14005_PROTOCOL:
+        meet.meetId = 0;
+        if (curExistTpye == MeetIni::ExistType::ExistMeet) {
+            meet.delPlayerById(p->id);
+            view_delMemItemByPlayerId(p->id);
+        }
+        RootMeetMain::onBackHandle();
+        break;
+    default: break;
+    }
+}
+
+void GameUIGrp_Meet::Parse14004(MeetData& meet, const PlayerData& p, int32_t fnc, int32_t target) {
+    using A = MeetIni::ClientActionType;
+    switch (static_cast<A>(fnc)) {
+    case A::ConvertBoss:
+        meet.ChangeJobByPlayerId(target, 4);
+        meet.ChangeJobByPlayerId(p.id, 1);
+        view_updateMemberListView(target);
+        view_updateMemberListView(p.id);
+        break;
+    case A::LevelUpJob:
+    case A::SubLowJob: {
+        const MeetPlayerItemData* m = meet.seachByPlayerId(target);
+        if (!m) break;
+        DevozazTools::ShowHead(BuildMsg(p.name, fnc == static_cast<int32_t>(A::LevelUpJob) ? -40019 : -40018, m->playerName,
+                                        tempPostlevel),
+                               false);
+        meet.ChangeJobByPlayerId(target, tempPostlevel);
+        curPlayerId = target;
+        if (const MeetPlayerItemData* moved = meet.seachByPlayerId(target)) getPlayerInfo(*moved);
+        view_updateMemberListView(target);
+        break;
+    }
+    case A::CheckApply_OK:
+    case A::CheckApply_NO:
+        meet.delByApplyId(target);
+        if (GameUIGrp_Meet* w = instance(); w && w->meetManager) w->meetManager->DelApplyByPlayerId(target);
+        UpdateRedPoint();
+        if (fnc == static_cast<int32_t>(A::CheckApply_OK))
+            if (GameUIGrp_Meet* w = instance(); w && w->meetManager) w->meetManager->Open();
+        break;
+    case A::ModShow:
+        meet.Xuanyan = MeetManager::tmpStr;
+        meet.UpdateMeetList(meet);
+        RootMeetMain::UpdateView();
+        break;
+    case A::ModNotice:
+        meet.GongGao = MeetManager::tmpStr;
+        meet.UpdateMeetList(meet);
+        RootMeetMain::UpdateView();
+        break;
+    case A::KillPlayer: // the list itself changes with the guild's push
+        view_delMemItemByPlayerId(target);
+        if (GameUIGrp_Meet* w = instance(); w && w->playInfo) w->playInfo->onCloseHandle();
+        break;
+    default: break;
+    }
+}
 
 } // namespace Devozaz

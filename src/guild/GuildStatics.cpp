@@ -2,6 +2,7 @@
 
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/GuildArenaPanel.h"
+#include "src/guild/MeetItemData.h"
 #include "src/guild/MeetManager.h"
 #include "src/guild/MeetPet.h"
 #include "src/guild/MeetPetTaskReward.h"
@@ -11,12 +12,23 @@ namespace Devozaz {
 
 void ResetGuildStatics() {
     GameUIGrp_Meet::callBack_getInfo = {};
+    GameUIGrp_Meet::CallBackSeach = {};
+    GameUIGrp_Meet::CurIndex = 1;
+    GameUIGrp_Meet::ProtocolType = MeetIni::LIST_TYPE_NORMAL;
+    GameUIGrp_Meet::curMeetSelData = nullptr;
+    GameUIGrp_Meet::curExistTpye = MeetIni::ExistType::ExistMeet;
+    GameUIGrp_Meet::CurMoney = 0;
+    GameUIGrp_Meet::tempPostlevel = 0;
+    GameUIGrp_Meet::curPlayerId = 0;
+    GameUIGrp_Meet::ResetRights();
     GuildArenaPanel::nowState = 0;
     GuildArenaPanel::chooseType = 0;
     MeetManager::PetFight = false;
     MeetManager::IslandFight = false;
     MeetManager::SeaMove = false;
     MeetManager::RedPoint = false;
+    MeetManager::taskType = MeetIni::TaskType::Info;
+    MeetManager::tmpStr.clear();
     MeetPet::CallBackGetInfo = {};
     MeetPetTaskReward::killRed = MeetPetTaskReward::hitRed = false;
     MeetPetTaskReward::refreshCalls = 0;

@@ -61,9 +61,21 @@ bool BuildingToRaise(const MeetData& meet) {
 void RootMeetMain::ButtonOpen() {
     NotBuilt("RootMeetMain.ButtonOpen");
     shown = true;
+    // The hall's manage button opens the management view; the stand-in opens it at once.
+    GameUIGrp_Meet::Open(MeetIni::WinType::manager);
 }
 
 bool RootMeetMain::IsShow() { return shown; }
+
+void RootMeetMain::onBackHandle() {
+    NotBuilt("RootMeetMain.onBackHandle");
+    shown = false;
+    // The stand-in's hall is the guild window's management view.
+    if (GameUIGrp_Meet* w = GameUIGrp_Meet::instance()) w->ButtonClose();
+    if (GameUIMain* m = GameUIMain::instance()) m->ButtonOpen();
+}
+
+void RootMeetMain::UpdateView() { NotBuilt("RootMeetMain.UpdateView"); }
 
 void RootMeetMain::RequestData() {
     SendPackage(SM_SEND_14030_PROTOCOL)

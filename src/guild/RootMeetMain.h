@@ -27,6 +27,10 @@ public:
 
     static void ButtonOpen();
     static bool IsShow();
+    // Closes the hall and shows the main screen.
+    static void onBackHandle();
+    // Redraws the hall from the guild record.
+    static void UpdateView();
     // Loads the guild's data without opening the window: the task state (14030, reply 24030),
     // the guild pet and the guild arena.
     static void RequestData();

@@ -43,4 +43,6 @@ void GameUIFriend::RefreshList() { RefreshRed(); }
 
 void GameUIFriend::ButtonOpen() { NotBuilt("GameUIFriend.ButtonOpen"); }
 
+void GameUIFriend::ButtonOpen(int32_t) { NotBuilt("GameUIFriend.ButtonOpen(id)"); }
+
 } // namespace Devozaz

@@ -1,6 +1,8 @@
 #pragma once
 // The friends window: a stand-in until friends are built. Its entry request reads whether friend
 // requests are waiting, and it keeps the main screen's friend dot.
+#include <cstdint>
+
 #include "engine/core/Handler.h"
 
 namespace Devozaz {
@@ -18,6 +20,8 @@ public:
     static void ButtonOpen();
     // Whether the window is shown: never, while a stand-in (the share bag then fills the chat).
     static bool IsShow() { return false; }
+    // Opens the window on a private talk with the player.
+    static void ButtonOpen(int32_t id);
 };
 
 } // namespace Devozaz

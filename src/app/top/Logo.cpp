@@ -25,7 +25,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "BoilingPanel", "MobaiPanel",
             "QuestPanel", "NpcTalkPanel", "EveryEventPanel",
             "FarFightPanel", "DailyTrialPanel",
-            "HeroPanel", "HeroUpPanel", "PvpArenaPanel"};
+            "HeroPanel", "HeroUpPanel", "PvpArenaPanel", "MeetPanel"};
 }
 
 void Logo::Awake() {

@@ -8,6 +8,7 @@
 #include "src/campaign/GameUIFindBox.h"
 #include "src/campaign/MobaiUI.h"
 #include "src/heroes/GameUIHero.h"
+#include "src/guild/GameUIGrp_Meet.h"
 #include "src/main/Popups.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/MainCity.h"
@@ -29,6 +30,7 @@ void RegisterMainRoad() {
     RegisterExpeditionTemplates();
     GameUIPvpArena::RegisterTemplate();
     RegisterPopupTemplates();
+    GameUIGrp_Meet::RegisterTemplate();
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();

@@ -1,0 +1,32 @@
+// The guild list in the desktop window: in the city a real click (made by the X server) on the
+// main screen's guild button opens the guild list on the road's one short page, which ends the
+// script.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "src/main/hud/GameUIMain.h"
+#include "tests/app/desktop/XvfbFixture.h"
+
+namespace eng::sdl::test {
+namespace {
+
+TEST_F(XvfbRoadTest, ARealClickOnTheGuildButtonOpensTheGuildList) {
+    Devozaz::GameUIMain::RegisterTemplate();
+    const Vec2 guild = Middle("MainPanel", "RootBottomRight/VGrid/gonghui");
+    ASSERT_NO_FATAL_FAILURE(ServeTheRoad());
+    const pid_t pid = SpawnIntoTheCity("wait-window MeetPanel/MeetList/Scroll/Grid/MeetListItem2\n");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << Printed();
+    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
+    const int code = ClickUntilItEnds(pid, window, guild);
+    reaper.pid = code < 0 ? pid : -1;
+    EXPECT_EQ(code, 0) << "the click did not open the guild list\n" << ReadFile(dir / "client.err");
+    EXPECT_TRUE(Opened("MeetPanel")) << "the window's opening is reported by its name";
+}
+
+} // namespace
+} // namespace eng::sdl::test

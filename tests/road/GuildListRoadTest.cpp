@@ -1,0 +1,141 @@
+// The guild list as a player without a guild goes through it, on the guild scenario
+// (tools/sandbox/scenarios/guild-list.json, merged over the road's): the main screen's guild
+// button, two pages, a search, an application and a founding that hands on to the guild hall.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/road/ProgramFixture.h"
+
+namespace {
+
+using namespace roadtest;
+
+class GuildListRoadTest : public ProgramRoadTest {
+protected:
+    void EditScenario(json& scenario) override {
+        json list;
+        std::ifstream(Source("tools/sandbox/scenarios/" + ScenarioName())) >> list;
+        scenario.merge_patch(list);
+    }
+    virtual std::string ScenarioName() const { return "guild-list.json"; }
+    // The first road, then the script of the guild road.
+    std::string RunAfterFirst(const std::string& script) {
+        StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+                    "first.err");
+        EXPECT_EQ(client->Wait(90s), 0) << client->Errors();
+        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script(script).string()}, "guild.err");
+        const int exit = client->Wait(280s);
+        const std::string log = ReadFile(work / "guild.err");
+        EXPECT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+        return log;
+    }
+    // The script with each "@name" of its tree dumps made a file of the run's folder.
+    fs::path Script(const std::string& relative) {
+        std::ifstream in(Source(relative));
+        const fs::path out = work / "guild.txt";
+        std::ofstream o(out);
+        for (std::string line; std::getline(in, line);) {
+            if (const size_t at = line.find(" @"); line.rfind("dump-tree", 0) == 0 && at != std::string::npos)
+                line = "dump-tree " + (work / (line.substr(at + 2) + "-tree.txt")).string();
+            o << line << "\n";
+        }
+        return out;
+    }
+    std::string Tree(const std::string& name) { return ReadFile(work / (name + "-tree.txt")); }
+};
+
+TEST_F(GuildListRoadTest, PagesSearchApplicationAndFoundingReachTheHall) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+                "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    const size_t before = Frames().size();
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
+                 Script("tests/road/road-guild-after-road-first.txt").string()},
+                "guild.err");
+    const int exit = client->Wait(280s);
+    const std::string log = ReadFile(work / "guild.err");
+    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    std::vector<std::pair<int, std::string>> asked;
+    for (const auto& [id, body] : Frames())
+        if (id == 14000 || id == 14006 || id == 14002 || id == 14001) asked.emplace_back(id, body);
+    (void)before;
+    const std::vector<std::pair<int, std::string>> expected = {
+        {14000, "00010009"}, {14000, "00090011"}, {14006, "000452656566"}, {14002, "0000002801"}, {14001, "0005436f72616c"}};
+    EXPECT_EQ(asked, expected);
+
+    const std::string list = Tree("list");
+    EXPECT_NE(LineOf(list, "UI Root/Camera/MeetPanel/MeetList/Scroll/Grid/MeetListItem3/PeopleLabel").find("[FF0000]25/25"), std::string::npos)
+        << LineOf(list, "UI Root/Camera/MeetPanel/MeetList/Scroll/Grid/MeetListItem3/PeopleLabel");
+    EXPECT_NE(LineOf(list, "UI Root/Camera/MeetPanel/MeetList/Detail/NameLabel").find("Lead 1"), std::string::npos);
+    EXPECT_EQ(LineOf(list, "UI Root/Camera/MeetPanel/MeetList/Scroll/Grid/MeetListItem9"), "") << "one page so far";
+    const std::string applied = Tree("applied");
+    EXPECT_NE(LineOf(applied, "UI Root/Camera/MeetPanel/MeetList/XBtn").find("\t1\t"), std::string::npos) << "in the search's results";
+    EXPECT_EQ(LineOf(applied, "UI Root/Camera/MeetPanel/MeetList/Scroll/Grid/MeetListItem1"), "") << "the search replaced the rows";
+    const std::string create = Tree("create");
+    EXPECT_NE(LineOf(create, "UI Root/Camera/MeetPanel/CreateMeet/p_ui/money").find("x 200"), std::string::npos)
+        << LineOf(create, "UI Root/Camera/MeetPanel/CreateMeet/p_ui/money");
+    const std::string manager = Tree("manager");
+    EXPECT_NE(LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/Left/NameLabel").find("Reef"), std::string::npos)
+        << LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/Left/NameLabel");
+    EXPECT_NE(LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/Left/PeoLabel").find("1/25"), std::string::npos);
+    EXPECT_NE(LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/SetJoin").find("\t1\t"), std::string::npos) << "the leader's";
+    EXPECT_NE(log.find("not built: RootMeetMain.ButtonOpen"), std::string::npos) << "the hall's stand-in";
+    for (const char* fault : {"guild list refused", "guild info refused", "message 24000", "message 30001", "read of"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
+class GuildLeaderRoadTest : public GuildListRoadTest {
+protected:
+    GuildLeaderRoadTest() { unansweredOnPurpose[14034] = "the admission conditions await no answer"; }
+    std::string ScenarioName() const override { return "guild-member.json"; }
+};
+
+// The leader's management view by clicks: each tab with its rows, an applicant accepted, the quit
+// button refused while members remain, the admission conditions sent.
+TEST_F(GuildLeaderRoadTest, EachTabAnAcceptedApplicantAndTheQuitButton) {
+    const std::string log = RunAfterFirst("tests/road/road-guild-leader-after-road-first.txt");
+    const std::string root = "UI Root/Camera/MeetPanel/MeetManager/";
+    const std::string members = Tree("members");
+    EXPECT_NE(LineOf(members, root + "Left/NameLabel").find("Tide"), std::string::npos) << LineOf(members, root + "Left/NameLabel");
+    EXPECT_NE(LineOf(members, root + "ChengYuang/Scroll/Grid/MeetPlayerItem1/NameLabel").find("Ann"), std::string::npos)
+        << "the offline member after the online leader";
+    EXPECT_NE(LineOf(members, root + "ChengYuang/Scroll/Grid/MeetPlayerItem1/lastOnlineTime").find("\t1\t"), std::string::npos);
+    EXPECT_NE(LineOf(members, root + "tabs/1").find("\t1\t"), std::string::npos) << "the leader decides applications";
+    const std::string applicants = Tree("applicants");
+    EXPECT_NE(LineOf(applicants, root + "ShengQing/Scroll/Grid/MeetApplyItem0/NameLabel").find("Bob"), std::string::npos);
+    EXPECT_NE(LineOf(applicants, root + "ChengYuang").find("\t0\t"), std::string::npos) << "the member panel hides";
+    const std::string lines = Tree("log");
+    EXPECT_NE(LineOf(lines, root + "DongTai/Scroll/Grid/MeetMsgItem0/NameLabel").find("[f5a707]Ann[-]"), std::string::npos)
+        << LineOf(lines, root + "DongTai/Scroll/Grid/MeetMsgItem0/NameLabel");
+    const std::string quit = Tree("quit");
+    EXPECT_NE(LineOf(quit, "UI Root/Camera/MeetPanel/ExitMeet").find("\t0\t"), std::string::npos) << "no confirmation";
+    std::vector<std::pair<int, std::string>> asked;
+    for (const auto& [id, body] : Frames())
+        if (id == 14008 || id == 14004 || id == 14005 || id == 14034) asked.emplace_back(id, body);
+    const std::vector<std::pair<int, std::string>> expected = {{14008, ""},
+                                                                {14004, "0000000400000065"},
+                                                                {14034, "000000000a0000000000"},
+                                                                {14004, "0000000200000009"},
+                                                                {14004, "0000000100000009"},
+                                                                {14005, ""}};
+    EXPECT_EQ(asked, expected);
+    const std::string card = Tree("card");
+    EXPECT_NE(LineOf(card, "UI Root/Camera/MeetPanel/PlayerInfo/p_ui/NameLabel").find("Ann"), std::string::npos);
+    EXPECT_NE(LineOf(card, "UI Root/Camera/MeetPanel/PlayerInfo/p_ui/btnGrid/give"), "") << "the leader hands over";
+    EXPECT_EQ(LineOf(card, "UI Root/Camera/MeetPanel/PlayerInfo/p_ui/btnGrid/low"), "") << "a plain member is not demoted";
+    const std::string promoted = Tree("promoted");
+    EXPECT_NE(LineOf(promoted, root + "ChengYuang/Scroll/Grid/MeetPlayerItem1/JobLabel").find("精英"), std::string::npos)
+        << LineOf(promoted, root + "ChengYuang/Scroll/Grid/MeetPlayerItem1/JobLabel");
+    EXPECT_NE(LineOf(promoted, "UI Root/Camera/MeetPanel/PlayerInfo/p_ui/btnGrid/low"), "") << "the card again, on the new post";
+    const std::string leave = Tree("leave");
+    EXPECT_NE(LineOf(leave, "UI Root/Camera/MeetPanel/ExitMeet/p_ui/titleLabel").find("退出公會"), std::string::npos)
+        << LineOf(leave, "UI Root/Camera/MeetPanel/ExitMeet/p_ui/titleLabel");
+    for (const char* fault : {"guild log refused", "guild info refused", "message 24008", "message 30001", "read of"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
+} // namespace
