@@ -12,6 +12,7 @@
 #include "src/main/city/SetPanel.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
+#include "src/world/GameUIHomeland.h"
 
 namespace Devozaz {
 
@@ -28,6 +29,7 @@ void RegisterMainRoad() {
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();
+    GameUIHomeland::RegisterTemplate();
 }
 
 } // namespace Devozaz
