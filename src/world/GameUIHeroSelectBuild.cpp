@@ -205,7 +205,7 @@ void GameUIHeroSelectBuild::SelectHeroBuild(One_HeroBuild* tHeroBuild, const std
     GameUIHomeland* map = GameUIHomeland::instance();
     if (map && map->quitEquipBtn) map->quitEquipBtn->SetActive(true);
     if (map) map->SetEquipState(true);
-    gameObject()->SetActive(false);
+    RootShow(false); // the click blocker goes with it, so the map takes the choice
 }
 
 void GameUIHeroSelectBuild::UnWearBuild(One_HeroBuild* tHeroBuild, int32_t index) {
@@ -217,7 +217,7 @@ void GameUIHeroSelectBuild::SelectHeroBuildBack() {
     if (selectHeroBuild) selectHeroBuild->Init(selectHeroBuild->hd);
     GameUIHomeland* map = GameUIHomeland::instance();
     if (map && map->quitEquipBtn) map->quitEquipBtn->SetActive(false);
-    gameObject()->SetActive(true);
+    RootShow(true);
 }
 
 void GameUIHeroSelectBuild::UnWearBuildBack() {

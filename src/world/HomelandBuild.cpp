@@ -63,7 +63,8 @@ void GameUIHomeland::Build(eng::GameObject& root) {
     Node r(&root);
     r.Panel(31).Widget(1280, 720);
     auto* w = r.Add<GameUIHomeland>();
-    Node view = r.Child("Scroll").Panel(32).Clip({0, 0}, {1280, 720});
+    // Below the window's own panel, so the bars and buttons stand over the map.
+    Node view = r.Child("Scroll").Panel(30).Clip({0, 0}, {1280, 720});
     auto* sv = view.Add<eng::ui::ScrollView>();
     sv->movement = eng::ui::Movement::Unrestricted;
     Node content = view.Child("Content");

@@ -185,10 +185,13 @@ void One_BuildingElem::Build(eng::GameObject& root) {
     Node r(&root);
     r.Widget(160, 160);
     auto* e = r.Add<One_BuildingElem>();
+    // The click area stays when the picture hides (an empty point is tapped to build on it).
     Node clickNode = r.Child("Click");
-    clickNode.Sprite("").Size(150, 150).Button(eng::ui::Callback(e, &One_BuildingElem::OnClickBuild));
+    clickNode.Widget(150, 150).Button(eng::ui::Callback(e, &One_BuildingElem::OnClickBuild));
     e->click = clickNode.ref();
-    e->buildSprite = eng::Ref<eng::ui::Sprite>(clickNode.Get<eng::ui::Sprite>());
+    Node picture = clickNode.Child("Sprite");
+    picture.Sprite("").Size(150, 150);
+    e->buildSprite = eng::Ref<eng::ui::Sprite>(picture.Get<eng::ui::Sprite>());
     Node name = r.Child("Name");
     name.Pos(0, 95).Label("", 20).Outline();
     e->buildNameLabel = eng::Ref<eng::ui::Label>(name.Get<eng::ui::Label>());
