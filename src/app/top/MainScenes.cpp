@@ -13,6 +13,7 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/world/GameUIHomeland.h"
+#include "src/world/GameUILandCity.h"
 
 namespace Devozaz {
 
@@ -30,6 +31,7 @@ void RegisterMainRoad() {
     RegisterMainCity();
     RegisterModelStandIns();
     GameUIHomeland::RegisterTemplate();
+    GameUILandCity::RegisterTemplate();
 }
 
 } // namespace Devozaz
