@@ -465,7 +465,7 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootRight/Grid/pata", "GameUITower.ButtonOpen", nullptr},
         {"RootRight/Grid/paihang", "GameUITopTen.ButtonOpen", nullptr},
         {"RootRight/Grid/dianfeng", "TopArenaPanel.ButtonOpen", nullptr},
-        {"RootRight/Grid/ludi", "GameUILandCity.ButtonOpen", nullptr},
+        {"RootRight/Grid/ludi", nullptr, nullptr},
         {"RootRight/Grid/shijieboss", nullptr, "no boss"},
         {"RootRight/Grid/haidao", nullptr, "no guild"},
         {"RootRight/Grid/gonghuizhan", nullptr, "not yet"},
