@@ -94,6 +94,8 @@ void One_BuildCreateElem::Build(eng::GameObject& root) {
         n.Pos(x, y).Label("", size).Outline();
         return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
     };
+    // A dark strip under the green and red figures, so they read on the cell.
+    r.Child("FigureBack").Pos(0, -110).Sprite("bar_back").Size(240, 70);
     e->buildNameLabel = label(r, "Name", 0, 165, 24);
     Node preview = r.Child("Preview");
     e->preview = preview.ref();

@@ -6,6 +6,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/TimeManager.h"
 #include "src/data/FeatureDataManagers.h"
@@ -123,10 +124,13 @@ void GameUIBuildInfo::Build(eng::GameObject& root) {
     pic.Pos(-220, 60).Sprite("").Size(200, 200);
     w->buildSprite = eng::Ref<eng::ui::Sprite>(pic.Get<eng::ui::Sprite>());
     w->buildNameLabel = label(r, "Name", 0, 220, 26);
+    if (w->buildNameLabel) w->buildNameLabel->gameObject()->GetComponent<eng::ui::Widget>()->SetSize(520, 40);
     w->buildNowAttrLabel = label(r, "NowAttr", 120, 120);
     w->buildNextAttrLabel = label(r, "NextAttr", 120, 60);
-    w->costWoodCountLabel = label(r, "Wood", 120, 0);
-    w->costStoneCountLabel = label(r, "Stone", 120, -40);
+    // A dark strip under the green and red figures, so they read on the window.
+    r.Child("FigureBack").Pos(120, -10).Sprite("bar_back").Size(320, 150);
+    w->costWoodCountLabel = label(r, "Wood", 120, 20, 24);
+    w->costStoneCountLabel = label(r, "Stone", 120, -30, 24);
     w->buildNeedTimeLabel = label(r, "Time", 120, -80);
     Node head = r.Child("OneHead");
     head.Pos(-220, -120).Widget(100, 100).Active(false);

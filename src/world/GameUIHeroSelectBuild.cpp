@@ -8,6 +8,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/Toggle.h"
 #include "src/app/DevozazTools.h"
 #include "src/data/FeatureDataManagers.h"
@@ -344,6 +345,7 @@ void GameUIBuildEquip::Build(eng::GameObject& root) {
     pic.Pos(-180, 40).Sprite("").Size(180, 180);
     w->buildSprite = eng::Ref<eng::ui::Sprite>(pic.Get<eng::ui::Sprite>());
     w->buildNameLabel = label(r, "Name", 0, 180, 26);
+    if (w->buildNameLabel) w->buildNameLabel->gameObject()->GetComponent<eng::ui::Widget>()->SetSize(520, 40);
     w->buildNowAttrLabel = label(r, "NowAttr", 100, 80);
     w->buildNextAttrLabel = label(r, "NextAttr", 100, 20);
     Node button = r.Child("LvUpBtn");

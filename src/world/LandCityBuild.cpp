@@ -268,26 +268,27 @@ void GameUILandCity::Build(eng::GameObject& rootObject) {
         w->buffObjectList[static_cast<size_t>(k)] = cell.ref();
     }
     Node toggles = main.Child("Toggles");
-    toggles.Pos(-160, -200);
+    toggles.Pos(-160, -240);
     for (int i = 0; i < 3; ++i) {
         Node t = toggles.Child(std::to_string(i));
         t.Pos(static_cast<float>(160 * i), 0).Sprite("tab").Size(150, 50).Toggle(6, i == 0);
         t.Child("Label").Label("", 20).Outline();
         w->toggleList[static_cast<size_t>(i)] = eng::Ref<eng::ui::Toggle>(t.Get<eng::ui::Toggle>());
     }
-    w->haveNumLabel = label(main, "HaveNum", 400, -150);
+    w->haveNumLabel = label(main, "HaveNum", 520, -150);
     button(main, "ButtonFight", 0, -280, "Fight", eng::ui::Callback(w, &GameUILandCity::ButtonFight));
     w->buttonQuick = button(main, "ButtonQuick", 220, -280, "Sweep", eng::ui::Callback(w, &GameUILandCity::ButtonQuick)).ref();
-    button(main, "ButtonLook", 400, 200, "Rewards", eng::ui::Callback(w, &GameUILandCity::ButtonLook));
-    button(main, "ButtonAuto", 400, 120, "Collect", eng::ui::Callback(w, &GameUILandCity::OnAutoReward));
+    button(main, "ButtonLook", 520, 200, "Rewards", eng::ui::Callback(w, &GameUILandCity::ButtonLook));
+    button(main, "ButtonAuto", 520, 120, "Collect", eng::ui::Callback(w, &GameUILandCity::OnAutoReward));
 
     Node choose = r.Child("RootChoose");
-    choose.Sprite("box_back").Size(900, 420).Touchable().Active(false);
+    // Over the floor's model only: the buffs, difficulties and runs stay readable beside it.
+    choose.Sprite("box_back").Size(760, 400).Touchable().Active(false);
     w->rootChoose = choose.ref();
-    w->chooseFloorLabel = label(choose, "Floor", 0, 170, 26);
+    w->chooseFloorLabel = label(choose, "Floor", 0, 165, 26);
     for (int k = 0; k < ChooseCells; ++k) {
         Node cell = choose.Child(std::to_string(k));
-        cell.Pos(static_cast<float>(-280 + 280 * k), -20).Sprite("cell_back").Size(240, 300);
+        cell.Pos(static_cast<float>(-250 + 250 * k), -20).Sprite("cell_back").Size(220, 300);
         eng::GameObject* cellObject = cell.Get<eng::ui::Sprite>()->gameObject();
         cell.Button(eng::ui::Callback([w, cellObject] { w->ButtonChoose(cellObject); }));
         cell.Child("Icon").Pos(0, 40).Sprite("").Size(110, 110);
@@ -296,6 +297,7 @@ void GameUILandCity::Build(eng::GameObject& rootObject) {
         title.Child("Label").Label("", 20).Outline();
         title.Child("Icon").Pos(-90, 0).Sprite("").Size(30, 30);
         cell.Child("Info").Pos(0, -80).Child("Label").Label("", 18).Outline();
+        cell.Child("Label").Pos(0, -125).Label("Choose", 20).Outline();
         w->chooseObject[static_cast<size_t>(k)] = cell.ref();
     }
 
