@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <optional>
 #include <vector>
 
 namespace Devozaz {
@@ -140,7 +141,23 @@ public:
 
 class BuildDataManager : public DataManagerInterface {
 public:
+    static constexpr int16_t CM_BUILD_REMOVE = 29040;
+    static constexpr int16_t CM_BUILD_MAKE = 29041;
+    static constexpr int16_t CM_BUILD_SPEED = 29042;
+    static constexpr int16_t CM_BUILD_LV_UP = 29043;
+    static constexpr int16_t CM_BUILD_MAP_REFRESH = 29044;
+    static constexpr int16_t CM_BUILD_GET_REWARD = 29045;
+    static constexpr int16_t CM_BUILD_GET_REWARD_ALL = 29046;
+    static constexpr int16_t CM_BUILD_WEAR = 29047;
+    static constexpr int16_t CM_BUILD_UNWEAR = 29048;
     static constexpr int16_t SM_BUILD_DATA_INIT = 29050;
+    static constexpr int16_t SM_BUILD_REMOVE = 29051;
+    static constexpr int16_t SM_BUILD_MAKE = 29052;
+    static constexpr int16_t SM_BUILD_SPEED = 29053;
+    static constexpr int16_t SM_BUILD_LEVEL_UP = 29054;
+    static constexpr int16_t SM_BUILD_MAP_REFRESH = 29055;
+    static constexpr int16_t SM_BUILD_WEAR = 29056;
+    static constexpr int16_t SM_BUILD_UNWEAR = 29057;
     static constexpr int16_t SM_BUILD_RESOURCE = 29058;
     std::vector<BuildPoint> mBuildPointList; // the homeland's building spots, as the last 29050 gave them
     int32_t wood = 0;
@@ -152,6 +169,10 @@ public:
     void BuildDataInit(const eng::Objs& objs);
     // Wood and stone: kept, and set as the player's resources.
     void BuildResourceInit(const eng::Objs& objs);
+    // Points holding this building (0: the empty points).
+    int32_t GetBuildCount(int32_t buildId) const;
+    // A copy of the point of that id (the list is replaced by every 29050), or none.
+    std::optional<BuildPoint> FindPoint(int32_t pointId) const;
 };
 
 class CrossDataManager : public DataManagerInterface {

@@ -67,9 +67,9 @@ void BuildDataManager::BuildDataInit(const eng::Objs&) {
             b.pointId = rp.getInt();
             b.buildId = rp.getInt();
             b.lv = rp.getInt();
-            rp.getInt(); // end of the running operation: read by the homeland's map
+            b.makeCd = rp.getInt();
             b.status = static_cast<BuildPointEnum>(rp.getByte());
-            rp.getInt(); // start of the output cycle: read by the homeland's map
+            b.gainCd = rp.getInt();
         }
         const int32_t w = rp.getInt(), s = rp.getInt(), made = rp.getInt();
         WithinBody(rp);
@@ -90,6 +90,18 @@ void BuildDataManager::BuildResourceInit(const eng::Objs&) {
         DevozazTools::SetRes(ResType::Wood, wood, true);
         DevozazTools::SetRes(ResType::Stone, buildStore, true);
     });
+}
+
+int32_t BuildDataManager::GetBuildCount(int32_t buildId) const {
+    return static_cast<int32_t>(std::count_if(mBuildPointList.begin(), mBuildPointList.end(),
+                                              [buildId](const BuildPoint& p) { return p.buildId == buildId; }));
+}
+
+std::optional<BuildPoint> BuildDataManager::FindPoint(int32_t pointId) const {
+    auto it = std::find_if(mBuildPointList.begin(), mBuildPointList.end(),
+                           [pointId](const BuildPoint& p) { return p.pointId == pointId; });
+    if (it == mBuildPointList.end()) return std::nullopt;
+    return *it;
 }
 
 } // namespace Devozaz

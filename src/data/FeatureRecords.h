@@ -263,6 +263,8 @@ struct BuildPoint {
     int32_t buildId = 0; // BuildingExpTemplate row, 0 = empty
     int32_t lv = 1;
     BuildPointEnum status = BuildPointEnum::statusNone;
+    int32_t makeCd = 0; // server second the running operation ends, 0 when none runs
+    int32_t gainCd = 0; // server second the current output cycle counts from
 };
 
 } // namespace Devozaz

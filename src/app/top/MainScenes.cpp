@@ -15,6 +15,8 @@
 #include "src/main/city/SetPanel.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
+#include "src/world/GameUIHomeland.h"
+#include "src/world/GameUILandCity.h"
 
 namespace Devozaz {
 
@@ -34,6 +36,8 @@ void RegisterMainRoad() {
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();
+    GameUIHomeland::RegisterTemplate();
+    GameUILandCity::RegisterTemplate();
 }
 
 } // namespace Devozaz

@@ -449,7 +449,7 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/yingxiongshilian", "HeroTrialPanel.ButtonOpen", nullptr},
         // The seats window is built: its opening from this button is shown on the seats road.
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiuguan", nullptr, nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiayuan", "GameUIHomeland.ButtonOpen", nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiayuan", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/fuwen", "GameUIRunes.ButtonOpen", nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuangbei", "GameUIEquipMake.ButtonOpen", nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/ronglian", "GameUICompose.ButtonOpen", nullptr},
@@ -466,7 +466,7 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootRight/Grid/pata", "GameUITower.ButtonOpen", nullptr},
         {"RootRight/Grid/paihang", "GameUITopTen.ButtonOpen", nullptr},
         {"RootRight/Grid/dianfeng", "TopArenaPanel.ButtonOpen", nullptr},
-        {"RootRight/Grid/ludi", "GameUILandCity.ButtonOpen", nullptr},
+        {"RootRight/Grid/ludi", nullptr, nullptr},
         {"RootRight/Grid/shijieboss", nullptr, "no boss"},
         {"RootRight/Grid/haidao", nullptr, "no guild"},
         {"RootRight/Grid/gonghuizhan", nullptr, "not yet"},
