@@ -24,7 +24,8 @@ std::vector<std::string> Logo::DefaultWindows() {
             "ChoosePassPanel", "PassInfoPanel", "QuickFightPanel", "PassFieldPanel",
             "BoilingPanel", "MobaiPanel",
             "QuestPanel", "NpcTalkPanel", "EveryEventPanel",
-            "FarFightPanel", "DailyTrialPanel"};
+            "FarFightPanel", "DailyTrialPanel",
+            "PayPanel", "VIPPanel", "MallPanel"};
 }
 
 void Logo::Awake() {

@@ -12,6 +12,7 @@
 #include "src/main/city/SetPanel.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
+#include "src/shop/ShopWindows.h"
 
 namespace Devozaz {
 
@@ -25,6 +26,7 @@ void RegisterMainRoad() {
     MobaiUI::RegisterTemplate();
     RegisterExpeditionTemplates();
     RegisterPopupTemplates();
+    RegisterShopTemplates();
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();
