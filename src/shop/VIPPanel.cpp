@@ -344,9 +344,9 @@ using eng::ui::Node;
 
 constexpr const char* PayCell = "VipPayCell";
 
-eng::Ref<eng::ui::Label> LabelAt(Node parent, const char* name, float x, float y, int w, int size = 22) {
+eng::Ref<eng::ui::Label> LabelAt(Node parent, const char* name, float x, float y, int w, int size = 22, int lines = 1) {
     Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Size(w, size + 12).Outline();
+    n.Pos(x, y).Label("", size).Size(w, (size + 12) * lines).Outline().Depth(5);
     return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
 }
 
@@ -373,8 +373,8 @@ void BuildHeader(Node r, VIPPanel* w) {
     next.Child("ZSIcon").Pos(200, 20).Sprite("main_zuanshi").Size(32, 32);
     LabelAt(next, "ZS", 270, 20, 100, 20);
     ButtonAt(r, "ButtonClose", 470, 270, "btn_close", 64, 64, eng::ui::Callback(w, &VIPPanel::ButtonClose));
-    ButtonAt(r, "ButtonPay", 380, 200, "btn", 160, 56, eng::ui::Callback(w, &VIPPanel::OpenPay)).Child("Label").Label("Recharge", 22).Outline();
-    ButtonAt(r, "ButtonVip", 200, 200, "btn", 160, 56, eng::ui::Callback(w, &VIPPanel::OpenVip)).Child("Label").Label("VIP", 22).Outline();
+    ButtonAt(r, "ButtonPay", 360, -275, "btn", 160, 56, eng::ui::Callback(w, &VIPPanel::OpenPay)).Child("Label").Label("Recharge", 22).Outline();
+    ButtonAt(r, "ButtonVip", 180, -275, "btn", 160, 56, eng::ui::Callback(w, &VIPPanel::OpenVip)).Child("Label").Label("VIP", 22).Outline();
 }
 
 void BuildVipPage(Node r, VIPPanel* w) {
@@ -383,7 +383,7 @@ void BuildVipPage(Node r, VIPPanel* w) {
     left.Pos(-220, -20);
     left.Child("Back").Sprite("cell_back").Size(480, 400);
     w->leftVipTitle = LabelAt(left, "Title", 0, 170, 440, 24);
-    w->aboutVip = LabelAt(left, "About", 0, 0, 440, 20);
+    w->aboutVip = LabelAt(left, "About", 0, 0, 440, 20, 8);
     Node right = page.Child("Right");
     right.Pos(250, -20);
     right.Child("Back").Sprite("cell_back").Size(420, 400);
@@ -394,19 +394,23 @@ void BuildVipPage(Node r, VIPPanel* w) {
     for (int k = 1; k <= 6; ++k) grid.Child(std::to_string(k)).Widget(90, 90).Add<One_Item>();
     Node sell = right.Child("Sell");
     sell.Pos(0, -110);
-    LabelAt(sell, "Money", 0, 0, 360, 20);
+    LabelAt(sell, "Money", 0, 0, 360, 20, 2);
     Node got = right.Child("Got");
-    got.Pos(0, -170).Label("", 22).Size(200, 40).Outline().Active(false);
+    got.Pos(0, -170).Label("Bought", 22).Size(200, 40).Outline().Active(false);
     w->getVipReward = got.ref();
     Node buy = ButtonAt(right, "ButtonGet", 0, -170, "btn", 180, 56, eng::ui::Callback(w, &VIPPanel::GetReward));
     w->vipRewardButton = buy.ref();
-    buy.Child("Label").Label("", 22).Outline();
-    Node reduce = ButtonAt(page, "ReduceVip", -520, -20, "arrow_left", 64, 64, eng::ui::Callback(w, &VIPPanel::ReduceVip));
-    w->reduceVip = reduce.ref();
-    reduce.Child("Label").Pos(0, -70).Label("", 18).Size(120, 52).Outline();
-    Node add = ButtonAt(page, "AddVip", 520, -20, "arrow_right", 64, 64, eng::ui::Callback(w, &VIPPanel::AddVip));
-    w->addVip = add.ref();
-    add.Child("Label").Pos(0, -70).Label("", 18).Size(120, 52).Outline();
+    buy.Child("Label").Label("Buy", 22).Outline();
+    // Each arrow: the button, its picture and the level it leads to under it.
+    auto arrow = [&page](const char* name, float x, const char* sprite, eng::ui::Callback click) {
+        Node a = page.Child(name);
+        a.Pos(x, -20).Widget(100, 100).Touchable().Button(std::move(click));
+        a.Child("Arrow").Sprite(sprite).Size(64, 64);
+        a.Child("Label").Pos(0, -80).Label("", 18).Size(160, 72).Outline();
+        return a.ref();
+    };
+    w->reduceVip = arrow("ReduceVip", -520, "arrow_left", eng::ui::Callback(w, &VIPPanel::ReduceVip));
+    w->addVip = arrow("AddVip", 520, "arrow_right", eng::ui::Callback(w, &VIPPanel::AddVip));
 }
 
 // A product cell: a template of its own, so that the list makes as many as the table has rows.
@@ -415,11 +419,11 @@ void BuildPayCell(eng::GameObject& root) {
     cell.Sprite("cell_back").Size(210, 220).Button(eng::ui::Callback([] {
         if (VIPPanel* w = VIPPanel::instance()) w->Buy();
     }));
-    cell.Child("Icon").Pos(0, 30).Sprite("main_zuanshi").Size(80, 80);
+    cell.Child("Icon").Pos(0, 40).Sprite("main_zuanshi").Size(72, 72);
     LabelAt(cell, "Name", 0, 90, 190, 20);
-    LabelAt(cell, "Get", 0, -25, 190, 18);
-    LabelAt(cell, "PS", 0, -55, 190, 16);
-    LabelAt(cell, "Cost", 0, -90, 190, 20);
+    LabelAt(cell, "Get", 0, -15, 190, 18);
+    LabelAt(cell, "PS", 0, -50, 196, 15, 2);
+    LabelAt(cell, "Cost", 0, -92, 190, 20);
     cell.Child("TJ").Pos(-80, 90).Sprite("server_hot").Size(40, 40).Depth(3).Active(false);
     cell.Child("SB").Pos(80, 90).Sprite("main_red").Size(30, 30).Depth(3).Active(false);
 }

@@ -23,6 +23,7 @@ Sandbox::Sandbox(SandboxOptions options) {
     if (root.contains("roles")) roles = std::make_unique<RoadRoles>(*game, root["roles"], options.scenario.game);
     if (root.contains("seats")) seats = std::make_unique<RoadSeats>(*game, root["seats"], options.scenario.game);
     if (root.contains("trials")) trials = std::make_unique<RoadTrials>(*game, root["trials"], options.scenario.game);
+    if (root.contains("shop")) shop = std::make_unique<RoadShop>(*game, root["shop"], options.scenario.game);
     auto d = std::make_unique<DirectoryServer>(section("directory"));
     resources = r.get();
     version = v.get();
@@ -34,6 +35,8 @@ Sandbox::Sandbox(SandboxOptions options) {
     services.push_back(std::move(d));
     auto k = std::make_unique<SdkServer>(section("sdk")); // the account SDK server
     sdk = k.get();
+    // A completed order is confirmed by the game server.
+    if (shop) sdk->SetPayCallBack([this](const std::string& extra) { shop->Complete(extra); });
     services.push_back(std::move(k));
 }
 
@@ -49,10 +52,12 @@ bool Sandbox::Start(std::string* error) {
     if (roles) roles->Start();
     if (seats) seats->Start();
     if (trials) trials->Start();
+    if (shop) shop->Start();
     return true;
 }
 
 void Sandbox::Stop() {
+    if (shop) shop->Stop();
     if (trials) trials->Stop();
     if (seats) seats->Stop();
     if (roles) roles->Stop();
