@@ -99,7 +99,7 @@ TEST(RoadShopTest, ACompletedOrderPushesItsGoodsAndRaisesTheVipExperience) {
     EXPECT_EQ(stat->getString(), "USD");
     EXPECT_EQ(stat->getString(), "4.99");
     EXPECT_EQ(stat->getInt(), 3);
-    EXPECT_EQ(box->Sdk().Count("payCallBack"), 1u);
+    EXPECT_EQ(box->Sdk().Completed(), std::vector<std::string>{"1t57t3"});
     c.Send(Devozaz::SendPackage(17200));
     ASSERT_TRUE(c.queue->WaitForCount(4, 5s));
     auto vip = c.Frames()[3];
@@ -118,6 +118,6 @@ TEST(RoadShopTest, ACancelledPaymentConfirmsNothing) {
     ASSERT_NO_FATAL_FAILURE(Order(*box, "1t57t3"));
     std::this_thread::sleep_for(400ms); // longer than a completion takes; nothing is to come
     EXPECT_EQ(c.Ids(), std::vector<int>{27200});
-    EXPECT_EQ(box->Sdk().Count("payCallBack"), 0u);
+    EXPECT_TRUE(box->Sdk().Completed().empty());
     EXPECT_EQ(box->Sdk().Count("PayReq.php"), 1u);
 }

@@ -116,6 +116,11 @@ std::vector<SdkRequestRecord> SdkServer::SdkRequests(const std::string& endpoint
 
 size_t SdkServer::Count(const std::string& endpoint) const { return SdkRequests(endpoint).size(); }
 
+std::vector<std::string> SdkServer::Completed() const {
+    std::lock_guard lock(mutex);
+    return completed;
+}
+
 void SdkServer::ClearSdkRequests() {
     std::lock_guard lock(mutex);
     log.clear();
@@ -278,7 +283,7 @@ void SdkServer::Routes(httplib::Server& server) {
         std::function<void(const std::string&)> callBack;
         {
             std::lock_guard lock(mutex);
-            log.push_back(record);
+            completed.push_back(record.Field("tExtra1"));
             callBack = payCallBack;
         }
         if (callBack) callBack(record.Field("tExtra1"));

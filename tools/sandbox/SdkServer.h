@@ -55,6 +55,8 @@ public:
     size_t Count(const std::string& endpoint) const;
     void ClearSdkRequests();
 
+    // The callback texts of the orders completed so far (not among the client's requests).
+    std::vector<std::string> Completed() const;
     // What a completed order's callback text is handed to.
     void SetPayCallBack(std::function<void(const std::string& extra)> callBack);
     void Stop() override;
@@ -87,6 +89,7 @@ private:
     int nextAccount = 20001;
     std::vector<SdkRequestRecord> log;
     std::function<void(const std::string&)> payCallBack;
+    std::vector<std::string> completed;
     std::vector<std::thread> orders; // the completions on their way to /payCallBack
 };
 
