@@ -111,6 +111,10 @@ OAData OADataManager::ReadEntry(ReceiveParse& rp) {
     const std::optional<int32_t> jumpValue = Decimal(jump);
     if (!jumpValue) throw std::invalid_argument("jump \"" + jump + "\" is not a number");
     e.tJump = static_cast<OAJumpEnum>(*jumpValue);
+    // A discount is priced by its second value; a price that is no number cannot be offered.
+    if (e.tOAPannelType == static_cast<int32_t>(OAPannelType::OAPannelTypeDiscount) && e.tOAValue.size() > 1 &&
+        !Decimal(e.tOAValue[1]))
+        throw std::invalid_argument("discount price \"" + e.tOAValue[1] + "\" is not a number");
     return e;
 }
 

@@ -53,6 +53,7 @@ void ResetShopStatics() {
     MainStore::lastIndex = -1;
     PayPanel::allMode.clear();
     PayPanel::nowMode = 0;
+    PayPanel::progress = {};
     ResetSevenPanel();
     VIPPanel::opened = 0;
     VIPPanel::lastOpened = -1;

@@ -10,6 +10,7 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/NotBuilt.h"
 #include "src/data/RewardData.h"
+#include "src/app/Debuger.h"
 #include "tests/app/BeltFixture.h"
 
 namespace Devozaz::test {
@@ -213,14 +214,15 @@ TEST_F(BeltTextTest, ChangeResFollowsEachTypesRule) {
 }
 
 TEST_F(BeltTextTest, VipExperienceAsksForFreshVipData) {
-    ResetNotBuilt();
+    // The recharge page asks the server.
+    Debuger::EnableLog = true;
     eng::LogCapture log;
-    const char* asked = "not built: PayPanel.GetVipInfo"; // the recharge page asks the server
+    auto asked = [&log] { return log.Contains("send to server id :17200"); };
     NewPlayer();
     DevozazTools::ChangeRes(ResType::Gold, 10, false);
-    EXPECT_FALSE(log.Contains(asked));
+    EXPECT_FALSE(asked());
     DevozazTools::ChangeRes(ResType::VIPExp, 10, false);
-    EXPECT_TRUE(log.Contains(asked));
+    EXPECT_TRUE(asked());
     EXPECT_EQ(DevozazTools::GetRes(ResType::VIPExp), 10);
 }
 

@@ -273,7 +273,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{30}, "", Gate::Closed, "", -10003, true},
         {{31, 37}, "", Gate::Open, "treasure boss list", 0, false},
         {{31, 37}, "", Gate::Closed, "", -10003, true},
-        {{32, 33}, "", Gate::None, "VIPPanel.ButtonOpen vip", 0, false},
+        {{32, 33}, "", Gate::None, "VIP window vip", 0, false},
         {{35}, "4", Gate::None, "purchase mode 0", 0, false},
         {{35}, "3,1", Gate::None, "purchase mode 1", 0, false},
         {{35}, "1", Gate::None, "MainAlchemy.ButtonOpen", 0, false},
@@ -347,7 +347,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow())
             return std::string("hero screen ") + (screen->data == player->heroData ? "main hero" : "other hero") + " page " +
                    std::to_string(screen->index);
-        if (NotBuiltMet().empty()) return "";
+        if (NotBuiltMet().empty()) return VIPPanel::lastOpened >= 0 ? std::string("VIP window ") + (VIPPanel::lastOpened == 1 ? "vip" : "recharge") : "";
         std::string out = NotBuiltMet().front();
         if (GameUIEquipMake::lastPage >= 0) out += " page " + std::to_string(GameUIEquipMake::lastPage);
         if (VIPPanel::lastOpened >= 0) out += VIPPanel::lastOpened == 1 ? " vip" : " recharge";

@@ -2,6 +2,7 @@
 // team levelling and the resource rules.
 #include "tests/data/DataFixture.h"
 
+#include "src/app/Debuger.h"
 #include "src/app/DevozazTools.h"
 #include "src/data/DataTools.h"
 #include "src/data/PlayerData.h"
@@ -275,9 +276,9 @@ TEST_F(PlayerRecordTest, HeroExperienceGoesToTheOtherHeroesOfTheNormalLineUp) {
     EXPECT_EQ(p->GetHero(1001)->exp, 5);
     EXPECT_EQ(p->GetHero(1901)->exp, 0) << "the own hero takes team experience only";
     EXPECT_EQ(p->GetHero(1002)->exp, 0) << "not in the line-up";
-    ResetNotBuilt();
+    Debuger::EnableLog = true;
     p->ChangeRes(ResType::VIPExp, 10, false);
-    EXPECT_TRUE(engineLog.Contains("not built: PayPanel.GetVipInfo")) << "fresh VIP data is asked for";
+    EXPECT_TRUE(engineLog.Contains("send to server id :17200")) << "fresh VIP data is asked for";
 }
 
 } // namespace

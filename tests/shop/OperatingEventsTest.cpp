@@ -8,6 +8,7 @@
 #include "src/data/RewardData.h"
 #include "src/net/NetData.h"
 #include "src/shop/OADataManager.h"
+#include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
@@ -164,6 +165,8 @@ TEST_F(OperatingEventsTest, ABrokenEntryLeavesTheHeldOneWhole) {
         {"a body that ends after the show start", early, "read of"},
         {"a jump that is not a number", EntryBody({.index = 7, .subIndex = 1, .title = "New", .jump = "shop"}), "not a number"},
         {"more values than the body holds", valuesPastBody, "count"},
+        {"a discount whose price is not a number",
+         EntryBody({.index = 7, .subIndex = 1, .title = "New", .layout = 2, .values = {"600", "x"}}), "discount price \"x\""},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,6 +264,22 @@ TEST_F(OperatingEventsTest, AnEventStaysRedWhileAnyOfItsEntriesIs) {
     EXPECT_EQ(RedKeys(), std::vector<int32_t>{7});
     oa->RemoveRed(99);
     EXPECT_EQ(RedKeys(), std::vector<int32_t>{7});
+}
+
+TEST_F(OperatingEventsTest, TheMainScreenButtonIsRefreshedOnlyWhenTheEventTurnsRedOrBack) {
+    NewPlayer();
+    ASSERT_NE(testsupport::MakeMainScreen(driver), nullptr);
+    eng::GameObject* dot = testsupport::MainScreenChild("RootTopLeft/Grid2/limitTime/Red");
+    ASSERT_NE(dot, nullptr);
+    Push({.index = 7, .subIndex = 1, .red = true});
+    EXPECT_TRUE(dot->activeSelf()) << "A turns the event red";
+    dot->SetActive(false); // a refresh would light it again
+    Push({.index = 7, .subIndex = 2, .red = true});
+    Push({.index = 7, .subIndex = 1, .red = false});
+    EXPECT_FALSE(dot->activeSelf()) << "B keeps the event red: no refresh";
+    dot->SetActive(true);
+    Push({.index = 7, .subIndex = 2, .red = false});
+    EXPECT_FALSE(dot->activeSelf()) << "the event is no longer red: refreshed";
 }
 
 TEST_F(OperatingEventsTest, LoginMarksTheDiscountsAndExchangesThePlayerCanAfford) {

@@ -24,6 +24,7 @@ Sandbox::Sandbox(SandboxOptions options) {
     if (root.contains("seats")) seats = std::make_unique<RoadSeats>(*game, root["seats"], options.scenario.game);
     if (root.contains("trials")) trials = std::make_unique<RoadTrials>(*game, root["trials"], options.scenario.game);
     if (root.contains("chat")) chat = std::make_unique<RoadChat>(*game, root["chat"], options.scenario.game);
+    if (root.contains("shop")) shop = std::make_unique<RoadShop>(*game, root["shop"], options.scenario.game);
     auto d = std::make_unique<DirectoryServer>(section("directory"));
     resources = r.get();
     version = v.get();
@@ -35,6 +36,8 @@ Sandbox::Sandbox(SandboxOptions options) {
     services.push_back(std::move(d));
     auto k = std::make_unique<SdkServer>(section("sdk")); // the account SDK server
     sdk = k.get();
+    // A completed order is confirmed by the game server.
+    if (shop) sdk->SetPayCallBack([this](const std::string& extra) { shop->Complete(extra); });
     services.push_back(std::move(k));
 }
 
@@ -51,11 +54,13 @@ bool Sandbox::Start(std::string* error) {
     if (seats) seats->Start();
     if (trials) trials->Start();
     if (chat) chat->Start();
+    if (shop) shop->Start();
     return true;
 }
 
 void Sandbox::Stop() {
     if (chat) chat->Stop();
+    if (shop) shop->Stop();
     if (trials) trials->Stop();
     if (seats) seats->Stop();
     if (roles) roles->Stop();

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 namespace sandbox {
 
 using nlohmann::json;
@@ -113,6 +115,11 @@ std::vector<SdkRequestRecord> SdkServer::SdkRequests(const std::string& endpoint
 }
 
 size_t SdkServer::Count(const std::string& endpoint) const { return SdkRequests(endpoint).size(); }
+
+std::vector<std::string> SdkServer::Completed() const {
+    std::lock_guard lock(mutex);
+    return completed;
+}
 
 void SdkServer::ClearSdkRequests() {
     std::lock_guard lock(mutex);
@@ -242,7 +249,47 @@ json SdkServer::Answer(const std::string& endpoint, const SdkRequestRecord& r) {
     return Refuse("unknown endpoint");
 }
 
+void SdkServer::Complete(const std::string& extra) {
+    const std::string url = BaseUrl();
+    orders.emplace_back([url, extra] {
+        // After the order's own answer has left: the payment completes after it was placed.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        httplib::Client client(url);
+        client.set_connection_timeout(2);
+        client.Post("/payCallBack", httplib::Params{{"tExtra1", extra}});
+    });
+}
+
+void SdkServer::SetPayCallBack(std::function<void(const std::string& extra)> callBack) {
+    std::lock_guard lock(mutex);
+    payCallBack = std::move(callBack);
+}
+
+void SdkServer::Stop() {
+    std::vector<std::thread> pending;
+    {
+        std::lock_guard lock(mutex);
+        pending.swap(orders);
+    }
+    for (std::thread& t : pending)
+        if (t.joinable()) t.join();
+    HttpService::Stop();
+}
+
 void SdkServer::Routes(httplib::Server& server) {
+    // The payment server's confirmation of an order, posted by this server itself.
+    server.Post("/payCallBack", [this](const httplib::Request& req, httplib::Response& res) {
+        SdkRequestRecord record{"payCallBack", DecodeForm(req.body)};
+        std::function<void(const std::string&)> callBack;
+        {
+            std::lock_guard lock(mutex);
+            completed.push_back(record.Field("tExtra1"));
+            callBack = payCallBack;
+        }
+        if (callBack) callBack(record.Field("tExtra1"));
+        res.set_content("ok", "text/plain");
+        Record({"POST", req.path, {{"tExtra1", record.Field("tExtra1")}}, 200, "served", {}});
+    });
     server.Post(R"(/sdkServer/src/([A-Za-z]+\.php))", [this](const httplib::Request& req, httplib::Response& res) {
         SdkRequestRecord record{req.matches[1].str(), DecodeForm(req.body)};
         HttpRequestRecord http{"POST", req.path, {}, 200, "served", {}};
@@ -268,6 +315,8 @@ void SdkServer::Routes(httplib::Server& server) {
                 body = fixed.dump();
             } else {
                 body = Answer(record.endpoint, record).dump();
+                const bool cancelled = section.contains("pay") && section["pay"] == "cancel";
+                if (record.endpoint == "PayReq.php" && !cancelled) Complete(record.Field("tExtra1"));
             }
             log.push_back(record);
         }

@@ -9,7 +9,11 @@
 //
 // Scenario section "sdk":
 //   { "accounts": [ {"name": "alice", "pwd": "secret", "accountId": "1001"}, ... ],
+//     "pay": "complete" (the default) or "cancel",
 //     "Init.php": REPLY, "Login.php": REPLY, ... }     a fixed answer for that endpoint
+// A pay order (PayReq.php) it answers itself is completed unless "pay" is "cancel": the order's
+// "tExtra1" is posted to its own "/payCallBack", which hands it to the pay callback (the game
+// server's confirmation of the purchase).
 // where REPLY is a JSON object answered as it stands, {"raw": "text"} (a body verbatim),
 // {"status": 500} (an HTTP failure), or {"sequence": [REPLY, ...]} (one per request, the last
 // repeating). Endpoints without a fixed answer answer as the in-memory server.
@@ -17,9 +21,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,6 +55,12 @@ public:
     size_t Count(const std::string& endpoint) const;
     void ClearSdkRequests();
 
+    // The callback texts of the orders completed so far (not among the client's requests).
+    std::vector<std::string> Completed() const;
+    // What a completed order's callback text is handed to.
+    void SetPayCallBack(std::function<void(const std::string& extra)> callBack);
+    void Stop() override;
+
     // Splits an URL-encoded form body into its fields in order.
     static std::vector<std::pair<std::string, std::string>> DecodeForm(const std::string& body);
 
@@ -65,6 +77,8 @@ private:
     };
     nlohmann::json Answer(const std::string& endpoint, const SdkRequestRecord& r);
     void LoadAccounts();
+    // Posts the order's callback text to /payCallBack from a thread of its own (under the lock).
+    void Complete(const std::string& extra);
     Account& MakeAccount(std::string name, std::string pwd, bool bound);
 
     mutable std::mutex mutex;
@@ -74,6 +88,9 @@ private:
     std::map<std::string, std::string> guestByDevice; // device id -> account id
     int nextAccount = 20001;
     std::vector<SdkRequestRecord> log;
+    std::function<void(const std::string&)> payCallBack;
+    std::vector<std::string> completed;
+    std::vector<std::thread> orders; // the completions on their way to /payCallBack
 };
 
 } // namespace sandbox

@@ -17,6 +17,7 @@
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/world/GameUIHomeland.h"
 #include "src/world/GameUILandCity.h"
+#include "src/shop/ShopWindows.h"
 
 namespace Devozaz {
 
@@ -33,6 +34,7 @@ void RegisterMainRoad() {
     GameUIPvpArena::RegisterTemplate();
     RegisterPopupTemplates();
     GameUIGrp_Meet::RegisterTemplate();
+    RegisterShopTemplates();
     RegisterLoadScene();
     RegisterMainCity();
     RegisterModelStandIns();

@@ -292,7 +292,9 @@ void GameUIMain::ButtonMagic() { MagicBox::ButtonOpen(); }
 void GameUIMain::ButtonAlchemy() { MainAlchemy::ButtonOpen(); }
 void GameUIMain::ButtonHeroShop() { MainHeroShop::ButtonOpen(); }
 void GameUIMain::ButtonSteryShop() { MainStore::ButtonOpen(0); }
-void GameUIMain::ButtonMall() { MallPanel::ButtonOpen(); }
+void GameUIMain::ButtonMall() {
+    if (MallPanel* mall = MallPanel::instance()) mall->ButtonOpen();
+}
 void GameUIMain::ButtonAddPhy() { GameUIPhysical::ButtonOpen(1); }
 void GameUIMain::ButtonAddEnergy() { GameUIPhysical::ButtonOpen(0); }
 void GameUIMain::ButtonQuestion() {

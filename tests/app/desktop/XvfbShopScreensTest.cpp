@@ -1,0 +1,27 @@
+// The VIP page in the desktop window, opened by the X server's click on the main screen's VIP
+// button: the client's script waits for the page and ends the run once it shows.
+#include "tests/app/desktop/XvfbFixture.h"
+
+#include "src/main/hud/GameUIMain.h"
+
+namespace eng::sdl::test {
+namespace {
+
+TEST_F(XvfbRoadTest, ARealClickOnTheVipButtonOpensTheVipPage) {
+    Devozaz::GameUIMain::RegisterTemplate();
+    const Vec2 vip = Middle("MainPanel", "RootTopLeft/Vip/Button");
+    ASSERT_NO_FATAL_FAILURE(ServeTheRoad());
+    const pid_t pid = SpawnIntoTheCity("wait-window VIPPanel/Vip\nframes 30\n");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << Printed();
+    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
+    // A click before the screen is there lands elsewhere; then it is made again, until the run ends.
+    const int exit = ClickUntilItEnds(pid, window, vip);
+    if (exit >= 0) reaper.pid = -1;
+    EXPECT_EQ(exit, 0) << "the VIP page did not show\n" << ReadFile(dir / "client.err");
+}
+
+} // namespace
+} // namespace eng::sdl::test
