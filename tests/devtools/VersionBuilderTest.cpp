@@ -24,6 +24,7 @@ const Names kSampleBundles = {"android", "atlas_common", "atlas_login", "audio_s
                               "audio_skill_bighit01", "audio_skill_chain01", "audio_skill_chainhit01",
                               "audio_skill_end02", "audio_skill_heal02", "audio_skill_hit01", "audio_skill_hit02",
                               "audio_skill_skill02", "audio_ui_click", "audio_ui_getreward", "audio_ui_openui",
+                              "effect_arrow05", "effect_ball03",
                               "effect_big01", "effect_big01b", "effect_big02", "effect_bigarea01",
                               "effect_bigheal02", "effect_bighit01", "effect_chenmo", "effect_chuchang01",
                               "effect_chuchang02", "effect_cut", "effect_cut_end", "effect_dongjie", "effect_dubao",
