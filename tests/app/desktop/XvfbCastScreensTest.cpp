@@ -65,8 +65,9 @@ TEST_F(XvfbRoadTest, AWalkingCasterLeavesItsSiteAndItsBallFliesInTheWindow) {
                                 "wait-window InstancePool/Effect_Site_0\nframes 6\n");
     // Further on, a ball (Effect_ball03) flies from the caster's site to its target while the
     // caster stands halfway there. Unpaced, a frame is one period of the client's 45 frames a
-    // second of game time however long its picture takes, so the ball is caught early in its
-    // half-second flight: later on it passes under the caster's life bar.
+    // second however long its picture takes (at the battle's 1.5 times, a thirtieth of a second
+    // of the fight), so the ball is caught early in its half-second flight: later on it passes
+    // under the caster's life bar.
     const Image flying = shoot("flying", "../../tests/road/road-fight.txt", "click BattleTalkPanel/ButtonJump",
                                "wait-window InstancePool/Effect_ball03_0\nframes 2\n", true);
     ASSERT_EQ(flying.width, 1280);
