@@ -1,12 +1,17 @@
 #include "engine/backend/UiDriver.h"
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -23,6 +28,17 @@ std::string Escape(const std::string& s) {
         else out += c;
     }
     return out;
+}
+
+// The world position, to the hundredth ("-0.00" reads "0.00").
+std::string Position(const GameObject& o) {
+    const Vec3 p = o.transform().position();
+    auto part = [](float v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", std::fabs(v) < 0.005f ? 0.0f : v);
+        return std::string(b);
+    };
+    return part(p.x) + ' ' + part(p.y) + ' ' + part(p.z);
 }
 
 void DumpObject(const GameObject* o, const std::string& parentPath, std::string& out) {
@@ -43,6 +59,13 @@ void DumpObject(const GameObject* o, const std::string& parentPath, std::string&
         for (const ImageEffect* e : o->GetComponents<ImageEffect>())
             effects += std::string(effects.empty() ? "" : " ") + e->effectName() + (e->enabled() ? " on" : " off");
         if (!effects.empty()) out += '\t' + effects;
+    } else if (const auto* animator = o->GetComponent<Animator>()) {
+        const std::string state = animator->currentState();
+        out += "Model\t" + (state.empty() ? std::string("-") : Escape(state)) + '\t' + Position(*o);
+    } else if (o->GetComponent<Collider>()) {
+        out += "Body\t" + Position(*o);
+    } else if (o->GetComponent<ParticleSystem>()) {
+        out += "Effect\t" + Position(*o);
     } else {
         out += '-';
     }

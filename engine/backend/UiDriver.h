@@ -47,7 +47,10 @@ public:
 
     // One line per object, depth first over the roots: path, active flag (1/0), widget kind
     // ("-" without a widget), then the label's text or the sprite's name; tab-separated. A camera
-    // without a widget reads "Camera" and its image effects, each on or off.
+    // without a widget reads "Camera" and its image effects, each on or off. An object of the 3D
+    // world without a widget reads what it is and its world position ("x y z", to the hundredth),
+    // so a dump shows where things stand and move: "Model" (an animator) with its base layer's
+    // state ("-" before any) before the position, "Body" (a collider), "Effect" (a particle system).
     std::string DumpTree() const;
     // What the overlay pass draws now.
     OverlayPass Overlay() const { return OverlayPass::Run(); }

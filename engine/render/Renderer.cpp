@@ -1,5 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
+#include "engine/core/Ref.h"
+
 namespace eng {
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
@@ -39,6 +43,29 @@ Material* Renderer::material() {
         own_ = true;
     }
     return shared_.get();
+}
+
+namespace {
+
+std::vector<Ref<ParticleSystem>>& Systems() {
+    static std::vector<Ref<ParticleSystem>> r;
+    return r;
+}
+
+} // namespace
+
+void ParticleSystem::Awake() { Systems().push_back(Ref<ParticleSystem>(this)); }
+
+void ParticleSystem::OnDestroy() {
+    std::erase_if(Systems(), [this](const Ref<ParticleSystem>& p) { return !p || p.Get() == this; });
+}
+
+std::vector<ParticleSystem*> ParticleSystem::All() {
+    std::erase_if(Systems(), [](const Ref<ParticleSystem>& p) { return !p; });
+    std::vector<ParticleSystem*> out;
+    for (const auto& p : Systems())
+        if (p->isActiveAndEnabled()) out.push_back(p.Get());
+    return out;
 }
 
 } // namespace eng

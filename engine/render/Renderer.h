@@ -2,7 +2,8 @@
 // Renderer stand-ins: a shader is known by its name; a material keeps the shader, colour,
 // render queue and per-property texture offset and scale; a renderer holds a shared material
 // and makes its own copy the first time material() is asked for, so that changing it leaves
-// the other users of the shared one alone. A particle system keeps its start size.
+// the other users of the shared one alone. A particle system keeps its start size, and the
+// scene's sketch shows it as a glow of that size (an effect in flight is seen so).
 #include <map>
 #include <memory>
 #include <string>
@@ -80,10 +81,17 @@ class ParticleSystem : public Component {
 public:
     float startSize = 1.0f;
 
+    // The active, enabled particle systems of the world.
+    static std::vector<ParticleSystem*> All();
+
     // A paused system keeps its particles where they stand until it plays again.
     bool isPaused() const { return paused_; }
     void Pause() { paused_ = true; }
     void Play() { paused_ = false; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     bool paused_ = false;

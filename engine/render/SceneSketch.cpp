@@ -11,6 +11,7 @@
 #include "engine/physics/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Marker.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Screen.h"
 
@@ -134,6 +135,58 @@ constexpr float MarkerHeight = 1.6f;
 // Sky blue: apart from the green ground, the warm bodies and the yellow paths.
 constexpr Color kMarkerColour{0.35f, 0.75f, 1.0f, 1};
 
+// An effect's glow: a hot core in a halo, apart from the bodies' tones and the markers' blue.
+constexpr Color kGlowCore{1.0f, 0.95f, 0.75f, 1};
+constexpr Color kGlowHalo{1.0f, 0.45f, 0.15f, 1};
+
+// The share of a body still drawn: a dissolve shader ramps its material's "_ClipValue" from 1 down
+// to 0, and what it clips away goes from the top down, an edge of its "_RimColor" at the cut.
+struct Clip {
+    float share = 1;
+    Color rim;
+};
+
+Clip ClipOf(const GameObject& o) {
+    const Renderer* r = o.GetComponentInChildren<Renderer>();
+    const Material* m = r ? r->sharedMaterial().get() : nullptr;
+    if (!m) return {};
+    Color rim = m->GetColor("_RimColor", Color::White());
+    rim.a = 1;
+    return {std::clamp(m->GetFloat("_ClipValue", 1), 0.0f, 1.0f), rim};
+}
+
+// A pill drawn from the bottom up to its share, the cut edged.
+void ClippedPill(Canvas& canvas, Vec2 a, Vec2 b, float r, Color fill, const Clip& clip) {
+    if (clip.share >= 1) {
+        SketchPill(canvas, a, b, r, fill);
+        return;
+    }
+    if (clip.share <= 0) return;
+    const float top = std::min(a.y, b.y) - r, bottom = std::max(a.y, b.y) + r;
+    const float cut = bottom - (bottom - top) * clip.share;
+    const PixelRect box = Around(a, b, r);
+    const Color rim{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1};
+    canvas.FillRectWhere(box, rim, [=](float x, float y) { return y >= cut && SegmentDistance({x, y}, a, b) <= r; });
+    canvas.FillRectWhere(box, fill, [=](float x, float y) { return y >= cut + 2 && SegmentDistance({x, y}, a, b) <= r - 2; });
+    canvas.FillRectWhere(box, clip.rim, [=](float x, float y) { return y >= cut && y < cut + 4 && SegmentDistance({x, y}, a, b) <= r; });
+}
+
+// Effects (a projectile on its way) glow over the bodies, as light does, with no name.
+void PaintGlows(Canvas& canvas, const View& view) {
+    for (const ParticleSystem* system : ParticleSystem::All()) {
+        const GameObject& o = *system->gameObject();
+        if (view.Culled(o)) continue;
+        const Vec3 at = o.transform().position();
+        const float size = system->startSize * std::fabs(o.transform().lossyScale().y);
+        const Projected mid = view.Project(at), edge = view.Project(at + Vec3{0, size / 2, 0});
+        if (!view.InFront(mid)) continue;
+        const Vec2 c = mid.p;
+        const float r = std::max(4.0f, std::fabs(mid.p.y - edge.p.y));
+        canvas.FillRectWhere(Around(c, c, r), kGlowHalo, [=](float x, float y) { return std::hypot(x - c.x, y - c.y) <= r; });
+        canvas.FillRectWhere(Around(c, c, r), kGlowCore, [=](float x, float y) { return std::hypot(x - c.x, y - c.y) <= r * 0.55f; });
+    }
+}
+
 struct Body {
     float depth;
     std::function<void(Canvas&)> paint;
@@ -205,8 +258,9 @@ std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera) {
         if (!view.InFront(a) || !view.InFront(b)) continue;
         const Projected side = view.Project(top + Vec3{0, radius, 0});
         const float r = std::max(3.0f, std::fabs(b.p.y - side.p.y));
+        const Clip clip = ClipOf(o);
         bodies.push_back({(a.depth + b.depth) / 2, [=](Canvas& c) {
-                              SketchPill(c, a.p, b.p, r, colour);
+                              ClippedPill(c, a.p, b.p, r, colour, clip);
                               // The ones that walk (the avatar among them) wear a white ring.
                               if (walker) Ring(c, a.p, r + 4, 3, Color::White());
                           },
@@ -260,6 +314,7 @@ std::vector<NamePlate> SketchScene(Canvas& canvas, const Camera& camera) {
         body.paint(canvas);
         plates.push_back(body.plate);
     }
+    PaintGlows(canvas, view);
     return plates;
 }
 

@@ -2,9 +2,11 @@
 // SceneSketch: the 3D world drawn as a plain stand-in, as the main camera sees it, so a person
 // can tell where they are while models and terrain have no pictures: the walkable ground with a
 // grid, every collider's body as a simple shape (spheres as discs, upright capsules as pills,
-// boxes by their top face), the places marked without a body (Marker) as a ring with a pennant on a
-// post, the agents that walk with a ring and the path to where they are going, and the texts that
-// stand in the world (TextMesh) where they stand.
+// boxes by their top face; a body whose model's material clips it, as a dissolve does, only up to
+// the share it still shows), the places marked without a body (Marker) as a ring with a pennant on a
+// post, the effects (ParticleSystem) as a glow of their start size over the bodies, the agents that walk with a ring
+// and the path to where they are going, and the texts that stand in the world (TextMesh) where
+// they stand.
 // Text is not drawn here: the caller writes the name plates it returns.
 #include <string>
 #include <vector>

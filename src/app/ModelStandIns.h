@@ -5,7 +5,8 @@
 // read of a model: an animator with the base layer, and the "life" anchor over its head; and a
 // figure, so that a window standing the model in it shows a body there. An
 // effect's stand-in is a bare object: the battle places, times and pools it like any effect, and
-// nothing reads inside.
+// nothing reads inside. A monster's model has a "body" too, whose material a death dissolves; a
+// projectile's stand-in is a particle system, which the window shows as a glow on its way.
 #include <string_view>
 
 namespace Devozaz {
@@ -20,6 +21,10 @@ inline constexpr std::string_view StandInEffects[] = {
     "Effect_chenmo", "Effect_chuchang01", "Effect_chuchang02", "Effect_cut", "Effect_cut_end", "Effect_dongjie",
     "Effect_dubao", "Effect_heal02", "Effect_hit01", "Effect_monsterdie01_B", "Effect_ui_boli", "Effect_wudi",
     "Effect_xuanyun", "Effect_zhongdu", "Effect_zhuoshao"};
+
+// The monster models among the models, and the projectiles the sample skills fly.
+inline constexpr std::string_view StandInMonsters[] = {"monster60001", "monster60002"};
+inline constexpr std::string_view StandInProjectiles[] = {"Effect_arrow05", "Effect_ball03"};
 
 // Registers the stand-ins' templates.
 void RegisterModelStandIns();

@@ -17,6 +17,7 @@
 #include "engine/render/Figure.h"
 #include "engine/render/Marker.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/res/Atlas.h"
 #include "engine/input/Input.h"
@@ -536,6 +537,74 @@ TEST_F(PaintTest, AMarkedPlaceWithoutABodyIsSketchedWithItsName) {
     site->SetActive(false);
     driver.Step();
     EXPECT_EQ(CountWhere(CaptureFrame(), {0, 0, 1280, 720}, skyBlue), 0);
+}
+
+// An effect in the world (a projectile's particle system) glows where it is, at its start size,
+// and only while active; a body whose model's material is clipped, as a dissolve clips it, shows
+// only its lower share, the cut edged in the material's rim colour, and nothing once fully clipped.
+TEST_F(PaintTest, AnEffectGlowsOnItsWayAndADissolvingBodySinksIntoTheGround) {
+    GameObject* cam = GameObject::Create("Main Camera").Get();
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 10, -10});
+    cam->transform().SetLocalEulerAngles({45, 0, 0});
+    Camera* camera = cam->AddComponent<Camera>();
+    GameObject::Create("Ground").Get()->AddComponent<NavArea>()->size = {20, 20};
+    auto at = [&](Vec3 world) {
+        const Vec3 s = camera->WorldToScreenPoint(world);
+        return Vec2{s.x, 720 - s.y};
+    };
+    auto pixel = [](const Canvas& c, Vec2 p) { return c.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    auto groundLike = [](Rgba p) { return p.g > p.r + 20 && p.g > p.b + 20; };
+    auto hot = [](Rgba p) { return p.r > 200 && p.g > 90 && p.b < 200 && p.r > p.b + 40; };
+    auto around = [&](Vec3 world, float half) {
+        const Vec2 c = at(world);
+        return PixelRect::Cover(c.x - half, c.y - half, 2 * half, 2 * half);
+    };
+
+    GameObject* ball = GameObject::Create("Effect_ball").Get();
+    ball->AddComponent<ParticleSystem>()->startSize = 0.6f;
+    ball->transform().SetPosition({-3, 1, 0});
+    driver.Step();
+    Canvas frame = CaptureFrame();
+    EXPECT_GT(CountWhere(frame, around({-3, 1, 0}, 20), hot), 100) << "the glow where the effect is";
+    EXPECT_EQ(CountWhere(frame, around({-3, 1, 0}, 60), Whitish), CountWhere(frame, around({-3, 1, 0}, 20), Whitish))
+        << "no name plate";
+    ball->transform().SetPosition({3, 1, 0});
+    driver.Step();
+    frame = CaptureFrame();
+    EXPECT_EQ(CountWhere(frame, around({-3, 1, 0}, 20), hot), 0);
+    EXPECT_GT(CountWhere(frame, around({3, 1, 0}, 20), hot), 100) << "moved, it glows where it went";
+    ball->SetActive(false);
+    driver.Step();
+    EXPECT_EQ(CountWhere(CaptureFrame(), {0, 0, 1280, 720}, hot), 0);
+
+    // A body of one unit across standing on the ground, its model's material under it.
+    GameObject* site = GameObject::Create("Site").Get();
+    site->AddComponent<SphereCollider>()->radius = 0.5f;
+    site->transform().SetPosition({0, 0.5f, 0});
+    auto material = std::make_shared<Material>();
+    GameObject::Create("body", site->Self())->AddComponent<Renderer>()->SetSharedMaterial(material);
+    const Vec2 head = at({0, 0.9f, 0}), feet = at({0, 0.1f, 0});
+    driver.Step();
+    frame = CaptureFrame();
+    EXPECT_FALSE(groundLike(pixel(frame, head)));
+    EXPECT_FALSE(groundLike(pixel(frame, feet)));
+    material->SetColor("_RimColor", Color(1, 0.6f, 0.16f, 0));
+    material->SetFloat("_ClipValue", 0.5f);
+    driver.Step();
+    frame = CaptureFrame();
+    EXPECT_TRUE(groundLike(pixel(frame, head))) << "the upper half is gone";
+    EXPECT_FALSE(groundLike(pixel(frame, feet)));
+    EXPECT_GT(CountWhere(frame, around({0, 0.5f, 0}, 40), [](Rgba p) { return p.r > 230 && p.g > 130 && p.g < 180 && p.b < 70; }), 20)
+        << "the cut glows in the rim colour";
+    material->SetFloat("_ClipValue", 0);
+    driver.Step();
+    EXPECT_TRUE(groundLike(pixel(CaptureFrame(), feet))) << "dissolved away";
+    material->SetFloat("_ClipValue", 1);
+    ball->transform().SetPosition({0, 0.5f, 0.3f});
+    ball->SetActive(true);
+    driver.Step();
+    EXPECT_GT(CountWhere(CaptureFrame(), around({0, 0.5f, 0.3f}, 20), hot), 100) << "the glow shows over a body before it";
 }
 
 // A body standing in a window (a model under a panel) is an upright figure from its feet up to

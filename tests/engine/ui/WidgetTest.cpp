@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/backend/UiDriver.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
@@ -297,6 +300,25 @@ TEST_F(WidgetTest, TreeDumpShowsPathsFlagsKindsAndTexts) {
     EXPECT_FALSE(driver.IsActive("DumpPanel/Icon"));
     EXPECT_FALSE(driver.Click("DumpPanel/Icon")); // inactive objects take no touch
     Templates::Unregister("DumpPanel");
+}
+
+TEST_F(WidgetTest, TreeDumpShowsWhereTheWorldsObjectsStandAndWhatAModelPlays) {
+    Ref<GameObject> site = GameObject::Create("Site");
+    site->transform().SetPosition({2.5f, 0, -0.001f});
+    site->AddComponent<SphereCollider>();
+    Ref<GameObject> model = GameObject::Create("Model", site);
+    auto* animator = model->AddComponent<Animator>();
+    Ref<GameObject> ball = GameObject::Create("Ball");
+    ball->AddComponent<ParticleSystem>();
+    ball->transform().SetPosition({0, 1, -1.256f});
+    EXPECT_EQ(driver.DumpTree(), "Site\t1\tBody\t2.50 0.00 0.00\n"
+                                 "Site/Model\t1\tModel\t-\t2.50 0.00 0.00\n"
+                                 "Ball\t1\tEffect\t0.00 1.00 -1.26\n");
+    animator->Play("attack");
+    site->transform().SetPosition({0, 0, 1});
+    EXPECT_EQ(driver.DumpTree(), "Site\t1\tBody\t0.00 0.00 1.00\n"
+                                 "Site/Model\t1\tModel\tattack\t0.00 0.00 1.00\n"
+                                 "Ball\t1\tEffect\t0.00 1.00 -1.26\n");
 }
 
 } // namespace
