@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "src/app/UIManager.h"
+#include "src/config/ValueToolAttributes.h"
 #include "src/heroes/CombinatItem.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/GameUIHeroUp.h"
@@ -264,7 +265,10 @@ protected:
         LoadTable(XmlType::constantTemplate, {{1, {{"value", "10001"}}}, {2, {{"value", "5,10,20,40"}}},
                                               {153, {{"value", "200005,0,5"}}}, {14, {{"value", "2,3,4"}}}});
         SetLanguageTexts({{-20056, "few fragments"}, {-20118, "no material"}, {-40793, "star raised"}});
+        ValueToolAttr::InitValue(); // the unlock stars: 1, then 2, 3, 4 of constant 14
         player->GetHero(Guard)->partID = 200102;
+        // One general skill: star 3 unlocks the second, which the hero has not.
+        player->GetHero(Guard)->skillID = {20003};
         up = eng::Templates::Instantiate(GameUIHeroUp::TemplateName);
         driver.Step();
     }
@@ -305,8 +309,10 @@ TEST_F(HeroStarUpTest, TheCostsGateTheRequestAndTheAcknowledgementRaisesTheStar)
     EXPECT_EQ(Text("Right/RootUp/CurLv"), "3");
     EXPECT_EQ(Text("Right/RootUp/NextLv"), "3");
     EXPECT_FALSE(screen->FindChild("Right/RootUp/ButtonUp")->GetComponent<eng::ui::Button>()->isEnabled());
-    // Guard has one general skill at star 3's unlock: the popup announces none.
+    // Star 3 unlocks the second general skill, which Guard has not: the popup announces none, and
+    // the rest of the acknowledgement's work was done.
     EXPECT_FALSE(up->FindChild("Skill")->activeSelf());
+    EXPECT_FALSE(guard->UpRed) << "the red dots were recomputed at the top star";
 }
 
 class HeroSkillTest : public HeroScreenTest {
