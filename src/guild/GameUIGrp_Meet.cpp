@@ -244,8 +244,6 @@ FnManager& GameUIGrp_Meet::fman() {
     return *rights;
 }
 
-void GameUIGrp_Meet::ResetRights() { rights.reset(); }
-
 // ---- guild info and applicants
 
 void GameUIGrp_Meet::GetMeetInfo(const eng::Handler& call) {

@@ -91,8 +91,8 @@ public:
     static bool HaveFunction(MeetIni::WatchType type);
     // The kept rights table, built on first use.
     static FnManager& fman();
-    // Forgets the kept rights table (the tables of a new version build the next one).
-    static void ResetRights();
+    // The kept rights table; none until first used.
+    static inline std::shared_ptr<FnManager> rights;
     // The guild's pushes of notice 30000, sub-codes 1 to 8.
     static void Net30000_CallBack(const eng::Objs& objs);
     // Registers the push handler once for the run (it survives a reconnect).
@@ -167,7 +167,6 @@ private:
     static eng::Routine AwaitAck(SendPackage request, int32_t fnc, int32_t applyType, int32_t target);
     // Element of constant row 30: 0 the founding level, 1 the price.
     static int32_t CreateValue(size_t index);
-    static inline std::shared_ptr<FnManager> rights;
 };
 
 } // namespace Devozaz

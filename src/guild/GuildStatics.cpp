@@ -1,6 +1,7 @@
 #include "src/guild/GuildStatics.h"
 
 #include "src/guild/GameUIGrp_Meet.h"
+#include "src/guild/FnManager.h"
 #include "src/guild/GuildArenaPanel.h"
 #include "src/guild/MeetItemData.h"
 #include "src/guild/MeetManager.h"
@@ -20,7 +21,7 @@ void ResetGuildStatics() {
     GameUIGrp_Meet::CurMoney = 0;
     GameUIGrp_Meet::tempPostlevel = 0;
     GameUIGrp_Meet::curPlayerId = 0;
-    GameUIGrp_Meet::ResetRights();
+    GameUIGrp_Meet::rights = nullptr;
     GuildArenaPanel::nowState = 0;
     GuildArenaPanel::chooseType = 0;
     MeetManager::PetFight = false;

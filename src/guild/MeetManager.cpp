@@ -48,8 +48,9 @@ void MeetManager::Init() {
 }
 
 std::string MeetManager::GetJobDesc(int32_t job) {
+    static constexpr int32_t Descs[] = {-40006, -40005, -40004, -40003};
     if (job < 1 || job > 4) return "null";
-    return DevozazTools::GetLanguage(-40007 + job);
+    return DevozazTools::GetLanguage(Descs[job - 1]);
 }
 
 std::string MeetManager::GetStringByType(int32_t type) {

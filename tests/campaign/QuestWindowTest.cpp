@@ -21,6 +21,7 @@
 #include "src/campaign/GameUIQuestion.h"
 #include "src/campaign/One_Question.h"
 #include "src/main/cells/One_Item.h"
+#include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetManager.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/items/GameUIEquipMake.h"
@@ -294,16 +295,16 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{43}, "12", Gate::Open, "GameUIBag.ButtonOpen", 0, false},
         {{43}, "12", Gate::Open, "load Main", 0, false, false},
         {{43}, "12", Gate::Closed, "", -10031, true},
-        {{48}, "", Gate::Open, "GameUIGrp_Meet.ButtonOpen island fight", 0, false},
+        {{48}, "", Gate::Open, "guild window island fight", 0, false},
         {{48}, "", Gate::Closed, "", -20119, false},
-        {{49}, "", Gate::Open, "GameUIGrp_Meet.ButtonOpen", 0, false},
+        {{49}, "", Gate::Open, "guild window", 0, false},
         {{49}, "", Gate::Closed, "", -20119, false},
         // The land city is built: its opening from quest go-to is shown by its own window test.
         {{50, 51}, "", Gate::None, "", 0, false},
         {{52}, "", Gate::None, "treasure boss list", 0, false},
         {{53}, "", Gate::Open, "walk 3000", 0, false},
         {{53}, "", Gate::Closed, "", -10061, false},
-        {{54}, "", Gate::Open, "GameUIGrp_Meet.ButtonOpen sea move", 0, false},
+        {{54}, "", Gate::Open, "guild window sea move", 0, false},
         {{54}, "", Gate::Closed, "", -20119, false},
         {{56, 63}, "", Gate::None, "expedition", 0, false},
         {{57}, "", Gate::None, "HolyPanel.ButtonOpen", 0, false},
@@ -347,6 +348,9 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow())
             return std::string("hero screen ") + (screen->data == player->heroData ? "main hero" : "other hero") + " page " +
                    std::to_string(screen->index);
+        // The guild window's entry asks for the guild info first.
+        if (GameUIGrp_Meet::callBack_getInfo.IsLive())
+            return std::string("guild window") + (MeetManager::IslandFight ? " island fight" : "") + (MeetManager::SeaMove ? " sea move" : "");
         if (NotBuiltMet().empty()) return VIPPanel::lastOpened >= 0 ? std::string("VIP window ") + (VIPPanel::lastOpened == 1 ? "vip" : "recharge") : "";
         std::string out = NotBuiltMet().front();
         if (GameUIEquipMake::lastPage >= 0) out += " page " + std::to_string(GameUIEquipMake::lastPage);
@@ -370,6 +374,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             GameUIPhysical::lastOpened = VIPPanel::lastOpened = ActivityPanel::lastIndex = -1;
             GameUIEquipMake::lastPage = -1;
             MeetManager::IslandFight = MeetManager::SeaMove = false;
+            GameUIGrp_Meet::callBack_getInfo = {};
             GameUIFindBox::state = 0;
             QuestionData q;
             q.finishType = static_cast<Q>(finish);

@@ -31,6 +31,7 @@
 #include "src/data/QuestionData.h"
 #include "src/data/ShowData.h"
 #include "src/data/UserDataManager.h"
+#include "src/guild/GameUIGrp_Meet.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
 #include "src/shop/MainStore.h"
@@ -462,7 +463,7 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         // The mall is built: its opening from this button is shown on the VIP road.
         {"RootBottomRight/ShopSecond/Grid/shangcheng", nullptr, nullptr},
         {"RootBottomRight/VGrid/haoyou", "GameUIFriend.ButtonOpen", nullptr},
-        {"RootBottomRight/VGrid/gonghui", "GameUIGrp_Meet.ButtonOpen", nullptr},
+        {"RootBottomRight/VGrid/gonghui", nullptr, nullptr}, // the guild window's entry: below
         {"RootBottomRight/VGrid/shilian", "DailyPanel.ButtonOpen", nullptr},
         {"RootRight/Grid/pata", "GameUITower.ButtonOpen", nullptr},
         {"RootRight/Grid/paihang", "GameUITopTen.ButtonOpen", nullptr},
@@ -525,10 +526,12 @@ TEST_F(MainScreenTest, TheFeatureButtonsThatChooseOpenOnTheirPageAndRecordTheirD
     BossPanel::isBossShow = true;
     ResetNotBuilt();
     events.clear();
+    GameUIGrp_Meet::callBack_getInfo = {};
     screen->ButtonIsland();
     screen->ButtonWorldBoss();
     BossPanel::isBossShow = false;
-    EXPECT_EQ(NotBuiltMet(), std::vector<std::string>{"GameUIGrp_Meet.ButtonOpen"});
+    EXPECT_TRUE(NotBuiltMet().empty());
+    EXPECT_TRUE(GameUIGrp_Meet::callBack_getInfo.IsLive()) << "the guild window asks for the guild info";
     for (const auto& e : events) EXPECT_NE(e.id, static_cast<int32_t>(UIManager::MessageInfo::HeadInfo));
     // The limited-time button stores today's day of the month for this player.
     std::time_t t = std::time(nullptr);
