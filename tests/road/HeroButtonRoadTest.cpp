@@ -50,9 +50,9 @@ protected:
             if (id == 11000 || id == 11001 || id == 10006) asked.emplace_back(id, body);
         EXPECT_EQ(asked, (std::vector<std::pair<int, std::string>>{
                              {11000, ""},
-                             {11001, "0800001b6300001b6400001b6500001b6600001b6700001b6800001b6c00001b94"},
+                             {11001, "0800001b6300001b6400001b6500001b6600001b6700001b6800001b6c00001b9e"},
                              {10006, ""},
-                             {11001, "0100001b94"}}));
+                             {11001, "0100001b9e"}}));
     }
     bool suitReady = false;
 };
