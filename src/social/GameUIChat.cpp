@@ -64,7 +64,7 @@ void GameUIChat::OnDestroy() {
 std::vector<std::string> GameUIChat::FeelCodes() {
     std::vector<std::string> codes;
     for (int i = 1; i <= 62; ++i) {
-        char text[4];
+        char text[16];
         std::snprintf(text, sizeof text, "#%02d", i);
         codes.emplace_back(text);
     }
