@@ -380,7 +380,9 @@ TEST_F(PvpArenaTest, AChallengeReplaysTheRecordAndStoresItsDrop) {
         EXPECT_EQ(BattleManager::battleData->difficulty, c.inBattle ? 1 : 0) << "GoFightAgain(0, Arena, 1) in place";
         ASSERT_NE(BattleManager::battleData->rewardData, nullptr);
         EXPECT_EQ(BattleManager::battleData->rewardData->resultItem.size(), 1u) << "the bundle the result screen shows";
-        if (!c.inBattle) EXPECT_EQ(GameData::gameNextState, GameState::Battle);
+        if (!c.inBattle) {
+            EXPECT_EQ(GameData::gameNextState, GameState::Battle);
+        }
     }
 }
 

@@ -295,7 +295,9 @@ TEST_F(GuildListTest, TheFoundingGatesAndTheFounding) {
         window->createMeet->input->SetValue(c.name, false);
         window->createMeet->onEditCreateHandle(c.ok);
         EXPECT_FALSE(window->createMeet->gameObject()->activeSelf()) << "the dialog closes after every press";
-        if (c.tip.empty()) EXPECT_EQ(Tips().size(), tips) << c.name;
+        if (c.tip.empty()) {
+            EXPECT_EQ(Tips().size(), tips) << c.name;
+        }
         else EXPECT_EQ(Tips().back(), c.tip) << c.name;
     }
     EXPECT_TRUE(Sent(MeetIni::SM_SEND_14001_PROTOCOL).empty());

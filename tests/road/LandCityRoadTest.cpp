@@ -49,8 +49,12 @@ TEST_F(LandCityRoadTest, TheLandCityButtonRunsAFloorASweepAndTheBox) {
     for (const auto& [id, body] : asked) ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<int>{18400, 18410, 18402, 18404, 18405, 18404, 18405, 18407, 18400, 18406, 18400}));
     for (const auto& [id, body] : asked) {
-        if (id == 18410) EXPECT_EQ(body, "00007919") << "the first buff";
-        if (id == 18402) EXPECT_EQ(body.substr(0, 2), "01") << "the first difficulty";
+        if (id == 18410) {
+            EXPECT_EQ(body, "00007919") << "the first buff";
+        }
+        if (id == 18402) {
+            EXPECT_EQ(body.substr(0, 2), "01") << "the first difficulty";
+        }
     }
     const std::map<std::string, std::string> shown = {{"fight", "LandCityPanel/Root/ButtonFight\t1"},
                                                       {"choose", "LandCityPanel/RootChoose\t1"},

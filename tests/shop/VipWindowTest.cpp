@@ -163,8 +163,12 @@ TEST_F(VipWindowTest, TheArrowsAndGiftButtonsFollowTheLevelShown) {
         EXPECT_EQ(window->vipIndex, c.shown);
         EXPECT_EQ(Shown("Vip/ReduceVip"), c.reduce);
         EXPECT_EQ(Shown("Vip/AddVip"), c.add);
-        if (c.reduce) EXPECT_EQ(Text("Vip/ReduceVip/Label"), "VIP" + std::to_string(c.shown - 1) + "\nview");
-        if (c.add) EXPECT_EQ(Text("Vip/AddVip/Label"), "VIP" + std::to_string(c.shown + 1) + "\nview");
+        if (c.reduce) {
+            EXPECT_EQ(Text("Vip/ReduceVip/Label"), "VIP" + std::to_string(c.shown - 1) + "\nview");
+        }
+        if (c.add) {
+            EXPECT_EQ(Text("Vip/AddVip/Label"), "VIP" + std::to_string(c.shown + 1) + "\nview");
+        }
         EXPECT_EQ(Shown("Vip/Right/Got"), c.got);
         EXPECT_EQ(Shown("Vip/Right/ButtonGet"), c.buy);
     }

@@ -92,7 +92,9 @@ TEST_F(ChatStoreTest, TheListsKeepTheirNewestLinesByChannel) {
             EXPECT_EQ(s.worldList.front()->say, c.worldFirst) << c.what;
             EXPECT_EQ(s.worldList.back()->say, c.worldLast) << c.what;
         }
-        if (c.guild) EXPECT_EQ(s.guildList.front()->say, "g") << c.what;
+        if (c.guild) {
+            EXPECT_EQ(s.guildList.front()->say, "g") << c.what;
+        }
     }
 }
 
