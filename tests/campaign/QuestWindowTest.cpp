@@ -233,7 +233,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     Serve(Game(json::array()));
     RegisterTreasureTemplates();
     RegisterCampaignTemplates();
-    eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
+    [[maybe_unused]] eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
     RegisterExpeditionTemplates();
     std::vector<eng::Ref<eng::GameObject>> windows;
     GameUIHero::RegisterTemplate();
