@@ -149,7 +149,7 @@ TEST_F(NpcTalkTest, TheCampaignsCharacterOpensTheMapWhereItIsSent) {
         driver.Advance(0.6f);
     }
     // The chat may stand beside the city, but not in its enlarged view.
-    eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
+    [[maybe_unused]] eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
     driver.Step();
     for (const bool enlarged : {true, false}) {
         SCOPED_TRACE(enlarged ? "chat enlarged" : "chat beside");

@@ -219,7 +219,7 @@ TEST_F(TreasureTest, NoDigBesideAnotherWindowNorAfterAnEarlyClose) {
 // The chat beside the city may stay open for a dig; enlarged, it stops the dig as another window
 // does, and the map's point stays for the next walk.
 TEST_F(TreasureTest, TheChatStopsADigOnlyWhileEnlarged) {
-    eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
+    [[maybe_unused]] eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
     driver.Step();
     std::shared_ptr<ItemData> map = Map(900, kMap, 1);
     SaveManager::Save("MapPoint222025", int32_t{2});

@@ -21,9 +21,9 @@ namespace {
 constexpr int64_t End = 1767000000000;
 
 struct VipTail {
-    std::vector<uint8_t> levels;
+    std::vector<uint8_t> levels = {};
     uint8_t firstPay = 1;
-    std::vector<int32_t> bought;
+    std::vector<int32_t> bought = {};
     uint8_t month = 1;
     int16_t monthDays = 20;
     uint8_t king = 0;

@@ -127,7 +127,7 @@ TEST_F(ShareLinkTest, TheBattleRecordLinkNamesItsKindAndOpensOnlyWithItsSystem) 
 }
 
 TEST_F(ShareLinkTest, ATeamLinkJoinsFromItsLevelOn) {
-    eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
+    [[maybe_unused]] eng::Ref<eng::GameObject> chat = ::testsupport::ChatWindow::Make();
     driver.Step();
     GameUIChat::instance()->ButtonOpen(true);
     store->SavePass("join us", 8, 44);
