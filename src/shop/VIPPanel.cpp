@@ -236,9 +236,12 @@ void VIPPanel::RefreshPay() {
     ShowCells(*grid, static_cast<int>(table->size()));
     PlayerData* p = Player();
     int32_t i = 0;
-    for (const auto& [id, row] : *table) {
+    for (const auto& entry : *table) {
+        const auto& [id, row] = entry;
         eng::GameObject* cell = grid->transform().GetChild(i++)->gameObject();
-        auto text = [&row](std::string_view column) { return DevozazTools::GetLanguage(eng::ParseInt(row.Get(column).value_or("0")).value_or(0)); };
+        auto text = [&r = entry.second](std::string_view column) {
+            return DevozazTools::GetLanguage(eng::ParseInt(r.Get(column).value_or("0")).value_or(0));
+        };
         cell->SetName(std::to_string(id));
         if (eng::GameObject* tj = cell->FindChild("TJ")) tj->SetActive(row.contains("recommend"));
         SetText(cell->FindChild("Cost"), DevozazTools::GetLanguage(-40355, {std::string(row.Get("price").value_or(""))}));
