@@ -56,7 +56,9 @@ void One_BuildCreateElem::GetMaxBuildCount() {
     // A homeland without a main building counts as one at level 0.
     const int32_t mainLv = map && map->mainBuildPoint ? map->mainBuildPoint->lv : 0;
     maxCount = 0;
-    for (std::string_view e : TableRead::Split(homeland::BuildText(buildId, "control"), ',')) {
+    // Kept while its pieces are read: they are views into it.
+    const std::string control = homeland::BuildText(buildId, "control");
+    for (std::string_view e : TableRead::Split(control, ',')) {
         const int32_t lv = TableRead::TryInt(e).value_or(0);
         if (lv > mainLv) {
             nextMainBuildLv = lv;
