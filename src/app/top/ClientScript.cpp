@@ -484,7 +484,12 @@ std::optional<eng::Vec2> ClientScript::TapPoint(const ScriptStep& step) {
 }
 
 bool ClientScript::Point(const ScriptStep& step) {
-    std::optional<eng::Vec2> at = TapPoint(step);
+    eng::GameObject* o = ResolveShown(step);
+    if (!o) return false;
+    // A widget is told where a person's click reaches it as the layout has placed it now (a grid
+    // packs its cells as it runs, so its template's places are not theirs); a scene object where
+    // the main camera shows it.
+    std::optional<eng::Vec2> at = o->GetComponent<eng::ui::Widget>() ? TouchPoint(step, o) : TapPoint(step);
     if (!at) return false;
     // Screen pixels count from the lower-left corner; a window's from the top-left.
     const int x = static_cast<int>(at->x), y = static_cast<int>(static_cast<float>(eng::Screen::height()) - at->y);

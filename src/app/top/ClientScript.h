@@ -14,6 +14,10 @@
 //                         key, Escape), F1, F2, F5, W, A, S, D, C or X
 //   tap PATH              taps the screen where a scene object stands (a walker, the ground), as a
 //                         finger does: down in one frame, up in the next
+//   point PATH            writes "point PATH: X Y" to the log at info level: the window pixel
+//                         (from the top-left corner) where a person's click reaches the object, a
+//                         widget as laid out now (it must not be covered) or a scene object as the
+//                         main camera shows it
 //   drag PATH TO          presses the pointer on the object's middle (it must be what a person
 //                         touches there), moves it over a few frames to the middle of the object TO
 //                         and lets go there, through the hit test as a mouse does
@@ -127,8 +131,8 @@ private:
     // Where a tap of the shown object would touch, in screen pixels; none (and the step failed)
     // when it is not shown or not in front of the main camera.
     std::optional<eng::Vec2> TapPoint(const ScriptStep& step);
-    // point: writes the tap point to the log in window pixels (from the top-left corner), where a
-    // person's click would reach the object.
+    // point: writes the touch point of a widget, or the tap point of a scene object, to the log in
+    // window pixels (from the top-left corner), where a person's click would reach the object.
     bool Point(const ScriptStep& step);
     bool tapDown = false;
     static constexpr int TapFinger = 9;

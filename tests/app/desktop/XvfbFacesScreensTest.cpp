@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -26,18 +25,6 @@ int CountIn(const Image& picture, PixelRect r, bool (*pred)(Rgba)) {
 
 // White text, seen through a thin shade or not.
 bool TextLit(Rgba p) { return p.r > 180 && p.g > 180 && p.b > 180; }
-
-// The first "point PATH: x y" the client printed for path at or after from, and from moved past it;
-// false without one.
-bool PointAfter(const std::string& log, const std::string& path, size_t& from, int& x, int& y) {
-    const std::string mark = "point " + path + ": ";
-    const size_t at = log.find(mark, from);
-    if (at == std::string::npos) return false;
-    std::istringstream in(log.substr(at + mark.size()));
-    in >> x >> y;
-    from = at + mark.size();
-    return true;
-}
 
 // A quick click (the X server presses and releases at once, no frame between) on the settings
 // panel's close box closes the panel; the avatar stays where it stood, so the camera that follows it
@@ -61,16 +48,17 @@ TEST_F(XvfbRoadTest, AQuickRealClickOnTheSettingsCloseBoxLeavesTheAvatarWhereItS
                                                                                 << ReadFile(dir / "client.err");
     // Once the panel has grown (the first point is told a second after it opened), one click.
     size_t from = 0;
-    int x0 = 0, y0 = 0;
-    ASSERT_TRUE(WaitUntil([&] { return PointAfter(Printed(), npc, from = 0, x0, y0); }, std::chrono::seconds(60))) << Printed();
+    Vec2 first{};
+    ASSERT_TRUE(WaitUntil([&] { return PointAfter(Printed(), npc, from = 0, first); }, std::chrono::seconds(60))) << Printed();
     ASSERT_TRUE(ClickAt(window, close));
     const int code = WaitFor(pid, std::chrono::seconds(90));
     reaper.pid = -1;
     ASSERT_EQ(code, 0) << "the click did not close the settings\n" << ReadFile(dir / "client.err");
-    int x1 = 0, y1 = 0;
-    ASSERT_TRUE(PointAfter(Printed(), npc, from, x1, y1)) << Printed();
-    EXPECT_LE(std::abs(x1 - x0) + std::abs(y1 - y0), 2) << "the character moved on the screen from " << x0 << "," << y0 << " to " << x1
-                                                       << "," << y1 << ": the click walked the avatar";
+    Vec2 second{};
+    ASSERT_TRUE(PointAfter(Printed(), npc, from, second)) << Printed();
+    EXPECT_LE(std::abs(second.x - first.x) + std::abs(second.y - first.y), 2.0f)
+        << "the character moved on the screen from " << first.x << "," << first.y << " to " << second.x << "," << second.y
+        << ": the click walked the avatar";
 }
 
 // The expedition's map with the first stage's popup over it: the map's own buttons (the exit, the

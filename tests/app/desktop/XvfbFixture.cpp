@@ -218,6 +218,18 @@ Vec2 XvfbRoadTest::Middle(const char* window, const char* path) {
     return MiddleOf(rect);
 }
 
+bool XvfbRoadTest::PointAfter(const std::string& log, const std::string& path, size_t& from, Vec2& at) {
+    const std::string mark = "point " + path + ": ";
+    const size_t found = log.find(mark, from);
+    if (found == std::string::npos) return false;
+    std::istringstream in(log.substr(found + mark.size()));
+    int x = 0, y = 0;
+    if (!(in >> x >> y)) return false;
+    at = {static_cast<float>(x), static_cast<float>(y)};
+    from = found + mark.size();
+    return true;
+}
+
 size_t XvfbRoadTest::Received(int connection, int16_t id) {
     size_t n = 0;
     for (const auto& f : box->Game().Received()) n += f.connection == connection && f.id == id ? 1 : 0;

@@ -100,6 +100,11 @@ protected:
     // The middle of a part of a window in window pixels, from the window's own template at full size.
     static Vec2 Middle(const char* window, const char* path);
 
+    // Where the client's `point PATH` step (its log at info level, --verbose) told that a person's
+    // click reaches the object: the first "point PATH: x y" at or after from in log, from moved
+    // past it; false without one. A widget's point is its place as laid out in the running client.
+    static bool PointAfter(const std::string& log, const std::string& path, size_t& from, Vec2& at);
+
     // Requests of one connection that reached the game server.
     size_t Received(int connection, int16_t id);
     static size_t LoginsSeen(sandbox::Sandbox& s);
