@@ -91,6 +91,8 @@ public:
 
 class EquipDataManager : public DataManagerInterface {
 public:
+    static constexpr int16_t CM_EQUIP_STAR_UP = 11009; // [i32 piece]
+    static constexpr int16_t SM_EQUIP_STAR_UP = 21008; // empty
     void InitNetWork() override {}
 };
 

@@ -17,10 +17,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 #include "src/app/UIBase.h"
+#include "src/net/ItemEnums.h"
 
 namespace Devozaz {
 
 class HeroData;
+class ItemData;
 class PetData;
 class ReceiveParse;
 class One_HeroHead;
@@ -42,6 +44,9 @@ public:
     static constexpr int16_t SM_HERO_LIST = 20003;
     static constexpr int16_t CM_HERO_PET = 10201;
     static constexpr int16_t SM_ACK = 30001;
+    static constexpr int16_t CM_USE_EQUIPMENT = 11003;  // [i32 hero][i32 piece][u8 1 put on]
+    static constexpr int16_t CM_AUTO_STRENGTH = 11006;  // [i32 hero]
+    static constexpr int16_t SM_EQUIP_STRENGTH = 21004;
     static constexpr int32_t ModelQueue = 8099;
     static constexpr int32_t ModelLayer = 5;
 
@@ -124,8 +129,19 @@ public:
     void ButtonOpenChange();
     void ButtonAll();
     void ClickAvata();
+    // One-key equip: part by part, the best free piece that beats the worn one, one request per
+    // acknowledgement (GameUIHeroEquip.cpp).
     void ButtonAutoEquip();
+    bool checkIsAutoEquip();
+    void Net30001_CallBack(const eng::Objs& objs);
+    // One-key strengthen: the preview of what the resources at hand pay, then on yes 11006.
     void ButtonAutoStreng();
+    void ButtonAutoStreng_CallBack(bool value);
+    void Net21004_CallBack(const eng::Objs& objs);
+    // The best candidate per part of the current pass, by EquipPart value.
+    std::array<std::shared_ptr<ItemData>, 7> saveList;
+    EquipPart savePart = EquipPart::None;
+    bool isAutoStrength = false;
     // The pets the picker offers the shown hero: its own first, then the free ones, then the
     // other heroes' pets.
     std::vector<std::shared_ptr<PetData>> PetChoices() const;

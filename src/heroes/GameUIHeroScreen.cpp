@@ -85,6 +85,7 @@ void GameUIHero::ButtonOpen(const std::shared_ptr<HeroData>& hd, int32_t p) {
         return;
     }
     w->page = p;
+    w->isAutoStrength = false;
     // Another hero's models go; the same hero's stay until Refresh reloads them.
     if (w->data && w->data != hd) w->ReleaseModels();
     w->data = hd;
@@ -368,9 +369,5 @@ void GameUIHero::ClickAvata() {
     if (auto* ani = data->mod->GetComponentInChildren<eng::Animator>())
         if (AniManager* am = AniManager::instance()) am->DoAct(ani, Act::show, true);
 }
-
-// One-key equip and strengthen are wired by the workshop.
-void GameUIHero::ButtonAutoEquip() {}
-void GameUIHero::ButtonAutoStreng() {}
 
 } // namespace Devozaz

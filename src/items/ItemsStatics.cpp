@@ -1,7 +1,6 @@
 #include "src/items/ItemsStatics.h"
 
 #include "src/items/GameUIBag.h"
-#include "src/items/GameUIEquipMake.h"
 #include "src/items/GameUIStoneBox.h"
 #include "src/items/ItemControl.h"
 #include "src/items/MagicBoxManager.h"
@@ -11,7 +10,6 @@ namespace Devozaz {
 void ResetItemsStatics() {
     GameUIBag::focus.reset();
     GameUIBag::panelItem.reset();
-    GameUIEquipMake::lastPage = -1;
     GameUIStoneBox::saveData.clear();
     ItemControl::getItemList.clear();
     ItemControl::askedItemList.clear();

@@ -238,8 +238,10 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     std::vector<eng::Ref<eng::GameObject>> windows;
     GameUIHero::RegisterTemplate();
     GameUIPvpArena::RegisterTemplate();
+    GameUIEquipMake::RegisterTemplate();
     for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
-                             DailyTrialPanel::TemplateName, GameUIHero::TemplateName, GameUIPvpArena::TemplateName})
+                             DailyTrialPanel::TemplateName, GameUIHero::TemplateName, GameUIPvpArena::TemplateName,
+                             GameUIEquipMake::TemplateName})
         windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
@@ -259,7 +261,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{1}, "1,0,0,3", Gate::None, "walk 2006", 0, false},
         {{1}, "1,0,0,3", Gate::None, "load Main", 0, false, false},
         {{11}, "5", Gate::None, "walk 2006", 0, false},
-        {{2, 3, 5}, "", Gate::Open, "GameUIEquipMake.ButtonOpen page 0", 0, false},
+        {{2, 3, 5}, "", Gate::Open, "workshop tab 0", 0, false},
         {{2, 3, 5}, "", Gate::Closed, "", -10003, true},
         {{4, 7}, "", Gate::None, "hero screen main hero page 0", 0, false},
         {{8, 18, 29}, "", Gate::Open, "GameUIStoneBox.ButtonOpen", 0, false},
@@ -310,7 +312,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{57}, "", Gate::None, "HolyPanel.ButtonOpen", 0, false},
         {{58}, "", Gate::None, "chat", 0, false},
         {{59, 60, 61}, "", Gate::None, "GameUIRunes.ButtonOpen", 0, false},
-        {{62}, "", Gate::None, "GameUIEquipMake.ButtonOpen page 2", 0, false},
+        {{62}, "", Gate::None, "workshop tab 2", 0, false},
         {{64, 65}, "", Gate::None, "ActivityPanel.ButtonOpen tab 4", 0, false},
         {{0, 6, 10, 26, 27, 28, 34, 44, 45, 46, 66, 67}, "", Gate::None, "", 0, false},
     };
@@ -345,6 +347,11 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         if (GameUIPvpArena::IsShow()) return "arena";
         if (DailyTrialPanel::IsShow()) return "daily trial " + std::to_string(DailyTrialPanel::instance()->levelId);
         if (GameUIPhysical::lastOpened >= 0) return "purchase mode " + std::to_string(GameUIPhysical::lastOpened);
+        if (GameUIEquipMake* workshop = GameUIEquipMake::instance(); workshop && workshop->IsShow()) {
+            const int32_t tab = workshop->ShownTab();
+            workshop->ButtonClose();
+            return "workshop tab " + std::to_string(tab);
+        }
         if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow())
             return std::string("hero screen ") + (screen->data == player->heroData ? "main hero" : "other hero") + " page " +
                    std::to_string(screen->index);
@@ -353,7 +360,6 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             return std::string("guild window") + (MeetManager::IslandFight ? " island fight" : "") + (MeetManager::SeaMove ? " sea move" : "");
         if (NotBuiltMet().empty()) return VIPPanel::lastOpened >= 0 ? std::string("VIP window ") + (VIPPanel::lastOpened == 1 ? "vip" : "recharge") : "";
         std::string out = NotBuiltMet().front();
-        if (GameUIEquipMake::lastPage >= 0) out += " page " + std::to_string(GameUIEquipMake::lastPage);
         if (VIPPanel::lastOpened >= 0) out += VIPPanel::lastOpened == 1 ? " vip" : " recharge";
         if (ActivityPanel::lastIndex >= 0) out += " tab " + std::to_string(ActivityPanel::lastIndex);
         if (MeetManager::IslandFight) out += " island fight";
@@ -372,7 +378,6 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             walker->FocusNpc = {};
             windowEvents.events.clear();
             GameUIPhysical::lastOpened = VIPPanel::lastOpened = ActivityPanel::lastIndex = -1;
-            GameUIEquipMake::lastPage = -1;
             MeetManager::IslandFight = MeetManager::SeaMove = false;
             GameUIGrp_Meet::callBack_getInfo = {};
             GameUIFindBox::state = 0;

@@ -64,7 +64,6 @@
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/GameUILookHero.h"
 #include "src/items/GameUIBag.h"
-#include "src/items/GameUIEquipMake.h"
 #include "src/items/GameUIStoneBox.h"
 #include "src/items/ItemControl.h"
 #include "src/login/GameUILogin.h"
@@ -334,7 +333,6 @@ void CampaignHeroesItems(Text& t) {
     t("GameUILookHero::heroData", GameUILookHero::heroData);
     t.Folder("items");
     t("GameUIBag::focus", GameUIBag::focus);
-    t("GameUIEquipMake::lastPage", GameUIEquipMake::lastPage);
     t("GameUIStoneBox::saveData", GameUIStoneBox::saveData);
     t("ItemControl::getItemList", ItemControl::getItemList);
     t("ItemControl::chooseItem", ItemControl::chooseItem);

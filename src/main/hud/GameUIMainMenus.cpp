@@ -283,7 +283,9 @@ void GameUIMain::OpenAssistantHero() { AssistantHeroPanel::ButtonOpen(); }
 void GameUIMain::ButtonTrial() { HeroTrialPanel::ButtonOpen(); }
 void GameUIMain::ButtonBoiling() { Boiling::ButtonOpen(); }
 void GameUIMain::ButtonRunes() { GameUIRunes::ButtonOpen(); }
-void GameUIMain::ButtonEquipCreat() { GameUIEquipMake::ButtonOpen(); }
+void GameUIMain::ButtonEquipCreat() {
+    if (GameUIEquipMake* workshop = GameUIEquipMake::instance()) workshop->ButtonOpen();
+}
 void GameUIMain::ButtonCompose() { GameUICompose::ButtonOpen(); }
 void GameUIMain::ButtonStar() { StarStone::ButtonOpen(); }
 void GameUIMain::ButtonStone() { GameUIStoneBox::ButtonOpen(); }
