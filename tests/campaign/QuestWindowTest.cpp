@@ -24,6 +24,7 @@
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetManager.h"
 #include "src/heroes/GameUIHero.h"
+#include "src/heroes/PetPanel.h"
 #include "src/items/GameUIEquipMake.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/shop/ActivityPanel.h"
@@ -239,7 +240,8 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     GameUIHero::RegisterTemplate();
     GameUIPvpArena::RegisterTemplate();
     for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
-                             DailyTrialPanel::TemplateName, GameUIHero::TemplateName, GameUIPvpArena::TemplateName})
+                             DailyTrialPanel::TemplateName, GameUIHero::TemplateName, GameUIPvpArena::TemplateName,
+                             PetPanel::TemplateName})
         windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
@@ -268,7 +270,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{12}, "", Gate::None, "GameUIBag.ButtonOpen", 0, false},
         {{13}, "2010", Gate::None, "walk 2010", 0, false},
         {{14, 15, 16, 17, 47}, "", Gate::None, "hero screen main hero page 0", 0, false},
-        {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Open, "PetPanel.ButtonOpen", 0, false},
+        {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Open, "pet screen", 0, false},
         {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Closed, "", -10003, true},
         {{30}, "", Gate::Open, "co-op stages", 0, false},
         {{30}, "", Gate::Closed, "", -10003, true},
@@ -345,6 +347,10 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         if (GameUIPvpArena::IsShow()) return "arena";
         if (DailyTrialPanel::IsShow()) return "daily trial " + std::to_string(DailyTrialPanel::instance()->levelId);
         if (GameUIPhysical::lastOpened >= 0) return "purchase mode " + std::to_string(GameUIPhysical::lastOpened);
+        if (PetPanel* pets = PetPanel::instance(); pets && pets->IsShow()) {
+            pets->ButtonClose();
+            return "pet screen";
+        }
         if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow())
             return std::string("hero screen ") + (screen->data == player->heroData ? "main hero" : "other hero") + " page " +
                    std::to_string(screen->index);
