@@ -18,6 +18,7 @@ void ResetBattleViewStatics() {
     PauseManager::allPar.clear();
     GameUIFightChange::type = 0;
     GameUIFightChange::camera3d = nullptr;
+    GameUIFightChange::lineUpsDone.clear();
     GameUIPopInfo::allHurt = 0;
     AutoFightMan::isAutoFight = false;
     AutoFightMan::currentPassData.reset();

@@ -12,6 +12,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,9 +84,13 @@ public:
     static void PeoplePassTempHide(int32_t slot);
     // The drag of a site's model ended.
     static void ChangeSite(int32_t slot);
-    // Asks for the stored line-ups (10103, read from 20103).
-    static void GetInfo();
+    // Asks for the stored line-ups (10103, read from 20103); done, when given, runs once they are
+    // stored (after Net20103_CallBack), and not at all when the request is refused.
+    static void GetInfo(eng::Handler done = {});
     static void Net20103_CallBack(const eng::Objs&);
+    static void StoreLineUps(const eng::Objs&);
+    // The completions of the line-up requests awaiting their reply, oldest first.
+    static inline std::deque<eng::Handler> lineUpsDone;
     // A defence line-up request 10200 [byte kind, six ints, int pet] for a defence kind (its kind
     // byte and pet int; setIndex picks the top-arena set of TopArenaDefaultComplete), awaiting 30001.
     static void SendFightHero(BattleType kind, const std::vector<int32_t>& slots, const eng::Handler& right,

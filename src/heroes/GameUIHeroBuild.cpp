@@ -21,6 +21,11 @@
 #include "src/heroes/HeroCells.h"
 #include "src/heroes/HeroSkillPage.h"
 #include "src/heroes/HeroUpPage.h"
+#include "src/heroes/HeroResult.h"
+#include "src/heroes/PetPanel.h"
+#include "src/heroes/SuitPanel.h"
+#include "src/heroes/TitlePanel.h"
+#include "src/heroes/FasionPanel.h"
 #include "src/main/cells/CellParts.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Item.h"
@@ -57,53 +62,9 @@ public:
     }
 };
 
-// An item cell or a head cell that carries children of its own (a "None" or "Mask" mark, a count
-// label): such a cell binds its parts rather than building them when it wakes, so they are made
-// here first, as the cell would make them.
-One_Item* KitItem(Node n) {
-    eng::GameObject& self = *n.ref();
-    const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
-    auto* c = n.Add<One_Item>();
-    c->quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
-    c->icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
-    c->numLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Num", 50, 48, -48, eng::ui::Pivot::BottomRight));
-    c->sui = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Sui", "suipian", atlas, 28, 0, 0));
-    c->nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "NameLabel", 50, 0, -40));
-    return c;
-}
-
-One_Head* KitHead(Node n) {
-    eng::GameObject& self = *n.ref();
-    const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
-    auto* c = n.Add<One_Head>();
-    c->quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
-    c->icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
-    c->nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Name", 50, 0, -33));
-    eng::ui::Sprite* mark = cells::BuildSprite(self, "Oc", "wei", atlas, 30, 0, 0);
-    mark->SetPivot(eng::ui::Pivot::TopRight);
-    mark->gameObject()->transform().SetLocalPosition({51, 51, 0});
-    c->oc = eng::Ref<eng::ui::Sprite>(mark);
-    c->lvLabel = eng::Ref<eng::ui::Label>(
-        cells::BuildLabel(self, "Lv", 50, -46, 46, eng::ui::Pivot::TopLeft, eng::ui::LabelEffect::Outline8));
-    return c;
-}
-
-eng::Ref<eng::ui::Label> Text(Node parent, const std::string& name, float x, float y, int size = 20, int width = 220) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline().Size(width, size + 10);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
-
-Node Button(Node parent, const std::string& name, float x, float y, int width, const std::string& caption, eng::ui::Callback cb) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 60).Button(std::move(cb));
-    b.Child("Label").Label(caption, 20).Size(width - 8, 28).Outline();
-    return b;
-}
-
-eng::Ref<eng::GameObject> RedMark(Node parent, float x, float y) {
-    return parent.Child("Red").Pos(x, y).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref();
-}
+using heroui::Button;
+using heroui::RedMark;
+using heroui::Text;
 
 void BuildHeadCell(eng::GameObject& o) {
     Node cell(&o);
@@ -459,6 +420,11 @@ void GameUIHero::RegisterTemplate() {
     if (!eng::Templates::Has(PetSkillLineTemplate)) eng::Templates::Register(PetSkillLineTemplate, &BuildPetSkillLine);
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIHero::Build);
     GameUIHeroUp::RegisterTemplate();
+    PetPanel::RegisterTemplate();
+    HeroResult::RegisterTemplate();
+    SuitPanel::RegisterTemplate();
+    TitlePanel::RegisterTemplate();
+    FasionPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz

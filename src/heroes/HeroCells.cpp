@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/res/Templates.h"
+#include "engine/ui/Builder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/Tweener.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/config/XmlManager.h"
@@ -21,10 +24,91 @@
 #include "src/items/StarStone.h"
 #include "src/main/cells/CellParts.h"
 #include "src/main/cells/One_Head.h"
+#include "src/main/cells/One_Item.h"
 #include "src/main/cells/One_Star.h"
 #include "src/net/NetData.h"
+#include "src/update/DownloadManager.h"
 
 namespace Devozaz {
+
+// An item cell or a head cell that carries children of its own (a "None" or "Mask" mark, a count
+// label): such a cell binds its parts rather than building them when it wakes, so they are made
+// here first, as the cell would make them.
+One_Item* KitItem(eng::ui::Node n) {
+    eng::GameObject& self = *n.ref();
+    const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
+    auto* c = n.Add<One_Item>();
+    c->quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
+    c->icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
+    c->numLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Num", 50, 48, -48, eng::ui::Pivot::BottomRight));
+    c->sui = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Sui", "suipian", atlas, 28, 0, 0));
+    c->nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "NameLabel", 50, 0, -40));
+    return c;
+}
+
+One_Head* KitHead(eng::ui::Node n) {
+    eng::GameObject& self = *n.ref();
+    const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
+    auto* c = n.Add<One_Head>();
+    c->quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
+    c->icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
+    c->nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Name", 50, 0, -33));
+    eng::ui::Sprite* mark = cells::BuildSprite(self, "Oc", "wei", atlas, 30, 0, 0);
+    mark->SetPivot(eng::ui::Pivot::TopRight);
+    mark->gameObject()->transform().SetLocalPosition({51, 51, 0});
+    c->oc = eng::Ref<eng::ui::Sprite>(mark);
+    c->lvLabel = eng::Ref<eng::ui::Label>(
+        cells::BuildLabel(self, "Lv", 50, -46, 46, eng::ui::Pivot::TopLeft, eng::ui::LabelEffect::Outline8));
+    return c;
+}
+
+namespace heroui {
+
+eng::Ref<eng::ui::Label> Text(eng::ui::Node parent, const std::string& name, float x, float y, int size, int width) {
+    eng::ui::Node n = parent.Child(name);
+    n.Pos(x, y).Label("", size).Outline().Size(width, size + 10);
+    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
+}
+
+eng::ui::Node Button(eng::ui::Node parent, const std::string& name, float x, float y, int width, const std::string& caption, eng::ui::Callback cb) {
+    eng::ui::Node b = parent.Child(name);
+    b.Pos(x, y).Sprite("btn").Size(width, 60).Button(std::move(cb));
+    b.Child("Label").Label(caption, 20).Size(width - 8, 28).Outline();
+    return b;
+}
+
+eng::Ref<eng::GameObject> RedMark(eng::ui::Node parent, float x, float y) {
+    return parent.Child("Red").Pos(x, y).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref();
+}
+
+void FadingBack(eng::ui::Node window) {
+    eng::ui::Node back = window.Child("Texture").Texture(1280, 720);
+    auto* fade = back.Add<eng::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->duration = 0.5f;
+}
+
+void ShowBack(eng::GameObject* window, const std::string& bundle) {
+    eng::GameObject* texture = window ? window->FindChild("Texture") : nullptr;
+    if (!texture) return;
+    if (DownloadManager* loader = DownloadManager::instance()) {
+        eng::Ref<eng::GameObject> target = texture->Self();
+        loader->AddDown(bundle, [target, bundle](const std::any&) {
+            DownloadManager* l = DownloadManager::existing();
+            if (!target || !l) return;
+            std::any got = l->GetDownloadedTexture(bundle);
+            if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got))
+                if (auto* widget = target->GetComponent<eng::ui::Texture>()) widget->SetMainTexture(*tex);
+        });
+    }
+    for (eng::ui::Tweener* t : texture->GetComponents<eng::ui::Tweener>()) {
+        t->ResetToBeginning();
+        t->PlayForward();
+    }
+}
+
+} // namespace heroui
 
 void ShowCells(eng::GameObject* parent, const char* cell, int32_t n) {
     if (!parent) return;

@@ -7,11 +7,13 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Builder.h"
 #include "engine/ui/Fwd.h"
 #include "src/app/GridItem.h"
 #include "src/net/ItemEnums.h"
@@ -24,6 +26,23 @@ class One_Head;
 // Makes parent hold at least n cells made from the registered template named cell (the new ones
 // named by their index) and shows exactly the first n.
 void ShowCells(eng::GameObject* parent, const char* cell, int32_t n);
+class One_Item;
+// An item cell or a head cell built with its parts, so that children of its own (a "Black" or
+// "None" mark, a count label) can be added beside them.
+One_Item* KitItem(eng::ui::Node n);
+One_Head* KitHead(eng::ui::Node n);
+// The hero windows' labels, captioned buttons and red marks.
+namespace heroui {
+eng::Ref<eng::ui::Label> Text(eng::ui::Node parent, const std::string& name, float x, float y, int size = 20, int width = 220);
+eng::ui::Node Button(eng::ui::Node parent, const std::string& name, float x, float y, int width, const std::string& caption,
+                     eng::ui::Callback cb);
+eng::Ref<eng::GameObject> RedMark(eng::ui::Node parent, float x, float y);
+// The full-screen background picture "Texture" of a window, fading in.
+void FadingBack(eng::ui::Node window);
+// Asks for the background's bundle, whose picture "Texture" takes once it is loaded, and fades
+// the picture in again.
+void ShowBack(eng::GameObject* window, const std::string& bundle);
+} // namespace heroui
 class One_Star;
 struct FighterItemVO;
 

@@ -13,6 +13,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/QuestionData.h"
 #include "src/heroes/GameUIHero.h"
+#include "src/heroes/PetPanel.h"
 #include "src/main/cells/One_Item.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/net/NetData.h"
@@ -342,8 +343,13 @@ TEST_F(NormalResultTest, ShortcutsOpenWhenTheirSystemIsOpen) {
     // System 3 (pets) is open from the start, system 8 (star stones) from level 15.
     LoadTable(XmlType::systemTemplate, {{3, {}}, {8, {{"level", "15"}}}});
     player->level = 1;
+    GameUIHero::RegisterTemplate();
+    ASSERT_TRUE(eng::Templates::Instantiate(PetPanel::TemplateName));
+    driver.Step();
     view->ButtonPet();
-    EXPECT_TRUE(Met("PetPanel.ButtonOpen"));
+    ASSERT_NE(PetPanel::instance(), nullptr);
+    EXPECT_TRUE(PetPanel::instance()->IsShow());
+    PetPanel::instance()->ButtonClose();
     uiEvents.clear();
     view->ButtonStone();
     EXPECT_EQ(Tips(), (std::vector<std::string>{DevozazTools::GetLanguage(-10003)}));

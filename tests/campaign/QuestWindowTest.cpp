@@ -24,6 +24,7 @@
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetManager.h"
 #include "src/heroes/GameUIHero.h"
+#include "src/heroes/PetPanel.h"
 #include "src/items/GameUIEquipMake.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/shop/ActivityPanel.h"
@@ -241,7 +242,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     GameUIEquipMake::RegisterTemplate();
     for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
                              DailyTrialPanel::TemplateName, GameUIHero::TemplateName, GameUIPvpArena::TemplateName,
-                             GameUIEquipMake::TemplateName})
+                             GameUIEquipMake::TemplateName, PetPanel::TemplateName})
         windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
@@ -270,7 +271,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{12}, "", Gate::None, "GameUIBag.ButtonOpen", 0, false},
         {{13}, "2010", Gate::None, "walk 2010", 0, false},
         {{14, 15, 16, 17, 47}, "", Gate::None, "hero screen main hero page 0", 0, false},
-        {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Open, "PetPanel.ButtonOpen", 0, false},
+        {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Open, "pet screen", 0, false},
         {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Closed, "", -10003, true},
         {{30}, "", Gate::Open, "co-op stages", 0, false},
         {{30}, "", Gate::Closed, "", -10003, true},
@@ -351,6 +352,10 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             const int32_t tab = workshop->ShownTab();
             workshop->ButtonClose();
             return "workshop tab " + std::to_string(tab);
+        }
+        if (PetPanel* pets = PetPanel::instance(); pets && pets->IsShow()) {
+            pets->ButtonClose();
+            return "pet screen";
         }
         if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow())
             return std::string("hero screen ") + (screen->data == player->heroData ? "main hero" : "other hero") + " page " +

@@ -1,6 +1,6 @@
 // The pet list asked for at every entry to the world, answered by the sandbox's game server: the
 // reply marks the pets the player owns with their star, quality, level, experience and souls and
-// binds them to their heroes; a bad entry ends the list and a reply cut short changes nothing.
+// binds them to their heroes; a bad entry is skipped and a reply cut short changes nothing.
 #include "tests/support/FeatureFixture.h"
 #include "tests/support/MainScreen.h"
 
@@ -103,17 +103,17 @@ TEST_F(PetListReplyTest, MarksTheListedPetsAndBindsTheirHeroes) {
     EXPECT_TRUE(RedDotRan());
 }
 
-TEST_F(PetListReplyTest, ABadEntryEndsTheList) {
+TEST_F(PetListReplyTest, ABadEntryIsSkippedAndTheRestApplied) {
     struct Case {
         const char* name;
         Entry bad;
         std::vector<int32_t> owned; // after the reply
         const char* logged;
     };
-    // The entry before the bad one is applied, the one after it is not.
+    // The entries around the bad one are applied; an unknown hero loses only the binding.
     const Case cases[] = {
-        {"pet not in the table", {999, 2, 2, 2, 0, 0, {}}, {501}, "pet 999 is not in the pet table"},
-        {"hero not in the hero list", {502, 2, 2, 2, 0, 4444, {}}, {501, 502}, "bound to hero 4444, who is not in the hero list"},
+        {"pet not in the table", {999, 2, 2, 2, 0, 0, {}}, {501, 503}, "pet 999 is not in the pet table; its entry is skipped"},
+        {"hero not in the hero list", {502, 2, 2, 2, 0, 4444, {}}, {501, 502, 503}, "bound to hero 4444, who is not in the hero list; the binding is skipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,11 +122,13 @@ TEST_F(PetListReplyTest, ABadEntryEndsTheList) {
         ASSERT_NO_FATAL_FAILURE(Ask(Reply({{501, 2, 2, 2, 0, 0, {}}, c.bad, {503, 2, 2, 2, 0, 0, {}}})));
         EXPECT_EQ(Owned(), c.owned);
         EXPECT_EQ(Pet(501).level(), 2);
-        EXPECT_EQ(Pet(503).level(), 1);
+        EXPECT_EQ(Pet(503).level(), 2);
+        EXPECT_EQ(Pet(502).bindHero.lock(), nullptr);
         EXPECT_TRUE(Logged(c.logged));
-        EXPECT_FALSE(RedDotRan()) << "the red dot is not recomputed";
+        EXPECT_TRUE(RedDotRan()) << "the red dot is recomputed";
         ResetNotBuilt();
     }
+    EXPECT_EQ(Pet(502).level(), 2) << "the pet of the unknown hero keeps what was applied";
 }
 
 TEST_F(PetListReplyTest, AReplyCutShortChangesNoPet) {

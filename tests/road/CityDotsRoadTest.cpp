@@ -92,12 +92,13 @@ TEST_F(FragmentsRoadTest, FragmentsInTheBagLightTheHeroAndPetDots) {
 }
 
 // With the road's own bag and its 60 seconds to the online step. The bag holds the fragments and
-// material of the role's hero's next star, which marks the hero button; the pet dots stay dark.
-TEST_F(CityDotsRoadTest, TheRoadsOwnBagMarksOnlyTheHeroDotAndTheOnlineIconCountsDown) {
+// material of the role's hero's next star, which marks the hero button, and the fragments of the
+// owned pet's next star and of the pet not owned yet, which mark the pet dots.
+TEST_F(CityDotsRoadTest, TheRoadsOwnBagMarksTheHeroAndPetDotsAndTheOnlineIconCountsDown) {
     const fs::path tree = work / "plain-tree.txt";
     RunInCity("plain", {"frames 120", "dump-tree " + tree.string()});
     const std::string dump = ReadFile(tree);
-    for (const char* dot : Dots) EXPECT_EQ(Widget(dump, dot).first, dot == Dots[0] ? "1" : "0") << dot;
+    for (const char* dot : Dots) EXPECT_EQ(Widget(dump, dot).first, "1") << dot;
     EXPECT_EQ(Widget(dump, Icon).first, "1") << "a step is running";
     EXPECT_EQ(Widget(dump, std::string(Icon) + "/Red").first, "0") << "the wait is not over";
     const std::string time = Widget(dump, std::string(Icon) + "/Back/Time").second;

@@ -30,8 +30,12 @@ protected:
         // Two pieces on the role's own hero, four on a hero of one general skill, and the assistant.
         scenario["roles"]["otherHeroes"] = true;
         // Fewer fragments than the own hero's next star asks: only a suit may mark the button here.
-        for (json& f : scenario["game"]["replies"]["11000"][0]["fields"])
+        json& bag = scenario["game"]["replies"]["11000"][0]["fields"];
+        for (json& f : bag)
             if (f.contains("short") && f["short"] == 40) f["short"] = 5;
+        // Fewer chips than suit 1 combines from: no suit is ready to combine either.
+        for (size_t k = 0; k + 1 < bag.size(); ++k)
+            if (bag[k] == Field("int", 200006)) bag[k + 1] = Field("short", 5);
         if (!suitReady) return;
         // Suit 2, combined, now at star 0: the road's bag holds the two stones its next star asks.
         scenario["roles"]["afterEnter"].push_back(json::object(

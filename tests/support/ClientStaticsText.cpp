@@ -293,6 +293,7 @@ void BattleViewAndMain(Text& t) {
     t("PauseManager::allPar", PauseManager::allPar);
     t("GameUIFightChange::type", GameUIFightChange::type);
     t("GameUIFightChange::camera3d", GameUIFightChange::camera3d);
+    t("GameUIFightChange::lineUpsDone", GameUIFightChange::lineUpsDone);
     t("GameUIPopInfo::allHurt", GameUIPopInfo::allHurt);
     t("GameUIPopInfo::BigEffect", GameUIPopInfo::BigEffect);
     t("AutoFightMan::isAutoFight", AutoFightMan::isAutoFight);

@@ -665,12 +665,39 @@ void GameUIFightChange::ClearData() {
 
 // ---- stored line-ups
 
-void GameUIFightChange::GetInfo() {
+void GameUIFightChange::GetInfo(eng::Handler done) {
+    lineUpsDone.push_back(std::move(done));
     SendPackage p(CM_LINEUPS);
-    p.Send(SM_LINEUPS, eng::Handler(&GameUIFightChange::Net20103_CallBack), true);
+    // A refusal drops its request's completion unrun.
+    p.Send(SM_LINEUPS, eng::Handler(&GameUIFightChange::Net20103_CallBack), eng::Handler([](const eng::Objs&) {
+        if (!lineUpsDone.empty()) lineUpsDone.pop_front();
+    }), true);
 }
 
-void GameUIFightChange::Net20103_CallBack(const eng::Objs&) {
+namespace {
+
+// The oldest line-up request's completion, run once its reply is stored.
+void RunLineUpsDone() {
+    if (GameUIFightChange::lineUpsDone.empty()) return;
+    eng::Handler done = std::move(GameUIFightChange::lineUpsDone.front());
+    GameUIFightChange::lineUpsDone.pop_front();
+    done({});
+}
+
+} // namespace
+
+void GameUIFightChange::Net20103_CallBack(const eng::Objs& objs) {
+    try {
+        StoreLineUps(objs);
+    } catch (...) {
+        // Not stored: the completion is dropped with its request.
+        if (!lineUpsDone.empty()) lineUpsDone.pop_front();
+        throw;
+    }
+    RunLineUpsDone();
+}
+
+void GameUIFightChange::StoreLineUps(const eng::Objs&) {
     NetWorkManager* net = NetWorkManager::existing();
     PlayerData* player = Player();
     if (!net || !player) return;

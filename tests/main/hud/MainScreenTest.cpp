@@ -444,7 +444,8 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         // The hero screen is built: its opening from these buttons is shown on the hero road.
         {"RootBottomRight/Grid/yingxiong", nullptr, nullptr},
         {"RootLeft/MsgGrid3/HeroList", nullptr, nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou", "PetPanel.ButtonOpen", nullptr},
+        // The pet screen is built: its opening from this button is shown on the pet road.
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/chongsheng", "Rebirth.ButtonOpen", nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuzhan", "AssistantHeroPanel.ButtonOpen", nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/yingxiongshilian", "HeroTrialPanel.ButtonOpen", nullptr},
