@@ -8,6 +8,8 @@
 #include "src/campaign/GameUIFindBox.h"
 #include "src/campaign/MobaiUI.h"
 #include "src/heroes/GameUIHero.h"
+#include "src/items/GameUIBag.h"
+#include "src/items/GameUICompose.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/main/Popups.h"
 #include "src/main/boxes/GameUIMessageBox.h"
@@ -40,6 +42,8 @@ void RegisterMainRoad() {
     RegisterModelStandIns();
     GameUIHomeland::RegisterTemplate();
     GameUILandCity::RegisterTemplate();
+    GameUIBag::RegisterTemplate();
+    GameUICompose::RegisterTemplate();
 }
 
 } // namespace Devozaz
