@@ -15,6 +15,7 @@
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
+#include "src/items/GameUIBag.h"
 #include "src/items/GameUIBagPanels.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/net/EnumValue.h"
@@ -24,47 +25,7 @@ namespace Devozaz {
 
 namespace {
 
-enum class Group { None, Items, Equipment, EquipFragments, HeroFragments, Materials };
-
-Group GroupOf(const ItemData& item) {
-    if (item.type == ItemType::Equip)
-        return EnumValue(item.equipPart) <= EnumValue(EquipPart::Contract) ? Group::Equipment : Group::None;
-    if (item.type != ItemType::Item) return Group::None;
-    if (item.smallType == 2) return Group::Items;
-    if (item.smallType == 4) return Group::Materials;
-    if (item.smallType == 1 && item.effectType == 6) return Group::EquipFragments;
-    if (item.smallType == 1 && item.effectType == 9) return Group::HeroFragments;
-    return Group::None;
-}
-
-// The groups of each tab, in the tab's order.
-std::vector<Group> GroupsOf(int32_t tab) {
-    switch (tab) {
-    case 0: return {Group::Items, Group::Equipment, Group::EquipFragments, Group::HeroFragments, Group::Materials};
-    case 1: return {Group::Items};
-    case 2: return {Group::Equipment};
-    case 3: return {Group::EquipFragments, Group::HeroFragments};
-    case 4: return {Group::Materials};
-    default: return {};
-    }
-}
-
 using List = std::vector<std::shared_ptr<ItemData>>;
-
-void SortGroup(Group g, List& list) {
-    if (g == Group::Equipment) {
-        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-            if (a->quality != b->quality) return EnumValue(a->quality) > EnumValue(b->quality);
-            if (a->gs != b->gs) return a->gs > b->gs;
-            return a->rid < b->rid;
-        });
-        return;
-    }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        if (a->quality != b->quality) return EnumValue(a->quality) > EnumValue(b->quality);
-        return a->rid < b->rid;
-    });
-}
 
 // Equipment is ordered by its score, which a record made from a table row does not carry yet.
 void Score(ItemData& equipment) {
@@ -83,25 +44,18 @@ void Shown(const eng::Ref<eng::GameObject>& o, bool on) {
 
 std::vector<std::shared_ptr<ItemData>> MobaiBag::Offered(int32_t type) {
     const PlayerData* p = NetData::playerData.get();
-    std::vector<std::pair<Group, List>> groups;
-    for (Group g : GroupsOf(type)) groups.emplace_back(g, List{});
+    List offered;
     if (const Table* table = XmlManager::GetTable(XmlType::WorshipTemplate))
         for (const auto& [id, row] : *table) {
             const int32_t itemId = TableRead::IntOr(row, "itemId", 0);
             // Offered for owning any of the template, whatever count the row names.
             if (!p || itemId == 0 || !p->GetItemByRid(itemId)) continue;
             auto reward = std::make_shared<ItemData>(id, itemId, TableRead::IntOr(row, "itemNum", 0));
-            const Group g = GroupOf(*reward);
-            if (g == Group::Equipment) Score(*reward);
-            for (auto& [group, list] : groups)
-                if (group == g) list.push_back(reward);
+            if (reward->type == ItemType::Equip) Score(*reward);
+            offered.push_back(reward);
         }
-    List out;
-    for (auto& [group, list] : groups) {
-        SortGroup(group, list);
-        out.insert(out.end(), list.begin(), list.end());
-    }
-    return out;
+    // Grouped and sorted the bag's way.
+    return GameUIBag::Arrange(offered, type);
 }
 
 void MobaiBag::InitToggle() {
@@ -123,10 +77,10 @@ void MobaiBag::ButtonOpen() {
 void MobaiBag::ButtonClose() { gameObject()->SetActive(false); }
 
 void MobaiBag::CloseScreen() {
-    GameUIBag_Part::ButtonClose();
-    GameUIBag_Equip::ButtonClose();
-    GameUIBag_Material::ButtonClose();
-    GameUIBag_Item::ButtonClose();
+    if (rootPart) rootPart->ButtonClose();
+    if (rootEquip) rootEquip->ButtonClose();
+    if (rootMaterial) rootMaterial->ButtonClose();
+    if (rootItem) rootItem->ButtonClose();
 }
 
 bool MobaiBag::ToggleOn(int32_t tab) const {
@@ -211,10 +165,10 @@ void MobaiBag::ButtonEquip(One_Bag* ongBag) {
 void MobaiBag::ButtonLeftToggle0() {
     CloseScreen();
     switch (oldLook) {
-    case 1: GameUIBag_Equip::Init(focus); break;
-    case 2: GameUIBag_Part::Init(focus); break;
-    case 3: GameUIBag_Item::Init(focus); break;
-    case 4: GameUIBag_Material::Init(focus); break;
+    case 1: if (rootEquip) rootEquip->Init(focus); break;
+    case 2: if (rootPart) rootPart->Init(focus); break;
+    case 3: if (rootItem) rootItem->Init(focus); break;
+    case 4: if (rootMaterial) rootMaterial->Init(focus); break;
     default: break;
     }
 }

@@ -16,6 +16,10 @@ namespace Devozaz {
 
 class ItemData;
 class One_Bag;
+class GameUIBag_Equip;
+class GameUIBag_Part;
+class GameUIBag_Item;
+class GameUIBag_Material;
 
 class MobaiBag : public eng::Component {
 public:
@@ -24,6 +28,10 @@ public:
 
     std::map<int32_t, eng::Ref<One_Bag>> bagList;
     eng::Ref<eng::GameObject> rootLeft;
+    eng::Ref<GameUIBag_Equip> rootEquip;
+    eng::Ref<GameUIBag_Part> rootPart;
+    eng::Ref<GameUIBag_Item> rootItem;
+    eng::Ref<GameUIBag_Material> rootMaterial;
     std::shared_ptr<ItemData> focus;
     eng::Ref<eng::GameObject> toggleGrid;
     std::vector<eng::Ref<eng::ui::Toggle>> checkList;

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "src/app/DevozazTools.h"
+#include "src/items/GameUIBagPanels.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/main/cells/One_Item.h"
 
@@ -72,6 +73,11 @@ void BuildPicker(Node root, MobaiUI& w) {
     Node left = picker.Child("RootLeft");
     left.Pos(-470, 0).Sprite("popup_back").Size(300, 460).Active(false);
     bag->rootLeft = left.ref();
+    BagPanels panels = BuildBagPanels(left);
+    bag->rootEquip = panels.equip;
+    bag->rootPart = panels.part;
+    bag->rootItem = panels.item;
+    bag->rootMaterial = panels.material;
     Button(picker, "ButtonSave", 120, -230, 200, "Save", eng::ui::Callback([] {
                if (MobaiUI* m = MobaiUI::instance()) m->SaveReward();
            }));

@@ -1,35 +1,117 @@
 #pragma once
-// The bag's side panels for one item (equipment piece, fragment, usable item, material): stand-ins
-// until the bag's panels are built. Init binds the item and would show the panel; ButtonClose
-// hides it.
+// The side panels that show one item beside a grid of items (the bag, the item tips, the worship
+// picker): an equipment piece, a consumable, a material, a fragment, and the sources list of the
+// bag's focused item. Each host builds its own set with BuildBagPanels and opens the panel that
+// fits the item with its Init. Uses and sales go through the item manager and the bag's sell box,
+// with the bag's redraw as the callback.
+#include <cstdint>
 #include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
+
+namespace eng::ui {
+class Node;
+}
 
 namespace Devozaz {
 
 class ItemData;
+class HeroData;
+class One_Item;
 
-class GameUIBag_Equip {
+// What the four item panels share: the item, the scroll and table of blocks, the item cell and
+// the sell block.
+class BagItemPanel : public eng::Component {
 public:
-    static void Init(const std::shared_ptr<ItemData>& item);
-    static void ButtonClose() {}
+    std::shared_ptr<ItemData> item;
+    eng::Ref<eng::GameObject> scroll, table;
+    eng::Ref<One_Item> oneItem;
+    eng::Ref<eng::GameObject> rootSell, rootNotSell;
+    eng::Ref<eng::ui::Label> sell, about;
+    eng::Ref<eng::GameObject> rootOld, buttonOldSell;
+
+    void Init(const std::shared_ptr<ItemData>& item);
+    virtual void Refresh() = 0;
+    void ButtonOpen();
+    void ButtonClose();
+    void ButtonSell();
+
+protected:
+    // The sell block; the extra sell buttons beside buttonOldSell follow the price too.
+    void SellBlock(std::initializer_list<eng::Ref<eng::GameObject>> more = {});
+    bool IsShown() const { return gameObject() && gameObject()->activeSelf(); }
+    virtual void BeforeInit() {}
 };
 
-class GameUIBag_Part {
+class GameUIBag_Equip : public BagItemPanel {
 public:
-    static void Init(const std::shared_ptr<ItemData>& item);
-    static void ButtonClose() {}
+    eng::Ref<eng::ui::Label> nameLabel, fightNum;
+    eng::Ref<eng::GameObject> rootBase, rootAdd, rootRunesAdd;
+    eng::Ref<eng::ui::Label> baseAttr, addAttr, addRunesAttr;
+    eng::Ref<eng::GameObject> buttonEquip;
+    void Refresh() override;
+
+protected:
+    void BeforeInit() override;
 };
 
-class GameUIBag_Item {
+class GameUIBag_Item : public BagItemPanel {
 public:
-    static void Init(const std::shared_ptr<ItemData>& item);
-    static void ButtonClose() {}
+    static constexpr int32_t MaxUse = 100;
+    eng::Ref<eng::ui::Label> num;
+    eng::Ref<eng::GameObject> rootMap, rootNew, buttonNewSell;
+    void Refresh() override;
+    void ButtonGet();
+    void ButtonGuaji();
 };
 
-class GameUIBag_Material {
+class GameUIBag_Material : public BagItemPanel {
 public:
-    static void Init(const std::shared_ptr<ItemData>& item);
-    static void ButtonClose() {}
+    eng::Ref<eng::ui::Label> num;
+    void Refresh() override;
+    void ButtonGet();
 };
+
+class GameUIBag_Part : public BagItemPanel {
+public:
+    static constexpr int32_t StarRow = 2;
+    static constexpr int32_t RecruitRow = 141;
+    eng::Ref<eng::ui::Label> makeNum;
+    eng::Ref<eng::GameObject> rootNew, buttonNewSell, rootNew2, buttonNew2Sell;
+    void Refresh() override;
+    void ButtonGet();
+
+    // The hero of hero fragments and what the next step needs: the count, whether the hero is
+    // owned and whether its star is at the cap (the length of the star row).
+    struct HeroNeed {
+        std::shared_ptr<HeroData> hero;
+        int32_t need = 0;
+        bool atMax = false;
+    };
+    static HeroNeed NeedOf(const ItemData& item);
+    // Fragments needed to combine an equipment fragment: the first number of its argument.
+    static int32_t PieceNeed(const ItemData& item);
+};
+
+class GameUIBag_From : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> scroll, table;
+    void ButtonOpen();
+    void ButtonClose();
+};
+
+// A host's set of panels, built under parent.
+struct BagPanels {
+    eng::Ref<GameUIBag_Equip> equip;
+    eng::Ref<GameUIBag_Part> part;
+    eng::Ref<GameUIBag_Item> item;
+    eng::Ref<GameUIBag_Material> material;
+    eng::Ref<GameUIBag_From> from;
+};
+BagPanels BuildBagPanels(eng::ui::Node parent);
 
 } // namespace Devozaz

@@ -4,6 +4,7 @@
 #include "src/items/GameUIStoneBox.h"
 #include "src/items/ItemControl.h"
 #include "src/items/MagicBoxManager.h"
+#include "src/items/MagicBox.h"
 
 namespace Devozaz {
 
@@ -17,6 +18,7 @@ void ResetItemsStatics() {
     ItemControl::chooseItem.reset();
     ItemControl::useCount = 0;
     MagicBoxManager::Reset();
+    MagicBox::effect_UI06_02.clear();
 }
 
 } // namespace Devozaz

@@ -23,6 +23,7 @@
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
 #include "src/social/MailPanel.h"
+#include <utility>
 #include <any>
 #include <string>
 
@@ -117,6 +118,7 @@ void MessageControl::SellItem_Ex(std::vector<int32_t> ids, std::vector<int16_t> 
     }
     idList = std::move(ids);
     countList = std::move(counts);
+    saleCount = static_cast<int32_t>(idList.size());
     if (!idList.empty()) {
         SendNextSale();
         return;
@@ -128,7 +130,17 @@ void MessageControl::SendNextSale() {
     SendPackage p(CM_SELL_ITEM);
     p.addInt(idList.front());
     p.addShort(countList.front());
-    p.Send(SM_RESOURCE_REPLY, eng::Handler(this, &MessageControl::Net20008_CallBack_Ex), true);
+    p.Send(SM_RESOURCE_REPLY, eng::Handler(this, &MessageControl::Net20008_CallBack_Ex),
+           eng::Handler(this, &MessageControl::Net20008_Refused_Ex), true);
+}
+
+void MessageControl::Net20008_Refused_Ex(const eng::Objs&) {
+    // The chain ends at the refused item; the caller learns how many went before it.
+    const int32_t sold = saleCount - static_cast<int32_t>(idList.size());
+    idList.clear();
+    countList.clear();
+    eng::Handler run = std::exchange(res_CallBack, {});
+    run({sold});
 }
 
 void MessageControl::Net20008_CallBack(const eng::Objs&) {

@@ -50,6 +50,7 @@ public:
     eng::Handler sell_CallBack;
     std::vector<int32_t> idList;
     std::vector<int16_t> countList;
+    int32_t saleCount = 0; // items of the running chain, sold or not
     eng::Handler callBack;
     std::unordered_map<int32_t, std::shared_ptr<ShowData>> bufferPlayer;
 
@@ -58,7 +59,8 @@ public:
     void BuyRes(ResType type, const eng::Handler& callBack);
     void SellItem(int32_t id, int16_t count, const eng::Handler& callBack, const eng::Handler& refused = {});
     // One 11011 per pair, each sent when the previous 20008 arrived; the callback runs once at the
-    // end. The lists must be of equal length.
+    // end, with no argument when all were sold, or with the number sold (int) when a refusal
+    // ended the chain. The lists must be of equal length.
     void SellItem_Ex(std::vector<int32_t> idList, std::vector<int16_t> countList, const eng::Handler& callBack);
 
     // Makes sure fresh records of the players are cached, then runs callBack.
@@ -112,6 +114,7 @@ private:
     void Analysis2008();
     void Send20008(int16_t requestId, uint8_t type, void (MessageControl::*handler)(const eng::Objs&));
     void SendNextSale();
+    void Net20008_Refused_Ex(const eng::Objs& objs);
     void RunCallBack(eng::Handler& stored);
 
     static inline eng::Ref<MessageControl> _instance;

@@ -103,6 +103,31 @@ TEST_F(MessageControlTest, AMultipleSaleSendsOneRequestPerReplyAndCallsBackOnce)
     EXPECT_TRUE(net->waitPool().empty());
 }
 
+// A refused item ends the chain: the caller hears how many were sold before it, and nothing more
+// is sent.
+TEST_F(MessageControlTest, ARefusedSaleEndsTheChainWithTheNumberSold) {
+    json scenario = Game(json::array(), json::object());
+    scenario["game"]["turns"]["11011"] = json::array(
+        {json::array({Reply20008({Res(1, 10, 0, 0)})}),
+         json::array({Frame(20000, json::array({F("short", -20111), F("short", MessageControl::SM_RESOURCE_REPLY)}))})});
+    Serve(scenario);
+    static int32_t sold;
+    static int calls;
+    sold = -1;
+    calls = 0;
+    control->SellItem_Ex({7, 8, 9}, {1, 2, 3}, eng::Handler([](const eng::Objs& objs) {
+                             ++calls;
+                             if (!objs.empty()) sold = std::any_cast<int32_t>(objs[0]);
+                         }));
+    ASSERT_TRUE(StepUntil([] { return calls > 0; }));
+    driver.Step(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(sold, 1);
+    EXPECT_EQ(ServerFrames(MessageControl::CM_SELL_ITEM).size(), 2u) << "nothing is sent after the refusal";
+    EXPECT_TRUE(control->idList.empty());
+    EXPECT_TRUE(net->waitPool().empty());
+}
+
 TEST_F(MessageControlTest, AnEmptySaleCallsBackAtOnceAndSendsNothing) {
     Recorder done;
     control->SellItem_Ex({}, {}, done.H());

@@ -10,6 +10,8 @@
 #include "src/heroes/GameUIHero.h"
 #include "src/items/GameUIEquipMake.h"
 #include "src/items/GameUIEquipSmall.h"
+#include "src/items/GameUIBag.h"
+#include "src/items/GameUICompose.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/main/Popups.h"
 #include "src/main/boxes/GameUIMessageBox.h"
@@ -44,6 +46,8 @@ void RegisterMainRoad() {
     GameUILandCity::RegisterTemplate();
     GameUIEquipMake::RegisterTemplate();
     GameUIEquipSmall::RegisterTemplate();
+    GameUIBag::RegisterTemplate();
+    GameUICompose::RegisterTemplate();
 }
 
 } // namespace Devozaz
