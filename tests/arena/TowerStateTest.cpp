@@ -3,11 +3,11 @@
 // rewards; a reply cut short leaves the tower as it was.
 #include "tests/campaign/PushFixture.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/time/Time.h"
 #include "src/app/GameData.h"
 #include "src/arena/GameUITower.h"
 #include "src/data/PlayerData.h"
@@ -45,7 +45,7 @@ protected:
     }
     // Seconds from now to the sweep's end.
     int64_t SecondsLeft() const {
-        return std::chrono::duration_cast<std::chrono::seconds>(player->towerTime - std::chrono::system_clock::now()).count();
+        return static_cast<int64_t>(player->towerTime - eng::Time::realtimeSinceStartupAsDouble());
     }
 
     std::shared_ptr<PlayerData> player;
