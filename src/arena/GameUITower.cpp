@@ -22,6 +22,7 @@
 #include "src/app/UIBase.h"
 #include "src/app/UIInterface.h"
 #include "src/battle/BattleManager.h"
+#include "src/battle_view/GameUIBattleResult.h"
 #include "src/campaign/QuestControl.h"
 #include "src/config/ValueTool.h"
 #include "src/config/XmlManager.h"
@@ -258,6 +259,10 @@ void GameUITower::Init() {
 }
 
 void GameUITower::Open() {
+    // Reopened on the result screen: the result gives way, or it would cover the tower and the
+    // formation window the next fight opens.
+    if (GameData::gameState == GameState::Battle)
+        if (GameUIBattleResult* result = GameUIBattleResult::instance(); result && result->IsShow()) result->ButtonClose();
     if (DownloadManager* loader = DownloadManager::existing()) {
         eng::Ref<GameUITower> self(this);
         loader->AddDown(BACK, [self](const std::any&) {
