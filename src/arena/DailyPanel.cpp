@@ -172,15 +172,20 @@ void DailyPanel::Net22010_CallBack(const eng::Objs&) {
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();
     PlayerData* player = Player();
     if (!rp || !player) return;
-    const int32_t n = rp->CheckCount(rp->getByte(), CounterBytes);
     player->dailyCount.clear();
     player->dailyResetCount.clear();
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t id = rp->getByte();
-        const uint8_t used = rp->getByte();
-        const uint8_t bought = rp->getByte();
-        player->dailyCount[id] = used;
-        player->dailyResetCount[id] = bought;
+    try {
+        const int32_t n = rp->CheckCount(rp->getByte(), CounterBytes);
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t id = rp->getByte();
+            const uint8_t used = rp->getByte();
+            const uint8_t bought = rp->getByte();
+            player->dailyCount[id] = used;
+            player->dailyResetCount[id] = bought;
+        }
+    } catch (const FrameReadError& e) {
+        // As a refused request: the cards show every attempt left.
+        eng::Log::Error("daily counters do not read, none kept: " + std::string(e.what()));
     }
 }
 
