@@ -109,7 +109,7 @@ public:
     int32_t shopRefreshCount = 0, challengeCount = 0, towerNum = 0, towerRewardPass = 0, towerStartLine = 0,
             towerCurLine = 0, towerMaxLine = 0;
     bool towerIsAuto = false;
-    std::chrono::system_clock::time_point towerTime{};
+    double towerTime = 0; // the engine's real time (seconds since start-up) at which the running sweep ends
     std::vector<std::shared_ptr<RewardData>> towerItemList;
     OrderedMap<int32_t, uint8_t> dailyCount;
     OrderedMap<int32_t, uint8_t> dailyResetCount;

@@ -3,11 +3,13 @@
 // rewards; a reply cut short leaves the tower as it was.
 #include "tests/campaign/PushFixture.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/time/Time.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Label.h"
 #include "src/app/GameData.h"
 #include "src/arena/GameUITower.h"
 #include "src/data/PlayerData.h"
@@ -45,7 +47,7 @@ protected:
     }
     // Seconds from now to the sweep's end.
     int64_t SecondsLeft() const {
-        return std::chrono::duration_cast<std::chrono::seconds>(player->towerTime - std::chrono::system_clock::now()).count();
+        return static_cast<int64_t>(player->towerTime - eng::Time::realtimeSinceStartupAsDouble());
     }
 
     std::shared_ptr<PlayerData> player;
@@ -137,6 +139,54 @@ TEST_F(TowerStateTest, OutsideTheLoginTheHiddenWindowHasNothingToRebuild) {
     ASSERT_NO_FATAL_FAILURE(Ask(std::move(State(0, 0, 3, 3).Byte(0))));
     EXPECT_EQ(player->towerCurLine, 3);
     EXPECT_FALSE(Logged("not built: GameUITower.Init"));
+}
+
+// The sweep's tick on the window: floors 11 to 13 of 60 s each, 90 s run. The end is kept on the
+// engine's real-time clock, which the test steps.
+TEST_F(TowerStateTest, TheSweepTickWalksTheFloorsAndEndsWithTheCollectButton) {
+    LoadTable(XmlType::constantTemplate, {{70, {{"value", "2"}}}});
+    GameUITower::RegisterTemplate();
+    eng::Templates::Instantiate(GameUITower::TemplateName);
+    driver.Step();
+    GameUITower* w = GameUITower::instance();
+    ASSERT_NE(w, nullptr);
+    GameData::gameState = GameState::Main;
+    GameUITower::ButtonOpen();
+    Body b = State(1, 0, 10, 13);
+    b.Byte(1).Int(90).Short(0);
+    ASSERT_NO_FATAL_FAILURE(Ask(std::move(b)));
+    EXPECT_EQ(w->allTime, 180);
+    EXPECT_EQ(w->haveTimeLabel->text(), "00:01:30");
+    EXPECT_EQ(player->towerCurLine, 11) << "60 <= 90 < 120";
+    EXPECT_TRUE(w->buttonQuick->activeSelf());
+    EXPECT_FALSE(w->buttonGet->activeSelf());
+    EXPECT_EQ(GameUITower::QuickPrice(), 4) << "90 s: two started minutes";
+
+    driver.Advance(30.5f);
+    w->CallBack_TIMEFLOW({});
+    EXPECT_EQ(player->towerCurLine, 12);
+    EXPECT_TRUE(w->isPlay) << "floor 12 is revealed";
+
+    driver.Advance(60.5f);
+    w->CallBack_TIMEFLOW({});
+    EXPECT_EQ(player->towerCurLine, 13);
+    EXPECT_FALSE(w->buttonQuick->activeSelf());
+    EXPECT_TRUE(w->buttonGet->activeSelf());
+    EXPECT_EQ(GameUITower::QuickPrice(), 0);
+    GameUITower::ButtonClose();
+}
+
+TEST_F(TowerStateTest, QuickFinishCostsTheConstantForEachStartedMinute) {
+    LoadTable(XmlType::constantTemplate, {{70, {{"value", "2"}}}});
+    struct Case {
+        double left;
+        int32_t price;
+    };
+    for (const Case& c : {Case{125.2, 6}, Case{120.2, 4}, Case{59.5, 2}, Case{-3, 0}}) {
+        SCOPED_TRACE(c.left);
+        player->towerTime = eng::Time::realtimeSinceStartupAsDouble() + c.left;
+        EXPECT_EQ(GameUITower::QuickPrice(), c.price);
+    }
 }
 
 } // namespace

@@ -111,6 +111,8 @@ void LoginServer::Routes(httplib::Server& server) {
     server.Post(SdkPath, [answerLogin](const httplib::Request& req, httplib::Response& res) {
         std::string usr = Param(req, "tUserId");
         if (usr.empty()) usr = Param(req, "uid");
+        // The client names the SDK's account as the platform's id: that account is the user.
+        if (usr.empty()) usr = Param(req, "platId");
         answerLogin(req, res, usr);
     });
     auto answerRegister = [this](const httplib::Request& req, httplib::Response& res) {

@@ -9,7 +9,8 @@
 //   {"id": 0, "userID": USR, "check": 0, "suid": "", "data": [SERVER, ...], "server_is_stop": 0,
 //    "server_stop_desc": "", "serverOpenCountDownDesc": "", "isNeedShowOpenTime": 0,
 //    "serverOpenName": "", "serverOpenTime": 0, "serverTime": NOW, "announce": ""}
-// USR is the posted "usr" ("/LoginByTypeWithLanguage": its "tUserId", else "uid"), so the same
+// USR is the posted "usr" ("/LoginByTypeWithLanguage": its "tUserId", else "uid", else the SDK
+// account's "platId"), so the same
 // device is the same account on every run.
 //
 // Scenario section "login": any member of the reply replaces the default one; "servers": [...]

@@ -84,7 +84,8 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
                 RoadRole role;
                 role.name = TextOf(r, "name", "Role");
                 role.level = static_cast<uint8_t>(IntOf(r, "level", 1));
-                role.id = IntOf(r, "id", nextId++);
+                // A role given its id takes none of the ids new roles are made with.
+                role.id = r.contains("id") ? IntOf(r, "id", 0) : nextId++;
                 role.rid = IntOf(r, "rid", 0);
                 role.country = static_cast<uint8_t>(IntOf(r, "country", 2));
                 if (r.contains("looks") && r["looks"].is_array())

@@ -2,7 +2,9 @@
 
 #include "src/app/Load.h"
 #include "src/app/ModelStandIns.h"
+#include "src/arena/DailyPanel.h"
 #include "src/arena/GameUIPvpArena.h"
+#include "src/arena/GameUITower.h"
 #include "src/campaign/Boiling.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
@@ -48,6 +50,8 @@ void RegisterMainRoad() {
     GameUIEquipSmall::RegisterTemplate();
     GameUIBag::RegisterTemplate();
     GameUICompose::RegisterTemplate();
+    GameUITower::RegisterTemplate();
+    DailyPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz
