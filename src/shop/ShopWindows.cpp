@@ -1,7 +1,10 @@
 #include "src/shop/ShopWindows.h"
 
+#include "src/shop/FirstPayPanel.h"
+#include "src/shop/LimitTimeReward.h"
 #include "src/shop/MallPanel.h"
 #include "src/shop/PayPanel.h"
+#include "src/shop/SomeDayPanel.h"
 #include "src/shop/VIPPanel.h"
 
 namespace Devozaz {
@@ -10,6 +13,10 @@ void RegisterShopTemplates() {
     PayPanel::RegisterTemplate();
     VIPPanel::RegisterTemplate();
     MallPanel::RegisterTemplate();
+    // The operating-event windows.
+    LimitTimeReward::RegisterTemplate();
+    FirstPayPanel::RegisterTemplate();
+    SomeDayPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz
