@@ -41,7 +41,6 @@ void FirstPayPanel::Start() { ButtonClose(); }
 
 void FirstPayPanel::ButtonOpen() {
     InitOaDataDic();
-    RefreshPanelOne();
     CreatAvatar();
     DownloadManager* loader = DownloadManager::instance();
     if (!loader) return;
@@ -60,6 +59,8 @@ void FirstPayPanel::RefreshTexture() {
     oa::ShowTexture(back, BACK);
     Xuhua(false);
     RootShow(true);
+    // Drawn once shown: the rows' icon cells are made as they wake.
+    RefreshPanelOne();
     DevozazToolsUi::PlayAnimator_Scale(gameObject());
 }
 
@@ -196,6 +197,7 @@ void FirstPayPanel::ClickGetReward(int32_t tIndex, int32_t tSubIndex) {
 }
 
 void FirstPayPanel::GetRewardBack(const eng::Objs&) {
+    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &FirstPayPanel::GetRewardBack));
     NetWorkManager* net = NetWorkManager::existing();
     if (std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr) ItemControl::NetGetItem(*rp, {});
     InitOaDataDic();

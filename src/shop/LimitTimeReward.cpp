@@ -277,6 +277,7 @@ void LimitTimeReward::SendGetReward(const std::shared_ptr<OAData>& entry, int32_
 }
 
 void LimitTimeReward::GetRewardBack(const eng::Objs&) {
+    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &LimitTimeReward::GetRewardBack));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     const OADataManager& data = oa::Data();
@@ -308,6 +309,7 @@ void LimitTimeReward::SendRank() {
 }
 
 void LimitTimeReward::SendRankBack(const eng::Objs&) {
+    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(OADataManager::SM_OA_GET_RANK, eng::Handler(this, &LimitTimeReward::SendRankBack));
     const OaEntries* group = oa::Find(mOaDataDic, nowFuncId);
     if (group && someDayFour) someDayFour->Init(*group);
 }
@@ -321,7 +323,10 @@ void LimitTimeReward::SendRed() {
     p.Send(OADataManager::SM_OA_CLICK_INDEX, eng::Handler(this, &LimitTimeReward::SendRedBack), true);
 }
 
-void LimitTimeReward::SendRedBack(const eng::Objs&) { SetRed(); }
+void LimitTimeReward::SendRedBack(const eng::Objs&) {
+    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(OADataManager::SM_OA_CLICK_INDEX, eng::Handler(this, &LimitTimeReward::SendRedBack));
+    SetRed();
+}
 
 void LimitTimeReward::SetRed() {
     for (const eng::Ref<eng::GameObject>& b : btnList)

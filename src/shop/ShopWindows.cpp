@@ -4,6 +4,7 @@
 #include "src/shop/LimitTimeReward.h"
 #include "src/shop/MallPanel.h"
 #include "src/shop/PayPanel.h"
+#include "src/shop/SevenPanel.h"
 #include "src/shop/SomeDayPanel.h"
 #include "src/shop/VIPPanel.h"
 
@@ -17,6 +18,7 @@ void RegisterShopTemplates() {
     LimitTimeReward::RegisterTemplate();
     FirstPayPanel::RegisterTemplate();
     SomeDayPanel::RegisterTemplate();
+    SevenPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz

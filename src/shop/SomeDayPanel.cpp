@@ -49,23 +49,28 @@ void SomeDayPanel::Awake() {
 void SomeDayPanel::Start() { ButtonClose(); }
 
 void SomeDayPanel::ButtonOpen() {
-    if (DownloadManager* loader = DownloadManager::instance()) {
-        eng::Ref<SomeDayPanel> self(this);
-        loader->AddDown(BACK, [self](const std::any&) {
-            if (SomeDayPanel* w = self.Get()) w->SetBack();
-        });
-        loader->AddDown(BACK2, [self](const std::any&) {
-            if (SomeDayPanel* w = self.Get()) w->SetBack2();
-        });
+    DownloadManager* loader = DownloadManager::instance();
+    if (!loader) {
+        SetBack();
+        return;
     }
+    eng::Ref<SomeDayPanel> self(this);
+    loader->AddDown(BACK, [self](const std::any&) {
+        if (SomeDayPanel* w = self.Get()) w->SetBack();
+    });
+    loader->AddDown(BACK2, [self](const std::any&) {
+        if (SomeDayPanel* w = self.Get()) w->SetBack2();
+    });
+}
+
+void SomeDayPanel::Draw() {
     InitOaDataDic();
+    InitDayBtn();
     if (mOaDataDic.empty()) {
         // No day-1 entry: nothing can be chosen; the window opens empty.
         eng::Log::Error("multi-day events without a first day: the window opens empty");
-        InitDayBtn();
         return;
     }
-    InitDayBtn();
     InitFuncBtn();
     SelectFuncPanel();
     GetTime();
@@ -225,6 +230,8 @@ void SomeDayPanel::GetTime() {
 void SomeDayPanel::SetBack() {
     oa::ShowTexture(back, BACK);
     RootShow(true);
+    // Drawn once shown: the rows' icon cells are made as they wake.
+    Draw();
 }
 
 void SomeDayPanel::SetBack2() { oa::ShowTexture(back2, BACK2); }
@@ -254,7 +261,10 @@ void SomeDayPanel::SendRed() {
     p.Send(OADataManager::SM_OA_CLICK_INDEX, eng::Handler(this, &SomeDayPanel::SendRedBack), true);
 }
 
-void SomeDayPanel::SendRedBack(const eng::Objs&) { SetRed(); }
+void SomeDayPanel::SendRedBack(const eng::Objs&) {
+    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(OADataManager::SM_OA_CLICK_INDEX, eng::Handler(this, &SomeDayPanel::SendRedBack));
+    SetRed();
+}
 
 void SomeDayPanel::SendRank() {
     SendPackage p(OADataManager::CM_OA_GET_RANK);
@@ -264,6 +274,7 @@ void SomeDayPanel::SendRank() {
 }
 
 void SomeDayPanel::SendRankBack(const eng::Objs&) {
+    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(OADataManager::SM_OA_GET_RANK, eng::Handler(this, &SomeDayPanel::SendRankBack));
     if (const OaEntries* chosen = Chosen(); chosen && someDayFour) someDayFour->Init(*chosen);
 }
 
@@ -281,6 +292,7 @@ void SomeDayPanel::ClickGetReward(int32_t index, int32_t subIndex) {
 }
 
 void SomeDayPanel::GetRewardBack(const eng::Objs&) {
+    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &SomeDayPanel::GetRewardBack));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     const OADataManager& data = oa::Data();

@@ -77,6 +77,8 @@ protected:
     void Start() override;
 
 private:
+    // The days, the events of the chosen day and its content, from the entries as they are now.
+    void Draw();
     const OaEntries* Chosen() const;
     eng::GameObject* DayButton(int32_t day) const;
     std::vector<eng::Ref<eng::GameObject>> dayBtns; // day k at k - 1

@@ -26,7 +26,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "QuestPanel", "NpcTalkPanel", "EveryEventPanel",
             "FarFightPanel", "DailyTrialPanel",
             "HeroPanel", "HeroUpPanel", "PvpArenaPanel", "MeetPanel", "HomelandPanel", "BuildCreatePanel", "BuildInfoPanel", "HeroSelectBuildPanel", "BuildEquipPanel", "LandCityPanel", "PayPanel", "VIPPanel", "MallPanel",
-            "LimitTimeReward", "FirstPayPanel", "SomeDayPanel"};
+            "LimitTimeReward", "FirstPayPanel", "SomeDayPanel", "SevenPanel"};
 }
 
 void Logo::Awake() {

@@ -373,7 +373,7 @@ void GameUIMain::ButtonFirstCost() {
 }
 void GameUIMain::ButtonSevenActivity() {
     eng::Analytics::Event("ClickButton", "qirihuodong");
-    SevenPanel::ButtonOpen();
+    if (SevenPanel* w = SevenPanel::instance()) w->ButtonOpen();
 }
 void GameUIMain::ButtonSomeDay() {
     if (SomeDayPanel* w = SomeDayPanel::instance()) w->ButtonOpen();
