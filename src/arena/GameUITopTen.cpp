@@ -9,4 +9,9 @@ void GameUITopTen::ButtonOpen(int32_t index) {
     lastIndex = index;
 }
 
+void GameUITopTen::ButtonToggle0(bool on) {
+    NotBuilt("GameUITopTen.ButtonToggle0");
+    if (on) lastIndex = 0;
+}
+
 } // namespace Devozaz

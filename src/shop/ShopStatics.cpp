@@ -41,9 +41,6 @@ void ResetSevenPanel() {
     SevenPanel::canReceiveNum.clear();
     SevenPanel::saveTime = 0;
     SevenPanel::dayRed = {};
-    SevenPanel::shown = false;
-    SevenPanel::refreshCalls = 0;
-    SevenPanel::refreshRedCalls = 0;
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "src/shop/ShopWindows.h"
 
+#include "src/shop/FirstPayPanel.h"
+#include "src/shop/LimitTimeReward.h"
 #include "src/shop/MallPanel.h"
 #include "src/shop/PayPanel.h"
+#include "src/shop/SevenPanel.h"
+#include "src/shop/SomeDayPanel.h"
 #include "src/shop/VIPPanel.h"
 
 namespace Devozaz {
@@ -10,6 +14,11 @@ void RegisterShopTemplates() {
     PayPanel::RegisterTemplate();
     VIPPanel::RegisterTemplate();
     MallPanel::RegisterTemplate();
+    // The operating-event windows.
+    LimitTimeReward::RegisterTemplate();
+    FirstPayPanel::RegisterTemplate();
+    SomeDayPanel::RegisterTemplate();
+    SevenPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz

@@ -121,34 +121,29 @@ TEST_F(QuestTrafficTest, ARewardForAQuestNotHeldIsShownAndOpensNothing) {
 TEST_F(QuestTrafficTest, TheWindowsThatShowQuestsFollowTheReportAndTheClaim) {
     struct Case {
         const char* what;
-        bool sevenShown, hallShown;
+        bool hallShown;
     };
+    // The seven-day window's own redraws are its tests' (tests/shop/SevenDayTest.cpp).
     const Case cases[] = {
-        {"neither shown", false, false},
-        {"the seven-day window shown", true, false},
-        {"the guild hall shown", false, true},
+        {"not shown", false},
+        {"the guild hall shown", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Serve(Turns({{"13201", json::array({json::array({StateReply({{4, 1}})})})},
                      {"13202", json::array({json::array({RewardReply(4, 1, 1000)})})}}));
         player->questionList.clear();
-        SevenPanel::shown = RootMeetMain::shown = false;
-        if (c.sevenShown)
-            SevenPanel::ButtonOpen();
+        RootMeetMain::shown = false;
         if (c.hallShown)
             RootMeetMain::ButtonOpen();
-        const int32_t seven = SevenPanel::refreshCalls, red = SevenPanel::refreshRedCalls,
-                      hall = MeetPetTaskReward::refreshCalls;
+        const int32_t hall = MeetPetTaskReward::refreshCalls;
         Hold(4);
         QuestControl::SetQuest(Q::TeamLv);
         ASSERT_TRUE(StepUntil([&] { return !MessageJumpPanel::awardList.empty(); })) << "claimed";
         driver.Advance(0.6f);
         MessageJumpPanel::CloseAward(); // as the player closes the award
         ASSERT_TRUE(StepUntil([&] { return player->questionList.Contains(5); })) << "claimed and closed";
-        EXPECT_EQ(SevenPanel::refreshCalls - seven, c.sevenShown ? 2 : 0);
         EXPECT_EQ(MeetPetTaskReward::refreshCalls - hall, c.hallShown ? 1 : 0);
-        EXPECT_EQ(SevenPanel::refreshRedCalls - red, 1) << "after the state reply, with nothing queued";
         net->DisConnect(NetWorkManager::DisConnectSilent);
         box.reset();
     }

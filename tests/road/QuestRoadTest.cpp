@@ -61,7 +61,7 @@ TEST_F(QuestRoadTest, TheListIsFetchedAtEntryAndAFinishedMainQuestIsReportedAndC
     // Later lists come from the city's own refresh pushes.
     for (size_t i = expected.size(); i < quests.size(); ++i) EXPECT_EQ(quests[i], (std::pair<int, std::string>{13200, ""}));
     const std::string log = ReadFile(work / "client.err"); // the whole log: the line is not among the last
-    EXPECT_NE(log.find("not built: SevenPanel.RefreshRed"), std::string::npos) << "the red dots follow the drained queue";
+    EXPECT_EQ(log.find("not built: SevenPanel"), std::string::npos) << "the seven-day window is built";
 }
 
 // The game server closes the first connection in the city; on the second it pushes the refresh

@@ -110,7 +110,6 @@ TEST_F(WelfareOnTheMainScreenTest, TheSevenDayStateSetsTheEventButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         screen->kaiFuHuoDong->SetActive(!c.shown);
-        const int32_t refreshes = SevenPanel::refreshCalls;
         ServeRoad({{"16020", json::array({Frame(26020, Seven(c.day, counts))})}});
         SevenPanel::GetSevenInfo();
         ASSERT_TRUE(StepUntil([&] { return net->WaitingReplies(26020) == 0; }));
@@ -122,7 +121,6 @@ TEST_F(WelfareOnTheMainScreenTest, TheSevenDayStateSetsTheEventButton) {
         EXPECT_EQ(SevenPanel::canReceiveNum, (std::vector<int32_t>{1, 1, 0, 0, 1, 0, 1}));
         EXPECT_EQ(SevenPanel::saveTime, 1767225600000);
         EXPECT_EQ(screen->kaiFuHuoDong->activeSelf(), c.shown);
-        EXPECT_EQ(SevenPanel::refreshCalls - refreshes, c.day != 0 ? 1 : 0) << "a running event refreshes its window";
         net->DisConnect(NetWorkManager::DisConnectSilent);
         box.reset();
     }
@@ -175,20 +173,6 @@ TEST_F(WelfareOnTheMainScreenTest, TheSevenDayDotCountsTheDaysUpToTheCurrentOne)
         net->DisConnect(NetWorkManager::DisConnectSilent);
         box.reset();
     }
-}
-
-// The window is not built: refreshing it while hidden has nothing to redraw and says nothing;
-// a shown one is the stand-in's to name.
-TEST_F(WelfareOnTheMainScreenTest, OnlyAShownSevenDayWindowIsRedrawn) {
-    for (bool shown : {false, true}) {
-        SCOPED_TRACE(shown ? "shown" : "hidden");
-        ResetNotBuilt();
-        eng::LogCapture log;
-        SevenPanel::shown = shown;
-        SevenPanel::Refresh();
-        EXPECT_EQ(log.Count("not built: SevenPanel.Refresh"), shown ? 1u : 0u);
-    }
-    SevenPanel::shown = false;
 }
 
 TEST_F(WelfareOnTheMainScreenTest, ASevenDayStateCutShortChangesNothing) {

@@ -437,9 +437,6 @@ void Shop(Text& t) {
     t("SevenPanel::saveTime", SevenPanel::saveTime);
     for (size_t d = 0; d < SevenPanel::dayRed.size(); ++d)
         t(("SevenPanel::dayRed[" + std::to_string(d) + "]").c_str(), SevenPanel::dayRed[d]);
-    t("SevenPanel::shown", SevenPanel::shown);
-    t("SevenPanel::refreshCalls", SevenPanel::refreshCalls);
-    t("SevenPanel::refreshRedCalls", SevenPanel::refreshRedCalls);
     t("VIPPanel::opened", VIPPanel::opened);
     t("VIPPanel::lastOpened", VIPPanel::lastOpened);
 }

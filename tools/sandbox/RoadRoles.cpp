@@ -76,6 +76,12 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
         ServerClockScope clock(section.contains("player") ? section["player"] : nlohmann::json());
         afterEnter = ParseSteps(section["afterEnter"], "roles.afterEnter");
     }
+    // A scenario merged over another adds its world-entry pushes behind the other's.
+    if (section.contains("eventsAfterEnter")) {
+        ServerClockScope clock(section.contains("player") ? section["player"] : nlohmann::json());
+        std::vector<Step> more = ParseSteps(section["eventsAfterEnter"], "roles.eventsAfterEnter");
+        afterEnter.insert(afterEnter.end(), more.begin(), more.end());
+    }
     if (section.contains("accounts") && section["accounts"].is_object()) {
         for (const auto& [user, list] : section["accounts"].items()) {
             if (!list.is_array()) continue;

@@ -23,9 +23,12 @@
 //     "player": { "meetId": 0, "level": 1, "teamExp": 0,          fields of every 20002
 //                 "clockAt": 43800 },                             its server clock: today at
 //                                                                 that second of the day (UTC)
-//     "afterEnter": [ step, ... ] }                               written right behind every
+//     "afterEnter": [ step, ... ],                                written right behind every
 //                                                                 20002, as the pushes a server
 //                                                                 sends on the world's entry
+//     "eventsAfterEnter": [ step, ... ] }                         written behind afterEnter (a
+//                                                                 scenario merged over the road's
+//                                                                 adds its pushes with it)
 // The replies or turns the scenario names for these ids are used instead where it names them.
 #include "tools/sandbox/GameServer.h"
 

@@ -370,14 +370,16 @@ void GameUIMain::ButtonOnline() {
     if (red && red->activeSelf()) ActivityPanel::GetOnline();
 }
 void GameUIMain::ButtonFirstCost() {
-    FirstPayPanel::ButtonOpen();
+    if (FirstPayPanel* w = FirstPayPanel::instance()) w->ButtonOpen();
     eng::Analytics::Event("OpenFirstPay");
 }
 void GameUIMain::ButtonSevenActivity() {
     eng::Analytics::Event("ClickButton", "qirihuodong");
-    SevenPanel::ButtonOpen();
+    if (SevenPanel* w = SevenPanel::instance()) w->ButtonOpen();
 }
-void GameUIMain::ButtonSomeDay() { SomeDayPanel::ButtonOpen(); }
+void GameUIMain::ButtonSomeDay() {
+    if (SomeDayPanel* w = SomeDayPanel::instance()) w->ButtonOpen();
+}
 void GameUIMain::ButtonOpenActivity() {
     // The day of the month on this device, as the limited-time events' dot compares it.
     if (PlayerData* p = NetData::playerData.get()) {
@@ -386,7 +388,7 @@ void GameUIMain::ButtonOpenActivity() {
         if (SaveManager::LoadInt(key) != today) SaveManager::Save(key, today);
     }
     eng::Analytics::Event("ClickButton", "xianshihuodong");
-    LimitTimeReward::ButtonOpen();
+    if (LimitTimeReward* w = LimitTimeReward::instance()) w->ButtonOpen();
 }
 void GameUIMain::ButtonBackLogin() {
     if (SetPanel* panel = SetPanel::instance()) panel->ButtonOpen();

@@ -1,0 +1,89 @@
+// The multi-day events window's layout.
+#include "src/shop/SomeDayPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/Toggle.h"
+#include "src/shop/SomeDayCells.h"
+#include "src/shop/SomeDayFour.h"
+
+namespace Devozaz {
+namespace {
+
+using eng::ui::Node;
+
+constexpr int FuncGroup = 82;
+
+void BuildDayBtn(eng::GameObject& root) {
+    Node b(&root);
+    b.Sprite("tab").Size(130, 110).Button(eng::ui::Callback([button = b.ref()] {
+        if (SomeDayPanel* w = SomeDayPanel::instance()) w->ClickDayBtn(button.Get());
+    }));
+    b.Child("icon").Pos(0, 12).Sprite("main_zuanshi").Size(56, 56);
+    b.Child("label").Pos(0, -36).Label("", 20).Size(120, 28).Outline();
+    b.Child("Red").Pos(52, 42).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false);
+}
+
+void BuildFuncBtn(eng::GameObject& root) {
+    Node b(&root);
+    b.Sprite("tab").Size(180, 60).Toggle(FuncGroup, false);
+    b.Child("Label").Label("", 20).Size(170, 28).Outline();
+    b.Child("Red").Pos(78, 22).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false);
+    auto* toggle = b.Get<eng::ui::Toggle>();
+    toggle->onChange.Add([button = b.ref(), t = eng::Ref<eng::ui::Toggle>(toggle)] {
+        if (!t || !t->value()) return;
+        if (SomeDayPanel* w = SomeDayPanel::instance()) w->ClickFuncBtn(button.Get());
+    });
+}
+
+eng::Ref<eng::GameObject> ListGrid(Node view, const char* name) {
+    return view.Child(name).Pos(0, 120).Grid(780, 126, 0, eng::ui::Arrangement::Vertical).Active(false).ref();
+}
+
+} // namespace
+
+void SomeDayPanel::Build(eng::GameObject& root) {
+    Node r(&root);
+    r.Active(false);
+    r.Panel(46).Widget(1280, 720);
+    auto* w = r.Add<SomeDayPanel>();
+    w->back = eng::Ref<eng::ui::Texture>(r.Child("Back").Texture(1180, 660).Touchable().Get<eng::ui::Texture>());
+    w->back2 = eng::Ref<eng::ui::Texture>(r.Child("Back2").Pos(110, -60).Texture(900, 500).Get<eng::ui::Texture>());
+    Node days = r.Child("Days").Pos(-400, 255).Grid(140, 110);
+    w->dayGrid = days.ref();
+    w->focus = r.Child("Focus").Pos(0, 0).Sprite("select").Size(136, 116).Depth(2).Active(false).ref();
+    Node funcView = r.Child("FuncScroll").Pos(-470, -60);
+    funcView.Panel(47).Clip({0, 0}, {190, 480});
+    auto* bs = funcView.Add<eng::ui::ScrollView>();
+    bs->movement = eng::ui::Movement::Vertical;
+    w->btnScroll = eng::Ref<eng::ui::ScrollView>(bs);
+    w->funcBtnGrid = funcView.Child("Grid").Pos(0, 200).Grid(180, 70, 0, eng::ui::Arrangement::Vertical).ref();
+    w->timeLabel = eng::Ref<eng::ui::Label>(r.Child("Time").Pos(110, 170).Label("", 20).Size(800, 30).Outline().Get<eng::ui::Label>());
+    Node view = r.Child("Scroll").Pos(110, -110);
+    view.Panel(48).Clip({0, 0}, {800, 380});
+    auto* sv = view.Add<eng::ui::ScrollView>();
+    sv->movement = eng::ui::Movement::Vertical;
+    w->mScrollView = eng::Ref<eng::ui::ScrollView>(sv);
+    w->funcGridOne = ListGrid(view, "GridOne");
+    w->funcGridTwo = ListGrid(view, "GridTwo");
+    w->funcGridThree = ListGrid(view, "GridThree");
+    Node content = r.Child("Content").Pos(110, -80);
+    w->someDayFour = eng::Ref<SomeDayFour>(SomeDayFour::Build(*content.go()));
+    Node close = r.Child("ButtonClose").Pos(560, 300).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SomeDayPanel::ButtonClose));
+    close.Child("Label").Label("X", 22).Outline();
+    r.Active(true);
+}
+
+void SomeDayPanel::RegisterTemplate() {
+    RegisterEventCellTemplates();
+    if (!eng::Templates::Has(DayBtnTemplate)) eng::Templates::Register(DayBtnTemplate, &BuildDayBtn);
+    if (!eng::Templates::Has(FuncBtnTemplate)) eng::Templates::Register(FuncBtnTemplate, &BuildFuncBtn);
+    if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &SomeDayPanel::Build);
+}
+
+} // namespace Devozaz

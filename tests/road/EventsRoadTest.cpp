@@ -1,0 +1,80 @@
+// The operating-event windows and the seven-day event as the programs play them: with the role of
+// the first road and the events scenario (tools/sandbox/scenarios/events.json, merged over the
+// road's), the server pushes limited-time events of the four layouts, a first recharge, three
+// days of multi-day events, the event day and the new tags at the world's entry. The script opens
+// the four windows from their main-screen buttons and claims one entry in each; what the game
+// server received is read from its frame log, each window from a tree dump.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/road/ProgramFixture.h"
+
+namespace {
+
+using namespace roadtest;
+
+class EventsRoadTest : public ProgramRoadTest {
+protected:
+    void EditScenario(json& scenario) override {
+        json events;
+        std::ifstream(Source("tools/sandbox/scenarios/events.json")) >> events;
+        scenario.merge_patch(events);
+    }
+    fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) {
+        std::ifstream in(Source("assets/scripts/road-events.txt"));
+        const fs::path out = work / "events.txt";
+        std::ofstream script(out);
+        for (std::string line; std::getline(in, line);) {
+            script << line << "\n";
+            for (const auto& [after, file] : dumps)
+                if (line == after) script << "frames 10\ndump-tree " << file.string() << "\n";
+        }
+        return out;
+    }
+    std::vector<std::string> Bodies(int id) const {
+        std::vector<std::string> out;
+        for (const auto& [fid, hex] : FrameLog())
+            if (fid == id) out.push_back(hex.substr(16));
+        return out;
+    }
+};
+
+TEST_F(EventsRoadTest, EachEventWindowClaimsOneEntryFromTheMainScreen) {
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+                "first.err");
+    ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
+    const fs::path limited = work / "limited.txt", first = work / "first.txt", days = work / "days.txt", seven = work / "seven.txt";
+    const fs::path script = Script({{"wait-window LimitTimeReward/Scroll/GridThree/0", limited},
+                                    {"wait-window FirstPayPanel/Grid/0", first},
+                                    {"wait-window SomeDayPanel/Scroll/GridThree/0", days},
+                                    {"wait-window SevenPanel/FunctionS/B/Get", seven}});
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", script.string()}, "events.err");
+    ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "events.err");
+
+    // Three packs of discount 5, entry 1; the first recharge's entry; the first day's entry; the
+    // seven-day offer of day 1; the new-tagged first tab reported once, until the server cleared it.
+    EXPECT_EQ(Bodies(29003), std::vector<std::string>{"000000050000000100000003"});
+    EXPECT_EQ(Bodies(29000), (std::vector<std::string>{"0000000600000001", "0000001400000001"}));
+    EXPECT_EQ(Bodies(16021), std::vector<std::string>{"0100"});
+    EXPECT_EQ(Bodies(29002), std::vector<std::string>{"0000000c"});
+
+    const std::string l = ReadFile(limited), f = ReadFile(first), d = ReadFile(days), s = ReadFile(seven);
+    for (const char* text : {"LimitTimeReward/FuncBtns/12/Label\t1\tLabel\tFestival", "LimitTimeReward/FuncBtns/9/Label\t1\tLabel\tSwap",
+                             "LimitTimeReward/Title\t1\tLabel\tDiscount packs", "LimitTimeReward/Scroll/GridThree/0/Num\t1\tLabel\t5/5 left"})
+        EXPECT_NE(l.find(text), std::string::npos) << text << "\n" << l.substr(0, 4000);
+    EXPECT_NE(f.find("FirstPayPanel/Grid/1\t1\t"), std::string::npos) << f.substr(0, 4000);
+    for (const char* text : {"SomeDayPanel/Days/1\t1\t", "SomeDayPanel/Days/3\t1\t", "SomeDayPanel/Scroll/GridThree/0/Num\t1\tLabel\t2/2 left"})
+        EXPECT_NE(d.find(text), std::string::npos) << text << "\n" << d.substr(0, 4000);
+    EXPECT_EQ(d.find("SomeDayPanel/Scroll/GridThree/0/ButtonGet\t1\t"), std::string::npos) << "a later day is not claimed\n" << d;
+    EXPECT_NE(s.find("SevenPanel/FunctionS/B/last\t1\tLabel\t1/1"), std::string::npos) << s.substr(0, 4000);
+
+    const std::string log = ReadFile(work / "events.err");
+    for (const char* gone : {"not built: LimitTimeReward", "not built: FirstPayPanel", "not built: SomeDayPanel", "not built: SevenPanel",
+                             "活动数据为空", "message 29000", "read of"})
+        EXPECT_EQ(log.find(gone), std::string::npos) << gone;
+}
+
+} // namespace
