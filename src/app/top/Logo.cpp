@@ -25,7 +25,8 @@ std::vector<std::string> Logo::DefaultWindows() {
             "BoilingPanel", "MobaiPanel",
             "QuestPanel", "NpcTalkPanel", "EveryEventPanel",
             "FarFightPanel", "DailyTrialPanel",
-            "HeroPanel", "HeroUpPanel", "PvpArenaPanel", "MeetPanel", "HomelandPanel", "BuildCreatePanel", "BuildInfoPanel", "HeroSelectBuildPanel", "BuildEquipPanel", "LandCityPanel", "PayPanel", "VIPPanel", "MallPanel"};
+            "HeroPanel", "HeroUpPanel", "PvpArenaPanel", "MeetPanel", "HomelandPanel", "BuildCreatePanel", "BuildInfoPanel", "HeroSelectBuildPanel", "BuildEquipPanel", "LandCityPanel", "PayPanel", "VIPPanel", "MallPanel",
+            "FriendPanel", "FriendInfoPanel", "InviteFriendPanel", "EmailPanel"};
 }
 
 void Logo::Awake() {

@@ -18,6 +18,10 @@
 #include "src/world/GameUIHomeland.h"
 #include "src/world/GameUILandCity.h"
 #include "src/shop/ShopWindows.h"
+#include "src/social/GameUIFriend.h"
+#include "src/social/GameUIFriendInfo.h"
+#include "src/social/GameUIInviteFriend.h"
+#include "src/social/MailPanel.h"
 
 namespace Devozaz {
 
@@ -40,6 +44,10 @@ void RegisterMainRoad() {
     RegisterModelStandIns();
     GameUIHomeland::RegisterTemplate();
     GameUILandCity::RegisterTemplate();
+    GameUIFriend::RegisterTemplate();
+    GameUIFriendInfo::RegisterTemplate();
+    GameUIInviteFriend::RegisterTemplate();
+    MailPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz
