@@ -191,7 +191,24 @@ struct TeamData {
 };
 
 // A friend: a player record whose id is the friend's player id.
-class FriendData : public PlayerBase {};
+class ReceiveParse;
+
+// One friend, friend request, recommended player or recent private-talk partner.
+class FriendData : public PlayerBase {
+public:
+    bool isOnline = false;
+    bool isPut = false;   // the player has given energy to this friend
+    bool isGet = false;   // this friend has given the player energy
+    int32_t getNum = 0;   // energy waiting to be taken; 0 once taken
+    int64_t lastTime = 0; // last time online, ms since 1970; 0 when not sent
+
+    // One entry as the friend replies carry it (id, name, level, look hero, star, wake, VIP,
+    // power, online, country); the look comes from the hero table, the country sent last
+    // replaces the table's. The last time online is the caller's: only some replies carry it.
+    static std::shared_ptr<FriendData> Parse(ReceiveParse& rp);
+    // List order: online before offline, then the higher level first.
+    static bool CompareTo(const std::shared_ptr<FriendData>& a, const std::shared_ptr<FriendData>& b);
+};
 
 // One chat or notice line.
 struct ChatData {

@@ -1,5 +1,8 @@
 
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/util/Text.h"
@@ -379,15 +382,14 @@ void MessageControl::TellChatLine(const ChatLine& line) {
 }
 
 std::string MessageControl::RecentPartners(std::string_view list, int32_t partner) {
-    const std::string id = std::to_string(partner);
-    std::string out = id + "@";
-    size_t kept = 1;
+    std::vector<int32_t> ids{partner};
     for (const std::string& entry : eng::Split(list, '@', true)) {
-        if (kept >= MaxRecentPartners) break;
-        if (entry == id) continue;
-        out.append(entry).push_back('@');
-        ++kept;
+        if (ids.size() >= MaxRecentPartners) break;
+        std::optional<int32_t> id = eng::ParseInt(entry);
+        if (id && std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
     }
+    std::string out;
+    for (int32_t id : ids) out.append(std::to_string(id)).push_back('@');
     return out;
 }
 

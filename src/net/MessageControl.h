@@ -36,8 +36,8 @@ public:
     static constexpr int16_t CM_VIEW_SIMPLE_PLAYER = 13002;
     static constexpr int16_t SM_VIEW_PLAYER_SIMPLE_INFO = 23002;
     static constexpr float CLEARTIME = 60.0f;
-    // Partners kept in the recent-partner list ("nearTalk" + own id).
-    static constexpr size_t MaxRecentPartners = 50;
+    // Distinct partners kept in the recent-partner list ("nearTalk" + own id).
+    static constexpr size_t MaxRecentPartners = 20;
 
     // The one controller; null before it is made.
     static MessageControl* instance() { return _instance.Get(); }
@@ -89,8 +89,8 @@ public:
     static void TellChatLine(const ChatLine& line);
     // One chat line read from rp and delivered.
     static void Net25001One(ReceiveParse& rp) { TellChatLine(ReadChatLine(rp)); }
-    // The recent-partner list ("id@" each, most recent first) with partner in front: once only,
-    // at most MaxRecentPartners.
+    // The recent-partner list ("id@" each, most recent first) with partner in front: each id once,
+    // at most MaxRecentPartners, pieces that are no number left out.
     static std::string RecentPartners(std::string_view list, int32_t partner);
     // Reads the placard's fields and delivers the broadcast text.
     void ParseNet30002(ReceiveParse& rp, int32_t id);

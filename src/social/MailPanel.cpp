@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/util/Text.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/NotBuilt.h"
 #include "src/app/TimeManager.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
@@ -68,14 +67,21 @@ std::string Text(int32_t id, A&&... a) {
     return DevozazTools::GetLanguage(id, args);
 }
 
-// The list read whole before the cache changes.
-std::optional<std::vector<MailPanel::MailData>> ReadMails(ReceiveParse& rp, std::string& error) {
+// The records as far as they read: a record that runs past the body ends the list, and the
+// records before it are kept.
+std::vector<MailPanel::MailData> ReadMails(ReceiveParse& rp) {
     std::vector<MailPanel::MailData> mails;
+    int32_t n = 0;
     try {
-        const int32_t n = rp.CheckCount(rp.getByte(), MailBytes);
-        mails.reserve(static_cast<size_t>(n));
-        for (int32_t k = 0; k < n; ++k) {
-            MailPanel::MailData m;
+        n = rp.CheckCount(rp.getByte(), MailBytes);
+    } catch (const FrameReadError& e) {
+        eng::Log::Error(std::string("mail list refused: ") + e.what());
+        return mails;
+    }
+    mails.reserve(static_cast<size_t>(n));
+    for (int32_t k = 0; k < n; ++k) {
+        MailPanel::MailData m;
+        try {
             m.fid = rp.getInt();
             const int32_t titleId = rp.getInt();
             if (titleId == MailPanel::SYSTEM_MAIL) {
@@ -91,16 +97,12 @@ std::optional<std::vector<MailPanel::MailData>> ReadMails(ReceiveParse& rp, std:
             }
             m.time = TimeManager::FormatDate(DevozazTools::GetDateTime(static_cast<double>(rp.getLong())), "MM-dd HH:mm");
             m.read = rp.getByte() == 1;
-            mails.push_back(std::move(m));
+            if (rp.ReadPastBody()) throw FrameReadError("the record runs past the body");
+        } catch (const FrameReadError& e) {
+            eng::Log::Error("mail list ends at record " + std::to_string(k + 1) + " of " + std::to_string(n) + ": " + e.what());
+            break;
         }
-    } catch (const FrameReadError& e) {
-        error = e.what();
-        return std::nullopt;
-    }
-    // A field read from the zero tail behind the body means the list was cut short.
-    if (rp.ReadPastBody()) {
-        error = "the list runs past the body";
-        return std::nullopt;
+        mails.push_back(std::move(m));
     }
     return mails;
 }
@@ -119,16 +121,14 @@ void MailPanel::CallBack_SM_EMAIL_LIST(const eng::Objs&) {
     net->RemoveEvent(SM_EMAIL_LIST, eng::Handler(&MailPanel::CallBack_SM_EMAIL_LIST));
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();
     if (!rp) return;
-    std::string error;
-    std::optional<std::vector<MailData>> mails = ReadMails(*rp, error);
-    if (!mails) {
-        // Not read: the cache and the new-mail mark stay as they were.
-        eng::Log::Error("mail list refused, no mail changed: " + error);
-        return;
-    }
     newEmail = false;
     // A reply merges into the cache: mails it does not name stay.
-    for (MailData& m : *mails) allMail.insert_or_assign(m.fid, std::move(m));
+    for (MailData& m : ReadMails(*rp)) allMail.insert_or_assign(m.fid, std::move(m));
+    if (IsShow())
+        if (MailPanel* w = instance()) {
+            w->RefreshMailList();
+            return;
+        }
     RefreshRed();
 }
 
@@ -224,7 +224,5 @@ void MailPanel::RefreshRed() {
     if (eng::GameObject* dot = m && m->gameObject() ? m->gameObject()->FindChild("RootTopLeft/Grid2/Email/Red") : nullptr)
         dot->SetActive(on);
 }
-
-void MailPanel::ButtonOpen() { NotBuilt("MailPanel.ButtonOpen"); }
 
 } // namespace Devozaz

@@ -11,6 +11,7 @@
 #include "src/social/ChatManger.h"
 #include "src/social/GameUIChat.h"
 #include "src/social/GameUIFriend.h"
+#include "src/social/GameUIFriend_Chat.h"
 
 namespace Devozaz {
 
@@ -40,12 +41,15 @@ void One_ChatBag::OnMessage(std::string_view name, const std::any&) {
 }
 
 void One_ChatBag::OnClick() {
-    // The private chat's input would take the link while the friends window is shown.
-    if (GameUIFriend::IsShow()) return;
-    GameUIChat* chat = GameUIChat::instance();
     ChatManger* store = ChatManger::instance.get();
-    if (!chat || !chat->IsShow() || !chat->input || !store) return;
-    if (store->IsHaveShare(chat->input->value())) {
+    if (!store) return;
+    // While the friends window is shown the private chat's share bag asked.
+    GameUIFriend* friends = GameUIFriend::IsShow() ? GameUIFriend::instance() : nullptr;
+    GameUIFriend_Chat* talk = friends ? friends->chat.Get() : nullptr;
+    GameUIChat* chat = GameUIChat::instance();
+    eng::ui::InputField* input = talk ? talk->input.Get() : (chat && chat->IsShow() ? chat->input.Get() : nullptr);
+    if (!input || (friends && (!talk || !talk->bag))) return;
+    if (store->IsHaveShare(input->value())) {
         DevozazTools::ShowHead(20039, false);
         return;
     }
@@ -55,7 +59,10 @@ void One_ChatBag::OnClick() {
         store->SaveItem(*item);
     else
         return;
-    chat->ButtonChooseBag(store->saveKey);
+    if (talk)
+        talk->bag->ButtonChooseBag(store->saveKey);
+    else
+        chat->ButtonChooseBag(store->saveKey);
 }
 
 } // namespace Devozaz

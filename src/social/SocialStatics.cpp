@@ -12,7 +12,8 @@ namespace Devozaz {
 void ResetSocialStatics() {
     ChatManger::instance.reset();
     FriendControl::oldTalklist.clear();
-    GameUIFriendInfo::lastOpened = 0;
+    FriendControl::removeID = 0;
+    FriendControl::isAll = false;
     GameUIInviteFriend::callBack = nullptr;
     MailPanel::newEmail = false;
     MailPanel::allMail.clear();

@@ -444,7 +444,8 @@ void Shop(Text& t) {
 void SocialAndDevtools(Text& t) {
     t.Folder("social");
     t("FriendControl::oldTalklist", FriendControl::oldTalklist);
-    t("GameUIFriendInfo::lastOpened", GameUIFriendInfo::lastOpened);
+    t("FriendControl::removeID", FriendControl::removeID);
+    t("FriendControl::isAll", FriendControl::isAll);
     t("GameUIInviteFriend::callBack", GameUIInviteFriend::callBack);
     t("MailPanel::newEmail", MailPanel::newEmail);
     t("MailPanel::allMail", MailPanel::allMail);

@@ -25,6 +25,7 @@ Sandbox::Sandbox(SandboxOptions options) {
     if (root.contains("trials")) trials = std::make_unique<RoadTrials>(*game, root["trials"], options.scenario.game);
     if (root.contains("chat")) chat = std::make_unique<RoadChat>(*game, root["chat"], options.scenario.game);
     if (root.contains("shop")) shop = std::make_unique<RoadShop>(*game, root["shop"], options.scenario.game);
+    if (root.contains("social")) social = std::make_unique<RoadSocial>(*game, root["social"], options.scenario.game);
     auto d = std::make_unique<DirectoryServer>(section("directory"));
     resources = r.get();
     version = v.get();
@@ -55,10 +56,12 @@ bool Sandbox::Start(std::string* error) {
     if (trials) trials->Start();
     if (chat) chat->Start();
     if (shop) shop->Start();
+    if (social) social->Start();
     return true;
 }
 
 void Sandbox::Stop() {
+    if (social) social->Stop();
     if (chat) chat->Stop();
     if (shop) shop->Stop();
     if (trials) trials->Stop();

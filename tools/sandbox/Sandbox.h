@@ -8,6 +8,7 @@
 #include "tools/sandbox/RoadRoles.h"
 #include "tools/sandbox/RoadSeats.h"
 #include "tools/sandbox/RoadChat.h"
+#include "tools/sandbox/RoadSocial.h"
 #include "tools/sandbox/RoadShop.h"
 #include "tools/sandbox/RoadTrials.h"
 #include "tools/sandbox/ResourceServer.h"
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<RoadTrials> trials; // null without a "trials" section
     std::unique_ptr<RoadChat> chat;     // null without a "chat" section
     std::unique_ptr<RoadShop> shop;     // null without a "shop" section
+    std::unique_ptr<RoadSocial> social; // null without a "social" section
     ResourceServer* resources = nullptr;
     SdkServer* sdk = nullptr;
     std::vector<std::unique_ptr<Service>> services;

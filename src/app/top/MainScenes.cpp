@@ -24,6 +24,10 @@
 #include "src/world/GameUIHomeland.h"
 #include "src/world/GameUILandCity.h"
 #include "src/shop/ShopWindows.h"
+#include "src/social/GameUIFriend.h"
+#include "src/social/GameUIFriendInfo.h"
+#include "src/social/GameUIInviteFriend.h"
+#include "src/social/MailPanel.h"
 
 namespace Devozaz {
 
@@ -52,6 +56,10 @@ void RegisterMainRoad() {
     GameUICompose::RegisterTemplate();
     GameUITower::RegisterTemplate();
     DailyPanel::RegisterTemplate();
+    GameUIFriend::RegisterTemplate();
+    GameUIFriendInfo::RegisterTemplate();
+    GameUIInviteFriend::RegisterTemplate();
+    MailPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz

@@ -7,6 +7,8 @@
 #include "engine/ui/Sprite.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
 #include "src/data/ItemData.h"
 #include "src/main/boxes/BoxParts.h"
 
@@ -189,6 +191,9 @@ void GameUIMessageBox::ShowTipsBox(std::shared_ptr<ItemData> item, ResType resTy
 }
 
 void GameUIMessageBox::ShowInviteBox(int32_t friendID, int32_t passID, int32_t teamID, One_InviteBox::CallBack cb) {
+    // A stranger's invitation shows no box: the host is not opened for it.
+    const PlayerData* player = NetData::playerData.get();
+    if (!player || !player->GetFriend(friendID)) return;
     GameUIMessageBox* host = Host("invitation");
     if (!host) return;
     host->ButtonOpen();

@@ -463,7 +463,8 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootBottomRight/ShopSecond/Grid/shangpu", "MainStore.ButtonOpen", nullptr},
         // The mall is built: its opening from this button is shown on the VIP road.
         {"RootBottomRight/ShopSecond/Grid/shangcheng", nullptr, nullptr},
-        {"RootBottomRight/VGrid/haoyou", "GameUIFriend.ButtonOpen", nullptr},
+        // The friends window and the mail are built: their openings are shown on the social road.
+        {"RootBottomRight/VGrid/haoyou", nullptr, nullptr},
         {"RootBottomRight/VGrid/gonghui", nullptr, nullptr}, // the guild window's entry: below
         {"RootBottomRight/VGrid/shilian", "DailyPanel.ButtonOpen", nullptr},
         {"RootRight/Grid/pata", "GameUITower.ButtonOpen", nullptr},
@@ -474,7 +475,7 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootRight/Grid/haidao", nullptr, "no guild"},
         {"RootRight/Grid/gonghuizhan", nullptr, "not yet"},
         {"RootRight/Grid/tianfu", nullptr, "not yet"},
-        {"RootTopLeft/Grid2/Email", "MailPanel.ButtonOpen", nullptr},
+        {"RootTopLeft/Grid2/Email", nullptr, nullptr},
         {"RootLeft/MsgGrid3/yueka", "ActivityPanel.ButtonOpen", nullptr},
         {"RootTopLeft/Grid2/shouChong", nullptr, nullptr}, // built: their windows' own tests
         {"RootTopLeft/Grid2/someDay", nullptr, nullptr}, // built: their windows' own tests

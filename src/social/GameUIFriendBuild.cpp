@@ -1,0 +1,238 @@
+// The friends window's layout: the four tabs with their dots, the tab roots (search and batch on
+// the recommendations, accept-all and refuse-all on the requests, give-and-take-all and the takes
+// left on the friends, clear on the recent partners), the list, the private chat panel with its
+// second menu, recording hint, share bag and emoticons, and the templates of its cells.
+#include "src/social/GameUIFriend.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "src/app/DevozazTools.h"
+#include "src/social/GameUIChat.h"
+#include "src/social/GameUIFriend_Chat.h"
+#include "src/social/One_Chat.h"
+#include "src/social/One_Friend.h"
+
+namespace Devozaz {
+namespace {
+
+using Node = eng::ui::Node;
+
+std::string Lang(int32_t id) { return DevozazTools::GetLanguage(id); }
+
+template <class C, class M>
+Node Button(Node parent, const char* name, float x, float y, int width, const std::string& text, C* c, M method) {
+    Node b = parent.Child(name);
+    b.Pos(x, y).Sprite("btn").Size(width, 56).Button(eng::ui::Callback(c, method));
+    b.Child("Label").Label(text, 20).Outline();
+    return b;
+}
+
+eng::Ref<eng::ui::Label> Text(Node parent, const char* name, float x, float y, int size, int width) {
+    Node n = parent.Child(name);
+    n.Pos(x, y).Label("", size).Size(width, 30).Outline();
+    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
+}
+
+eng::Ref<eng::ui::ScrollView> Scroll(Node view, int depth, float w, float h) {
+    view.Panel(depth).Clip({0, 0}, {w, h});
+    auto* sv = view.Add<eng::ui::ScrollView>();
+    sv->movement = eng::ui::Movement::Vertical;
+    return eng::Ref<eng::ui::ScrollView>(sv);
+}
+
+eng::Ref<eng::ui::InputField> Input(Node parent, const char* name, float x, float y, int width) {
+    Node field = parent.Child(name);
+    field.Pos(x, y).Sprite("input_back").Size(width, 50);
+    field.Child("Label").Label("", 20).Size(width - 20, 40);
+    field.Input("", 40);
+    return eng::Ref<eng::ui::InputField>(field.Get<eng::ui::InputField>());
+}
+
+// An emoticon of the private chat puts its code into the chat's input line.
+class FriendFeelCell : public eng::Component {
+public:
+    void OnMessage(std::string_view name, const std::any&) override {
+        GameUIFriend* w = GameUIFriend::instance();
+        const auto* label = gameObject()->GetComponent<eng::ui::Label>();
+        if (name == "OnClick" && w && w->chat && w->chat->feel && label) w->chat->feel->ButtonChooseFeel(label->text());
+    }
+};
+
+// The private chat's talk button records while it is held.
+class FriendTalkButton : public eng::Component {
+public:
+    void OnMessage(std::string_view name, const std::any& arg) override {
+        GameUIFriend* w = GameUIFriend::instance();
+        const bool* down = std::any_cast<bool>(&arg);
+        if (name != "OnPress" || !w || !w->chat || !down) return;
+        if (*down)
+            w->chat->ButtonYYPress();
+        else
+            w->chat->ButtonYYRelease();
+    }
+};
+
+void BuildTabs(Node r, GameUIFriend& w) {
+    Node tabs = r.Child("Tabs");
+    tabs.Pos(-520, 180);
+    const char* names[GameUIFriend::Tabs] = {"Recent", "Friends", "Suggested", "Requests"};
+    void (GameUIFriend::*handlers[GameUIFriend::Tabs])(bool) = {
+        &GameUIFriend::ButtonChooseToggle0, &GameUIFriend::ButtonChooseToggle1, &GameUIFriend::ButtonChooseToggle2,
+        &GameUIFriend::ButtonChooseToggle3};
+    for (int i = 0; i < GameUIFriend::Tabs; ++i) {
+        Node t = tabs.Child(std::to_string(i));
+        t.Pos(0, -90.0f * static_cast<float>(i)).Sprite("tab").Size(170, 70).Toggle(71, false);
+        t.Child("Label").Label(names[i], 22).Size(160, 30).Outline();
+        auto* toggle = t.Get<eng::ui::Toggle>();
+        toggle->onChange.Add([self = eng::Ref<GameUIFriend>(&w), handler = handlers[i], toggle = eng::Ref<eng::ui::Toggle>(toggle)] {
+            if (GameUIFriend* win = self.Get(); win && toggle) (win->*handler)(toggle->value());
+        });
+        w.toggleList[i] = eng::Ref<eng::ui::Toggle>(toggle);
+        w.redList[i] = t.Child("Red").Pos(75, 28).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref();
+    }
+}
+
+void BuildRoots(Node r, GameUIFriend& w) {
+    Node bottom = r.Child("Bottom");
+    bottom.Pos(-80, -290);
+    Node recent = bottom.Child("root0");
+    Button(recent, "ButtonClean", 300, 0, 160, "Clear", &w, &GameUIFriend::ButtonCleanNearList);
+    Node friends = bottom.Child("root1");
+    w.haveNumLabel = Text(friends, "HaveNum", 60, 0, 20, 260);
+    Button(friends, "ButtonAll", 300, 0, 200, "Give and take all", &w, &GameUIFriend::ButtonAutoPutAndGet);
+    Node recommend = bottom.Child("root2");
+    w.searchInput = Input(recommend, "Search", -20, 0, 260);
+    Button(recommend, "ButtonFind", 180, 0, 110, "Find", &w, &GameUIFriend::ButtonFind);
+    Button(recommend, "ButtonChange", 320, 0, 140, "Others", &w, &GameUIFriend::ButtonChange);
+    Node requests = bottom.Child("root3");
+    Button(requests, "ButtonAgreeAll", 160, 0, 160, "Accept all", &w, &GameUIFriend::ButtonAgreeAll);
+    Button(requests, "ButtonUnAgreeAll", 340, 0, 160, "Refuse all", &w, &GameUIFriend::ButtonUnAgreeAll);
+    Node* roots[] = {&recent, &friends, &recommend, &requests};
+    for (int i = 0; i < GameUIFriend::Tabs; ++i) {
+        w.root[i] = roots[i]->ref();
+        roots[i]->Active(false);
+    }
+    w.msgLabel = Text(bottom, "Msg", -300, 0, 20, 360);
+}
+
+void BuildBag(Node chat, GameUIFriend_Chat& c) {
+    Node b = chat.Child("Bag");
+    b.Pos(0, 40).Sprite("popup_back").Size(560, 420).Touchable().Active(false);
+    auto* bag = b.Add<GameUIFriend_Bag>();
+    const char* names[GameUIFriend_Bag::Tabs] = {"Heroes", "Equips", "Items", "Pieces", "Others"};
+    for (int i = 0; i < GameUIFriend_Bag::Tabs; ++i) {
+        Node t = b.Child("Tab" + std::to_string(i));
+        t.Pos(-220.0f + 110.0f * static_cast<float>(i), 180).Sprite("tab").Size(104, 44).Toggle(72, false);
+        t.Child("Label").Label(names[i], 18).Outline();
+        auto* toggle = t.Get<eng::ui::Toggle>();
+        toggle->onChange.Add([self = eng::Ref<GameUIFriend_Bag>(bag), i, toggle = eng::Ref<eng::ui::Toggle>(toggle)] {
+            if (GameUIFriend_Bag* g = self.Get(); g && toggle) g->ButtonBagChooseToggle(i, toggle->value());
+        });
+        bag->bagToggleList[i] = eng::Ref<eng::ui::Toggle>(toggle);
+    }
+    Node view = b.Child("Scroll");
+    view.Pos(0, -20);
+    bag->bagScroll = Scroll(view, 75, 540, 320);
+    bag->bagGrid = eng::Ref<eng::ui::Grid>(view.Child("Grid").Pos(-216, 110).Grid(108, 108, 5).Get<eng::ui::Grid>());
+    Button(b, "ButtonBagClose", 250, 190, 56, "X", bag, &GameUIFriend_Bag::ButtonBagClose);
+    c.bag = eng::Ref<GameUIFriend_Bag>(bag);
+}
+
+void BuildFeel(Node chat, GameUIFriend_Chat& c) {
+    Node f = chat.Child("Feel");
+    f.Pos(0, 40).Sprite("popup_back").Size(560, 420).Touchable().Active(false);
+    auto* feel = f.Add<GameUIFriend_Feel>();
+    Node view = f.Child("Scroll");
+    view.Pos(0, -10);
+    feel->fellScroll = Scroll(view, 76, 540, 360);
+    feel->feelGrid = eng::Ref<eng::ui::Grid>(view.Child("Grid").Pos(-240, 150).Grid(60, 48, 9).Get<eng::ui::Grid>());
+    Button(f, "ButtonFeelClose", 250, 190, 56, "X", feel, &GameUIFriend_Feel::ButtonFeelClose);
+    c.feel = eng::Ref<GameUIFriend_Feel>(feel);
+}
+
+void BuildChat(Node r, GameUIFriend& w) {
+    Node chat = r.Child("Chat");
+    chat.Pos(330, 0).Sprite("popup_back").Size(600, 620).Touchable().Active(false);
+    auto* c = chat.Add<GameUIFriend_Chat>();
+    c->nameLabel = Text(chat, "Name", 0, 280, 24, 520);
+    Node view = chat.Child("Scroll");
+    view.Pos(0, 10);
+    c->yyScroll = Scroll(view, 74, 580, 480);
+    c->yyTable = eng::Ref<eng::ui::Table>(view.Child("Table").Pos(0, 230).Table(1).Get<eng::ui::Table>());
+    Node line = chat.Child("InputLine");
+    line.Pos(0, -270);
+    c->input = Input(line, "Input", -40, 0, 320);
+    Button(line, "ButtonSend", 200, 0, 100, Lang(-40300), c, &GameUIFriend_Chat::ButtonSend);
+    Button(line, "ButtonSecond", -250, 0, 56, "+", c, &GameUIFriend_Chat::ButtonSecondOpen);
+    Node talk = line.Child("ButtonYY");
+    talk.Pos(-250, 60).Sprite("btn").Size(100, 50).Touchable();
+    talk.Child("Label").Label("YY", 20).Outline();
+    talk.Add<FriendTalkButton>();
+    Node second = chat.Child("rootSecond");
+    second.Pos(-170, -180).Sprite("popup_back").Size(260, 80).Active(false);
+    Button(second, "ButtonSmile", -60, 0, 100, ":)", c, &GameUIFriend_Chat::ButtonSmile);
+    Button(second, "ButtonUp", 60, 0, 100, "Share", c, &GameUIFriend_Chat::ButtonUp);
+    c->rootSecond = second.ref();
+    Node info = chat.Child("rootYYInfo");
+    info.Sprite("popup_back").Size(240, 120).Active(false);
+    info.Child("Mic").Sprite("chat_record").Size(64, 64);
+    c->rootYYInfo = info.ref();
+    BuildBag(chat, *c);
+    BuildFeel(chat, *c);
+    w.chat = eng::Ref<GameUIFriend_Chat>(c);
+}
+
+void BuildChatLine(eng::GameObject& o) {
+    Node r(&o);
+    r.Widget(560, 90);
+    for (const char* side : {"my", "you"}) {
+        eng::Ref<eng::GameObject> cell = eng::Templates::Instantiate(GameUIChat::LineTemplate, o.Self());
+        if (!cell) continue;
+        cell->SetName(side);
+        cell->transform().SetLocalPosition(eng::Vec3{std::string(side) == "my" ? 0.0f : 20.0f, 0, 0});
+    }
+}
+
+} // namespace
+
+void GameUIFriend::Build(eng::GameObject& root) {
+    Node r(&root);
+    r.Active(false);
+    r.Panel(70).Widget(1280, 720);
+    auto* w = r.Add<GameUIFriend>();
+    r.Child("Back").Sprite("box_back").Size(1240, 680).Touchable();
+    r.Child("Title").Pos(-300, 310).Label("Friends", 30).Outline();
+    BuildTabs(r, *w);
+    Node view = r.Child("Scroll");
+    view.Pos(-200, 10);
+    w->scroll = Scroll(view, 73, 720, 500);
+    w->grid = eng::Ref<eng::ui::Grid>(view.Child("Grid").Pos(0, 195).Grid(700, 104, 0, eng::ui::Arrangement::Vertical).Get<eng::ui::Grid>());
+    BuildRoots(r, *w);
+    BuildChat(r, *w);
+    Button(r, "ButtonClose", 590, 310, 64, "X", w, &GameUIFriend::ButtonClose);
+    r.Active(true);
+}
+
+void GameUIFriend::RegisterTemplate() {
+    GameUIChat::RegisterTemplate();
+    if (!eng::Templates::Has(FeelTemplate))
+        eng::Templates::Register(FeelTemplate, [](eng::GameObject& o) {
+            Node r(&o);
+            r.Label("", 22).Size(56, 44).Touchable();
+            r.Add<FriendFeelCell>();
+        });
+    if (!eng::Templates::Has(LineTemplate)) eng::Templates::Register(LineTemplate, &BuildChatLine);
+    if (!eng::Templates::Has(RowTemplate)) eng::Templates::Register(RowTemplate, &One_Friend::Build);
+    if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIFriend::Build);
+}
+
+} // namespace Devozaz
