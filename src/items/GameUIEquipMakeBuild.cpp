@@ -176,8 +176,8 @@ void BuildStarUp(Node page, GameUIEquipMake* w) {
     head.Child("Arrow").Pos(40, -14).Label(">>", 22).Outline().Size(50, 30);
     head.Child("NextTitle").Pos(120, 24).Label("Next", 20).Size(80, 28).Outline();
     t->nextLvLabel = Text(head, "NextLv", 120, -14, 26, 60);
-    Node attrs = table.Child("1Attrs").Widget(560, 90);
-    t->attrGrid = attrs.Child("Grid").Pos(0, 30).Grid(540, 28, 0, eng::ui::Arrangement::Vertical).ref();
+    Node attrs = table.Child("1Attrs").Widget(560, 120);
+    t->attrGrid = attrs.Child("Grid").Pos(0, 45).Grid(540, 28, 0, eng::ui::Arrangement::Vertical).ref();
     Node desc = table.Child("2Desc").Widget(560, 110);
     t->starDescTabel = desc.Child("Table").Pos(-270, 50).Table(1).ref();
     Node cost = table.Child("3Cost").Widget(560, 130);
