@@ -60,16 +60,16 @@ void BuildHeadCell(eng::GameObject& o) {
 void BuildAttrRow(eng::GameObject& o) {
     Node row(&o);
     row.Widget(540, 28);
-    row.Child("attrNameLabel").Pos(-170, 0).Label("", 18).Size(180, 26);
-    row.Child("lvLeft").Pos(10, 0).Label("", 18).Size(150, 26);
-    row.Child("Arrow").Pos(110, 0).Label(">", 18).Size(30, 26);
-    row.Child("lvRight").Pos(200, 0).Label("", 18).Size(150, 26).Color(eng::Color{0.5f, 1, 0.4f, 1});
+    row.Child("attrNameLabel").Pos(-170, 0).Label("", 18).Outline().Size(180, 26);
+    row.Child("lvLeft").Pos(10, 0).Label("", 18).Outline().Size(150, 26);
+    row.Child("Arrow").Pos(110, 0).Label(">", 18).Outline().Size(30, 26);
+    row.Child("lvRight").Pos(200, 0).Label("", 18).Outline().Size(150, 26).Color(eng::Color{0.5f, 1, 0.4f, 1});
 }
 
 void BuildDescLine(eng::GameObject& o) {
     Node line(&o);
     line.Widget(540, 26);
-    line.Child("Label").Label("", 17).Size(540, 24);
+    line.Child("Label").Label("", 17).Outline().Size(540, 24);
 }
 
 void BuildTitle(Node r, GameUIEquipMake* w) {
@@ -134,7 +134,7 @@ void BuildStrength(Node page, GameUIEquipMake* w) {
     t->oldItem = ItemCell(page, "Item", -190, 170);
     t->nameLabel = Text(page, "Name", 60, 195, 22, 340);
     t->lvLabel = Text(page, "Lv", -90, 110, 24, 90);
-    t->arr = page.Child("Arr").Pos(0, 110).Label(">>", 22).Size(50, 30).ref();
+    t->arr = page.Child("Arr").Pos(0, 110).Label(">>", 22).Outline().Size(50, 30).ref();
     t->newStrength = Text(page, "NewLv", 90, 110, 24, 90);
     t->oldAttr[0] = Text(page, "Attr0", 0, 60, 20, 460);
     t->oldAttr[1] = Text(page, "Attr1", 0, 24, 20, 460);
@@ -166,19 +166,20 @@ void BuildStrength(Node page, GameUIEquipMake* w) {
 void BuildStarUp(Node page, GameUIEquipMake* w) {
     auto* t = page.Add<GameUIEquipMake_StarUp>();
     w->rootStarUp = eng::Ref<GameUIEquipMake_StarUp>(t);
-    Node table = page.Child("Table").Pos(0, 240).Table(1);
+    // The column's sections are as wide as the tab: the table lines up their left edges at its own.
+    Node table = page.Child("Table").Pos(-280, 255).Table(1);
     t->starUpTable = table.ref();
     Node head = table.Child("0Head").Widget(560, 110);
     t->oneItem = ItemCell(head, "Item", -200, 0);
     head.Child("CurTitle").Pos(-40, 24).Label("Star", 20).Size(80, 28).Outline();
     t->curLvLabel = Text(head, "CurLv", -40, -14, 26, 60);
-    head.Child("Arrow").Pos(40, -14).Label(">>", 22).Size(50, 30);
+    head.Child("Arrow").Pos(40, -14).Label(">>", 22).Outline().Size(50, 30);
     head.Child("NextTitle").Pos(120, 24).Label("Next", 20).Size(80, 28).Outline();
     t->nextLvLabel = Text(head, "NextLv", 120, -14, 26, 60);
-    Node attrs = table.Child("1Attrs").Widget(560, 90);
-    t->attrGrid = attrs.Child("Grid").Pos(0, 30).Grid(540, 28, 0, eng::ui::Arrangement::Vertical).ref();
+    Node attrs = table.Child("1Attrs").Widget(560, 120);
+    t->attrGrid = attrs.Child("Grid").Pos(0, 45).Grid(540, 28, 0, eng::ui::Arrangement::Vertical).ref();
     Node desc = table.Child("2Desc").Widget(560, 110);
-    t->starDescTabel = desc.Child("Table").Pos(0, 40).Table(1).ref();
+    t->starDescTabel = desc.Child("Table").Pos(-270, 50).Table(1).ref();
     Node cost = table.Child("3Cost").Widget(560, 130);
     t->costItemSprite = ItemCell(cost, "CostItem", -130, 16);
     t->cheepCountLabel = Text(cost, "CostCount", -130, -50, 18, 150);

@@ -140,9 +140,7 @@ void GameUIEquipSmall::Build(eng::GameObject& o) {
     Node r(&o);
     r.Active(false);
     r.Panel(45).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable().Button(eng::ui::Callback([] {
-        if (GameUIEquipSmall* w = GameUIEquipSmall::instance()) w->ButtonClose();
-    }));
+    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable();
     auto* w = r.Add<GameUIEquipSmall>();
     Node root = r.Child("Root");
     root.Child("Back").Sprite("box_back").Size(500, 600).Touchable();
@@ -154,7 +152,8 @@ void GameUIEquipSmall::Build(eng::GameObject& o) {
     Node info = root.Child("RootInfo").Pos(0, -10);
     info.Panel(46).Clip({0, 0}, {440, 300});
     info.Add<eng::ui::ScrollView>()->movement = eng::ui::Movement::Vertical;
-    Node table = info.Child("Table").Pos(0, 90).Table(1);
+    // The blocks are as wide as the view: the table lines up their left edges at its own.
+    Node table = info.Child("Table").Pos(-210, 140).Table(1);
     w->baseLabel = Block(table, "Base", "Base", w->baseRoot);
     w->washLabel = Block(table, "Wash", "Washed", w->washRoot);
     w->runeLabel = Block(table, "Rune", "Runes", w->runeRoot);

@@ -31,6 +31,13 @@ constexpr int32_t SwordId = 901, HelmId = 902;
 
 std::shared_ptr<ItemData> Sword() { return NetData::playerData->GetItemByFid(SwordId); }
 
+// Texts in the colours the window gives them (the level in gold, the strengthen level in the
+// strengthen colour, names in their quality's): the dark back shows them less than white.
+std::vector<std::string> Coloured(std::vector<std::string> more) {
+    for (const char* path : {"EquipMakePanel/Left/MyHero/Lv", "EquipMakePanel/Left/Hero/1/Strength"}) more.emplace_back(path);
+    return more;
+}
+
 std::vector<ScreenCase> Cases() {
     const std::string w = "EquipMakePanel/";
     return {
@@ -38,19 +45,23 @@ std::vector<ScreenCase> Cases() {
          {w + "Right/Strength/Name", w + "Right/Strength/Lv", w + "Right/Strength/NewLv", w + "Right/Strength/Attr0",
           w + "Right/Strength/Fight", w + "Right/Strength/Pay/Gold/Label", w + "Right/Strength/Pay/Stone/Label",
           w + "Right/Strength/Pay/ButtonStrength/Label", w + "Right/Grid/0/Label", w + "Title/Gold/Label", w + "Title/Stone/Label",
-          w + "Left/Hero/Name", w + "Left/MyHero/Lv"}},
+          w + "Left/Hero/Name", w + "Left/MyHero/Lv"},
+         Coloured({w + "Right/Strength/Name"})},
         {"StarUp", "EquipMakePanel", [] { GameUIEquipMake::ButtonOpen(NetData::playerData->heroData, EquipPart::Weapon, 3); },
          {w + "Right/StarUp/Table/0Head/CurLv", w + "Right/StarUp/Table/0Head/NextLv", w + "Right/StarUp/Table/1Attrs/Grid/0/lvLeft",
           w + "Right/StarUp/Table/2Desc/Table/0/Label", w + "Right/StarUp/Table/3Cost/CostCount",
           w + "Right/StarUp/Table/3Cost/MaterialCount", w + "Right/StarUp/Table/4Need/NeedLv", w + "Right/StarUp/ButtonStarUp/Label"},
-         {w + "Right/StarUp/Table/3Cost/CostCount", w + "Right/StarUp/Table/3Cost/MaterialCount"}},
+         Coloured({w + "Right/StarUp/Table/3Cost/CostCount", w + "Right/StarUp/Table/3Cost/MaterialCount",
+                   w + "Right/StarUp/Table/1Attrs/Grid/0/lvRight", w + "Right/StarUp/Table/1Attrs/Grid/1/lvRight",
+                   w + "Right/StarUp/Table/2Desc/Table/0/Label", w + "Right/StarUp/Table/2Desc/Table/1/Label"})},
         {"Popup", "EquipSmallPanel",
          [] {
              GameUIHero::ButtonOpen(NetData::playerData->heroData, 0);
              GameUIEquipSmall::ButtonOpen(NetData::playerData->heroData, Sword());
          },
          {"EquipSmallPanel/Root/Name", "EquipSmallPanel/Root/Fight", "EquipSmallPanel/Root/RootInfo/Table/Base/Label",
-          "EquipSmallPanel/Root/RootInfo/Table/StarUp/Label", "EquipSmallPanel/Root/Buttons/ButtonDrop/Label"}},
+          "EquipSmallPanel/Root/RootInfo/Table/StarUp/Label", "EquipSmallPanel/Root/Buttons/ButtonDrop/Label"},
+         {"EquipSmallPanel/Root/Name"}},
     };
 }
 
@@ -59,7 +70,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         SetLanguageTexts({{-50601, "Dragon Blade"}, {-50606, "Phoenix Helm"}, {-40996, "Power"}, {-41423, "Needs strengthen +{0}"},
-                          {-50650, "Star 1: the piece shines"}, {-50651, "Star 2: the piece glows"}, {-40463, "Attack"}, {-40461, "HP"}});
+                          {-50650, "Star 1: the piece shines"}, {-50651, "Star 2: the piece glows"}, {-40463, "Attack"}, {-40461, "HP"},
+                          {-40455, "Attributes"}, {-40454, "Lv."}, {-40465, "Defence"}, {-40467, "Magic def."}, {-40486, "Speed"},
+                          {-41250, "No chain partners"}});
         ASSERT_TRUE(XmlManager::ParseXml(XmlType::equipmentBaseTemplate,
                                          "<root><equipmentBaseTemplate id=\"100001\" name_i18n=\"-50601\" quality=\"4\" equip_eType=\"1\" "
                                          "starId=\"1\" starCostId=\"200004\"/><equipmentBaseTemplate id=\"100003\" name_i18n=\"-50606\" "
@@ -76,11 +89,12 @@ protected:
             star += " " + std::string(c.name) + (c.name == "attack" ? "=\"8@15@22@29\"" : c.name == "hp" ? "=\"7@14@21@28\"" : "=\"0@0@0@0\"");
         ASSERT_TRUE(XmlManager::ParseXml(XmlType::equipstarBaseTemplate, star + "/></root>").ok());
         ASSERT_TRUE(XmlManager::ParseXml(XmlType::constantTemplate,
-                                         "<root><constantTemplate id=\"198\" value=\"1,2,3\"/><constantTemplate id=\"199\" "
+                                         "<root><constantTemplate id=\"49\" value=\"100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100,100\"/><constantTemplate id=\"198\" value=\"1,2,3\"/><constantTemplate id=\"199\" "
                                          "value=\"200003,1,2,3\"/><constantTemplate id=\"200\" value=\"0,5,10\"/><constantTemplate "
                                          "id=\"180\" value=\"222000\"/></root>")
                         .ok());
         ASSERT_TRUE(XmlManager::ParseXml(XmlType::systemTemplate, "<root><systemTemplate id=\"36\" level=\"1\"/></root>").ok());
+        ValueToolAttr::InitValue(); // the power weights of constant 49
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(12);
         p->initRid = Me;
@@ -91,6 +105,7 @@ protected:
         auto sword = std::make_shared<ItemData>(SwordId, 100001, 1);
         sword->SetStrengthLv(3);
         sword->star = 1;
+        ValueToolAttr::GetEquipPower(*sword);
         p->AddBackItem(sword);
         p->AddBackItem(std::make_shared<ItemData>(HelmId, 100003, 1));
         h->Equip(EquipPart::Weapon, SwordId);
