@@ -26,6 +26,7 @@
 #include "src/heroes/HeroCells.h"
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -167,6 +168,7 @@ void PetPanel::UpPet() {
 }
 
 void PetPanel::UpPetSuccess(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &PetPanel::UpPetSuccess));
     if (!choosePet) return;
     PlaySound(UIAudioType::GetReward);
     PlayUpEffect("tupochenggong");
@@ -234,6 +236,7 @@ void PetPanel::Update() {
 void PetPanel::EatRelease() { isAuto = false; }
 
 void PetPanel::EatSuccess(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &PetPanel::EatSuccess));
     PlaySound(UIAudioType::GetReward);
     isWait = false;
     if (eatEffect) {
@@ -264,6 +267,7 @@ void PetPanel::UpQuality() {
 }
 
 void PetPanel::UpQualitySuccess(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &PetPanel::UpQualitySuccess));
     if (!choosePet) return;
     PlaySound(UIAudioType::GetReward);
     PlayUpEffect("tupochenggong");

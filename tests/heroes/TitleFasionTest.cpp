@@ -185,6 +185,7 @@ TEST_F(TitleFasionTest, TheSetCellsCarryTheMarksAndAPieceIsRaisedAndWorn) {
     ASSERT_NO_FATAL_FAILURE(Answered(FasionPanel::CM_FASHION_LEVEL, {Body(30001)}, [&] { F().Up(); }));
     EXPECT_EQ(Sent(FasionPanel::CM_FASHION_LEVEL), (std::vector<std::string>{Hex({blade->id})}));
     EXPECT_EQ(blade->strengthLv(), 1);
+    EXPECT_TRUE(Shown(&F(), "Buy")) << "the popup stays";
     EXPECT_EQ(player->GetItemByRid(2400001)->num, 2);
     EXPECT_FALSE(GameUIHero::fasionRed) << "2 of the 10 the next level asks";
     EXPECT_EQ(In(&F(), "Buy/Part")->GetComponent<eng::ui::Label>()->text(), "[FF0000]2[-]/10");
@@ -194,6 +195,13 @@ TEST_F(TitleFasionTest, TheSetCellsCarryTheMarksAndAPieceIsRaisedAndWorn) {
     EXPECT_EQ(worn[0], Hex({Me, blade->id}) + "01");
     EXPECT_EQ(player->heroData->weaponID, Blade);
     EXPECT_FALSE(Shown(&F(), "Buy"));
+    // A later acknowledgement is the later request's alone: the wear's handler does not close the
+    // popup again.
+    Give(2400001, 10);
+    F().OpenItem(Blade, 1);
+    ASSERT_NO_FATAL_FAILURE(Answered(FasionPanel::CM_FASHION_LEVEL, {Body(30001)}, [&] { F().Up(); }));
+    EXPECT_EQ(blade->strengthLv(), 2);
+    EXPECT_TRUE(Shown(&F(), "Buy"));
 }
 
 TEST_F(TitleFasionTest, APieceIsMadeFromItsFragments) {
