@@ -138,7 +138,7 @@ void PetPanel::RefreshQualityArea() {
         if (i >= ids.size()) break;
         const int32_t id = ids[i], need = TableRead::TryInt(counts[i]).value_or(0), have = BagCount(id);
         eng::GameObject* cell = grid->GetChild(static_cast<int32_t>(i));
-        if (auto* c = cell->GetComponent<One_Item>()) c->InitFromItemData(std::make_shared<ItemData>(0, id, 0));
+        if (auto* c = cell->GetComponent<One_Item>()) c->InitFromItemTempID(id, 0);
         eatUpItems[id] = need;
         pets::SetText(cell, "Num", std::string(have >= need ? "[00F000]" : "[F00000]") + std::to_string(have) + "[-]/" + std::to_string(need));
         enough = enough && have >= need;
