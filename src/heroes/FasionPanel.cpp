@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Tweener.h"
 #include "src/app/AudioManager.h"
@@ -32,6 +33,7 @@
 #include "src/main/cells/One_Item.h"
 #include "src/net/ItemEnums.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "src/update/DownloadManager.h"
 
@@ -186,7 +188,8 @@ void FasionPanel::CreateMod() {
     mod->transform().SetLocalPosition({});
     mod->transform().SetLocalScale(eng::Vec3::One());
     mod->transform().SetLocalEulerAngles({});
-    DevozazToolsUi::SetRenderQ(mod.Get(), RenderQueue);
+    const auto* panel = gameObject()->GetComponent<eng::ui::Panel>();
+    DevozazToolsUi::SetRenderQ(mod.Get(), panel ? panel->startingRenderQueue() : 3000);
     DevozazToolsUi::SetLayer(mod.Get(), 5);
 }
 
@@ -282,6 +285,7 @@ void FasionPanel::Up() {
 }
 
 void FasionPanel::UpOK(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &FasionPanel::UpOK));
     if (upEffect) {
         upEffect->SetActive(false);
         upEffect->SetActive(true);
@@ -308,6 +312,7 @@ void FasionPanel::Equip() {
 }
 
 void FasionPanel::EquipOK(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &FasionPanel::EquipOK));
     PlaySound(UIAudioType::Equip);
     if (HeroData* hero = MainHero(); hero && buyData) hero->Equip(buyData->equipPart, buyData->rid);
     CloseItem();
@@ -325,6 +330,7 @@ void FasionPanel::TakeOff() {
 }
 
 void FasionPanel::TakeOffOK(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &FasionPanel::TakeOffOK));
     PlaySound(UIAudioType::Equip);
     if (!buyData) return;
     if (HeroData* hero = MainHero()) hero->Equip(buyData->equipPart, 0);

@@ -28,7 +28,6 @@ public:
     static constexpr int16_t CM_FASHION_LEVEL = 19001;
     static constexpr int16_t CM_EQUIP = 11003;
     static constexpr int16_t SM_ACK = 30001;
-    static constexpr int32_t RenderQueue = 3100;
     // A set cell has three piece slots.
     static constexpr std::size_t SetSlots = 3;
 

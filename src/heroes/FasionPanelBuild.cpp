@@ -64,7 +64,7 @@ void BuildSetCell(eng::GameObject& o) {
     for (int j = 0; j < 3; ++j) {
         Node slot = slots.Child(std::to_string(j)).Pos(130.0f * static_cast<float>(j), 0).Widget(100, 100).Touchable();
         slot.Add<FasionClick>();
-        KitItem(slot);
+        KitIcon(slot);
         slot.Child("Black").Sprite("mask_black").Size(96, 96).Alpha(0.6f).Depth(40).Active(false);
         RedMark(slot, 44, 44);
     }
@@ -147,7 +147,9 @@ void FasionPanel::Build(eng::GameObject& root) {
     Node r(&root);
     r.Active(false);
     r.Panel(46).Widget(1280, 720);
-    r.Child("Back").Sprite("mask_black").Size(1280, 720).Touchable();
+    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    // Full screen: nothing of the city shows through.
+    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     auto* w = r.Add<FasionPanel>();
     heroui::FadingBack(r);
     w->grid = r.Child("Sets").Pos(-390, 200).Child("Grid").Grid(430, 170, 1).ref();
@@ -156,7 +158,7 @@ void FasionPanel::Build(eng::GameObject& root) {
     for (size_t k = 0; k < 3; ++k) {
         Node cell = now.Child(std::to_string(k)).Pos(-120.0f + 120.0f * static_cast<float>(k), 0).Widget(100, 100).Touchable();
         cell.With([](Node& n) { n.Add<FasionClick>()->preview = true; });
-        w->nowShow[k] = eng::Ref<One_Item>(KitItem(cell));
+        w->nowShow[k] = eng::Ref<One_Item>(KitIcon(cell));
         w->nowFocus[k] = r.Child("Focus" + std::to_string(k)).Sprite("cell_focus").Size(108, 108).Depth(45).Active(false).ref();
         w->nowEquip[k] = r.Child("Equip" + std::to_string(k)).Label("Worn", 16).Size(50, 22).Outline().Depth(46).Active(false).ref();
     }
@@ -164,25 +166,26 @@ void FasionPanel::Build(eng::GameObject& root) {
     w->money = Text(r, "Money", 0, 320, 20, 160);
     Button(r, "ButtonClose", 580, 310, 90, "Close", eng::ui::Callback(w, &FasionPanel::ButtonClose));
     Button(r, "ButtonHelp", 470, 310, 90, "Help", eng::ui::Callback(w, &FasionPanel::OpenWhy));
-    Node pop = r.Child("Buy").Active(false);
-    pop.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Depth(50).Touchable();
-    pop.Child("Back").Sprite("box_back").Size(620, 520).Depth(51).Touchable();
-    KitItem(pop.Child("Item").Pos(-200, 170).Widget(100, 100).Depth(52));
-    pop.Child("Name").Pos(60, 200).Label("", 22).Size(360, 30).Outline().Depth(53);
-    pop.Child("Attr").Pos(60, 120).Label("", 18).Size(360, 90).Outline().Depth(53);
-    pop.Child("Part").Pos(-200, 90).Label("", 20).Size(160, 28).Outline().Depth(53);
-    w->buyTLabel = eng::Ref<eng::ui::Label>(pop.Child("TLabel").Pos(0, 30).Label("", 20).Size(400, 28).Outline().Depth(53).Get<eng::ui::Label>());
+    // The popup is a panel of its own, drawn over the window's cells.
+    Node pop = r.Child("Buy").Panel(47).Widget(1280, 720).Active(false);
+    pop.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable();
+    pop.Child("Back").Sprite("panel_back").Size(620, 520).Touchable();
+    KitIcon(pop.Child("Item").Pos(-200, 170).Widget(100, 100));
+    pop.Child("Name").Pos(60, 190).Label("", 22).Size(360, 30).Outline();
+    pop.Child("Attr").Pos(60, 125).Label("", 20).Size(360, 80);
+    pop.Child("Part").Pos(-200, 95).Label("", 20).Size(160, 28).Outline();
+    w->buyTLabel = eng::Ref<eng::ui::Label>(pop.Child("TLabel").Pos(0, 45).Label("", 20).Size(400, 28).Outline().Get<eng::ui::Label>());
     for (size_t j = 0; j < 3; ++j) {
-        Node cell = pop.Child("Show" + std::to_string(j)).Pos(-130.0f + 130.0f * static_cast<float>(j), -60).Widget(100, 100).Depth(52);
-        w->buyShow[j] = eng::Ref<One_Item>(KitItem(cell));
-        cell.Child("Black").Sprite("mask_black").Size(96, 96).Alpha(0.6f).Depth(60).Active(false);
+        Node cell = pop.Child("Show" + std::to_string(j)).Pos(-130.0f + 130.0f * static_cast<float>(j), -40).Widget(100, 100);
+        w->buyShow[j] = eng::Ref<One_Item>(KitIcon(cell));
+        cell.Child("Black").Sprite("mask_black").Size(96, 96).Alpha(0.6f).Depth(40).Active(false);
     }
-    pop.Child("TAttr").Pos(0, -150).Label("", 18).Size(420, 56).Outline().Depth(53);
-    Button(pop, "Buy", -110, -220, 150, "Make", eng::ui::Callback(w, &FasionPanel::Buy));
-    Button(pop, "Up", -110, -220, 150, "Level up", eng::ui::Callback(w, &FasionPanel::Up));
-    Button(pop, "Equip", 90, -220, 150, "Wear", eng::ui::Callback(w, &FasionPanel::Equip));
-    Button(pop, "TakeOff", 90, -220, 150, "Take off", eng::ui::Callback(w, &FasionPanel::TakeOff));
-    Button(pop, "Close", 270, 220, 70, "X", eng::ui::Callback(w, &FasionPanel::CloseItem));
+    pop.Child("TAttr").Pos(0, -135).Label("", 18).Size(420, 56).Outline();
+    Button(pop, "Buy", -110, -215, 150, "Make", eng::ui::Callback(w, &FasionPanel::Buy));
+    Button(pop, "Up", -110, -215, 150, "Level up", eng::ui::Callback(w, &FasionPanel::Up));
+    Button(pop, "Equip", 90, -215, 150, "Wear", eng::ui::Callback(w, &FasionPanel::Equip));
+    Button(pop, "TakeOff", 90, -215, 150, "Take off", eng::ui::Callback(w, &FasionPanel::TakeOff));
+    Button(pop, "Close", 260, 215, 70, "X", eng::ui::Callback(w, &FasionPanel::CloseItem));
     w->buyRoot = pop.ref();
     w->upEffect = pop.Child("UpEffect").Pos(-200, 170).Sprite("shengjichenggong").Size(200, 60).Depth(70).Active(false).ref();
     r.Active(true);

@@ -46,6 +46,13 @@ One_Item* KitItem(eng::ui::Node n) {
     return c;
 }
 
+One_Item* KitIcon(eng::ui::Node n) {
+    One_Item* c = KitItem(n);
+    if (eng::ui::Label* name = c->nameLabel.Get()) eng::Object::DestroyImmediate(name->gameObject());
+    c->nameLabel = {};
+    return c;
+}
+
 One_Head* KitHead(eng::ui::Node n) {
     eng::GameObject& self = *n.ref();
     const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();

@@ -31,6 +31,8 @@ class One_Item;
 // "None" mark, a count label) can be added beside them.
 One_Item* KitItem(eng::ui::Node n);
 One_Head* KitHead(eng::ui::Node n);
+// The same item cell without its name line, for rows of icons that name their items elsewhere.
+One_Item* KitIcon(eng::ui::Node n);
 // The hero windows' labels, captioned buttons and red marks.
 namespace heroui {
 eng::Ref<eng::ui::Label> Text(eng::ui::Node parent, const std::string& name, float x, float y, int size = 20, int width = 220);

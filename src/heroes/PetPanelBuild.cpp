@@ -123,7 +123,7 @@ void BuildListCell(eng::GameObject& o) {
 void BuildFoodCell(eng::GameObject& o) {
     Node cell(&o);
     cell.Widget(100, 100).Touchable().With([](Node& n) { n.Add<FoodCellPress>(); });
-    KitItem(cell);
+    KitIcon(cell);
     cell.Child("Black").Sprite("mask_black").Size(96, 96).Alpha(0.6f).Depth(40).Active(false);
     cell.Child("addExp").Pos(0, -66).Label("", 16).Size(110, 22).Outline();
 }
@@ -131,7 +131,7 @@ void BuildFoodCell(eng::GameObject& o) {
 void BuildMaterialCell(eng::GameObject& o) {
     Node cell(&o);
     cell.Widget(100, 100);
-    KitItem(cell);
+    KitIcon(cell);
 }
 
 } // namespace
@@ -180,7 +180,7 @@ void BuildLeft(PetPanel* w, Node r) {
 }
 
 void BuildTop(PetPanel* w, Node right) {
-    Node toggles = right.Child("Toggle").Pos(-120, 290);
+    Node toggles = right.Child("Toggle").Pos(-250, 300);
     const char* captions[] = {"Attributes", "Feeding", "Soul"};
     for (int i = 0; i < 3; ++i) {
         Node t = toggles.Child(std::to_string(i)).Pos(150.0f * static_cast<float>(i), 0).Sprite("tab").Size(140, 52).Toggle(70, i == 0);
@@ -241,7 +241,7 @@ void BuildDown(PetPanel* w, Node right) {
         Node row = rows.Child(std::to_string(i)).Pos(0, -50.0f * static_cast<float>(i));
         row.Child("S1").Pos(-250, 0).Sprite("xingxing").Size(30, 30);
         row.Child("S2").Pos(-250, 0).Sprite("xingxing").Size(30, 30).Color(eng::Color(0.4f, 0.4f, 0.4f, 1));
-        row.Child("Num1").Pos(-220, 0).Label(std::to_string(i + 1), 18).Size(24, 26).Outline();
+        row.Child("Num1").Pos(-218, 0).Label(std::to_string(i + 1), 20).Size(24, 26).Outline();
         row.Child("Num2").Pos(-220, 0).Label(std::to_string(i + 1), 18).Size(24, 26).Color(eng::Color(0.6f, 0.6f, 0.6f, 1));
         row.Child("L1").Pos(30, 0).Label("", 16).Size(480, 44).Outline();
         row.Child("L2").Pos(30, 0).Label("", 16).Size(480, 44).Color(eng::Color(0.6f, 0.6f, 0.6f, 1));
@@ -259,12 +259,12 @@ void PetPanel::Build(eng::GameObject& root) {
     Node r(&root);
     r.Active(false);
     r.Panel(40).Widget(1280, 720);
-    r.Child("Back").Sprite("mask_black").Size(1280, 720).Touchable();
+    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     auto* w = r.Add<PetPanel>();
-    r.Child("Frame").Sprite("box_back").Size(1240, 690).Alpha(0.9f);
     Button(r, "ButtonClose", 580, 310, 90, "Close", eng::ui::Callback(w, &PetPanel::ButtonClose));
     Button(r, "ButtonHelp", 470, 310, 90, "Help", eng::ui::Callback(w, &PetPanel::ButtonHelp));
-    Node res = r.Child("Res").Pos(-150, 320);
+    Node res = r.Child("Res").Pos(-420, 320);
     w->goldLabel = Text(res, "Gold", 0, 0, 20, 140);
     w->moneyLabel = Text(res, "Money", 160, 0, 20, 140);
     BuildLeft(w, r);

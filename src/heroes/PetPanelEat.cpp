@@ -26,6 +26,7 @@
 #include "src/heroes/HeroCells.h"
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -137,7 +138,7 @@ void PetPanel::RefreshQualityArea() {
         if (i >= ids.size()) break;
         const int32_t id = ids[i], need = TableRead::TryInt(counts[i]).value_or(0), have = BagCount(id);
         eng::GameObject* cell = grid->GetChild(static_cast<int32_t>(i));
-        if (auto* c = cell->GetComponent<One_Item>()) c->InitFromItemData(std::make_shared<ItemData>(0, id, 0));
+        if (auto* c = cell->GetComponent<One_Item>()) c->InitFromItemTempID(id, 0);
         eatUpItems[id] = need;
         pets::SetText(cell, "Num", std::string(have >= need ? "[00F000]" : "[F00000]") + std::to_string(have) + "[-]/" + std::to_string(need));
         enough = enough && have >= need;
@@ -167,6 +168,7 @@ void PetPanel::UpPet() {
 }
 
 void PetPanel::UpPetSuccess(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &PetPanel::UpPetSuccess));
     if (!choosePet) return;
     PlaySound(UIAudioType::GetReward);
     PlayUpEffect("tupochenggong");
@@ -234,6 +236,7 @@ void PetPanel::Update() {
 void PetPanel::EatRelease() { isAuto = false; }
 
 void PetPanel::EatSuccess(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &PetPanel::EatSuccess));
     PlaySound(UIAudioType::GetReward);
     isWait = false;
     if (eatEffect) {
@@ -264,6 +267,7 @@ void PetPanel::UpQuality() {
 }
 
 void PetPanel::UpQualitySuccess(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &PetPanel::UpQualitySuccess));
     if (!choosePet) return;
     PlaySound(UIAudioType::GetReward);
     PlayUpEffect("tupochenggong");

@@ -35,6 +35,7 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Star.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "src/update/DownloadManager.h"
 
@@ -344,7 +345,8 @@ void SuitPanel::PlaceModel(eng::GameObject* model) {
     model->transform().SetLocalPosition({});
     model->transform().SetLocalScale(eng::Vec3::One());
     model->transform().SetLocalEulerAngles({});
-    DevozazToolsUi::SetRenderQ(model, RenderQueue);
+    const auto* panel = gameObject()->GetComponent<eng::ui::Panel>();
+    DevozazToolsUi::SetRenderQ(model, panel ? panel->startingRenderQueue() : 3000);
     DevozazToolsUi::SetLayer(model, 5);
 }
 
@@ -364,6 +366,7 @@ void SuitPanel::OnEquipBtn() {
 }
 
 void SuitPanel::SuitCombineBack(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SuitDataManager::SM_SUIT_COMBINE, eng::Handler(this, &SuitPanel::SuitCombineBack));
     ReplaceSuit();
     if (suitData) {
         const std::string entry = SuitEntry(suitData->id, "cost", static_cast<size_t>(suitData->starLv));
@@ -376,6 +379,7 @@ void SuitPanel::SuitCombineBack(const eng::Objs&) {
 }
 
 void SuitPanel::SuitUpStarBack(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SuitDataManager::SM_SUIT_UP_STAR, eng::Handler(this, &SuitPanel::SuitUpStarBack));
     ReplaceSuit();
     if (suitData) {
         if (const std::shared_ptr<ItemData> cost = suitData->GetStarUpCost(suitData->starLv - 1))
@@ -398,6 +402,7 @@ void SuitPanel::SuitUpStarBack(const eng::Objs&) {
 }
 
 void SuitPanel::SuitWearBack(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SuitDataManager::SM_SUIT_WEAR, eng::Handler(this, &SuitPanel::SuitWearBack));
     ReplaceSuit();
     DevozazTools::ShowHead(-41413, false);
     InitSuitItem();

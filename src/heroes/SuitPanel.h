@@ -51,7 +51,6 @@ public:
     static constexpr const char* CellTemplate = "SuitCell";
     static constexpr const char* LineTemplate = "SuitLine";
     static constexpr const char* BACK = "Icon_b7";
-    static constexpr int32_t RenderQueue = 3100;
 
     eng::Ref<eng::GameObject> grid;
     eng::Ref<eng::GameObject> mod;

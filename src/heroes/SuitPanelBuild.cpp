@@ -50,30 +50,32 @@ void BuildCell(eng::GameObject& o) {
 
 void BuildLine(eng::GameObject& o) {
     Node line(&o);
-    line.Widget(360, 30);
-    line.Child("Label").Label("", 18).Size(360, 28).Outline().Pivot(eng::ui::Pivot::Left).Pos(-180, 0);
+    line.Widget(280, 24);
+    // No outline: on the dark page a thin text's outline only dims it.
+    line.Child("Label").Label("", 18).Size(280, 22);
 }
 
 void BuildInfo(SuitPanel* w, Node r) {
-    Node info = r.Child("Info").Pos(330, 0);
-    w->headSprite = eng::Ref<eng::ui::Sprite>(info.Child("Head").Pos(-140, 260).Sprite("ikuang").Size(88, 88).Depth(2).Get<eng::ui::Sprite>());
-    w->qualitySprite = eng::Ref<eng::ui::Sprite>(info.Child("Quality").Pos(-140, 260).Sprite("ikuang").Size(100, 100).Get<eng::ui::Sprite>());
-    w->suitNameLabel = Text(info, "Name", 60, 280, 24, 260);
-    w->star = eng::Ref<One_Star>(info.Child("Star").Pos(60, 240).Add<One_Star>());
-    w->suitChipCountLabel = Text(info, "Chips", 60, 205, 20, 200);
-    Node skills = info.Child("Skills").Pos(0, 140);
+    Node info = r.Child("Info").Pos(320, 0);
+    w->qualitySprite = eng::Ref<eng::ui::Sprite>(info.Child("Quality").Pos(-230, 220).Sprite("ikuang").Size(100, 100).Get<eng::ui::Sprite>());
+    w->headSprite = eng::Ref<eng::ui::Sprite>(info.Child("Head").Pos(-230, 220).Sprite("ikuang").Size(88, 88).Depth(2).Get<eng::ui::Sprite>());
+    w->suitNameLabel = Text(info, "Name", 20, 250, 24, 300);
+    w->star = eng::Ref<One_Star>(info.Child("Star").Pos(20, 215).Add<One_Star>());
+    w->suitChipCountLabel = Text(info, "Chips", 20, 180, 20, 200);
+    Node skills = info.Child("Skills").Pos(0, 110);
     const char* slots[] = {"Skill1", "Skill2", "Skill3"};
     for (size_t k = 0; k < 3; ++k) {
         Node slot = skills.Child(slots[k]).Pos(-110.0f + 110.0f * static_cast<float>(k), 0).Widget(80, 80).Touchable();
         slot.Add<SuitSkillClick>();
         w->suitSkillIcon[k] = eng::Ref<eng::ui::Sprite>(slot.Child("Icon").Sprite("ikuang").Size(76, 76).Get<eng::ui::Sprite>());
     }
-    Node table = info.Child("Table").Pos(0, 70).Table(1, {0, 4});
+    // Two columns: a suit may carry twenty attributes and more.
+    w->attrGrid = info.Child("Attrs").Pos(-145, 62).Grid(290, 24, 2).ref();
+    Node table = info.Child("Table").Pos(0, -228).Table(1, {0, 2});
     w->table = table.ref();
-    w->attrGrid = table.Child("Attrs").Grid(360, 30, 1).ref();
-    w->starDescGrid = info.Child("StarDesc").Pos(0, -150).Table(1, {0, 4}).ref();
-    w->starUpBtn = Button(info, "ButtonStarUp", -90, -300, 160, "", eng::ui::Callback(w, &SuitPanel::OnStarUpBtn)).ref();
-    w->equipBtn = Button(info, "ButtonEquip", 90, -300, 160, "", eng::ui::Callback(w, &SuitPanel::OnEquipBtn)).ref();
+    w->starDescGrid = table.Child("StarDesc").Table(1, {0, 2}).ref();
+    w->starUpBtn = Button(info, "ButtonStarUp", -100, -310, 170, "", eng::ui::Callback(w, &SuitPanel::OnStarUpBtn)).ref();
+    w->equipBtn = Button(info, "ButtonEquip", 100, -310, 170, "", eng::ui::Callback(w, &SuitPanel::OnEquipBtn)).ref();
     Node tip = r.Child("SkillInfo").Pos(330, 60).Active(false);
     tip.Child("Back").Sprite("box_back").Size(420, 170).Depth(20);
     auto* show = tip.Add<SuitSkillInfoShow>();
@@ -89,7 +91,8 @@ void SuitPanel::Build(eng::GameObject& root) {
     Node r(&root);
     r.Active(false);
     r.Panel(42).Widget(1280, 720);
-    r.Child("Back").Sprite("mask_black").Size(1280, 720).Touchable();
+    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     auto* w = r.Add<SuitPanel>();
     heroui::FadingBack(r);
     Node list = r.Child("List").Pos(-560, 230).Panel(43);

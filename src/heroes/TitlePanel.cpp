@@ -149,6 +149,7 @@ void TitlePanel::CanelTitle() {
 }
 
 void TitlePanel::SetTitle(const eng::Objs&) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(SM_ACK, eng::Handler(this, &TitlePanel::SetTitle));
     PlayerData* player = NetData::playerData.get();
     if (!player) return;
     player->title = nowUse;

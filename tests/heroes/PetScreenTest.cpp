@@ -164,6 +164,13 @@ TEST_F(PetScreenTest, UnlockingAndStarringSpendFragmentsOnTheAcknowledgement) {
     EXPECT_EQ(player->GetPet(Owl)->star(), 2);
     EXPECT_EQ(Bag(OwlFragment), 5);
     EXPECT_TRUE(Shown("Right/Up/Full")) << "star 2 is the owl's top";
+    // A feed's acknowledgement is the feed's alone: the star step does not run again.
+    Give(Bone, 1);
+    Tab(1);
+    ASSERT_NO_FATAL_FAILURE(Answered(PetPanel::CM_PET_LEVELUP, {Body(30001)}, [&] { W().EatPress(Child("Right/Down/1/Grid/200211")); }));
+    EXPECT_EQ(player->GetPet(Owl)->star(), 2);
+    EXPECT_EQ(Bag(Bone), 0);
+    Tab(0);
     // A refusal applies nothing.
     Give(CatFragment, 50);
     player->GetPet(Cat)->SetStar(1);
