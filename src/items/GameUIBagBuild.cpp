@@ -51,9 +51,9 @@ Node Button(Node parent, const char* name, float x, float y, int width, const st
 
 // The blocks every item panel has: the cell, the description, the price or the not-for-sale note.
 template <class P>
-P* ItemPanel(Node parent, const char* name) {
+P* ItemPanel(Node parent, const char* name, eng::Vec2 at) {
     Node n = parent.Child(name);
-    n.Widget(340, 520);
+    n.Pos(at.x, at.y).Widget(340, 520);
     auto* p = n.Add<P>();
     Node scroll = n.Child("Scroll");
     scroll.Widget(340, 380).Pos(0, 40);
@@ -89,9 +89,9 @@ void UseButton(Node row, P* p, const char* name, const char* text) {
 
 } // namespace
 
-BagPanels BuildBagPanels(Node parent) {
+BagPanels BuildBagPanels(Node parent, eng::Vec2 at) {
     BagPanels out;
-    auto* equip = ItemPanel<GameUIBag_Equip>(parent, "RootEquip");
+    auto* equip = ItemPanel<GameUIBag_Equip>(parent, "RootEquip", at);
     Node e(equip->gameObject());
     equip->nameLabel = Text(Node(equip->table.Get()), "Name", 60, 30, 20, 200);
     equip->fightNum = Text(Node(equip->table.Get()), "FightNum", 60, -10, 20, 200);
@@ -106,7 +106,7 @@ BagPanels BuildBagPanels(Node parent) {
     block("RootRunesAdd", -120, equip->rootRunesAdd, equip->addRunesAttr);
     out.equip = eng::Ref<GameUIBag_Equip>(equip);
 
-    auto* item = ItemPanel<GameUIBag_Item>(parent, "RootItem");
+    auto* item = ItemPanel<GameUIBag_Item>(parent, "RootItem", at);
     item->num = Text(Node(item->table.Get()), "Num", 60, 0, 20, 200);
     UseButton(Node(item->rootOld.Get()), item, "ButtonUse", "Use");
     Node fresh = Node(item->gameObject()).Child("RootNew");
@@ -121,11 +121,11 @@ BagPanels BuildBagPanels(Node parent) {
     item->rootMap = map.ref();
     out.item = eng::Ref<GameUIBag_Item>(item);
 
-    auto* material = ItemPanel<GameUIBag_Material>(parent, "RootMaterial");
+    auto* material = ItemPanel<GameUIBag_Material>(parent, "RootMaterial", at);
     material->num = Text(Node(material->table.Get()), "Num", 60, 0, 20, 200);
     out.material = eng::Ref<GameUIBag_Material>(material);
 
-    auto* part = ItemPanel<GameUIBag_Part>(parent, "RootPart");
+    auto* part = ItemPanel<GameUIBag_Part>(parent, "RootPart", at);
     part->makeNum = Text(Node(part->table.Get()), "MakeNum", 60, 0, 20, 220);
     UseButton(Node(part->rootOld.Get()), part, "ButtonMake", "Combine");
     auto row = [&](const char* name, const char* text, eng::Ref<eng::GameObject>& root, eng::Ref<eng::GameObject>& sellButton) {
@@ -142,7 +142,7 @@ BagPanels BuildBagPanels(Node parent) {
     out.part = eng::Ref<GameUIBag_Part>(part);
 
     Node from = parent.Child("RootFrom");
-    from.Widget(340, 520).Active(false);
+    from.Pos(at.x, at.y).Widget(340, 520).Active(false);
     auto* sources = from.Add<GameUIBag_From>();
     Node scroll = from.Child("Scroll");
     scroll.Widget(340, 480);
@@ -193,13 +193,15 @@ void GameUIBag::Build(eng::GameObject& root) {
     hide->scroll = eng::Ref<eng::ui::ScrollView>(view);
     w->autoHide = eng::Ref<ScrollAutoHide>(hide);
 
+    // The left area slides in to its own origin; its parts stand left of it.
     Node left = r.Child("RootLeft");
-    left.Pos(-400, -20).Sprite("popup_back").Size(380, 600).Active(false);
+    left.Active(false);
+    left.Child("Back").Pos(-400, -20).Sprite("popup_back").Size(380, 600);
     w->rootLeft = left.ref();
     const char* leftTexts[2] = {"Info", "Sources"};
     for (int32_t i = 0; i < 2; ++i) {
         Node t = left.Child("LeftToggle" + std::to_string(i));
-        t.Pos(-90.0f + 180.0f * static_cast<float>(i), 270).Sprite("tab").Size(170, 46).Toggle(22, false);
+        t.Pos(-490.0f + 180.0f * static_cast<float>(i), 240).Sprite("tab").Size(170, 46).Toggle(22, false);
         t.Child("Label").Label(leftTexts[i], 20).Outline();
         auto* toggle = t.Get<eng::ui::Toggle>();
         w->leftToggle[i] = eng::Ref<eng::ui::Toggle>(toggle);
@@ -208,7 +210,7 @@ void GameUIBag::Build(eng::GameObject& root) {
                 if (GameUIBag* bag = GameUIBag::instance()) bag->OnLeftToggle(i);
             }));
     }
-    BagPanels panels = BuildBagPanels(left);
+    BagPanels panels = BuildBagPanels(left, {-400, -40});
     w->rootEquip = panels.equip;
     w->rootPart = panels.part;
     w->rootItem = panels.item;
