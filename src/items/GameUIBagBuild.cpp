@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/ScrollHelpers.h"
 #include "src/items/One_From.h"
@@ -51,9 +52,9 @@ Node Button(Node parent, const char* name, float x, float y, int width, const st
 
 // The blocks every item panel has: the cell, the description, the price or the not-for-sale note.
 template <class P>
-P* ItemPanel(Node parent, const char* name) {
+P* ItemPanel(Node parent, const char* name, eng::Vec2 at) {
     Node n = parent.Child(name);
-    n.Widget(340, 520);
+    n.Pos(at.x, at.y).Widget(340, 520);
     auto* p = n.Add<P>();
     Node scroll = n.Child("Scroll");
     scroll.Widget(340, 380).Pos(0, 40);
@@ -63,17 +64,19 @@ P* ItemPanel(Node parent, const char* name) {
     table.Pos(0, 150);
     p->table = table.ref();
     Node cell = table.Child("Item");
-    cell.Pos(-110, 0);
+    cell.Pos(-110, 20);
     p->oneItem = eng::Ref<One_Item>(cell.Add<One_Item>());
-    p->about = Text(table, "About", 0, -150, 18, 320);
+    Node about = table.Child("About");
+    about.Pos(0, -210).Label("", 18).Outline().Size(320, 60);
+    p->about = eng::Ref<eng::ui::Label>(about.template Get<eng::ui::Label>());
     Node sellRoot = table.Child("RootSell");
-    sellRoot.Pos(0, -200);
+    sellRoot.Pos(0, -250);
     sellRoot.Child("Caption").Pos(-80, 0).Label("Price", 18).Outline();
     p->sell = Text(sellRoot, "Sell", 40, 0, 18, 120);
     p->rootSell = sellRoot.ref();
-    p->rootNotSell = table.Child("RootNotSell").Pos(0, -200).Label("Not for sale", 18).Outline().ref();
+    p->rootNotSell = table.Child("RootNotSell").Pos(0, -250).Label("Not for sale", 18).Outline().ref();
     Node old = n.Child("RootOld");
-    old.Pos(0, -220).Grid(160, 60, 2);
+    old.Pos(-80, -220).Grid(160, 60, 2);
     p->rootOld = old.ref();
     p->buttonOldSell = Button(old, "ButtonSell", 0, 0, 150, "Sell",
                               eng::ui::Callback(p, &BagItemPanel::ButtonSell))
@@ -89,28 +92,31 @@ void UseButton(Node row, P* p, const char* name, const char* text) {
 
 } // namespace
 
-BagPanels BuildBagPanels(Node parent) {
+BagPanels BuildBagPanels(Node parent, eng::Vec2 at) {
     BagPanels out;
-    auto* equip = ItemPanel<GameUIBag_Equip>(parent, "RootEquip");
+    auto* equip = ItemPanel<GameUIBag_Equip>(parent, "RootEquip", at);
     Node e(equip->gameObject());
-    equip->nameLabel = Text(Node(equip->table.Get()), "Name", 60, 30, 20, 200);
-    equip->fightNum = Text(Node(equip->table.Get()), "FightNum", 60, -10, 20, 200);
-    auto block = [&](const char* name, float y, eng::Ref<eng::GameObject>& root, eng::Ref<eng::ui::Label>& label) {
+    equip->nameLabel = Text(Node(equip->table.Get()), "Name", 60, 40, 20, 200);
+    Node(equip->table.Get()).Child("FightCaption").Pos(20, 0).Label("Score", 20).Outline().Size(80, 28);
+    equip->fightNum = Text(Node(equip->table.Get()), "FightNum", 110, 0, 20, 100);
+    auto block = [&](const char* name, float y, int lines, eng::Ref<eng::GameObject>& root, eng::Ref<eng::ui::Label>& label) {
         Node b = Node(equip->table.Get()).Child(name);
         b.Pos(0, y);
         root = b.ref();
-        label = Text(b, "Attr", 0, 0, 18, 320);
+        Node n = b.Child("Attr");
+        n.Label("", 20).Outline().Size(320, 28 * lines);
+        label = eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
     };
-    block("RootBase", -60, equip->rootBase, equip->baseAttr);
-    block("RootAdd", -90, equip->rootAdd, equip->addAttr);
-    block("RootRunesAdd", -120, equip->rootRunesAdd, equip->addRunesAttr);
+    block("RootBase", -95, 3, equip->rootBase, equip->baseAttr);
+    block("RootAdd", -150, 2, equip->rootAdd, equip->addAttr);
+    block("RootRunesAdd", -185, 1, equip->rootRunesAdd, equip->addRunesAttr);
     out.equip = eng::Ref<GameUIBag_Equip>(equip);
 
-    auto* item = ItemPanel<GameUIBag_Item>(parent, "RootItem");
+    auto* item = ItemPanel<GameUIBag_Item>(parent, "RootItem", at);
     item->num = Text(Node(item->table.Get()), "Num", 60, 0, 20, 200);
     UseButton(Node(item->rootOld.Get()), item, "ButtonUse", "Use");
     Node fresh = Node(item->gameObject()).Child("RootNew");
-    fresh.Pos(0, -220).Grid(160, 60, 2).Active(false);
+    fresh.Pos(-80, -220).Grid(160, 60, 2).Active(false);
     item->rootNew = fresh.ref();
     item->buttonNewSell =
         Button(fresh, "ButtonSell", 0, 0, 150, "Sell", eng::ui::Callback(item, &BagItemPanel::ButtonSell))
@@ -121,16 +127,16 @@ BagPanels BuildBagPanels(Node parent) {
     item->rootMap = map.ref();
     out.item = eng::Ref<GameUIBag_Item>(item);
 
-    auto* material = ItemPanel<GameUIBag_Material>(parent, "RootMaterial");
+    auto* material = ItemPanel<GameUIBag_Material>(parent, "RootMaterial", at);
     material->num = Text(Node(material->table.Get()), "Num", 60, 0, 20, 200);
     out.material = eng::Ref<GameUIBag_Material>(material);
 
-    auto* part = ItemPanel<GameUIBag_Part>(parent, "RootPart");
+    auto* part = ItemPanel<GameUIBag_Part>(parent, "RootPart", at);
     part->makeNum = Text(Node(part->table.Get()), "MakeNum", 60, 0, 20, 220);
     UseButton(Node(part->rootOld.Get()), part, "ButtonMake", "Combine");
     auto row = [&](const char* name, const char* text, eng::Ref<eng::GameObject>& root, eng::Ref<eng::GameObject>& sellButton) {
         Node r = Node(part->gameObject()).Child(name);
-        r.Pos(0, -220).Grid(160, 60, 2).Active(false);
+        r.Pos(-80, -220).Grid(160, 60, 2).Active(false);
         root = r.ref();
         UseButton(r, part, "ButtonGet", text);
         sellButton =
@@ -142,7 +148,7 @@ BagPanels BuildBagPanels(Node parent) {
     out.part = eng::Ref<GameUIBag_Part>(part);
 
     Node from = parent.Child("RootFrom");
-    from.Widget(340, 520).Active(false);
+    from.Pos(at.x, at.y).Widget(340, 520).Active(false);
     auto* sources = from.Add<GameUIBag_From>();
     Node scroll = from.Child("Scroll");
     scroll.Widget(340, 480);
@@ -187,19 +193,21 @@ void GameUIBag::Build(eng::GameObject& root) {
     auto* view = scroll.Add<eng::ui::ScrollView>();
     w->scroll = scroll.ref();
     Node grid = scroll.Child("Grid");
-    grid.Pos(-320, 200).Grid(106, 106, 7, eng::ui::Arrangement::Horizontal);
+    grid.Pos(-280, 190).Grid(185, 140, 4, eng::ui::Arrangement::Horizontal);
     w->grid = grid.ref();
     auto* hide = scroll.Add<ScrollAutoHide>();
     hide->scroll = eng::Ref<eng::ui::ScrollView>(view);
     w->autoHide = eng::Ref<ScrollAutoHide>(hide);
 
+    // The left area slides in to its own origin; its parts stand left of it.
     Node left = r.Child("RootLeft");
-    left.Pos(-400, -20).Sprite("popup_back").Size(380, 600).Active(false);
+    left.Active(false);
+    left.Child("Back").Pos(-400, -20).Sprite("popup_back").Size(380, 600);
     w->rootLeft = left.ref();
     const char* leftTexts[2] = {"Info", "Sources"};
     for (int32_t i = 0; i < 2; ++i) {
         Node t = left.Child("LeftToggle" + std::to_string(i));
-        t.Pos(-90.0f + 180.0f * static_cast<float>(i), 270).Sprite("tab").Size(170, 46).Toggle(22, false);
+        t.Pos(-490.0f + 180.0f * static_cast<float>(i), 240).Sprite("tab").Size(170, 46).Toggle(22, false);
         t.Child("Label").Label(leftTexts[i], 20).Outline();
         auto* toggle = t.Get<eng::ui::Toggle>();
         w->leftToggle[i] = eng::Ref<eng::ui::Toggle>(toggle);
@@ -208,7 +216,7 @@ void GameUIBag::Build(eng::GameObject& root) {
                 if (GameUIBag* bag = GameUIBag::instance()) bag->OnLeftToggle(i);
             }));
     }
-    BagPanels panels = BuildBagPanels(left);
+    BagPanels panels = BuildBagPanels(left, {-400, -40});
     w->rootEquip = panels.equip;
     w->rootPart = panels.part;
     w->rootItem = panels.item;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 
@@ -104,7 +105,7 @@ public:
     void ButtonClose();
 };
 
-// A host's set of panels, built under parent.
+// A host's set of panels, built under parent at a position.
 struct BagPanels {
     eng::Ref<GameUIBag_Equip> equip;
     eng::Ref<GameUIBag_Part> part;
@@ -112,6 +113,6 @@ struct BagPanels {
     eng::Ref<GameUIBag_Material> material;
     eng::Ref<GameUIBag_From> from;
 };
-BagPanels BuildBagPanels(eng::ui::Node parent);
+BagPanels BuildBagPanels(eng::ui::Node parent, eng::Vec2 at = {});
 
 } // namespace Devozaz

@@ -4,7 +4,9 @@
 #include "src/items/GameUICompose.h"
 #include "src/items/GameUIComposePanels.h"
 
+#include <any>
 #include <string>
+#include <string_view>
 
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
@@ -51,6 +53,26 @@ GameUICompose_Bag* Chooser() {
     return w ? w->rootBag.Get() : nullptr;
 }
 
+// A tap on a shop entry chooses it; on a chooser cell, marks or unmarks its item.
+class ShopCellTap : public eng::Component {
+public:
+    void OnMessage(std::string_view name, const std::any&) override {
+        if (name != "OnClick") return;
+        if (GameUICompose_Shop* s = Shop()) s->ButtonChoose(gameObject());
+    }
+};
+
+class ChooserCellTap : public eng::Component {
+public:
+    void OnMessage(std::string_view name, const std::any&) override {
+        GameUICompose_Bag* b = Chooser();
+        const PlayerData* p = NetData::playerData.get();
+        if (name != "OnClick" || !b || !p) return;
+        const std::optional<int32_t> id = TableRead::TryInt(gameObject()->name());
+        b->ButtonChoose(id ? p->GetItemByFid(*id) : nullptr, gameObject()->FindChild("Focus"));
+    }
+};
+
 GameUICompose_Set* Settings() {
     GameUICompose* w = GameUICompose::instance();
     return w ? w->rootSet.Get() : nullptr;
@@ -73,9 +95,9 @@ std::vector<eng::Ref<eng::ui::Toggle>> Tabs(Node parent, int count, int group, c
 // A check box: the mark shows while it is on.
 eng::Ref<eng::ui::Toggle> Check(Node parent, const std::string& name, float x, float y) {
     Node t = parent.Child(name);
-    t.Pos(x, y).Sprite("check_back").Size(44, 44).Toggle(0, false);
+    t.Pos(x, y).Sprite("tab").Size(44, 44).Toggle(0, false);
     Node mark = t.Child("Check");
-    mark.Sprite("check_mark").Size(40, 40);
+    mark.Sprite("cell_focus").Size(40, 40);
     auto* toggle = t.Get<eng::ui::Toggle>();
     toggle->activeSprite = eng::Ref<eng::ui::Widget>(mark.Get<eng::ui::Widget>());
     return eng::Ref<eng::ui::Toggle>(toggle);
@@ -168,7 +190,7 @@ void BuildSlots(Node root, GameUICompose& w) {
         Node slot = slots.Child(std::to_string(i));
         slot.Pos(xs[i], ys[i]);
         auto* cell = slot.Add<One_Item>();
-        slot.Child("Add").Sprite("add").Size(60, 60);
+        slot.Child("Add").Sprite("icon_add").Size(60, 60);
         slot.Child("Strength").Pos(24, -34).Label("", 18).Outline();
         w.equip.emplace_back(cell);
     }
@@ -188,19 +210,23 @@ void GameUICompose::Build(eng::GameObject& root) {
     w->texture = eng::Ref<eng::ui::Texture>(tex.Get<eng::ui::Texture>());
     r.Child("Title").Pos(0, 310).Label("Smelting", 28).Outline().Size(400, 36);
     Node res = r.Child("Res");
-    res.Pos(-420, 310);
-    w->materialLabel = Text(res, "Material", 0, 0);
-    w->goldLabel = Text(res, "Gold", 200, 0);
-    w->moneyLabel = Text(res, "Money", 400, 0);
+    res.Pos(-360, 255);
+    const char* captions[3] = {"Smelting", "Gold", "Holy ash"};
+    for (int32_t i = 0; i < 3; ++i)
+        res.Child(std::string("Caption") + std::to_string(i)).Pos(-70.0f + 230.0f * static_cast<float>(i), 0).Label(captions[i], 18).Outline().Size(110, 26);
+    w->materialLabel = Text(res, "Material", 40, 0, 20, 100);
+    w->goldLabel = Text(res, "Gold", 270, 0, 20, 100);
+    w->moneyLabel = Text(res, "Money", 500, 0, 20, 100);
     Node level = r.Child("Level");
-    level.Pos(0, 230);
-    w->lv = Text(level, "Lv", -260, 0, 24, 80);
+    level.Pos(0, 205);
+    level.Child("LvCaption").Pos(-320, 0).Label("Lv.", 22).Outline().Size(50, 30);
+    w->lv = Text(level, "Lv", -260, 0, 24, 60);
     Node bar = level.Child("Slider");
     bar.Sprite("bar_fill").Size(400, 24);
     w->sliderSprite = eng::Ref<eng::ui::Sprite>(bar.Get<eng::ui::Sprite>());
     w->sliderLabel = Text(level, "SliderLabel", 0, 0, 18, 200);
-    w->rootEffect = r.Child("Effect").Sprite("effect_fire").Size(300, 300).Active(false).ref();
-    w->rootItemParther = r.Child("Parther").Sprite("effect_spark").Size(400, 400).Active(false).ref();
+    w->rootEffect = r.Child("Effect").Sprite("glow").Size(300, 300).Active(false).ref();
+    w->rootItemParther = r.Child("Parther").Sprite("skill_glow").Size(400, 400).Active(false).ref();
     BuildSlots(r, *w);
     Button(r, "ButtonAuto", -360, -260, 160, "Auto", eng::ui::Callback(w, &GameUICompose::ButtonAuto));
     Button(r, "ButtonChoose", -180, -260, 160, "Choose", eng::ui::Callback(w, &GameUICompose::ButtonChoose));
@@ -225,17 +251,15 @@ void GameUICompose::RegisterTemplate() {
     if (!eng::Templates::Has(GameUICompose_Shop::CellTemplate))
         eng::Templates::Register(GameUICompose_Shop::CellTemplate, [](eng::GameObject& o) {
             Node r(&o);
-            r.Widget(180, 190).Sprite("cell_back").Size(180, 190);
-            r.Button(eng::ui::Callback([go = o.Self()] {
-                if (GameUICompose_Shop* s = Shop()) s->ButtonChoose(go.Get());
-            }));
+            r.Widget(180, 190).Touchable();
+            r.Add<ShopCellTap>();
             Node item = r.Child("Item");
-            item.Pos(0, 25).Add<One_Item>();
+            item.Pos(0, 30).Add<One_Item>();
             Node lock = item.Child("Lock");
-            lock.Sprite("lock").Size(96, 96).Active(false);
-            lock.Child("Lv").Pos(0, -30).Label("", 18).Outline();
-            r.Child("Num").Pos(0, -60).Label("", 20).Outline().Size(160, 28);
-            r.Child("Empty").Sprite("sold_out").Size(120, 50).Active(false);
+            lock.Sprite("lock").Size(60, 60).Depth(40).Active(false);
+            lock.Child("Lv").Pos(0, -20).Label("", 18).Outline().Depth(41).Size(150, 26);
+            r.Child("Num").Pos(0, -72).Label("", 20).Outline().Size(160, 28);
+            r.Child("Empty").Label("Sold out", 22).Outline().Color(eng::Color{1, 0.3f, 0.3f, 1}).Active(false);
         });
     if (!eng::Templates::Has(GameUICompose_Bag::CellTemplate))
         eng::Templates::Register(GameUICompose_Bag::CellTemplate, [](eng::GameObject& o) {
@@ -244,13 +268,7 @@ void GameUICompose::RegisterTemplate() {
             r.Add<One_Item>();
             r.Child("Focus").Sprite("cell_focus").Size(108, 108).Active(false);
             r.Child("Strength").Pos(24, -34).Label("", 18).Outline();
-            r.Button(eng::ui::Callback([go = o.Self()] {
-                GameUICompose_Bag* b = Chooser();
-                const PlayerData* p = NetData::playerData.get();
-                if (!b || !p || !go) return;
-                const std::optional<int32_t> id = TableRead::TryInt(go->name());
-                b->ButtonChoose(id ? p->GetItemByFid(*id) : nullptr, go->FindChild("Focus"));
-            }));
+            r.Add<ChooserCellTap>();
         });
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUICompose::Build);
 }

@@ -159,7 +159,7 @@ void ItemCheckBox::RegisterTemplate() {
     if (!eng::Templates::Has(CellTemplate))
         eng::Templates::Register(CellTemplate, [](eng::GameObject& o) {
             Node r(&o);
-            r.Widget(150, 190).Sprite("cell_back").Size(150, 190);
+            r.Widget(150, 190).Sprite("popup_back").Size(150, 190);
             r.Child("Head").Pos(0, 30).Child("Item").Add<One_Item>();
             Node choose = r.Child("ButtonSelect");
             choose.Pos(0, -60).Sprite("btn").Size(130, 50).Button(eng::ui::Callback([go = o.Self()] {

@@ -25,6 +25,8 @@
 #include "src/guild/MeetManager.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/PetPanel.h"
+#include "src/items/GameUIBag.h"
+#include "src/items/GameUICompose.h"
 #include "src/items/GameUIEquipMake.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/shop/ActivityPanel.h"
@@ -240,13 +242,20 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     GameUIHero::RegisterTemplate();
     GameUIPvpArena::RegisterTemplate();
     GameUIEquipMake::RegisterTemplate();
-    for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIFarFight::TemplateName,
-                             DailyTrialPanel::TemplateName, GameUIHero::TemplateName, GameUIPvpArena::TemplateName,
-                             GameUIEquipMake::TemplateName, PetPanel::TemplateName})
-        windows.push_back(eng::Templates::Instantiate(name));
+    GameUIBag::RegisterTemplate();
+    GameUICompose::RegisterTemplate();
+    for (const char *name :
+         {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName,
+          GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName,
+          GameUIHero::TemplateName, GameUIPvpArena::TemplateName,
+          GameUIEquipMake::TemplateName, PetPanel::TemplateName,
+          GameUIBag::TemplateName, GameUICompose::TemplateName})
+      windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
     Item(7, 222025, ItemType::Item)->effectType = 12;
+    player->isShowAutoSellMsg = false;
+    player->SetComposeLv(1); // smelting's state is known: its opening asks nothing
 
     enum class Gate { None, Open, Closed };
     struct Case {
@@ -268,7 +277,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{8, 18, 29}, "", Gate::Open, "GameUIStoneBox.ButtonOpen", 0, false},
         {{8, 18, 29}, "", Gate::Closed, "", -10003, true},
         {{9}, "", Gate::None, "GameUIHeroList.ButtonOpen", 0, false},
-        {{12}, "", Gate::None, "GameUIBag.ButtonOpen", 0, false},
+        {{12}, "", Gate::None, "bag", 0, false},
         {{13}, "2010", Gate::None, "walk 2010", 0, false},
         {{14, 15, 16, 17, 47}, "", Gate::None, "hero screen main hero page 0", 0, false},
         {{19, 20, 21, 22, 23, 24, 25}, "", Gate::Open, "pet screen", 0, false},
@@ -291,11 +300,11 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{39, 55}, "", Gate::Closed, "", -20111, true},
         {{40}, "", Gate::Open, "walk 3000", 0, false},
         {{40}, "", Gate::Closed, "", -10061, true},
-        {{41}, "", Gate::Open, "GameUICompose.ButtonOpen", 0, false},
+        {{41}, "", Gate::Open, "smelting", 0, false},
         {{41}, "", Gate::Closed, "", -20111, true},
         {{42}, "", Gate::Open, "StarStone.ButtonOpen", 0, false},
         {{42}, "", Gate::Closed, "", -20111, true},
-        {{43}, "12", Gate::Open, "GameUIBag.ButtonOpen", 0, false},
+        {{43}, "12", Gate::Open, "bag", 0, false},
         {{43}, "12", Gate::Open, "load Main", 0, false, false},
         {{43}, "12", Gate::Closed, "", -10031, true},
         {{48}, "", Gate::Open, "guild window island fight", 0, false},
@@ -345,6 +354,8 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             return GameUIFindBox::state == 1 && !GameUIFindBox::item && GameUIFindBox::bossID == 0 ? "treasure boss list"
                                                                                                  : "treasure";
         if (GameUIFarFight::IsShow()) return "expedition";
+        if (GameUIBag::IsShow()) return "bag";
+        if (GameUICompose::IsShow()) return "smelting";
         if (GameUIPvpArena::IsShow()) return "arena";
         if (DailyTrialPanel::IsShow()) return "daily trial " + std::to_string(DailyTrialPanel::instance()->levelId);
         if (GameUIPhysical::lastOpened >= 0) return "purchase mode " + std::to_string(GameUIPhysical::lastOpened);
@@ -401,6 +412,8 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             GameUIPeoplePass::instance()->ButtonClose();
             GameUIFindBox::instance()->ButtonClose();
             GameUIFarFight::ButtonClose();
+            GameUIBag::ButtonClose();
+            if (GameUICompose::IsShow()) GameUICompose::instance()->ButtonClose();
             GameUIPvpArena::ButtonClose();
             DailyTrialPanel::ButtonClose();
             if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow()) screen->ButtonClose();

@@ -44,8 +44,8 @@ protected:
                   {{1,
                     {{"name_i18n", "-51201"}, {"level", "10"}, {"maxHP", "40000"}, {"fightId", "1"}, {"showDrop", "200001,200002"},
                      {"helpReward_resource", "2"}, {"helpRewardValue", "300"}, {"money", "1500"}}}});
-        LoadTable(XmlType::itemTemplate, {{222025, {{"item_iEffect", "12"}, {"amount", "999"}}},
-                                          {222026, {{"item_iEffect", "12"}, {"amount", "999"}}}});
+        LoadTable(XmlType::itemTemplate, {{222025, {{"type", "2"}, {"item_iEffect", "12"}, {"amount", "999"}}},
+                                          {222026, {{"type", "2"}, {"item_iEffect", "12"}, {"amount", "999"}}}});
         player = NewPlayer();
         player->id = 500;
         player->name = "Me";
@@ -61,6 +61,8 @@ protected:
         RegisterTreasureTemplates();
         eng::Templates::Instantiate(GameUIFindBox::TemplateName);
         eng::Templates::Instantiate(AutoFindBox::TemplateName);
+        GameUIBag::RegisterTemplate();
+        eng::Templates::Instantiate(GameUIBag::TemplateName);
         driver.Step();
         box = GameUIFindBox::instance();
         hunt = AutoFindBox::instance();
@@ -133,7 +135,12 @@ TEST_F(TreasureTest, ADigWithABossUsesTheMapAfterTheFillAndAnnouncesTheBoss) {
     std::shared_ptr<ItemData> map = Map(900, kMap, 2);
     Map(901, 222026, 1);
     SaveManager::Save("MapPoint222025", int32_t{2});
+    // The map is used from the bag, whose grid holds both maps.
+    player->isShowAutoSellMsg = false;
+    GameUIBag::ButtonOpen();
+    ASSERT_TRUE(GameUIBag::IsShow());
     GameUIBag::ButtonGet(map);
+    EXPECT_FALSE(GameUIBag::IsShow());
     EXPECT_EQ(Events("useMap"), 1u);
     Arrive();
     ASSERT_TRUE(box->IsShow());

@@ -308,6 +308,13 @@ inline void FinishedQuestFour(json& scenario) {
                                  Field("byte", 0)})}})})});
 }
 
+// The bag's button shown from the login on: the role at level 5 with main quest 5 (the bag opens
+// at level 5 once main quest 4 is passed).
+inline void BagUnlocked(json& scenario) {
+    scenario["roles"]["player"]["level"] = 5;
+    scenario["game"]["replies"]["13200"][0]["fields"][1] = Field("int", 5);
+}
+
 class ProgramRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {

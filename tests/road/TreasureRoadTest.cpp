@@ -18,6 +18,7 @@ using namespace roadtest;
 
 class TreasureRoadTest : public ProgramRoadTest {
 protected:
+    void EditScenario(json& scenario) override { BagUnlocked(scenario); }
     // Id and body (hex) of every frame after the first `from`, without heartbeats.
     std::vector<std::pair<int, std::string>> Frames(size_t from) const {
         std::vector<std::pair<int, std::string>> out;

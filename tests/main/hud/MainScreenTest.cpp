@@ -454,7 +454,8 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiayuan", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/fuwen", "GameUIRunes.ButtonOpen", nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuangbei", "GameUIEquipMake.ButtonOpen", nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/ronglian", "GameUICompose.ButtonOpen", nullptr},
+        // Smelting is built: its opening from this button is shown on the bag road.
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/ronglian", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/xingshi", "StarStone.ButtonOpen", nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/mofa", "MagicBox.ButtonOpen", nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/lianjin", "MainAlchemy.ButtonOpen", nullptr},
