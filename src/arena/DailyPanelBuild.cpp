@@ -6,6 +6,7 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Tweener.h"
 
 namespace Devozaz {
 namespace {
@@ -46,7 +47,12 @@ void DailyPanel::Build(eng::GameObject& object) {
     B r(&object);
     r.Panel(24).Widget(1280, 720).Touchable();
     auto* w = r.Add<DailyPanel>();
-    r.Child("Texture").Texture(1280, 720);
+    // The backdrop fades in each time the window opens.
+    auto* fade = r.Child("Texture").Texture(1280, 720).Add<eng::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->duration = 0.3f;
+    fade->SetEnabled(false);
     r.Child("Title").Pos(0, 320).Label("Daily challenges", 30).Size(400, 40).Outline();
     r.Child("ButtonClose").Pos(590, 320).Sprite("btn").Size(60, 52).Button(eng::ui::Callback([] { DailyPanel::ButtonClose(); }))
         .Child("Label").Label("X", 20).Size(50, 36).Outline();

@@ -8,6 +8,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Tweener.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "src/app/DevozazToolsUi.h"
@@ -192,7 +193,12 @@ void GameUITower::Build(eng::GameObject& object) {
     B r(&object);
     r.Panel(24).Widget(1280, 720).Touchable();
     auto* w = r.Add<GameUITower>();
-    r.Child("Texture").Texture(1280, 720);
+    // The backdrop fades in each time the window opens.
+    auto* fade = r.Child("Texture").Texture(1280, 720).Add<eng::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->duration = 0.3f;
+    fade->SetEnabled(false);
     B body = r.Child("Window");
     body.Child("Title").Pos(0, 320).Label("Trial Tower", 30).Size(400, 40).Outline();
     TextButton(body, "ButtonClose", 590, 320, "X", [w] { w->Close(); }, 60);
