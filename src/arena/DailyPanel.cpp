@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/Tweener.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/SaveManager.h"
@@ -254,6 +255,11 @@ void DailyPanel::Open() {
             if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got)) t->SetMainTexture(*tex);
         });
     }
+    if (eng::GameObject* back = gameObject()->FindChild("Texture"))
+        if (auto* fade = back->GetComponent<eng::ui::TweenAlpha>()) {
+            fade->ResetToBeginning();
+            fade->PlayForward();
+        }
 }
 
 void DailyPanel::Shut() {

@@ -6,6 +6,7 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Tweener.h"
 
 namespace Devozaz {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 using B = eng::ui::Node;
 
 constexpr int32_t Pages = 3;
-constexpr float PageWidth = 1100;
+// Far enough apart that only the centred page lies on the screen.
+constexpr float PageWidth = 1400;
 
 eng::Ref<eng::ui::Label> LabelAt(B parent, const char* name, float x, float y, const std::string& text, int size = 22,
                                  int width = 220) {
@@ -45,8 +47,13 @@ void DailyPanel::Build(eng::GameObject& object) {
     B r(&object);
     r.Panel(24).Widget(1280, 720).Touchable();
     auto* w = r.Add<DailyPanel>();
-    r.Child("Texture").Texture(1280, 720);
-    r.Child("Title").Pos(0, 320).Label("Daily challenges", 30).Outline();
+    // The backdrop fades in each time the window opens.
+    auto* fade = r.Child("Texture").Texture(1280, 720).Add<eng::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->duration = 0.3f;
+    fade->SetEnabled(false);
+    r.Child("Title").Pos(0, 320).Label("Daily challenges", 30).Size(400, 40).Outline();
     r.Child("ButtonClose").Pos(590, 320).Sprite("btn").Size(60, 52).Button(eng::ui::Callback([] { DailyPanel::ButtonClose(); }))
         .Child("Label").Label("X", 20).Size(50, 36).Outline();
     r.Child("MoneyIcon").Pos(-560, 320).Sprite("zuanshi").Size(30, 30);

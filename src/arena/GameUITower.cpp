@@ -12,6 +12,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/Tweener.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/DevozazToolsUi.h"
@@ -75,6 +76,14 @@ void SetText(const eng::Ref<eng::ui::Label>& l, const std::string& text) {
 
 void Show(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
+}
+
+void RestartFade(eng::GameObject* window) {
+    if (eng::GameObject* back = window->FindChild("Texture"))
+        if (auto* fade = back->GetComponent<eng::ui::TweenAlpha>()) {
+            fade->ResetToBeginning();
+            fade->PlayForward();
+        }
 }
 
 std::shared_ptr<ReceiveParse> Receive(int16_t id, const eng::Handler& self) {
@@ -277,6 +286,7 @@ void GameUITower::Open() {
     }
     ListenTick(true);
     window::CameraToggle(gameObject(), false);
+    RestartFade(gameObject());
     if (AudioManager* audio = AudioManager::instance()) audio->PlayAudio(UIAudioType::OpenUI);
     window::RootShowObject(gameObject(), true);
     window::ReportOpened(gameObject());

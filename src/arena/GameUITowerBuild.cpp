@@ -8,6 +8,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Tweener.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "src/app/DevozazToolsUi.h"
@@ -95,7 +96,7 @@ void BuildTopRow(eng::GameObject& object) {
     head.Pos(-190, 0).Scale(0.8f);
     r->head = eng::Ref<One_Head>(head.Add<One_Head>());
     r->nameLabel = LabelAt(row, "NameLabel", -40, 18, "", 22, 180);
-    r->lvLabel = LabelAt(row, "LvLabel", -40, -18, "", 20, 180);
+    r->lvLabel = LabelAt(row, "LvLabel", -40, -18, "", 22, 180);
     r->floorLabel = LabelAt(row, "FloorLabel", 120, 0, "", 22, 140);
     B find = row.Child("ButtonFind");
     find.Pos(250, 0).Sprite("btn").Size(100, 48).Button(eng::ui::Callback(r, &One_TowerTopTen::ButtonFind));
@@ -105,12 +106,13 @@ void BuildTopRow(eng::GameObject& object) {
 
 void BuildFloors(B body, GameUITower& w) {
     B view = body.Child("Floors");
-    view.Pos(-300, -20).Panel(25).Clip({0, 0}, {480, 620});
+    // The clip reaches past the screen's top and bottom: a floor is either painted or off the screen.
+    view.Pos(-330, 0).Panel(25).Clip({0, 0}, {480, 760});
     auto* sv = view.Add<eng::ui::ScrollView>();
     sv->movement = eng::ui::Movement::Vertical;
     w.towerScroll = eng::Ref<eng::ui::ScrollView>(sv);
     B bar = body.Child("FloorBar");
-    bar.Pos(-50, -20).Sprite("bar_back").Size(8, 620);
+    bar.Pos(-75, -20).Sprite("bar_back").Size(8, 620);
     auto* scrollBar = bar.Add<eng::ui::ScrollBar>();
     scrollBar->SetValue(1, false);
     sv->verticalScrollBar = eng::Ref<eng::ui::ScrollBar>(scrollBar);
@@ -124,7 +126,7 @@ void BuildFloors(B body, GameUITower& w) {
     w.towerGrid = grid.ref();
     w.towerOne = Hidden<One_Tower3d>(body, FloorTemplate);
     B block = body.Child("DontClick");
-    block.Pos(-300, -20).Widget(480, 620, 40).Touchable().Active(false);
+    block.Pos(-330, 0).Widget(480, 720, 40).Touchable().Active(false);
     w.towerDontClick = eng::Ref<eng::ui::Widget>(block.Get<eng::ui::Widget>());
 }
 
@@ -154,7 +156,7 @@ void BuildPanes(B body, GameUITower& w) {
     sv->movement = eng::ui::Movement::Vertical;
     w.scroll = eng::Ref<eng::ui::ScrollView>(sv);
     B table = list.Child("Table");
-    table.Pos(0, 130);
+    table.Pos(-210, 130);
     auto* layout = table.Add<eng::ui::Table>();
     layout->columns = 1;
     w.table = table.ref();
@@ -191,9 +193,14 @@ void GameUITower::Build(eng::GameObject& object) {
     B r(&object);
     r.Panel(24).Widget(1280, 720).Touchable();
     auto* w = r.Add<GameUITower>();
-    r.Child("Texture").Texture(1280, 720);
+    // The backdrop fades in each time the window opens.
+    auto* fade = r.Child("Texture").Texture(1280, 720).Add<eng::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->duration = 0.3f;
+    fade->SetEnabled(false);
     B body = r.Child("Window");
-    body.Child("Title").Pos(0, 320).Label("Trial Tower", 30).Outline();
+    body.Child("Title").Pos(0, 320).Label("Trial Tower", 30).Size(400, 40).Outline();
     TextButton(body, "ButtonClose", 590, 320, "X", [w] { w->Close(); }, 60);
     w->haveCountLabel = LabelAt(body, "HaveCountLabel", 300, 290, "", 22, 300);
     BuildFloors(body, *w);

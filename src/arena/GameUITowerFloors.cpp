@@ -236,7 +236,8 @@ void GameUITower::RefreshScrollBar(int32_t curLine) {
     bar->SetValue(1 - v);
     const float offset = static_cast<float>(curLine) * FloorHeight;
     if (eng::ui::Panel* panel = towerScroll->panel()) panel->SetClipOffset({0, offset});
-    towerScroll->gameObject()->transform().SetLocalPosition(eng::Vec3{0, -offset, 0});
+    eng::Transform& at = towerScroll->gameObject()->transform();
+    at.SetLocalPosition(eng::Vec3{at.localPosition().x, -offset, at.localPosition().z});
     OnChange(bar->value());
 }
 

@@ -78,8 +78,8 @@ TEST_F(TowerRoadTest, TheHubOpensTheTowerWhereTwoFloorsAreClimbedAndABoxClaimed)
     EXPECT_EQ(Sent(12420).size(), 1u);
 
     const std::string hub = ReadFile(work / "tree-hub.txt");
-    EXPECT_EQ(Text(hub, "DailyPanel/View/Grid/0/Cards/1/simpleLabel"), "剩餘 [00ff00]3/5[-]") << "two of five used";
-    EXPECT_EQ(Text(hub, "DailyPanel/View/Grid/0/Cards/2/simpleLabel"), "剩餘 [00ff00]5/5[-]") << "no entry";
+    EXPECT_EQ(Text(hub, "DailyPanel/View/Grid/0/Cards/1/simpleLabel"), "剩餘 [00ff00]5/5[-]") << "no entry";
+    EXPECT_EQ(Text(hub, "DailyPanel/View/Grid/0/Cards/5/simpleLabel"), "") << "no count text";
     EXPECT_EQ(Text(hub, "DailyPanel/View/Grid/0/Cards/5/titleLabel"), "試煉之塔");
     EXPECT_EQ(Text(hub, "DailyPanel/Money"), "300");
     EXPECT_FALSE(Active(hub, "DailyPanel/ButtonLeft"));
@@ -152,6 +152,8 @@ TEST_F(TowerRoadTest, TheHubsArenaCardOpensTheArena) {
     const std::string page = ReadFile(work / "tree-hub-page1.txt");
     EXPECT_TRUE(Active(page, "DailyPanel/ButtonLeft"));
     EXPECT_FALSE(Active(page, "DailyPanel/View/Grid/1/Cards/100/Lock"));
+    EXPECT_EQ(Text(page, "DailyPanel/View/Grid/1/Cards/100/simpleLabel"), "剩餘 [00ff00]4/5[-]") << "one of five used";
+    EXPECT_EQ(Text(page, "DailyPanel/View/Grid/1/Cards/101/simpleLabel"), "剩餘 [ff0000]0/3[-]") << "three of three used";
     const std::string arena = ReadFile(work / "tree-arena.txt");
     EXPECT_EQ(Text(arena, "PvpArenaPanel/Window/Scroll/Grid/0/Name"), "Rival");
     EXPECT_FALSE(Active(arena, "DailyPanel")) << "the arena's card closes the hub";
