@@ -9,6 +9,7 @@
 #include "src/campaign/MobaiUI.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/guild/GameUIGrp_Meet.h"
+#include "src/guild/RootMeetMain.h"
 #include "src/main/Popups.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/MainCity.h"
@@ -34,6 +35,7 @@ void RegisterMainRoad() {
     GameUIPvpArena::RegisterTemplate();
     RegisterPopupTemplates();
     GameUIGrp_Meet::RegisterTemplate();
+    RootMeetMain::RegisterTemplate();
     RegisterShopTemplates();
     RegisterLoadScene();
     RegisterMainCity();
