@@ -140,7 +140,8 @@ eng::Routine MeetPetTaskReward::AwaitState(SendPackage request) {
 
 void MeetPetTaskReward::Refresh() {
     ++refreshCalls;
-    if (MeetPetTaskReward* view = View()) {
+    // The rows are built only while the view is up: its cells wake when they are first shown.
+    if (MeetPetTaskReward* view = View(); view && view->gameObject()->activeInHierarchy()) {
         view->RefreshList();
         return;
     }
@@ -151,6 +152,12 @@ void MeetPetTaskReward::Refresh() {
             killRed = killRed || q->type == QuestionType::MeetPetKill;
             hitRed = hitRed || q->type == QuestionType::MeetPetHit;
         }
+    if (MeetPetTaskReward* view = View()) {
+        Shown(view->hitRedObj, hitRed);
+        Shown(view->killRedObj, killRed);
+    }
+    RootMeetMain* hall = RootMeetMain::instance();
+    if (hall && hall->meetPet) hall->meetPet->BoxRed();
 }
 
 void MeetPetTaskReward::RefreshList() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "src/app/DevozazTools.h"
 #include "src/data/FeatureRecords.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
@@ -43,7 +44,7 @@ protected:
                                {-20071, "L-20071:{0}"}, {-20072, "L-20072:{0}"}, {-40884, "L-40884:{0}"}, {-10141, "L-10141"},
                                {-20076, "L-20076"}, {-10132, "L-10132"}, {-10130, "L-10130"}, {-40940, "L-40940:{0}"},
                                {-40939, "L-40939:{0}"}});
-        LoadTable(XmlType::constantTemplate, {{35, {{"value", "4,3,3,3,6,4"}}},
+        LoadTable(XmlType::constantTemplate, {{35, {{"value", "4,3,3,3,6,3"}}},
                                               {96, {{"value", "3"}}},
                                               {97, {{"value", "2"}}},
                                               {101, {{"value", "1,1000,2,2,20,2,2"}}},
@@ -243,6 +244,263 @@ TEST_F(GuildHallTest, ThePetTasksAreReportedWhenReached) {
             EXPECT_EQ((*player->questionList.Find(801))->state, 1);
         }
     }
+}
+
+} // namespace
+} // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+// The measure counts two for every character outside ASCII and for a typed "?"; above 50 the
+// text is refused with its tip, otherwise sent as the notice.
+TEST_F(GuildHallTest, TheNoticeMeasure) {
+    Open();
+    struct Case {
+        const char* name;
+        std::string text;
+        int32_t measure;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"25 Chinese characters", Repeat("海", 25), 50, true},
+        {"26 Chinese characters", Repeat("海", 26), 52, false},
+        {"50 ASCII letters", Repeat("a", 50), 50, true},
+        {"49 letters and a question mark", Repeat("a", 49) + "?", 51, false},
+        {"empty", "", 0, true},
+    };
+    game.Server().SetReply(MeetIni::SM_SEND_14004_PROTOCOL, {Written(Body(30001))});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RootMeetMain::MeasureText(c.text), c.measure);
+        uiEvents.clear();
+        SentFrames();
+        hall->input->SetValue(c.text, false);
+        hall->OnSubmitNotice();
+        Settle();
+        const std::vector<sandbox::ReceivedFrame> sent = SentFrames();
+        if (c.sent) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].id, MeetIni::SM_SEND_14004_PROTOCOL);
+            EXPECT_EQ(player->meetData->GongGao, c.text) << "the acknowledgement stores the notice";
+        } else {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(Tips(), (std::vector<std::string>{"L-40945"}));
+        }
+    }
+}
+
+// The first set flag only opens its panel and is cleared; a stored pet reward is shown first.
+TEST_F(GuildHallTest, ThePendingJumps) {
+    struct Case {
+        const char* name;
+        bool pet, island, sea;
+        const char* opened; // a log line, or the pet panel
+        bool petLeft, islandLeft, seaLeft;
+    };
+    const Case cases[] = {
+        {"after a pet fight", true, true, false, "pet", false, true, false},
+        {"an island quest", false, true, true, "not built: GameUIIsland.ButtonOpen", false, false, true},
+        {"a ship quest", false, false, true, "not built: GameUIShip.ButtonOpen", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engineLog.Clear();
+        MessageJumpPanel::awardList.clear();
+        MeetManager::PetFight = c.pet;
+        MeetManager::IslandFight = c.island;
+        MeetManager::SeaMove = c.sea;
+        auto reward = std::make_shared<RewardData>();
+        reward->resultRes.Set(ResType::Gold, 200);
+        MeetPet::petReward = reward;
+        Open();
+        if (std::string(c.opened) == "pet") {
+            EXPECT_TRUE(hall->meetPet->gameObject()->activeSelf());
+            EXPECT_EQ(MeetPet::petReward, nullptr);
+            EXPECT_TRUE(Logged("add award")) << "the stored reward first";
+            EXPECT_FALSE(hall->Npc->GetChild(0)->activeSelf()) << "the characters hidden under the panel";
+        } else {
+            EXPECT_TRUE(Logged(c.opened));
+            EXPECT_FALSE(hall->meetPet->gameObject()->activeSelf());
+        }
+        EXPECT_EQ(MeetManager::PetFight, c.petLeft);
+        EXPECT_EQ(MeetManager::IslandFight, c.islandLeft);
+        EXPECT_EQ(MeetManager::SeaMove, c.seaLeft);
+        hall->meetPet->OnCloseHandle();
+        hall->ButtonClose();
+    }
+}
+
+// The level-up's gates in order, a cost equal to the funds, and the main building's effect.
+TEST_F(GuildHallTest, TheLevelUpGatesAndTheAcknowledgement) {
+    Open();
+    LevelWin& win = *hall->assistant->levelWin;
+    game.Server().SetReply(MeetIni::SM_SEND_14011_PROTOCOL, {Written(Body(30001))});
+    struct Case {
+        const char* name;
+        int32_t post, kind, funds;
+        const char* tip; // none: sent
+    };
+    const Case cases[] = {
+        {"a member without the right", 1, 1, 5000, "L-20062"},
+        {"the shop at the main building's level", 3, 2, 5000, "L-10126"},
+        {"too little wealth", 3, 1, 1999, "L-10127"},
+        {"the main building, the funds exactly its cost", 3, 1, 2000, "L-20071:3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeetData& meet = *player->meetData;
+        meet.meetBuildLevel = 2;
+        meet.shopBuildLevel = 2;
+        (*meet.playerlist)[0].postLevel = c.post;
+        player->SetRes(ResType::MeetZiJin, c.funds, false);
+        uiEvents.clear();
+        SentFrames();
+        win.Open(c.kind);
+        win.onLevelUpHandle();
+        Settle();
+        EXPECT_EQ(Tips(), (std::vector<std::string>{c.tip}));
+        if (std::string(c.tip) == "L-20071:3") {
+            EXPECT_EQ(SentIds(), (std::vector<int16_t>{MeetIni::SM_SEND_14011_PROTOCOL}));
+            EXPECT_EQ(player->GetRes(ResType::MeetZiJin), 0);
+            EXPECT_EQ(meet.meetBuildLevel, 3);
+            EXPECT_EQ(hall->levelLabel->text(), "3");
+            EXPECT_TRUE(win.Effect_ui_gonghui06->activeSelf()) << "only the main building's effect";
+        } else {
+            EXPECT_TRUE(SentIds().empty());
+        }
+    }
+}
+
+// Row 101's whole triples make the prayers; the diamonds' gate and the reply's effects.
+TEST_F(GuildHallTest, PrayerFromRow101) {
+    EXPECT_EQ(Pray::Parse("1,1000,2,2,20,2,2").size(), 2u) << "the seventh number is ignored";
+    Open();
+    hall->OnClickNpc(hall->Npc->FindChild("1022"));
+    Pray& pray = *hall->pray;
+    ASSERT_EQ(pray.Grid->ChildCount(), 2);
+    PrayItem& diamond = *pray.Grid->GetChild(1)->GetComponent<PrayItem>();
+    player->SetRes(ResType::Money, 19, false);
+    SentFrames();
+    diamond.OnClickHandle();
+    driver.Step();
+    EXPECT_TRUE(SentIds().empty()) << "one diamond short opens the box";
+    Body reward(MeetIni::SM_REC_24013_PROTOCOL);
+    reward.Byte(1).Byte(1).Int(500).Byte(0).Byte(0);
+    game.Server().SetReply(MeetIni::SM_SEND_14013_PROTOCOL, {Written(std::move(reward))});
+    player->SetRes(ResType::Money, 20, false);
+    engineLog.Clear();
+    diamond.OnClickHandle();
+    Settle();
+    EXPECT_EQ(SentIds(), (std::vector<int16_t>{MeetIni::SM_SEND_14013_PROTOCOL}));
+    EXPECT_EQ(player->GetRes(ResType::Money), 0);
+    EXPECT_TRUE(player->meetData->isPray);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(pray.Grid->GetChild(i)->GetComponent<PrayItem>()->btn->GetComponent<eng::ui::Button>()->isEnabled());
+    EXPECT_TRUE(diamond.Effect_ui_gonghui04->activeSelf());
+    EXPECT_TRUE(Logged("add award")) << "after the effect, the reward display";
+}
+
+} // namespace
+} // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+class GuildTaskTest : public GuildHallTest {
+protected:
+    void SetUp() override {
+        GuildHallTest::SetUp();
+        LoadTable(XmlType::questTemplate, {{601, {{"type", "4"}, {"condition_task", "36"}, {"args", "1"}, {"quality", "1"}}},
+                                           {604, {{"type", "4"}, {"condition_task", "36"}, {"args", "1"}, {"quality", "2"},
+                                                  {"extraRewardLimit", "2"}, {"extraRewardArg", "30"}}}});
+        Open();
+        hall->OnClickNpc(hall->Npc->FindChild("1023"));
+        Settle();
+        SentFrames();
+    }
+    // Takes quest id as the taken task, given that many minutes ago, in state.
+    void Taken(int32_t id, int64_t minutesAgo, int32_t state) {
+        Body b(MeetIni::SM_REC_24030_PROTOCOL);
+        const int64_t now = DevozazTools::ServerNow().time_since_epoch().count();
+        b.Byte(0).Byte(0).Int(id).Byte(1).Byte(static_cast<uint8_t>(state)).Long(now - minutesAgo * 60000);
+        Reply(MeetIni::SM_SEND_14030_PROTOCOL, std::move(b));
+        hall->meetTask->Open();
+        Settle();
+    }
+    static Body Refused(int16_t of) {
+        Body b(20000);
+        b.Short(1).Short(of);
+        return b;
+    }
+};
+
+// Row 105 "0,0,10,20,50": free, free, 10, 20, 50 and 50 from then on.
+TEST_F(GuildTaskTest, TheRedrawPrices) {
+    MeetTask& task = *hall->meetTask;
+    const char* prices[] = {"free", "free", "10", "20", "50", "50"};
+    for (int32_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        player->meetData->meetTaskVO.flushCount = k;
+        task.UpdateMoneyLabel();
+        const bool free = std::string(prices[k]) == "free";
+        EXPECT_EQ(task.freeLabel->activeSelf(), free);
+        EXPECT_EQ(task.freeBtn->GetComponent<eng::ui::Button>()->normalSprite, free ? "anniu_huang" : "anniu2");
+        if (!free) EXPECT_EQ(task.moneyLabel->text(), prices[k]);
+    }
+}
+
+// The price is taken by the state that answers its own redraw only: a refused redraw takes
+// nothing, and neither does a later task info.
+TEST_F(GuildTaskTest, ARedrawIsPaidByItsOwnAnswerOnly) {
+    player->meetData->meetTaskVO.flushCount = 2;
+    player->SetRes(ResType::Money, 25, false);
+    game.Server().SetReply(MeetIni::SM_SEND_14032_PROTOCOL, {Written(Refused(MeetIni::SM_REC_24030_PROTOCOL))});
+    RootMeetMain::RefurbishMeetTask();
+    Settle();
+    hall->meetTask->Open();
+    Settle();
+    EXPECT_EQ(player->GetRes(ResType::Money), 25) << "refused, and the next state takes nothing";
+    player->meetData->meetTaskVO.flushCount = 2;
+    Reply(MeetIni::SM_SEND_14032_PROTOCOL, Cards(3, {604, 602, 601}));
+    RootMeetMain::RefurbishMeetTask();
+    Settle();
+    EXPECT_EQ(player->GetRes(ResType::Money), 15);
+    hall->meetTask->Open();
+    Settle();
+    EXPECT_EQ(player->GetRes(ResType::Money), 15) << "a later task info deducts nothing";
+    EXPECT_EQ(player->meetData->meetTaskVO.flushCount, 0) << "the info's own state";
+}
+
+// A task of extraRewardLimit 2 given 10 minutes ago with extraRewardArg 30 counts down from 20
+// minutes; a commit of extraRewardLimit 0 reads one drop block.
+TEST_F(GuildTaskTest, TheExtraRewardCountdownAndTheCommit) {
+    Taken(604, 10, 0);
+    MeetTask& task = *hall->meetTask;
+    EXPECT_TRUE(task.time->activeSelf());
+    EXPECT_TRUE(task.special->activeSelf());
+    EXPECT_NEAR(task._curTicketr, 20 * 60, 1);
+    Taken(601, 0, 1);
+    EXPECT_TRUE(MeetTask::passGet());
+    Body reward(MeetIni::SM_REC_24031_PROTOCOL);
+    reward.Byte(1).Byte(1).Int(500).Byte(0).Byte(0);
+    game.Server().SetReply(MeetIni::SM_SEND_14033_PROTOCOL, {Written(std::move(reward))});
+    SentFrames();
+    engineLog.Clear();
+    task.FinishTask();
+    Settle();
+    const std::vector<sandbox::ReceivedFrame> sent = SentFrames();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].id, MeetIni::SM_SEND_14033_PROTOCOL);
+    EXPECT_EQ(sent[0].Body(), (std::vector<uint8_t>{0, 0, 0, 0}));
+    EXPECT_FALSE(Logged("guild task reward refused"));
+    EXPECT_TRUE(Logged("add award"));
 }
 
 } // namespace
