@@ -12,7 +12,8 @@
 namespace Devozaz {
 
 // The model names the sample bundles provide (as the tables spell them).
-inline constexpr std::string_view StandInModels[] = {"hero10001", "hero10003", "pet40001", "monster60001", "monster60002"};
+inline constexpr std::string_view StandInModels[] = {"hero10001", "hero10003", "pet40001", "monster60001", "monster60002",
+                                                       "Npc1018", "Npc1019", "Npc1020", "Npc1021", "Npc1022", "Npc1023"};
 
 // The effect names the sample bundles provide. Without a template an effect's bundle cannot become
 // a model: the loader would keep the bundle, and its cache record, held for the whole scene.

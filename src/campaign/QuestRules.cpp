@@ -325,7 +325,7 @@ bool QuestControl::Advance(QuestionData& q, PlayerData& p, QuestionFinishType qf
         break;
     case F::MEET_PET_HIT_COUNT: {
         const Table* rows = XmlManager::GetTable(XmlType::guildBossTemplate);
-        const int32_t level = p.meetData ? p.meetData->petLevel : 0;
+        const int32_t level = p.meetData ? p.meetData->petId : 0;
         q.curNum = rows && static_cast<size_t>(level) == rows->size() ? level : level - 1;
         break;
     }

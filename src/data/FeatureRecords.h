@@ -3,6 +3,7 @@
 // own; the player record needs only the fields written here.
 #include "src/data/ChapterData.h"
 #include "src/data/Fwd.h"
+#include "src/data/OrderedMap.h"
 #include "src/data/PlayerBase.h"
 #include "src/data/QuestionData.h"
 #include "src/net/HeroEnums.h"
@@ -22,6 +23,51 @@ namespace Devozaz {
 struct MeetHurtVO {
     int32_t playerId = 0;
     std::vector<int32_t> hurtList;
+    std::string playerName;
+    int32_t AllHurt = 0; // the stored total, as Init last computed it
+    int32_t OneHurt = 0; // the stored best
+
+    int32_t allHurt() const {
+        int32_t sum = 0;
+        for (int32_t v : hurtList) sum += v;
+        return sum;
+    }
+    int32_t oneHurt() const {
+        int32_t best = 0;
+        for (size_t i = 0; i < hurtList.size(); ++i)
+            if (i == 0 || hurtList[i] > best) best = hurtList[i];
+        return best;
+    }
+    void Init() {
+        AllHurt = allHurt();
+        OneHurt = oneHurt();
+    }
+};
+
+// One feeder of the guild pet's feed ranking.
+struct MeetRankItemVO {
+    std::string playerName;
+    int32_t playerId = 0;
+    int32_t feedValue = 0;
+
+    // Sorting by it puts the larger feed value first.
+    int32_t CompareTo(const MeetRankItemVO& other) const { return other.feedValue - feedValue; }
+};
+
+// The role's guild task: redraws and tasks committed today, and the taken task or the three
+// cards offered.
+struct MeetTaskVO {
+    int32_t flushCount = 0;
+    int32_t finishCount = 0;
+    int32_t currentQuestId = 0; // 0 while no task is taken
+    std::vector<int32_t> taskIdList;
+    int64_t createTime = 0; // milliseconds since 1970, when the taken task was given
+
+    // The taken task's quest in the role's quest table, or null.
+    std::shared_ptr<QuestionData> Question(const OrderedMap<int32_t, std::shared_ptr<QuestionData>>& quests) const {
+        const std::shared_ptr<QuestionData>* q = currentQuestId != 0 ? quests.Find(currentQuestId) : nullptr;
+        return q ? *q : nullptr;
+    }
 };
 
 // One member or one applicant of a guild.
@@ -68,7 +114,7 @@ struct MeetData {
     bool isPray = false;
     std::vector<MeetHurtVO> hurtPlayerList;
     int32_t lastOne_Island = 0; // the island cell the player used last
-    int32_t petLevel = 0; // the guild pet's level, which is also its id
+    int32_t petId = 0; // the guild pet's level, which is also its guildBossTemplate row; 0: no pet
     std::string petName;
     int32_t currentFeedValue = 0;
     int32_t maxFeedValue = 0;
@@ -80,6 +126,8 @@ struct MeetData {
     int32_t allTopHurt = 0;
     int32_t onceTopHurt = 0;
     int32_t petFightSubSecond = 0;
+    std::vector<MeetRankItemVO> petRankList; // the feed ranking, largest feed first
+    MeetTaskVO meetTaskVO;
     // Guild list entries by guild id, as the list replies gave them; never cleared by a reply.
     std::map<int32_t, std::shared_ptr<MeetItemData>> _meetVOList;
 

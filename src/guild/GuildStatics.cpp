@@ -31,11 +31,12 @@ void ResetGuildStatics() {
     MeetManager::taskType = MeetIni::TaskType::Info;
     MeetManager::tmpStr.clear();
     MeetPet::CallBackGetInfo = {};
+    MeetPet::isFight = false;
+    MeetPet::petReward = nullptr;
     MeetPetTaskReward::killRed = MeetPetTaskReward::hitRed = false;
     MeetPetTaskReward::refreshCalls = 0;
     RootMeetMain::petRed = false;
-    RootMeetMain::task = {};
-    RootMeetMain::shown = false;
+    RootMeetMain::spec = nullptr;
 }
 
 } // namespace Devozaz

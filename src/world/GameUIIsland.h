@@ -6,6 +6,8 @@ namespace Devozaz {
 class GameUIIsland {
 public:
     static void ButtonOpen();
+    // The sea map is shown; the stand-in never is.
+    static bool IsShow() { return false; }
 };
 
 } // namespace Devozaz

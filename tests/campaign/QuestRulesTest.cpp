@@ -85,7 +85,7 @@ TEST_F(QuestRulesTest, EachFinishTypeMovesTheCountByItsRule) {
             for (size_t i = 1; i <= rows; ++i)
                 table.push_back({static_cast<int32_t>(i), {}});
             LoadTable(XmlType::guildBossTemplate, table);
-            p.meetData->petLevel = 5;
+            p.meetData->petId = 5;
         };
     };
     auto state = [](std::function<void(PlayerData&)> f) { return [f](QuestTest&, PlayerData& p) { f(p); }; };

@@ -1,6 +1,7 @@
 // The quest engine's traffic with the game server: reports (13201) one at a time from a queue,
 // the states the server answers (23200), the claim (13202, 23201) and what the award's close
 // opens, the list fetch (13200) and its refresh push (23202), byte for byte.
+#include "engine/res/Templates.h"
 #include "src/campaign/GameUIQuestion.h"
 #include "src/data/RewardData.h"
 #include "src/guild/MeetPetTaskReward.h"
@@ -133,9 +134,13 @@ TEST_F(QuestTrafficTest, TheWindowsThatShowQuestsFollowTheReportAndTheClaim) {
         Serve(Turns({{"13201", json::array({json::array({StateReply({{4, 1}})})})},
                      {"13202", json::array({json::array({RewardReply(4, 1, 1000)})})}}));
         player->questionList.clear();
-        RootMeetMain::shown = false;
-        if (c.hallShown)
+        eng::Ref<eng::GameObject> hallWindow;
+        if (c.hallShown) {
+            RootMeetMain::RegisterTemplate();
+            hallWindow = eng::Templates::Instantiate(RootMeetMain::TemplateName);
+            driver.Step();
             RootMeetMain::ButtonOpen();
+        }
         const int32_t hall = MeetPetTaskReward::refreshCalls;
         Hold(4);
         QuestControl::SetQuest(Q::TeamLv);
@@ -146,6 +151,7 @@ TEST_F(QuestTrafficTest, TheWindowsThatShowQuestsFollowTheReportAndTheClaim) {
         EXPECT_EQ(MeetPetTaskReward::refreshCalls - hall, c.hallShown ? 1 : 0);
         net->DisConnect(NetWorkManager::DisConnectSilent);
         box.reset();
+        if (hallWindow) eng::Object::DestroyImmediate(hallWindow.Get());
     }
 }
 

@@ -24,19 +24,19 @@ const Names kSampleBundles = {"android", "atlas_common", "atlas_login", "audio_s
                               "audio_skill_bighit01", "audio_skill_chain01", "audio_skill_chainhit01",
                               "audio_skill_end02", "audio_skill_heal02", "audio_skill_hit01", "audio_skill_hit02",
                               "audio_skill_skill02", "audio_ui_click", "audio_ui_getreward", "audio_ui_heroadvance",
-                              "audio_ui_openui", "effect_arrow05", "effect_ball03",
-                              "effect_big01", "effect_big01b", "effect_big02", "effect_bigarea01",
-                              "effect_bigheal02", "effect_bighit01", "effect_chenmo", "effect_chuchang01",
-                              "effect_chuchang02", "effect_cut", "effect_cut_end", "effect_dongjie", "effect_dubao",
-                              "effect_heal02", "effect_hit01", "effect_monsterdie01_b", "effect_ui_boli",
-                              "effect_wudi", "effect_xuanyun", "effect_zhongdu", "effect_zhuoshao", "hero10001",
-                              "hero10002", "hero10003", "hero10004", "icon_b11", "icon_b12", "icon_b15", "icon_b22", "icon_b24", "icon_b3",
-                              "icon_b6", "icon_b8", "icon_b9", "icon_l1", "icon_l2", "icon_l3", "icon_l4", "icon_l5", "icon_l6",
-                              "icon_l7", "icon_n101", "jybg", "macrea_42", "map01", "map02", "map_battle01", "map_create",
-                              "map_farfight", "map_landcity01", "map_maincity", "map_team", "monster60001", "monster60002",
-                              "music_arena",
-                              "music_boss", "music_elite", "music_login", "music_main", "music_normal", "npc1001",
-                              "npc1002", "pet40001", "picture_ad1"};
+                              "audio_ui_openui", "effect_arrow05", "effect_ball03", "effect_big01", "effect_big01b",
+                              "effect_big02", "effect_bigarea01", "effect_bigheal02", "effect_bighit01",
+                              "effect_chenmo", "effect_chuchang01", "effect_chuchang02", "effect_cut",
+                              "effect_cut_end", "effect_dongjie", "effect_dubao", "effect_heal02", "effect_hit01",
+                              "effect_monsterdie01_b", "effect_ui_boli", "effect_wudi", "effect_xuanyun",
+                              "effect_zhongdu", "effect_zhuoshao", "hero10001", "hero10002", "hero10003",
+                              "hero10004", "icon_b11", "icon_b12", "icon_b15", "icon_b22", "icon_b24", "icon_b25",
+                              "icon_b3", "icon_b6", "icon_b8", "icon_b9", "icon_l1", "icon_l2", "icon_l3", "icon_l4",
+                              "icon_l5", "icon_l6", "icon_l7", "icon_n101", "jybg", "macrea_42", "map01", "map02",
+                              "map_battle01", "map_create", "map_farfight", "map_landcity01", "map_maincity",
+                              "map_team", "monster60001", "monster60002", "music_arena", "music_boss", "music_elite",
+                              "music_login", "music_main", "music_normal", "npc1001", "npc1002", "npc1018",
+                              "npc1019", "npc1020", "npc1021", "npc1022", "npc1023", "pet40001", "picture_ad1"};
 
 // The records of a list file, as the client splits it: at every "," in groups of four.
 std::vector<HashData> ReadList(const fs::path& file) {

@@ -68,12 +68,12 @@ public:
         self.playerId = 7;
         self.postLevel = 1;
         meet.playerlist = std::vector<MeetPlayerItemData>{self};
-        meet.petLevel = 4;
+        meet.petId = 4;
         meet.currentFeedValue = 1000;
         SaveManager::Save(RootMeetMain::ShopSeenKey(7), int32_t{15});
         DevozazTools::SetRes(ResType::MeetZiJin, 1000, true);
         MeetManager::RedPoint = false;
-        RootMeetMain::task = {};
+        meet.meetTaskVO = {};
         RootMeetMain::petRed = false;
         MeetPetTaskReward::killRed = MeetPetTaskReward::hitRed = false;
         GuildArenaPanel::nowState = 0;
@@ -108,7 +108,7 @@ TEST_F(GuildDotTest, EachReasonLightsTheGuildDotOnItsOwn) {
         {"an application waits", [](GuildDotTest&) { MeetManager::RedPoint = true; }, true},
         {"the taken task is finished",
          [](GuildDotTest& t) {
-             RootMeetMain::task.questId = 502;
+             t.player->meetData->meetTaskVO.currentQuestId = 502;
              auto q = std::make_shared<QuestionData>();
              q->id = 502;
              q->state = 1;
@@ -117,7 +117,7 @@ TEST_F(GuildDotTest, EachReasonLightsTheGuildDotOnItsOwn) {
          true},
         {"the taken task is in progress",
          [](GuildDotTest& t) {
-             RootMeetMain::task.questId = 502;
+             t.player->meetData->meetTaskVO.currentQuestId = 502;
              auto q = std::make_shared<QuestionData>();
              q->id = 502;
              q->state = 0;

@@ -79,6 +79,8 @@ protected:
         eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
         GameUIGrp_Meet::RegisterTemplate();
         eng::Templates::Instantiate(GameUIGrp_Meet::TemplateName);
+        RootMeetMain::RegisterTemplate();
+        eng::Templates::Instantiate(RootMeetMain::TemplateName);
         ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) {
             p.id = 7;
             p.name = "Me";
@@ -303,6 +305,13 @@ TEST_F(GuildListTest, TheFoundingGatesAndTheFounding) {
     EXPECT_TRUE(Sent(MeetIni::SM_SEND_14001_PROTOCOL).empty());
 
     Reply(MeetIni::SM_SEND_14003_PROTOCOL, Led());
+    // The hall asks for its pet and its task state when it opens.
+    Body noPet(MeetIni::SM_REC_24020_PROTOCOL);
+    noPet.Byte(0);
+    Reply(MeetIni::SM_SEND_14020_PROTOCOL, std::move(noPet));
+    Body noTask(MeetIni::SM_REC_24030_PROTOCOL);
+    noTask.Byte(0).Byte(0).Int(0).Int(0).Int(0).Int(0);
+    Reply(MeetIni::SM_SEND_14030_PROTOCOL, std::move(noTask));
     window->createMeet->Show(500);
     window->createMeet->input->SetValue("Reef", false);
     Answered(MeetIni::SM_SEND_14001_PROTOCOL, Replies(Body(Ack)), [&] { window->createMeet->onEditCreateHandle(true); });
@@ -313,8 +322,8 @@ TEST_F(GuildListTest, TheFoundingGatesAndTheFounding) {
     EXPECT_EQ(player->GetRes(ResType::Money), 300) << "the price is taken once";
     EXPECT_EQ(player->meetData->meetId, 31);
     EXPECT_FALSE(window->meetList->gameObject()->activeSelf());
-    EXPECT_TRUE(RootMeetMain::IsShow());
-    EXPECT_TRUE(window->meetManager->gameObject()->activeSelf()) << "the hall's stand-in manages the guild";
+    EXPECT_TRUE(RootMeetMain::IsShow()) << "the founder stands in the hall";
+    EXPECT_FALSE(window->IsShow());
 }
 
 // Each guild push changes what its sub-code names; sub-code 2 inside a guild and codes outside

@@ -28,7 +28,7 @@ protected:
         player = NewPlayer();
         player->id = 7;
         player->unitNormal = {101, 102, 0, 0, 0, 0};
-        player->meetData->petLevel = 4;
+        player->meetData->petId = 4;
         RegisterFightChangeTemplate();
         windows.push_back(eng::Templates::Instantiate(GameUIFightChange::TemplateName));
         driver.Step();

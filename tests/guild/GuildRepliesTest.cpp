@@ -63,19 +63,19 @@ TEST_F(GuildRepliesTest, ThePetReplyFillsTheGuildRecordAndRunsTheCallbackOnce) {
     using H = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
     MeetPet::GetInfo(eng::Handler(calls, &Calls::Call)); // no connection: only the callback is kept
     AnswerPet(Pet(4, true, {{7, {100, 250}}, {8, {}}}, 1200));
-    EXPECT_EQ(player->meetData->petLevel, 4);
+    EXPECT_EQ(player->meetData->petId, 4);
     EXPECT_EQ(Hurts(), (H{{7, {100, 250}}, {8, {}}}));
     EXPECT_EQ(BossHpSum(), 1200);
     EXPECT_EQ(calls->count, 1);
 
     AnswerPet(Pet(5, false, {}, 1500));
-    EXPECT_EQ(player->meetData->petLevel, 5);
+    EXPECT_EQ(player->meetData->petId, 5);
     EXPECT_EQ(Hurts(), (H{{7, {100, 250}}, {8, {}}})) << "no fight running: the last list stays";
     EXPECT_EQ(BossHpSum(), 1500);
     EXPECT_EQ(calls->count, 1) << "the callback is forgotten once run";
 
     AnswerPet(Pet(0, false, {}, 0));
-    EXPECT_EQ(player->meetData->petLevel, 0) << "a guild without a pet: one byte";
+    EXPECT_EQ(player->meetData->petId, 0) << "a guild without a pet: one byte";
     EXPECT_EQ(BossHpSum(), 1500);
     EXPECT_FALSE(Logged("guild pet refused"));
 }
@@ -91,7 +91,7 @@ TEST_F(GuildRepliesTest, APetReplyThatDoesNotReadChangesNothing) {
     over.Byte(6).Int(300).Byte(1).Byte(2).Byte(1).Long(1).Int(1).Int(1).Int(1).Byte(90);
     for (Body* b : {&cut, &over}) {
         AnswerPet(std::move(*b));
-        EXPECT_EQ(player->meetData->petLevel, 4);
+        EXPECT_EQ(player->meetData->petId, 4);
         EXPECT_EQ(Hurts().size(), 1u);
         EXPECT_EQ(BossHpSum(), 1200);
         EXPECT_EQ(calls->count, 0);
@@ -111,22 +111,24 @@ TEST_F(GuildRepliesTest, TheTaskStateReadsBothLayouts) {
     Body offered(RootMeetMain::SM_REC_24030_PROTOCOL);
     offered.Byte(2).Byte(1).Int(0).Int(501).Int(502).Int(503);
     answer(std::move(offered));
-    EXPECT_EQ(RootMeetMain::task.flushCount, 2);
-    EXPECT_EQ(RootMeetMain::task.finishCount, 1);
-    EXPECT_EQ(RootMeetMain::task.offered, (std::array<int32_t, 3>{501, 502, 503}));
+    const MeetTaskVO& task = player->meetData->meetTaskVO;
+    EXPECT_EQ(task.flushCount, 2);
+    EXPECT_EQ(task.finishCount, 1);
+    EXPECT_EQ(task.taskIdList, (std::vector<int32_t>{501, 502, 503}));
 
     Body taken(RootMeetMain::SM_REC_24030_PROTOCOL);
     taken.Byte(3).Byte(1).Int(502).Byte(4).Byte(1).Long(1767000000123);
     answer(std::move(taken));
-    EXPECT_EQ(RootMeetMain::task.questId, 502);
-    EXPECT_EQ(RootMeetMain::task.curNum, 4);
-    EXPECT_EQ(RootMeetMain::task.state, 1);
-    EXPECT_EQ(RootMeetMain::task.createTime, 1767000000123);
+    EXPECT_EQ(task.currentQuestId, 502);
+    ASSERT_TRUE(player->questionList.Contains(502)) << "the taken task is a quest";
+    EXPECT_EQ((*player->questionList.Find(502))->curNum, 4);
+    EXPECT_EQ((*player->questionList.Find(502))->state, 1);
+    EXPECT_EQ(task.createTime, 1767000000123);
 
     Body cut(RootMeetMain::SM_REC_24030_PROTOCOL);
     cut.Byte(0).Byte(0).Int(0).Int(601).Int(602); // the third card missing
     answer(std::move(cut));
-    EXPECT_EQ(RootMeetMain::task.questId, 502) << "a state that does not read keeps the last one";
+    EXPECT_EQ(task.currentQuestId, 502) << "a state that does not read keeps the last one";
     EXPECT_TRUE(Logged("guild task state refused, nothing changed: the state runs past the body"));
 }
 

@@ -83,7 +83,9 @@ TEST_F(GuildListRoadTest, PagesSearchApplicationAndFoundingReachTheHall) {
         << LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/Left/NameLabel");
     EXPECT_NE(LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/Left/PeoLabel").find("1/25"), std::string::npos);
     EXPECT_NE(LineOf(manager, "UI Root/Camera/MeetPanel/MeetManager/SetJoin").find("\t1\t"), std::string::npos) << "the leader's";
-    EXPECT_NE(log.find("not built: RootMeetMain.ButtonOpen"), std::string::npos) << "the hall's stand-in";
+    const std::string hall = Tree("hall");
+    EXPECT_NE(LineOf(hall, "UI Root/Camera/MeetMainPanel/Top/titleLabel").find("Reef"), std::string::npos)
+        << LineOf(hall, "UI Root/Camera/MeetMainPanel/Top/titleLabel");
     for (const char* fault : {"guild list refused", "guild info refused", "message 24000", "message 30001", "read of"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }

@@ -392,9 +392,9 @@ void GuildAndWorld(Text& t) {
     t("MeetPetTaskReward::hitRed", MeetPetTaskReward::hitRed);
     t("MeetPetTaskReward::refreshCalls", MeetPetTaskReward::refreshCalls);
     t("RootMeetMain::petRed", RootMeetMain::petRed);
-    t("RootMeetMain::task.questId", RootMeetMain::task.questId);
-    t("RootMeetMain::task.createTime", RootMeetMain::task.createTime);
-    t("RootMeetMain::shown", RootMeetMain::shown);
+    t("RootMeetMain::spec", RootMeetMain::spec);
+    t("MeetPet::isFight", MeetPet::isFight);
+    t("MeetPet::petReward", MeetPet::petReward);
     t.Folder("world");
     t("GameUILandCity::addLandCityStar", GameUILandCity::addLandCityStar);
     t("GameUIShipInfo::data", GameUIShipInfo::data);

@@ -25,7 +25,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "BoilingPanel", "MobaiPanel",
             "QuestPanel", "NpcTalkPanel", "EveryEventPanel",
             "FarFightPanel", "DailyTrialPanel",
-            "HeroPanel", "HeroUpPanel", "PvpArenaPanel", "MeetPanel", "HomelandPanel", "BuildCreatePanel", "BuildInfoPanel", "HeroSelectBuildPanel", "BuildEquipPanel", "LandCityPanel", "PayPanel", "VIPPanel", "MallPanel",
+            "HeroPanel", "HeroUpPanel", "PvpArenaPanel", "MeetPanel", "MeetMainPanel", "HomelandPanel", "BuildCreatePanel", "BuildInfoPanel", "HeroSelectBuildPanel", "BuildEquipPanel", "LandCityPanel", "PayPanel", "VIPPanel", "MallPanel",
             "EquipMakePanel", "EquipSmallPanel", "PetPanel", "HeroResult", "SuitPanel", "TitlePanel", "FasionPanel", "BagPanel", "ItemCheckBoxPanel", "ComposePanel", "TowerPanel", "DailyPanel", "LimitTimeReward", "FirstPayPanel", "SomeDayPanel", "SevenPanel", "FriendPanel", "FriendInfoPanel", "InviteFriendPanel", "EmailPanel"};
 }
 

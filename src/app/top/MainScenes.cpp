@@ -15,6 +15,7 @@
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUICompose.h"
 #include "src/guild/GameUIGrp_Meet.h"
+#include "src/guild/RootMeetMain.h"
 #include "src/main/Popups.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/city/MainCity.h"
@@ -44,6 +45,7 @@ void RegisterMainRoad() {
     GameUIPvpArena::RegisterTemplate();
     RegisterPopupTemplates();
     GameUIGrp_Meet::RegisterTemplate();
+    RootMeetMain::RegisterTemplate();
     RegisterShopTemplates();
     RegisterLoadScene();
     RegisterMainCity();
