@@ -6,6 +6,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
@@ -71,9 +72,12 @@ void LimitTimeReward::Build(eng::GameObject& root) {
     w->funcGridThree = ListGrid(view, "GridThree");
     Node content = r.Child("Content").Pos(110, -100);
     w->someDayFour = eng::Ref<SomeDayFour>(SomeDayFour::Build(*content.go()));
-    Node close = r.Child("ButtonClose").Pos(560, 300).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &LimitTimeReward::ButtonClose));
+    Node close = r.Child("ButtonClose").Pos(555, 250).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &LimitTimeReward::ButtonClose));
     close.Child("Label").Label("X", 22).Outline();
-    w->mutiBuyBox = eng::Ref<One_OaMutibuyBox>(One_OaMutibuyBox::Build(r));
+    One_OaMutibuyBox* box = One_OaMutibuyBox::Build(r);
+    // Over the window's own panels (its lists and the podium's).
+    if (eng::ui::Panel* p = box->gameObject()->GetComponent<eng::ui::Panel>()) p->SetDepth(60);
+    w->mutiBuyBox = eng::Ref<One_OaMutibuyBox>(box);
     r.Active(true);
 }
 

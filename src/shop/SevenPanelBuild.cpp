@@ -130,7 +130,7 @@ void SevenPanel::Build(eng::GameObject& root) {
     Node pages = r.Child("FunctionS");
     QuestPage(pages, w);
     OfferPages(pages, w);
-    Node close = r.Child("ButtonClose").Pos(560, 300).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SevenPanel::ButtonClose));
+    Node close = r.Child("ButtonClose").Pos(555, 250).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SevenPanel::ButtonClose));
     close.Child("Label").Label("X", 22).Outline();
     r.Active(true);
 }

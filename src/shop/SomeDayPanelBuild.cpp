@@ -74,7 +74,7 @@ void SomeDayPanel::Build(eng::GameObject& root) {
     w->funcGridThree = ListGrid(view, "GridThree");
     Node content = r.Child("Content").Pos(110, -80);
     w->someDayFour = eng::Ref<SomeDayFour>(SomeDayFour::Build(*content.go()));
-    Node close = r.Child("ButtonClose").Pos(560, 300).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SomeDayPanel::ButtonClose));
+    Node close = r.Child("ButtonClose").Pos(555, 250).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SomeDayPanel::ButtonClose));
     close.Child("Label").Label("X", 22).Outline();
     r.Active(true);
 }
