@@ -15,6 +15,7 @@
 #include "src/data/ItemData.h"
 #include "src/data/RewardData.h"
 #include "src/data/UserDataManager.h"
+#include "src/main/cells/One_Item.h"
 #include "src/shop/LimitTimeReward.h"
 #include "src/shop/OADataManager.h"
 #include "src/update/DownloadManager.h"
@@ -53,6 +54,10 @@ bool Marked(int32_t index) {
 
 void ShowRed(eng::GameObject* button, bool on) {
     if (eng::GameObject* red = button ? button->FindChild("Red") : nullptr) red->SetActive(on);
+}
+
+void Nameless(One_Item* icon) {
+    if (icon && icon->nameLabel && icon->nameLabel->gameObject()) icon->nameLabel->gameObject()->SetActive(false);
 }
 
 void SetText(eng::GameObject* root, const std::string& path, const std::string& text) {

@@ -20,6 +20,7 @@ namespace Devozaz {
 
 struct OAData;
 class OADataManager;
+class One_Item;
 
 using OaEntries = std::vector<std::shared_ptr<OAData>>;
 // Events in order of their first entry, each with its entries.
@@ -60,6 +61,10 @@ void DeductCost(const OAData& entry, int32_t count);
 void ShowTexture(const eng::Ref<eng::ui::Texture>& widget, const std::string& bundle);
 
 void SetText(eng::GameObject* root, const std::string& path, const std::string& text);
+
+// A reward icon of these windows shows its picture and count; its name is in its tip, so that
+// icons side by side do not write over each other.
+void Nameless(One_Item* icon);
 
 } // namespace oa
 } // namespace Devozaz

@@ -232,6 +232,7 @@ void LimitTimeReward::InitTittleInfo(const OAData& first) {
         return cell;
     };
     auto glowOff = [noGlow](One_Item* cell) {
+        oa::Nameless(cell);
         if (noGlow && cell->effect) cell->effect->SetActive(false);
     };
     for (int32_t hero : prize->resultHero)

@@ -58,7 +58,7 @@ void LimitTimeReward::Build(eng::GameObject& root) {
     w->timeLabel = LabelAt(r, "Time", 110, 226, 800, 20);
     Node strip = r.Child("Tittle").Pos(110, 150);
     w->tittleObj = strip.ref();
-    Node sg = strip.Child("Grid").Pos(-300, 0).Grid(84, 84);
+    Node sg = strip.Child("Grid").Pos(-330, 0).Grid(105, 84);
     w->tittleGrid = sg.ref();
     for (int k = 0; k < 5; ++k) w->tittleList.emplace_back(sg.Child(std::to_string(k)).Widget(90, 90).Scale(0.8f).Add<One_Item>());
     w->tittleGold = LabelAt(strip, "Gold", 260, 0, 300, 22);

@@ -102,9 +102,9 @@ void FillDrop(eng::GameObject* grid, int32_t drop) {
         return cell->GetComponent<One_Item>();
     };
     for (const std::shared_ptr<ItemData>& item : items)
-        if (One_Item* c = next()) c->InitFromItemData(item);
+        if (One_Item* c = next()) c->InitFromItemData(item), oa::Nameless(c);
     for (const auto& [type, amount] : res)
-        if (One_Item* c = next()) c->InitFromRes(type, amount);
+        if (One_Item* c = next()) c->InitFromRes(type, amount), oa::Nameless(c);
     for (int32_t k = n; k < grid->ChildCount(); ++k) grid->GetChild(k)->SetActive(false);
     if (eng::ui::Grid* g = grid->GetComponent<eng::ui::Grid>()) g->Reposition();
 }
