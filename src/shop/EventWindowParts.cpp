@@ -16,6 +16,7 @@
 #include "src/data/RewardData.h"
 #include "src/data/UserDataManager.h"
 #include "src/main/cells/One_Item.h"
+#include "src/net/NetWorkManager.h"
 #include "src/shop/LimitTimeReward.h"
 #include "src/shop/OADataManager.h"
 #include "src/update/DownloadManager.h"
@@ -130,6 +131,10 @@ void DeductCost(const OAData& entry, int32_t count) {
     for (const std::shared_ptr<ItemData>& item : entry.tCostData->resultItem)
         if (item) DevozazTools::DeleteItemNumByTempID(item->rid, item->num * count);
     for (const auto& [type, amount] : entry.tCostData->resultRes) DevozazTools::ChangeRes(type, -amount * count, false);
+}
+
+void Taken(int16_t id, const eng::Handler& handler) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(id, handler);
 }
 
 void ShowTexture(const eng::Ref<eng::ui::Texture>& widget, const std::string& bundle) {

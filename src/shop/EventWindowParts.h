@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 
@@ -56,6 +57,9 @@ std::string RemainingTime(int32_t end);
 // The claim's cost taken off the player's state: a discount's price in Money, else each cost
 // item and resource, count times; no floating tip.
 void DeductCost(const OAData& entry, int32_t count);
+
+// A reply handler's registration ends with the one reply it took.
+void Taken(int16_t id, const eng::Handler& handler);
 
 // Shows the picture of a loaded bundle on a texture widget.
 void ShowTexture(const eng::Ref<eng::ui::Texture>& widget, const std::string& bundle);

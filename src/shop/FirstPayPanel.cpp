@@ -197,7 +197,7 @@ void FirstPayPanel::ClickGetReward(int32_t tIndex, int32_t tSubIndex) {
 }
 
 void FirstPayPanel::GetRewardBack(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &FirstPayPanel::GetRewardBack));
+    oa::Taken(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &FirstPayPanel::GetRewardBack));
     NetWorkManager* net = NetWorkManager::existing();
     if (std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr) ItemControl::NetGetItem(*rp, {});
     InitOaDataDic();

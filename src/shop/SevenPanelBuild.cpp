@@ -127,7 +127,7 @@ void SevenPanel::Build(eng::GameObject& root) {
     DayButtons(function, w);
     PageTabs(function);
     // Under the focused day's button, framing it.
-    w->focus = r.Child("Focus").Sprite("select").Size(168, 74).Depth(-1).ref();
+    w->focus = r.Child("Focus").Sprite("cell_focus").Size(168, 74).Depth(-1).ref();
     Node pages = r.Child("FunctionS");
     QuestPage(pages, w);
     OfferPages(pages, w);

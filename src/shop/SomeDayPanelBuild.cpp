@@ -58,7 +58,7 @@ void SomeDayPanel::Build(eng::GameObject& root) {
     Node days = r.Child("Days").Pos(-400, 255).Grid(140, 110);
     w->dayGrid = days.ref();
     // Under the chosen day's button, framing it.
-    w->focus = r.Child("Focus").Sprite("select").Size(138, 118).Depth(-1).Active(false).ref();
+    w->focus = r.Child("Focus").Sprite("cell_focus").Size(138, 118).Depth(-1).Active(false).ref();
     Node funcView = r.Child("FuncScroll").Pos(-470, -60);
     funcView.Panel(47).Clip({0, 0}, {190, 480});
     auto* bs = funcView.Add<eng::ui::ScrollView>();
