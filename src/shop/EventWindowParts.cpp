@@ -15,6 +15,8 @@
 #include "src/data/ItemData.h"
 #include "src/data/RewardData.h"
 #include "src/data/UserDataManager.h"
+#include "src/main/cells/One_Item.h"
+#include "src/net/NetWorkManager.h"
 #include "src/shop/LimitTimeReward.h"
 #include "src/shop/OADataManager.h"
 #include "src/update/DownloadManager.h"
@@ -53,6 +55,10 @@ bool Marked(int32_t index) {
 
 void ShowRed(eng::GameObject* button, bool on) {
     if (eng::GameObject* red = button ? button->FindChild("Red") : nullptr) red->SetActive(on);
+}
+
+void Nameless(One_Item* icon) {
+    if (icon && icon->nameLabel && icon->nameLabel->gameObject()) icon->nameLabel->gameObject()->SetActive(false);
 }
 
 void SetText(eng::GameObject* root, const std::string& path, const std::string& text) {
@@ -125,6 +131,10 @@ void DeductCost(const OAData& entry, int32_t count) {
     for (const std::shared_ptr<ItemData>& item : entry.tCostData->resultItem)
         if (item) DevozazTools::DeleteItemNumByTempID(item->rid, item->num * count);
     for (const auto& [type, amount] : entry.tCostData->resultRes) DevozazTools::ChangeRes(type, -amount * count, false);
+}
+
+void Taken(int16_t id, const eng::Handler& handler) {
+    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(id, handler);
 }
 
 void ShowTexture(const eng::Ref<eng::ui::Texture>& widget, const std::string& bundle) {

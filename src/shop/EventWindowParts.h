@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 
@@ -20,6 +21,7 @@ namespace Devozaz {
 
 struct OAData;
 class OADataManager;
+class One_Item;
 
 using OaEntries = std::vector<std::shared_ptr<OAData>>;
 // Events in order of their first entry, each with its entries.
@@ -56,10 +58,17 @@ std::string RemainingTime(int32_t end);
 // item and resource, count times; no floating tip.
 void DeductCost(const OAData& entry, int32_t count);
 
+// A reply handler's registration ends with the one reply it took.
+void Taken(int16_t id, const eng::Handler& handler);
+
 // Shows the picture of a loaded bundle on a texture widget.
 void ShowTexture(const eng::Ref<eng::ui::Texture>& widget, const std::string& bundle);
 
 void SetText(eng::GameObject* root, const std::string& path, const std::string& text);
+
+// A reward icon of these windows shows its picture and count; its name is in its tip, so that
+// icons side by side do not write over each other.
+void Nameless(One_Item* icon);
 
 } // namespace oa
 } // namespace Devozaz

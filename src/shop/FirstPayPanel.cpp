@@ -197,7 +197,7 @@ void FirstPayPanel::ClickGetReward(int32_t tIndex, int32_t tSubIndex) {
 }
 
 void FirstPayPanel::GetRewardBack(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &FirstPayPanel::GetRewardBack));
+    oa::Taken(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &FirstPayPanel::GetRewardBack));
     NetWorkManager* net = NetWorkManager::existing();
     if (std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr) ItemControl::NetGetItem(*rp, {});
     InitOaDataDic();
@@ -228,7 +228,7 @@ void FirstPayPanel::Build(eng::GameObject& root) {
     Node look = preview.Child("ButtonLook").Pos(0, -240).Sprite("btn").Size(160, 52).Button(eng::ui::Callback(w, &FirstPayPanel::ShowHeroInfo));
     look.Child("Label").Label("Look", 20).Size(150, 28).Outline();
     w->funcGridOne = r.Child("Grid").Pos(200, 170).Grid(780, 126, 0, eng::ui::Arrangement::Vertical).Scale(0.8f).ref();
-    Node close = r.Child("ButtonClose").Pos(520, 280).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &FirstPayPanel::ButtonClose));
+    Node close = r.Child("ButtonClose").Pos(515, 240).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &FirstPayPanel::ButtonClose));
     close.Child("Label").Label("X", 22).Outline();
     r.Active(true);
 }

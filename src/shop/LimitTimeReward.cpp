@@ -232,6 +232,7 @@ void LimitTimeReward::InitTittleInfo(const OAData& first) {
         return cell;
     };
     auto glowOff = [noGlow](One_Item* cell) {
+        oa::Nameless(cell);
         if (noGlow && cell->effect) cell->effect->SetActive(false);
     };
     for (int32_t hero : prize->resultHero)
@@ -277,7 +278,7 @@ void LimitTimeReward::SendGetReward(const std::shared_ptr<OAData>& entry, int32_
 }
 
 void LimitTimeReward::GetRewardBack(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &LimitTimeReward::GetRewardBack));
+    oa::Taken(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &LimitTimeReward::GetRewardBack));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     const OADataManager& data = oa::Data();
@@ -309,7 +310,7 @@ void LimitTimeReward::SendRank() {
 }
 
 void LimitTimeReward::SendRankBack(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(OADataManager::SM_OA_GET_RANK, eng::Handler(this, &LimitTimeReward::SendRankBack));
+    oa::Taken(OADataManager::SM_OA_GET_RANK, eng::Handler(this, &LimitTimeReward::SendRankBack));
     const OaEntries* group = oa::Find(mOaDataDic, nowFuncId);
     if (group && someDayFour) someDayFour->Init(*group);
 }
@@ -324,7 +325,7 @@ void LimitTimeReward::SendRed() {
 }
 
 void LimitTimeReward::SendRedBack(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(OADataManager::SM_OA_CLICK_INDEX, eng::Handler(this, &LimitTimeReward::SendRedBack));
+    oa::Taken(OADataManager::SM_OA_CLICK_INDEX, eng::Handler(this, &LimitTimeReward::SendRedBack));
     SetRed();
 }
 

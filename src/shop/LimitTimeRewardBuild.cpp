@@ -6,6 +6,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
@@ -57,7 +58,7 @@ void LimitTimeReward::Build(eng::GameObject& root) {
     w->timeLabel = LabelAt(r, "Time", 110, 226, 800, 20);
     Node strip = r.Child("Tittle").Pos(110, 150);
     w->tittleObj = strip.ref();
-    Node sg = strip.Child("Grid").Pos(-300, 0).Grid(84, 84);
+    Node sg = strip.Child("Grid").Pos(-330, 0).Grid(105, 84);
     w->tittleGrid = sg.ref();
     for (int k = 0; k < 5; ++k) w->tittleList.emplace_back(sg.Child(std::to_string(k)).Widget(90, 90).Scale(0.8f).Add<One_Item>());
     w->tittleGold = LabelAt(strip, "Gold", 260, 0, 300, 22);
@@ -71,9 +72,12 @@ void LimitTimeReward::Build(eng::GameObject& root) {
     w->funcGridThree = ListGrid(view, "GridThree");
     Node content = r.Child("Content").Pos(110, -100);
     w->someDayFour = eng::Ref<SomeDayFour>(SomeDayFour::Build(*content.go()));
-    Node close = r.Child("ButtonClose").Pos(560, 300).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &LimitTimeReward::ButtonClose));
+    Node close = r.Child("ButtonClose").Pos(555, 250).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &LimitTimeReward::ButtonClose));
     close.Child("Label").Label("X", 22).Outline();
-    w->mutiBuyBox = eng::Ref<One_OaMutibuyBox>(One_OaMutibuyBox::Build(r));
+    One_OaMutibuyBox* box = One_OaMutibuyBox::Build(r);
+    // Over the window's own panels (its lists and the podium's).
+    if (eng::ui::Panel* p = box->gameObject()->GetComponent<eng::ui::Panel>()) p->SetDepth(60);
+    w->mutiBuyBox = eng::Ref<One_OaMutibuyBox>(box);
     r.Active(true);
 }
 

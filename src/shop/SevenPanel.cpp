@@ -102,9 +102,9 @@ void FillDrop(eng::GameObject* grid, int32_t drop) {
         return cell->GetComponent<One_Item>();
     };
     for (const std::shared_ptr<ItemData>& item : items)
-        if (One_Item* c = next()) c->InitFromItemData(item);
+        if (One_Item* c = next()) c->InitFromItemData(item), oa::Nameless(c);
     for (const auto& [type, amount] : res)
-        if (One_Item* c = next()) c->InitFromRes(type, amount);
+        if (One_Item* c = next()) c->InitFromRes(type, amount), oa::Nameless(c);
     for (int32_t k = n; k < grid->ChildCount(); ++k) grid->GetChild(k)->SetActive(false);
     if (eng::ui::Grid* g = grid->GetComponent<eng::ui::Grid>()) g->Reposition();
 }
@@ -385,7 +385,7 @@ void SevenPanel::Buy() { SendBuy(0, &SevenPanel::BuyResult); }
 void SevenPanel::FreeBuy() { SendBuy(1, &SevenPanel::FreeBuyResult); }
 
 void SevenPanel::BuyResult(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &SevenPanel::BuyResult));
+    oa::Taken(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &SevenPanel::BuyResult));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     DevozazTools::ChangeRes(ResType::Money, -IntCell(XmlType::sevenRewardShopTemplate, focusDay, "price"), true);
@@ -395,7 +395,7 @@ void SevenPanel::BuyResult(const eng::Objs&) {
 }
 
 void SevenPanel::FreeBuyResult(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &SevenPanel::FreeBuyResult));
+    oa::Taken(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &SevenPanel::FreeBuyResult));
     NetWorkManager* net = NetWorkManager::existing();
     if (std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr) ItemControl::NetGetItem(*rp, {});
     if (focusDay >= 1 && focusDay <= static_cast<int32_t>(canReceiveNum.size())) canReceiveNum[static_cast<size_t>(focusDay - 1)] = 0;

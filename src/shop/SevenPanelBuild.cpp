@@ -32,7 +32,7 @@ void BuildQuestRow(eng::GameObject& root) {
     Node row(&root);
     row.Sprite("cell_back").Size(720, 110);
     row.Child("title").Pos(-120, 32).Label("", 20).Size(420, 28).Outline();
-    Cells(row.Child("Grid").Pos(-300, -18).Grid(76, 76), 3);
+    Cells(row.Child("Grid").Pos(-300, -18).Grid(100, 76), 3);
     Node receive = row.Child("Receive").Pos(270, 0).Sprite("btn").Size(140, 50);
     receive.Child("0").Widget(1, 1);
     receive.Child("Label").Label("Claim", 20).Size(130, 28).Outline();
@@ -100,13 +100,13 @@ void OfferPages(Node pages, SevenPanel* w) {
     b.Child("last").Pos(80, 140).Label("", 22).Size(300, 30).Outline();
     b.Child("Money").Pos(-40, 90).Label("", 22).Size(200, 30).Outline();
     b.Child("Money2").Pos(200, 90).Label("", 22).Size(200, 30).Outline();
-    Cells(b.Child("Item").Pos(-80, 0).Grid(100, 100), 4);
+    Cells(b.Child("Item").Pos(-100, 0).Grid(115, 100), 4);
     Node get = b.Child("Get").Pos(80, -150).Sprite("btn").Size(180, 56).Button(eng::ui::Callback(w, &SevenPanel::Buy));
     get.Child("Label").Label("Buy", 22).Size(170, 30).Outline();
     Node d = pages.Child("D").Active(false);
     w->D = d.ref();
     d.Child("Back").Pos(80, -20).Sprite("cell_back").Size(740, 440);
-    Cells(d.Child("Item").Pos(-80, 40).Grid(100, 100), 4);
+    Cells(d.Child("Item").Pos(-100, 40).Grid(115, 100), 4);
     Node free = d.Child("Get").Pos(80, -150).Sprite("btn").Size(180, 56).Button(eng::ui::Callback(w, &SevenPanel::FreeBuy));
     free.Child("Label").Label("Take", 22).Size(170, 30).Outline();
     d.Child("Recieve").Pos(80, -150).Label("Taken", 24).Size(180, 36).Outline();
@@ -126,11 +126,12 @@ void SevenPanel::Build(eng::GameObject& root) {
     Node function = r.Child("Function");
     DayButtons(function, w);
     PageTabs(function);
-    w->focus = r.Child("Focus").Sprite("select").Size(164, 70).Depth(2).ref();
+    // Under the focused day's button, framing it.
+    w->focus = r.Child("Focus").Sprite("cell_focus").Size(168, 74).Depth(-1).ref();
     Node pages = r.Child("FunctionS");
     QuestPage(pages, w);
     OfferPages(pages, w);
-    Node close = r.Child("ButtonClose").Pos(560, 300).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SevenPanel::ButtonClose));
+    Node close = r.Child("ButtonClose").Pos(555, 250).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SevenPanel::ButtonClose));
     close.Child("Label").Label("X", 22).Outline();
     r.Active(true);
 }

@@ -19,6 +19,7 @@
 #include "src/data/RewardData.h"
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
+#include "src/shop/EventWindowParts.h"
 #include "src/shop/FirstPayPanel.h"
 #include "src/shop/LimitTimeReward.h"
 #include "src/shop/OAData.h"
@@ -61,11 +62,11 @@ int32_t FillPlaced(const RewardData* reward, const std::vector<eng::Ref<One_Item
     };
     if (reward) {
         for (int32_t hero : reward->resultHero)
-            if (One_Item* i = next()) i->InitFromHeroTempID(hero);
+            if (One_Item* i = next()) i->InitFromHeroTempID(hero), oa::Nameless(i);
         for (const std::shared_ptr<ItemData>& item : reward->resultItem)
-            if (One_Item* i = next()) i->InitFromItemData(item);
+            if (One_Item* i = next()) i->InitFromItemData(item), oa::Nameless(i);
         for (const auto& [type, amount] : reward->resultRes)
-            if (One_Item* i = next()) i->InitFromRes(type, amount);
+            if (One_Item* i = next()) i->InitFromRes(type, amount), oa::Nameless(i);
     }
     const int32_t used = std::min(n, static_cast<int32_t>(icons.size()));
     for (size_t k = static_cast<size_t>(used); k < icons.size(); ++k) ShowOf(icons[k], false);
@@ -181,11 +182,11 @@ void SomeDayOne::InitReward() {
     int32_t n = 0;
     if (reward) {
         for (int32_t hero : reward->resultHero)
-            if (One_Item* i = GetItem(n++)) i->InitFromHeroTempID(hero);
+            if (One_Item* i = GetItem(n++)) i->InitFromHeroTempID(hero), oa::Nameless(i);
         for (const std::shared_ptr<ItemData>& item : reward->resultItem)
-            if (One_Item* i = GetItem(n++)) i->InitFromItemData(item);
+            if (One_Item* i = GetItem(n++)) i->InitFromItemData(item), oa::Nameless(i);
         for (const auto& [type, amount] : reward->resultRes)
-            if (One_Item* i = GetItem(n++)) i->InitFromRes(type, amount);
+            if (One_Item* i = GetItem(n++)) i->InitFromRes(type, amount), oa::Nameless(i);
     }
     for (size_t k = static_cast<size_t>(n); k < itemList.size(); ++k) ShowOf(itemList[k], false);
     Reposition(itemGrid);
@@ -200,7 +201,7 @@ void SomeDayOne::Build(eng::GameObject& root) {
     cell.Sprite("cell_back").Size(760, 120);
     auto* c = cell.Add<SomeDayOne>();
     c->titleLabel = eng::Ref<eng::ui::Label>(cell.Child("Title").Pos(-150, 36).Label("", 20).Size(440, 28).Outline().Get<eng::ui::Label>());
-    Node grid = cell.Child("Grid").Pos(-330, -18).Grid(80, 80);
+    Node grid = cell.Child("Grid").Pos(-330, -18).Grid(105, 80);
     c->itemGrid = grid.ref();
     c->receiveBtn = ClaimButton(cell, 290, 0, eng::ui::Callback(c, &SomeDayOne::ClickGetBtn));
     Node go = cell.Child("ButtonGo").Pos(290, 0).Sprite("btn").Size(140, 52).Button(eng::ui::Callback(c, &SomeDayOne::ClickGoBtn));
@@ -243,11 +244,12 @@ void SomeDayTwo::InitReward() {
     };
     if (cost) {
         for (int32_t hero : cost->resultHero)
-            if (One_Item* i = next()) i->InitFromHeroTempID(hero);
+            if (One_Item* i = next()) i->InitFromHeroTempID(hero), oa::Nameless(i);
         for (const std::shared_ptr<ItemData>& item : cost->resultItem) {
             One_Item* i = next();
             if (!i || !item) continue;
             i->InitFromItemData(item);
+            oa::Nameless(i);
             const std::shared_ptr<ItemData> held = player ? player->GetItemByRid(item->rid) : nullptr;
             count(i, held ? held->num : 0, item->num);
         }
@@ -255,6 +257,7 @@ void SomeDayTwo::InitReward() {
             One_Item* i = next();
             if (!i) continue;
             i->InitFromRes(type, amount);
+            oa::Nameless(i);
             count(i, DevozazTools::GetRes(type), amount);
         }
     }
@@ -270,11 +273,11 @@ void SomeDayTwo::Build(eng::GameObject& root) {
     Node cell(&root);
     cell.Sprite("cell_back").Size(760, 120);
     auto* c = cell.Add<SomeDayTwo>();
-    Node l = cell.Child("Cost").Pos(-330, 0).Grid(80, 80);
+    Node l = cell.Child("Cost").Pos(-340, 0).Grid(100, 80);
     c->lGrid = l.ref();
     c->lItemList = PlaceIcons(l, 3);
-    cell.Child("Arrow").Pos(-80, 0).Sprite("arrow_right").Size(40, 40);
-    Node r = cell.Child("Reward").Pos(-20, 0).Grid(80, 80);
+    cell.Child("Arrow").Pos(-85, 0).Sprite("arrow_right").Size(40, 40);
+    Node r = cell.Child("Reward").Pos(-30, 0).Grid(100, 80);
     c->rGrid = r.ref();
     c->rItemList = PlaceIcons(r, 3);
     c->receiveBtn = ClaimButton(cell, 290, 10, eng::ui::Callback(c, &SomeDayTwo::ClickGetBtn));
@@ -306,6 +309,7 @@ void SomeDayThree::InitReward() {
     if (lItem && oaData) {
         const std::optional<int32_t> price = oaData->tOAValue.size() > 1 ? eng::ParseInt(oaData->tOAValue[1]) : std::nullopt;
         lItem->InitFromRes(ResType::Money, price.value_or(0));
+        oa::Nameless(lItem.Get());
     }
     FillPlaced(oaData ? oaData->tRewardData.get() : nullptr, rItemList);
     Reposition(rGrid);
@@ -337,7 +341,7 @@ void SomeDayThree::Build(eng::GameObject& root) {
     Node price = cell.Child("Price").Pos(-320, 0).Widget(90, 90).Scale(0.8f);
     c->lItem = eng::Ref<One_Item>(price.Add<One_Item>());
     c->zheLabel = eng::Ref<eng::ui::Label>(cell.Child("Zhe").Pos(-320, 44).Label("", 18).Size(150, 24).Outline().Get<eng::ui::Label>());
-    Node r = cell.Child("Reward").Pos(-200, 0).Grid(80, 80);
+    Node r = cell.Child("Reward").Pos(-200, 0).Grid(95, 80);
     c->rGrid = r.ref();
     c->rItemList = PlaceIcons(r, PlacedIcons);
     c->receiveBtn = ClaimButton(cell, 290, 10, eng::ui::Callback(c, &SomeDayThree::ClickGetBtn));

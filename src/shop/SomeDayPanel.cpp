@@ -262,7 +262,7 @@ void SomeDayPanel::SendRed() {
 }
 
 void SomeDayPanel::SendRedBack(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(OADataManager::SM_OA_CLICK_INDEX, eng::Handler(this, &SomeDayPanel::SendRedBack));
+    oa::Taken(OADataManager::SM_OA_CLICK_INDEX, eng::Handler(this, &SomeDayPanel::SendRedBack));
     SetRed();
 }
 
@@ -274,7 +274,7 @@ void SomeDayPanel::SendRank() {
 }
 
 void SomeDayPanel::SendRankBack(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(OADataManager::SM_OA_GET_RANK, eng::Handler(this, &SomeDayPanel::SendRankBack));
+    oa::Taken(OADataManager::SM_OA_GET_RANK, eng::Handler(this, &SomeDayPanel::SendRankBack));
     if (const OaEntries* chosen = Chosen(); chosen && someDayFour) someDayFour->Init(*chosen);
 }
 
@@ -292,7 +292,7 @@ void SomeDayPanel::ClickGetReward(int32_t index, int32_t subIndex) {
 }
 
 void SomeDayPanel::GetRewardBack(const eng::Objs&) {
-    if (NetWorkManager* n = NetWorkManager::existing()) n->RemoveEvent(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &SomeDayPanel::GetRewardBack));
+    oa::Taken(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &SomeDayPanel::GetRewardBack));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     const OADataManager& data = oa::Data();

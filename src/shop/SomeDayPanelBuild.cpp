@@ -52,11 +52,13 @@ void SomeDayPanel::Build(eng::GameObject& root) {
     r.Active(false);
     r.Panel(46).Widget(1280, 720);
     auto* w = r.Add<SomeDayPanel>();
-    w->back = eng::Ref<eng::ui::Texture>(r.Child("Back").Texture(1180, 660).Touchable().Get<eng::ui::Texture>());
+    r.Child("Frame").Sprite("box_back").Size(1180, 660).Touchable();
+    w->back = eng::Ref<eng::ui::Texture>(r.Child("Back").Texture(1180, 660).Get<eng::ui::Texture>());
     w->back2 = eng::Ref<eng::ui::Texture>(r.Child("Back2").Pos(110, -60).Texture(900, 500).Get<eng::ui::Texture>());
     Node days = r.Child("Days").Pos(-400, 255).Grid(140, 110);
     w->dayGrid = days.ref();
-    w->focus = r.Child("Focus").Pos(0, 0).Sprite("select").Size(136, 116).Depth(2).Active(false).ref();
+    // Under the chosen day's button, framing it.
+    w->focus = r.Child("Focus").Sprite("cell_focus").Size(138, 118).Depth(-1).Active(false).ref();
     Node funcView = r.Child("FuncScroll").Pos(-470, -60);
     funcView.Panel(47).Clip({0, 0}, {190, 480});
     auto* bs = funcView.Add<eng::ui::ScrollView>();
@@ -74,7 +76,7 @@ void SomeDayPanel::Build(eng::GameObject& root) {
     w->funcGridThree = ListGrid(view, "GridThree");
     Node content = r.Child("Content").Pos(110, -80);
     w->someDayFour = eng::Ref<SomeDayFour>(SomeDayFour::Build(*content.go()));
-    Node close = r.Child("ButtonClose").Pos(560, 300).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SomeDayPanel::ButtonClose));
+    Node close = r.Child("ButtonClose").Pos(555, 250).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SomeDayPanel::ButtonClose));
     close.Child("Label").Label("X", 22).Outline();
     r.Active(true);
 }

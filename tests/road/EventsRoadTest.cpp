@@ -46,10 +46,13 @@ TEST_F(EventsRoadTest, EachEventWindowClaimsOneEntryFromTheMainScreen) {
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
-    const fs::path limited = work / "limited.txt", first = work / "first.txt", days = work / "days.txt", seven = work / "seven.txt";
+    const fs::path limited = work / "limited.txt", rank = work / "rank.txt", first = work / "first.txt", days = work / "days.txt", later = work / "later.txt",
+                   seven = work / "seven.txt";
     const fs::path script = Script({{"wait-window LimitTimeReward/Scroll/GridThree/0", limited},
+                                    {"wait-window LimitTimeReward/Content/Rank/PartOne/0", rank},
                                     {"wait-window FirstPayPanel/Grid/0", first},
                                     {"wait-window SomeDayPanel/Scroll/GridThree/0", days},
+                                    {"click SomeDayPanel/Days/3", later},
                                     {"wait-window SevenPanel/FunctionS/B/Get", seven}});
     StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", script.string()}, "events.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "events.err");
@@ -60,15 +63,22 @@ TEST_F(EventsRoadTest, EachEventWindowClaimsOneEntryFromTheMainScreen) {
     EXPECT_EQ(Bodies(29000), (std::vector<std::string>{"0000000600000001", "0000001400000001"}));
     EXPECT_EQ(Bodies(16021), std::vector<std::string>{"0100"});
     EXPECT_EQ(Bodies(29002), std::vector<std::string>{"0000000c"});
+    EXPECT_EQ(Bodies(29001), std::vector<std::string>{"0000000e00000000"}) << "the ranking of event 14";
 
-    const std::string l = ReadFile(limited), f = ReadFile(first), d = ReadFile(days), s = ReadFile(seven);
+    // The shipped language is the traditional Chinese of the sample tables.
+    const std::string l = ReadFile(limited), f = ReadFile(first), d = ReadFile(days), d3 = ReadFile(later), s = ReadFile(seven);
     for (const char* text : {"LimitTimeReward/FuncBtns/12/Label\t1\tLabel\tFestival", "LimitTimeReward/FuncBtns/9/Label\t1\tLabel\tSwap",
-                             "LimitTimeReward/Title\t1\tLabel\tDiscount packs", "LimitTimeReward/Scroll/GridThree/0/Num\t1\tLabel\t5/5 left"})
+                             "LimitTimeReward/Title\t1\tLabel\tDiscount packs", "LimitTimeReward/Scroll/GridThree/0/Num\t1\tLabel\t剩餘 5/5"})
         EXPECT_NE(l.find(text), std::string::npos) << text << "\n" << l.substr(0, 4000);
     EXPECT_NE(f.find("FirstPayPanel/Grid/1\t1\t"), std::string::npos) << f.substr(0, 4000);
-    for (const char* text : {"SomeDayPanel/Days/1\t1\t", "SomeDayPanel/Days/3\t1\t", "SomeDayPanel/Scroll/GridThree/0/Num\t1\tLabel\t2/2 left"})
+    const std::string r = ReadFile(rank);
+    EXPECT_NE(r.find("LimitTimeReward/Content/Rank/PartOne/0/name\t1\tLabel\tAnn"), std::string::npos) << r.substr(0, 4000);
+    EXPECT_NE(r.find("LimitTimeReward/Content/Rank/PartOne/Place2/name\t1\tLabel\t虛位以待"), std::string::npos);
+    for (const char* text : {"SomeDayPanel/Days/1\t1\t", "SomeDayPanel/Days/3\t1\t", "SomeDayPanel/Scroll/GridThree/0/Num\t1\tLabel\t剩餘 2/2"})
         EXPECT_NE(d.find(text), std::string::npos) << text << "\n" << d.substr(0, 4000);
-    EXPECT_EQ(d.find("SomeDayPanel/Scroll/GridThree/0/ButtonGet\t1\t"), std::string::npos) << "a later day is not claimed\n" << d;
+    EXPECT_NE(d.find("SomeDayPanel/Scroll/GridThree/0/ButtonGet\t1\t"), std::string::npos) << "the current day claims\n" << d;
+    EXPECT_NE(d3.find("SomeDayPanel/Scroll/GridOne/0/Title\t1\tLabel\tWin a battle"), std::string::npos) << d3.substr(0, 4000);
+    EXPECT_EQ(d3.find("SomeDayPanel/Scroll/GridOne/0/ButtonGet\t1\t"), std::string::npos) << "a later day is not claimed";
     EXPECT_NE(s.find("SevenPanel/FunctionS/B/last\t1\tLabel\t1/1"), std::string::npos) << s.substr(0, 4000);
 
     const std::string log = ReadFile(work / "events.err");

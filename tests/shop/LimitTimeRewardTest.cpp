@@ -140,6 +140,14 @@ TEST_F(LimitTimeRewardTest, TheEntryThePushNamesBeforeTheAnswerIsTheOnePaidFor) 
     }));
     EXPECT_EQ(player->GetRes(ResType::Money), 500);
     EXPECT_EQ(player->GetRes(ResType::Gold), 90) << "the exchange the server named";
+    // Named after the answer: the claim's own entry is paid for.
+    Body late(OADataManager::SM_OA_GET_REWARD);
+    late.Int(9).Int(1);
+    ASSERT_NO_FATAL_FAILURE(Answered(OADataManager::CM_OA_GET_REWARD_REPEAT, {ItemResult(1, 0), std::move(late)}, [&] {
+        limited->SendGetReward(data->mOADataList[0], 1);
+    }));
+    EXPECT_EQ(player->GetRes(ResType::Money), 440);
+    EXPECT_EQ(player->GetRes(ResType::Gold), 90);
 }
 
 TEST_F(LimitTimeRewardTest, AnOpenedExchangeClearsItsDotAndANewTagIsReportedEachTime) {

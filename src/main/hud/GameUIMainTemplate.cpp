@@ -51,7 +51,8 @@ void BuildTopBar(Node r, GameUIMain* m) {
     Red(vip.Child("Button").Sprite("main_vip").Size(64, 32).Button(eng::ui::Callback(m, &GameUIMain::ButtonVip)));
     m->vipLabel = Ref<eng::ui::Label>(vip.Child("Label").Pos(40, 0).Label("", 20).Outline());
     Node grid2 = tl.Child("Grid2");
-    grid2.Pos(0, -120).Grid(90, 90, 6);
+    // One line for all nine: a second line would lie under the left column's quest button.
+    grid2.Pos(0, -120).Grid(90, 90, 9);
     m->msgGrid2 = Ref<eng::ui::Grid>(grid2);
     Red(grid2.Child("fuli").Sprite("main_fuli").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonActivity)));
     Node seven = grid2.Child("kaifuhuodong");

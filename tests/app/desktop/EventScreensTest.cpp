@@ -5,6 +5,7 @@
 // PNG to look at.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,7 +108,9 @@ std::vector<ScreenCase> Cases() {
              SevenPanel::nowDay = SevenPanel::focusDay = 1;
              SevenPanel::canBuyNum = {1, 1, 1, 1, 1, 1, 1};
              SevenPanel::canReceiveNum = {1, 1, 1, 1, 1, 1, 1};
-             SevenPanel::saveTime = (static_cast<int64_t>(TimeManager::GetEpochSyn()) + 5 * 86400) * 1000;
+             SevenPanel::saveTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      (std::chrono::system_clock::now() + std::chrono::hours(5 * 24 + 3)).time_since_epoch())
+                                      .count();
              SevenPanel* w = SevenPanel::instance();
              w->ButtonOpen();
              w->ChooseAB(w->gameObject()->FindChild("Function/B"));

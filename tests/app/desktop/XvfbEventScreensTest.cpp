@@ -4,15 +4,33 @@
 #include "tests/app/desktop/XvfbFixture.h"
 
 #include <fstream>
+#include <sstream>
 
+#include "engine/ui/Grid.h"
 #include "src/main/hud/GameUIMain.h"
 
 namespace eng::sdl::test {
 namespace {
 
+// The button's middle with the event strip laid out as the city shows it: the strip's buttons
+// shown in the tree the client wrote there, and no others.
+Vec2 StripButton(const std::string& tree, const std::string& name) {
+    const std::string strip = "MainPanel/RootTopLeft/Grid2/";
+    Ref<GameObject> w = Templates::Instantiate("MainPanel");
+    w->transform().SetLocalScale(Vec3::One());
+    GameObject* grid = w->FindChild("RootTopLeft/Grid2");
+    for (int i = 0; i < grid->ChildCount(); ++i) {
+        GameObject* b = grid->GetChild(i);
+        b->SetActive(tree.find(strip + b->name() + "\t1\t") != std::string::npos);
+    }
+    grid->GetComponent<ui::Grid>()->Reposition();
+    const PixelRect rect = BoxOf(grid->FindChild(name));
+    Object::DestroyImmediate(w.Get());
+    return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+}
+
 TEST_F(XvfbRoadTest, ARealClickOnTheLimitedTimeButtonOpensItsWindow) {
     Devozaz::GameUIMain::RegisterTemplate();
-    const Vec2 button = Middle("MainPanel", "RootTopLeft/Grid2/limitTime");
     Road road;
     road.scenario = [](nlohmann::json& scenario) {
         nlohmann::json events;
@@ -26,6 +44,10 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLimitedTimeButtonOpensItsWindow) {
     const std::string window = ClientWindow();
     ASSERT_FALSE(window.empty()) << Printed();
     ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
+    std::ostringstream tree;
+    tree << std::ifstream(InCity()).rdbuf();
+    ASSERT_NE(tree.str().find("MainPanel/RootTopLeft/Grid2/limitTime\t1\t"), std::string::npos) << "the events' pushes show the button";
+    const Vec2 button = StripButton(tree.str(), "limitTime");
     const int exit = ClickUntilItEnds(pid, window, button);
     if (exit >= 0) reaper.pid = -1;
     EXPECT_EQ(exit, 0) << "the limited-time window did not show\n" << ReadFile(dir / "client.err");
