@@ -322,7 +322,7 @@ void MailPanel::Build(eng::GameObject& root) {
     rows.Pos(0, 200).Grid(360, 96, 0, eng::ui::Arrangement::Vertical);
     eng::Ref<eng::GameObject> first = eng::Templates::Instantiate(RowTemplate, rows.ref());
     w->mailList = rows.ref();
-    if (first) w->focus = Node(first.Get()).Child("Focus").Sprite("focus_frame").Size(370, 96).ref();
+    if (first) w->focus = Node(first.Get()).Child("Focus").Sprite("cell_focus").Size(370, 96).ref();
     Node detail = window.Child("Detail");
     detail.Pos(200, 0);
     w->detailName = detail.Child("name").Pos(0, 220).Label("", 24).Size(520, 34).Outline().ref();
