@@ -28,6 +28,9 @@ using Node = eng::ui::Node;
 
 std::string Lang(int32_t id) { return DevozazTools::GetLanguage(id); }
 
+// The private chat's lines, narrower than the chat window's.
+constexpr int ChatLineWidth = 420;
+
 template <class C, class M>
 Node Button(Node parent, const char* name, float x, float y, int width, const std::string& text, C* c, M method) {
     Node b = parent.Child(name);
@@ -161,13 +164,15 @@ void BuildFeel(Node chat, GameUIFriend_Chat& c) {
 
 void BuildChat(Node r, GameUIFriend& w) {
     Node chat = r.Child("Chat");
-    chat.Pos(385, -10).Sprite("popup_back").Size(460, 580).Touchable().Active(false);
+    chat.Pos(385, -10).Sprite("box_back").Size(460, 580).Color(eng::Color{0.35f, 0.35f, 0.35f, 1.0f}).Touchable().Active(false);
     auto* c = chat.Add<GameUIFriend_Chat>();
     c->nameLabel = Text(chat, "Name", 0, 255, 24, 420);
     Node view = chat.Child("Scroll");
     view.Pos(0, 10);
     c->yyScroll = Scroll(view, 74, 440, 420);
-    c->yyTable = eng::Ref<eng::ui::Table>(view.Child("Table").Pos(0, 200).Table(1).Get<eng::ui::Table>());
+    // The newest line (the conversation's first) at the bottom, the scroll's end.
+    c->yyTable = eng::Ref<eng::ui::Table>(view.Child("Table").Pos(-210, -200).Table(1).Get<eng::ui::Table>());
+    c->yyTable->direction = eng::ui::TableDirection::Up;
     Node line = chat.Child("InputLine");
     line.Pos(0, -250);
     c->input = Input(line, "Input", -30, 0, 240);
@@ -193,12 +198,12 @@ void BuildChat(Node r, GameUIFriend& w) {
 
 void BuildChatLine(eng::GameObject& o) {
     Node r(&o);
-    r.Widget(560, 90);
+    r.Widget(ChatLineWidth, 90);
     for (const char* side : {"my", "you"}) {
-        eng::Ref<eng::GameObject> cell = eng::Templates::Instantiate(GameUIChat::LineTemplate, o.Self());
-        if (!cell) continue;
-        cell->SetName(side);
-        cell->transform().SetLocalPosition(eng::Vec3{std::string(side) == "my" ? 0.0f : 20.0f, 0, 0});
+        Node cell = r.Child(side);
+        GameUIChat::BuildLine(*cell.go(), ChatLineWidth);
+        // The player's own lines stand a little to the right.
+        cell.Pos(std::string(side) == "my" ? -10.0f : 10.0f, 0);
     }
 }
 
@@ -210,7 +215,7 @@ void GameUIFriend::Build(eng::GameObject& root) {
     r.Panel(70).Widget(1280, 720);
     auto* w = r.Add<GameUIFriend>();
     r.Child("Back").Sprite("box_back").Size(1240, 680).Touchable();
-    r.Child("Title").Pos(-300, 310).Label("Friends", 30).Outline();
+    r.Child("Title").Pos(-300, 300).Label("Friends", 30).Size(300, 40).Outline();
     BuildTabs(r, *w);
     Node view = r.Child("Scroll");
     view.Pos(-145, 10);

@@ -206,7 +206,8 @@ eng::Ref<eng::GameObject> RowButton(eng::ui::Node parent, const char* name, floa
 
 eng::Ref<eng::ui::Label> RowText(eng::ui::Node parent, const char* name, float x, float y, int size, int width) {
     eng::ui::Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Size(width, 26).Outline();
+    // Plain ink: an outline's dark rim would blur small text on the dark rows.
+    n.Pos(x, y).Label("", size).Size(width, 28);
     if (auto* l = n.Get<eng::ui::Label>()) l->SetPivot(eng::ui::Pivot::Left);
     return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
 }
@@ -216,13 +217,14 @@ eng::Ref<eng::ui::Label> RowText(eng::ui::Node parent, const char* name, float x
 void One_Friend::Build(eng::GameObject& root) {
     using eng::ui::Node;
     Node r(&root);
-    r.Sprite("cell_back").Size(580, 100);
+    r.Sprite("box_back").Size(580, 100);
     auto* c = r.Add<One_Friend>();
     Node h = r.Child("Head");
     h.Pos(-240, 0).Scale(0.8f).Button(eng::ui::Callback(c, &One_Friend::ButtonInfo));
     c->head = eng::Ref<One_Head>(h.Add<One_Head>());
+    // The row names the player itself; the head's own hero name stays hidden.
     if (One_Head* cell = c->head.Get())
-        if (eng::ui::Label* own = cell->nameLabel.Get()) own->SetText("");
+        if (eng::ui::Label* own = cell->nameLabel.Get()) own->gameObject()->SetActive(false);
     c->nameLabel = RowText(r, "Name", -180, 24, 20, 180);
     c->lv = RowText(r, "Lv", -180, -8, 18, 80);
     c->fight = RowText(r, "Fight", -95, -8, 18, 85);

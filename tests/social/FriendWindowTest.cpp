@@ -15,10 +15,16 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "src/app/SaveManager.h"
+#include "src/app/DevozazTools.h"
+#include "src/app/GameData.h"
+#include "src/campaign/TeamControl.h"
 #include "src/data/HeroData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/ShowData.h"
+#include "src/main/boxes/GameUIMessageBox.h"
+#include "src/main/boxes/One_InviteBox.h"
 #include "src/main/cells/One_Head.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
@@ -398,6 +404,66 @@ TEST_F(FriendWindowTest, TheInvitationListPicksAFriendOnce) {
     ASSERT_TRUE(Click("InviteFriendPanel/Scroll/Grid/0/ButtonInvite"));
     EXPECT_EQ(picked, (std::vector<int32_t>{72})) << "no callback: the pick only closes";
     EXPECT_FALSE(list->gameObject()->activeSelf());
+}
+
+TEST_F(FriendWindowTest, InvitationsNameTheirChannelStackAndJoinTheTeam) {
+    GameUIMessageBox::RegisterTemplate();
+    windows.push_back(eng::Templates::Instantiate(GameUIMessageBox::TemplateName));
+    driver.Step();
+    GameUIMessageBox* host = GameUIMessageBox::instance();
+    ASSERT_NE(host, nullptr);
+    for (const auto& [type, title] : {std::pair{ChatManger::ChatType::Guild, -40232}, std::pair{ChatManger::ChatType::World, -40231},
+                                      std::pair{ChatManger::ChatType::Team, -40231}, std::pair{ChatManger::ChatType::Oneself, -40231}}) {
+        GameUIMessageBox::ShowInviteChatBox(type, "come", nullptr);
+        One_InviteChatBox* box = host->inviteChatBoxlist.at(0).Get();
+        EXPECT_EQ(box->titleLabel->text(), DevozazTools::GetLanguage(title)) << static_cast<int>(type);
+        box->ButtonNo();
+    }
+    for (int32_t id : {71, 72}) {
+        auto f = std::make_shared<FriendData>();
+        f->id = id;
+        f->name = "F" + std::to_string(id);
+        player->friendList.push_back(f);
+    }
+    GameData::gameState = GameState::Main;
+    // A stranger's invitation opens no host; two friends' stack, each above the one before.
+    ASSERT_NO_FATAL_FAILURE(Pushed(std::move(Body(NetData::SM_NOTICTION).Short(501).Int(99).Int(1).Int(5))));
+    EXPECT_FALSE(host->gameObject()->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(Pushed(std::move(Body(NetData::SM_NOTICTION).Short(501).Int(71).Int(1).Int(0x0A0B0C0D))));
+    ASSERT_NO_FATAL_FAILURE(Pushed(std::move(Body(NetData::SM_NOTICTION).Short(501).Int(72).Int(1).Int(6))));
+    ASSERT_EQ(host->inviteBoxlist.size(), 2u);
+    One_InviteBox* first = host->inviteBoxlist[0].Get();
+    One_InviteBox* second = host->inviteBoxlist[1].Get();
+    ASSERT_TRUE(first->gameObject()->activeSelf());
+    ASSERT_TRUE(second->gameObject()->activeSelf());
+    EXPECT_GT(second->gameObject()->GetComponent<eng::ui::Panel>()->depth(), first->gameObject()->GetComponent<eng::ui::Panel>()->depth());
+    first->ButtonYes();
+    ASSERT_NO_FATAL_FAILURE(Pushed(std::move(Body(NetData::SM_NOTICTION).Short(999))));
+    ASSERT_EQ(Sent(TeamControl::CM_TEAM_RESPONSE_JOIN).size(), 1u);
+    EXPECT_EQ(Sent(TeamControl::CM_TEAM_RESPONSE_JOIN)[0].Body(), (std::vector<uint8_t>{0x0A, 0x0B, 0x0C, 0x0D})) << "the push's team";
+    EXPECT_TRUE(host->gameObject()->activeSelf()) << "the second invitation still waits";
+}
+
+TEST_F(FriendWindowTest, TheLookPanelShowsThePlayerAndActsWithoutClosing) {
+    eng::Ref<eng::GameObject> panel = eng::GameObject::Create("Look");
+    One_Friend_Look::Build(*panel);
+    driver.Step();
+    One_Friend_Look* look = panel->GetComponent<One_Friend_Look>();
+    ASSERT_NE(look, nullptr);
+    HeroBase::mainHero = {1901};
+    ASSERT_NO_FATAL_FAILURE(Answered(MessageControl::CM_VIEW_SIMPLE_PLAYER, {Info(Me, 9, {{1902, 2}, {1901, 4}})}, [look] { look->Init(Me); }));
+    EXPECT_EQ(look->parts.nameLabel->text(), "P7");
+    EXPECT_EQ(look->lv->text(), "[FFBE00]Lv.[-]30");
+    EXPECT_EQ(look->parts.headList[0]->tempID, 1901);
+    EXPECT_EQ(look->guildid, 9);
+    EXPECT_TRUE(look->parts.friendBox->isEnabled()) << "unlike the popup, the player's own id disables nothing";
+    ASSERT_NO_FATAL_FAILURE(Answered(FriendControl::CM_FRIEND_ADD_REQUEST, {Body(NetData::SM_RIGHT)}, [look] { look->ButtonAddFriend(); }));
+    EXPECT_FALSE(look->parts.friendBox->isEnabled());
+    EXPECT_TRUE(panel->activeSelf()) << "the panel stays open";
+    ASSERT_NO_FATAL_FAILURE(Answered(GameUIFriendInfo::CM_GUILD_JOIN, {Body(NetData::SM_RIGHT)}, [look] { look->ButtonAddGuild(); }));
+    EXPECT_EQ(Sent(GameUIFriendInfo::CM_GUILD_JOIN).back().Body(), (std::vector<uint8_t>{0, 0, 0, 9, 1}));
+    look->ButtonOneself();
+    EXPECT_FALSE(panel->activeSelf()) << "its chat button only hides it";
 }
 
 } // namespace

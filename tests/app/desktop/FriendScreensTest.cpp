@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/res/Templates.h"
+#include "src/app/TimeManager.h"
 #include "src/data/FeatureRecords.h"
 #include "src/data/HeroData.h"
 #include "src/data/PlayerData.h"
@@ -23,7 +24,7 @@
 #include "tests/app/desktop/CaptionChecks.h"
 #include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/support/LanguageTexts.h"
+#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
@@ -34,7 +35,7 @@ std::shared_ptr<ShowData> Wren() {
     s->allPower = 3300;
     s->guildID = 7;
     s->unit.emplace();
-    for (int32_t rid : {10003, 10002, 10001}) s->unit->push_back(std::make_shared<HeroData>(rid, 21, 2, 0, 0));
+    for (int32_t rid : {10002, 10004, 10001}) s->unit->push_back(std::make_shared<HeroData>(rid, 21, 2, 0, 0));
     return s;
 }
 
@@ -51,10 +52,11 @@ std::vector<ScreenCase> Cases() {
          {"FriendPanel/Chat/Name", "FriendPanel/Chat/Scroll/Table/0/my/RootNormal/RootSay/Say",
           "FriendPanel/Chat/Scroll/Table/1/you/RootNormal/RootSay/Say", "FriendPanel/Chat/InputLine/ButtonSend/Label"}},
         {"PlayerInfo", "FriendInfoPanel", [] { GameUIFriendInfo::ButtonOpen(Wren()); },
-         {"FriendInfoPanel/Name", "FriendInfoPanel/Fight", "FriendInfoPanel/Buttons/friendBox/Label"}},
+         {"FriendInfoPanel/Name", "FriendInfoPanel/Fight", "FriendInfoPanel/Heads/0/Name", "FriendInfoPanel/Heads/2/Name",
+          "FriendInfoPanel/Buttons/friendBox/Label"}},
         {"Mail", "EmailPanel", [] { MailPanel::ButtonOpen(); },
          {"EmailPanel/EmailWindow/Title", "EmailPanel/EmailWindow/List/Grid/12/name", "EmailPanel/EmailWindow/List/Grid/12/time",
-          "EmailPanel/EmailWindow/List/Grid/11/name", "EmailPanel/EmailWindow/Detail/name", "EmailPanel/EmailWindow/Detail/form1/Text"}},
+          "EmailPanel/EmailWindow/List/Grid/11/name", "EmailPanel/EmailWindow/Detail/name", "EmailPanel/EmailWindow/Detail/form2/Panel/Text"}},
     };
 }
 
@@ -87,9 +89,10 @@ class FriendScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SetLanguageTexts({{-40289, "Online"}, {-40290, "Offline"}, {-41136, "Last seen {0}"}, {-40792, "Friends:"},
-                          {-40789, "Energy takes left: "}, {-40300, "Send"}});
+        LoadSampleTables();
+        if (HasFatalFailure()) return;
         CreateGameControl();
+        if (TimeManager* time = TimeManager::instance()) time->InitTime(1767007200000 + 3000); // two hours after Moss was last seen
         std::shared_ptr<PlayerData> me = Wanderer(12);
         me->friendGetNum = 2;
         me->friendList = {Friend(4242, "Wren", 21, true), Friend(4243, "Moss", 40, false)};
