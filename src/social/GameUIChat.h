@@ -107,6 +107,9 @@ public:
 
     static void Build(eng::GameObject& root);
     static void RegisterTemplate();
+    // One line cell (One_Chat) of the given width; the chat window's lines are LineWidth wide.
+    static constexpr int LineWidth = 560;
+    static void BuildLine(eng::GameObject& o, int width);
 
 protected:
     void Awake() override;

@@ -198,39 +198,46 @@ void BuildBig(Node r, GameUIChat& w) {
     w.rootBig = big.ref();
 }
 
-void BuildLine(eng::GameObject& o) {
+} // namespace
+
+void GameUIChat::BuildLine(eng::GameObject& o, int width) {
+    // Narrower lines keep the cell's parts from its left edge and shorten the texts.
+    const float left = static_cast<float>(560 - width) / 2.0f;
+    const int shorter = 560 - width;
     Node r(&o);
-    r.Widget(560, 84);
+    r.Widget(width, 84);
     auto* c = r.Add<One_Chat>();
     Node normal = r.Child("RootNormal");
     Node head = normal.Child("Head");
-    head.Pos(-240, 0).Scale(0.6f).Button(eng::ui::Callback(c, &One_Chat::ButtonHead));
+    head.Pos(-240 + left, 0).Scale(0.6f).Button(eng::ui::Callback(c, &One_Chat::ButtonHead));
     c->oneHead = eng::Ref<One_Head>(head.Add<One_Head>());
-    c->channelLabel = Text(normal, "Channel", -190, 26, 18, 120, 24);
+    c->channelLabel = Text(normal, "Channel", -190 + left, 26, 18, 120, 24);
     // The player's name stands beside the channel, full size, rather than under the small head.
     if (eng::ui::Label* own = c->oneHead->nameLabel.Get()) own->SetText("");
-    c->oneHead->nameLabel = Text(normal, "Name", -110, 26, 18, 200, 24);
+    c->oneHead->nameLabel = Text(normal, "Name", -110 + left, 26, 18, 200, 24);
     Node say = normal.Child("RootSay");
-    c->sayLabel = Text(say, "Say", -190, -6, 18, 430, 40);
+    c->sayLabel = Text(say, "Say", -190 + left, -6, 18, 430 - shorter, 40);
     Node(c->sayLabel->gameObject()).Touchable().Add<ChatClick>();
     c->rootSay = say.ref();
     Node yy = normal.Child("RootYY");
     yy.Active(false);
     Node listen = yy.Child("ButtonListen");
-    listen.Pos(-110, -8).Sprite("btn").Size(160, 40).Button(eng::ui::Callback(c, &One_Chat::ButtonListen));
+    listen.Pos(-110 + left, -8).Sprite("btn").Size(160, 40).Button(eng::ui::Callback(c, &One_Chat::ButtonListen));
     c->yyTime = Text(listen, "Time", -30, 0, 18, 80, 24);
     Node red = yy.Child("Red");
-    red.Pos(-20, 10).Sprite("red_dot").Size(18, 18).Color(eng::Color::Red());
+    red.Pos(-20 + left, 10).Sprite("red_dot").Size(18, 18).Color(eng::Color::Red());
     c->redSprite = eng::Ref<eng::ui::Sprite>(red.Get<eng::ui::Sprite>());
     c->rootYY = yy.ref();
     c->rootNormal = normal.ref();
     Node system = r.Child("RootSystem");
     system.Active(false);
-    c->systemChannel = Text(system, "Channel", -270, 20, 18, 120, 24);
-    c->systemLabel = Text(system, "Say", -270, -8, 18, 540, 40);
+    c->systemChannel = Text(system, "Channel", -270 + left, 20, 18, 120, 24);
+    c->systemLabel = Text(system, "Say", -270 + left, -8, 18, 540 - shorter, 40);
     Node(c->systemLabel->gameObject()).Touchable().Add<ChatClick>();
     c->rootSystem = system.ref();
 }
+
+namespace {
 
 void BuildBagCell(eng::GameObject& o) {
     Node r(&o);
@@ -265,7 +272,8 @@ void GameUIChat::RegisterTemplate() {
             r.Label("", 22).Size(56, 44).Touchable();
             r.Add<ChatFeelCell>();
         });
-    if (!eng::Templates::Has(LineTemplate)) eng::Templates::Register(LineTemplate, &BuildLine);
+    if (!eng::Templates::Has(LineTemplate))
+        eng::Templates::Register(LineTemplate, [](eng::GameObject& o) { BuildLine(o, LineWidth); });
     if (!eng::Templates::Has(BagTemplate)) eng::Templates::Register(BagTemplate, &BuildBagCell);
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIChat::Build);
 }

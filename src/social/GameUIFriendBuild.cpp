@@ -28,6 +28,9 @@ using Node = eng::ui::Node;
 
 std::string Lang(int32_t id) { return DevozazTools::GetLanguage(id); }
 
+// The private chat's lines, narrower than the chat window's.
+constexpr int ChatLineWidth = 420;
+
 template <class C, class M>
 Node Button(Node parent, const char* name, float x, float y, int width, const std::string& text, C* c, M method) {
     Node b = parent.Child(name);
@@ -83,56 +86,56 @@ public:
 
 void BuildTabs(Node r, GameUIFriend& w) {
     Node tabs = r.Child("Tabs");
-    tabs.Pos(-520, 180);
+    tabs.Pos(-530, 180);
     const char* names[GameUIFriend::Tabs] = {"Recent", "Friends", "Suggested", "Requests"};
     void (GameUIFriend::*handlers[GameUIFriend::Tabs])(bool) = {
         &GameUIFriend::ButtonChooseToggle0, &GameUIFriend::ButtonChooseToggle1, &GameUIFriend::ButtonChooseToggle2,
         &GameUIFriend::ButtonChooseToggle3};
     for (int i = 0; i < GameUIFriend::Tabs; ++i) {
         Node t = tabs.Child(std::to_string(i));
-        t.Pos(0, -90.0f * static_cast<float>(i)).Sprite("tab").Size(170, 70).Toggle(71, false);
-        t.Child("Label").Label(names[i], 22).Size(160, 30).Outline();
+        t.Pos(0, -90.0f * static_cast<float>(i)).Sprite("tab").Size(150, 70).Toggle(71, false);
+        t.Child("Label").Label(names[i], 22).Size(140, 30).Outline();
         auto* toggle = t.Get<eng::ui::Toggle>();
         toggle->onChange.Add([self = eng::Ref<GameUIFriend>(&w), handler = handlers[i], toggle = eng::Ref<eng::ui::Toggle>(toggle)] {
             if (GameUIFriend* win = self.Get(); win && toggle) (win->*handler)(toggle->value());
         });
         w.toggleList[i] = eng::Ref<eng::ui::Toggle>(toggle);
-        w.redList[i] = t.Child("Red").Pos(75, 28).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref();
+        w.redList[i] = t.Child("Red").Pos(65, 28).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref();
     }
 }
 
 void BuildRoots(Node r, GameUIFriend& w) {
     Node bottom = r.Child("Bottom");
-    bottom.Pos(-80, -290);
+    bottom.Pos(0, -290);
     Node recent = bottom.Child("root0");
-    Button(recent, "ButtonClean", 300, 0, 160, "Clear", &w, &GameUIFriend::ButtonCleanNearList);
+    Button(recent, "ButtonClean", 60, 0, 160, "Clear", &w, &GameUIFriend::ButtonCleanNearList);
     Node friends = bottom.Child("root1");
-    w.haveNumLabel = Text(friends, "HaveNum", 60, 0, 20, 260);
-    Button(friends, "ButtonAll", 300, 0, 200, "Give and take all", &w, &GameUIFriend::ButtonAutoPutAndGet);
+    w.haveNumLabel = Text(friends, "HaveNum", -230, 0, 20, 200);
+    Button(friends, "ButtonAll", 40, 0, 200, "Give and take all", &w, &GameUIFriend::ButtonAutoPutAndGet);
     Node recommend = bottom.Child("root2");
-    w.searchInput = Input(recommend, "Search", -20, 0, 260);
-    Button(recommend, "ButtonFind", 180, 0, 110, "Find", &w, &GameUIFriend::ButtonFind);
-    Button(recommend, "ButtonChange", 320, 0, 140, "Others", &w, &GameUIFriend::ButtonChange);
+    w.searchInput = Input(recommend, "Search", -230, 0, 220);
+    Button(recommend, "ButtonFind", -50, 0, 100, "Find", &w, &GameUIFriend::ButtonFind);
+    Button(recommend, "ButtonChange", 80, 0, 120, "Others", &w, &GameUIFriend::ButtonChange);
     Node requests = bottom.Child("root3");
-    Button(requests, "ButtonAgreeAll", 160, 0, 160, "Accept all", &w, &GameUIFriend::ButtonAgreeAll);
-    Button(requests, "ButtonUnAgreeAll", 340, 0, 160, "Refuse all", &w, &GameUIFriend::ButtonUnAgreeAll);
+    Button(requests, "ButtonAgreeAll", -100, 0, 160, "Accept all", &w, &GameUIFriend::ButtonAgreeAll);
+    Button(requests, "ButtonUnAgreeAll", 70, 0, 160, "Refuse all", &w, &GameUIFriend::ButtonUnAgreeAll);
     Node* roots[] = {&recent, &friends, &recommend, &requests};
     for (int i = 0; i < GameUIFriend::Tabs; ++i) {
         w.root[i] = roots[i]->ref();
         roots[i]->Active(false);
     }
-    w.msgLabel = Text(bottom, "Msg", -300, 0, 20, 360);
+    w.msgLabel = Text(bottom, "Msg", -480, 0, 20, 240);
 }
 
 void BuildBag(Node chat, GameUIFriend_Chat& c) {
     Node b = chat.Child("Bag");
-    b.Pos(0, 40).Sprite("popup_back").Size(560, 420).Touchable().Active(false);
+    b.Pos(0, 40).Sprite("popup_back").Size(440, 420).Touchable().Active(false);
     auto* bag = b.Add<GameUIFriend_Bag>();
     const char* names[GameUIFriend_Bag::Tabs] = {"Heroes", "Equips", "Items", "Pieces", "Others"};
     for (int i = 0; i < GameUIFriend_Bag::Tabs; ++i) {
         Node t = b.Child("Tab" + std::to_string(i));
-        t.Pos(-220.0f + 110.0f * static_cast<float>(i), 180).Sprite("tab").Size(104, 44).Toggle(72, false);
-        t.Child("Label").Label(names[i], 18).Outline();
+        t.Pos(-176.0f + 88.0f * static_cast<float>(i), 180).Sprite("tab").Size(84, 40).Toggle(72, false);
+        t.Child("Label").Label(names[i], 16).Size(80, 24).Outline();
         auto* toggle = t.Get<eng::ui::Toggle>();
         toggle->onChange.Add([self = eng::Ref<GameUIFriend_Bag>(bag), i, toggle = eng::Ref<eng::ui::Toggle>(toggle)] {
             if (GameUIFriend_Bag* g = self.Get(); g && toggle) g->ButtonBagChooseToggle(i, toggle->value());
@@ -141,44 +144,46 @@ void BuildBag(Node chat, GameUIFriend_Chat& c) {
     }
     Node view = b.Child("Scroll");
     view.Pos(0, -20);
-    bag->bagScroll = Scroll(view, 75, 540, 320);
-    bag->bagGrid = eng::Ref<eng::ui::Grid>(view.Child("Grid").Pos(-216, 110).Grid(108, 108, 5).Get<eng::ui::Grid>());
-    Button(b, "ButtonBagClose", 250, 190, 56, "X", bag, &GameUIFriend_Bag::ButtonBagClose);
+    bag->bagScroll = Scroll(view, 75, 420, 320);
+    bag->bagGrid = eng::Ref<eng::ui::Grid>(view.Child("Grid").Pos(-156, 110).Grid(104, 104, 4).Get<eng::ui::Grid>());
+    Button(b, "ButtonBagClose", 190, 230, 56, "X", bag, &GameUIFriend_Bag::ButtonBagClose);
     c.bag = eng::Ref<GameUIFriend_Bag>(bag);
 }
 
 void BuildFeel(Node chat, GameUIFriend_Chat& c) {
     Node f = chat.Child("Feel");
-    f.Pos(0, 40).Sprite("popup_back").Size(560, 420).Touchable().Active(false);
+    f.Pos(0, 40).Sprite("popup_back").Size(440, 420).Touchable().Active(false);
     auto* feel = f.Add<GameUIFriend_Feel>();
     Node view = f.Child("Scroll");
     view.Pos(0, -10);
-    feel->fellScroll = Scroll(view, 76, 540, 360);
-    feel->feelGrid = eng::Ref<eng::ui::Grid>(view.Child("Grid").Pos(-240, 150).Grid(60, 48, 9).Get<eng::ui::Grid>());
-    Button(f, "ButtonFeelClose", 250, 190, 56, "X", feel, &GameUIFriend_Feel::ButtonFeelClose);
+    feel->fellScroll = Scroll(view, 76, 420, 360);
+    feel->feelGrid = eng::Ref<eng::ui::Grid>(view.Child("Grid").Pos(-180, 150).Grid(60, 48, 7).Get<eng::ui::Grid>());
+    Button(f, "ButtonFeelClose", 190, 230, 56, "X", feel, &GameUIFriend_Feel::ButtonFeelClose);
     c.feel = eng::Ref<GameUIFriend_Feel>(feel);
 }
 
 void BuildChat(Node r, GameUIFriend& w) {
     Node chat = r.Child("Chat");
-    chat.Pos(330, 0).Sprite("popup_back").Size(600, 620).Touchable().Active(false);
+    chat.Pos(385, -10).Sprite("box_back").Size(460, 580).Color(eng::Color{0.35f, 0.35f, 0.35f, 1.0f}).Touchable().Active(false);
     auto* c = chat.Add<GameUIFriend_Chat>();
-    c->nameLabel = Text(chat, "Name", 0, 280, 24, 520);
+    c->nameLabel = Text(chat, "Name", 0, 255, 24, 420);
     Node view = chat.Child("Scroll");
     view.Pos(0, 10);
-    c->yyScroll = Scroll(view, 74, 580, 480);
-    c->yyTable = eng::Ref<eng::ui::Table>(view.Child("Table").Pos(0, 230).Table(1).Get<eng::ui::Table>());
+    c->yyScroll = Scroll(view, 74, 440, 420);
+    // The newest line (the conversation's first) at the bottom, the scroll's end.
+    c->yyTable = eng::Ref<eng::ui::Table>(view.Child("Table").Pos(-210, -200).Table(1).Get<eng::ui::Table>());
+    c->yyTable->direction = eng::ui::TableDirection::Up;
     Node line = chat.Child("InputLine");
-    line.Pos(0, -270);
-    c->input = Input(line, "Input", -40, 0, 320);
-    Button(line, "ButtonSend", 200, 0, 100, Lang(-40300), c, &GameUIFriend_Chat::ButtonSend);
-    Button(line, "ButtonSecond", -250, 0, 56, "+", c, &GameUIFriend_Chat::ButtonSecondOpen);
+    line.Pos(0, -250);
+    c->input = Input(line, "Input", -30, 0, 240);
+    Button(line, "ButtonSend", 160, 0, 100, Lang(-40300), c, &GameUIFriend_Chat::ButtonSend);
+    Button(line, "ButtonSecond", -190, 0, 56, "+", c, &GameUIFriend_Chat::ButtonSecondOpen);
     Node talk = line.Child("ButtonYY");
-    talk.Pos(-250, 60).Sprite("btn").Size(100, 50).Touchable();
+    talk.Pos(-170, 60).Sprite("btn").Size(100, 50).Touchable();
     talk.Child("Label").Label("YY", 20).Outline();
     talk.Add<FriendTalkButton>();
     Node second = chat.Child("rootSecond");
-    second.Pos(-170, -180).Sprite("popup_back").Size(260, 80).Active(false);
+    second.Pos(-90, -170).Sprite("popup_back").Size(260, 80).Active(false);
     Button(second, "ButtonSmile", -60, 0, 100, ":)", c, &GameUIFriend_Chat::ButtonSmile);
     Button(second, "ButtonUp", 60, 0, 100, "Share", c, &GameUIFriend_Chat::ButtonUp);
     c->rootSecond = second.ref();
@@ -193,12 +198,12 @@ void BuildChat(Node r, GameUIFriend& w) {
 
 void BuildChatLine(eng::GameObject& o) {
     Node r(&o);
-    r.Widget(560, 90);
+    r.Widget(ChatLineWidth, 90);
     for (const char* side : {"my", "you"}) {
-        eng::Ref<eng::GameObject> cell = eng::Templates::Instantiate(GameUIChat::LineTemplate, o.Self());
-        if (!cell) continue;
-        cell->SetName(side);
-        cell->transform().SetLocalPosition(eng::Vec3{std::string(side) == "my" ? 0.0f : 20.0f, 0, 0});
+        Node cell = r.Child(side);
+        GameUIChat::BuildLine(*cell.go(), ChatLineWidth);
+        // The player's own lines stand a little to the right.
+        cell.Pos(std::string(side) == "my" ? -10.0f : 10.0f, 0);
     }
 }
 
@@ -210,12 +215,12 @@ void GameUIFriend::Build(eng::GameObject& root) {
     r.Panel(70).Widget(1280, 720);
     auto* w = r.Add<GameUIFriend>();
     r.Child("Back").Sprite("box_back").Size(1240, 680).Touchable();
-    r.Child("Title").Pos(-300, 310).Label("Friends", 30).Outline();
+    r.Child("Title").Pos(-300, 300).Label("Friends", 30).Size(300, 40).Outline();
     BuildTabs(r, *w);
     Node view = r.Child("Scroll");
-    view.Pos(-200, 10);
-    w->scroll = Scroll(view, 73, 720, 500);
-    w->grid = eng::Ref<eng::ui::Grid>(view.Child("Grid").Pos(0, 195).Grid(700, 104, 0, eng::ui::Arrangement::Vertical).Get<eng::ui::Grid>());
+    view.Pos(-145, 10);
+    w->scroll = Scroll(view, 73, 590, 500);
+    w->grid = eng::Ref<eng::ui::Grid>(view.Child("Grid").Pos(0, 195).Grid(580, 104, 0, eng::ui::Arrangement::Vertical).Get<eng::ui::Grid>());
     BuildRoots(r, *w);
     BuildChat(r, *w);
     Button(r, "ButtonClose", 590, 310, 64, "X", w, &GameUIFriend::ButtonClose);

@@ -41,8 +41,10 @@ void SetText(const eng::Ref<eng::ui::Label>& l, const std::string& s) {
 void Parts::RefreshEmpty() {
     SetText(nameLabel, "");
     SetText(fightNum, "");
-    for (eng::Ref<One_Head>& h : headList)
-        if (h) h->gameObject()->SetActive(false);
+    for (int32_t i = 0; i < Slots; ++i) {
+        if (headList[i]) headList[i]->gameObject()->SetActive(false);
+        if (starList[i]) starList[i]->gameObject()->SetActive(false);
+    }
     for (auto* b : {&friendBox, &oneselfBox, &deleteBox, &meetBox}) Enable(*b, false);
 }
 
@@ -59,7 +61,10 @@ void Parts::RefreshHeads(const ShowData& data) {
         if (slot >= Slots || !headList[slot]) continue;
         headList[slot]->gameObject()->SetActive(true);
         headList[slot]->InitHeroData(hero);
-        if (starList[slot]) starList[slot]->Init(hero->star);
+        if (starList[slot]) {
+            starList[slot]->gameObject()->SetActive(true);
+            starList[slot]->Init(hero->star);
+        }
     }
 }
 
@@ -286,13 +291,14 @@ void BuildParts(Node r, friendlook::Parts& p, C* c) {
     Node heads = r.Child("Heads");
     heads.Pos(-250, 40);
     for (int32_t i = 0; i < friendlook::Parts::Slots; ++i) {
+        // The head cell builds its parts only on an object without children: the stars stand
+        // beside it.
         Node slot = heads.Child(std::to_string(i));
         slot.Pos(100.0f * static_cast<float>(i), 0).Scale(0.8f);
         p.headList[i] = eng::Ref<One_Head>(slot.Add<One_Head>());
-        Node star = slot.Child("Star");
-        star.Pos(0, -60);
+        Node star = heads.Child("Star" + std::to_string(i));
+        star.Pos(100.0f * static_cast<float>(i), -50);
         p.starList[i] = eng::Ref<One_Star>(star.Add<One_Star>());
-        slot.Active(false);
     }
     Node buttons = r.Child("Buttons");
     buttons.Pos(0, -120);

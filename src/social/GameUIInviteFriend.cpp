@@ -96,13 +96,13 @@ void GameUIInviteFriend::Init() {
 void One_InviteFriend::Build(eng::GameObject& root) {
     using eng::ui::Node;
     Node r(&root);
-    r.Sprite("cell_back").Size(560, 100);
+    r.Sprite("box_back").Size(560, 100);
     auto* c = r.Add<One_InviteFriend>();
     Node h = r.Child("Head");
     h.Pos(-220, 0).Scale(0.8f);
     c->head = eng::Ref<One_Head>(h.Add<One_Head>());
     if (One_Head* cell = c->head.Get())
-        if (eng::ui::Label* own = cell->nameLabel.Get()) own->SetText("");
+        if (eng::ui::Label* own = cell->nameLabel.Get()) own->gameObject()->SetActive(false);
     c->nameLabel = eng::Ref<eng::ui::Label>(r.Child("Name").Pos(-60, 20).Label("", 22).Size(220, 30).Outline().Get<eng::ui::Label>());
     c->lvLabel = eng::Ref<eng::ui::Label>(r.Child("Lv").Pos(-100, -16).Label("", 18).Size(120, 26).Outline().Get<eng::ui::Label>());
     c->fightLabel = eng::Ref<eng::ui::Label>(r.Child("Fight").Pos(20, -16).Label("", 18).Size(120, 26).Outline().Get<eng::ui::Label>());

@@ -68,8 +68,9 @@ std::string Text(int32_t id, A&&... a) {
 }
 
 // The records as far as they read: a record that runs past the body ends the list, and the
-// records before it are kept.
-std::vector<MailPanel::MailData> ReadMails(ReceiveParse& rp) {
+// records before it are kept; whole says whether every record read.
+std::vector<MailPanel::MailData> ReadMails(ReceiveParse& rp, bool& whole) {
+    whole = false;
     std::vector<MailPanel::MailData> mails;
     int32_t n = 0;
     try {
@@ -104,6 +105,7 @@ std::vector<MailPanel::MailData> ReadMails(ReceiveParse& rp) {
         }
         mails.push_back(std::move(m));
     }
+    whole = static_cast<int32_t>(mails.size()) == n;
     return mails;
 }
 
@@ -121,9 +123,12 @@ void MailPanel::CallBack_SM_EMAIL_LIST(const eng::Objs&) {
     net->RemoveEvent(SM_EMAIL_LIST, eng::Handler(&MailPanel::CallBack_SM_EMAIL_LIST));
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();
     if (!rp) return;
-    newEmail = false;
+    bool whole = false;
+    std::vector<MailData> mails = ReadMails(*rp, whole);
+    // A list cut short leaves the new-mail mark: the mails behind the cut are still to come.
+    if (whole) newEmail = false;
     // A reply merges into the cache: mails it does not name stay.
-    for (MailData& m : ReadMails(*rp)) allMail.insert_or_assign(m.fid, std::move(m));
+    for (MailData& m : mails) allMail.insert_or_assign(m.fid, std::move(m));
     if (IsShow())
         if (MailPanel* w = instance()) {
             w->RefreshMailList();

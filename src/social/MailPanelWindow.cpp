@@ -288,15 +288,15 @@ using Node = eng::ui::Node;
 
 eng::GameObject* Text(Node parent, const char* name, float x, float y, int size, int width, int height = 30) {
     Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Size(width, height).Outline();
+    n.Pos(x, y).Label("", size).Size(width, height);
     return n.go();
 }
 
 void BuildRow(eng::GameObject& o) {
     Node row(&o);
     row.Widget(360, 90).Touchable().Add<MailRowClick>();
-    row.Child("back1").Sprite("cell_back").Size(360, 90).Color(eng::Color{0.6f, 0.6f, 0.6f, 1});
-    row.Child("back2").Sprite("cell_back").Size(360, 90);
+    row.Child("back1").Sprite("box_back").Size(360, 90);
+    row.Child("back2").Sprite("box_back").Size(360, 90);
     const char* marks[] = {"read", "noRead", "read2", "noRead2"};
     const char* sprites[] = {"mail_read", "mail_unread", "mail_read_item", "mail_unread_item"};
     for (int i = 0; i < 4; ++i) row.Child(marks[i]).Pos(-140, 0).Sprite(sprites[i]).Size(56, 56).Active(false);
@@ -322,7 +322,7 @@ void MailPanel::Build(eng::GameObject& root) {
     rows.Pos(0, 200).Grid(360, 96, 0, eng::ui::Arrangement::Vertical);
     eng::Ref<eng::GameObject> first = eng::Templates::Instantiate(RowTemplate, rows.ref());
     w->mailList = rows.ref();
-    if (first) w->focus = Node(first.Get()).Child("Focus").Sprite("focus_frame").Size(370, 96).ref();
+    if (first) w->focus = Node(first.Get()).Child("Focus").Sprite("cell_focus").Size(370, 96).ref();
     Node detail = window.Child("Detail");
     detail.Pos(200, 0);
     w->detailName = detail.Child("name").Pos(0, 220).Label("", 24).Size(520, 34).Outline().ref();
@@ -340,7 +340,7 @@ void MailPanel::Build(eng::GameObject& root) {
     form2.Active(false);
     w->form2 = form2.ref();
     Node action = detail.Child("ButtonGet");
-    action.Pos(0, -230).Sprite("btn").Size(200, 60).Button(eng::ui::Callback(w, &MailPanel::GetMailReward));
+    action.Pos(0, -230).Sprite("btn").Size(260, 60).Button(eng::ui::Callback(w, &MailPanel::GetMailReward));
     action.Child("Label").Label("Take / Delete", 20).Outline();
     Node all = window.Child("Get");
     all.Pos(-290, -290).Sprite("btn").Size(200, 56).Button(eng::ui::Callback(w, &MailPanel::GetAllMailReward));

@@ -199,14 +199,15 @@ namespace {
 template <class M>
 eng::Ref<eng::GameObject> RowButton(eng::ui::Node parent, const char* name, float x, const std::string& text, One_Friend* c, M m) {
     eng::ui::Node b = parent.Child(name);
-    b.Pos(x, 0).Sprite("btn").Size(110, 50).Button(eng::ui::Callback(c, m));
+    b.Pos(x, 0).Sprite("btn").Size(90, 44).Button(eng::ui::Callback(c, m));
     b.Child("Label").Label(text, 18).Outline();
     return b.ref();
 }
 
 eng::Ref<eng::ui::Label> RowText(eng::ui::Node parent, const char* name, float x, float y, int size, int width) {
     eng::ui::Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Size(width, 26).Outline();
+    // Plain ink: an outline's dark rim would blur small text on the dark rows.
+    n.Pos(x, y).Label("", size).Size(width, 28);
     if (auto* l = n.Get<eng::ui::Label>()) l->SetPivot(eng::ui::Pivot::Left);
     return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
 }
@@ -216,27 +217,28 @@ eng::Ref<eng::ui::Label> RowText(eng::ui::Node parent, const char* name, float x
 void One_Friend::Build(eng::GameObject& root) {
     using eng::ui::Node;
     Node r(&root);
-    r.Sprite("cell_back").Size(700, 100);
+    r.Sprite("box_back").Size(580, 100);
     auto* c = r.Add<One_Friend>();
     Node h = r.Child("Head");
-    h.Pos(-300, 0).Scale(0.8f).Button(eng::ui::Callback(c, &One_Friend::ButtonInfo));
+    h.Pos(-240, 0).Scale(0.8f).Button(eng::ui::Callback(c, &One_Friend::ButtonInfo));
     c->head = eng::Ref<One_Head>(h.Add<One_Head>());
+    // The row names the player itself; the head's own hero name stays hidden.
     if (One_Head* cell = c->head.Get())
-        if (eng::ui::Label* own = cell->nameLabel.Get()) own->SetText("");
-    c->nameLabel = RowText(r, "Name", -240, 24, 20, 320);
-    c->lv = RowText(r, "Lv", -240, -8, 18, 120);
-    c->fight = RowText(r, "Fight", -100, -8, 18, 140);
-    c->lastOnlineTime = RowText(r, "LastTime", -240, -36, 16, 300);
-    c->red = r.Child("Red").Pos(-330, 36).Sprite("red_dot").Size(20, 20).Color(eng::Color::Red()).Active(false).ref();
+        if (eng::ui::Label* own = cell->nameLabel.Get()) own->gameObject()->SetActive(false);
+    c->nameLabel = RowText(r, "Name", -180, 24, 20, 180);
+    c->lv = RowText(r, "Lv", -180, -8, 18, 80);
+    c->fight = RowText(r, "Fight", -95, -8, 18, 85);
+    c->lastOnlineTime = RowText(r, "LastTime", -180, -38, 16, 250);
+    c->red = r.Child("Red").Pos(-275, 36).Sprite("red_dot").Size(20, 20).Color(eng::Color::Red()).Active(false).ref();
     Node buttons = r.Child("Buttons");
-    buttons.Pos(180, 0);
-    RowButton(buttons, "Chat", -60, "Chat", c, &One_Friend::ButtonChoose);
-    c->buttonAddFriend = RowButton(buttons, "Add", 80, "Add", c, &One_Friend::ButtonAddFriend);
-    c->buttonPut = RowButton(buttons, "Put", 80, "Give", c, &One_Friend::ButtonPut);
-    c->buttonGet = RowButton(buttons, "Get", 80, "Take", c, &One_Friend::ButtonGet);
+    buttons.Pos(120, 0);
+    RowButton(buttons, "Chat", -80, "Chat", c, &One_Friend::ButtonChoose);
+    c->buttonAddFriend = RowButton(buttons, "Add", 30, "Add", c, &One_Friend::ButtonAddFriend);
+    c->buttonPut = RowButton(buttons, "Put", 30, "Give", c, &One_Friend::ButtonPut);
+    c->buttonGet = RowButton(buttons, "Get", 30, "Take", c, &One_Friend::ButtonGet);
     Node agree = buttons.Child("Agree");
-    RowButton(agree, "Yes", 20, "Yes", c, &One_Friend::ButtonAgree);
-    RowButton(agree, "No", 140, "No", c, &One_Friend::ButtonUnAgree);
+    RowButton(agree, "Yes", 30, "Yes", c, &One_Friend::ButtonAgree);
+    RowButton(agree, "No", 125, "No", c, &One_Friend::ButtonUnAgree);
     c->buttonAgree = agree.ref();
     for (auto* b : {&c->buttonAddFriend, &c->buttonAgree, &c->buttonPut, &c->buttonGet})
         if (*b) (*b)->SetActive(false);

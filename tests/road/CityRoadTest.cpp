@@ -67,7 +67,7 @@ TEST_F(CityRoadTest, TheStatueTheTappedPlayerAndTheShowPlayersSwitch) {
     EXPECT_TRUE(Shown(tapped, panel));
     EXPECT_NE(Line(tapped, panel + "/Name").find("\tAnn"), std::string::npos) << Line(tapped, panel + "/Name");
     EXPECT_NE(log.find("player 101 tapped"), std::string::npos);
-    EXPECT_EQ(log.find("not built: GameUIFriendInfo.ButtonOpen"), std::string::npos);
+    EXPECT_EQ(log.find("not built: GameUIFriendInfo.ButtonOpen"), std::string::npos) << "the popup is built";
     EXPECT_FALSE(Shown(ReadFile(dumps["untapped"]), panel)) << "the ground's tap closed it";
 
     // Hidden: the walkers and the pets; shown again: both, with the walker's plate.

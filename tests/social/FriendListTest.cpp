@@ -99,6 +99,16 @@ TEST_F(FriendListTest, TheEntryReadsTheFriendListAndTheRequestFlag) {
     EXPECT_EQ(ann.wake, 1);
     EXPECT_EQ(ann.vip, 2);
     EXPECT_EQ(ann.allPower, 5000);
+    // Online carries no last time, offline eight bytes more; received one amount byte more.
+    EXPECT_TRUE(ann.isOnline);
+    EXPECT_EQ(ann.lastTime, 0);
+    EXPECT_TRUE(ann.isPut);
+    EXPECT_TRUE(ann.isGet);
+    EXPECT_EQ(ann.getNum, 6);
+    EXPECT_FALSE(player->friendList[1]->isOnline);
+    EXPECT_EQ(player->friendList[1]->lastTime, 1767000000000);
+    EXPECT_FALSE(player->friendList[1]->isGet);
+    EXPECT_EQ(player->friendList[2]->getNum, 0) << "received with an amount of 0";
     // Each entry starts where the fields of the one before end, whichever of them it carried.
     EXPECT_EQ(player->friendList[1]->name, "Bo");
     EXPECT_EQ(player->friendList[2]->name, "Cy");
@@ -193,7 +203,12 @@ TEST_F(FriendListTest, TheNoticesKeepTheList) {
         EXPECT_EQ(requests, c.requests);
         EXPECT_EQ(ChatManger::instance->isFriendRed, c.friendRed);
         EXPECT_EQ(ChatManger::instance->isRequestRed, c.requestRed);
-        EXPECT_EQ(Dot(), c.friendRed || c.requestRed);
+        // A gift waiting with takes left lights the dot as well.
+        EXPECT_EQ(Dot(), c.friendRed || c.requestRed || c.code == 103);
+        if (c.code == 103) {
+            EXPECT_TRUE(player->friendList[1]->isGet);
+            EXPECT_EQ(player->friendList[1]->getNum, 7);
+        }
         EXPECT_EQ(player->friendGetNum, c.takesLeft);
         ASSERT_EQ(CountEvent(static_cast<int32_t>(UIManager::MessageInfo::FriendRed)), 1u);
         for (const auto& e : uiEvents)
@@ -202,6 +217,9 @@ TEST_F(FriendListTest, TheNoticesKeepTheList) {
                 EXPECT_EQ(std::any_cast<int32_t>(e.objs[0]), c.code);
             }
     }
+    // A stranger's gift sets nothing.
+    ASSERT_NO_FATAL_FAILURE(Notice(std::move(Body(NetData::SM_NOTICTION).Short(103).Int(99).Byte(4))));
+    for (const auto& f : player->friendList) EXPECT_FALSE(f->isGet) << f->id;
     // Another feature's notice raises no friend event.
     uiEvents.clear();
     ASSERT_NO_FATAL_FAILURE(Notice(std::move(Body(NetData::SM_NOTICTION).Short(600))));

@@ -1,6 +1,6 @@
 // The mail list asked for at every entry to the world, answered by the sandbox's game server: the
 // reply fills the mail cache (system mails as written, game mails built from their language text
-// and arguments) and decides the main screen's mail dot; a reply cut short changes nothing.
+// and arguments) and decides the main screen's mail dot; a record cut short ends the list there.
 #include "tests/support/FeatureFixture.h"
 #include "tests/support/MainScreen.h"
 
@@ -196,17 +196,15 @@ TEST_F(MailListTest, AReplyMergesIntoTheCacheAndOnlyAResetEmptiesIt) {
     EXPECT_EQ(Cached(), (std::vector<int32_t>{4}));
 }
 
-TEST_F(MailListTest, AReplyCutShortChangesNoMailNorTheDot) {
+TEST_F(MailListTest, ARecordCutShortEndsTheListAndKeepsTheRecordsBeforeIt) {
     struct Case {
         const char* name;
-        std::function<void(Body&)> body;
+        std::function<void(Body&)> second; // the second of two records
     };
     const Case cases[] = {
-        {"count beyond the body", [](Body& b) { SystemMail(b.Byte(3), 5, "A", true); }},
-        {"the read flag missing", [](Body& b) { b.Byte(1).Int(5).Int(MailPanel::SYSTEM_MAIL).Str("A").Str("B").Byte(0).Long(Sent); }},
-        {"an attachment cut short", [](Body& b) { b.Byte(1).Int(5).Int(MailPanel::SYSTEM_MAIL).Str("A").Str("B").Byte(1).Byte(4).Byte(2).Int(50).Byte(3).Int(7); }},
-        {"a game mail's arguments cut short", [](Body& b) { b.Byte(1).Int(5).Int(-600).Int(-30034).Int(1).Int(2).Int(3).Int(4); }},
-        {"an empty body", [](Body&) {}},
+        {"the read flag missing", [](Body& b) { b.Int(5).Int(MailPanel::SYSTEM_MAIL).Str("A").Str("B").Byte(0).Long(Sent); }},
+        {"an attachment cut short", [](Body& b) { b.Int(5).Int(MailPanel::SYSTEM_MAIL).Str("A").Str("B").Byte(1).Byte(4).Byte(2).Int(50).Byte(3).Int(7); }},
+        {"a game mail's arguments cut short", [](Body& b) { b.Int(5).Int(-600).Int(-30034).Int(1).Int(2).Int(3).Int(4); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,15 +213,27 @@ TEST_F(MailListTest, AReplyCutShortChangesNoMailNorTheDot) {
         SystemMail(good.Byte(1), 9, "Before", true);
         ASSERT_NO_FATAL_FAILURE(Ask(std::move(good), true));
         ASSERT_NO_FATAL_FAILURE(NewMailNotice());
+        ASSERT_TRUE(MailPanel::newEmail);
         engineLog.Clear();
-        Body bad(MailPanel::SM_EMAIL_LIST);
-        c.body(bad);
-        ASSERT_NO_FATAL_FAILURE(Ask(std::move(bad), false));
-        EXPECT_EQ(Cached(), (std::vector<int32_t>{9}));
-        EXPECT_TRUE(MailPanel::newEmail) << "no list was read since the notice";
+        Body cut(MailPanel::SM_EMAIL_LIST);
+        SystemMail(cut.Byte(2), 10, "Kept", false);
+        c.second(cut);
+        ASSERT_NO_FATAL_FAILURE(Ask(std::move(cut), false));
+        EXPECT_EQ(Cached(), (std::vector<int32_t>{9, 10})) << "the record before the cut is kept";
+        EXPECT_TRUE(MailPanel::newEmail) << "the mails behind the cut are still to come";
         EXPECT_TRUE(Dot());
-        EXPECT_TRUE(Logged("mail list refused, no mail changed"));
+        EXPECT_TRUE(Logged("mail list ends at record 2 of 2"));
     }
+    // A count that no body could hold reads nothing.
+    engineLog.Clear();
+    Body huge(MailPanel::SM_EMAIL_LIST);
+    SystemMail(huge.Byte(200), 11, "A", true);
+    ASSERT_NO_FATAL_FAILURE(Ask(std::move(huge), false));
+    EXPECT_EQ(Cached(), (std::vector<int32_t>{9, 10}));
+    EXPECT_TRUE(Logged("mail list refused"));
+    // An empty body is an empty list.
+    ASSERT_NO_FATAL_FAILURE(Ask(Body(MailPanel::SM_EMAIL_LIST), false));
+    EXPECT_FALSE(MailPanel::newEmail);
 }
 
 } // namespace

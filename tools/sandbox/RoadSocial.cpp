@@ -9,7 +9,7 @@ namespace {
 
 constexpr int16_t AskList = 14500, AskAdd = 14501, AskAnswer = 14502, AskDelete = 14503, AskTake = 14504,
                   AskGive = 14505, AskAll = 14506, AskInvite = 12101, AskGuild = 14002, AskFind = 13003,
-                  AskInfo = 13002, AskMails = 13100, AskMailItem = 13102, AskMailDelete = 13103, AskLine = 15001,
+                  AskInfo = 13002, AskMails = 13100, AskMailRead = 13101, AskMailItem = 13102, AskMailDelete = 13103, AskLine = 15001,
                   AskVoice = 15002;
 constexpr int16_t Ok = 30001, NoticePush = 30000, FriendList = 24500, RequestFlag = 24501, RequestList = 24503,
                   RecommendList = 24504, PlayerInfo = 23002, MailList = 23100, ItemResult = 21003, ChatLine = 25001;
@@ -99,6 +99,8 @@ RoadSocial::RoadSocial(GameServer& g, const nlohmann::json& s, const GameScenari
         else
             game.AnswersToo(id);
     }
+    // The read mark is a report the server only reads.
+    game.AnswersToo(AskMailRead);
     const nlohmann::json section = s.is_object() ? s : nlohmann::json::object();
     me = ReadPlayer(section.contains("me") ? section["me"] : nlohmann::json::object());
     takes = static_cast<uint8_t>(RoadWatcher::IntOf(section, "takes"));
