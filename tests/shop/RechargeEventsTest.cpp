@@ -236,6 +236,23 @@ TEST_F(RechargeEventsTest, OpeningAndSwitchingMarkTheTabSeenButOpeningOnAModeDoe
     EXPECT_TRUE(Logged("no recharge event of mode 4 runs"));
 }
 
+TEST_F(RechargeEventsTest, AShortServerListOrAMissingRowDrawsWhatItCan) {
+    const Event shortList{3005, [](Body& b) { b.Byte(1).Byte(1).Long(Ended).Int(0); }};
+    ASSERT_NO_FATAL_FAILURE(Vip({shortList}));
+    ASSERT_NO_FATAL_FAILURE(Open(shortList));
+    EXPECT_TRUE(Shown("functionRoot/3/Panel/Grid/0/Get1"));
+    EXPECT_TRUE(Shown("functionRoot/3/Panel/Grid/1/Get2")) << "a tier the server left out reads as not reached";
+    EXPECT_TRUE(Shown("functionRoot/3/Panel/Grid/2/Get2"));
+    EXPECT_TRUE(Logged("cumulative recharge progress holds 1 values for more tiers"));
+
+    const Event unknown{3009, [](Body& b) { b.Byte(0).Long(Ended).Int(0); }};
+    ASSERT_NO_FATAL_FAILURE(Vip({unknown}));
+    ASSERT_NO_FATAL_FAILURE(Open(unknown));
+    EXPECT_TRUE(Logged("recharge table lacks row 3009: tab 3 is drawn empty"));
+    EXPECT_FALSE(Shown("functionRoot/3/Panel/Grid/0"));
+    EXPECT_EQ(Text("functionRoot/3/About"), "");
+}
+
 // ---- claims
 
 TEST_F(RechargeEventsTest, ClaimsNameTheEventAndTheRowAndFollowUpTheirReply) {
