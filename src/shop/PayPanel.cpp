@@ -10,11 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/res/Templates.h"
-#include "engine/ui/Builder.h"
 #include "engine/ui/Grid.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/NotBuilt.h"
 #include "src/app/SaveManager.h"
 #include "src/app/TimeManager.h"
 #include "src/data/PlayerData.h"
@@ -154,6 +151,7 @@ bool PayPanel::ApplyVipData() {
     const int32_t events = rp->CheckCount(rp->getByte(), 4);
     std::map<int32_t, int32_t> modes;
     std::optional<int32_t> firstMode;
+    std::vector<int32_t> listed;
     Progress next = progress;
     for (int32_t i = 0; i < events; ++i) {
         const int32_t id = rp->getInt();
@@ -163,6 +161,7 @@ bool PayPanel::ApplyVipData() {
                               " replaces " + std::to_string(modes[mode]));
         modes[mode] = id;
         if (!firstMode) firstMode = mode;
+        listed.push_back(mode);
     }
     std::vector<int32_t> levelReward(static_cast<size_t>(rp->CheckCount(rp->getByte(), 1)));
     for (int32_t& l : levelReward) l = rp->getByte();
@@ -186,6 +185,7 @@ bool PayPanel::ApplyVipData() {
     VipDot(*player, levelReward.size());
     player->vipLevelReward = std::move(levelReward);
     player->firstPayState = firstPay;
+    if (PayPanel* window = instance()) window->ShowTabs(listed);
     player->vipBuyList = std::move(bought);
     player->vipMonthStatus = month;
     player->vipMonthDay = monthDays;
@@ -212,6 +212,7 @@ void PayPanel::RefreshOneData(const eng::Objs&) {
         return;
     }
     progress = std::move(next);
+    if (PayPanel* window = instance()) window->Refresh(id / 1000);
 }
 
 // ---- queries
@@ -245,32 +246,5 @@ int32_t ServerDayOfMonth() {
 bool PayPanel::NewDay(int32_t mode) { return SaveManager::LoadInt(SeenKey(mode)) != ServerDayOfMonth(); }
 
 void PayPanel::MarkSeen(int32_t mode) { SaveManager::Save(SeenKey(mode), ServerDayOfMonth()); }
-
-// ---- the window
-
-void PayPanel::Start() {
-    // Saved, so that no reset of the time manager's handlers stops the new day's refresh.
-    if (TimeManager* time = TimeManager::instance())
-        time->AddEvent(TimeManager::EVENT_TIMEFLOW_DAY, eng::Handler(&PayPanel::RefreshJudge), true);
-    RootShow(false);
-}
-
-void PayPanel::ButtonOpen() { NotBuilt("PayPanel.ButtonOpen"); }
-
-void PayPanel::ButtonClose() { RootShow(false); }
-
-void PayPanel::Build(eng::GameObject& root) {
-    using eng::ui::Node;
-    Node r(&root);
-    r.Active(false);
-    r.Panel(40).Widget(1280, 720);
-    r.Add<PayPanel>();
-    r.Child("functionButton").Grid(120, 60, 1);
-    r.Active(true);
-}
-
-void PayPanel::RegisterTemplate() {
-    if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &PayPanel::Build);
-}
 
 } // namespace Devozaz

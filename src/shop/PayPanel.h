@@ -2,19 +2,25 @@
 // PayPanel: the recharge-events window, and the owner for the whole run of the recharge-event
 // state: which events are active (mode, the event id / 1000, to event id), each mode's progress
 // and the player's VIP fields, which all arrive in the VIP data reply. The window exists from
-// start-up whether shown or not; it re-asks the state on every new server day. Its tabs are not
-// built yet; the state and its queries are.
+// start-up whether shown or not; it re-asks the state on every new server day. One tab per active
+// event, named by its mode, under functionButton; their contents under functionRoot.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handler.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 #include "src/app/UIBase.h"
+#include "src/config/Table.h"
 
 namespace Devozaz {
 
 class ReceiveParse;
+class LuckMachine;
 
 // Each mode's progress, as its block last read it; a mode's fields keep their values while the
 // mode is not active. The time texts are made once, when the block is read.
@@ -86,12 +92,79 @@ public:
     // Stores today's server day of the month as the day the tab of mode was opened.
     static void MarkSeen(int32_t mode);
 
+    static constexpr int16_t CM_CLAIM = 17300;
+    static constexpr int16_t CM_RANK = 18110;
+    static constexpr int16_t SM_RANK = 28110;
+    static constexpr int16_t CM_GROUP_STATE = 17212;
+    static constexpr int16_t SM_GROUP_STATE = 27212;
+    static constexpr int16_t CM_GROUP_BUY = 17211;
+
+    // Opens on the first tab shown in the tab bar; nothing opens when there is none.
     void ButtonOpen() override;
+    // Opens on the tab of openMode, without marking it seen.
+    void ButtonOpen(int32_t openMode);
     void ButtonClose() override;
     void ClearData() override {}
+    // A tab button: switches to the tab named hit.
+    void FunctionOpen(const std::string& hit);
+    // Redraws the tab of mode from the state.
+    void Refresh(int32_t mode);
+    void RefreshTexture(const eng::Objs& objs);
+    void OpenVip();
+    void MallOpen(bool open);
+
+    // Claims of the tier tabs, and their replies.
+    void GetCZHK();
+    void GetMRDC();
+    void GetLJCZ();
+    void GetLJXF();
+    void LXCZGet();
+    static void GetReward(const eng::Objs& objs);
+    void GetLXCZReward(const eng::Objs& objs);
+
+    // The wheel and the slot machine of this window.
+    void LuckAbout();
+    void OneLuck();
+    void TenLuck();
+    void LBAbout();
+    void LBPlay();
+    // A spin has ended: the slot tab is drawn again.
+    void SpinOver(const eng::Objs& objs);
+    LuckMachine* luck() const;
+
+    // The ranking, the group buy and the exchange.
+    void RefreshRank(const eng::Objs& objs);
+    void RefreshAllBuy(const eng::Objs& objs);
+    void TGBuy();
+    void GetTGBuyReward(const eng::Objs& objs);
+    void TGGet();
+    void GetTGReward(const eng::Objs& objs);
+    void TGAbout();
+    void GetDH();
+    void DHResult(const eng::Objs& objs);
+
+    // The tab content of mode under functionRoot, and an object under it by suffix ("/Panel/Grid").
+    eng::GameObject* Content(int32_t mode) const;
+    eng::GameObject* Find(int32_t mode, std::string_view suffix) const;
+
+    eng::Ref<eng::GameObject> functionButton, functionRoot, function;
+    eng::Ref<eng::ui::Texture> tex, back, back2, half, half2, tex6;
+    eng::Ref<eng::GameObject> colliderMask;
+    eng::Ref<LuckMachine> luckMachine;
+    uint8_t lxczIndex = 0;
+    uint8_t getDHIndex = 0;
 
     static void Build(eng::GameObject& root);
     static void RegisterTemplate();
+
+    // What one redraw of a tab reads: its event, its two table rows, whether it is new today.
+    struct TabRows {
+        int32_t mode = 0, event = 0;
+        bool newToday = false;
+        std::optional<Row> row, header;
+        // The description: the header row's text with the event's remaining time.
+        std::string About(const std::string& time) const;
+    };
 
     // The active recharge events, mode to event id, as the last VIP data gave them.
     static inline std::map<int32_t, int32_t> allMode;
@@ -100,7 +173,24 @@ public:
     static inline Progress progress;
 
 protected:
+    void Awake() override;
     void Start() override;
+
+private:
+    void ShowTabs(const std::vector<int32_t>& modes);
+    void Claim(int32_t mode, const char* event, const eng::Handler& reply, uint8_t* keep = nullptr);
+    void DrawCZHK(const TabRows& t);
+    void DrawMRDC(const TabRows& t);
+    void DrawLJ(const TabRows& t, int32_t mode);
+    void DrawCZSB(const TabRows& t);
+    void DrawLXCZ(const TabRows& t);
+    void DrawRank(const TabRows& t);
+    void DrawGroup(const TabRows& t);
+    void DrawExchange(const TabRows& t);
+    void DrawEmpty(int32_t mode);
+    void Dot(int32_t mode, bool on);
+    // The group buy's figures of its last reply, kept for the redraw of its rows.
+    int32_t groupTotal = 0;
 };
 
 } // namespace Devozaz

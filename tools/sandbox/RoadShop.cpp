@@ -7,11 +7,13 @@
 namespace sandbox {
 namespace {
 
-constexpr int16_t AskVip = 17200, AskEvent = 17400, AskGift = 17201, AskHot = 18200, AskLimited = 18201, AskBuy = 18202;
-constexpr int16_t VipData = 27200, EventData = 27400, ItemResult = 21003, HotPage = 28200, LimitedPage = 28201;
+constexpr int16_t AskVip = 17200, AskGift = 17201, AskHot = 18200, AskLimited = 18201, AskBuy = 18202;
+constexpr int16_t VipData = 27200, ItemResult = 21003, HotPage = 28200, LimitedPage = 28201;
 constexpr int16_t PaySuccess = 27300, PayStat = 27213;
 
-std::vector<int32_t> Ints(const nlohmann::json& o, const char* key) {
+} // namespace
+
+std::vector<int32_t> ShopBytes::Ints(const nlohmann::json& o, const char* key) {
     std::vector<int32_t> out;
     if (o.contains(key) && o[key].is_array())
         for (const auto& v : o[key])
@@ -19,13 +21,16 @@ std::vector<int32_t> Ints(const nlohmann::json& o, const char* key) {
     return out;
 }
 
+namespace {
+
 int32_t NowSeconds() {
     return static_cast<int32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
-// A list of integer rows of the given width; rows of another width are left out.
-std::vector<std::vector<int32_t>> Rows(const nlohmann::json& o, const char* key, size_t width) {
+} // namespace
+
+std::vector<std::vector<int32_t>> ShopBytes::Rows(const nlohmann::json& o, const char* key, size_t width) {
     std::vector<std::vector<int32_t>> out;
     if (!o.is_object() || !o.contains(key) || !o[key].is_array()) return out;
     for (const auto& row : o[key]) {
@@ -37,8 +42,7 @@ std::vector<std::vector<int32_t>> Rows(const nlohmann::json& o, const char* key,
     return out;
 }
 
-// One drop block: resources, items, no heroes.
-void Drop(std::vector<uint8_t>& b, const nlohmann::json& drop) {
+void ShopBytes::Drop(std::vector<uint8_t>& b, const nlohmann::json& drop) {
     const auto res = Rows(drop, "res", 2);
     b.push_back(static_cast<uint8_t>(res.size()));
     for (const auto& r : res) {
@@ -55,12 +59,18 @@ void Drop(std::vector<uint8_t>& b, const nlohmann::json& drop) {
     b.push_back(0);
 }
 
-// The item result of one award.
-std::vector<uint8_t> Award(const nlohmann::json& drop) {
+std::vector<uint8_t> ShopBytes::Award(const nlohmann::json& drop) {
     std::vector<uint8_t> b{0, 1};
     Drop(b, drop);
     return b;
 }
+
+namespace {
+
+using ShopBytes::Award;
+using ShopBytes::Drop;
+using ShopBytes::Ints;
+using ShopBytes::Rows;
 
 std::string Text(const nlohmann::json& o, const char* key, const char* fallback) {
     return o.is_object() && o.contains(key) && o[key].is_string() ? o[key].get<std::string>() : fallback;
@@ -69,8 +79,11 @@ std::string Text(const nlohmann::json& o, const char* key, const char* fallback)
 } // namespace
 
 RoadShop::RoadShop(GameServer& g, const nlohmann::json& s, const GameScenario& scenario)
-    : game(g), watcher(g, [this](const ReceivedFrame& f) { Handle(f); }) {
-    for (int16_t id : {AskVip, AskEvent, AskGift, AskHot, AskLimited, AskBuy}) {
+    : game(g), recharge(s.is_object() && s.contains("recharge") ? s["recharge"] : nlohmann::json::object()),
+      watcher(g, [this](const ReceivedFrame& f) { Handle(f); }) {
+    std::vector<int16_t> ids = {AskVip, AskGift, AskHot, AskLimited, AskBuy};
+    ids.insert(ids.end(), std::begin(RoadRecharge::Requests), std::end(RoadRecharge::Requests));
+    for (int16_t id : ids) {
         if (scenario.replies.contains(id) || scenario.turns.contains(id))
             answered.push_back(id);
         else
@@ -109,7 +122,7 @@ std::vector<uint8_t> RoadShop::VipBody() const {
     std::vector<uint8_t> b;
     b.push_back(static_cast<uint8_t>(vip));
     FrameBytes::Int(b, exp);
-    b.push_back(0); // no recharge event runs
+    recharge.Events(b);
     b.push_back(static_cast<uint8_t>(taken.size()));
     for (int32_t l : taken) b.push_back(static_cast<uint8_t>(l));
     b.push_back(bought.empty() ? 0 : 1); // the first recharge's state
@@ -157,12 +170,14 @@ void RoadShop::Handle(const ReceivedFrame& frame) {
     std::lock_guard lock(mutex);
     switch (frame.id) {
     case AskVip: game.Push(RoadWatcher::Write(VipData, VipBody())); break;
-    case AskEvent: game.Push(RoadWatcher::Refusal(EventData)); break;
     case AskGift: Gift(body); break;
     case AskHot: game.Push(RoadWatcher::Write(HotPage, HotBody())); break;
     case AskLimited: game.Push(RoadWatcher::Write(LimitedPage, LimitBody())); break;
     case AskBuy: Buy(body); break;
-    default: break;
+    default:
+        if (std::find(std::begin(RoadRecharge::Requests), std::end(RoadRecharge::Requests), frame.id) != std::end(RoadRecharge::Requests))
+            game.Push(recharge.Answer(frame.id, body));
+        break;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The VIP state and the mall of the road's game server: it keeps the VIP experience and level, the
 // level gifts taken, the products bought and the mall's stock, answers the VIP data request (17200),
-// the one-event request (17400: no event is running, so it is refused), a level gift (17201) and
+// the recharge events' requests (RoadRecharge), a level gift (17201) and
 // the mall's pages and purchases (18200, 18201, 18202) from them, and completes a payment the
 // account SDK server reports (Complete): the pay-success push with the product's goods (27300),
 // then the payment statistics (27213), the experience raised by the product's "money". A request
@@ -14,9 +14,11 @@
 //    "products": {"ROW": {"money": N, "price": "0.99", "currency": "USD", "drop": DROP}, ...},
 //    "gifts": {"LEVEL": DROP, ...},
 //    "hot": [[fid, item, count, currency, price, hot, limit], ...],
-//    "limited": {"seconds": N, "goods": [[fid, item, count, currency, full, price, limit, left], ...]}}
+//    "limited": {"seconds": N, "goods": [[fid, item, count, currency, full, price, limit, left], ...]},
+//    "recharge": {...}   (the recharge events, RoadRecharge.h)}
 // where DROP is {"res": [[type, amount], ...], "items": [[id, item, count], ...]}.
 #include "tools/sandbox/GameServer.h"
+#include "tools/sandbox/RoadRecharge.h"
 #include "tools/sandbox/RoadWatcher.h"
 
 #include <cstdint>
@@ -27,6 +29,17 @@
 #include <nlohmann/json.hpp>
 
 namespace sandbox {
+
+// The small pieces of the shop's bodies, shared by its answerers.
+namespace ShopBytes {
+std::vector<int32_t> Ints(const nlohmann::json& o, const char* key);
+// A list of integer rows of the given width; rows of another width are left out.
+std::vector<std::vector<int32_t>> Rows(const nlohmann::json& o, const char* key, size_t width);
+// One drop block: resources, items, no heroes.
+void Drop(std::vector<uint8_t>& b, const nlohmann::json& drop);
+// The item result of one award.
+std::vector<uint8_t> Award(const nlohmann::json& drop);
+} // namespace ShopBytes
 
 class RoadShop {
 public:
@@ -64,6 +77,7 @@ private:
     nlohmann::json products, gifts;
     std::vector<Good> hot, limited;
     int32_t limitedEnd = 0;
+    RoadRecharge recharge;
 
     mutable std::mutex mutex;
     RoadWatcher watcher; // last: it stops before the state it reads goes

@@ -12,6 +12,7 @@
 #include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/main/hud/GameUIMain.h"
+#include "src/shop/PayPanel.h"
 
 namespace Devozaz {
 
@@ -61,6 +62,10 @@ void BuildTopBar(Node r, GameUIMain* m) {
     m->kaiFuHuoDong = seven.ref();
     Red(grid2.Child("Email").Sprite("main_email").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonEmail)));
     Red(grid2.Child("laba").Sprite("main_laba").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonLB)));
+    // The recharge-events window opens on its first shown tab.
+    Red(grid2.Child("xianshihuodong").Sprite("main_huodong").Size(80, 80).Button(eng::ui::Callback([] {
+        if (PayPanel* pay = PayPanel::instance()) pay->ButtonOpen();
+    })));
     for (auto [name, field, click] : {std::tuple{"shouChong", &m->shouChong, &GameUIMain::ButtonFirstCost},
                                       std::tuple{"someDay", &m->someDayButton, &GameUIMain::ButtonSomeDay},
                                       std::tuple{"limitTime", &m->limitTimeButton, &GameUIMain::ButtonOpenActivity}}) {
