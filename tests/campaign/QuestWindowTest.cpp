@@ -244,12 +244,10 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     GameUIEquipMake::RegisterTemplate();
     GameUIBag::RegisterTemplate();
     GameUICompose::RegisterTemplate();
-    for (const char *name :
-         {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName,
-          GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName,
-          GameUIHero::TemplateName, GameUIPvpArena::TemplateName,
-          GameUIEquipMake::TemplateName, PetPanel::TemplateName,
-          GameUIBag::TemplateName, GameUICompose::TemplateName})
+    for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName,
+                             GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName, GameUIHero::TemplateName,
+                             GameUIPvpArena::TemplateName, GameUIEquipMake::TemplateName, PetPanel::TemplateName,
+                             GameUIBag::TemplateName, GameUICompose::TemplateName})
       windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
