@@ -248,7 +248,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
                              GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName, GameUIHero::TemplateName,
                              GameUIPvpArena::TemplateName, GameUIEquipMake::TemplateName, PetPanel::TemplateName,
                              GameUIBag::TemplateName, GameUICompose::TemplateName})
-      windows.push_back(eng::Templates::Instantiate(name));
+        windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
     Item(7, 222025, ItemType::Item)->effectType = 12;
