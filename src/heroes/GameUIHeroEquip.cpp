@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/SaveManager.h"
@@ -20,6 +19,7 @@
 #include "src/data/QuestionData.h"
 #include "src/data/TableRead.h"
 #include "src/heroes/HeroCells.h"
+#include "src/items/GameUIEquipMakeTabs.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -190,27 +190,16 @@ void GameUIHero::Net21004_CallBack(const eng::Objs&) {
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     PlayerData* player = NetData::playerData.get();
     if (!rp || !player) return;
-    int16_t bonus = 0;
-    try {
-        const int32_t n = rp->CheckCount(rp->getByte(), 5);
-        for (int32_t k = 0; k < n; ++k) {
-            const int32_t id = rp->getInt();
-            const uint8_t level = rp->getByte();
-            // A piece the bag does not hold is read and skipped.
-            if (const std::shared_ptr<ItemData> item = player->GetItemByFid(id)) {
-                item->SetStrengthLv(level);
-                QuestControl::SetQuest(QuestionFinishType::StrengthNum, {static_cast<int32_t>(item->quality), int32_t{1}});
-            }
+    const std::optional<StrengthReply> reply = GameUIEquipMake_Strength::ReadReply(*rp);
+    if (!reply) return;
+    for (const auto& [id, level] : reply->levels)
+        // A piece the bag does not hold is skipped.
+        if (const std::shared_ptr<ItemData> item = player->GetItemByFid(id)) {
+            item->SetStrengthLv(level);
+            QuestControl::SetQuest(QuestionFinishType::StrengthNum, {static_cast<int32_t>(item->quality), int32_t{1}});
         }
-        bonus = rp->getShort();
-        const int32_t m = rp->CheckCount(rp->getByte(), 5);
-        for (int32_t k = 0; k < m; ++k) {
-            const auto type = static_cast<ResType>(rp->getByte());
-            DevozazTools::ChangeRes(type, -rp->getInt(), false);
-        }
-    } catch (const FrameReadError& e) {
-        eng::Log::Error(std::string("one-key strengthen reply: ") + e.what());
-    }
+    for (const auto& [type, amount] : reply->spent) DevozazTools::ChangeRes(type, -amount, false);
+    const int16_t bonus = reply->bonus;
     QuestControl::SetQuest(QuestionFinishType::StrengthLv);
     if (data) data->RefreshAttr();
     player->RefreshPower();

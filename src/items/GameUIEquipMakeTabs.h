@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -13,11 +17,21 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Fwd.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz {
 
 class ItemData;
 class One_Item;
+class ReceiveParse;
+
+// Reply 21004, the strengthen result of both the tab's 11004 and the hero screen's 11006: the level
+// entries, the bonus levels and the resources spent.
+struct StrengthReply {
+    std::vector<std::pair<int32_t, int32_t>> levels; // piece instance id, new strengthen level
+    int16_t bonus = 0;
+    std::vector<std::pair<ResType, int32_t>> spent;
+};
 
 class GameUIEquipMake_Strength : public eng::Component {
 public:
@@ -43,6 +57,8 @@ public:
     void ButtonStrength(eng::GameObject* button);
     void Net21004_CallBack(const eng::Objs& objs);
     void ShowFightUp();
+    // The whole reply, read before anything is applied; none (logged) when it does not read.
+    static std::optional<StrengthReply> ReadReply(ReceiveParse& rp);
 
 private:
     void FillCosts();

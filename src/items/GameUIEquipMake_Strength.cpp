@@ -152,29 +152,39 @@ void GameUIEquipMake_Strength::ButtonStrength(eng::GameObject* button) {
     p.Send(SM_EQUIP_STRENGTH, eng::Handler(this, &GameUIEquipMake_Strength::Net21004_CallBack), true);
 }
 
+std::optional<StrengthReply> GameUIEquipMake_Strength::ReadReply(ReceiveParse& rp) {
+    StrengthReply reply;
+    try {
+        const int32_t n = rp.CheckCount(rp.getByte(), 5);
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t id = rp.getInt();
+            reply.levels.emplace_back(id, rp.getByte());
+        }
+        reply.bonus = rp.getShort();
+        const int32_t m = rp.CheckCount(rp.getByte(), 5);
+        for (int32_t k = 0; k < m; ++k) {
+            const auto type = static_cast<ResType>(rp.getByte());
+            reply.spent.emplace_back(type, rp.getInt());
+        }
+    } catch (const FrameReadError& e) {
+        eng::Log::Error(std::string("strengthen reply refused, nothing applied: ") + e.what());
+        return std::nullopt;
+    }
+    return reply;
+}
+
 void GameUIEquipMake_Strength::Net21004_CallBack(const eng::Objs&) {
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     if (!rp || !item) return;
     cells::SetShown(effect, false);
     cells::SetShown(effect, true);
-    int32_t level = item->strengthLv();
-    int16_t bonus = 0;
-    try {
-        const int32_t n = rp->CheckCount(rp->getByte(), 5);
-        for (int32_t k = 0; k < n; ++k) {
-            rp->getInt(); // the piece: the tab's own, as the one entry of its request
-            level = rp->getByte();
-        }
-        bonus = rp->getShort();
-        const int32_t m = rp->CheckCount(rp->getByte(), 5);
-        for (int32_t k = 0; k < m; ++k) {
-            const auto type = static_cast<ResType>(rp->getByte());
-            DevozazTools::ChangeRes(type, -rp->getInt(), false);
-        }
-    } catch (const FrameReadError& e) {
-        eng::Log::Error(std::string("strengthen reply: ") + e.what());
-    }
+    const std::optional<StrengthReply> reply = ReadReply(*rp);
+    if (!reply) return;
+    for (const auto& [type, amount] : reply->spent) DevozazTools::ChangeRes(type, -amount, false);
+    // The tab's own piece takes the entry's level: its request named it alone.
+    const int32_t level = reply->levels.empty() ? item->strengthLv() : reply->levels.front().second;
+    const int16_t bonus = reply->bonus;
     const int32_t oldLevel = item->strengthLv();
     item->SetStrengthLv(level);
     ValueToolAttr::GetEquipPower(*item);

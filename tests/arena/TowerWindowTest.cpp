@@ -380,8 +380,8 @@ TEST_F(TowerWindowTest, TheTopTenMarksTheFirstThreeAndHidesTheOwnFindButton) {
         EXPECT_EQ(Text(row->lvLabel), "[FFBE00]Lv.[-]20");
     }
     EXPECT_EQ(w->topList[1]->indexSprite->spriteName(), "jingjichang_2nd");
-    w->topList[0]->ButtonFind();
-    EXPECT_TRUE(Logged("not built: GameUIFriendInfo.ButtonOpen"));
+    w->topList[0]->ButtonFind(); // the player info popup, which this fixture does not make
+    EXPECT_TRUE(Logged("no player info popup to open"));
 
     ASSERT_NO_FATAL_FAILURE(Answered(W::CM_TOWER_TOP, {TopTen(0, -1)}, [&] { w->ButtonTopTen(); }));
     for (const auto& row : w->topList) EXPECT_FALSE(row->gameObject()->activeSelf());

@@ -183,19 +183,26 @@ TEST_F(EquipMakeTest, OpeningsFrameTheHeroAndPieceTheyAreGiven) {
     EXPECT_EQ(W().ShownTab(), 0);
     EXPECT_EQ(Text("Title/RunesChip/Label"), "0") << "no chip item: a plain 0";
     W().ButtonClose();
-    // From the popup's star-up for the head piece: that hero, that slot, the star-up tab.
+    // The popup's star-up for the other hero's head piece: that hero, that slot, the star-up tab.
     Wear(Guard, Sword);
     std::shared_ptr<ItemData> helm = Wear(Guard, Helm);
-    GameUIEquipMake::ButtonOpen(player->GetHero(Guard), EquipPart::Head, 3);
+    GameUIEquipSmall::ButtonOpen(player->GetHero(Guard), helm);
+    GameUIEquipSmall::instance()->ButtonStarUp();
     EXPECT_EQ(W().heroData, player->GetHero(Guard));
     EXPECT_EQ(W().item, helm);
     EXPECT_EQ(W().ShownTab(), 3);
     EXPECT_TRUE(Shown("Right/StarUp"));
     EXPECT_FALSE(Shown("Right/Strength"));
-    // Another hero is framed on the same part: the main hero's head piece.
+    // Another hero is framed on the same part: the main hero's head piece, or none without one.
     W().ButtonChooseHero(W().rootList->myHero.Get());
     EXPECT_EQ(FramedPart(), static_cast<int32_t>(EquipPart::Head));
     EXPECT_EQ(W().item, player->GetHero(Me)->GetPartEquip(EquipPart::Head));
+    player->GetHero(Me)->Equip(EquipPart::Head, 0);
+    W().ButtonChooseHero(W().rootList->myHero.Get());
+    EXPECT_EQ(FramedPart(), 0);
+    EXPECT_EQ(W().item, nullptr);
+    EXPECT_EQ(W().ShownTab(), 0) << "no piece: no star-up tab";
+    EXPECT_FALSE(Shown("Right/Grid/3"));
 }
 
 TEST_F(EquipMakeTest, APieceWithoutAStarTableOrAClosedSystemShowsTheStrengthenTab) {
@@ -301,6 +308,21 @@ TEST_F(EquipMakeTest, ATenLevelReplySpendsAndReportsTheStrengthensPaidFor) {
     EXPECT_EQ(QuestArgs()[0], (std::vector<int32_t>{static_cast<int32_t>(piece->quality), 7}));
     EXPECT_EQ(quests[1], static_cast<int32_t>(QuestionFinishType::StrengthLv));
     EXPECT_EQ(Text("Left/Hero/1/Strength"), "[FFBE00]+20");
+}
+
+// A reply that announces more entries than its body holds changes nothing, not even the spendings
+// it names first.
+TEST_F(EquipMakeTest, AStrengthenReplyThatDoesNotReadAppliesNothing) {
+    std::shared_ptr<ItemData> piece = Wear(Me, Sword, 2);
+    W().ButtonOpen();
+    WatchQuests();
+    ClearQuests();
+    const Body reply = Body(21004).Byte(1).Int(piece->id).Byte(3).Short(0).Byte(200).Byte(1).Int(5000);
+    ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Strength::CM_EQUIP_STRENGTH, {reply}, [&] { Strength().ButtonStrength(nullptr); }));
+    EXPECT_EQ(piece->strengthLv(), 2);
+    EXPECT_EQ(player->GetRes(ResType::Gold), 100000);
+    EXPECT_TRUE(Quests().empty());
+    EXPECT_TRUE(Logged("strengthen reply refused"));
 }
 
 TEST_F(EquipMakeTest, TwoRepliesWithinHalfASecondRaiseTheFightPowerEventOnce) {
@@ -435,6 +457,11 @@ TEST_F(EquipMakeTest, OneKeyStrengthenPreviewsWhatTheResourcesPay) {
     screen.ButtonAutoStreng();
     screen.ButtonAutoStreng();
     EXPECT_EQ(Tips(), (std::vector<std::string>{"vip 2", "vip 2"}));
+    for (const auto& e : uiEvents) {
+        if (e.id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo)) {
+            EXPECT_TRUE(std::any_cast<bool>(e.objs.at(1))) << "queued even while the same text waits";
+        }
+    }
     player->vip = 2;
     // Gold and holy ash, no stones, a badge alone below the player's level: holy ash previewed.
     Wear(Me, Badge, 0);

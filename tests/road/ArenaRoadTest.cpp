@@ -23,7 +23,7 @@ protected:
         scenario["roles"]["player"]["level"] = 25; // the arena opens at level 25
         // The resources at the world's entry carry 50 energy, enough for a challenge.
         json& resources = scenario["game"]["replies"]["10008"][0]["fields"];
-        resources[0]["byte"] = 4;
+        resources[0]["byte"] = resources[0]["byte"].get<int>() + 1;
         for (json f : {json{{"byte", 4}}, json{{"int", 50}}, json{{"int", 0}}, json{{"byte", 0}}}) resources.push_back(f);
         // The first defence save is refused, the next taken.
         json refused = json{{"id", 20000}, {"fields", json::array({json{{"short", -20001}}, json{{"short", 30001}}})}};

@@ -24,6 +24,17 @@ std::string Active(const std::string& dump, const std::string& path) {
     return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
 }
 
+// The bag list and the item details without the road's last two pieces, 7017 and 7018: their
+// entries are the lists' last.
+void WithoutFreePieces(json& replies) {
+    json& bag = replies["11000"][0]["fields"];
+    bag.erase(bag.end() - 6, bag.end());
+    bag[0]["short"] = bag[0]["short"].get<int>() - 2;
+    json& details = replies["11001"][0]["fields"];
+    details.erase(details.end() - 14, details.end());
+    details[0]["byte"] = details[0]["byte"].get<int>() - 2;
+}
+
 class HeroButtonRoadTest : public ProgramRoadTest {
 protected:
     void EditScenario(json& scenario) override {
@@ -36,6 +47,8 @@ protected:
         // Fewer chips than suit 1 combines from: no suit is ready to combine either.
         for (size_t k = 0; k + 1 < bag.size(); ++k)
             if (bag[k] == Field("int", 200006)) bag[k + 1] = Field("short", 5);
+        // The road's two free pieces (for one-key equip) would fit the heroes' empty parts: left out.
+        WithoutFreePieces(scenario["game"]["replies"]);
         if (!suitReady) return;
         // Suit 2, combined, now at star 0: the road's bag holds the two stones its next star asks.
         scenario["roles"]["afterEnter"].push_back(json::object(

@@ -453,7 +453,8 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiuguan", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiayuan", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/fuwen", "GameUIRunes.ButtonOpen", nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuangbei", "GameUIEquipMake.ButtonOpen", nullptr},
+        // The equipment workshop is built: its opening from this button is shown on the workshop road.
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuangbei", nullptr, nullptr},
         // Smelting is built: its opening from this button is shown on the bag road.
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/ronglian", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/xingshi", "StarStone.ButtonOpen", nullptr},
