@@ -464,8 +464,10 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootBottomRight/ShopSecond/Grid/shangcheng", nullptr, nullptr},
         {"RootBottomRight/VGrid/haoyou", "GameUIFriend.ButtonOpen", nullptr},
         {"RootBottomRight/VGrid/gonghui", nullptr, nullptr}, // the guild window's entry: below
-        {"RootBottomRight/VGrid/shilian", "DailyPanel.ButtonOpen", nullptr},
-        {"RootRight/Grid/pata", "GameUITower.ButtonOpen", nullptr},
+        // The daily challenge hub and the tower are built: their openings from these buttons are
+        // shown on the tower road.
+        {"RootBottomRight/VGrid/shilian", nullptr, nullptr},
+        {"RootRight/Grid/pata", nullptr, nullptr},
         {"RootRight/Grid/paihang", "GameUITopTen.ButtonOpen", nullptr},
         {"RootRight/Grid/dianfeng", "TopArenaPanel.ButtonOpen", nullptr},
         {"RootRight/Grid/ludi", nullptr, nullptr},
