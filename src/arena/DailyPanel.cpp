@@ -164,8 +164,8 @@ void DailyPanel::GetInfo() {
     p.Send(CountersReply, eng::Handler(&DailyPanel::Net22010_CallBack), true);
 }
 
-// The day's counters replace what the player held: both maps are emptied and one entry per
-// challenge is added to each (an id given twice keeps its last counters).
+// The day's counters replace what the player held: one entry per challenge in each map (an id
+// given twice keeps its last counters); a reply that does not read leaves them as they were.
 void DailyPanel::Net22010_CallBack(const eng::Objs&) {
     NetWorkManager* net = NetWorkManager::existing();
     if (!net) return;
@@ -173,21 +173,20 @@ void DailyPanel::Net22010_CallBack(const eng::Objs&) {
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();
     PlayerData* player = Player();
     if (!rp || !player) return;
-    player->dailyCount.clear();
-    player->dailyResetCount.clear();
+    OrderedMap<int32_t, uint8_t> used, bought;
     try {
         const int32_t n = rp->CheckCount(rp->getByte(), CounterBytes);
         for (int32_t k = 0; k < n; ++k) {
             const int32_t id = rp->getByte();
-            const uint8_t used = rp->getByte();
-            const uint8_t bought = rp->getByte();
-            player->dailyCount[id] = used;
-            player->dailyResetCount[id] = bought;
+            used[id] = rp->getByte();
+            bought[id] = rp->getByte();
         }
     } catch (const FrameReadError& e) {
-        // As a refused request: the cards show every attempt left.
-        eng::Log::Error("daily counters do not read, none kept: " + std::string(e.what()));
+        eng::Log::Error("daily counters do not read, the counters are as they were: " + std::string(e.what()));
+        return;
     }
+    player->dailyCount = std::move(used);
+    player->dailyResetCount = std::move(bought);
 }
 
 // ---- the window object

@@ -211,13 +211,14 @@ TEST_F(DailyPanelTest, RowsFillSixCardsAPageAndTheArrowsStopAtTheEnds) {
     EXPECT_EQ(w->centred, 0);
 }
 
-TEST_F(DailyPanelTest, CountersBeyondTheBodyAreLoggedAndNoneKept) {
+TEST_F(DailyPanelTest, CountersBeyondTheBodyAreLoggedAndLeaveTheCounters) {
     player->dailyCount[1] = 2;
     Body counters(22010);
     counters.Byte(4).Byte(1).Byte(1).Byte(0);
     ASSERT_NO_FATAL_FAILURE(Answered(12010, {std::move(counters)}, [] { W::GetInfo(); }));
     EXPECT_TRUE(Logged("daily counters do not read"));
-    EXPECT_TRUE(player->dailyCount.empty());
+    EXPECT_EQ(player->dailyCount.size(), 1u);
+    EXPECT_EQ(player->dailyCount[1], 2);
 }
 
 } // namespace

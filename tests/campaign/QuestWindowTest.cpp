@@ -14,7 +14,9 @@
 #include "src/arena/BossPanel.h"
 #include "src/campaign/DailyTrialPanel.h"
 #include "src/campaign/GameUIChoosePass.h"
+#include "src/arena/DailyPanel.h"
 #include "src/arena/GameUIPvpArena.h"
+#include "src/arena/GameUITower.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
 #include "src/campaign/GameUIPeoplePass.h"
@@ -244,10 +246,13 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     GameUIEquipMake::RegisterTemplate();
     GameUIBag::RegisterTemplate();
     GameUICompose::RegisterTemplate();
+    GameUITower::RegisterTemplate();
+    DailyPanel::RegisterTemplate();
     for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName,
                              GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName, GameUIHero::TemplateName,
                              GameUIPvpArena::TemplateName, GameUIEquipMake::TemplateName, PetPanel::TemplateName,
-                             GameUIBag::TemplateName, GameUICompose::TemplateName})
+                             GameUIBag::TemplateName, GameUICompose::TemplateName, GameUITower::TemplateName,
+                             DailyPanel::TemplateName})
         windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
@@ -292,9 +297,9 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{36}, "", Gate::Open, "arena", 0, false},
         {{36}, "", Gate::Closed, "", -20111, true},
         {{38}, "2", Gate::Open, "daily trial 2", 0, false},
-        {{38}, "0", Gate::Open, "DailyPanel.ButtonOpen", 0, false},
+        {{38}, "0", Gate::Open, "daily challenges", 0, false},
         {{38}, "2", Gate::Closed, "", -20111, true},
-        {{39, 55}, "", Gate::Open, "GameUITower.ButtonOpen", 0, false},
+        {{39, 55}, "", Gate::Open, "tower", 0, false},
         {{39, 55}, "", Gate::Closed, "", -20111, true},
         {{40}, "", Gate::Open, "walk 3000", 0, false},
         {{40}, "", Gate::Closed, "", -10061, true},
@@ -355,6 +360,8 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         if (GameUIBag::IsShow()) return "bag";
         if (GameUICompose::IsShow()) return "smelting";
         if (GameUIPvpArena::IsShow()) return "arena";
+        if (GameUITower::IsShow()) return "tower";
+        if (DailyPanel::IsShow()) return "daily challenges";
         if (DailyTrialPanel::IsShow()) return "daily trial " + std::to_string(DailyTrialPanel::instance()->levelId);
         if (GameUIPhysical::lastOpened >= 0) return "purchase mode " + std::to_string(GameUIPhysical::lastOpened);
         if (GameUIEquipMake* workshop = GameUIEquipMake::instance(); workshop && workshop->IsShow()) {
@@ -413,6 +420,8 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             GameUIBag::ButtonClose();
             if (GameUICompose::IsShow()) GameUICompose::instance()->ButtonClose();
             GameUIPvpArena::ButtonClose();
+            GameUITower::ButtonClose();
+            DailyPanel::ButtonClose();
             DailyTrialPanel::ButtonClose();
             if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow()) screen->ButtonClose();
         }

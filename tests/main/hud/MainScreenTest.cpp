@@ -468,8 +468,10 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         // The friends window and the mail are built: their openings are shown on the social road.
         {"RootBottomRight/VGrid/haoyou", nullptr, nullptr},
         {"RootBottomRight/VGrid/gonghui", nullptr, nullptr}, // the guild window's entry: below
-        {"RootBottomRight/VGrid/shilian", "DailyPanel.ButtonOpen", nullptr},
-        {"RootRight/Grid/pata", "GameUITower.ButtonOpen", nullptr},
+        // The daily challenge hub and the tower are built: their openings from these buttons are
+        // shown on the tower road.
+        {"RootBottomRight/VGrid/shilian", nullptr, nullptr},
+        {"RootRight/Grid/pata", nullptr, nullptr},
         {"RootRight/Grid/paihang", "GameUITopTen.ButtonOpen", nullptr},
         {"RootRight/Grid/dianfeng", "TopArenaPanel.ButtonOpen", nullptr},
         {"RootRight/Grid/ludi", nullptr, nullptr},
