@@ -121,7 +121,8 @@ void FasionPanel::RefreshBuy() {
     pets::SetText(popup, "Part", colour + std::to_string(partNum) + "[-]/" + (partNeed != 0 ? std::to_string(partNeed) : "Max"));
     const std::optional<Row> set = XmlManager::GetRow(XmlType::equipmentSetTemplate, buyTid, false);
     std::vector<int32_t> pieces;
-    for (std::string_view t : TableRead::Split(TableRead::TextOr(set, "equipments"), ','))
+    const std::string equipments = TableRead::TextOr(set, "equipments");
+    for (std::string_view t : TableRead::Split(equipments, ','))
         if (auto id = TableRead::TryInt(t); id && pieces.size() < SetSlots) pieces.push_back(*id);
     size_t have = 0;
     for (size_t j = 0; j < buyShow.size(); ++j) {

@@ -182,6 +182,8 @@ TEST_F(TitleFasionTest, TheSetCellsCarryTheMarksAndAPieceIsRaisedAndWorn) {
     F().ChooseItem(In(&F(), "Sets/Grid/1/Grid/1@400001"));
     ASSERT_TRUE(Shown(&F(), "Buy"));
     EXPECT_TRUE(Enabled(&F(), "Buy/Up"));
+    EXPECT_NE(In(&F(), "Buy/TAttr")->GetComponent<eng::ui::Label>()->text().find("(1/2)"), std::string::npos) << "one of the set's two pieces";
+    EXPECT_TRUE(Shown(&F(), "Buy/Show1/Black")) << "the coat is not owned";
     ASSERT_NO_FATAL_FAILURE(Answered(FasionPanel::CM_FASHION_LEVEL, {Body(30001)}, [&] { F().Up(); }));
     EXPECT_EQ(Sent(FasionPanel::CM_FASHION_LEVEL), (std::vector<std::string>{Hex({blade->id})}));
     EXPECT_EQ(blade->strengthLv(), 1);
