@@ -150,7 +150,7 @@ void ItemCheckBox::Build(eng::GameObject& root) {
     scroll.Add<eng::ui::ScrollView>();
     w->scroll = scroll.ref();
     Node grid = scroll.Child("Grid");
-    grid.Pos(-240, 60).Grid(160, 200, 4, eng::ui::Arrangement::Horizontal);
+    grid.Pos(-200, 60).Grid(200, 220, 3, eng::ui::Arrangement::Horizontal);
     w->grid = grid.ref();
     root.SetActive(true);
 }
@@ -159,7 +159,7 @@ void ItemCheckBox::RegisterTemplate() {
     if (!eng::Templates::Has(CellTemplate))
         eng::Templates::Register(CellTemplate, [](eng::GameObject& o) {
             Node r(&o);
-            r.Widget(150, 190).Sprite("popup_back").Size(150, 190);
+            r.Sprite("popup_back").Size(150, 190);
             r.Child("Head").Pos(0, 30).Child("Item").Add<One_Item>();
             Node choose = r.Child("ButtonSelect");
             choose.Pos(0, -60).Sprite("btn").Size(130, 50).Button(eng::ui::Callback([go = o.Self()] {

@@ -30,9 +30,9 @@ TEST_F(XvfbRoadTest, TheTreasureWindowsDigViewAndBossViewShowInTheWindow) {
     const Image city = run("role", "road-first.txt", "the whole script");
     ASSERT_EQ(city.width, 1280);
     // A failed run ends the test: the next one would only fail the same way, at length.
-    const Image dig = run("dig", "../../tests/road/road-treasure.txt", "wait-window FindBoxPanel/RootFindBox/RootButtonStart/ButtonFindBox");
+    const Image dig = run("dig", "../../tests/road/road-treasure-dev.txt", "wait-window FindBoxPanel/RootFindBox/RootButtonStart/ButtonFindBox");
     ASSERT_EQ(dig.width, 1280);
-    const Image boss = run("boss", "../../tests/road/road-treasure.txt", "wait-window FindBoxPanel/RootFight");
+    const Image boss = run("boss", "../../tests/road/road-treasure-dev.txt", "wait-window FindBoxPanel/RootFight");
     ASSERT_EQ(boss.width, 1280);
     // The window stands in the middle of both pictures, and the two views differ there.
     EXPECT_GT(Differ(dig, boss, kMiddle), 5000) << "the dig view and the boss view look the same";
