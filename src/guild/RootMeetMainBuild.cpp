@@ -143,13 +143,13 @@ void BuildPetTask(eng::GameObject& o) {
 
 void BuildSlot(Node npc, int32_t id, float x, RootMeetMain* w) {
     Node slot = npc.Child(std::to_string(id));
-    slot.Pos(x, -40).Sprite("cell_back").Size(170, 260).Touchable();
+    slot.Pos(x, 10).Sprite("cell_back").Size(170, 220).Touchable();
     eng::Ref<RootMeetMain> self(w);
     eng::Ref<eng::GameObject> me = slot.ref();
     slot.Button(eng::ui::Callback([self, me] {
         if (RootMeetMain* h = self.Get()) h->OnClickNpc(me.Get());
     }));
-    slot.Child("Label").Pos(0, -150).Label("", 22).Size(180, 32).Outline();
+    slot.Child("Label").Pos(0, -130).Label("", 22).Size(180, 32).Outline();
     RedAt(slot, 70, 120);
     if (id != MeetIni::AVATAR_NPC_PET) return;
     Node food = slot.Child("Food");
