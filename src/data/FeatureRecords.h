@@ -70,6 +70,18 @@ struct MeetTaskVO {
     }
 };
 
+// One hero of a looked-up player's line-up, as a guild member card shows it.
+struct FighterItemVO {
+    int32_t templateId = 0;
+    int32_t level = 0;
+    int32_t starLevel = 0;
+    int32_t wakeCount = 0;
+    int32_t postion = 0;
+    int32_t fightNum = 0;
+    bool isLeadHero = false;
+    CountryType country = CountryType::None;
+};
+
 // One member or one applicant of a guild.
 struct MeetPlayerItemData {
     int32_t playerId = 0;
@@ -86,6 +98,14 @@ struct MeetPlayerItemData {
     bool online = false;
     int64_t lastOnlineTime = 0; // milliseconds since 1970; meaningful only while offline
     int32_t postLevel = 0; // 1 member ... 4 leader
+    std::vector<FighterItemVO> fighterList; // the line-up, filled only from a player lookup
+
+    // The main hero's star from the line-up, kept in starLevel; unchanged without that hero.
+    int32_t getStarLevel() {
+        for (const FighterItemVO& f : fighterList)
+            if (f.templateId == playerTemplateId) return starLevel = f.starLevel;
+        return starLevel;
+    }
 };
 
 struct MeetItemData; // one guild of the guild list (src/guild)

@@ -19,6 +19,7 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/MessageControl.h"
 #include "src/social/GameUIFriend.h"
+#include "src/data/HeroData.h"
 #include "src/data/ShowData.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -199,6 +200,22 @@ void GameUIGrp_Meet::CallBackFind(const eng::Objs&) {
     record.Contribut = current->Contribut;
     record.CumulativeContribut = current->CumulativeContribut;
     record.starLevel = shown->star;
+    if (shown->unit)
+        for (size_t k = 0; k < shown->unit->size(); ++k) {
+            const std::shared_ptr<HeroData>& h = (*shown->unit)[k];
+            if (!h) continue;
+            FighterItemVO f;
+            f.templateId = h->rid;
+            f.starLevel = h->star;
+            f.wakeCount = h->wakeLv;
+            f.level = h->level;
+            f.postion = static_cast<int32_t>(k);
+            f.fightNum = h->fightNum;
+            f.country = h->country;
+            f.isLeadHero = h->rid == shown->rid();
+            record.fighterList.push_back(f);
+        }
+    record.getStarLevel();
     record.country = shown->country;
     p->meetData->addPlayerToList(record);
     if (GameUIGrp_Meet* w = instance(); w && w->playInfo) w->playInfo->Open(record);

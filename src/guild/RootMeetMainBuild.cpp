@@ -28,7 +28,7 @@ using Node = eng::ui::Node;
 eng::Ref<eng::ui::Label> LabelAt(Node parent, const char* name, float x, float y, int size = 20, int width = 0) {
     Node n = parent.Child(name);
     n.Pos(x, y).Label("", size).Outline();
-    if (width > 0) n.Size(width, size + 10);
+    n.Size(width > 0 ? width : 240, size + 12);
     return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
 }
 
@@ -119,7 +119,7 @@ void BuildTaskItem(eng::GameObject& o) {
 
 void BuildRankItem(eng::GameObject& o) {
     Node r(&o);
-    r.Widget(420, 50).Sprite("cell_back").Size(420, 50);
+    r.Widget(420, 50);
     auto* row = r.Add<MeetRankItem>();
     row->Icon = SpriteAt(r, "Icon", -180, 0, 40);
     row->Level = LabelAt(r, "Level", -180, 0, 20);
@@ -136,38 +136,38 @@ void BuildPetTask(eng::GameObject& o) {
     row->rewardItemGrid = GridAt(r, "rewardItemGrid", -280, -20, 80, 80).ref();
     row->itemPrefab = RowTemplate(r, "PrayDragItem");
     row->buttonGet = ButtonAt(r, "buttonGet", 260, 0, "Claim", Call(row, &OneMeetPetTask::FinishQiestion), 130).ref();
-    row->buttonFinished = r.Child("buttonFinished").Pos(260, 0).Label("Claimed", 20).Outline().Active(false).ref();
+    row->buttonFinished = r.Child("buttonFinished").Pos(260, 0).Label("Claimed", 20).Size(200, 32).Outline().Active(false).ref();
 }
 
 // ---- the hall
 
 void BuildSlot(Node npc, int32_t id, float x, RootMeetMain* w) {
     Node slot = npc.Child(std::to_string(id));
-    slot.Pos(x, -40).Widget(170, 260).Touchable();
+    slot.Pos(x, 10).Sprite("cell_back").Size(170, 220).Touchable();
     eng::Ref<RootMeetMain> self(w);
     eng::Ref<eng::GameObject> me = slot.ref();
     slot.Button(eng::ui::Callback([self, me] {
         if (RootMeetMain* h = self.Get()) h->OnClickNpc(me.Get());
     }));
-    slot.Child("Label").Pos(0, -150).Label("", 22).Size(180, 32).Outline();
+    slot.Child("Label").Pos(0, -130).Label("", 22).Size(180, 32).Outline();
     RedAt(slot, 70, 120);
     if (id != MeetIni::AVATAR_NPC_PET) return;
     Node food = slot.Child("Food");
     food.Pos(-50, 150).Sprite("").Size(48, 48).Active(false);
-    food.Child("Count").Pos(40, -10).Label("", 18).Outline();
+    food.Child("Count").Pos(40, -10).Label("", 18).Size(200, 30).Outline();
     Node fight = slot.Child("Fight");
     fight.Pos(0, 150).Sprite("bar_back").Size(160, 18).Progress(1).Active(false);
-    fight.Child("Level").Pos(-50, 24).Label("", 18).Outline();
-    fight.Child("Percent").Pos(40, 24).Label("", 18).Outline();
-    w->tittleObj1 = slot.Child("Title1").Pos(0, 190).Label("Pet", 20).Outline().ref();
-    w->tittleObj2 = slot.Child("Title2").Pos(0, 190).Label("Reward!", 20).Outline().Active(false).ref();
+    fight.Child("Level").Pos(-50, 24).Label("", 18).Size(200, 30).Outline();
+    fight.Child("Percent").Pos(40, 24).Label("", 18).Size(200, 30).Outline();
+    w->tittleObj1 = slot.Child("Title1").Pos(0, 190).Label("Pet", 20).Size(200, 32).Outline().ref();
+    w->tittleObj2 = slot.Child("Title2").Pos(0, 190).Label("Reward!", 20).Size(200, 32).Outline().Active(false).ref();
 }
 
 void BuildCorners(Node r, RootMeetMain* w) {
     Node top = r.Child("Top");
     w->Top = top.ref();
     w->titleLabel = LabelAt(top, "titleLabel", 0, 320, 30, 400);
-    top.Child("Level").Pos(-60, 280).Label("Lv.", 22).Outline();
+    top.Child("Level").Pos(-60, 280).Label("Lv.", 22).Size(200, 34).Outline();
     w->levelLabel = LabelAt(top, "levelLabel", 0, 280, 22);
     Node left = r.Child("TopLeft");
     w->TopLeft = left.ref();
@@ -186,8 +186,8 @@ void BuildCorners(Node r, RootMeetMain* w) {
     const char* captions[] = {"Notice", "Declaration"};
     for (int i = 0; i < 2; ++i) {
         Node t = tabs.Child(std::to_string(i));
-        t.Pos(160.0f * i, 0).Sprite("tab").Size(150, 44).Toggle(31, i == 0);
-        t.Child("Label").Label(captions[i], 20).Outline();
+        t.Pos(170.0f * i, 0).Sprite("tab").Size(160, 44).Toggle(31, i == 0);
+        t.Child("Label").Label(captions[i], 20).Size(150, 30).Outline();
         t.Get<eng::ui::Toggle>()->onChange.Add(Call(w, &RootMeetMain::OnToggleClickHandle));
     }
     w->TabLabel = LabelAt(bottomLeft, "TabLabel", -380, -255, 20, 300);
@@ -200,7 +200,7 @@ void BuildCorners(Node r, RootMeetMain* w) {
         if (eng::ui::InputField* f = box.Get()) f->Submit();
     }), 110);
     w->BottomRight = r.Child("BottomRight").ref();
-    w->gyEffect = r.Child("gyEffect").Pos(0, 200).Label("City war!", 22).Outline().Active(false).ref();
+    w->gyEffect = r.Child("gyEffect").Pos(0, 200).Label("City war!", 22).Size(200, 34).Outline().Active(false).ref();
 }
 
 void BuildAssistant(Node r, RootMeetMain* w) {
@@ -221,8 +221,8 @@ void BuildAssistant(Node r, RootMeetMain* w) {
         e.Sprite("cell_back").Size(220, 220).Button(eng::ui::Callback([self, me] {
             if (Assistant* as = self.Get()) as->OnClickHandle(me.Get());
         }));
-        e.Child("Name").Pos(0, 60).Label(captions[i], 22).Outline();
-        e.Child("Level").Pos(0, -60).Label("", 22).Outline();
+        e.Child("Name").Pos(0, 60).Label(captions[i], 22).Size(200, 34).Outline();
+        e.Child("Level").Pos(0, -60).Label("", 22).Size(200, 34).Outline();
         a->itemList.push_back(me);
     }
     ButtonAt(ui, "Help", -320, 190, "?", Call(a, &Assistant::OnHelpClick), 56);
@@ -238,13 +238,15 @@ void BuildAssistant(Node r, RootMeetMain* w) {
     Node up = lui.Child("Up");
     l->Up = up.ref();
     l->leftLabel = LabelAt(up, "leftLabel", -80, 80, 22);
-    up.Child("Arrow").Pos(0, 80).Label(">>", 22).Outline();
+    up.Child("Arrow").Pos(0, 80).Label(">>", 22).Size(200, 34).Outline();
     l->rightLabel = LabelAt(up, "rightLabel", 80, 80, 22);
-    l->topLabel = lui.Child("topLabel").Pos(0, 80).Label("Max level", 22).Outline().Active(false).ref();
+    l->topLabel = lui.Child("topLabel").Pos(0, 80).Label("Max level", 22).Size(200, 34).Outline().Active(false).ref();
     l->DescLabel = LabelAt(lui, "DescLabel", 0, 20, 20, 480);
-    lui.Child("PayCaption").Pos(-120, -50).Label("Cost", 20).Outline();
-    l->payLabel = LabelAt(lui, "payLabel", 0, -50, 22);
-    lui.Child("MoneyCaption").Pos(-120, -90).Label("Funds", 20).Outline();
+    lui.Child("PayBack").Pos(0, -50).Sprite("card_black").Size(160, 36); // the coloured cost reads on it
+    lui.Child("PayCaption").Pos(-120, -50).Label("Cost", 20).Size(200, 32).Outline();
+    // Coloured texts go without the black outline, which would swallow the red.
+    l->payLabel = eng::Ref<eng::ui::Label>(lui.Child("payLabel").Pos(0, -50).Label("", 22).Size(150, 34).Get<eng::ui::Label>());
+    lui.Child("MoneyCaption").Pos(-120, -90).Label("Funds", 20).Size(200, 32).Outline();
     l->MoneyLabel = LabelAt(lui, "MoneyLabel", 0, -90, 22);
     ButtonAt(lui, "LevelUp", 0, -160, "Level up", Call(l, &LevelWin::onLevelUpHandle));
     ButtonAt(lui, "Close", 250, 180, "X", Call(l, &LevelWin::onCloseHandle), 56);
@@ -280,7 +282,7 @@ void BuildTask(Node r, RootMeetMain* w) {
     t->money = money.ref();
     SpriteAt(money, "Icon", -40, 0, 32, "icon_money");
     t->moneyLabel = LabelAt(money, "moneyLabel", 20, 0, 22);
-    t->freeLabel = three.Child("freeLabel").Pos(200, -240).Label("Free", 22).Outline().ref();
+    t->freeLabel = three.Child("freeLabel").Pos(200, -240).Label("Free", 22).Size(200, 34).Outline().ref();
     t->freeBtn = ButtonAt(three, "freeBtn", 380, -240, "Redraw", eng::ui::Callback([] { RootMeetMain::RefurbishMeetTask(); })).ref();
     Node detail = ui.Child("taskDetail");
     t->taskDetail = detail.ref();
@@ -300,9 +302,9 @@ void BuildTask(Node r, RootMeetMain* w) {
     Node time = detail.Child("time");
     time.Pos(-300, -140).Active(false);
     t->time = time.ref();
-    time.Child("Caption").Pos(-80, 0).Label("Extra reward", 20).Outline();
+    time.Child("Caption").Pos(-80, 0).Label("Extra reward", 20).Size(200, 32).Outline();
     t->timeLabel = LabelAt(time, "timeLabel", 60, 0, 20);
-    t->special = detail.Child("special").Pos(-300, -100).Label("Special", 20).Outline().Active(false).ref();
+    t->special = detail.Child("special").Pos(-300, -100).Label("Special", 20).Size(200, 32).Outline().Active(false).ref();
     Node btn = ButtonAt(detail, "btn", 300, -180, "", Call(t, &MeetTask::FinishTask), 170);
     t->btn = btn.ref();
     t->btnlabel = eng::Ref<eng::ui::Label>(btn.go()->FindChild("Label")->GetComponent<eng::ui::Label>());
@@ -313,7 +315,7 @@ void BuildTask(Node r, RootMeetMain* w) {
 eng::Ref<eng::ui::Toggle> Tab(Node parent, const std::string& name, float x, float y, int group, bool on, const char* caption) {
     Node t = parent.Child(name);
     t.Pos(x, y).Sprite("tab").Size(150, 44).Toggle(group, on);
-    t.Child("Label").Label(caption, 20).Outline();
+    t.Child("Label").Label(caption, 20).Size(200, 32).Outline();
     return eng::Ref<eng::ui::Toggle>(t.Get<eng::ui::Toggle>());
 }
 
@@ -365,13 +367,14 @@ void BuildPet(Node r, RootMeetMain* w) {
     fs.Pos(-330, -200).Sprite("bar_back").Size(360, 22).Progress(0);
     pet->foodSlider = eng::Ref<eng::ui::ProgressBar>(fs.Get<eng::ui::ProgressBar>());
     pet->Percent_ = LabelAt(food, "Percent", -330, -170, 20);
-    food.Child("FeedsCaption").Pos(-420, -240).Label("Feeds", 20).Outline();
+    food.Child("FeedsCaption").Pos(-420, -240).Label("Feeds", 20).Size(200, 32).Outline();
     pet->WeiYangLabel = LabelAt(food, "WeiYangLabel", -330, -240, 20);
     pet->FoodQuaily = SpriteAt(food, "FoodQuaily", 100, -200, 84);
     pet->FoodIcon = SpriteAt(food, "FoodIcon", 100, -200, 72);
-    pet->FoodCountLabel = LabelAt(food, "FoodCountLabel", 100, -260, 20);
+    food.Child("FoodCountBack").Pos(100, -260).Sprite("card_black").Size(140, 32); // the coloured count reads on it
+    pet->FoodCountLabel = eng::Ref<eng::ui::Label>(food.Child("FoodCountLabel").Pos(100, -260).Label("", 20).Size(130, 32).Get<eng::ui::Label>());
     ButtonAt(food, "Feed", 300, -220, "Feed", Call(pet, &MeetPet::OnFoodEat));
-    food.Child("MyRankCaption").Pos(160, 230).Label("My place", 20).Outline();
+    food.Child("MyRankCaption").Pos(160, 230).Label("My place", 20).Size(200, 32).Outline();
     pet->MyRank = LabelAt(food, "MyRank", 260, 230, 20);
     pet->petRank = eng::Ref<MeetPetRank>(RankList<MeetPetRank>(food, "petRank", 200, 160));
     Node fight = ui.Child("petFight");
@@ -382,13 +385,13 @@ void BuildPet(Node r, RootMeetMain* w) {
     pet->fightSlider = eng::Ref<eng::ui::ProgressBar>(hs.Get<eng::ui::ProgressBar>());
     pet->FightPercent = LabelAt(fight, "FightPercent", -330, -170, 20);
     pet->fightTime = LabelAt(fight, "fightTime", -330, -240, 20, 360);
-    fight.Child("FightsCaption").Pos(60, -220).Label("Fights left", 20).Outline();
+    fight.Child("FightsCaption").Pos(60, -220).Label("Fights left", 20).Size(200, 32).Outline();
     pet->subTime = LabelAt(fight, "subTime", 160, -220, 20);
     ButtonAt(fight, "Fight", 320, -220, "Fight", eng::ui::Callback([] { MeetPet::OnFightHandle(); }));
     pet->fightTabsList.push_back(Tab(fight, "Total", 60, 230, 13, true, "Total"));
     pet->fightTabsList.push_back(Tab(fight, "Best", 220, 230, 13, false, "Best"));
     for (auto& t : pet->fightTabsList) t->onChange.Add(Call(pet, &MeetPet::OnFightRankHandle));
-    fight.Child("MyRankCaption").Pos(380, 230).Label("Mine", 20).Outline();
+    fight.Child("MyRankCaption").Pos(380, 230).Label("Mine", 20).Size(200, 32).Outline();
     pet->MyFightRank = LabelAt(fight, "MyFightRank", 450, 230, 20);
     pet->PetFightRank = eng::Ref<MeetPetFightRank>(RankList<MeetPetFightRank>(fight, "PetFightRank", 200, 170));
     fight.Active(false);
@@ -405,7 +408,9 @@ void BuildPet(Node r, RootMeetMain* w) {
 void RootMeetMain::Build(eng::GameObject& root) {
     Node r(&root);
     r.Panel(30).Widget(1280, 720);
-    r.Child("Texture").Texture(1280, 720).Depth(0);
+    // The hall covers the city and takes its touches; its picture lies over the backing.
+    r.Child("Back").Sprite("mask_black").Size(1280, 720).Touchable();
+    r.Child("Texture").Texture(1280, 720).Depth(1);
     Node npc = r.Child("Npc");
     // The first six children are the characters, named by their NPC ids.
     const int32_t ids[] = {MeetIni::AVATAR_NPC_HELP, MeetIni::AVATAR_NPC_BUSINESS, MeetIni::AVATAR_NPC_SOLDIER,

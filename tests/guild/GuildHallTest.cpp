@@ -505,3 +505,25 @@ TEST_F(GuildTaskTest, TheExtraRewardCountdownAndTheCommit) {
 
 } // namespace
 } // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+// A state reply whose count the body cannot hold is logged and changes nothing.
+TEST_F(GuildHallTest, AStateReplyWithABadCountIsSkipped) {
+    Open();
+    player->questionList.clear();
+    player->questionList.Set(701, PetQuest(701, QuestionType::MeetPetHit, 5000));
+    Body bad(23200);
+    bad.Short(900).Int(701).Byte(1);
+    game.Server().SetReply(13201, {Written(std::move(bad))});
+    engineLog.Clear();
+    Reply(MeetIni::SM_SEND_14020_PROTOCOL, Fighting(1, 40000, 5000));
+    MeetPet::GetInfo({});
+    Settle();
+    ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return Logged("guild pet quest states refused"); }, game.Wait));
+    EXPECT_EQ((*player->questionList.Find(701))->state, 0);
+}
+
+} // namespace
+} // namespace Devozaz::test

@@ -19,6 +19,8 @@
 #include "src/guild/MeetManagerUI.h"
 #include "src/guild/MeetManager.h"
 #include "src/guild/RootMeetMain.h"
+#include "src/social/ChatManger.h"
+#include "src/social/GameUIChat.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/NetData.h"
 #include "tests/support/LanguageTexts.h"
@@ -303,6 +305,22 @@ TEST_F(GuildListTest, TheFoundingGatesAndTheFounding) {
         else EXPECT_EQ(Tips().back(), c.tip) << c.name;
     }
     EXPECT_TRUE(Sent(MeetIni::SM_SEND_14001_PROTOCOL).empty());
+
+    // A name holding a banned word of the chat filter is refused before anything is sent.
+    if (!GameUIChat::instance()) {
+        GameUIChat::RegisterTemplate();
+        eng::Templates::Instantiate(GameUIChat::TemplateName);
+        driver.Step();
+    }
+    ASSERT_NE(GameUIChat::instance(), nullptr);
+    if (!ChatManger::instance) ChatManger::instance = std::make_shared<ChatManger>(); // the store of the world entered
+    GameUIChat::instance()->noSayList = {"Skull"};
+    window->createMeet->Show(500);
+    window->createMeet->input->SetValue("RedSkull", false);
+    window->createMeet->onEditCreateHandle(true);
+    EXPECT_EQ(Tips().back(), "L-10009");
+    EXPECT_TRUE(Sent(MeetIni::SM_SEND_14001_PROTOCOL).empty());
+    GameUIChat::instance()->noSayList.clear();
 
     Reply(MeetIni::SM_SEND_14003_PROTOCOL, Led());
     // The hall asks for its pet and its task state when it opens.

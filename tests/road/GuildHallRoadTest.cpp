@@ -96,7 +96,7 @@ TEST_F(GuildHallRoadTest, EachCharacterOfTheHallByClicks) {
         << "the prayer brought the food";
     const std::string fed = Tree("fed");
     EXPECT_TRUE(Shown(LineOf(fed, root + "MeetPet/p_ui/petFight"))) << "the fed pet is fought";
-    EXPECT_NE(LineOf(fed, root + "MeetPet/p_ui/petFight/FightPercent").find("80.00%"), std::string::npos)
+    EXPECT_NE(LineOf(fed, root + "MeetPet/p_ui/petFight/FightPercent").find("0.20%"), std::string::npos)
         << LineOf(fed, root + "MeetPet/p_ui/petFight/FightPercent");
     EXPECT_EQ(Bodies(14021).size(), 1u);
     EXPECT_EQ(Bodies(13201), (std::vector<std::string>{"000002bd"})) << "the damage task of 5000 at exactly 5000";

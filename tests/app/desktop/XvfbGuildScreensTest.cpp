@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 
 #include "src/main/hud/GameUIMain.h"
@@ -26,6 +27,34 @@ TEST_F(XvfbRoadTest, ARealClickOnTheGuildButtonOpensTheGuildList) {
     reaper.pid = code < 0 ? pid : -1;
     EXPECT_EQ(code, 0) << "the click did not open the guild list\n" << ReadFile(dir / "client.err");
     EXPECT_TRUE(Opened("MeetPanel")) << "the window's opening is reported by its name";
+}
+
+} // namespace
+} // namespace eng::sdl::test
+
+namespace eng::sdl::test {
+namespace {
+
+// A member's road (the guild member's scenario over the road's): a real click on the main screen's
+// guild button opens the guild hall.
+TEST_F(XvfbRoadTest, ARealClickOnTheGuildButtonOpensTheHallOfAMember) {
+    Devozaz::GameUIMain::RegisterTemplate();
+    const Vec2 guild = Middle("MainPanel", "RootBottomRight/VGrid/gonghui");
+    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Road{false, [](nlohmann::json& scenario) {
+                                                  nlohmann::json member;
+                                                  std::ifstream(Source() / "tools/sandbox/scenarios/guild-member.json") >> member;
+                                                  scenario.merge_patch(member);
+                                              }}));
+    const pid_t pid = SpawnIntoTheCity("wait-window MeetMainPanel/Npc/1018\n");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << Printed();
+    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
+    const int code = ClickUntilItEnds(pid, window, guild);
+    reaper.pid = code < 0 ? pid : -1;
+    EXPECT_EQ(code, 0) << "the click did not open the guild hall\n" << ReadFile(dir / "client.err");
+    EXPECT_TRUE(Opened("MeetMainPanel")) << "the hall's opening is reported by its name";
 }
 
 } // namespace
