@@ -49,10 +49,17 @@ eng::ui::Callback Press(void (PayPanel::*m)()) {
     });
 }
 
-// A mark that is no button: a claimed stamp, or a word saying why there is nothing to press.
-Node MarkAt(Node parent, const char* name, float x, float y, const char* text, const char* sprite = "geted") {
+// A claimed stamp, whose picture says it.
+Node StampAt(Node parent, const char* name, float x, float y) {
     Node m = parent.Child(name);
-    m.Pos(x, y).Sprite(sprite).Size(140, 48).Depth(6);
+    m.Pos(x, y).Sprite("geted").Size(140, 48).Depth(6);
+    return m;
+}
+
+// A word saying why there is nothing to press.
+Node MarkAt(Node parent, const char* name, float x, float y, const char* text) {
+    Node m = parent.Child(name);
+    m.Pos(x, y).Sprite("name_back").Size(140, 48).Depth(6);
     m.Child("Label").Label(text, 18).Size(130, 32).Outline().Depth(7);
     return m;
 }
@@ -94,11 +101,11 @@ void TierRow(eng::GameObject& root, bool daily, void (PayPanel::*claim)()) {
     }
     Cells(row, "Grid", -170, 0, 4, 118);
     ButtonAt(row, "Get1", 350, 0, "Claim", Press(claim));
-    MarkAt(row, "Get", 350, 0, "Claimed");
+    StampAt(row, "Get", 350, 0);
     if (daily) {
         ButtonAt(row, "Get2", 350, 0, "Recharge", Press(&PayPanel::OpenVip));
     } else {
-        MarkAt(row, "Get2", 350, 0, "Not reached", "name_back");
+        MarkAt(row, "Get2", 350, 0, "Not reached");
     }
 }
 
@@ -114,9 +121,9 @@ void GroupRow(eng::GameObject& root) {
     Node row = RowBack(root);
     LabelAt(row, "Label", -300, 0, 260, 20, 2);
     Cells(row, "Grid", -110, 0, 4);
-    MarkAt(row, "Get", 350, 0, "Claimed");
+    StampAt(row, "Get", 350, 0);
     ButtonAt(row, "Get1", 350, 0, "Claim", Press(&PayPanel::TGGet));
-    MarkAt(row, "Get2", 350, 0, "Not reached", "name_back");
+    MarkAt(row, "Get2", 350, 0, "Not reached");
 }
 
 void ExchangeRow(eng::GameObject& root) {
@@ -131,7 +138,7 @@ void ExchangeRow(eng::GameObject& root) {
     row.Child("Arrow").Pos(-300, 10).Sprite("arrow_left").Size(40, 40).Depth(4);
     Node get = ButtonAt(row, "Get", 340, 10, "Exchange", Press(&PayPanel::GetDH));
     LabelAt(get, "Num", 0, -40, 180, 16);
-    MarkAt(row, "GetAll", 340, 10, "None left", "name_back");
+    MarkAt(row, "GetAll", 340, 10, "None left");
 }
 
 void StreakSumRow(eng::GameObject& root) {
@@ -140,7 +147,7 @@ void StreakSumRow(eng::GameObject& root) {
     row.Child("Back").Sprite("row_back").Size(280, 96).Depth(2);
     LabelAt(row, "Label", -50, 0, 160, 18, 2);
     Cell(row, "0", 90, 0, 0.72f);
-    MarkAt(row, "Get", 90, -30, "Reached");
+    StampAt(row, "Get", 90, -30);
 }
 
 void StreakDayRow(eng::GameObject& root) {
@@ -149,10 +156,10 @@ void StreakDayRow(eng::GameObject& root) {
     row.Child("Back").Sprite("row_back").Size(560, 96).Depth(2);
     LabelAt(row, "Day", -220, 0, 100, 20);
     Cells(row, "Grid", -120, 0, 3, 84, 0.72f);
-    MarkAt(row, "Get", 190, 0, "Claimed");
+    StampAt(row, "Get", 190, 0);
     ButtonAt(row, "Get1", 190, 0, "Claim", Press(&PayPanel::LXCZGet), 140);
-    MarkAt(row, "Get2", 190, 0, "Tomorrow", "name_back");
-    MarkAt(row, "Get3", 190, 0, "Not paid", "name_back");
+    MarkAt(row, "Get2", 190, 0, "Pay today");
+    MarkAt(row, "Get3", 190, 0, "Not yet");
 }
 
 constexpr std::array<std::pair<const char*, void (*)(eng::GameObject&)>, 8> RowTemplates = {{
@@ -225,7 +232,7 @@ void BuildTierContents(Node root) {
         row.Widget(RowWidth, 76).Child("Back").Sprite("row_back").Size(RowWidth, 70).Depth(2);
         LabelAt(row, "Label", -200, 0, 400, 20);
         LabelAt(row, "Value", 150, 0, 200, 22);
-        MarkAt(row, "Get", 350, 0, "Reached");
+        StampAt(row, "Get", 350, 0);
     }
 
     Node six = ContentNode(root, 6);

@@ -60,7 +60,7 @@ std::vector<ScreenCase> Cases() {
         {"DailyTiers", "PayPanel", [] { OpenOn(2); },
          {"PayPanel/functionRoot/2/About", "PayPanel/functionRoot/2/Panel/Grid/0/title", "PayPanel/functionRoot/2/Panel/Grid/0/GetLabel",
           "PayPanel/functionRoot/2/Panel/Grid/2/title", "PayPanel/functionRoot/2/Panel/Grid/0/Get1/Label",
-          "PayPanel/functionRoot/2/Panel/Grid/1/Get/Label", "PayPanel/functionRoot/2/Panel/Grid/2/Get2/Label",
+          "PayPanel/functionRoot/2/Panel/Grid/2/Get2/Label",
           "PayPanel/Function/functionButton/2/Label", "PayPanel/ButtonPay/Label"}},
     };
 }
