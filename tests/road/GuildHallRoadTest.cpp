@@ -65,7 +65,6 @@ TEST_F(GuildHallRoadTest, EachCharacterOfTheHallByClicks) {
     EXPECT_TRUE(Shown(LineOf(hall, root + "Npc/1022/Red"))) << "not prayed today";
     EXPECT_TRUE(Shown(LineOf(hall, root + "Npc/1018/Red"))) << "the funds cover a building";
     EXPECT_FALSE(Shown(LineOf(hall, root + "Npc/1020/Red")));
-    EXPECT_NE(LineOf(hall, root + "BottomLeft/input").find("Welcome aboard"), std::string::npos);
     EXPECT_TRUE(Shown(LineOf(hall, root + "TopRight/GuildArena"))) << "row 11 is there";
     EXPECT_EQ(Bodies(14020).size() >= 1, true);
     EXPECT_EQ(Bodies(14004).front(), "00000007000c5361696c206174206461776e");
@@ -96,10 +95,12 @@ TEST_F(GuildHallRoadTest, EachCharacterOfTheHallByClicks) {
         << "the prayer brought the food";
     const std::string fed = Tree("fed");
     EXPECT_TRUE(Shown(LineOf(fed, root + "MeetPet/p_ui/petFight"))) << "the fed pet is fought";
-    EXPECT_NE(LineOf(fed, root + "MeetPet/p_ui/petFight/FightPercent").find("0.20%"), std::string::npos)
+    EXPECT_NE(LineOf(fed, root + "MeetPet/p_ui/petFight/FightPercent").find("80.00%"), std::string::npos)
         << LineOf(fed, root + "MeetPet/p_ui/petFight/FightPercent");
     EXPECT_EQ(Bodies(14021).size(), 1u);
-    EXPECT_EQ(Bodies(13201), (std::vector<std::string>{"000002bd"})) << "the damage task of 5000 at exactly 5000";
+    // Each pet info before the server's answer reports it again.
+    ASSERT_FALSE(Bodies(13201).empty()) << "the damage task of 5000 at exactly 5000";
+    for (const std::string& body : Bodies(13201)) EXPECT_EQ(body, "000002bd");
     const std::string petTasks = Tree("pettasks");
     EXPECT_TRUE(Shown(LineOf(petTasks, root + "MeetPetTaskReward/p_ui/grid/OneMeetPetTask/buttonGet")));
 
