@@ -212,7 +212,7 @@ TEST_F(HostTest, WaitingMultiBuyAndRenameBoxesKeepTheHostUp) {
 
     bool answered = false;
     GameUIMessageBox::ShowInviteBox(404, 1, 2, [&](bool) { answered = true; });
-    EXPECT_FALSE(host->inviteBoxlist.at(0)->gameObject()->activeSelf());
+    for (const auto& box : host->inviteBoxlist) EXPECT_FALSE(box->gameObject()->activeSelf()) << "no invitation box";
     EXPECT_FALSE(hostObject->activeSelf()) << "no box, no host";
     EXPECT_FALSE(answered);
 }
