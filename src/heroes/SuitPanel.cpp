@@ -255,7 +255,7 @@ void SuitPanel::InitSuitInfoStarInfo() {
     ShowCells(starDescGrid.Get(), LineTemplate, std::max(n, 0));
     for (int32_t a = 1; a <= n && a - 1 < starDescGrid->ChildCount(); ++a) {
         eng::GameObject* line = starDescGrid->GetChild(a - 1);
-        char name[4];
+        char name[12];
         std::snprintf(name, sizeof name, "%02d", a);
         line->SetName(name);
         const std::string colour = a <= suitData->starLv ? "[D1FF5D]" : "[E7D193]";

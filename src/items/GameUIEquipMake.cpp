@@ -35,10 +35,6 @@ namespace {
 constexpr int32_t StarUpSystem = 36;
 constexpr int32_t RuneChipRow = 180;
 
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 template <class T>
 void ShowPanel(const eng::Ref<T>& panel, bool on) {
     if (panel && panel->gameObject()) panel->gameObject()->SetActive(on);

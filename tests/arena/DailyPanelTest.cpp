@@ -150,7 +150,7 @@ TEST_F(DailyPanelTest, CardsOpenTheirModesClosingTheHubWhereTheModeLeavesIt) {
         w->ChooseDaily(card.Get());
         eng::Object::DestroyImmediate(card.Get());
         EXPECT_EQ(W::IsShow(), !c.closes);
-        if (c.logged) EXPECT_TRUE(Logged(c.logged));
+        if (c.logged) { EXPECT_TRUE(Logged(c.logged)); }
         EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
         EXPECT_EQ(MeetManager::PetFight, c.id == 7 && c.guild);
         EXPECT_EQ(MeetManager::SeaMove, c.id == 103 && c.guild);

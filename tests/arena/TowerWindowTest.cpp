@@ -248,7 +248,7 @@ TEST_F(TowerWindowTest, FloorCellsShowFogTheNextFloorAndTheBoxes) {
         EXPECT_EQ(Active(cell->buttonFight), c.fight);
         EXPECT_EQ(Active(cell->box), c.box);
         EXPECT_EQ(Active(cell->boxCollider), c.claimable);
-        if (c.box) EXPECT_EQ(cell->box->transform().localPosition().x, c.boxX);
+        if (c.box) { EXPECT_EQ(cell->box->transform().localPosition().x, c.boxX); }
     }
     player->towerIsAuto = false;
     for (float value : {0.0f, 0.5f, 1.0f}) {
@@ -305,7 +305,7 @@ TEST_F(TowerWindowTest, AFloorsFightSendsTheLineUpAndStartsTheBattle) {
         ASSERT_NE(BattleManager::battleData, nullptr);
         EXPECT_EQ(BattleManager::battleData->battleType, BattleType::Tower);
         EXPECT_EQ(BattleManager::battleData->levelID, c.floor + 1);
-        if (!c.inBattle) EXPECT_EQ(GameData::gameNextState, GameState::Battle);
+        if (!c.inBattle) { EXPECT_EQ(GameData::gameNextState, GameState::Battle); }
     }
 }
 

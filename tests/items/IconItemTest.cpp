@@ -88,7 +88,7 @@ TEST_F(IconItemTest, EachRewardShowsItsIconFrameMarkAndCount) {
         c.show(s);
         EXPECT_EQ(s.effect->activeSelf(), c.glow);
         EXPECT_EQ(s.Sui->activeSelf(), c.mark);
-        if (!c.icon.empty()) EXPECT_EQ(s.Icon->spriteName(), c.icon);
+        if (!c.icon.empty()) { EXPECT_EQ(s.Icon->spriteName(), c.icon); }
         EXPECT_EQ(s.Count->text(), c.count);
         EXPECT_TRUE(s.Icon->gameObject()->activeSelf() && s.Count->gameObject()->activeSelf() && s.quitly->gameObject()->activeSelf());
     }

@@ -24,7 +24,7 @@ protected:
         scenario.merge_patch(events);
     }
     fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) {
-        std::ifstream in(Source("assets/scripts/road-events.txt"));
+        std::ifstream in(Source("tests/road/road-events.txt"));
         const fs::path out = work / "events.txt";
         std::ofstream script(out);
         for (std::string line; std::getline(in, line);) {

@@ -1,4 +1,4 @@
-// The guild hall as a member walks it by clicks (assets/scripts/road-guild-hall.txt) on the hall's
+// The guild hall as a member walks it by clicks (tests/road/road-guild-hall.txt) on the hall's
 // scenario (tools/sandbox/scenarios/guild-member.json and guild-hall.json merged over the road's):
 // the hall and its characters, the notice, a building levelled, a prayer, a task redrawn, taken
 // and committed, the pet fed and its task rewards, and the pet fought in the real battle, after
@@ -50,7 +50,7 @@ protected:
 TEST_F(GuildHallRoadTest, EachCharacterOfTheHallByClicks) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("assets/scripts/road-guild-hall.txt").string()},
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("tests/road/road-guild-hall.txt").string()},
                 "hall.err");
     const int exit = client->Wait(280s);
     const std::string log = ReadFile(work / "hall.err");

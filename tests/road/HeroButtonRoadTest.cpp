@@ -24,12 +24,18 @@ std::string Active(const std::string& dump, const std::string& path) {
     return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
 }
 
-// The bag list and the item details without the road's last two pieces, 7017 and 7018: their
-// entries are the lists' last.
+// The bag list and the item details without the road's two free pieces, 7017 and 7018: their
+// bag entries are found by instance, their details are the details reply's last.
 void WithoutFreePieces(json& replies) {
     json& bag = replies["11000"][0]["fields"];
-    bag.erase(bag.end() - 6, bag.end());
-    bag[0]["short"] = bag[0]["short"].get<int>() - 2;
+    for (int32_t piece : {7017, 7018}) {
+        for (size_t k = 1; k + 2 < bag.size(); k += 3) {
+            if (bag[k] != Field("int", piece)) continue;
+            bag.erase(bag.begin() + static_cast<std::ptrdiff_t>(k), bag.begin() + static_cast<std::ptrdiff_t>(k) + 3);
+            bag[0]["short"] = bag[0]["short"].get<int>() - 1;
+            break;
+        }
+    }
     json& details = replies["11001"][0]["fields"];
     details.erase(details.end() - 14, details.end());
     details[0]["byte"] = details[0]["byte"].get<int>() - 2;

@@ -112,8 +112,9 @@ TEST_F(TowerRoadTest, TheHubOpensTheTowerWhereTwoFloorsAreClimbedAndABoxClaimed)
     EXPECT_EQ(Text(top, "TowerPanel/TopTen/Scroll/Grid/2/NameLabel"), "Veteran");
     EXPECT_FALSE(Active(top, "TowerPanel/TopTen/Scroll/Grid/2/ButtonFind")) << "the player's own row";
     EXPECT_EQ(Text(top, "TowerPanel/TopTen/WhichFloorLabel"), "Floor 5");
-    const std::string log = ReadFile(work / "road-tower.txt.err");
-    EXPECT_NE(log.find("not built: GameUIFriendInfo.ButtonOpen"), std::string::npos) << "the find button's player card";
+    bool asked = false; // the find button's player card asks for the player
+    for (const auto& [id, body] : Frames()) asked = asked || id == 13002;
+    EXPECT_TRUE(asked) << "the find button's player card";
     ExpectNoFault("road-tower.txt");
 }
 

@@ -57,7 +57,7 @@ TEST_F(EventCellsTest, TheButtonFollowsTheDayTheKindTheStateAndTheJump) {
         one->Init(e);
         EXPECT_EQ(On(one->goBtn), c.go);
         EXPECT_EQ(On(one->receiveBtn), c.claim);
-        if (c.claim) EXPECT_EQ(one->receiveBtn->isEnabled(), c.claimEnabled);
+        if (c.claim) { EXPECT_EQ(one->receiveBtn->isEnabled(), c.claimEnabled); }
         EXPECT_EQ(On(one->finishObj), c.finish);
         EXPECT_EQ(On(one->workLabel), c.work);
         EXPECT_FALSE(On(one->failObj));
@@ -70,7 +70,7 @@ TEST_F(EventCellsTest, TheButtonFollowsTheDayTheKindTheStateAndTheJump) {
         EXPECT_EQ(On(two->numLabel), !later);
         EXPECT_EQ(On(three->receiveBtn), !later);
         EXPECT_EQ(On(three->numLabel), !later);
-        if (!later) EXPECT_EQ(two->receiveBtn->isEnabled(), c.state == S::WaitGetReward);
+        if (!later) { EXPECT_EQ(two->receiveBtn->isEnabled(), c.state == S::WaitGetReward); }
     }
     EXPECT_EQ(two->numLabel->text(), "4 left");
     EXPECT_EQ(three->numLabel->text(), "4/4");

@@ -62,12 +62,6 @@ Body Diamonds(int32_t v) { return Body(21003).Byte(0).Byte(1).Byte(1).Byte(2).In
 Body NoDrop() { return Body(21003).Byte(0).Byte(1).Byte(0).Byte(0).Byte(0); }
 Body Refused(int16_t reply) { return Body(SendPackage::SM_PROTOCOL).Short(1).Short(reply); }
 
-Block Bytes(std::vector<uint8_t> v) {
-    return [v](Body& b) {
-        b.Byte(static_cast<uint8_t>(v.size()));
-        for (uint8_t x : v) b.Byte(x);
-    };
-}
 
 class RechargeEventsTest : public FeatureTest {
 protected:
