@@ -144,7 +144,7 @@ void SuitPanel::InitSuitItem() {
     size_t rememberedAt = 0;
     for (size_t i = 0; i < list.size() && grid && static_cast<int32_t>(i) < grid->ChildCount(); ++i) {
         eng::GameObject* cell = grid->GetChild(static_cast<int32_t>(i));
-        char name[8];
+        char name[24];
         std::snprintf(name, sizeof name, "%05zu", i);
         cell->SetName(name);
         if (auto* item = cell->GetComponent<SuitItem>()) item->Init(list[i], SuitInt(list[i]->id, "heroId", 0));

@@ -18,6 +18,13 @@
 namespace Devozaz::test {
 namespace {
 
+MeetHurtVO Hurt(int32_t playerId, std::vector<int32_t> hurts) {
+    MeetHurtVO h;
+    h.playerId = playerId;
+    h.hurtList = std::move(hurts);
+    return h;
+}
+
 class GuildPetFightTest : public WireTest {
 protected:
     void SetUp() override {
@@ -69,7 +76,7 @@ TEST_F(GuildPetFightTest, TheFightStartsOnlyWhenThePetMayBeFought) {
         GameUIFightChange::ButtonClose();
         uiEvents.clear();
         MeetData& meet = *player->meetData;
-        meet.hurtPlayerList = {MeetHurtVO{8, {1, 2, 3}}, MeetHurtVO{7, std::vector<int32_t>(static_cast<size_t>(c.fightsToday), 50)}};
+        meet.hurtPlayerList = {Hurt(8, {1, 2, 3}), Hurt(7, std::vector<int32_t>(static_cast<size_t>(c.fightsToday), 50))};
         meet.isCanFight = c.canFight;
         meet.currentFeedValue = c.fed;
         ServerClockAt(c.hour, c.minute);

@@ -82,10 +82,14 @@ void GameUIBattleResult_Normal::ButtonContinue() {
         if (player) {
             std::vector<MeetHurtVO>& hurts = player->meetData->hurtPlayerList;
             auto mine = std::find_if(hurts.begin(), hurts.end(), [&](const MeetHurtVO& h) { return h.playerId == player->id; });
-            if (mine != hurts.end())
+            if (mine != hurts.end()) {
                 mine->hurtList.push_back(0);
-            else
-                hurts.push_back(MeetHurtVO{player->id, {0}});
+            } else {
+                MeetHurtVO hurt;
+                hurt.playerId = player->id;
+                hurt.hurtList = {0};
+                hurts.push_back(std::move(hurt));
+            }
         }
         MeetPet::OnFightHandle();
         return;
