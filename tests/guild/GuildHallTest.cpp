@@ -452,7 +452,7 @@ TEST_F(GuildTaskTest, TheRedrawPrices) {
         const bool free = std::string(prices[k]) == "free";
         EXPECT_EQ(task.freeLabel->activeSelf(), free);
         EXPECT_EQ(task.freeBtn->GetComponent<eng::ui::Button>()->normalSprite, free ? "anniu_huang" : "anniu2");
-        if (!free) EXPECT_EQ(task.moneyLabel->text(), prices[k]);
+        if (!free) { EXPECT_EQ(task.moneyLabel->text(), prices[k]); }
     }
 }
 

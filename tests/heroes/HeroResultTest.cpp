@@ -86,7 +86,7 @@ TEST_F(HeroResultTest, TheStarsTheNameAndTheFragmentsFollowTheTable) {
         EXPECT_EQ(StarsShown(), c.stars);
         EXPECT_EQ(Name(), c.name);
         EXPECT_EQ(display->FindChild("Convert")->activeSelf(), c.convert);
-        if (c.piece) EXPECT_EQ(display->FindChild("Convert/Num")->GetComponent<eng::ui::Label>()->text(), "x30 fragments");
+        if (c.piece) { EXPECT_EQ(display->FindChild("Convert/Num")->GetComponent<eng::ui::Label>()->text(), "x30 fragments"); }
         W().ButtonClose();
     }
     HeroResult::ShowSuit(1, 5, nullptr);
