@@ -98,7 +98,8 @@ std::vector<bool> ReadFlags(const std::string& key) {
         out[0] = true;
         return out;
     }
-    for (std::string_view entry : TableRead::Split(store.GetString(key), ',')) out.push_back(TableRead::TryInt(entry) == 1);
+    const std::string stored = store.GetString(key); // kept alive while its pieces are read
+    for (std::string_view entry : TableRead::Split(stored, ',')) out.push_back(TableRead::TryInt(entry) == 1);
     return out;
 }
 
