@@ -111,13 +111,11 @@ std::vector<ArenaCase> Cases() {
     };
 }
 
-class ArenaScreensTest : public ::testing::TestWithParam<ArenaCase> {
+class ArenaScreensTest : public PictureTest<ArenaCase> {
 protected:
     void SetUp() override {
-        ::testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
+        PictureTest::SetUp();
         LoadSampleTables();
-        LoadSpriteFaces();
         if (HasFatalFailure()) return;
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(25);
@@ -131,11 +129,6 @@ protected:
         DevozazTools::SetRes(ResType::Money, 320, false);
         GameUIPvpArena::RegisterTemplate();
         InstantiateUnderCamera({GameUIPvpArena::TemplateName});
-    }
-    void TearDown() override {
-        eng::World::Reset();
-        eng::SpriteFaces::Clear();
-        ::testsupport::ResetClient();
     }
     // The arena opened on its state and list, then the case's steps.
     eng::GameObject* Show(const ArenaCase& c) {
@@ -167,7 +160,6 @@ protected:
         SaveScreen(eng::sdl::CaptureFrame(), std::string("arena-") + c.name + ".png");
         return eng::GameObject::Find(std::string(kCamera) + c.window).Get();
     }
-    eng::UiDriver driver;
 };
 
 TEST_P(ArenaScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {

@@ -76,13 +76,11 @@ std::vector<CampaignCase> Cases() {
     };
 }
 
-class CampaignScreensTest : public ::testing::TestWithParam<CampaignCase> {
+class CampaignScreensTest : public PictureTest<CampaignCase> {
 protected:
     void SetUp() override {
-        ::testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
+        PictureTest::SetUp();
         LoadSampleTables();
-        LoadSpriteFaces();
         if (HasFatalFailure()) return;
         eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
         auto p = std::make_shared<PlayerData>();
@@ -106,21 +104,11 @@ protected:
                                  GameUIPassField::TemplateName})
             eng::Templates::Instantiate(name);
     }
-    void TearDown() override {
-        eng::World::Reset();
-        eng::SpriteFaces::Clear();
-        ::testsupport::ResetClient();
-    }
-    eng::UiDriver driver;
 };
 
 TEST_P(CampaignScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     const CampaignCase& c = GetParam();
-    driver.Step(); // the windows' first frame, as at start-up
-    c.show(driver);
-    driver.Step(45); // past the pop-in animations
-    SaveScreen(eng::sdl::CaptureFrame(), std::string("campaign-") + c.name + ".png");
-    eng::GameObject* window = eng::GameObject::Find(c.window).Get();
+    eng::GameObject* window = ShownByDriver("campaign-");
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->activeInHierarchy());
     ExpectScreenReads(window, "", c.labels);
@@ -128,11 +116,7 @@ TEST_P(CampaignScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
 
 // Each button of the window says what it does: its caption or glyph is painted inside it.
 TEST_P(CampaignScreensTest, EveryShownButtonShowsItsCaption) {
-    const CampaignCase& c = GetParam();
-    driver.Step();
-    c.show(driver);
-    driver.Step(45);
-    eng::GameObject* window = eng::GameObject::Find(c.window).Get();
+    eng::GameObject* window = ShownByDriver("campaign-");
     ASSERT_NE(window, nullptr);
     ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
 }

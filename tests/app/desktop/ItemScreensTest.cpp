@@ -168,13 +168,11 @@ std::vector<ItemCase> Cases() {
     };
 }
 
-class ItemScreensTest : public ::testing::TestWithParam<ItemCase> {
+class ItemScreensTest : public PictureTest<ItemCase> {
 protected:
     void SetUp() override {
-        ::testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
+        PictureTest::SetUp();
         LoadSampleTables();
-        LoadSpriteFaces();
         if (HasFatalFailure()) return;
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(30);
@@ -194,21 +192,11 @@ protected:
         for (const char* name : {GameUIBag::TemplateName, ItemCheckBox::TemplateName, GameUICompose::TemplateName})
             eng::Templates::Instantiate(name)->SetName(name);
     }
-    void TearDown() override {
-        eng::World::Reset();
-        eng::SpriteFaces::Clear();
-        ::testsupport::ResetClient();
-    }
-    eng::UiDriver driver;
 };
 
 TEST_P(ItemScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     const ItemCase& c = GetParam();
-    driver.Step(); // the windows' first frame, as at start-up
-    c.show(driver);
-    driver.Step(45); // past the slide-in and drop-in animations
-    SaveScreen(eng::sdl::CaptureFrame(), std::string("items-") + c.name + ".png");
-    eng::GameObject* window = eng::GameObject::Find(c.window).Get();
+    eng::GameObject* window = ShownByDriver("items-");
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->activeInHierarchy());
     ExpectScreenReads(window, "", c.labels, c.dark);
@@ -218,10 +206,7 @@ TEST_P(ItemScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
 TEST_P(ItemScreensTest, EveryShownButtonShowsItsCaption) {
     const ItemCase& c = GetParam();
     if (!c.buttons) GTEST_SKIP() << "no buttons";
-    driver.Step();
-    c.show(driver);
-    driver.Step(45);
-    eng::GameObject* window = eng::GameObject::Find(c.window).Get();
+    eng::GameObject* window = ShownByDriver("items-");
     ASSERT_NE(window, nullptr);
     ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
 }

@@ -127,8 +127,10 @@ inline void ExpectScreenReads(eng::GameObject* window, std::string_view root, co
     ExpectUnnamedSpritesShowNothing(window);
 }
 
-// A window of a case painted over the main screen.
-class ScreenTest : public ::testing::TestWithParam<ScreenCase> {
+// What every fixture of window pictures shares: a fresh client on a screen at the render size with
+// the sprite faces, the driver that steps its frames, and the client cleared after each case.
+template <class Case>
+class PictureTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         testsupport::ResetClient();
@@ -140,6 +142,26 @@ protected:
         eng::SpriteFaces::Clear();
         testsupport::ResetClient();
     }
+
+    // For cases that show their window through the driver (a show(eng::UiDriver&) step): the
+    // windows' first frame, as at start-up, the case's steps, then frames past the pop-in
+    // animations; the picture saved as prefix and the case's name. The case's window (its path
+    // below root), or null.
+    eng::GameObject* ShownByDriver(const std::string& prefix, std::string_view root = "") {
+        const Case& c = this->GetParam();
+        driver.Step();
+        c.show(driver);
+        driver.Step(45);
+        SaveScreen(eng::sdl::CaptureFrame(), prefix + c.name + ".png");
+        return eng::GameObject::Find(std::string(root) + c.window).Get();
+    }
+
+    eng::UiDriver driver;
+};
+
+// A window of a case painted over the main screen.
+class ScreenTest : public PictureTest<ScreenCase> {
+protected:
 
     // The main screen's first frame, as at start-up, then the case's window over it, frames on
     // (past its animations); the picture saved as prefix and the case's name. The case's window
@@ -157,8 +179,6 @@ protected:
         SaveScreen(eng::sdl::CaptureFrame(), prefix + c.name + ".png");
         return eng::GameObject::Find(std::string(root) + c.window).Get();
     }
-
-    eng::UiDriver driver;
 };
 
 } // namespace Devozaz::test

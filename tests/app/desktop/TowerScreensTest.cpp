@@ -80,13 +80,11 @@ Bytes TopTen() {
     return b;
 }
 
-class TowerScreensTest : public ::testing::TestWithParam<TowerCase> {
+class TowerScreensTest : public PictureTest<TowerCase> {
 protected:
     void SetUp() override {
-        ::testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
+        PictureTest::SetUp();
         LoadSampleTables();
-        LoadSpriteFaces();
         if (HasFatalFailure()) return;
         CreateGameControl();
         player = Wanderer(25);
@@ -99,11 +97,6 @@ protected:
         GameUITower::RegisterTemplate();
         DailyPanel::RegisterTemplate();
         InstantiateUnderCamera({GameUITower::TemplateName, DailyPanel::TemplateName});
-    }
-    void TearDown() override {
-        eng::World::Reset();
-        eng::SpriteFaces::Clear();
-        ::testsupport::ResetClient();
     }
     eng::GameObject* Show(const TowerCase& c) {
         driver.Step();
@@ -141,7 +134,6 @@ protected:
         return eng::GameObject::Find(std::string(kCamera) + c.window).Get();
     }
     std::shared_ptr<PlayerData> player;
-    eng::UiDriver driver;
 };
 
 TEST_P(TowerScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {

@@ -111,13 +111,11 @@ std::vector<WorldCase> Cases() {
     };
 }
 
-class WorldScreensTest : public ::testing::TestWithParam<WorldCase> {
+class WorldScreensTest : public PictureTest<WorldCase> {
 protected:
     void SetUp() override {
-        ::testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
+        PictureTest::SetUp();
         LoadSampleTables();
-        LoadSpriteFaces();
         if (HasFatalFailure()) return;
         eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
         auto p = std::make_shared<PlayerData>();
@@ -143,21 +141,11 @@ protected:
                                  GameUIHeroSelectBuild::TemplateName, GameUIBuildEquip::TemplateName, GameUILandCity::TemplateName})
             eng::Templates::Instantiate(name);
     }
-    void TearDown() override {
-        eng::World::Reset();
-        eng::SpriteFaces::Clear();
-        ::testsupport::ResetClient();
-    }
-    eng::UiDriver driver;
 };
 
 TEST_P(WorldScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     const WorldCase& c = GetParam();
-    driver.Step(); // the windows' first frame, as at start-up
-    c.show(driver);
-    driver.Step(45); // past the pop-in animations
-    SaveScreen(eng::sdl::CaptureFrame(), std::string("world-") + c.name + ".png");
-    eng::GameObject* window = eng::GameObject::Find(c.window).Get();
+    eng::GameObject* window = ShownByDriver("world-");
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->activeInHierarchy());
     ExpectScreenReads(window, "", c.labels);
@@ -165,11 +153,7 @@ TEST_P(WorldScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
 }
 
 TEST_P(WorldScreensTest, EveryShownButtonShowsItsCaption) {
-    const WorldCase& c = GetParam();
-    driver.Step();
-    c.show(driver);
-    driver.Step(45);
-    eng::GameObject* window = eng::GameObject::Find(c.window).Get();
+    eng::GameObject* window = ShownByDriver("world-");
     ASSERT_NE(window, nullptr);
     ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
 }
