@@ -112,3 +112,52 @@ TEST_F(GuildHallRoadTest, EachCharacterOfTheHallByClicks) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace roadtest;
+
+// The hall against a server that refuses each request the hall's clicks send
+// (tools/sandbox/scenarios/guild-hall-refusals.json over the hall's scenario): every refusal
+// ends its own request and changes nothing.
+class GuildHallRefusalsRoadTest : public GuildHallRoadTest {
+protected:
+    void EditScenario(json& scenario) override {
+        GuildHallRoadTest::EditScenario(scenario);
+        json part;
+        std::ifstream(Source("tools/sandbox/scenarios/guild-hall-refusals.json")) >> part;
+        scenario.merge_patch(part);
+    }
+};
+
+TEST_F(GuildHallRefusalsRoadTest, EachRefusalChangesNothing) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("tests/road/road-guild-hall-refusals.txt").string()},
+                "hall.err");
+    const int exit = client->Wait(280s);
+    const std::string log = ReadFile(work / "hall.err");
+    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const std::string root = "UI Root/Camera/MeetMainPanel/";
+    for (int id : {14004, 14011, 14032, 14031, 14021}) EXPECT_EQ(Bodies(id).size(), 1u) << id;
+    EXPECT_EQ(Bodies(14013), (std::vector<std::string>{"00", "00"})) << "refused, then made";
+    EXPECT_FALSE(Bodies(13201).empty());
+
+    const std::string levelwin = Tree("levelwin");
+    EXPECT_NE(LineOf(levelwin, root + "LevelWin/p_ui/Level").find("Lv.2"), std::string::npos) << LineOf(levelwin, root + "LevelWin/p_ui/Level");
+    EXPECT_NE(LineOf(levelwin, root + "LevelWin/p_ui/MoneyLabel").find("2000"), std::string::npos)
+        << LineOf(levelwin, root + "LevelWin/p_ui/MoneyLabel");
+    const std::string pray = Tree("pray");
+    EXPECT_TRUE(Shown(LineOf(pray, root + "Npc/1022/Red"))) << "still not prayed";
+    const std::string tasks = Tree("tasks");
+    EXPECT_TRUE(Shown(LineOf(tasks, root + "MeetTask/p_ui/taskThree"))) << "no task taken";
+    EXPECT_TRUE(Shown(LineOf(tasks, root + "MeetTask/p_ui/taskThree/freeLabel"))) << "the redraw still free";
+    const std::string pet = Tree("pet");
+    EXPECT_NE(LineOf(pet, root + "MeetPet/p_ui/petFood/Percent").find("90.00%"), std::string::npos) << LineOf(pet, root + "MeetPet/p_ui/petFood/Percent");
+    const std::string petTasks = Tree("pettasks");
+    EXPECT_FALSE(Shown(LineOf(petTasks, root + "MeetPetTaskReward/p_ui/grid/OneMeetPetTask/buttonGet"))) << "the report refused";
+    for (const char* fault : {"read of", "message 30001", "message 24030", "message 24021", "message 23200"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
+} // namespace
