@@ -8,61 +8,24 @@
 #include <utility>
 #include <vector>
 
-#include "tests/road/ProgramFixture.h"
+#include "tests/road/GuildRoadFixture.h"
 
 namespace {
 
 using namespace roadtest;
 
-class GuildListRoadTest : public ProgramRoadTest {
+class GuildListRoadTest : public GuildScriptRoadTest {
 protected:
-    void EditScenario(json& scenario) override {
-        json list;
-        std::ifstream(Source("tools/sandbox/scenarios/" + ScenarioName())) >> list;
-        scenario.merge_patch(list);
-    }
+    std::vector<std::string> Scenarios() const override { return {ScenarioName()}; }
     virtual std::string ScenarioName() const { return "guild-list.json"; }
-    // The first road, then the script of the guild road.
-    std::string RunAfterFirst(const std::string& script) {
-        StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
-                    "first.err");
-        EXPECT_EQ(client->Wait(90s), 0) << client->Errors();
-        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script(script).string()}, "guild.err");
-        const int exit = client->Wait(280s);
-        const std::string log = ReadFile(work / "guild.err");
-        EXPECT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
-        return log;
-    }
-    // The script with each "@name" of its tree dumps made a file of the run's folder.
-    fs::path Script(const std::string& relative) {
-        std::ifstream in(Source(relative));
-        const fs::path out = work / "guild.txt";
-        std::ofstream o(out);
-        for (std::string line; std::getline(in, line);) {
-            if (const size_t at = line.find(" @"); line.rfind("dump-tree", 0) == 0 && at != std::string::npos)
-                line = "dump-tree " + (work / (line.substr(at + 2) + "-tree.txt")).string();
-            o << line << "\n";
-        }
-        return out;
-    }
-    std::string Tree(const std::string& name) { return ReadFile(work / (name + "-tree.txt")); }
 };
 
 TEST_F(GuildListRoadTest, PagesSearchApplicationAndFoundingReachTheHall) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
-                "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    const size_t before = Frames().size();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
-                 Script("tests/road/road-guild-after-road-first.txt").string()},
-                "guild.err");
-    const int exit = client->Wait(280s);
-    const std::string log = ReadFile(work / "guild.err");
-    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const std::string log = RunAfterFirst("tests/road/road-guild-after-road-first.txt");
+    ASSERT_FALSE(HasFailure());
     std::vector<std::pair<int, std::string>> asked;
     for (const auto& [id, body] : Frames())
         if (id == 14000 || id == 14006 || id == 14002 || id == 14001) asked.emplace_back(id, body);
-    (void)before;
     const std::vector<std::pair<int, std::string>> expected = {
         {14000, "00010009"}, {14000, "00090011"}, {14006, "000452656566"}, {14002, "0000002801"}, {14001, "0005436f72616c"}};
     EXPECT_EQ(asked, expected);
