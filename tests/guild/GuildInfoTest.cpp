@@ -9,6 +9,7 @@
 #include "src/guild/MeetManager.h"
 #include "src/guild/RootMeetMain.h"
 #include "tests/support/TableWorld.h"
+#include "tools/sandbox/Scenario.h"
 
 namespace Devozaz::test {
 namespace {
@@ -219,6 +220,40 @@ TEST_F(GuildInfoTest, OnlyAPostThatMayDecideApplicationsAsksForThem) {
             EXPECT_EQ(ids, (std::vector<int32_t>{14003}));
         }
     }
+}
+
+// The sandbox's own guild replies, as the road's scenarios write them: the road's role without a
+// guild (id 0, then the wait) and the guild member's (the online leader, then an offline member
+// whose last-seen time stands between the online byte and the contribution, and the funds).
+TEST_F(GuildInfoTest, TheSandboxsGuildRepliesReadByteForByte) {
+    testsupport::LoopbackGame game;
+    std::string error;
+    ASSERT_TRUE(game.Connect(&error)) << error;
+    auto reply = [](const char* scenario) {
+        return sandbox::Scenario::Load(std::string(DEVOZAZ_SOURCE_DIR) + "/tools/sandbox/scenarios/" + scenario)
+            .game.replies.at(GameUIGrp_Meet::SM_SEND_14003_PROTOCOL);
+    };
+    game.Server().SetReply(GameUIGrp_Meet::SM_SEND_14003_PROTOCOL, reply("road.json"));
+    Meet().meetId = 5;
+    GameUIGrp_Meet::GetMeetInfo(eng::Handler(&probe, &Calls::Call));
+    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return !probe.got.empty(); }, game.Wait));
+    EXPECT_EQ(Meet().meetId, 0);
+    EXPECT_EQ(std::any_cast<int32_t>(probe.got[0].at(0)), 7) << "the one int after the guild id";
+
+    game.Server().SetReply(GameUIGrp_Meet::SM_SEND_14003_PROTOCOL, reply("guild-member.json"));
+    uiEvents.clear();
+    GameUIGrp_Meet::GetMeetInfo(eng::Handler(&probe, &Calls::Call));
+    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return probe.got.size() == 2; }, game.Wait));
+    EXPECT_EQ(Meet().meetId, 31);
+    EXPECT_EQ(MemberIds(), (std::vector<int32_t>{100001, 9}));
+    const MeetPlayerItemData* ann = Meet().seachByPlayerId(9);
+    ASSERT_NE(ann, nullptr);
+    EXPECT_FALSE(ann->online);
+    EXPECT_EQ(ann->lastOnlineTime, 1767000000000);
+    EXPECT_EQ(ann->CumulativeContribut, 5);
+    EXPECT_EQ(player->GetRes(ResType::MeetZiJin), 880);
+    EXPECT_EQ(CountEvent(static_cast<int32_t>(UIManager::MessageInfo::UpdateRes)), 1u) << "-89998 once";
+    EXPECT_FALSE(Logged("guild info refused"));
 }
 
 } // namespace

@@ -124,6 +124,44 @@ protected:
     // Runs frames until nothing waits on the connection.
     void Settle() { ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait)); }
 
+    // Each guild push changes what its sub-code names; sub-code 2 inside a guild and codes outside
+    // 1 to 8 change nothing.
+    void EachPushHasItsEffect() {
+        Reply(MeetIni::SM_SEND_14003_PROTOCOL, Led());
+        GameUIGrp_Meet::GetMeetInfo({});
+        Settle();
+        MeetData& meet = *player->meetData;
+        auto push = [&](Body b) { Pushed(std::move(b)); };
+        push(std::move(Body(NetData::SM_NOTICTION).Short(4).Int(9).Byte(3)));
+        EXPECT_EQ(meet.seachByPlayerId(9)->postLevel, 3);
+        push(std::move(Body(NetData::SM_NOTICTION).Short(5).Byte(2).Byte(40)));
+        EXPECT_EQ(meet.meetBuildLevel, 2);
+        EXPECT_EQ(player->GetRes(ResType::MeetGongXiang), 40);
+        push(std::move(Body(NetData::SM_NOTICTION).Short(7).Str("Deep")));
+        push(std::move(Body(NetData::SM_NOTICTION).Short(8).Str("Calm")));
+        EXPECT_EQ(meet.Xuanyan, "Deep");
+        EXPECT_EQ(meet.GongGao, "Calm");
+        MeetManager::RedPoint = false;
+        push(std::move(Body(NetData::SM_NOTICTION).Short(2).Int(0)));
+        EXPECT_FALSE(MeetManager::RedPoint) << "sub-code 2 while in a guild";
+        push(std::move(Body(NetData::SM_NOTICTION).Short(9).Int(9)));
+        push(std::move(Body(NetData::SM_NOTICTION).Short(1).Int(9)));
+        EXPECT_EQ(meet.seachByPlayerId(9), nullptr);
+        Reply(MeetIni::SM_SEND_14009_PROTOCOL, Body(MeetIni::SM_REC_24004_PROTOCOL).Short(1).Int(101).Byte(0).Str("Bob").Byte(8).Int(10003).Byte(1).Int(900).Byte(2));
+        push(std::move(Body(NetData::SM_NOTICTION).Short(6)));
+        Settle();
+        ASSERT_EQ(meet.applyInfolist.size(), 1u);
+        EXPECT_TRUE(MeetManager::RedPoint);
+        push(std::move(Body(NetData::SM_NOTICTION).Short(3).Int(7)));
+        EXPECT_EQ(meet.seachByPlayerId(7), nullptr);
+
+        // Without a guild, sub-code 2 lights the guild dot.
+        meet.meetId = 0;
+        MeetManager::RedPoint = false;
+        push(std::move(Body(NetData::SM_NOTICTION).Short(2).Int(0)));
+        EXPECT_TRUE(MeetManager::RedPoint);
+    }
+
     GameUIGrp_Meet* window = nullptr;
 };
 
@@ -344,43 +382,7 @@ TEST_F(GuildListTest, TheFoundingGatesAndTheFounding) {
     EXPECT_FALSE(window->IsShow());
 }
 
-// Each guild push changes what its sub-code names; sub-code 2 inside a guild and codes outside
-// 1 to 8 change nothing.
-TEST_F(GuildListTest, TheGuildPushes) {
-    Reply(MeetIni::SM_SEND_14003_PROTOCOL, Led());
-    GameUIGrp_Meet::GetMeetInfo({});
-    Settle();
-    MeetData& meet = *player->meetData;
-    auto push = [&](Body b) { Pushed(std::move(b)); };
-    push(std::move(Body(NetData::SM_NOTICTION).Short(4).Int(9).Byte(3)));
-    EXPECT_EQ(meet.seachByPlayerId(9)->postLevel, 3);
-    push(std::move(Body(NetData::SM_NOTICTION).Short(5).Byte(2).Byte(40)));
-    EXPECT_EQ(meet.meetBuildLevel, 2);
-    EXPECT_EQ(player->GetRes(ResType::MeetGongXiang), 40);
-    push(std::move(Body(NetData::SM_NOTICTION).Short(7).Str("Deep")));
-    push(std::move(Body(NetData::SM_NOTICTION).Short(8).Str("Calm")));
-    EXPECT_EQ(meet.Xuanyan, "Deep");
-    EXPECT_EQ(meet.GongGao, "Calm");
-    MeetManager::RedPoint = false;
-    push(std::move(Body(NetData::SM_NOTICTION).Short(2).Int(0)));
-    EXPECT_FALSE(MeetManager::RedPoint) << "sub-code 2 while in a guild";
-    push(std::move(Body(NetData::SM_NOTICTION).Short(9).Int(9)));
-    push(std::move(Body(NetData::SM_NOTICTION).Short(1).Int(9)));
-    EXPECT_EQ(meet.seachByPlayerId(9), nullptr);
-    Reply(MeetIni::SM_SEND_14009_PROTOCOL, Body(MeetIni::SM_REC_24004_PROTOCOL).Short(1).Int(101).Byte(0).Str("Bob").Byte(8).Int(10003).Byte(1).Int(900).Byte(2));
-    push(std::move(Body(NetData::SM_NOTICTION).Short(6)));
-    Settle();
-    ASSERT_EQ(meet.applyInfolist.size(), 1u);
-    EXPECT_TRUE(MeetManager::RedPoint);
-    push(std::move(Body(NetData::SM_NOTICTION).Short(3).Int(7)));
-    EXPECT_EQ(meet.seachByPlayerId(7), nullptr);
-
-    // Without a guild, sub-code 2 lights the guild dot.
-    meet.meetId = 0;
-    MeetManager::RedPoint = false;
-    push(std::move(Body(NetData::SM_NOTICTION).Short(2).Int(0)));
-    EXPECT_TRUE(MeetManager::RedPoint);
-}
+TEST_F(GuildListTest, TheGuildPushes) { EachPushHasItsEffect(); }
 
 // The guild's pushes are heard on the next connection too, with no new registration.
 TEST_F(GuildListTest, ThePushesAreHeardAfterAReconnect) {
@@ -396,6 +398,8 @@ TEST_F(GuildListTest, ThePushesAreHeardAfterAReconnect) {
         Pushed(std::move(Body(NetData::SM_NOTICTION).Short(4).Int(9).Byte(static_cast<uint8_t>(connection + 1))));
         EXPECT_EQ(player->meetData->seachByPlayerId(9)->postLevel, connection + 1) << "connection " << int(connection);
     }
+    SCOPED_TRACE("every sub-code on the second connection");
+    EachPushHasItsEffect();
 }
 
 } // namespace

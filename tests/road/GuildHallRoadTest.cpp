@@ -10,51 +10,20 @@
 #include <utility>
 #include <vector>
 
-#include "tests/road/ProgramFixture.h"
+#include "tests/road/GuildRoadFixture.h"
 
 namespace {
 
 using namespace roadtest;
 
-class GuildHallRoadTest : public ProgramRoadTest {
+class GuildHallRoadTest : public GuildScriptRoadTest {
 protected:
-    void EditScenario(json& scenario) override {
-        for (const char* name : {"guild-member.json", "guild-hall.json"}) {
-            json part;
-            std::ifstream(Source(std::string("tools/sandbox/scenarios/") + name)) >> part;
-            scenario.merge_patch(part);
-        }
-    }
-    // The script with each "@name" of its tree dumps made a file of the run's folder.
-    fs::path Script(const std::string& relative) {
-        std::ifstream in(Source(relative));
-        const fs::path out = work / "hall.txt";
-        std::ofstream o(out);
-        for (std::string line; std::getline(in, line);) {
-            if (const size_t at = line.find(" @"); line.rfind("dump-tree", 0) == 0 && at != std::string::npos)
-                line = "dump-tree " + (work / (line.substr(at + 2) + "-tree.txt")).string();
-            o << line << "\n";
-        }
-        return out;
-    }
-    std::string Tree(const std::string& name) { return ReadFile(work / (name + "-tree.txt")); }
-    std::vector<std::string> Bodies(int id) const {
-        std::vector<std::string> out;
-        for (const auto& [i, body] : Frames())
-            if (i == id) out.push_back(body);
-        return out;
-    }
-    static bool Shown(const std::string& line) { return line.find("\t1\t") != std::string::npos; }
+    std::vector<std::string> Scenarios() const override { return {"guild-member.json", "guild-hall.json"}; }
 };
 
 TEST_F(GuildHallRoadTest, EachCharacterOfTheHallByClicks) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("tests/road/road-guild-hall.txt").string()},
-                "hall.err");
-    const int exit = client->Wait(280s);
-    const std::string log = ReadFile(work / "hall.err");
-    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const std::string log = RunAfterFirst("tests/road/road-guild-hall.txt");
+    ASSERT_FALSE(HasFailure());
     const std::string root = "UI Root/Camera/MeetMainPanel/";
 
     const std::string hall = Tree("hall");
@@ -108,6 +77,45 @@ TEST_F(GuildHallRoadTest, EachCharacterOfTheHallByClicks) {
     const std::string back = Tree("back");
     EXPECT_TRUE(Shown(LineOf(back, root + "MeetPet"))) << "the hall reopens into the pet panel";
     for (const char* fault : {"guild task state refused", "guild pet refused", "refused", "read of"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
+} // namespace
+
+namespace {
+
+using namespace roadtest;
+
+// The hall against a server that refuses each request the hall's clicks send
+// (tools/sandbox/scenarios/guild-hall-refusals.json over the hall's scenario): every refusal
+// ends its own request and changes nothing.
+class GuildHallRefusalsRoadTest : public GuildScriptRoadTest {
+protected:
+    std::vector<std::string> Scenarios() const override { return {"guild-member.json", "guild-hall.json", "guild-hall-refusals.json"}; }
+};
+
+TEST_F(GuildHallRefusalsRoadTest, EachRefusalChangesNothing) {
+    const std::string log = RunAfterFirst("tests/road/road-guild-hall-refusals.txt");
+    ASSERT_FALSE(HasFailure());
+    const std::string root = "UI Root/Camera/MeetMainPanel/";
+    for (int id : {14004, 14011, 14032, 14031, 14021}) EXPECT_EQ(Bodies(id).size(), 1u) << id;
+    EXPECT_EQ(Bodies(14013), (std::vector<std::string>{"00", "00"})) << "refused, then made";
+    EXPECT_FALSE(Bodies(13201).empty());
+
+    const std::string levelwin = Tree("levelwin");
+    EXPECT_NE(LineOf(levelwin, root + "LevelWin/p_ui/Level").find("Lv.2"), std::string::npos) << LineOf(levelwin, root + "LevelWin/p_ui/Level");
+    EXPECT_NE(LineOf(levelwin, root + "LevelWin/p_ui/MoneyLabel").find("2000"), std::string::npos)
+        << LineOf(levelwin, root + "LevelWin/p_ui/MoneyLabel");
+    const std::string pray = Tree("pray");
+    EXPECT_TRUE(Shown(LineOf(pray, root + "Npc/1022/Red"))) << "still not prayed";
+    const std::string tasks = Tree("tasks");
+    EXPECT_TRUE(Shown(LineOf(tasks, root + "MeetTask/p_ui/taskThree"))) << "no task taken";
+    EXPECT_TRUE(Shown(LineOf(tasks, root + "MeetTask/p_ui/taskThree/freeLabel"))) << "the redraw still free";
+    const std::string pet = Tree("pet");
+    EXPECT_NE(LineOf(pet, root + "MeetPet/p_ui/petFood/Percent").find("90.00%"), std::string::npos) << LineOf(pet, root + "MeetPet/p_ui/petFood/Percent");
+    const std::string petTasks = Tree("pettasks");
+    EXPECT_FALSE(Shown(LineOf(petTasks, root + "MeetPetTaskReward/p_ui/grid/OneMeetPetTask/buttonGet"))) << "the report refused";
+    for (const char* fault : {"read of", "message 30001", "message 24030", "message 24021", "message 23200"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 

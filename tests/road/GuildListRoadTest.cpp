@@ -3,66 +3,30 @@
 // button, two pages, a search, an application and a founding that hands on to the guild hall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/road/ProgramFixture.h"
+#include "tests/road/GuildRoadFixture.h"
 
 namespace {
 
 using namespace roadtest;
 
-class GuildListRoadTest : public ProgramRoadTest {
+class GuildListRoadTest : public GuildScriptRoadTest {
 protected:
-    void EditScenario(json& scenario) override {
-        json list;
-        std::ifstream(Source("tools/sandbox/scenarios/" + ScenarioName())) >> list;
-        scenario.merge_patch(list);
-    }
+    std::vector<std::string> Scenarios() const override { return {ScenarioName()}; }
     virtual std::string ScenarioName() const { return "guild-list.json"; }
-    // The first road, then the script of the guild road.
-    std::string RunAfterFirst(const std::string& script) {
-        StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
-                    "first.err");
-        EXPECT_EQ(client->Wait(90s), 0) << client->Errors();
-        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script(script).string()}, "guild.err");
-        const int exit = client->Wait(280s);
-        const std::string log = ReadFile(work / "guild.err");
-        EXPECT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
-        return log;
-    }
-    // The script with each "@name" of its tree dumps made a file of the run's folder.
-    fs::path Script(const std::string& relative) {
-        std::ifstream in(Source(relative));
-        const fs::path out = work / "guild.txt";
-        std::ofstream o(out);
-        for (std::string line; std::getline(in, line);) {
-            if (const size_t at = line.find(" @"); line.rfind("dump-tree", 0) == 0 && at != std::string::npos)
-                line = "dump-tree " + (work / (line.substr(at + 2) + "-tree.txt")).string();
-            o << line << "\n";
-        }
-        return out;
-    }
-    std::string Tree(const std::string& name) { return ReadFile(work / (name + "-tree.txt")); }
 };
 
 TEST_F(GuildListRoadTest, PagesSearchApplicationAndFoundingReachTheHall) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
-                "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    const size_t before = Frames().size();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script",
-                 Script("tests/road/road-guild-after-road-first.txt").string()},
-                "guild.err");
-    const int exit = client->Wait(280s);
-    const std::string log = ReadFile(work / "guild.err");
-    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const std::string log = RunAfterFirst("tests/road/road-guild-after-road-first.txt");
+    ASSERT_FALSE(HasFailure());
     std::vector<std::pair<int, std::string>> asked;
     for (const auto& [id, body] : Frames())
         if (id == 14000 || id == 14006 || id == 14002 || id == 14001) asked.emplace_back(id, body);
-    (void)before;
     const std::vector<std::pair<int, std::string>> expected = {
         {14000, "00010009"}, {14000, "00090011"}, {14006, "000452656566"}, {14002, "0000002801"}, {14001, "0005436f72616c"}};
     EXPECT_EQ(asked, expected);
@@ -137,6 +101,51 @@ TEST_F(GuildLeaderRoadTest, EachTabAnAcceptedApplicantAndTheQuitButton) {
     EXPECT_NE(LineOf(leave, "UI Root/Camera/MeetPanel/ExitMeet/p_ui/titleLabel").find("退出公會"), std::string::npos)
         << LineOf(leave, "UI Root/Camera/MeetPanel/ExitMeet/p_ui/titleLabel");
     for (const char* fault : {"guild log refused", "guild info refused", "message 24008", "message 30001", "read of"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
+} // namespace
+
+namespace {
+
+using namespace roadtest;
+
+// The list against a server that refuses (tools/sandbox/scenarios/guild-list-refusals.json over
+// the list's scenario): each refusal ends its own request and changes nothing; the admission
+// pushed behind an accepted application reopens the window.
+class GuildListRefusalsRoadTest : public GuildScriptRoadTest {
+protected:
+    std::vector<std::string> Scenarios() const override { return {"guild-list.json", "guild-list-refusals.json"}; }
+};
+
+TEST_F(GuildListRefusalsRoadTest, RefusalsChangeNothingAndTheAdmissionReopens) {
+    const std::string log = RunAfterFirst("tests/road/road-guild-list-refusals-after-road-first.txt");
+    ASSERT_FALSE(HasFailure());
+    const std::string grid = "UI Root/Camera/MeetPanel/MeetList/Scroll/Grid/";
+    EXPECT_NE(LineOf(Tree("searched"), grid + "MeetListItem1"), "") << "the refused search keeps the rows";
+    const std::string refused = Tree("refused");
+    ASSERT_NE(LineOf(refused, grid + "MeetListItem2/gonghui_shengqing"), "");
+    EXPECT_FALSE(Shown(LineOf(refused, grid + "MeetListItem2/gonghui_shengqing"))) << "nothing marked";
+    EXPECT_TRUE(Shown(LineOf(Tree("reopened"), grid + "MeetListItem2/gonghui_shengqing"))) << "the taken application";
+    std::vector<std::pair<int, std::string>> asked;
+    for (const auto& [id, body] : Frames())
+        if (id >= 14000 && id <= 14006) asked.emplace_back(id, body);
+    const std::pair<int, std::string> apply{14002, "0000000201"};
+    const auto taken = std::find(asked.begin(), asked.end(), apply);
+    ASSERT_NE(taken, asked.end());
+    const auto second = std::find(taken + 1, asked.end(), apply);
+    ASSERT_NE(second, asked.end()) << "applied again";
+    ASSERT_LT(second + 2, asked.end());
+    // The admission reopens the window: the guild info, then the list's first page.
+    EXPECT_EQ(*(second + 1), (std::pair<int, std::string>{14003, ""}));
+    EXPECT_EQ(*(second + 2), (std::pair<int, std::string>{14000, "00010009"}));
+    EXPECT_EQ(asked.back(), (std::pair<int, std::string>{14001, "0005436f72616c"}));
+    const std::string unfounded = Tree("unfounded");
+    EXPECT_FALSE(Shown(LineOf(unfounded, "UI Root/Camera/MeetMainPanel"))) << "no hall";
+    const std::string diamonds = LineOf(Tree("reopened"), "UI Root/Camera/MeetPanel/MeetList/moneyLabel");
+    ASSERT_NE(diamonds, "");
+    EXPECT_EQ(LineOf(unfounded, "UI Root/Camera/MeetPanel/MeetList/moneyLabel"), diamonds) << "the price not taken";
+    for (const char* fault : {"guild list refused", "guild info refused", "message 24000", "message 30001", "read of"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 
