@@ -15,10 +15,10 @@ namespace {
 const char* Scenario = R"({"game": {"replies": {"13200": [{"id": 23200, "fields": [{"short": 1}]}],
                                                 "11000": [{"id": 21000}]}},
     "roles": {"afterEnter": [{"id": 29038}],
-              "accounts": {"880001": [{"name": "Veteran", "level": 30, "id": 880001, "rid": 10001,
-                  "afterEnter": [{"id": 29015, "fields": [{"short": 2}]}],
-                  "game": {"replies": {"13200": [{"id": 23200, "fields": [{"short": 3}]}]},
-                           "turns": {"29000": [[{"id": 21003}], [{"id": 29016}]]}}}]}}})";
+              "accounts": {"880001": [{"name": "Veteran", "level": 30, "id": 880001, "rid": 10001}]},
+              "byRole": {"880001": {"afterEnter": [{"id": 29015, "fields": [{"short": 2}]}],
+                                    "game": {"replies": {"13200": [{"id": 23200, "fields": [{"short": 3}]}]},
+                                             "turns": {"29000": [[{"id": 21003}], [{"id": 29016}]]}}}}}})";
 
 Devozaz::SendPackage Login(const std::string& user) {
     Devozaz::SendPackage p(10001);

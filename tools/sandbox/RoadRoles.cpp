@@ -91,19 +91,26 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
                 if (r.contains("looks") && r["looks"].is_array())
                     for (const auto& l : r["looks"])
                         if (l.is_number_integer()) role.looks.push_back(l.get<int32_t>());
-                const std::string where = "roles.accounts." + user + "." + role.name;
-                if (r.contains("afterEnter")) {
-                    ServerClockScope clock(section.contains("player") ? section["player"] : nlohmann::json());
-                    role.afterEnter = ParseSteps(r["afterEnter"], where + ".afterEnter");
-                }
-                if (r.contains("game")) {
-                    nlohmann::json own = {{"game", r["game"]}};
-                    if (section.contains("player")) own["roles"] = {{"player", section["player"]}};
-                    role.replies = game.AddRoleReplies(Scenario::FromJson(own).game);
-                }
+                OwnOf(role);
                 accounts[user].push_back(std::move(role));
             }
         }
+    }
+}
+
+void RoadRoles::OwnOf(RoadRole& role) {
+    const std::string id = std::to_string(role.id);
+    if (!section.contains("byRole") || !section["byRole"].is_object() || !section["byRole"].contains(id)) return;
+    const nlohmann::json& own = section["byRole"][id];
+    const nlohmann::json player = section.contains("player") ? section["player"] : nlohmann::json();
+    if (own.contains("afterEnter")) {
+        ServerClockScope clock(player);
+        role.afterEnter = ParseSteps(own["afterEnter"], "roles.byRole." + id + ".afterEnter");
+    }
+    if (own.contains("game")) {
+        nlohmann::json replies = {{"game", own["game"]}};
+        if (!player.is_null()) replies["roles"] = {{"player", player}};
+        role.replies = game.AddRoleReplies(Scenario::FromJson(replies).game);
     }
 }
 

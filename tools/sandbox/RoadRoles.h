@@ -19,12 +19,13 @@
 // Scenario section "roles":
 //   { "country": 2, "nickName": "Wanderer", "createError": 0, "otherHeroes": false,
 //     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
-//                              "looks": [0, 0, 0],
-//                              "afterEnter": [ step, ... ],    written behind the pushes of
-//                                                              every entry, on this role's
-//                              "game": { "replies": {...},     answered on the connection that
-//                                        "turns": {...} } },   entered it, before the scenario's
-//                            ... ] },                          (a role further on the road)
+//                              "looks": [0, 0, 0]}, ... ] },
+//     "byRole": { "ID": { "afterEnter": [ step, ... ],            a stored role's own: pushes behind
+//                         "game": { "replies": {...},             everyone's at its entry, and
+//                                   "turns": {...} } } },         replies and turns answered on the
+//                                                                 connection that entered it before
+//                                                                 the scenario's (a role further on
+//                                                                 the road than a new one)
 //     "player": { "meetId": 0, "level": 1, "teamExp": 0,          fields of every 20002
 //                 "clockAt": 43800 },                             its server clock: today at
 //                                                                 that second of the day (UTC)
@@ -94,6 +95,8 @@ public:
 private:
     void Watch();
     void Handle(const ReceivedFrame& frame);
+    // Gives a stored role the pushes and replies "byRole" names for its id.
+    void OwnOf(RoadRole& role);
 
     GameServer& game;
     nlohmann::json section;
