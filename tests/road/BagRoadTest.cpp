@@ -1,7 +1,7 @@
-// The bag and smelting as the programs play them: the client enters the world with the first
-// road's role, grown to where the bag opens, and plays the bag script through real clicks from the main screen. The widget tree
-// is dumped at each window the script reaches; what the game server received is read from its
-// frame log.
+// The bag and smelting as the programs play them, on the shipped scenario: the bag script signs
+// into the veteran account, whose role has reached the bag, and plays through real clicks from the
+// main screen. The widget tree is dumped at each window the script reaches; what the game server
+// received is read from its frame log.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,10 +19,9 @@ using namespace roadtest;
 
 class BagRoadTest : public ProgramRoadTest {
 protected:
-    void EditScenario(json& scenario) override { BagUnlocked(scenario); }
     // The bag script with a tree dump after each window it waits for.
     fs::path WithDumps(const std::map<std::string, std::string>& dumps) {
-        std::ifstream in(Source("tests/road/road-bag.txt"));
+        std::ifstream in(Source("assets/scripts/road-bag.txt"));
         const fs::path script = work / "bag.txt";
         std::ofstream out(script);
         for (std::string line; std::getline(in, line);) {
@@ -44,9 +43,6 @@ protected:
 };
 
 void BagRoadTest::PlayAndCheck() {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
-                "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const std::map<std::string, std::string> dumps = {
         {"wait-window BagPanel/ToggleGrid/0", "bag"},
         {"wait-window BagPanel/RootLeft/RootMaterial/RootOld/ButtonSell", "material"},
@@ -98,7 +94,6 @@ TEST_F(BagRoadTest, TheBagAndSmeltingSendWhatThePlayerChose) { PlayAndCheck(); }
 class BagRoadAckFirstTest : public BagRoadTest {
 protected:
     void EditScenario(json& scenario) override {
-        BagUnlocked(scenario);
         json& steps = scenario["game"]["replies"]["11022"];
         std::swap(steps[0], steps[1]);
     }

@@ -1,9 +1,9 @@
-// The operating-event windows and the seven-day event as the programs play them: with the role of
-// the first road and the events scenario (tools/sandbox/scenarios/events.json, merged over the
-// road's), the server pushes limited-time events of the four layouts, a first recharge, three
-// days of multi-day events, the event day and the new tags at the world's entry. The script opens
-// the four windows from their main-screen buttons and claims one entry in each; what the game
-// server received is read from its frame log, each window from a tree dump.
+// The operating-event windows and the seven-day event as the programs play them, on the shipped
+// scenario: the events script signs into the veteran account, whose role the server pushes
+// limited-time events of the four layouts, a first recharge, three days of multi-day events, the
+// event day and the new tags at the world's entry. The script opens the four windows from their
+// main-screen buttons and claims one entry in each; what the game server received is read from its
+// frame log, each window from a tree dump.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,13 +18,8 @@ using namespace roadtest;
 
 class EventsRoadTest : public ProgramRoadTest {
 protected:
-    void EditScenario(json& scenario) override {
-        json events;
-        std::ifstream(Source("tools/sandbox/scenarios/events.json")) >> events;
-        scenario.merge_patch(events);
-    }
     fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) {
-        std::ifstream in(Source("tests/road/road-events.txt"));
+        std::ifstream in(Source("assets/scripts/road-events.txt"));
         const fs::path out = work / "events.txt";
         std::ofstream script(out);
         for (std::string line; std::getline(in, line);) {
@@ -43,9 +38,6 @@ protected:
 };
 
 TEST_F(EventsRoadTest, EachEventWindowClaimsOneEntryFromTheMainScreen) {
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
-                "first.err");
-    ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
     const fs::path limited = work / "limited.txt", rank = work / "rank.txt", first = work / "first.txt", days = work / "days.txt", later = work / "later.txt",
                    seven = work / "seven.txt";
     const fs::path script = Script({{"wait-window LimitTimeReward/Scroll/GridThree/0", limited},

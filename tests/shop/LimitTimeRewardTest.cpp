@@ -14,6 +14,7 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/shop/SomeDayCells.h"
 #include "src/update/DownloadManager.h"
+#include "tests/support/InstantBundles.h"
 
 namespace Devozaz::test {
 namespace {
@@ -182,10 +183,10 @@ TEST_F(LimitTimeRewardTest, AnOpenedExchangeClearsItsDotAndANewTagIsReportedEach
     // Each selection of the tagged tab reports it, until the server clears the tag.
     game.Answer(OADataManager::CM_OA_CLICK_INDEX, {{OADataManager::SM_OA_CLICK_INDEX, {}}});
     Select(8);
-    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
+    ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
     Select(4);
     Select(8);
-    ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
+    ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
     data->mIsTagGetNewDic[8] = false;
     Select(4);
     Select(8);
@@ -244,6 +245,32 @@ TEST_F(FirstPayTest, TheArrowsTurnThroughThreeHeroesEveryOpening) {
     ASSERT_NE(GameUILookHero::heroData, nullptr);
     EXPECT_EQ(GameUILookHero::heroData->rid, 1011);
     EXPECT_EQ(GameUILookHero::heroData->level, 1);
+}
+
+// Any download in flight holds the window back, another window's too: it shows once the last of
+// them, its own background or another's, has ended.
+TEST_F(FirstPayTest, TheWindowShowsOnlyOnceEveryDownloadInFlightHasEnded) {
+    testsupport::InstantBundles bundles;
+    DownloadManager* loader = DownloadManager::instance();
+    ASSERT_NE(loader, nullptr);
+    loader->Init();
+    Offer();
+    bundles.Hold("far_bg0");
+    bundles.Hold(FirstPayPanel::BACK);
+    loader->AddDown("far_bg0");
+    Step();
+    first->ButtonOpen();
+    Step();
+    ASSERT_TRUE(loader->isDownloading());
+    EXPECT_FALSE(first->gameObject()->activeSelf()) << "both downloads in flight";
+    bundles.End(FirstPayPanel::BACK);
+    Step();
+    EXPECT_FALSE(first->gameObject()->activeSelf()) << "another window's download is still in flight";
+    bundles.End("far_bg0");
+    Step();
+    EXPECT_FALSE(loader->isDownloading());
+    EXPECT_TRUE(first->gameObject()->activeSelf()) << "shown once the last download ended";
+    EXPECT_TRUE(Shown(first, "Grid/0")) << "with its rows";
 }
 
 TEST_F(FirstPayTest, WithoutHeroesTheArrowsAndTheLookDoNothing) {

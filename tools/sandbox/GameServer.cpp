@@ -20,6 +20,8 @@ struct GameServer::Connection {
     std::deque<Step> pending;
     bool dead = false; // closed by a step, by the client or by a failed write
     bool held = false; // a hold step ran: nothing more is written
+    std::optional<size_t> own; // the role replies of the role entered on it
+    std::map<int16_t, size_t> ownTurnsPlayed;
     std::condition_variable wake;
     std::thread reader;
     std::thread writer;
@@ -156,11 +158,9 @@ bool Arms(const std::vector<Step>& steps, int16_t id) {
         if (s.kind == Step::Kind::Next && (s.nextId == id || Arms(s.nextSteps, id))) return true;
     return false;
 }
-} // namespace
 
-bool GameServer::Answers(int16_t id) const {
-    std::lock_guard lock(mutex);
-    if (scenario.replies.contains(id) || scenario.turns.contains(id) || answeredElsewhere.contains(id)) return true;
+bool Names(const GameScenario& scenario, int16_t id) {
+    if (scenario.replies.contains(id) || scenario.turns.contains(id)) return true;
     for (const auto& [key, steps] : scenario.repliesByFirstByte)
         if (key.first == id || Arms(steps, id)) return true;
     for (const auto& [key, steps] : scenario.replies)
@@ -169,6 +169,13 @@ bool GameServer::Answers(int16_t id) const {
         for (const auto& steps : turns)
             if (Arms(steps, id)) return true;
     return false;
+}
+} // namespace
+
+bool GameServer::Answers(int16_t id) const {
+    std::lock_guard lock(mutex);
+    if (answeredElsewhere.contains(id) || Names(scenario, id)) return true;
+    return std::any_of(roleReplies.begin(), roleReplies.end(), [id](const GameScenario& own) { return Names(own, id); });
 }
 
 void GameServer::Say(const std::string& text) const {
@@ -325,20 +332,16 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> c) {
         const std::vector<uint8_t> body = f.Body();
         Record(std::move(f));
         std::lock_guard lock(mutex);
-        auto chosen = body.empty() ? scenario.repliesByFirstByte.end()
-                                   : scenario.repliesByFirstByte.find({id, body[0]});
+        // An armed reply first, then the entered role's own, then the scenario's.
+        const std::vector<Step>* steps = nullptr;
         if (auto next = armed.find(id); next != armed.end()) {
-            std::vector<Step> steps = std::move(next->second);
+            std::vector<Step> armedSteps = std::move(next->second);
             armed.erase(next);
             Say("connection " + std::to_string(c->id) + ": " + std::to_string(id) + " answered as an earlier reply set");
-            Enqueue(*c, steps, body);
-        } else if (chosen != scenario.repliesByFirstByte.end()) {
-            Enqueue(*c, chosen->second, body);
-        } else if (auto turn = scenario.turns.find(id); turn != scenario.turns.end()) {
-            const size_t n = turnsPlayed[id]++;
-            Enqueue(*c, turn->second[std::min(n, turn->second.size() - 1)], body);
-        } else if (auto it = scenario.replies.find(id); it != scenario.replies.end()) {
-            Enqueue(*c, it->second, body);
+            Enqueue(*c, armedSteps, body);
+        } else if ((c->own && (steps = Answer(roleReplies[*c->own], c->ownTurnsPlayed, id, body))) ||
+                   (steps = Answer(scenario, turnsPlayed, id, body))) {
+            Enqueue(*c, *steps, body);
         } else if (!answeredElsewhere.contains(id) && !IsReport(id)) {
             // Always said, verbose or not: a request left unanswered holds up the client's road.
             std::fprintf(stderr, "[sandbox game] no answer for %d\n", id);
@@ -462,6 +465,31 @@ void GameServer::Record(ReceivedFrame frame) {
         received.push_back(std::move(frame));
     }
     changed.notify_all();
+}
+
+const std::vector<Step>* GameServer::Answer(const GameScenario& from, std::map<int16_t, size_t>& turnsPlayed, int16_t id,
+                                           const std::vector<uint8_t>& body) {
+    if (!body.empty())
+        if (auto chosen = from.repliesByFirstByte.find({id, body[0]}); chosen != from.repliesByFirstByte.end())
+            return &chosen->second;
+    if (auto turn = from.turns.find(id); turn != from.turns.end()) {
+        const size_t n = turnsPlayed[id]++;
+        return &turn->second[std::min(n, turn->second.size() - 1)];
+    }
+    if (auto it = from.replies.find(id); it != from.replies.end()) return &it->second;
+    return nullptr;
+}
+
+size_t GameServer::AddRoleReplies(GameScenario replies) {
+    std::lock_guard lock(mutex);
+    roleReplies.push_back(std::move(replies));
+    return roleReplies.size() - 1;
+}
+
+void GameServer::AnswerFrom(int connection, std::optional<size_t> own) {
+    std::lock_guard lock(mutex);
+    for (auto& c : connections)
+        if (c->id == connection && (!own || *own < roleReplies.size())) c->own = own;
 }
 
 void GameServer::SetReply(int16_t id, std::vector<Step> steps) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -54,6 +55,11 @@ public:
     bool Answers(int16_t id) const;
     // Replaces the steps that answer one request id (also while running).
     void SetReply(int16_t id, std::vector<Step> steps);
+    // Replies and turns of one role's own: a connection that has entered the role is answered
+    // from them before the scenario. Call before Start; the number returned names them.
+    size_t AddRoleReplies(GameScenario replies);
+    // From now on the connection is answered from these role replies first (none: the scenario's).
+    void AnswerFrom(int connection, std::optional<size_t> roleReplies);
 
     std::vector<ReceivedFrame> Received() const;
     // Blocks until count frames have been received or timeout passes.
@@ -77,6 +83,9 @@ private:
     void Enqueue(Connection& c, const std::vector<Step>& steps, const std::vector<uint8_t>& request = {});
     // Writes a flood step; false when the connection ended meanwhile. Called with the lock held.
     bool Flood(Connection& c, const Step& step, std::unique_lock<std::mutex>& lock);
+    // The steps a scenario gives for a request, if any (turns are counted in turnsPlayed).
+    static const std::vector<Step>* Answer(const GameScenario& from, std::map<int16_t, size_t>& turnsPlayed, int16_t id,
+                                           const std::vector<uint8_t>& body);
     void Record(ReceivedFrame frame);
     void Say(const std::string& text) const;
 
@@ -85,6 +94,7 @@ private:
     std::map<int16_t, size_t> turnsPlayed; // arrivals of each request id that has turns
     std::map<int16_t, std::vector<Step>> armed; // set by next steps: the next reply of a request id
     std::set<int16_t> answeredElsewhere;
+    std::vector<GameScenario> roleReplies;
     uint16_t requestedPort;
     uint16_t port = 0;
     int listenFd = -1;

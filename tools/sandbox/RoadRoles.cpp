@@ -76,12 +76,6 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
         ServerClockScope clock(section.contains("player") ? section["player"] : nlohmann::json());
         afterEnter = ParseSteps(section["afterEnter"], "roles.afterEnter");
     }
-    // A scenario merged over another adds its world-entry pushes behind the other's.
-    if (section.contains("eventsAfterEnter")) {
-        ServerClockScope clock(section.contains("player") ? section["player"] : nlohmann::json());
-        std::vector<Step> more = ParseSteps(section["eventsAfterEnter"], "roles.eventsAfterEnter");
-        afterEnter.insert(afterEnter.end(), more.begin(), more.end());
-    }
     if (section.contains("accounts") && section["accounts"].is_object()) {
         for (const auto& [user, list] : section["accounts"].items()) {
             if (!list.is_array()) continue;
@@ -97,9 +91,26 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
                 if (r.contains("looks") && r["looks"].is_array())
                     for (const auto& l : r["looks"])
                         if (l.is_number_integer()) role.looks.push_back(l.get<int32_t>());
+                OwnOf(role);
                 accounts[user].push_back(std::move(role));
             }
         }
+    }
+}
+
+void RoadRoles::OwnOf(RoadRole& role) {
+    const std::string id = std::to_string(role.id);
+    if (!section.contains("byRole") || !section["byRole"].is_object() || !section["byRole"].contains(id)) return;
+    const nlohmann::json& own = section["byRole"][id];
+    const nlohmann::json player = section.contains("player") ? section["player"] : nlohmann::json();
+    if (own.contains("afterEnter")) {
+        ServerClockScope clock(player);
+        role.afterEnter = ParseSteps(own["afterEnter"], "roles.byRole." + id + ".afterEnter");
+    }
+    if (own.contains("game")) {
+        nlohmann::json replies = {{"game", own["game"]}};
+        if (!player.is_null()) replies["roles"] = {{"player", player}};
+        role.replies = game.AddRoleReplies(Scenario::FromJson(replies).game);
     }
 }
 
@@ -309,9 +320,11 @@ void RoadRoles::Handle(const ReceivedFrame& frame) {
             std::lock_guard lock(mutex);
             enteredOf[frame.connection] = chosen; // the hero list is this role's
         }
+        game.AnswerFrom(frame.connection, chosen.replies);
         if (answerEnter) {
             std::vector<Step> steps{WriteStep(20002, PlayerBody(chosen))};
             steps.insert(steps.end(), afterEnter.begin(), afterEnter.end());
+            steps.insert(steps.end(), chosen.afterEnter.begin(), chosen.afterEnter.end());
             game.Push(steps);
         }
         break;

@@ -20,15 +20,18 @@
 //   { "country": 2, "nickName": "Wanderer", "createError": 0, "otherHeroes": false,
 //     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
 //                              "looks": [0, 0, 0]}, ... ] },
+//     "byRole": { "ID": { "afterEnter": [ step, ... ],            a stored role's own: pushes behind
+//                         "game": { "replies": {...},             everyone's at its entry, and
+//                                   "turns": {...} } } },         replies and turns answered on the
+//                                                                 connection that entered it before
+//                                                                 the scenario's (a role further on
+//                                                                 the road than a new one)
 //     "player": { "meetId": 0, "level": 1, "teamExp": 0,          fields of every 20002
 //                 "clockAt": 43800 },                             its server clock: today at
 //                                                                 that second of the day (UTC)
-//     "afterEnter": [ step, ... ],                                written right behind every
+//     "afterEnter": [ step, ... ] }                               written right behind every
 //                                                                 20002, as the pushes a server
 //                                                                 sends on the world's entry
-//     "eventsAfterEnter": [ step, ... ] }                         written behind afterEnter (a
-//                                                                 scenario merged over the road's
-//                                                                 adds its pushes with it)
 // The replies or turns the scenario names for these ids are used instead where it names them.
 #include "tools/sandbox/GameServer.h"
 
@@ -38,6 +41,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,6 +70,8 @@ struct RoadRole {
     int32_t rid = 0;
     uint8_t country = 0;
     std::vector<int32_t> looks;
+    std::vector<Step> afterEnter;          // this role's own world-entry pushes
+    std::optional<size_t> replies;         // its own replies, as the game server numbers them
 };
 
 class RoadRoles {
@@ -89,6 +95,8 @@ public:
 private:
     void Watch();
     void Handle(const ReceivedFrame& frame);
+    // Gives a stored role the pushes and replies "byRole" names for its id.
+    void OwnOf(RoadRole& role);
 
     GameServer& game;
     nlohmann::json section;

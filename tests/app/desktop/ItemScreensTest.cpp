@@ -1,6 +1,7 @@
 // The bag's and smelting's windows painted at the render size as a player reads them: the bag with
 // a consumable's and an equipment piece's side panel, the choose-one pack box, the smelting window
-// after its auto pick, its shop, its bag chooser and its settings, and the magic box's six reward
+// (opened by taps on the main screen's training sub-menu) after its auto pick, its shop, its bag
+// chooser and its settings, and the magic box's six reward
 // slots in a small host; each label's text in its box and standing out from what lies under it,
 // the labels that carry the window's figures among them. With DEVOZAZ_SCREENS set to a folder,
 // each is also written there as a PNG to look at.
@@ -15,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFaces.h"
@@ -31,6 +33,7 @@
 #include "src/items/ItemControl.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Bag.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
 #include "tests/app/desktop/CaptionChecks.h"
 #include "tests/app/desktop/ReadingChecks.h"
@@ -65,6 +68,34 @@ void Focus(int32_t id) {
             return;
         }
     ADD_FAILURE() << "no cell of " << id;
+}
+
+// A player's tap on a shown object, through the hit test at its middle.
+void Tap(eng::UiDriver& driver, const std::string& path) {
+    eng::GameObject* o = eng::GameObject::Find(path).Get();
+    ASSERT_TRUE(o && o->activeInHierarchy()) << path;
+    driver.ClickAt(eng::ui::EventSystem::ScreenPointOf(*o));
+}
+
+// Smelting as a player opens it: the main screen's training button, then the smelting button of
+// the sub-menu it unfolds.
+void OpenSmelting(eng::UiDriver& driver) {
+    eng::Templates::Instantiate(GameUIMain::TemplateName)->SetName(GameUIMain::TemplateName);
+    driver.Step();
+    GameUIMain* main = GameUIMain::instance();
+    ASSERT_NE(main, nullptr);
+    main->RootShow(true);
+    main->Init();
+    driver.Step(5);
+    const std::string training = "MainPanel/RootBottomRight/Grid/peiyang/";
+    ASSERT_NO_FATAL_FAILURE(Tap(driver, training + "peiyang"));
+    driver.Step(30);
+    ASSERT_NO_FATAL_FAILURE(Tap(driver, training + "RootSecond1/Root/Grid/ronglian"));
+    driver.Step();
+    ASSERT_NE(GameUICompose::instance(), nullptr);
+    ASSERT_TRUE(GameUICompose::instance()->gameObject()->activeInHierarchy()) << "the button opened no smelting";
+    // In the client smelting's downloaded backdrop covers the main screen; here nothing downloads.
+    main->RootShow(false);
 }
 
 // The six slots of the magic box around its centre, each showing one kind of reward.
@@ -130,15 +161,15 @@ std::vector<ItemCase> Cases() {
          {"ItemCheckBoxPanel/Title", "ItemCheckBoxPanel/Scroll/Grid/0/ButtonSelect/Label",
           "ItemCheckBoxPanel/Scroll/Grid/2/ButtonSelect/Label"}},
         {"Smelting", "ComposePanel",
-         [](eng::UiDriver&) {
-             GameUICompose::ButtonOpen();
+         [](eng::UiDriver& driver) {
+             OpenSmelting(driver);
              GameUICompose::instance()->ButtonAuto();
          },
          {"ComposePanel/Level/Lv", "ComposePanel/Level/SliderLabel", "ComposePanel/Res/Material", "ComposePanel/Res/Gold",
           "ComposePanel/ButtonGet/Label"}},
         {"SmeltingShop", "ComposePanel/RootShop",
-         [](eng::UiDriver&) {
-             GameUICompose::ButtonOpen();
+         [](eng::UiDriver& driver) {
+             OpenSmelting(driver);
              // The entries as the first opening after entering the world reads them.
              GameUICompose::instance()->rootShop->InitData();
              GameUICompose::instance()->ButtonShop();
@@ -150,15 +181,15 @@ std::vector<ItemCase> Cases() {
           "ComposePanel/RootShop/Scroll/Grid/0/Grid/10/Item/Lock/Lv", "ComposePanel/RootShop/Toggles/0/Label"},
          {"ComposePanel/RootShop/Scroll/Grid/0/Grid/10/Num"}},
         {"SmeltingChooser", "ComposePanel/RootBag",
-         [](eng::UiDriver&) {
-             GameUICompose::ButtonOpen();
+         [](eng::UiDriver& driver) {
+             OpenSmelting(driver);
              GameUICompose::instance()->ButtonAuto();
              GameUICompose::instance()->ButtonChoose();
          },
          {"ComposePanel/RootBag/Title", "ComposePanel/RootBag/ButtonSave/Label", "ComposePanel/RootBag/Toggles/2/Label"}},
         {"SmeltingSettings", "ComposePanel/RootSet",
-         [](eng::UiDriver&) {
-             GameUICompose::ButtonOpen();
+         [](eng::UiDriver& driver) {
+             OpenSmelting(driver);
              GameUICompose::instance()->ButtonSet();
          },
          {"ComposePanel/RootSet/Title", "ComposePanel/RootSet/Rows/0/Label", "ComposePanel/RootSet/Rows/5/Label",
@@ -189,6 +220,7 @@ protected:
         eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
         GameUIBag::RegisterTemplate();
         GameUICompose::RegisterTemplate();
+        GameUIMain::RegisterTemplate();
         for (const char* name : {GameUIBag::TemplateName, ItemCheckBox::TemplateName, GameUICompose::TemplateName})
             eng::Templates::Instantiate(name)->SetName(name);
     }

@@ -1,6 +1,7 @@
 // The limited-time events window in the desktop window, opened by the X server's click on the
-// main screen's limited-time button, with the events scenario's pushes at the world's entry: the
-// client's script waits for the window's first tab and ends the run once it shows.
+// main screen's limited-time button: the events script signs into the veteran account, whose role
+// the server gives its events at the world's entry, and waits for the window's first tab, ending
+// the run once it shows.
 #include "tests/app/desktop/XvfbFixture.h"
 
 #include <fstream>
@@ -31,14 +32,10 @@ Vec2 StripButton(const std::string& tree, const std::string& name) {
 
 TEST_F(XvfbRoadTest, ARealClickOnTheLimitedTimeButtonOpensItsWindow) {
     Devozaz::GameUIMain::RegisterTemplate();
-    Road road;
-    road.scenario = [](nlohmann::json& scenario) {
-        nlohmann::json events;
-        std::ifstream(Source() / "tools/sandbox/scenarios/events.json") >> events;
-        scenario.merge_patch(events);
-    };
-    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(road));
-    const pid_t pid = SpawnIntoTheCity("wait-window LimitTimeReward/FuncBtns/12\nframes 30\n");
+    ASSERT_NO_FATAL_FAILURE(ServeTheRoad());
+    ScriptUpTo("road-events.txt", "wait-closed MainPanel/Picture", dir / "events.txt",
+               "frames 30\ndump-tree " + InCity().string() + "\nwait-window LimitTimeReward/FuncBtns/12\nframes 30\n");
+    const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Main", "--script", (dir / "events.txt").string()});
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
     const std::string window = ClientWindow();
