@@ -79,7 +79,7 @@ void BuildDaily(Node page) {
         Cell(c, "Item", 0, 0, 0.85f);
         StampAt(c, "Get", 0, 0).Size(90, 34);
         Node vip = c.Child("Vip");
-        vip.Pos(-30, 34).Sprite("vip_badge").Size(44, 26).Depth(8).Active(false);
+        vip.Pos(-30, 34).Sprite("main_vip").Size(44, 26).Depth(8).Active(false);
         LabelAt(vip, "Vip", 0, 0, 44, 16);
     }
     ButtonAt(page, "Sign", 300, -270, "Sign in", Call(&ActivityPanel::GetDay));
