@@ -65,14 +65,15 @@ std::vector<std::pair<int32_t, int32_t>> welfare::FundRows() {
     return out;
 }
 
-void welfare::ShowDropIn(eng::GameObject* cell, int32_t dropId) {
-    One_Item* item = cell ? cell->GetComponent<One_Item>() : nullptr;
-    if (!item) return;
+bool welfare::ShowDropIn(eng::GameObject* cell, int32_t dropId) {
+    One_Item* item = cell && cell->activeInHierarchy() ? cell->GetComponent<One_Item>() : nullptr;
+    if (!item) return false;
     std::vector<std::shared_ptr<ItemData>> items;
     OrderedMap<ResType, int32_t> res;
     DevozazTools::GetDragBag(dropId, items, res);
     for (const auto& i : items) item->InitFromItemData(i);
     for (const auto& [type, value] : res) item->InitFromRes(type, value);
+    return true;
 }
 
 using namespace welfare;
@@ -287,10 +288,8 @@ void ActivityPanel::RefreshOnline() {
         GameUIMain::RefreshMenu();
         return;
     }
-    if (indexOnline != nowIndexOnline) {
+    if (indexOnline != nowIndexOnline && ShowDropIn(icon.FindChild("Item"), Number(row->Get("dropBagId").value_or(""))))
         nowIndexOnline = indexOnline;
-        ShowDropIn(icon.FindChild("Item"), Number(row->Get("dropBagId").value_or("")));
-    }
     const int32_t left = timeOnline - WholeNow();
     Show(icon.FindChild("Red"), left < 1);
     SetText(icon.FindChild("Back/Time"), left < 1 ? DevozazTools::GetLanguage(-40173) : ValueTool::GetFormatTimeBig(left));

@@ -21,7 +21,8 @@ std::array<int32_t, 2> EatWindow();
 int32_t DayCells(int32_t page);
 // The fund's rows in table order: (the level that unlocks the row, its drop id).
 std::vector<std::pair<int32_t, int32_t>> FundRows();
-// The drop's rewards put into the one item cell in turn, items first: the last one stays.
-void ShowDropIn(eng::GameObject* cell, int32_t dropId);
+// The drop's rewards put into the one item cell in turn, items first: the last one stays. False
+// when the cell is not shown (an item cell builds its parts as it is first shown).
+bool ShowDropIn(eng::GameObject* cell, int32_t dropId);
 
 } // namespace Devozaz::welfare
