@@ -77,10 +77,11 @@ void BuildDaily(Node page) {
         Node c = grid.Child(std::to_string(i));
         c.Widget(104, 104);
         Cell(c, "Item", 0, 0, 0.85f);
-        StampAt(c, "Get", 0, 0).Size(90, 34);
+        // Over the cell's icon, whose parts lie deep.
+        StampAt(c, "Get", 0, 0).Size(90, 34).Depth(40);
         Node vip = c.Child("Vip");
-        vip.Pos(-30, 34).Sprite("main_vip").Size(44, 26).Depth(8).Active(false);
-        LabelAt(vip, "Vip", 0, 0, 44, 16);
+        vip.Pos(-30, 34).Sprite("main_vip").Size(44, 26).Depth(40).Active(false);
+        LabelAt(vip, "Vip", 0, 0, 44, 16).Depth(41);
     }
     ButtonAt(page, "Sign", 300, -270, "Sign in", Call(&ActivityPanel::GetDay));
     page.Child("Why").Pos(420, 260).Sprite("btn_info").Size(48, 48).Depth(6).Button(Call(&ActivityPanel::OpenWhy));
@@ -163,17 +164,17 @@ void BuildCard(Node page, const char* panel, float y, const char* card, const ch
 }
 
 void BuildWish(Node page, ActivityPanel* w) {
-    LabelAt(page, "Token", -120, 250, 200, 20).Get<eng::ui::Label>()->SetText("Wish tokens");
-    LabelAt(page, "value", 40, 250, 120, 24);
+    LabelAt(page, "Token", -120, 270, 200, 20).Get<eng::ui::Label>()->SetText("Wish tokens");
+    LabelAt(page, "value", 40, 270, 120, 24);
     Node pool = page.Child("WishPool");
-    pool.Pos(-345, 140).Grid(115, 115, 7);
+    pool.Pos(-330, 180).Grid(220, 135, 4);
     for (int i = 0; i < WishSlots; ++i)
         Cell(pool, std::to_string(i), 0, 0, 0.9f).Touchable().Button(Call(&ActivityPanel::OpenWishItem));
-    LabelAt(page, "WinCaption", 0, -60, 300, 20).Get<eng::ui::Label>()->SetText("Winnings");
+    LabelAt(page, "WinCaption", -300, -60, 300, 20).Get<eng::ui::Label>()->SetText("Winnings");
     Node wins = page.Child("Winnings");
-    wins.Pos(-405, -140).Grid(90, 90, 10);
-    for (int i = 0; i < WinningIcons; ++i) w->wishGetRoot.push_back(Cell(wins, std::to_string(i), 0, 0, 0.75f).Active(false).ref());
-    ButtonAt(page, "Get", 0, -250, "Collect", Call(&ActivityPanel::GetWish), 180).Active(false);
+    wins.Pos(-340, -140).Grid(170, 125, 5);
+    for (int i = 0; i < WinningIcons; ++i) w->wishGetRoot.push_back(Cell(wins, std::to_string(i), 0, 0, 0.9f).Active(false).ref());
+    ButtonAt(page, "Get", 300, -60, "Collect", Call(&ActivityPanel::GetWish), 180).Active(false);
 }
 
 void BuildPictures(Node r, ActivityPanel* w) {

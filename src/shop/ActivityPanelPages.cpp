@@ -66,8 +66,9 @@ std::vector<std::pair<int32_t, int32_t>> welfare::FundRows() {
 }
 
 bool welfare::ShowDropIn(eng::GameObject* cell, int32_t dropId) {
-    One_Item* item = cell && cell->activeInHierarchy() ? cell->GetComponent<One_Item>() : nullptr;
-    if (!item) return false;
+    // A cell builds its parts as it is first shown: one never shown yet is drawn later.
+    One_Item* item = cell ? cell->GetComponent<One_Item>() : nullptr;
+    if (!item || !item->icon) return false;
     std::vector<std::shared_ptr<ItemData>> items;
     OrderedMap<ResType, int32_t> res;
     DevozazTools::GetDragBag(dropId, items, res);

@@ -22,7 +22,7 @@ int32_t DayCells(int32_t page);
 // The fund's rows in table order: (the level that unlocks the row, its drop id).
 std::vector<std::pair<int32_t, int32_t>> FundRows();
 // The drop's rewards put into the one item cell in turn, items first: the last one stays. False
-// when the cell is not shown (an item cell builds its parts as it is first shown).
+// when the cell was never shown yet (an item cell builds its parts as it is first shown).
 bool ShowDropIn(eng::GameObject* cell, int32_t dropId);
 
 } // namespace Devozaz::welfare

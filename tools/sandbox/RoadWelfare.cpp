@@ -139,9 +139,12 @@ std::vector<Step> RoadWelfare::Claim(uint8_t kind) {
     default: allowed = false; break;
     }
     if (!allowed) return {RoadWatcher::Refusal(Reward)};
+    // A kind's award is one drop, or a list of drops shown one after the other.
     const std::string key = std::to_string(kind);
-    std::vector<uint8_t> b{1};
-    ShopBytes::Drop(b, awards.contains(key) ? awards[key] : nlohmann::json::object());
+    const nlohmann::json award = awards.contains(key) ? awards[key] : nlohmann::json::object();
+    const nlohmann::json drops = award.is_array() ? award : nlohmann::json::array({award});
+    std::vector<uint8_t> b{static_cast<uint8_t>(drops.size())};
+    for (const auto& drop : drops) ShopBytes::Drop(b, drop);
     return {RoadWatcher::Write(Reward, b)};
 }
 

@@ -9,7 +9,7 @@
 //
 // Member "welfare" of the scenario's "shop" section:
 //   {"daily": [day, claimed], "login": [day, claimed, days], "online": [step, steps, wait seconds],
-//    "meal": taken (0 or 1), "awards": {"KIND": DROP, ...}   (the drop each claim kind gives),
+//    "meal": taken (0 or 1), "awards": {"KIND": DROP or [DROP, ...], ...}   (what each claim kind gives),
 //    "fund": {"bought": 0 or 1, "rows": [[level, diamonds], ...], "claimed": [level, ...]},
 //    "cards": [month status, month days, year status], "cardAward": DROP,
 //    "wish": {"tokens": N, "pool": [[item, amount], ...], "bonus": N, "collectable": 0 or 1,
