@@ -8,13 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Label.h"
 #include "engine/time/Time.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/NotBuilt.h"
 #include "src/app/SaveManager.h"
 #include "src/app/TimeManager.h"
-#include "src/config/ValueTool.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
@@ -25,8 +22,12 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
+#include "src/shop/ActivityPanelParts.h"
 
 namespace Devozaz {
+
+using namespace welfare;
+
 namespace {
 
 // The reply of id at the head of the receive queue, its own registration dropped first.
@@ -54,38 +55,52 @@ void Guarded(int16_t id, F read) {
     }
 }
 
-double Now() { return eng::Time::realtimeSinceStartupAsDouble(); }
-int32_t WholeNow() { return static_cast<int32_t>(std::floor(Now())); }
+// One entry of the welfare state as the reply gives it.
+struct Entry {
+    int32_t kind = 0;
+    bool running = false;
+    int32_t value = 0; // day or step
+    bool claimed = false;
+    int32_t wait = 0; // milliseconds to the online step
+};
 
-// The meal windows of the meal configuration: pairs of start and end behind its first three values.
-void ReadEatTimes() {
-    ActivityPanel::beginEatTime.clear();
-    ActivityPanel::endEatTime.clear();
-    const std::optional<std::string_view> value = XmlManager::GetValue(XmlType::constantTemplate, 86, "value", true);
-    const std::vector<std::string_view> v = value ? TableRead::Split(*value, ',') : std::vector<std::string_view>{};
-    for (size_t k = 0; k + 4 < v.size(); k += 2) {
-        ActivityPanel::beginEatTime.push_back(TimeManager::ClockSeconds(v[k + 3]).value_or(0));
-        ActivityPanel::endEatTime.push_back(TimeManager::ClockSeconds(v[k + 4]).value_or(0));
+void ApplyDays(const Entry& e) {
+    const bool day = e.kind == 1;
+    bool& has = day ? ActivityPanel::hasDay : ActivityPanel::hasLogin;
+    bool& got = day ? ActivityPanel::getDay : ActivityPanel::getLogin;
+    int32_t& index = day ? ActivityPanel::indexDay : ActivityPanel::indexLogin;
+    has = e.running;
+    if (e.running) {
+        index = e.value;
+        got = e.claimed;
+        return;
     }
+    // Over: every day is taken, the last cell of the page is the day shown.
+    index = DayCells(day ? 0 : 1);
+    got = true;
 }
 
-// The index of the meal window the server's time of day lies in (-1: none) and the seconds left in it.
-std::array<int32_t, 2> EatWindow() {
-    const TimeManager* clock = TimeManager::instance();
-    return clock ? clock->GetNearTime(ActivityPanel::beginEatTime, ActivityPanel::endEatTime) : std::array<int32_t, 2>{-1, 0};
-}
-
-// The meal page is not built: a change of the meal state shows on the main screen's dot only.
-void RefreshEat() { ActivityPanel::RefreshRed(); }
-
-// A fund row (keyed by the level that unlocks it) the player's level reaches and has not claimed.
-bool FundClaimable(const std::vector<int32_t>& received) {
-    const PlayerData* player = NetData::playerData.get();
-    const Table* rows = XmlManager::GetTable(XmlType::fundTemplate);
-    if (!player || !rows) return false;
-    for (const auto& [level, row] : *rows)
-        if (level <= player->level && std::find(received.begin(), received.end(), level) == received.end()) return true;
-    return false;
+void Apply(const Entry& e) {
+    switch (e.kind) {
+    case 1:
+    case 3: ApplyDays(e); break;
+    case 2:
+        ActivityPanel::hasOnline = e.running;
+        if (e.running) {
+            ActivityPanel::indexOnline = e.value;
+            ActivityPanel::timeOnline = WholeNow() + e.wait / 1000;
+        }
+        break;
+    case 4:
+        ActivityPanel::hasEat = e.running;
+        if (!e.running) {
+            // Taken: no meal again before the window it was taken in ends.
+            ActivityPanel::eatLast = Now();
+            if (const std::array<int32_t, 2> w = EatWindow(); w[0] != -1) ActivityPanel::eatLast += w[1];
+        }
+        break;
+    default: break;
+    }
 }
 
 } // namespace
@@ -96,18 +111,15 @@ void ActivityPanel::GetActivity() {
     SendPackage(CM_WISH_SHOP).Send(SM_WISH_SHOP_INFO, eng::Handler(&ActivityPanel::GetWishInfo), true);
 }
 
+void ActivityPanel::RefreshJudge(const eng::Objs&) {
+    if (NetData::playerData) GetActivity();
+}
+
 void ActivityPanel::GetInfo(const eng::Objs&) {
     std::shared_ptr<ReceiveParse> rp = Reply(SM_EVENT_INFO, &ActivityPanel::GetInfo);
     if (!rp) return;
-    struct Entry {
-        int32_t kind = 0;
-        bool running = false;
-        int32_t value = 0;   // day or step
-        bool claimed = false;
-        int32_t wait = 0;    // milliseconds to the online step
-    };
+    InitUI();
     std::vector<Entry> entries;
-    ReadEatTimes();
     Guarded(SM_EVENT_INFO, [&] {
         const int32_t n = rp->CheckCount(rp->getByte(), 2);
         for (int32_t i = 0; i < n; ++i) {
@@ -123,41 +135,10 @@ void ActivityPanel::GetInfo(const eng::Objs&) {
             }
             entries.push_back(e);
         }
-        if (CutShort(*rp, "welfare state")) return;
-        const int32_t now = static_cast<int32_t>(std::floor(eng::Time::realtimeSinceStartupAsDouble()));
-        for (const Entry& e : entries) {
-            switch (e.kind) {
-            case 1:
-            case 3: {
-                bool& has = e.kind == 1 ? hasDay : hasLogin;
-                bool& got = e.kind == 1 ? getDay : getLogin;
-                int32_t& index = e.kind == 1 ? indexDay : indexLogin;
-                has = e.running;
-                // Over: every day is taken; the day shown is the window's last cell, not built yet.
-                got = e.running ? e.claimed : true;
-                if (e.running) index = e.value;
-                break;
-            }
-            case 2:
-                hasOnline = e.running;
-                if (e.running) {
-                    indexOnline = e.value;
-                    timeOnline = now + e.wait / 1000;
-                }
-                break;
-            case 4:
-                hasEat = e.running;
-                if (!e.running) {
-                    // Taken: no meal again before the window it was taken in ends.
-                    eatLast = Now();
-                    if (const std::array<int32_t, 2> w = EatWindow(); w[0] != -1) eatLast += w[1];
-                }
-                break;
-            default: break;
-            }
-        }
-        RefreshRed();
+        if (CutShort(*rp, "welfare state")) entries.clear();
     });
+    for (const Entry& e : entries) Apply(e);
+    Refresh();
 }
 
 void ActivityPanel::GetFundCallBack(const eng::Objs&) {
@@ -177,11 +158,7 @@ void ActivityPanel::GetFundCallBack(const eng::Objs&) {
             fundReceiveLevelList = std::move(*levels);
             FundLevelUP();
         }
-        // As the fund page's redraw decides it: a level to claim, or, not bought, the purchase
-        // invite from VIP 3 on.
-        const PlayerData* player = NetData::playerData.get();
-        getMoney = (hasBuy && FundClaimable(fundReceiveLevelList)) || (!hasBuy && player && player->vip >= 3);
-        RefreshRed();
+        RefreshFund();
     });
 }
 
@@ -203,7 +180,7 @@ void ActivityPanel::GetWishInfo(const eng::Objs&) {
         wishPoolNum = std::move(nums);
         canGetWish = collectable;
         wishGet = std::move(winnings);
-        RefreshRed();
+        RefreshWish();
     });
 }
 
@@ -214,11 +191,6 @@ void ActivityPanel::RefreshRed() {
     const PlayerData* player = NetData::playerData.get();
     const bool card = player && (player->vipKingStatus == 1 || player->vipMonthStatus == 1);
     red->SetActive(hasEat || !getLogin || !getDay || getMoney || card || canGetWish);
-}
-
-void ActivityPanel::FundLevelUP() {
-    getMoney = hasBuy && FundClaimable(fundReceiveLevelList);
-    RefreshRed();
 }
 
 void ActivityPanel::AddTimeEvent() {
@@ -250,29 +222,6 @@ void ActivityPanel::EatJudge(const eng::Objs&) {
     if (hasEat != was) RefreshEat();
 }
 
-void ActivityPanel::RefreshOnline() {
-    GameUIMain* m = GameUIMain::instance();
-    if (!m || !m->zaixianlibao) return;
-    eng::GameObject& icon = *m->zaixianlibao;
-    icon.SetActive(hasOnline);
-    if (!hasOnline) {
-        GameUIMain::RefreshMenu();
-        return;
-    }
-    // The icon's item cell, which would show the step's reward, is not built.
-    nowIndexOnline = indexOnline;
-    const int32_t left = timeOnline - WholeNow();
-    if (eng::GameObject* red = icon.FindChild("Red")) red->SetActive(left < 1);
-    eng::GameObject* time = icon.FindChild("Back/Time");
-    if (auto* label = time ? time->GetComponent<eng::ui::Label>() : nullptr)
-        label->SetText(left < 1 ? DevozazTools::GetLanguage(-40173) : ValueTool::GetFormatTimeBig(left));
-}
-
-void ActivityPanel::ButtonOpen(int index) {
-    lastIndex = index;
-    NotBuilt("ActivityPanel.ButtonOpen");
-}
-
 void ActivityPanel::GetOnline() {
     awardIndex = 2;
     GetAward();
@@ -283,6 +232,22 @@ void ActivityPanel::GetAward() {
     p.addByte(awardIndex);
     p.Send(SM_EVENT_REWARD, eng::Handler(&ActivityPanel::GetAwardCallBack), true);
 }
+
+namespace {
+
+void OnlineClaimed() {
+    ++ActivityPanel::indexOnline;
+    const Table* rows = XmlManager::GetTable(XmlType::onlineRewardTemplate);
+    if (!rows || static_cast<size_t>(ActivityPanel::indexOnline) > rows->size()) {
+        ActivityPanel::hasOnline = false;
+    } else {
+        std::optional<std::string_view> wait = XmlManager::GetValue(XmlType::onlineRewardTemplate, ActivityPanel::indexOnline, "onlineTime", true);
+        ActivityPanel::timeOnline = WholeNow() + TableRead::TryInt(wait.value_or("")).value_or(0);
+    }
+    ActivityPanel::RefreshOnline();
+}
+
+} // namespace
 
 void ActivityPanel::GetAwardCallBack(const eng::Objs&) {
     std::shared_ptr<ReceiveParse> rp = Reply(SM_EVENT_REWARD, &ActivityPanel::GetAwardCallBack);
@@ -303,19 +268,25 @@ void ActivityPanel::GetAwardCallBack(const eng::Objs&) {
     if (!read) return;
     for (const std::shared_ptr<RewardData>& reward : rewards) MessageJumpPanel::ShowAward(reward, true);
     switch (awardIndex) {
-    case 2: {
-        ++indexOnline;
-        const Table* rows = XmlManager::GetTable(XmlType::onlineRewardTemplate);
-        if (!rows || static_cast<size_t>(indexOnline) > rows->size()) {
-            hasOnline = false;
-        } else {
-            std::optional<std::string_view> wait = XmlManager::GetValue(XmlType::onlineRewardTemplate, indexOnline, "onlineTime", true);
-            timeOnline = WholeNow() + TableRead::TryInt(wait.value_or("")).value_or(0);
-        }
-        RefreshOnline();
+    case 1:
+        getDay = true;
+        RefreshDay();
         break;
-    }
-    default: break; // the other kinds are claimed from the window's tabs, which are not built
+    case 2: OnlineClaimed(); break;
+    case 3:
+        getLogin = true;
+        RefreshLogin();
+        break;
+    case 4:
+        hasEat = false;
+        if (const std::array<int32_t, 2> w = EatWindow(); w[0] != -1) eatLast = Now() + w[1];
+        RefreshEat();
+        break;
+    case 5:
+        fundReceiveLevelList.push_back(fundClickLevel);
+        RefreshFund();
+        break;
+    default: break;
     }
 }
 

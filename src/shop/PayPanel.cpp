@@ -20,6 +20,7 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
+#include "src/shop/ActivityPanel.h"
 
 namespace Devozaz {
 
@@ -195,6 +196,8 @@ bool PayPanel::ApplyVipData() {
         main->msgGrid2->Reposition();
         main->msgGrid2->repositionNow = true;
     }
+    // The welfare window's wheel and slot tabs follow the active events.
+    ActivityPanel::ShowLabaBtn();
     return true;
 }
 

@@ -32,6 +32,14 @@ void ResetActivityPanel() {
     ActivityPanel::wishPoolNum.clear();
     ActivityPanel::canGetWish = false;
     ActivityPanel::wishGet.reset();
+    ActivityPanel::nowChoose = -1;
+    ActivityPanel::fundClickLevel = ActivityPanel::fundPrice = ActivityPanel::fundVip = 0;
+    ActivityPanel::mouthRewardType = 0;
+    ActivityPanel::itemNum = 0;
+    ActivityPanel::itemName.clear();
+    ActivityPanel::saveBuyWishIndex = 0;
+    ActivityPanel::luckState = {};
+    ActivityPanel::nowMode = 0;
 }
 
 void ResetSevenPanel() {

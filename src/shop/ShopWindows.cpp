@@ -1,5 +1,6 @@
 #include "src/shop/ShopWindows.h"
 
+#include "src/shop/ActivityPanel.h"
 #include "src/shop/FirstPayPanel.h"
 #include "src/shop/LimitTimeReward.h"
 #include "src/shop/MallPanel.h"
@@ -19,6 +20,8 @@ void RegisterShopTemplates() {
     FirstPayPanel::RegisterTemplate();
     SomeDayPanel::RegisterTemplate();
     SevenPanel::RegisterTemplate();
+    // The welfare window.
+    ActivityPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz

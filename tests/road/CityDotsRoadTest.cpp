@@ -42,10 +42,8 @@ protected:
             }
             replies["11000"] = json::array({json{{"id", 21000}, {"fields", fields}}});
         }
-        // The online entry's wait is the one int of the road's welfare state.
-        if (onlineWaitMs >= 0)
-            for (json& f : replies["16000"][0]["fields"])
-                if (f.contains("int")) f["int"] = onlineWaitMs;
+        // The online step's wait, in seconds, is the last of the road's online state.
+        if (onlineWaitMs >= 0) scenario["shop"]["welfare"]["online"][2] = onlineWaitMs / 1000;
     }
 
     // Logs in, runs steps in the city and returns the client's log.

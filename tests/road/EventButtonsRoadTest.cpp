@@ -49,6 +49,8 @@ protected:
         replies["16020"] = json::array({Entry(4, 1, true), Entry(6, 3, false), json{{"id", 26020}, {"fields", seven}}});
         // Sign-in and login gift taken, the online gift and the meal over.
         replies["16000"] = json::array({json{{"id", 26000}, {"fields", Bytes({4, 1, 0, 2, 1, 3, 0, 2, 1, 2, 1, 4, 1})}}});
+        // No card reward waiting.
+        scenario["shop"]["welfare"]["cards"] = json::array({0, 0, 0});
     }
 };
 

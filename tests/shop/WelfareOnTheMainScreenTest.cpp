@@ -411,6 +411,7 @@ TEST_F(WelfareOnTheMainScreenTest, TheOnlineIconCountsDownToItsStepAndStopsWithN
         eng::GameObject* o = screen->zaixianlibao->FindChild("Back/Time");
         return o ? o->GetComponent<eng::ui::Label>()->text() : std::string("no label");
     };
+    LoadTable(XmlType::onlineRewardTemplate, {{1, {{"onlineTime", "300"}}}});
     ActivityPanel::hasOnline = true;
     ActivityPanel::indexOnline = 1;
     ActivityPanel::timeOnline = now + 3600 + 65;

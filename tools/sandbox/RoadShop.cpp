@@ -80,9 +80,10 @@ std::string Text(const nlohmann::json& o, const char* key, const char* fallback)
 
 RoadShop::RoadShop(GameServer& g, const nlohmann::json& s, const GameScenario& scenario)
     : game(g), recharge(s.is_object() && s.contains("recharge") ? s["recharge"] : nlohmann::json::object()),
-      watcher(g, [this](const ReceivedFrame& f) { Handle(f); }) {
+      welfare(s.is_object() && s.contains("welfare") ? s["welfare"] : nlohmann::json::object()), watcher(g, [this](const ReceivedFrame& f) { Handle(f); }) {
     std::vector<int16_t> ids = {AskVip, AskGift, AskHot, AskLimited, AskBuy};
     ids.insert(ids.end(), std::begin(RoadRecharge::Requests), std::end(RoadRecharge::Requests));
+    ids.insert(ids.end(), std::begin(RoadWelfare::Requests), std::end(RoadWelfare::Requests));
     for (int16_t id : ids) {
         if (scenario.replies.contains(id) || scenario.turns.contains(id))
             answered.push_back(id);
@@ -128,9 +129,7 @@ std::vector<uint8_t> RoadShop::VipBody() const {
     b.push_back(bought.empty() ? 0 : 1); // the first recharge's state
     b.push_back(static_cast<uint8_t>(bought.size()));
     for (int32_t p : bought) FrameBytes::Int(b, p);
-    b.push_back(0);          // month card
-    FrameBytes::Short(b, 0); // its days
-    b.push_back(0);          // king card
+    welfare.Cards(b); // the month card, its days, the king card
     b.push_back(0);
     return b;
 }
@@ -177,6 +176,8 @@ void RoadShop::Handle(const ReceivedFrame& frame) {
     default:
         if (std::find(std::begin(RoadRecharge::Requests), std::end(RoadRecharge::Requests), frame.id) != std::end(RoadRecharge::Requests))
             game.Push(recharge.Answer(frame.id, body));
+        if (std::find(std::begin(RoadWelfare::Requests), std::end(RoadWelfare::Requests), frame.id) != std::end(RoadWelfare::Requests))
+            game.Push(welfare.Answer(frame.id, body));
         break;
     }
 }

@@ -15,11 +15,13 @@
 //    "gifts": {"LEVEL": DROP, ...},
 //    "hot": [[fid, item, count, currency, price, hot, limit], ...],
 //    "limited": {"seconds": N, "goods": [[fid, item, count, currency, full, price, limit, left], ...]},
-//    "recharge": {...}   (the recharge events, RoadRecharge.h)}
+//    "recharge": {...}   (the recharge events, RoadRecharge.h),
+//    "welfare": {...}    (the welfare rewards and the cards' states, RoadWelfare.h)}
 // where DROP is {"res": [[type, amount], ...], "items": [[id, item, count], ...]}.
 #include "tools/sandbox/GameServer.h"
 #include "tools/sandbox/RoadRecharge.h"
 #include "tools/sandbox/RoadWatcher.h"
+#include "tools/sandbox/RoadWelfare.h"
 
 #include <cstdint>
 #include <mutex>
@@ -78,6 +80,7 @@ private:
     std::vector<Good> hot, limited;
     int32_t limitedEnd = 0;
     RoadRecharge recharge;
+    RoadWelfare welfare;
 
     mutable std::mutex mutex;
     RoadWatcher watcher; // last: it stops before the state it reads goes

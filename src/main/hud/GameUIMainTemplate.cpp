@@ -11,6 +11,7 @@
 #include "src/campaign/DailyTrialPanel.h"
 #include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/GameUIFarFight.h"
+#include "src/main/cells/One_Item.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/shop/PayPanel.h"
 
@@ -82,6 +83,8 @@ void BuildTopBar(Node r, GameUIMain* m) {
     Node online = grid2.Child("zaixianlibao");
     online.Sprite("main_online").Size(80, 80).Button(eng::ui::Callback(m, &GameUIMain::ButtonOnline)).Active(false);
     Red(online);
+    // The next step's reward, small on the gift.
+    online.Child("Item").Scale(0.45f).Widget(100, 100, 2).Add<One_Item>();
     Node back = online.Child("Back");
     back.Pos(0, -46).Sprite("main_tip_back").Size(90, 24);
     back.Child("Time").Label("", 16).Outline();
