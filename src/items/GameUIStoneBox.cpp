@@ -159,6 +159,7 @@ void GameUIStoneBox::ButtonOpen() {
 }
 
 void GameUIStoneBox::ButtonClose() {
+    StopReveal();
     CameraToggle(true);
     RootShow(false);
     if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(BACK, true);
@@ -273,9 +274,15 @@ void GameUIStoneBox::Net24101_CallBack(const eng::Objs&) {
     Init();
     RefreshResult();
     OpenResult();
-    if (playing) StopRoutine(playing);
-    if (turning) StopRoutine(turning);
-    playing = StartRoutine(Play(eng::Ref<GameUIStoneBox>(this)));
+    StopReveal();
+    // The full-size display hides the other windows while it shows: the reveal runs on the window
+    // manager, so that it goes on when the display closes.
+    if (UIManager* ui = UIManager::existing()) playing = ui->StartRoutine(Play(eng::Ref<GameUIStoneBox>(this)));
+}
+
+void GameUIStoneBox::StopReveal() {
+    if (UIManager* ui = UIManager::existing(); ui && playing) ui->StopRoutine(playing);
+    playing = {};
 }
 
 void GameUIStoneBox::Deduct() {

@@ -134,7 +134,8 @@ private:
     void ExtraReward();
     void LabelAgain();
     void Subscribe(bool on);
-    eng::RoutineHandle playing, turning;
+    void StopReveal();
+    eng::RoutineHandle playing;
 };
 
 } // namespace Devozaz

@@ -75,6 +75,7 @@ void Card(Node grid, int32_t i, float x, float y) {
     card->tp = eng::Ref<eng::ui::TweenPosition>(move);
     card->ts = eng::Ref<eng::ui::TweenScale>(grow);
     card->tr = eng::Ref<eng::ui::TweenRotation>(turn);
+    turn->onFinished.Add(eng::ui::Callback(card, &One_StoneBox::PlayShowEnd));
     for (eng::ui::Tweener* t : {static_cast<eng::ui::Tweener*>(move), static_cast<eng::ui::Tweener*>(grow),
                                 static_cast<eng::ui::Tweener*>(turn)})
         t->SetEnabled(false);

@@ -24,10 +24,6 @@ bool Above3(QualityType q) { return EnumValue(q) > 3; }
 
 } // namespace
 
-void One_StoneBox::Start() {
-    if (tr) tr->onFinished.Add(eng::ui::Callback(this, &One_StoneBox::PlayShowEnd));
-}
-
 void One_StoneBox::Init(std::shared_ptr<RewardData> d) {
     data = std::move(d);
     turned = 0;

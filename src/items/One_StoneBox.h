@@ -33,12 +33,10 @@ public:
     void Init(std::shared_ptr<RewardData> data);
     void PlayReady();
     void PlayShow();
+    // The rotation tween's end (the template gives the tween this handler).
     void PlayShowEnd();
     // Whether the reward's first hero, item or hero fragment is of a quality above 3.
     static bool IsHigh(const RewardData& data);
-
-protected:
-    void Start() override;
 
 private:
     void Turn(float fromY, float toY);
