@@ -40,18 +40,23 @@ Node Group(Node parent, const char* name, float x, const char* caption, const ch
     g.Child("Back").Sprite("card_up").Size(270, 400);
     g.Child("Caption").Pos(0, 160).Label(caption, 24).Outline().Size(240, 32);
     Node icon = g.Child("Icon");
-    icon.Pos(-40, -95).Sprite(costSprite).Size(40, 40);
+    icon.Pos(-40, -40).Sprite(costSprite).Size(40, 40);
     price.icon = eng::Ref<eng::ui::Sprite>(icon.Get<eng::ui::Sprite>());
-    price.label = Text(g, "Label", 20, -95, 22, 120);
-    price.jin = Text(g, "Jin", 0, -62, 18, 240);
+    price.label = Text(g, "Label", 20, -40, 22, 120);
+    price.jin = Text(g, "Jin", 0, -8, 18, 240);
     price.jin->gameObject()->SetActive(false);
     price.sm = Text(g, "Sm", 0, 110, 18, 240);
-    Button(g, "Button", 0, -150, 200, caption, std::move(click));
+    Button(g, "Button", 0, -100, 200, caption, std::move(click));
     return g;
 }
 
 eng::Ref<eng::GameObject> Dot(Node parent) {
-    return parent.Child("Red").Pos(115, -125).Sprite("red_dot").Size(24, 24).Depth(5).Active(false).ref();
+    return parent.Child("Red").Pos(105, -75).Sprite("red_dot").Size(24, 24).Depth(5).Active(false).ref();
+}
+
+// The cell's name goes below its count, which stands in the icon's lower corner.
+void UnderTheCount(One_Item& cell) {
+    if (cell.nameLabel) cell.nameLabel->gameObject()->transform().SetLocalPosition({0, -72, 0});
 }
 
 // A card: back, face cell and highlight, flying in from below the grid to its slot.
@@ -63,7 +68,9 @@ void Card(Node grid, int32_t i, float x, float y) {
     back.Sprite("card_back").Size(150, 190).Depth(2);
     card->bg = eng::Ref<eng::ui::Sprite>(back.Get<eng::ui::Sprite>());
     Node face = c.Child("Item");
+    face.Pos(0, 20);
     card->oneItem = eng::Ref<One_Item>(face.Add<One_Item>());
+    UnderTheCount(*card->oneItem);
     card->effect = c.Child("Effect").Sprite("glow").Size(180, 180).Depth(1).Active(false).ref();
     auto* move = c.Add<eng::ui::TweenPosition>();
     move->from = eng::Vec3{0, -330, 0};
@@ -85,19 +92,20 @@ void BuildChoose(Node r, GameUIStoneBox& w) {
     Node choose = r.Child("Choose");
     w.choose = choose.ref();
     Node one = Group(choose, "One", -465, "Summon", "item200002", w.one, eng::ui::Callback(&w, &GameUIStoneBox::ButtonOne));
-    w.leftTitle = Text(one, "Title", 0, -200, 20, 260);
+    w.leftTitle = Text(one, "Title", 0, -155, 20, 260);
     w.leftRed = Dot(one);
     w.oneBuyCount1 = Text(one, "BuyCount", 0, 130, 18, 260);
     Node ten = Group(choose, "Ten", -155, "Summon x10", "item200002", w.ten, eng::ui::Callback(&w, &GameUIStoneBox::ButtonTen));
     w.tenBuyCount1 = Text(ten, "BuyCount", 0, 130, 18, 260);
     Node money = Group(choose, "MoneyOne", 155, "Wish", "zuanshi", w.oneMoney, eng::ui::Callback(&w, &GameUIStoneBox::ButtonMoneyOne));
-    w.rightTitle = Text(money, "Title", 0, -200, 20, 260);
+    w.rightTitle = Text(money, "Title", 0, -155, 20, 260);
     w.rightRed = Dot(money);
     w.oneBuyCount2 = Text(money, "BuyCount", 0, 130, 18, 260);
     Node moneyTen = Group(choose, "MoneyTen", 465, "Wish x10", "zuanshi", w.tenMoney, eng::ui::Callback(&w, &GameUIStoneBox::ButtonMeneyTen));
     w.zhe = moneyTen.Child("zhe").Pos(95, 170).Sprite("tab_focus").Size(70, 40).Active(false).ref();
     w.tenBuyCount2 = Text(moneyTen, "BuyCount", 0, 130, 18, 260);
-    w.rightCount = Text(choose, "RightCount", 0, -270, 20, 600);
+    w.rightCount = Text(choose, "RightCount", 0, -265, 20, 600);
+    w.rightCount->SetSize(600, 60);
     for (const auto* l : {&w.oneBuyCount1, &w.tenBuyCount1, &w.oneBuyCount2, &w.tenBuyCount2}) (*l)->gameObject()->SetActive(false);
     Button(choose, "ButtonRecommend", -520, -290, 200, "Line-ups", eng::ui::Callback(&w, &GameUIStoneBox::RecommendTeamBtn));
     Button(choose, "ButtonClose", 590, 320, 64, "X", eng::ui::Callback(&w, &GameUIStoneBox::ButtonClose));
@@ -129,9 +137,10 @@ void BuildResult(Node r, GameUIStoneBox& w) {
     w.zhe2 = again.Child("zhe2").Pos(80, 30).Sprite("tab_focus").Size(60, 34).Active(false).ref();
     Button(buttons, "ButtonExit", 220, 0, 200, "Back", eng::ui::Callback(&w, &GameUIStoneBox::ButtonExit));
     Node other = result.Child("OtherReward");
-    other.Pos(440, -290);
+    other.Pos(440, -262);
     w.otherReward = eng::Ref<One_Item>(other.Add<One_Item>());
-    w.jizhi = result.Child("jizhi").Pos(440, -215).Label("Bonus", 20).Outline().Size(120, 28).ref();
+    UnderTheCount(*w.otherReward);
+    w.jizhi = result.Child("jizhi").Pos(440, -198).Label("Bonus", 20).Outline().Size(120, 28).ref();
 }
 
 } // namespace

@@ -34,7 +34,7 @@ Node Button(Node parent, const std::string& name, float x, float y, int width, c
 void BuildBox(Node r, MagicBox& w) {
     // The slots and the centre are local to the box, whose left edge stands left of the screen centre.
     Node box = r.Child("Box");
-    box.Pos(-420, 60);
+    box.Pos(-420, 130);
     Node effect = box.Child("Effect");
     effect.Pos(207.2f, -40.8f);
     w.effect = effect.ref();

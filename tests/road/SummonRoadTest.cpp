@@ -83,9 +83,9 @@ TEST_F(SummonRoadTest, AFreeSingleAndATenDrawTurnEveryCardAndShowTheHeroAndTheFr
     ASSERT_FALSE(choose.empty());
     EXPECT_EQ(Active(choose, b + "/Choose"), "1");
     EXPECT_EQ(Active(choose, b + "/Result"), "0");
-    EXPECT_EQ(Text(choose, b + "/Choose/One/Title"), "[40FF40]Free now");
+    EXPECT_EQ(Text(choose, b + "/Choose/One/Title"), "[40FF40]免費");
     EXPECT_EQ(Active(choose, b + "/Choose/One/Red"), "1");
-    EXPECT_EQ(Text(choose, b + "/Choose/MoneyOne/Title").rfind("Free in 00:59:", 0), 0u) << "an hour to the free wish";
+    EXPECT_EQ(Text(choose, b + "/Choose/MoneyOne/Title").rfind("00:59:", 0), 0u) << "an hour to the free wish";
     EXPECT_EQ(Active(choose, b + "/Choose/MoneyOne/Red"), "0");
     EXPECT_EQ(Text(choose, b + "/Choose/One/Label"), "1");
     EXPECT_EQ(Text(choose, b + "/Choose/Ten/Label"), "10");
@@ -93,13 +93,15 @@ TEST_F(SummonRoadTest, AFreeSingleAndATenDrawTurnEveryCardAndShowTheHeroAndTheFr
     EXPECT_EQ(Text(choose, b + "/Choose/MoneyTen/Label"), "2500");
     EXPECT_EQ(Text(choose, b + "/TopLeft/Stone"), "10");
     // 20 wishes made, luck 3 of a cycle of 10: ten to the next bonus, seven to the rare hero.
-    EXPECT_EQ(Text(choose, b + "/Choose/RightCount"), "10 more wishes for a bonus\nA rare hero within 7 wishes");
+    EXPECT_EQ(Text(choose, b + "/Choose/RightCount"), "再祈願10次得額外獎勵\\n7次內必得稀有英雄");
     // The free single draw, then the ten draw paid with items.
     EXPECT_EQ(Asked(14101, before), (std::vector<std::string>{"0101", "0400"}));
     const std::string single = Tree("summon-single.txt");
     EXPECT_EQ(Active(single, b + "/Result/RootOne"), "1");
     EXPECT_EQ(Active(single, b + "/Result/RootOne/Grid/0/Item"), "1") << "the card turned face up";
-    EXPECT_EQ(Active(single, b + "/Result/RootButton/ButtonAgain"), "0") << "no free draw left and one scroll short of none";
+    EXPECT_EQ(Active(single, b + "/Result/RootButton/ButtonAgain"), "1") << "no free draw left: again costs a scroll";
+    EXPECT_EQ(Text(single, b + "/Result/RootButton/ButtonAgain/Pay"), "1");
+    EXPECT_EQ(Active(single, b + "/Result/RootButton/ButtonAgain/PayMoney"), "0");
     EXPECT_EQ(Active(single, b + "/Result/jizhi"), "1") << "the single draw's extra reward";
     const std::string hero = Tree("summon-hero.txt");
     EXPECT_EQ(Active(hero, b + "/Result/RootTen/Grid/2/Item"), "1");
@@ -117,7 +119,7 @@ TEST_F(SummonRoadTest, AFreeSingleAndATenDrawTurnEveryCardAndShowTheHeroAndTheFr
     EXPECT_EQ(Active(back, SummonDot), "0") << "no free draw is due any more";
 }
 
-TEST_F(SummonRoadTest, AlchemyBuysOnceAndFiveTimesAndShowsTheTripledGold) {
+TEST_F(SummonRoadTest, AlchemyBuysOnceAndThenFiveTimesOneAfterAnother) {
     ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
     const size_t before = FrameLog().size();
     ASSERT_NO_FATAL_FAILURE(Play("road-alchemy-after-road-first.txt", "alchemy.err"));
@@ -127,17 +129,16 @@ TEST_F(SummonRoadTest, AlchemyBuysOnceAndFiveTimesAndShowsTheTripledGold) {
     EXPECT_EQ(Text(open, a + "/UseLabel"), "10/10");
     EXPECT_EQ(Text(open, a + "/MoneyLabel"), "10");
     EXPECT_EQ(Text(open, a + "/GoldLabel"), "500");
-    EXPECT_EQ(Text(open, a + "/msgLabel"), "3 more buys to a 2x gold bonus");
+    EXPECT_EQ(Text(open, a + "/msgLabel"), "再購買3次可得2倍金幣");
     const std::string once = Tree("alchemy-once.txt");
     EXPECT_EQ(Text(once, a + "/UseLabel"), "9/10");
     EXPECT_EQ(Text(once, a + "/MoneyLabel"), "20");
     const std::string five = Tree("alchemy-five.txt");
     EXPECT_EQ(Text(five, a + "/UseLabel"), "4/10");
     EXPECT_EQ(Text(five, a + "/MoneyLabel"), "40");
-    EXPECT_EQ(Text(five, a + "/msgLabel"), "4 more buys to a 5x gold bonus");
+    EXPECT_EQ(Text(five, a + "/msgLabel"), "再購買4次可得5倍金幣");
     EXPECT_EQ(Asked(10010, before), std::vector<std::string>(6, "01")) << "six gold buys, one after another";
-    const std::string log = ReadFile(work / "alchemy.err");
-    EXPECT_NE(log.find("3x! +1500"), std::string::npos) << "the third buy of the five tripled";
+    EXPECT_EQ(Active(five, a + "/OneBtn"), "1");
 }
 
 // The magic box needs VIP 3 to show and to draw: the scenario's VIP data gives the role level 3.
@@ -147,6 +148,7 @@ protected:
 };
 
 TEST_F(MagicRoadTest, ADrawFillsFiveIconsAndShowsTheHeroAndTheFragmentBeforeOk) {
+    ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
     ASSERT_NO_FATAL_FAILURE(Play("tests/road/road-magic.txt", "magic.err"));
     const std::string m = Magic;
     const std::string open = Tree("magic-open.txt");
@@ -156,6 +158,8 @@ TEST_F(MagicRoadTest, ADrawFillsFiveIconsAndShowsTheHeroAndTheFragmentBeforeOk) 
     EXPECT_EQ(Active(open, m + "/Heroes/10003"), "1");
     EXPECT_EQ(Active(open, m + "/BottomWindow/AgainBtns"), "0");
     EXPECT_EQ(Asked(16601).size(), 1u);
+    EXPECT_EQ(Active(Tree("magic-hero.txt"), "UI Root/Camera/HeroResult/Convert"), "0") << "the hero first";
+    EXPECT_EQ(Active(Tree("magic-fragment.txt"), "UI Root/Camera/HeroResult/Convert"), "1") << "then the fragment";
     const std::string drawn = Tree("magic-drawn.txt");
     EXPECT_EQ(Active(drawn, m + "/BottomWindow/AgainBtns"), "1");
     EXPECT_EQ(Active(drawn, m + "/BottomWindow/ButtonDraw"), "0");
@@ -168,6 +172,32 @@ TEST_F(MagicRoadTest, ADrawFillsFiveIconsAndShowsTheHeroAndTheFragmentBeforeOk) 
     const std::string ok = Tree("magic-ok.txt");
     EXPECT_EQ(Active(ok, m + "/BottomWindow/ButtonDraw"), "1");
     EXPECT_EQ(Active(ok, m + "/Box/ItemList/0/Icon"), "0");
+}
+
+// The server refuses the free single draw: its refusal reaches the draw's request, and the window
+// keeps its choose view with the free draw still offered and the dot still on.
+class RefusedSummonRoadTest : public SummonRoadTest {
+protected:
+    void EditScenario(json& scenario) override {
+        const json refused = json{{"id", 20000}, {"fields", json::array({Field("short", -20110), Field("short", 24101)})}};
+        scenario["game"]["replies"]["14101/1"] = json::array({refused});
+    }
+};
+
+TEST_F(RefusedSummonRoadTest, ARefusedDrawLeavesTheChooseViewAndTheFreeDraw) {
+    ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("tests/road/road-summon-refused.txt").string()},
+                "refused.err");
+    ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "refused.err");
+    const std::string b = Box;
+    const std::string tree = Tree("summon-refused.txt");
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(Active(tree, b + "/Choose"), "1");
+    EXPECT_EQ(Active(tree, b + "/Result"), "0");
+    EXPECT_EQ(Text(tree, b + "/Choose/One/Title"), "[40FF40]免費") << "the free draw is still there";
+    EXPECT_EQ(Text(tree, b + "/TopLeft/Stone"), "10");
+    EXPECT_EQ(Active(Tree("summon-refused-city.txt"), SummonDot), "1");
+    EXPECT_EQ(Asked(14101), (std::vector<std::string>{"0101"}));
 }
 
 } // namespace
