@@ -37,10 +37,4 @@ int32_t MagicBoxManager::UseMoney() {
     return _useMoney;
 }
 
-void MagicBoxManager::Reset() {
-    _instance.reset();
-    _useMoney = 0;
-    moneyRead = false;
-}
-
 } // namespace Devozaz

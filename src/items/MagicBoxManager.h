@@ -25,16 +25,15 @@ public:
                                                          eng::Vec3{417.2f, -129.5f, 0}, eng::Vec3{417.2f, 65.5f, 0}};
     static constexpr eng::Vec3 center{207.2f, -40.8f, 0};
 
-    // Forgets the values read (a new table version, a new run).
-    static void Reset();
+    // The values as read (the client's one reset forgets them).
+    static inline int32_t _useMoney = 0;
+    static inline bool moneyRead = false;
+    static inline std::unique_ptr<MagicBoxManager> _instance;
 
 private:
     void Read();
     int32_t _canWatchVipLevel = -1;
     int32_t _canUseLevel = -1;
-    static inline int32_t _useMoney = 0;
-    static inline bool moneyRead = false;
-    static inline std::unique_ptr<MagicBoxManager> _instance;
 };
 
 } // namespace Devozaz

@@ -327,5 +327,22 @@ TEST_F(LotteryTest, ATenDrawWaitsOnTheHeroAndTheFragmentAndTurnsEveryCardOnce) {
     EXPECT_FALSE(cards[0]->effect->activeSelf());
 }
 
+// The ten scroll draw plays the single draw's sound; only the ten wishes play the ten draws' one.
+TEST_F(LotteryTest, TheTenWishesPlayTheirOwnSound) {
+    AudioManager* audio = AudioManager::instance();
+    ASSERT_NE(audio, nullptr);
+    AudioManager::AudioOpen = true;
+    for (const char* clip : {"Audio_UI_StoneBoxOne", "Audio_UI_StoneBoxTen"}) audio->saveAudio[clip] = eng::MakeSilentClip(clip, 0.1f);
+    Login(0, {{4, 0, 0, 0}, {3, 0, 0, 0}});
+    Hold(10, 2500);
+    GameUIStoneBox::ButtonOpen();
+    eng::AudioLog::Clear();
+    Draw(&GameUIStoneBox::ButtonTen, "g");
+    EXPECT_EQ(eng::AudioLog::Count("Audio_UI_StoneBoxOne"), 1);
+    Draw(&GameUIStoneBox::ButtonMeneyTen, "g");
+    EXPECT_EQ(eng::AudioLog::Count("Audio_UI_StoneBoxTen"), 1);
+    EXPECT_EQ(eng::AudioLog::Count("Audio_UI_StoneBoxOne"), 1);
+}
+
 } // namespace
 } // namespace Devozaz::test
