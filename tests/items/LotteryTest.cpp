@@ -344,5 +344,26 @@ TEST_F(LotteryTest, TheTenWishesPlayTheirOwnSound) {
     EXPECT_EQ(eng::AudioLog::Count("Audio_UI_StoneBoxOne"), 1);
 }
 
+// A non-zero shown limit for item draws switches the choose view to the edition with limits: the
+// counts shown, the prices as texts, the notes shown; no draw is refused for the limits.
+TEST_F(LotteryTest, TheEditionWithLimitsShowsTheCountsAndThePricesAsTexts) {
+    LoadTable(XmlType::constantTemplate, {{228, {{"value", "11,12,5,8,14,0"}}}, {135, {{"value", "10"}}}});
+    Login(0, {{1, 0, 0, 0}});
+    Hold(3, 0);
+    GameUIStoneBox::ButtonOpen();
+    EXPECT_TRUE(w->isRusk);
+    EXPECT_TRUE(w->oneBuyCount1->gameObject()->activeSelf());
+    EXPECT_EQ(Title(w->oneBuyCount1), "L-41673(0/5)");
+    EXPECT_EQ(Title(w->tenBuyCount2), "L-41673(0/8)");
+    EXPECT_EQ(Title(w->one.label), "L-41671x1");
+    EXPECT_EQ(Title(w->tenMoney.label), "L-41672x2500");
+    EXPECT_EQ(w->one.icon->spriteName(), "");
+    EXPECT_TRUE(w->ten.jin->gameObject()->activeSelf());
+    EXPECT_EQ(Title(w->ten.jin), "L-41665");
+    Draw(&GameUIStoneBox::ButtonOne, "g");
+    EXPECT_EQ(Sent(GameUIStoneBox::CM_LOTTERY_DRAW), (std::vector<std::string>{"0100"}));
+    EXPECT_EQ(Title(eng::Ref<eng::ui::Label>(w->buttonAgain->FindChild("Pay")->GetComponent<eng::ui::Label>())), "L-416711");
+}
+
 } // namespace
 } // namespace Devozaz::test
