@@ -73,13 +73,6 @@ constexpr int32_t OpponentBytes = 22, HeroBytes = 7, RecordBytes = 17, PlayerByt
 
 PlayerData* Player() { return NetData::playerData.get(); }
 
-std::shared_ptr<ReceiveParse> Receive(int16_t id, const eng::Handler& self) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, self);
-    return net->GetReceive();
-}
-
 void SetText(const eng::Ref<eng::ui::Label>& l, const std::string& text) {
     if (l) l->SetText(text);
 }
@@ -253,7 +246,7 @@ void GameUIPvpArena::RefreshMoney(const eng::Objs&) {
 // ---- the player's arena state and the opponents
 
 void GameUIPvpArena::Net22100_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_ARENA_INFO, eng::Handler(this, &GameUIPvpArena::Net22100_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ARENA_INFO, eng::Handler(this, &GameUIPvpArena::Net22100_CallBack));
     PlayerData* p = Player();
     if (!rp || !p) return;
     maxRank = OldMaxRank = rp->getInt();
@@ -276,7 +269,7 @@ void GameUIPvpArena::GetFightList(uint8_t type, eng::Handler call) {
 }
 
 void GameUIPvpArena::Net22101_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_ARENA_LIST, eng::Handler(this, &GameUIPvpArena::Net22101_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ARENA_LIST, eng::Handler(this, &GameUIPvpArena::Net22101_CallBack));
     if (!rp) return;
     std::vector<PvpItemVO> list;
     try {
@@ -470,7 +463,7 @@ void GameUIPvpArena::FightChange_CallBack(std::vector<int32_t>& newList, const e
 }
 
 void GameUIPvpArena::Net22104_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_ARENA_FIGHT, eng::Handler(this, &GameUIPvpArena::Net22104_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ARENA_FIGHT, eng::Handler(this, &GameUIPvpArena::Net22104_CallBack));
     if (!rp) return;
     DevozazTools::ChangeRes(ResType::Energy, -FightCost(), false);
     QuestControl::SetQuest(QuestionFinishType::PVPFight);
@@ -513,7 +506,7 @@ void GameUIPvpArena::openRecord() {
 }
 
 void GameUIPvpArena::Net22102_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_ARENA_RECORD, eng::Handler(this, &GameUIPvpArena::Net22102_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ARENA_RECORD, eng::Handler(this, &GameUIPvpArena::Net22102_CallBack));
     PlayerData* p = Player();
     if (!rp || !p) return;
     try {

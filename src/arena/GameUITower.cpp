@@ -86,13 +86,6 @@ void RestartFade(eng::GameObject* window) {
         }
 }
 
-std::shared_ptr<ReceiveParse> Receive(int16_t id, const eng::Handler& self) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, self);
-    return net->GetReceive();
-}
-
 struct TowerState {
     uint8_t resets = 0;
     int16_t boxFloor = 0;
@@ -163,7 +156,7 @@ void GameUITower::GetInfo(int32_t id) {
 }
 
 void GameUITower::Net22400_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_TOWER_INFO, eng::Handler(&GameUITower::Net22400_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_TOWER_INFO, eng::Handler(&GameUITower::Net22400_CallBack));
     PlayerData* player = Player();
     if (!rp || !player) return;
     std::string error;
@@ -504,7 +497,7 @@ void GameUITower::ButtonReset_CallBack(bool yes) {
 }
 
 void GameUITower::Net30001_CallBack(const eng::Objs&) {
-    Receive(NetData::SM_RIGHT, eng::Handler(this, &GameUITower::Net30001_CallBack));
+    NetWorkManager::ReplyTo(NetData::SM_RIGHT, eng::Handler(this, &GameUITower::Net30001_CallBack));
     PlayerData* p = Player();
     if (!p) return;
     if (reCost != 0) DevozazTools::ChangeRes(ResType::Money, -reCost, true);
@@ -555,7 +548,7 @@ void GameUITower::ButtonQuick_CallBack(bool yes) {
 // The server took the price: the client asks for its diamonds rather than deducting them. The
 // sweep's start stays, so each swept floor keeps its own number and reward in the list.
 void GameUITower::Net30001_12412CallBack(const eng::Objs&) {
-    Receive(NetData::SM_RIGHT, eng::Handler(this, &GameUITower::Net30001_12412CallBack));
+    NetWorkManager::ReplyTo(NetData::SM_RIGHT, eng::Handler(this, &GameUITower::Net30001_12412CallBack));
     PlayerData* p = Player();
     if (!p) return;
     ListenTick(false);
@@ -571,7 +564,7 @@ void GameUITower::ButtonGet() {
 }
 
 void GameUITower::Net22420_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(NetData::SM_RECEIVE_REWARD, eng::Handler(this, &GameUITower::Net22420_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(NetData::SM_RECEIVE_REWARD, eng::Handler(this, &GameUITower::Net22420_CallBack));
     PlayerData* p = Player();
     if (!rp || !p) return;
     std::shared_ptr<RewardData> reward;

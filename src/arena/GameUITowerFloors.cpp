@@ -66,13 +66,6 @@ void Show(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-std::shared_ptr<ReceiveParse> Receive(int16_t id, const eng::Handler& self) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, self);
-    return net->GetReceive();
-}
-
 bool HasBox(int32_t floor) {
     return XmlManager::GetValue(XmlType::trialTowerTemplate, floor, "rewardDropBag", false).has_value();
 }
@@ -346,7 +339,7 @@ void One_Tower3d::CallBack_Reward(const std::shared_ptr<RewardData>&) {
 }
 
 void One_Tower3d::Net22420_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(NetData::SM_RECEIVE_REWARD, eng::Handler(this, &One_Tower3d::Net22420_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(NetData::SM_RECEIVE_REWARD, eng::Handler(this, &One_Tower3d::Net22420_CallBack));
     PlayerData* p = Player();
     GameUITower* w = GameUITower::instance();
     if (!rp || !p) return;
@@ -401,7 +394,7 @@ void One_Tower3d::FightChange_CallBack(std::vector<int32_t>& newList, const eng:
 void One_Tower3d::Net22001_CallBack(const eng::Objs&) {
     PlayerData* p = Player();
     eng::Analytics::LevelBegin("Tower_" + std::to_string(p ? p->towerCurLine : 0) + "_0");
-    std::shared_ptr<ReceiveParse> rp = Receive(NetData::SM_DUPLICATE_REWARD, eng::Handler(this, &One_Tower3d::Net22001_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(NetData::SM_DUPLICATE_REWARD, eng::Handler(this, &One_Tower3d::Net22001_CallBack));
     const int32_t floor = curLine;
     GameUIFightChange::ButtonClose();
     GameUITower::ButtonClose();
@@ -431,7 +424,7 @@ void GameUITower::TopClose() {
 }
 
 void GameUITower::Net22410_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_TOWER_TOP, eng::Handler(this, &GameUITower::Net22410_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_TOWER_TOP, eng::Handler(this, &GameUITower::Net22410_CallBack));
     PlayerData* p = Player();
     if (!rp || !p) return;
     eng::GameObject* pane = gameObject()->FindChild("TopTen");

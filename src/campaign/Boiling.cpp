@@ -241,6 +241,7 @@ void Boiling::BoilingHero(const std::shared_ptr<HeroData>& heroData) {
 }
 
 void Boiling::BoilingHeroCallBack(const eng::Objs&) {
+    if (boilingDataManager) NetWorkManager::ReplyTo(boilingDataManager->SM_BOILING_SELECT_HERO, eng::Handler(this, &Boiling::BoilingHeroCallBack));
     DevozazTools::ChangeRes(ResType::Energy, -cost, true);
     SetEnergyLabel();
     if (!nowBoilingHero) return;
@@ -275,6 +276,7 @@ void Boiling::GetBtnRefused(const eng::Objs&) {
 }
 
 void Boiling::GetBtnCallBack(const eng::Objs&) {
+    if (boilingDataManager) NetWorkManager::ReplyTo(boilingDataManager->SM_BOILING_GET_REWARD, eng::Handler(this, &Boiling::GetBtnCallBack));
     if (!nowBoilingHero) return;
     nowBoilingHero->Init();
     Refresh();
@@ -297,6 +299,7 @@ void Boiling::StopBtnYes(bool yes) {
 }
 
 void Boiling::StopBtnCallBack(const eng::Objs&) {
+    if (boilingDataManager) NetWorkManager::ReplyTo(boilingDataManager->SM_BOILING_STOP, eng::Handler(this, &Boiling::StopBtnCallBack));
     if (!nowBoilingHero) return;
     nowBoilingHero->StopBoiling();
     nowBoilingHero->Init();

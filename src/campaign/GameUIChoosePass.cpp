@@ -28,13 +28,6 @@ constexpr int32_t FieldBytes = 6;
 
 using Chapters = std::vector<std::shared_ptr<ChapterData>>;
 
-std::shared_ptr<ReceiveParse> Receive(int16_t id, void (*self)(const eng::Objs&)) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, eng::Handler(self));
-    return net->GetReceive();
-}
-
 // One chapter's stage records: matched through the chapter row's id list; a record that names
 // no stage on the map is read and skipped, so the records after it stay in place.
 void ReadStages(ReceiveParse& rp, const Chapters& chapters, size_t k, std::string_view column) {
@@ -97,7 +90,7 @@ void GameUIChoosePass::GetInfo() {
 }
 
 void GameUIChoosePass::Net22000_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(22000, &GameUIChoosePass::Net22000_CallBack);
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(22000, eng::Handler(&GameUIChoosePass::Net22000_CallBack));
     PlayerData* player = NetData::playerData.get();
     if (!rp || !player) return;
     const int32_t c = rp->CheckCount(rp->getByte(), ChapterBytes);
@@ -126,7 +119,7 @@ void GameUIChoosePass::Net22000_CallBack(const eng::Objs&) {
 }
 
 void GameUIChoosePass::Net22030_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(22030, &GameUIChoosePass::Net22030_CallBack);
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(22030, eng::Handler(&GameUIChoosePass::Net22030_CallBack));
     if (rp) ReadFields(*rp);
 }
 

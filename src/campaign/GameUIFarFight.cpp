@@ -113,13 +113,6 @@ const char* BoxSprite(int32_t type, uint8_t state) {
     return nullptr;
 }
 
-std::shared_ptr<ReceiveParse> Receive(int16_t id, const eng::Handler& self) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, self);
-    return net->GetReceive();
-}
-
 } // namespace
 
 // ---- the window object
@@ -438,7 +431,7 @@ void GameUIFarFight::ButtonChoose(const std::string& index) {
 }
 
 void GameUIFarFight::Net28300_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_EXPEDITION_INFO, eng::Handler(this, &GameUIFarFight::Net28300_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_EXPEDITION_INFO, eng::Handler(this, &GameUIFarFight::Net28300_CallBack));
     PlayerData* p = Player();
     if (!rp || !p) return;
     p->farFightNum = rp->getByte();
@@ -475,7 +468,7 @@ void GameUIFarFight::Net28300_CallBack(const eng::Objs&) {
 }
 
 void GameUIFarFight::Net28301_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_EXPEDITION_FIGHTER, eng::Handler(this, &GameUIFarFight::Net28301_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_EXPEDITION_FIGHTER, eng::Handler(this, &GameUIFarFight::Net28301_CallBack));
     if (!rp || !targetData) return;
     const int32_t difficulty =
         TableRead::IntOr(XmlManager::GetRow(XmlType::expeditionaryTemplate, targetData->passID, true), "difficulty", 10000);
@@ -485,7 +478,7 @@ void GameUIFarFight::Net28301_CallBack(const eng::Objs&) {
 }
 
 void GameUIFarFight::Net21003_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &GameUIFarFight::Net21003_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &GameUIFarFight::Net21003_CallBack));
     PlayerData* p = Player();
     if (!rp || !p) return;
     // The box's own reward is the one this result queues, not whatever waits first in the queue.
@@ -580,7 +573,7 @@ void GameUIFarFight::ButtonSweep_CallBack(bool value) {
 }
 
 void GameUIFarFight::NetSweep_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(NetData::SM_RECEIVE_REWARD, eng::Handler(this, &GameUIFarFight::NetSweep_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(NetData::SM_RECEIVE_REWARD, eng::Handler(this, &GameUIFarFight::NetSweep_CallBack));
     PlayerData* p = Player();
     if (!rp || !p) return;
     std::vector<std::shared_ptr<RewardData>> rewards;

@@ -83,13 +83,6 @@ void Show(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-std::shared_ptr<ReceiveParse> Receive(int16_t id, void (*self)(const eng::Objs&)) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, eng::Handler(self));
-    return net->GetReceive();
-}
-
 // Every field slot's stage of the normal chapters, in chapter and map order.
 template <class F>
 void EachField(F&& f) {
@@ -219,7 +212,7 @@ void GameUIPassField::GetInfo(int32_t id) {
 }
 
 void GameUIPassField::Net22030_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_FIELD, &GameUIPassField::Net22030_CallBack);
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_FIELD, eng::Handler(&GameUIPassField::Net22030_CallBack));
     if (!rp || !data) return;
     PassData& f = *data;
     rp->getByte();
@@ -266,7 +259,7 @@ void GameUIPassField::ButtonGet() {
 }
 
 void GameUIPassField::Net22420_Get_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_COLLECT, &GameUIPassField::Net22420_Get_CallBack);
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_COLLECT, eng::Handler(&GameUIPassField::Net22420_Get_CallBack));
     if (!rp) return;
     rp->getByte();
     auto reward = std::make_shared<RewardData>();
@@ -291,7 +284,7 @@ void GameUIPassField::ButtonAutoGetAll() {
 }
 
 void GameUIPassField::Net22420_Auto_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_COLLECT, &GameUIPassField::Net22420_Auto_CallBack);
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_COLLECT, eng::Handler(&GameUIPassField::Net22420_Auto_CallBack));
     if (!rp) return;
     const int32_t n = rp->CheckCount(rp->getByte(), 3);
     auto reward = std::make_shared<RewardData>();

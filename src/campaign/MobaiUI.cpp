@@ -265,6 +265,7 @@ void MobaiUI::ClickMobai() {
 }
 
 void MobaiUI::ClickMobaiBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(ItemControl::SM_ITEM_MESSAGE, eng::Handler(this, &MobaiUI::ClickMobaiBack));
     DevozazTools::ChangeRes(ResType::Money, -Price(), true);
     if (NetWorkManager* net = NetWorkManager::existing())
         if (const std::shared_ptr<ReceiveParse>& rp = net->GetReceive()) ItemControl::NetGetItem(*rp, {});
@@ -286,6 +287,7 @@ void MobaiUI::SaveReward() {
 }
 
 void MobaiUI::SaveRewardBack(const eng::Objs&) {
+    if (const CelebrithDataManager* hall = Hall()) NetWorkManager::ReplyTo(hall->SM_CELEBRITH_SET, eng::Handler(this, &MobaiUI::SaveRewardBack));
     Refresh();
     if (mobaiBag) mobaiBag->ButtonClose();
 }

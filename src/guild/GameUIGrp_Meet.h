@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "src/app/DevozazToolsTypes.h"
-#include "src/main/StaticWindow.h"
+#include "src/app/StaticWindow.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {

@@ -116,6 +116,7 @@ bool GameUIHero::checkIsAutoEquip() {
 }
 
 void GameUIHero::Net30001_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_ACK, eng::Handler(this, &GameUIHero::Net30001_CallBack));
     if (AudioManager* audio = AudioManager::existing()) audio->PlayAudio(UIAudioType::Equip);
     const std::shared_ptr<ItemData> candidate = saveList[static_cast<size_t>(savePart)];
     if (!data || !candidate) return;
@@ -186,6 +187,7 @@ void GameUIHero::ButtonAutoStreng_CallBack(bool value) {
 }
 
 void GameUIHero::Net21004_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_EQUIP_STRENGTH, eng::Handler(this, &GameUIHero::Net21004_CallBack));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     PlayerData* player = NetData::playerData.get();

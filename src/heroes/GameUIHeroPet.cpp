@@ -18,6 +18,7 @@
 #include "src/main/cells/CellParts.h"
 #include "src/main/cells/One_Star.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -122,6 +123,7 @@ void GameUIHero::EquipPet(eng::GameObject* cell) {
 }
 
 void GameUIHero::EquipPetEnd(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_ACK, eng::Handler(this, &GameUIHero::EquipPetEnd));
     const std::shared_ptr<PetData> p = savePet;
     savePet.reset();
     const std::shared_ptr<HeroData> h = data;

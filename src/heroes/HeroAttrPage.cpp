@@ -30,6 +30,7 @@
 #include "src/main/cells/One_Item.h"
 #include "src/net/ConnectPanel.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -194,6 +195,7 @@ void One_HeroAttr::EatByLv() {
 }
 
 void One_HeroAttr::HeroLvUpCallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(HeroDataManager::SM_HERO_LV_UP, eng::Handler(this, &One_HeroAttr::HeroLvUpCallBack));
     const HeroLvUpBackMsg msg = UserDataManager::Instance().mHeroDataManager->mHeroLvUpBackMsg;
     // A result for a hero no longer shown changes nothing here.
     if (!hd || msg.heroId != hd->rid) return;

@@ -24,6 +24,7 @@
 #include "src/main/cells/One_Item.h"
 #include "src/net/AttributeType.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -133,6 +134,7 @@ void One_HeroUp::ButtonUp() {
 }
 
 void One_HeroUp::Net30001_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_ACK, eng::Handler(this, &One_HeroUp::Net30001_CallBack));
     PlayerData* player = NetData::playerData.get();
     if (!hd || !player) return;
     const std::array<int32_t, 5> before = GameUIHeroUp::ValueRow(*hd);

@@ -26,6 +26,7 @@
 #include "src/main/cells/CellParts.h"
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -153,6 +154,7 @@ void GameUIEquipMake_StarUp::OnClickStarUp() {
 }
 
 void GameUIEquipMake_StarUp::OnEquipStarUpCallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(EquipDataManager::SM_EQUIP_STAR_UP, eng::Handler(this, &GameUIEquipMake_StarUp::OnEquipStarUpCallBack));
     PlayerData* player = NetData::playerData.get();
     if (!item || !player) return;
     ++item->star;

@@ -174,6 +174,7 @@ std::optional<StrengthReply> GameUIEquipMake_Strength::ReadReply(ReceiveParse& r
 }
 
 void GameUIEquipMake_Strength::Net21004_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_EQUIP_STRENGTH, eng::Handler(this, &GameUIEquipMake_Strength::Net21004_CallBack));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     if (!rp || !item) return;

@@ -21,6 +21,7 @@
 #include "src/items/GameUIUpDownEquip.h"
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "src/social/ChatManger.h"
 
@@ -98,6 +99,7 @@ void GameUIEquipSmall::ButtonDrop() {
 }
 
 void GameUIEquipSmall::Net30001_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_ACK, eng::Handler(this, &GameUIEquipSmall::Net30001_CallBack));
     if (!item || !hd) return;
     hd->Equip(item->equipPart, 0);
     ButtonClose();

@@ -17,7 +17,7 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Fwd.h"
 #include "src/app/TimeManager.h"
-#include "src/main/StaticWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
-#include "src/main/StaticWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
-#include "src/main/StaticWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 

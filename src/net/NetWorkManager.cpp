@@ -334,6 +334,13 @@ void NetWorkManager::AwaitReply(int16_t id, const eventHandler& right) { waiters
 
 void NetWorkManager::AwaitReply(int16_t id, WaitingRequest request) { waiters.Push(id, std::move(request)); }
 
+std::shared_ptr<ReceiveParse> NetWorkManager::ReplyTo(int32_t id, const eventHandler& self) {
+    NetWorkManager* net = existing();
+    if (!net) return nullptr;
+    net->RemoveEvent(id, self);
+    return net->GetReceive();
+}
+
 void NetWorkManager::RemoveEvent(int32_t id, const eventHandler& eh) {
     EventDispatcher::RemoveEvent(id, eh);
     const bool answeringNow = answering.active && answering.id == id && answering.handler == eh;

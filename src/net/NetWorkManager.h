@@ -13,8 +13,8 @@
 //   - the handler a request names (SendPackage::Send(id, handler, show)): it answers one reply of
 //     that id, the one that answers its own request. Requests of one id are answered in the order
 //     they were sent, so the first reply goes to the oldest waiting request. It runs after the id's
-//     listeners. A handler that does not remove itself (RemoveEvent) when it runs stays on as a
-//     listener until the next disconnect.
+//     listeners. A handler that does not remove itself when it runs (RemoveEvent, or ReplyTo,
+//     which also reads the message) stays on as a listener until the next disconnect.
 // Every handler reads the message with GetReceive. A routine may await its request instead
 // (SendPackage::Request): it resumes where the request's handler would run. A message is read where
 // the receive thread put it, through one reused frame object; a handler or routine that keeps the
@@ -109,6 +109,11 @@ public:
         }
         return PeekReceive();
     }
+
+    // What the handler of one reply does first: it takes itself off the reply's id (so a later
+    // message of that id, another feature's acknowledgement say, does not run it again) and reads
+    // the message. Empty without a connection.
+    static std::shared_ptr<ReceiveParse> ReplyTo(int32_t id, const eventHandler& self);
 
     // The awaited-reply pool: one entry per awaited reply id, duplicates allowed.
     void AddPool(const eventHandler& right, const eventHandler& wrong, const std::vector<int16_t>& requirIDs);

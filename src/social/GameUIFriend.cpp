@@ -48,7 +48,7 @@ std::string Lang(int32_t id) { return DevozazTools::GetLanguage(id); }
 } // namespace
 
 void GameUIFriend::Awake() {
-    SocialWindow::Awake();
+    StaticWindow::Awake();
     hasUIBlack(true);
     if (eng::ui::Grid* layout = grid.Get())
         wrapContent = eng::Ref<eng::ui::WrapContent>(DevozazToolsUi::UpGradeGridToWrapContent(

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 #include "src/data/FeatureRecords.h"
-#include "src/social/SocialWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace eng::ui {
 class InputField;
@@ -26,7 +26,7 @@ class One_Friend;
 class GameUIFriend_Chat;
 class ShowData;
 
-class GameUIFriend : public SocialWindow<GameUIFriend> {
+class GameUIFriend : public StaticWindow<GameUIFriend> {
 public:
     static constexpr const char* TemplateName = "FriendPanel";
     static constexpr const char* RowTemplate = "One_Friend";

@@ -97,7 +97,7 @@ void Unlisten(const eng::Handler& h) {
 // ---- the popup
 
 void GameUIFriendInfo::Awake() {
-    SocialWindow::Awake();
+    StaticWindow::Awake();
     hasUIBlack(true);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
-#include "src/social/SocialWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 
@@ -39,7 +39,7 @@ struct Parts {
 };
 } // namespace friendlook
 
-class GameUIFriendInfo : public SocialWindow<GameUIFriendInfo> {
+class GameUIFriendInfo : public StaticWindow<GameUIFriendInfo> {
 public:
     static constexpr const char* TemplateName = "FriendInfoPanel";
     static constexpr int16_t CM_FRIEND_ADD_REQUEST = 14501;

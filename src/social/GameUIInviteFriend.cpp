@@ -37,7 +37,7 @@ void One_InviteFriend::ButtonInvite() {
 }
 
 void GameUIInviteFriend::Awake() {
-    SocialWindow::Awake();
+    StaticWindow::Awake();
     hasUIBlack(true);
 }
 

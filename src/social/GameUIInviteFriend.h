@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 #include "src/data/FeatureRecords.h"
-#include "src/social/SocialWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 
@@ -27,7 +27,7 @@ public:
     static void Build(eng::GameObject& root);
 };
 
-class GameUIInviteFriend : public SocialWindow<GameUIInviteFriend> {
+class GameUIInviteFriend : public StaticWindow<GameUIInviteFriend> {
 public:
     static constexpr const char* TemplateName = "InviteFriendPanel";
     static constexpr const char* RowTemplate = "One_InviteFriend";

@@ -13,7 +13,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
-#include "src/social/SocialWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace eng::ui {
 class WrapContent;
@@ -25,7 +25,7 @@ class ReceiveParse;
 class RewardData;
 class One_Item;
 
-class MailPanel : public SocialWindow<MailPanel> {
+class MailPanel : public StaticWindow<MailPanel> {
 public:
     static constexpr const char* TemplateName = "EmailPanel";
     static constexpr const char* RowTemplate = "One_Email";

@@ -63,7 +63,7 @@ public:
 } // namespace
 
 void MailPanel::Awake() {
-    SocialWindow::Awake();
+    StaticWindow::Awake();
     hasUIBlack(true);
     eng::GameObject* rows = mailList.Get();
     if (auto* layout = rows ? rows->GetComponent<eng::ui::Grid>() : nullptr)

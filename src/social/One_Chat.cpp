@@ -82,6 +82,7 @@ void One_Chat::ButtonListen() {
 }
 
 void One_Chat::Net25002_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_YY_GET, eng::Handler(this, &One_Chat::Net25002_CallBack));
     NetWorkManager* net = NetWorkManager::instance();
     const std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     if (!rp) return;

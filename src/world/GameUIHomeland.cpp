@@ -315,7 +315,10 @@ void GameUIHomeland::AutoGetBtn() {
         .Send(SM_ITEM_RESULT, eng::Handler(this, &GameUIHomeland::GetRewardAll), false);
 }
 
-void GameUIHomeland::GetRewardAll(const eng::Objs&) { Refresh(); }
+void GameUIHomeland::GetRewardAll(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_ITEM_RESULT, eng::Handler(this, &GameUIHomeland::GetRewardAll));
+    Refresh();
+}
 
 void GameUIHomeland::OnShowInfoBtn() { GameUIBuildInfo::OpenFor(selectPointId); }
 

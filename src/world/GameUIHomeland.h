@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 #include "src/data/FeatureRecords.h"
-#include "src/main/StaticWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 

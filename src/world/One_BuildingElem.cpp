@@ -137,6 +137,7 @@ void One_BuildingElem::OnCollectOutput() {
 }
 
 void One_BuildingElem::OnGetReward(const eng::Objs&) {
+    NetWorkManager::ReplyTo(21003, eng::Handler(this, &One_BuildingElem::OnGetReward));
     if (GameUIHomeland* map = GameUIHomeland::instance()) map->Refresh();
 }
 

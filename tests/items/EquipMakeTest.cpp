@@ -384,6 +384,11 @@ TEST_F(EquipMakeTest, TakingOffEmptiesThePartAndKeepsThePieceInTheBag) {
     EXPECT_EQ(player->GetItemByFid(sword->id), sword);
     EXPECT_EQ(sword->heroTempID, 0);
     EXPECT_FALSE(popup.IsShow());
+    // The acknowledgement is shared by many requests: a later one, for something else, leaves the
+    // piece worn again where it is.
+    player->heroData->Equip(sword->equipPart, sword->id);
+    ASSERT_NO_FATAL_FAILURE(Pushed(Body(30001)));
+    EXPECT_EQ(player->heroData->GetPartEquip(EquipPart::Weapon), sword);
 }
 
 TEST_F(EquipMakeTest, OneKeyEquipSendsTheBestFreePiecePerPart) {

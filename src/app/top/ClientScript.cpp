@@ -558,6 +558,7 @@ bool ClientScript::UseMap(const ScriptStep& step) {
 }
 
 void ClientScript::Net22001_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(NetData::SM_DUPLICATE_REWARD, eng::Handler(this, &ClientScript::Net22001_CallBack));
     NetWorkManager* net = NetWorkManager::existing();
     BattleManager::GoFight(fightStage, BattleType::Normal, fightDifficulty, net ? net->GetReceive() : nullptr);
 }

@@ -617,6 +617,7 @@ void GameUIFightChange::SendFightHero(BattleType kind, const std::vector<int32_t
 }
 
 void GameUIFightChange::SaveNormalChange(const eng::Objs&) {
+    NetWorkManager::ReplyTo(PlayerDataManager::SM_FIGHT_TROOP_SUCCESS, eng::Handler(this, &GameUIFightChange::SaveNormalChange));
     DevozazTools::ShowHead(-41670, false);
     PlayerData* player = Player();
     if (!player) return;
@@ -687,6 +688,7 @@ void RunLineUpsDone() {
 } // namespace
 
 void GameUIFightChange::Net20103_CallBack(const eng::Objs& objs) {
+    NetWorkManager::ReplyTo(SM_LINEUPS, eng::Handler(&GameUIFightChange::Net20103_CallBack));
     try {
         StoreLineUps(objs);
     } catch (...) {

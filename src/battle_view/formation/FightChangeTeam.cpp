@@ -137,6 +137,7 @@ void GameUIFightChange::ButtonOut(int32_t slot) {
 }
 
 void GameUIFightChange::Net30001_CallBack_ButtonOut(const eng::Objs&) {
+    NetWorkManager::ReplyTo(NetData::SM_RIGHT, eng::Handler(this, &GameUIFightChange::Net30001_CallBack_ButtonOut));
     if (TeamData* team = Team()) team->DeletePerson(leaveID);
 }
 
@@ -149,6 +150,7 @@ void GameUIFightChange::ButtonLeave() {
 }
 
 void GameUIFightChange::Net30001_CallBack_ButtonLeave(const eng::Objs&) {
+    NetWorkManager::ReplyTo(NetData::SM_RIGHT, eng::Handler(this, &GameUIFightChange::Net30001_CallBack_ButtonLeave));
     DevozazTools::ShowHead(-20037, false);
     if (PlayerData* player = Player()) player->teamData.reset();
     ButtonExit();
@@ -168,7 +170,10 @@ void GameUIFightChange::ButtonFriend_CallBack(int32_t friendId) {
     p.Send(NetData::SM_RIGHT, eng::Handler(this, &GameUIFightChange::Net30001_12101CallBack), true);
 }
 
-void GameUIFightChange::Net30001_12101CallBack(const eng::Objs&) { DevozazTools::ShowHead(-20104, false); }
+void GameUIFightChange::Net30001_12101CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(NetData::SM_RIGHT, eng::Handler(this, &GameUIFightChange::Net30001_12101CallBack));
+    DevozazTools::ShowHead(-20104, false);
+}
 
 void GameUIFightChange::ButtonGuild() {
     const PlayerData* player = Player();
@@ -243,7 +248,10 @@ void GameUIFightChange::MoveMember(int32_t playerId, int32_t target) {
     ChangeRefresh();
 }
 
-void GameUIFightChange::Net30001_12121CallBack(const eng::Objs&) { MoveMember(pendingMovePlayer, pendingMoveSite); }
+void GameUIFightChange::Net30001_12121CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(NetData::SM_RIGHT, eng::Handler(this, &GameUIFightChange::Net30001_12121CallBack));
+    MoveMember(pendingMovePlayer, pendingMoveSite);
+}
 
 void GameUIFightChange::Net22052_CallBack(const eng::Objs&) {
     NetWorkManager* net = NetWorkManager::existing();

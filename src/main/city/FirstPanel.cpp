@@ -95,6 +95,7 @@ void FirstPanel::ButtonGet() {
 }
 
 void FirstPanel::Net26001_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_EVENT_REWARD, eng::Handler(this, &FirstPanel::Net26001_CallBack));
     NetWorkManager* net = NetWorkManager::existing();
     if (!net) return;
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();

@@ -159,6 +159,7 @@ std::optional<std::vector<std::shared_ptr<ShowData>>> PlayerManager::ReadPlayers
 }
 
 void PlayerManager::Net23000_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_VIEW_PLATER, eng::Handler(this, &PlayerManager::Net23000_CallBack));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     PlayerData* player = NetData::playerData.get();

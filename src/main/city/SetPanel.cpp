@@ -189,6 +189,7 @@ void SetPanel::Active() {
 }
 
 void SetPanel::Net22420_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_GIFT, eng::Handler(this, &SetPanel::Net22420_CallBack));
     NetWorkManager* net = NetWorkManager::existing();
     if (!net) return;
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();

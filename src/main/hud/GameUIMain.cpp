@@ -283,6 +283,7 @@ void GameUIMain::GetMeetInfo() {
 }
 
 void GameUIMain::Net24003_CallBack(const eng::Objs&) {
+    NetWorkManager::ReplyTo(SM_MEET_INFO, eng::Handler(this, &GameUIMain::Net24003_CallBack));
     NetWorkManager* net = NetWorkManager::existing();
     if (!net) return;
     std::shared_ptr<ReceiveParse> rp = net->GetReceive();

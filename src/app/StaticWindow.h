@@ -3,7 +3,8 @@
 // by instance (`GameUILevelUp::ButtonOpen()`, `FunctionPanel::ButtonOpen()`): T's open is a static
 // entry, which a UIBase window cannot declare beside its virtual open, so the window registry
 // reaches T through an adapter instead. T provides static ButtonOpen() and members ButtonClose()
-// and ClearData(); the rest is the window steps UIBase shares (WindowSteps).
+// and ClearData(); the rest is the window steps UIBase shares (WindowSteps). It lives with UIBase
+// so that windows of any folder (the main screen's popups, the social and guild windows) share it.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
