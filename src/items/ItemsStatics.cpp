@@ -17,7 +17,9 @@ void ResetItemsStatics() {
     ItemControl::saveCallBack = {};
     ItemControl::chooseItem.reset();
     ItemControl::useCount = 0;
-    MagicBoxManager::Reset();
+    MagicBoxManager::_instance.reset();
+    MagicBoxManager::_useMoney = 0;
+    MagicBoxManager::moneyRead = false;
     MagicBox::effect_UI06_02.clear();
 }
 

@@ -1,17 +1,40 @@
 #include "src/items/MagicBoxManager.h"
 
+#include <vector>
+
 #include "src/data/TableRead.h"
 
 namespace Devozaz {
 
+MagicBoxManager& MagicBoxManager::instance() {
+    if (!_instance) _instance = std::make_unique<MagicBoxManager>();
+    return *_instance;
+}
+
+void MagicBoxManager::Read() {
+    const std::vector<int32_t> v = TableRead::ConstantList(81);
+    auto at = [&v](size_t i) { return i < v.size() ? v[i] : 0; };
+    _canWatchVipLevel = at(0);
+    _canUseLevel = at(1);
+    _useMoney = at(2);
+    moneyRead = true;
+}
+
 int32_t MagicBoxManager::CanWatchVipLevel() {
-    if (!cached) {
-        std::optional<std::string_view> v = XmlManager::GetValue(XmlType::constantTemplate, 81, "value", true);
-        std::optional<int32_t> level;
-        if (v) level = TableRead::TryInt(TableRead::Split(*v, ',').front());
-        cached = level.value_or(0);
-    }
-    return *cached;
+    MagicBoxManager& m = instance();
+    if (m._canWatchVipLevel < 0) m.Read();
+    return m._canWatchVipLevel;
+}
+
+int32_t MagicBoxManager::CanUseVipLevel() {
+    MagicBoxManager& m = instance();
+    if (m._canUseLevel < 0) m.Read();
+    return m._canUseLevel;
+}
+
+int32_t MagicBoxManager::UseMoney() {
+    if (!moneyRead) instance().Read();
+    return _useMoney;
 }
 
 } // namespace Devozaz

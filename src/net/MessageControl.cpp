@@ -97,9 +97,19 @@ void MessageControl::RefreshRes(ResType type, const eng::Handler& cb) {
     Send20008(CM_RESOURCE_REPLY, EnumValue(type), &MessageControl::Net20008_CallBack);
 }
 
-void MessageControl::BuyRes(ResType type, const eng::Handler& cb) {
+void MessageControl::BuyRes(ResType type, const eng::Handler& cb, const eng::Handler& refused) {
     res_CallBack = cb;
-    Send20008(CM_RESOURCE_BUY, EnumValue(type), &MessageControl::Net20008_CallBack);
+    buy_Refused = refused;
+    SendPackage p(CM_RESOURCE_BUY);
+    p.addByte(EnumValue(type));
+    p.Send(SM_RESOURCE_REPLY, eng::Handler(this, &MessageControl::Net20008_CallBack),
+           eng::Handler(this, &MessageControl::Net20008_Refused), true);
+}
+
+void MessageControl::Net20008_Refused(const eng::Objs&) {
+    // The refused purchase's callback must not answer a later reply.
+    res_CallBack = {};
+    RunCallBack(buy_Refused);
 }
 
 void MessageControl::SellItem(int32_t id, int16_t count, const eng::Handler& cb, const eng::Handler& refused) {
@@ -149,6 +159,7 @@ void MessageControl::Net20008_Refused_Ex(const eng::Objs&) {
 void MessageControl::Net20008_CallBack(const eng::Objs&) {
     Net()->RemoveEvent(SM_RESOURCE_REPLY, eng::Handler(this, &MessageControl::Net20008_CallBack));
     Analysis2008();
+    buy_Refused = {};
     RunCallBack(res_CallBack);
 }
 

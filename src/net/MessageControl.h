@@ -48,6 +48,8 @@ public:
     // The single sale's callback, apart from res_CallBack: a purchase's reply that comes first
     // must not answer the sale.
     eng::Handler sell_CallBack;
+    // The purchase's refusal handler, kept until its 10010 is answered or refused.
+    eng::Handler buy_Refused;
     std::vector<int32_t> idList;
     std::vector<int16_t> countList;
     int32_t saleCount = 0; // items of the running chain, sold or not
@@ -56,7 +58,8 @@ public:
 
     // ---- requests (each replaces a pending callback)
     void RefreshRes(ResType type, const eng::Handler& callBack);
-    void BuyRes(ResType type, const eng::Handler& callBack);
+    // refused runs when the server refuses the purchase (its 20000), and the callback is dropped.
+    void BuyRes(ResType type, const eng::Handler& callBack, const eng::Handler& refused = {});
     void SellItem(int32_t id, int16_t count, const eng::Handler& callBack, const eng::Handler& refused = {});
     // One 11011 per pair, each sent when the previous 20008 arrived; the callback runs once at the
     // end, with no argument when all were sold, or with the number sold (int) when a refusal
@@ -70,6 +73,7 @@ public:
 
     // ---- handlers
     void Net20008_CallBack(const eng::Objs& objs);
+    void Net20008_Refused(const eng::Objs& objs);
     void Net20008_CallBack_Ex1(const eng::Objs& objs);
     void Net20008_CallBack_Ex(const eng::Objs& objs);
     void Net23002_CallBack(const eng::Objs& objs);

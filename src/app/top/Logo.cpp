@@ -27,6 +27,8 @@ std::vector<std::string> Logo::DefaultWindows() {
             "FarFightPanel", "DailyTrialPanel",
             "HeroPanel", "HeroUpPanel", "PvpArenaPanel", "MeetPanel", "MeetMainPanel", "HomelandPanel", "BuildCreatePanel", "BuildInfoPanel", "HeroSelectBuildPanel", "BuildEquipPanel", "LandCityPanel", "PayPanel", "VIPPanel", "MallPanel",
             "EquipMakePanel", "EquipSmallPanel", "PetPanel", "HeroResult", "SuitPanel", "TitlePanel", "FasionPanel", "BagPanel", "ItemCheckBoxPanel", "ComposePanel", "TowerPanel", "DailyPanel", "LimitTimeReward", "FirstPayPanel", "SomeDayPanel", "SevenPanel", "ActivityPanel", "FriendPanel", "FriendInfoPanel", "InviteFriendPanel", "EmailPanel"};
+            "EquipMakePanel", "EquipSmallPanel", "PetPanel", "HeroResult", "SuitPanel", "TitlePanel", "FasionPanel", "BagPanel", "ItemCheckBoxPanel", "ComposePanel", "TowerPanel", "DailyPanel", "LimitTimeReward", "FirstPayPanel", "SomeDayPanel", "SevenPanel", "FriendPanel", "FriendInfoPanel", "InviteFriendPanel", "EmailPanel",
+            "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel"};
 }
 
 void Logo::Awake() {

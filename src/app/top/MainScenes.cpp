@@ -14,6 +14,9 @@
 #include "src/items/GameUIEquipSmall.h"
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUICompose.h"
+#include "src/items/GameUIStoneBox.h"
+#include "src/items/MagicBox.h"
+#include "src/items/MainAlchemy.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/RootMeetMain.h"
 #include "src/main/Popups.h"
@@ -62,6 +65,9 @@ void RegisterMainRoad() {
     GameUIFriendInfo::RegisterTemplate();
     GameUIInviteFriend::RegisterTemplate();
     MailPanel::RegisterTemplate();
+    GameUIStoneBox::RegisterTemplate();
+    MagicBox::RegisterTemplate();
+    MainAlchemy::RegisterTemplate();
 }
 
 } // namespace Devozaz
