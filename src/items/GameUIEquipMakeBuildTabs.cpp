@@ -41,13 +41,16 @@ eng::Ref<eng::ui::Sprite> Icon(Node parent, const std::string& name, float x, fl
     return eng::Ref<eng::ui::Sprite>(parent.Child(name).Pos(x, y).Sprite("icon").Size(side, side).Get<eng::ui::Sprite>());
 }
 
-// An item cell whose parts are made here: the cell builds its own only when it has no children,
-// and these cells carry further children of their own.
+// An item cell whose parts are made here, before the cell: a cell with children makes none of its
+// own, and these cells carry further children of their own.
 One_Item* ItemCell(Node n, int side) {
+    auto* quality = n.Child("Quality").Sprite("ikuang").Size(side, side).Depth(5).Get<eng::ui::Sprite>();
+    auto* icon = n.Child("Icon").Sprite("icon").Size(side - 10, side - 10).Depth(25).Get<eng::ui::Sprite>();
+    auto* name = n.Child("NameLabel").Pos(0, -side / 2 - 12).Label("", 14).Outline().Size(side + 20, 20).Depth(30).Get<eng::ui::Label>();
     auto* c = n.Add<One_Item>();
-    c->quality = eng::Ref<eng::ui::Sprite>(n.Child("Quality").Sprite("ikuang").Size(side, side).Depth(5).Get<eng::ui::Sprite>());
-    c->icon = eng::Ref<eng::ui::Sprite>(n.Child("Icon").Sprite("icon").Size(side - 10, side - 10).Depth(25).Get<eng::ui::Sprite>());
-    c->nameLabel = eng::Ref<eng::ui::Label>(n.Child("NameLabel").Pos(0, -side / 2 - 12).Label("", 14).Outline().Size(side + 20, 20).Depth(30).Get<eng::ui::Label>());
+    c->quality = eng::Ref<eng::ui::Sprite>(quality);
+    c->icon = eng::Ref<eng::ui::Sprite>(icon);
+    c->nameLabel = eng::Ref<eng::ui::Label>(name);
     return c;
 }
 
@@ -63,7 +66,7 @@ void BuildRuneCell(eng::GameObject& o) {
 }
 
 void BuildChooser(Node page, GameUIEquipMake_Wash* t) {
-    Node box = page.Child("ChooseWash").Pos(0, -40).Sprite("panel_back").Size(420, 300).Touchable();
+    Node box = page.Child("ChooseWash").Pos(0, -40).Panel(56).Sprite("panel_back").Size(420, 300).Touchable();
     auto* c = box.Add<GameUIEquipMake_ChooseWash>();
     t->chooseWash = eng::Ref<GameUIEquipMake_ChooseWash>(c);
     struct Choice {
@@ -185,7 +188,7 @@ void BuildBag(Node page, GameUIEquipMake_Runes* t) {
 }
 
 void BuildTip(Node page, GameUIEquipMake_Runes* t) {
-    Node tip = page.Child("Tip").Pos(0, 20).Sprite("panel_back").Size(460, 440).Touchable();
+    Node tip = page.Child("Tip").Pos(0, 20).Panel(56).Sprite("panel_back").Size(460, 440).Touchable();
     t->tip = tip.ref();
     tip.Child("Icon").Pos(-150, 170).Sprite("icon").Size(84, 84);
     Text(tip, "Name", 0, 190, 22, 220);
@@ -208,7 +211,7 @@ void BuildTip(Node page, GameUIEquipMake_Runes* t) {
 }
 
 void BuildDecomposeSet(Node page, GameUIEquipMake_Runes* t) {
-    Node panel = page.Child("DecmposeSetPanel").Pos(120, -260).Sprite("panel_back").Size(320, 70).Touchable();
+    Node panel = page.Child("DecmposeSetPanel").Pos(120, -190).Panel(55).Sprite("panel_back").Size(320, 70).Touchable();
     t->decomposePanel = panel.ref();
     const char* captions[] = {"Green", "Blue", "Purple"};
     for (int q = 2; q <= 4; ++q) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/res/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollBar.h"
@@ -146,6 +147,12 @@ void GameUIEquipMake_Runes::RefreshBag() {
         eng::Ref<eng::GameObject> cell = eng::Templates::Instantiate(RuneCellTemplate, runesGrid);
         if (!cell) break;
         cell->SetName(std::to_string(grid->ChildCount() - 1));
+        eng::GameObject* one = cell->FindChild("One_Item");
+        auto* button = cell->GetComponent<eng::ui::Button>();
+        if (!one || !button) continue;
+        button->onClick.Add([tab = eng::Ref<GameUIEquipMake_Runes>(this), c = eng::Ref<One_Item>(one->GetComponent<One_Item>())] {
+            if (GameUIEquipMake_Runes* r = tab.Get()) r->clickRuneButton(c.Get(), nullptr);
+        });
     }
     for (int32_t i = 0; i < grid->ChildCount(); ++i) grid->GetChild(i)->SetActive(i < cells);
     for (int32_t i = 0; i < cells; ++i) {

@@ -171,15 +171,14 @@ protected:
         body->attributeAddValueList = {20, 10};
         return body;
     }
-    // Clicks hole n of the rune tab.
-    void ClickHole(int n) {
-        eng::GameObject* hole = Child("Right/Runes/Holes/" + std::to_string(n));
-        Runes().clickRuneButton(hole->FindChild("OneItem")->GetComponent<One_Item>(), hole);
+    // A press of the button at path, as a tap on it would.
+    void Click(const std::string& path) {
+        eng::GameObject* o = Child(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->GetComponent<eng::ui::Button>()->onClick.Execute();
     }
-    void ClickBag(int n) {
-        eng::GameObject* cell = Child("Right/Runes/Scroll/Grid/" + std::to_string(n));
-        Runes().clickRuneButton(cell->FindChild("One_Item")->GetComponent<One_Item>(), nullptr);
-    }
+    void ClickHole(int n) { Click("Right/Runes/Holes/" + std::to_string(n)); }
+    void ClickBag(int n) { Click("Right/Runes/Scroll/Grid/" + std::to_string(n)); }
     int32_t nextFid = 900;
     std::vector<eng::Ref<eng::GameObject>> windows;
 };
@@ -282,7 +281,7 @@ TEST_F(WashRunesTest, AnOfferLeavesTheButtonsItsValuesAllowAndIsKeptByTheAcknowl
     // Kept: the offered values become the piece's, the power is recomputed, the tip says so.
     const int32_t power = body->gs;
     windowEvents.events.clear();
-    ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Wash::CM_WASH_KEEP, {Body(30001)}, [&] { Wash().ButtonOk(); }));
+    ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Wash::CM_WASH_KEEP, {Body(30001)}, [&] { Click("Right/Wash/Buttons/ButtonOk"); }));
     EXPECT_EQ(Sent(GameUIEquipMake_Wash::CM_WASH_KEEP), (std::vector<std::string>{Hex({body->id}, {1})}));
     EXPECT_EQ(body->attributeAddValueList, (std::vector<float>{25, 4}));
     EXPECT_NE(body->gs, power);
@@ -303,7 +302,7 @@ TEST_F(WashRunesTest, AnOfferIsDroppedByAnotherPieceAndNeverReachesPastThePieces
     // Three values for two attributes: read to the end, two offered.
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Wash::CM_EQUIP_WASH, {Body(21020).Byte(3).Int(30).Int(40).Int(50)}, [&] { Wash().ButtonGet(); }));
     EXPECT_EQ(Wash().addValueList, (std::vector<int32_t>{30, 40}));
-    ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Wash::CM_WASH_KEEP, {Body(30001)}, [&] { Wash().ButtonOk(); }));
+    ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Wash::CM_WASH_KEEP, {Body(30001)}, [&] { Click("Right/Wash/Buttons/ButtonOk"); }));
     EXPECT_EQ(body->attributeAddValueList, (std::vector<float>{30, 40}));
     // An offer on the body, then the sword chosen: nothing pending, nothing sent.
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Wash::CM_EQUIP_WASH, {Body(21020).Byte(1).Int(1)}, [&] { Wash().ButtonGet(); }));
@@ -456,7 +455,7 @@ TEST_F(WashRunesTest, LevelUpChecksCrystalsFirstThenTheTopLevel) {
         EXPECT_EQ(Text("Right/Runes/Tip/CostItem/Label"), c.cost);
         EXPECT_EQ(Text("Right/Runes/Tip/NextAttr"), "L-20146");
         windowEvents.events.clear();
-        Runes().RuneLevelUpButton();
+        Click("Right/Runes/Tip/ButtonLevelUp");
         EXPECT_EQ(Tips(), (std::vector<std::string>{c.tip}));
     }
     EXPECT_TRUE(Sent(GameUIEquipMake_Runes::CM_RUNE_LEVELUP).empty());
@@ -475,7 +474,7 @@ TEST_F(WashRunesTest, ALevelUpSpendsCrystalsAndMovesTheRuneToItsNextTemplate) {
     WatchQuests();
     ClearQuests();
     windowEvents.events.clear();
-    ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Runes::CM_RUNE_LEVELUP, {Body(30001)}, [&] { Runes().RuneLevelUpButton(); }));
+    ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Runes::CM_RUNE_LEVELUP, {Body(30001)}, [&] { Click("Right/Runes/Tip/ButtonLevelUp"); }));
     EXPECT_EQ(Sent(GameUIEquipMake_Runes::CM_RUNE_LEVELUP), (std::vector<std::string>{Hex({rune->id})}));
     EXPECT_EQ(player->GetRes(ResType::Crystal), 10000 - 400);
     EXPECT_EQ(Tips().size(), 1u) << "the spending tip";
@@ -496,7 +495,7 @@ TEST_F(WashRunesTest, DecomposingAnInlaidRuneMovesTheLaterRunesUpAHole) {
     ClearQuests();
     const Body yield = std::move(Body(21003).Byte(2).Int(0).Byte(1).Int(8150).Int(Chip).Short(5));
     LoadTable(XmlType::itemTemplate, {{Chip, {{"icon", "chip"}, {"amount", "999"}, {"type", "4"}}}});
-    ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Runes::CM_RUNE_SALE, {yield}, [&] { Runes().ButtonDecompose(); }));
+    ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Runes::CM_RUNE_SALE, {yield}, [&] { Click("Right/Runes/Tip/ButtonDecompose"); }));
     EXPECT_EQ(Sent(GameUIEquipMake_Runes::CM_RUNE_SALE), (std::vector<std::string>{"0000" + Hex({b->id})}));
     EXPECT_EQ(sword->attributeRuneList, (std::vector<int32_t>{a->id, c->id}));
     EXPECT_EQ(player->GetItemByFid(b->id), nullptr);
@@ -523,7 +522,7 @@ TEST_F(WashRunesTest, AutoDecompositionTakesEveryFreeRuneUpToTheQuality) {
     Runes().OpenDecmposePanel();
     Child("Right/Runes/DecmposeSetPanel/3")->GetComponent<eng::ui::Toggle>()->Set(true);
     ASSERT_EQ(Runes().type, QualityType::Blue);
-    ASSERT_NO_FATAL_FAILURE(Answered(ItemDataManager::CM_RUNE_SALE_NEW, {Body(21003).Byte(4)}, [&] { Runes().AutoDecompose(); }));
+    ASSERT_NO_FATAL_FAILURE(Answered(ItemDataManager::CM_RUNE_SALE_NEW, {Body(21003).Byte(4)}, [&] { Click("Right/Runes/ButtonAuto"); }));
     EXPECT_EQ(Sent(ItemDataManager::CM_RUNE_SALE_NEW), (std::vector<std::string>{"0001" + Hex({3})}));
     EXPECT_EQ(Runes().DecomposeList, (std::vector<int32_t>{blue->id, green->id}));
     EXPECT_EQ(player->GetItemByFid(green->id), nullptr);
