@@ -42,11 +42,13 @@ eng::Ref<eng::ui::Sprite> Icon(Node parent, const std::string& name, float x, fl
 }
 
 // An item cell whose parts are made here, before the cell: a cell with children makes none of its
-// own, and these cells carry further children of their own.
-One_Item* ItemCell(Node n, int side) {
+// own, and these cells carry further children of their own. A hole names its rune in a label of
+// its own: its cell shows no name.
+One_Item* ItemCell(Node n, int side, bool named) {
     auto* quality = n.Child("Quality").Sprite("ikuang").Size(side, side).Depth(5).Get<eng::ui::Sprite>();
     auto* icon = n.Child("Icon").Sprite("icon").Size(side - 10, side - 10).Depth(25).Get<eng::ui::Sprite>();
-    auto* name = n.Child("NameLabel").Pos(0, -side / 2 - 12).Label("", 14).Outline().Size(side + 20, 20).Depth(30).Get<eng::ui::Label>();
+    eng::ui::Label* name = nullptr;
+    if (named) name = n.Child("NameLabel").Pos(0, -side / 2 - 12).Label("", 14).Outline().Size(side + 20, 20).Depth(40).Get<eng::ui::Label>();
     auto* c = n.Add<One_Item>();
     c->quality = eng::Ref<eng::ui::Sprite>(quality);
     c->icon = eng::Ref<eng::ui::Sprite>(icon);
@@ -59,8 +61,8 @@ void BuildRuneCell(eng::GameObject& o) {
     cell.Widget(110, 150).Touchable();
     cell.Add<eng::ui::Button>();
     Node one = cell.Child("One_Item").Pos(0, 20).Widget(90, 90);
-    ItemCell(one, 90);
-    one.Child("Lv").Pos(0, 34).Label("", 16).Outline().Size(90, 22);
+    ItemCell(one, 90, true);
+    one.Child("Lv").Pos(0, 34).Label("", 16).Outline().Size(90, 22).Depth(40);
     cell.Child("noClick").Pos(0, 20).Sprite("mask_black").Size(96, 96).Alpha(0.6f).Active(false);
     cell.Child("shuxin").Pos(0, -52).Label("", 14).Outline().Size(108, 20);
 }
@@ -149,9 +151,9 @@ void BuildHoles(Node page, GameUIEquipMake_Runes* t) {
     for (int k = 0; k < 6; ++k) {
         Node hole = holes.Child(std::to_string(k)).Pos(-250.0f + 100.0f * static_cast<float>(k), 0).Sprite("cell_back").Size(92, 92);
         Node one = hole.Child("OneItem").Widget(84, 84);
-        One_Item* cell = ItemCell(one, 84);
-        one.Child("Lv").Pos(0, 32).Label("", 14).Outline().Size(84, 20);
-        one.Child("Name").Pos(0, -58).Label("", 14).Outline().Size(96, 20);
+        One_Item* cell = ItemCell(one, 84, false);
+        one.Child("Lv").Pos(0, 32).Label("", 14).Outline().Size(84, 20).Depth(40);
+        one.Child("Name").Pos(0, -58).Label("", 14).Outline().Size(96, 20).Depth(40);
         Node effect = one.Child("Effect");
         const eng::Color glows[] = {eng::Color::Red(), eng::Color{0.3f, 1, 0.3f, 1}, eng::Color{0.3f, 0.6f, 1, 1}, eng::Color{0.8f, 0.3f, 1, 1}};
         for (int g = 0; g < 4; ++g)
@@ -242,7 +244,7 @@ void BuildRunes(Node page, GameUIEquipMake* w) {
         if (GameUIEquipMake* win = self.Get(); win && tog) win->OnSetBtn(tog->value());
     });
     Button(page, "ButtonAuto", -60, -250, 140, "Auto", eng::ui::Callback(t, &GameUIEquipMake_Runes::AutoDecompose));
-    Button(page, "ButtonSet", 60, -250, 80, "...", eng::ui::Callback(t, &GameUIEquipMake_Runes::OpenDecmposePanel));
+    Button(page, "ButtonSet", 60, -250, 80, "Set", eng::ui::Callback(t, &GameUIEquipMake_Runes::OpenDecmposePanel));
     Button(page, "ButtonRunes", 220, -250, 140, "Altar", eng::ui::Callback(t, &GameUIEquipMake_Runes::ButtonRunes));
     BuildDecomposeSet(page, t);
     BuildTip(page, t);
