@@ -13,6 +13,8 @@
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/WorkBeside.h"
 #include "src/data/HeroData.h"
+#include "src/items/GameUIEquipMake.h"
+#include "src/items/GameUIEquipMake_Runes.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadData.h"
 
@@ -260,6 +262,8 @@ void XmlManager::ShowFailure(int32_t text) {
 void XmlManager::InitValue() {
     ValueToolAttr::InitValue();
     HeroBase::ReadStaticData();
+    if (GameUIEquipMake* workshop = GameUIEquipMake::instance())
+        if (GameUIEquipMake_Runes* runes = workshop->rootRunes.Get()) runes->RefreshInitType();
 }
 
 } // namespace Devozaz

@@ -81,6 +81,7 @@ void GameUIEquipMake::Open(const std::shared_ptr<HeroData>& hd, EquipPart part, 
     RootShow(true);
     targetHeroData = hd;
     targetPart = hd ? part : EquipPart::None;
+    if (rootWash) rootWash->ResetChoice();
     Init(index);
 }
 

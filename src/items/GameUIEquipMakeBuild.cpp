@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
+#include "src/items/GameUIEquipMakeBuildTabs.h"
 #include "src/items/GameUIEquipMakeTabs.h"
 #include "src/items/One_EquipMake.h"
 #include "src/main/cells/One_Head.h"
@@ -217,10 +218,8 @@ void BuildRight(Node r, GameUIEquipMake* w) {
     }
     // Every panel is made shown so that its cells wake; the frame shows one at its first opening.
     BuildStrength(right.Child("Strength").Pos(0, -40), w);
-    Node wash = right.Child("Wash");
-    w->rootWash = eng::Ref<GameUIEquipMake_Wash>(wash.Add<GameUIEquipMake_Wash>());
-    Node runes = right.Child("Runes");
-    w->rootRunes = eng::Ref<GameUIEquipMake_Runes>(runes.Add<GameUIEquipMake_Runes>());
+    equipmake::BuildWash(right.Child("Wash").Pos(0, -40), w);
+    equipmake::BuildRunes(right.Child("Runes").Pos(0, -40), w);
     BuildStarUp(right.Child("StarUp").Pos(0, -40), w);
 }
 
@@ -245,6 +244,7 @@ void GameUIEquipMake::RegisterTemplate() {
     if (!eng::Templates::Has(HeadCellTemplate)) eng::Templates::Register(HeadCellTemplate, &BuildHeadCell);
     if (!eng::Templates::Has(AttrRowTemplate)) eng::Templates::Register(AttrRowTemplate, &BuildAttrRow);
     if (!eng::Templates::Has(DescLineTemplate)) eng::Templates::Register(DescLineTemplate, &BuildDescLine);
+    equipmake::RegisterTabTemplates();
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIEquipMake::Build);
 }
 

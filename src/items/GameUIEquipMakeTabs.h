@@ -2,7 +2,7 @@
 // The workshop's four tab panels. Each gets Init(piece) from the frame whenever it becomes the shown
 // tab, the chosen piece changes while it is shown, and at every opening. Strengthen raises the
 // piece's level by one or up to ten (11004, reply 21004); star-up raises its star (11009, reply
-// 21008); the wash and rune panels show themselves and nothing else yet.
+// 21008); the wash and rune tabs have headers of their own.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,6 +17,8 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Fwd.h"
+#include "src/items/GameUIEquipMake_Runes.h"
+#include "src/items/GameUIEquipMake_Wash.h"
 #include "src/net/ResType.h"
 
 namespace Devozaz {
@@ -24,6 +26,12 @@ namespace Devozaz {
 class ItemData;
 class One_Item;
 class ReceiveParse;
+
+namespace equipmake {
+// A reply handler takes itself off its id as it runs: left on, it would take the next reply of
+// the id too, one that answers another request.
+void Unlisten(int16_t id, const eng::Handler& handler);
+} // namespace equipmake
 
 // Reply 21004, the strengthen result of both the tab's 11004 and the hero screen's 11006: the level
 // entries, the bonus levels and the resources spent.
@@ -93,21 +101,6 @@ public:
 private:
     void FillAttributes(int32_t key, int32_t star, int32_t next);
     void FillDescriptions(const std::string& desc, int32_t star);
-};
-
-// The wash and rune tabs: shown by the frame, empty for now.
-class GameUIEquipMake_Wash : public eng::Component {
-public:
-    std::shared_ptr<ItemData> item;
-    void Init(std::shared_ptr<ItemData> item);
-};
-
-class GameUIEquipMake_Runes : public eng::Component {
-public:
-    std::shared_ptr<ItemData> item;
-    bool SetMod = false;
-    void Init(std::shared_ptr<ItemData> item);
-    void Refresh() {}
 };
 
 } // namespace Devozaz

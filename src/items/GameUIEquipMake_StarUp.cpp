@@ -178,14 +178,4 @@ void GameUIEquipMake_StarUp::OnEquipStarUpCallBack(const eng::Objs&) {
     if (GameUIEquipMake* w = GameUIEquipMake::instance()) w->RefreshRightToggleRed();
 }
 
-void GameUIEquipMake_Wash::Init(std::shared_ptr<ItemData> piece) {
-    gameObject()->SetActive(true);
-    item = std::move(piece);
-}
-
-void GameUIEquipMake_Runes::Init(std::shared_ptr<ItemData> piece) {
-    gameObject()->SetActive(true);
-    item = std::move(piece);
-}
-
 } // namespace Devozaz

@@ -48,8 +48,8 @@ protected:
         scenario["roles"]["otherHeroes"] = true;
         // Fewer fragments than the own hero's next star asks: only a suit may mark the button here.
         json& bag = scenario["game"]["replies"]["11000"][0]["fields"];
-        for (json& f : bag)
-            if (f.contains("short") && f["short"] == 40) f["short"] = 5;
+        for (auto f = bag.begin() + 1; f != bag.end(); ++f) // past the entry count
+            if (f->contains("short") && (*f)["short"] == 40) (*f)["short"] = 5;
         // Fewer chips than suit 1 combines from: no suit is ready to combine either.
         for (size_t k = 0; k + 1 < bag.size(); ++k)
             if (bag[k] == Field("int", 200006)) bag[k + 1] = Field("short", 5);
@@ -66,14 +66,14 @@ protected:
                                   "bag list refused", "message 2902"})
             EXPECT_EQ(city.log.find(fault), std::string::npos) << fault;
         EXPECT_NE(city.log.find("item details: item 7070 was not answered; not asked for again"), std::string::npos);
-        // The bag's request, the details of its six pieces, the fashion piece and the rune, then
-        // the heroes; the rune, which the details reply leaves out, is asked for once more.
+        // The bag's request, the details of its six pieces, the fashion piece and the runes, then
+        // the heroes; the fashion piece's rune, which the details reply leaves out, is asked for once more.
         std::vector<std::pair<int, std::string>> asked;
         for (const auto& [id, body] : Frames())
             if (id == 11000 || id == 11001 || id == 10006) asked.emplace_back(id, body);
         EXPECT_EQ(asked, (std::vector<std::pair<int, std::string>>{
                              {11000, ""},
-                             {11001, "0800001b6300001b6400001b6500001b6600001b6700001b6800001b6c00001b9e"},
+                             {11001, "0c00001b6300001b6400001b6500001b6600001b6700001b6800001b6c00001b9e00001fa400001fa500001fa600001fa7"},
                              {10006, ""},
                              {11001, "0100001b9e"}}));
     }
