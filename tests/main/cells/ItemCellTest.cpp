@@ -322,7 +322,7 @@ TEST_F(ItemCellTest, ATapOpensTheDetailsOfWhatTheCellShows) {
             EXPECT_FALSE(tips->rootButton->activeSelf());
         }
         EXPECT_EQ(host->resPanel->activeSelf(), opens == "resource");
-        EXPECT_EQ(Met("GameUILookHero.ButtonOpen"), opens == "hero");
+        EXPECT_EQ(GameUILookHero::data != nullptr, opens == "hero");
         if (what == "hero card") {
             ASSERT_NE(GameUILookHero::data, nullptr);
             EXPECT_EQ(GameUILookHero::data->rid, 10002);
@@ -371,8 +371,10 @@ TEST_F(ItemCellTest, BadRecordsAreLoggedAndLeaveACell) {
     cell->isShow = true;
     cell->heroRid = 19999;
     cell->InitFromItemTempID(LiaoCard, 1);
+    GameUILookHero::data.reset();
     cell->OnClick();
-    EXPECT_TRUE(Met("GameUILookHero.ButtonOpen"));
+    ASSERT_NE(GameUILookHero::data, nullptr);
+    EXPECT_EQ(GameUILookHero::data->rid, 19999);
 }
 
 TEST_F(ItemCellTest, ARewardFillsItsCellsInOrder) {
