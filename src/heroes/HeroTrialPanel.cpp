@@ -16,6 +16,7 @@
 #include "src/app/GameData.h"
 #include "src/app/SaveManager.h"
 #include "src/battle/BattleManager.h"
+#include "src/battle_view/GameUIBattleResult.h"
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/config/XmlManager.h"
 #include "src/data/HeroData.h"
@@ -78,6 +79,10 @@ void HeroTrialPanel::ButtonOpen() {
         eng::Log::Warning("no hero trial window to open");
         return;
     }
+    // Reopened on the result screen: the result gives way, or it would cover the trial and the
+    // formation window the next fight opens.
+    if (GameData::gameState == GameState::Battle)
+        if (GameUIBattleResult* result = GameUIBattleResult::instance(); result && result->IsShow()) result->ButtonClose();
     if (AudioManager* audio = AudioManager::existing()) audio->PlayAudio(UIAudioType::OpenUI);
     w->CameraToggle(false);
     w->RootShow(true);
