@@ -93,6 +93,8 @@ class EquipDataManager : public DataManagerInterface {
 public:
     static constexpr int16_t CM_EQUIP_STAR_UP = 11009; // [i32 piece]
     static constexpr int16_t SM_EQUIP_STAR_UP = 21008; // empty
+    static constexpr int16_t CM_EQUIP_GET_RELIVE_DATA = 11007; // [i32 piece] -> 21003
+    static constexpr int16_t CM_EQUIP_RELIVE = 11010;          // [i32 piece] -> 21003
     void InitNetWork() override {}
 };
 

@@ -76,6 +76,8 @@ public:
     static void ButtonOpen(const std::shared_ptr<HeroData>& data, int32_t page);
     // Re-applies the red marks of the open screen.
     static void RefreshRed();
+    // The awakening button's dot: shown while some owned hero can take its next wake step.
+    static void CheckAwakeHero();
 
     eng::Ref<eng::GameObject> titleEffect;
     bool iOpen = false;

@@ -25,6 +25,13 @@
 #include "src/heroes/PetPanel.h"
 #include "src/heroes/SuitPanel.h"
 #include "src/heroes/TitlePanel.h"
+#include "src/heroes/GameUIHeroList.h"
+#include "src/heroes/GameUILookHero.h"
+#include "src/heroes/RecommendTeam.h"
+#include "src/heroes/Rebirth.h"
+#include "src/heroes/AssistantHeroPanel.h"
+#include "src/heroes/HeroAwakening.h"
+#include "src/heroes/HeroTrialPanel.h"
 #include "src/heroes/FasionPanel.h"
 #include "src/main/cells/CellParts.h"
 #include "src/main/cells/One_Head.h"
@@ -124,9 +131,10 @@ void BuildBondRow(eng::GameObject& o) {
     c->nextBtnLabel = eng::Ref<eng::ui::Label>(next.ref()->FindChild("Label")->GetComponent<eng::ui::Label>());
 }
 
-void BuildAttrPage(Node page, GameUIHero* w) {
+} // namespace
+
+One_HeroAttr* heroui::AttrPage(Node page) {
     auto* a = page.Add<One_HeroAttr>();
-    w->rootAttr = eng::Ref<One_HeroAttr>(a);
     a->attrText = Text(page, "AttrText", 0, 250, 22, 400);
     a->fightNum = Text(page, "FightNum", -100, 210, 22, 200);
     a->lv = Text(page, "Lv", 100, 210, 22, 200);
@@ -174,7 +182,10 @@ void BuildAttrPage(Node page, GameUIHero* w) {
     }
     Button(eat, "ButtonEatClose", 200, 80, 50, "X", eng::ui::Callback(a, &One_HeroAttr::ButtonEatClose));
     eat.Active(false);
+    return a;
 }
+
+namespace {
 
 void BuildStarDescRow(eng::GameObject& o) {
     Node row(&o);
@@ -210,9 +221,10 @@ void BuildUpPage(Node page, GameUIHero* w) {
     u->rootButton = Button(page, "ButtonUp", 0, -275, 180, "Raise star", eng::ui::Callback(u, &One_HeroUp::ButtonUp)).ref();
 }
 
-void BuildSkillPage(Node page, GameUIHero* w) {
+} // namespace
+
+One_HeroSkill* heroui::SkillPage(Node page, int group) {
     auto* k = page.Add<One_HeroSkill>();
-    w->rootSkill = eng::Ref<One_HeroSkill>(k);
     Node list = page.Child("Right").Child("Scroll View").Pos(0, 170);
     list.Panel(35).Clip({0, 0}, {600, 200});
     list.Add<eng::ui::ScrollView>()->movement = eng::ui::Movement::Vertical;
@@ -228,7 +240,7 @@ void BuildSkillPage(Node page, GameUIHero* w) {
     }
     Node selectors = page.Child("Selectors").Pos(-225, 40);
     for (int32_t i = 0; i < 4; ++i) {
-        Node t = selectors.Child(std::to_string(i)).Pos(150.0f * static_cast<float>(i), 0).Sprite("tab").Size(110, 96).Toggle(ToggleGroup + 1, i == 0);
+        Node t = selectors.Child(std::to_string(i)).Pos(150.0f * static_cast<float>(i), 0).Sprite("tab").Size(110, 96).Toggle(group, i == 0);
         k->icon[static_cast<size_t>(i)] = eng::Ref<eng::ui::Sprite>(t.Child("Icon").Sprite("ikuang").Size(64, 64).Get<eng::ui::Sprite>());
         k->lv[static_cast<size_t>(i)] = Text(t, "Lv", 30, -34, 16, 60);
         k->suo[static_cast<size_t>(i)] = t.Child("Suo").Sprite("lock").Size(32, 32).Active(false).ref();
@@ -261,7 +273,10 @@ void BuildSkillPage(Node page, GameUIHero* w) {
     part.Active(false);
     Button(area, "ButtonSkill", 60, 0, 130, "Upgrade", eng::ui::Callback(k, &One_HeroSkill::ButtonSkill));
     Button(area, "ButtonAutoSkill", 210, 0, 130, "Upgrade all", eng::ui::Callback(k, &One_HeroSkill::ButtonAutoSkill));
+    return k;
 }
+
+namespace {
 
 void BuildTeamPage(Node page, GameUIHero* w) {
     w->rootTeam = page.ref();
@@ -354,10 +369,10 @@ void BuildRight(Node r, GameUIHero* w) {
         if (k == 2) w->red_up = RedMark(t, 70, 24);
     }
     Node attr = right.Child("RootAttr");
-    BuildAttrPage(attr, w);
+    w->rootAttr = eng::Ref<One_HeroAttr>(heroui::AttrPage(attr));
     // Every page is made shown so that its cells wake; the window hides the others when it starts.
     Node skill = right.Child("RootSkill");
-    BuildSkillPage(skill, w);
+    w->rootSkill = eng::Ref<One_HeroSkill>(heroui::SkillPage(skill, ToggleGroup + 1));
     Node up = right.Child("RootUp");
     BuildUpPage(up, w);
     Node team = right.Child("RootTeam");
@@ -425,6 +440,13 @@ void GameUIHero::RegisterTemplate() {
     SuitPanel::RegisterTemplate();
     TitlePanel::RegisterTemplate();
     FasionPanel::RegisterTemplate();
+    GameUIHeroList::RegisterTemplate();
+    GameUILookHero::RegisterTemplate();
+    RecommendTeam::RegisterTemplate();
+    Rebirth::RegisterTemplate();
+    AssistantHeroPanel::RegisterTemplate();
+    HeroAwakening::RegisterTemplate();
+    HeroTrialPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz

@@ -224,6 +224,7 @@ void GameUIHero::RefreshLeft() {
         const bool mainHero = player && data->rid == player->rid();
         Show(buttonTitle, mainHero);
         Show(buttonFasion, mainHero);
+        CheckAwakeHero();
     }
     Show(buttonPet, MainScreenShows("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou"));
     Show(buttonStrength, MainScreenShows("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuangbei"));
@@ -347,6 +348,20 @@ void GameUIHero::ButtonHeroAwakeing() {
     const PlayerData* player = NetData::playerData.get();
     if (player && player->heroData && player->heroData->level >= 50 && data) HeroAwakening::ButtonOpen(data->rid);
     else DevozazTools::ShowHead(-41162, false);
+}
+
+void GameUIHero::CheckAwakeHero() {
+    const PlayerData* player = NetData::playerData.get();
+    GameUIHero* w = instance();
+    eng::GameObject* red = w ? w->gameObject()->FindChild("Down/ButtonAwakeing/Red") : nullptr;
+    if (!player || !red) return;
+    bool found = false;
+    for (const auto& [rid, hero] : player->heroList)
+        if (hero && hero->have && HeroAwakening::CanAwakeing(*hero)) {
+            found = true;
+            break;
+        }
+    red->SetActive(found);
 }
 
 void GameUIHero::OpenTitle() { TitlePanel::ButtonOpen(); }

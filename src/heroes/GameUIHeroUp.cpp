@@ -140,7 +140,7 @@ void GameUIHeroUp::ShowRow(const std::array<eng::Ref<eng::ui::Label>, 5>& labels
 void GameUIHeroUp::Init() {
     ShowModel();
     if (!hero) return;
-    if (HeroAwakening::IsShow()) AwakeMode();
+    if (HeroAwakening* awake = HeroAwakening::instance(); awake && awake->IsShow()) AwakeMode();
     else StarMode();
 }
 

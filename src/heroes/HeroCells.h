@@ -22,6 +22,8 @@ namespace Devozaz {
 
 class HeroData;
 class One_Head;
+class One_HeroAttr;
+class One_HeroSkill;
 
 // Makes parent hold at least n cells made from the registered template named cell (the new ones
 // named by their index) and shows exactly the first n.
@@ -44,6 +46,10 @@ void FadingBack(eng::ui::Node window);
 // Asks for the background's bundle, whose picture "Texture" takes once it is loaded, and fades
 // the picture in again.
 void ShowBack(eng::GameObject* window, const std::string& bundle);
+// The hero screen's attribute and skill pages, built on page; the look panel shows a hero with
+// the same two (its skill selectors in toggle group group).
+One_HeroAttr* AttrPage(eng::ui::Node page);
+One_HeroSkill* SkillPage(eng::ui::Node page, int group);
 } // namespace heroui
 class One_Star;
 struct FighterItemVO;

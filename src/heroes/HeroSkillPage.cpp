@@ -152,7 +152,7 @@ void One_HeroSkill::Refresh() {
     eng::GameObject* area = root.Get();
     eng::GameObject* goldRow = area ? area->FindChild("Gold") : nullptr;
     eng::GameObject* partRow = area ? area->FindChild("Part") : nullptr;
-    if (partRow && !GameUILookHero::heroData)
+    if (partRow && !GameUILookHero::data)
         if (auto* layout = partRow->GetComponent<eng::ui::Grid>()) layout->Reposition();
     if (area) area->SetActive(hd->have);
     if (goldRow) goldRow->SetActive(true);

@@ -10,7 +10,7 @@ void ResetHeroesStatics() {
     FasionPanel::pieceRed.clear();
     GameUIHero::titleRed = false;
     GameUIHero::fasionRed = false;
-    GameUILookHero::heroData.reset();
+    GameUILookHero::data.reset();
 }
 
 } // namespace Devozaz

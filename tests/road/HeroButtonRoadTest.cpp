@@ -55,6 +55,16 @@ protected:
             if (bag[k] == Field("int", 200006)) bag[k + 1] = Field("short", 5);
         // The road's two free pieces (for one-key equip) would fit the heroes' empty parts: left out.
         WithoutFreePieces(scenario["game"]["replies"]);
+        // The collection's recruit fragments (instances 8000 to 8099) would mark the button too.
+        for (size_t k = 1; k + 2 < bag.size();) {
+            const int fid = bag[k].value("int", 0);
+            if (fid < 8000 || fid > 8099) {
+                k += 3;
+                continue;
+            }
+            bag.erase(bag.begin() + static_cast<std::ptrdiff_t>(k), bag.begin() + static_cast<std::ptrdiff_t>(k) + 3);
+            bag[0]["short"] = bag[0]["short"].get<int>() - 1;
+        }
         if (!suitReady) return;
         // Suit 2, combined, now at star 0: the road's bag holds the two stones its next star asks.
         scenario["roles"]["afterEnter"].push_back(json::object(

@@ -242,9 +242,9 @@ TEST_F(FirstPayTest, TheArrowsTurnThroughThreeHeroesEveryOpening) {
     first->ClickRightBtn();
     EXPECT_EQ(first->avatarDex, 0) << "the right arrow wraps after the third";
     first->ShowHeroInfo();
-    ASSERT_NE(GameUILookHero::heroData, nullptr);
-    EXPECT_EQ(GameUILookHero::heroData->rid, 1011);
-    EXPECT_EQ(GameUILookHero::heroData->level, 1);
+    ASSERT_NE(GameUILookHero::data, nullptr);
+    EXPECT_EQ(GameUILookHero::data->rid, 1011);
+    EXPECT_EQ(GameUILookHero::data->level, 1);
 }
 
 // Any download in flight holds the window back, another window's too: it shows once the last of
@@ -276,12 +276,12 @@ TEST_F(FirstPayTest, TheWindowShowsOnlyOnceEveryDownloadInFlightHasEnded) {
 TEST_F(FirstPayTest, WithoutHeroesTheArrowsAndTheLookDoNothing) {
     Add(Oa(6, 1, S::WaitGetReward, EnterPannel::EnterPannelFirstPay));
     first->ButtonOpen();
-    GameUILookHero::heroData.reset();
+    GameUILookHero::data.reset();
     first->ClickLeftBtn();
     first->ClickRightBtn();
     first->ShowHeroInfo();
     EXPECT_EQ(first->avatarDex, 0);
-    EXPECT_EQ(GameUILookHero::heroData, nullptr);
+    EXPECT_EQ(GameUILookHero::data, nullptr);
 }
 
 TEST_F(FirstPayTest, OnlyTheNewestModelOfAnOpenWindowIsPlaced) {

@@ -331,7 +331,7 @@ void CampaignHeroesItems(Text& t) {
     t("FasionPanel::pieceRed", FasionPanel::pieceRed);
     t("GameUIHero::titleRed", GameUIHero::titleRed);
     t("GameUIHero::fasionRed", GameUIHero::fasionRed);
-    t("GameUILookHero::heroData", GameUILookHero::heroData);
+    t("GameUILookHero::data", GameUILookHero::data);
     t.Folder("items");
     t("GameUIBag::focus", GameUIBag::focus);
     t("GameUIStoneBox::saveData", GameUIStoneBox::saveData);

@@ -22,6 +22,7 @@
 #include "src/battle/BattleManager.h"
 #include "src/battle_view/GameUIBattleResult.h"
 #include "src/campaign/GameUIPassInfo.h"
+#include "src/heroes/RecommendTeam.h"
 #include "src/data/PlayerData.h"
 #include "src/devtools/DeveloperSwitch.h"
 #include "src/items/GameUIBag.h"
@@ -192,6 +193,9 @@ std::optional<std::vector<ScriptStep>> ClientScript::Parse(const std::string& te
         } else if (verb == "open-stages") {
             step.kind = ScriptStep::Kind::OpenStages;
             if (!Rest(line, pos).empty()) return bad("open-stages takes nothing");
+        } else if (verb == "open-recommend") {
+            step.kind = ScriptStep::Kind::OpenRecommend;
+            if (!Rest(line, pos).empty()) return bad("open-recommend takes nothing");
         } else if (verb == "use-map") {
             step.kind = ScriptStep::Kind::UseMap;
             std::optional<int32_t> rid = eng::ParseInt(Rest(line, pos));
@@ -420,6 +424,7 @@ bool ClientScript::Play(ScriptStep& step) {
     case ScriptStep::Kind::Hold: return Hold(step);
     case ScriptStep::Kind::Point: return Point(step);
     case ScriptStep::Kind::OpenStages: return OpenStages(step);
+    case ScriptStep::Kind::OpenRecommend: return OpenRecommend(step);
     case ScriptStep::Kind::UseMap: return UseMap(step);
     case ScriptStep::Kind::Replay: {
         BattleManager* bm = BattleManager::instance();
@@ -540,6 +545,15 @@ bool ClientScript::OpenStages(const ScriptStep& step) {
         return false;
     }
     GameUIPassInfo::OpenStages();
+    return true;
+}
+
+bool ClientScript::OpenRecommend(const ScriptStep& step) {
+    if (!DeveloperToolsOn("open-recommend")) {
+        Fail(step, "the developer tools are off");
+        return false;
+    }
+    RecommendTeam::ButtonOpen();
     return true;
 }
 

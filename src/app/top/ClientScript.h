@@ -56,7 +56,7 @@ namespace Devozaz {
 
 struct ScriptStep {
     enum class Kind { Click, Type, WaitWindow, WaitState, Frames, Key, DumpTree, Replay, Fight, WaitClosed, Tap, OpenStages, UseMap,
-                      Point, Drag, Hold };
+                      Point, Drag, Hold, OpenRecommend };
     Kind kind = Kind::Frames;
     std::string path; // click, type, drag: the object; wait-window: the window's name; dump-tree: the file
     std::string text; // type: the text; drag: the object it ends on
@@ -140,6 +140,8 @@ private:
     bool Fight(const ScriptStep& step);
     // The developer's stage list, the way into a campaign battle through the formation window.
     bool OpenStages(const ScriptStep& step);
+    // The recommended line-ups, which no button opens while the lottery window is not built.
+    bool OpenRecommend(const ScriptStep& step);
     bool UseMap(const ScriptStep& step);
     void Net22001_CallBack(const eng::Objs& objs);
     int32_t fightStage = 0, fightDifficulty = 0;

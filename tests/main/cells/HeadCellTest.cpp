@@ -210,13 +210,11 @@ TEST_F(HeadCellTest, ATapOpensThePlayersHeroOnlyWhenAllowed) {
     One_Head* cell = Cell<One_Head>("Head");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetNotBuilt();
-        GameUILookHero::heroData.reset();
+        GameUILookHero::data.reset();
         cell->canShow = c.canShow;
         cell->InitHero(c.tempID, 1, 0);
         ASSERT_TRUE(driver.Click("Head"));
-        EXPECT_EQ(Met("GameUILookHero.ButtonOpen"), c.opens);
-        EXPECT_EQ(GameUILookHero::heroData, c.opens ? hero : nullptr) << "the player's own record";
+        EXPECT_EQ(GameUILookHero::data, c.opens ? hero : nullptr) << "the player's own record";
     }
 }
 

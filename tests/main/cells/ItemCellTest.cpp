@@ -297,7 +297,7 @@ TEST_F(ItemCellTest, ATapOpensTheDetailsOfWhatTheCellShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + (c.isShow ? "" : " without isShow"));
         ResetNotBuilt();
-        GameUILookHero::heroData.reset();
+        GameUILookHero::data.reset();
         One_Item* cell = Cell<One_Item>("Tapped");
         cell->isShow = c.isShow;
         const std::string what = c.what;
@@ -322,13 +322,13 @@ TEST_F(ItemCellTest, ATapOpensTheDetailsOfWhatTheCellShows) {
             EXPECT_FALSE(tips->rootButton->activeSelf());
         }
         EXPECT_EQ(host->resPanel->activeSelf(), opens == "resource");
-        EXPECT_EQ(Met("GameUILookHero.ButtonOpen"), opens == "hero");
+        EXPECT_EQ(GameUILookHero::data != nullptr, opens == "hero");
         if (what == "hero card") {
-            ASSERT_NE(GameUILookHero::heroData, nullptr);
-            EXPECT_EQ(GameUILookHero::heroData->rid, 10002);
-            EXPECT_EQ(GameUILookHero::heroData->level, 1);
-            EXPECT_EQ(GameUILookHero::heroData->star, 1);
-            EXPECT_EQ(GameUILookHero::heroData->wakeLv, 0);
+            ASSERT_NE(GameUILookHero::data, nullptr);
+            EXPECT_EQ(GameUILookHero::data->rid, 10002);
+            EXPECT_EQ(GameUILookHero::data->level, 1);
+            EXPECT_EQ(GameUILookHero::data->star, 1);
+            EXPECT_EQ(GameUILookHero::data->wakeLv, 0);
         }
         GameUIMessageBox::CloseAll();
         host->CloseResBox();
@@ -371,8 +371,10 @@ TEST_F(ItemCellTest, BadRecordsAreLoggedAndLeaveACell) {
     cell->isShow = true;
     cell->heroRid = 19999;
     cell->InitFromItemTempID(LiaoCard, 1);
+    GameUILookHero::data.reset();
     cell->OnClick();
-    EXPECT_TRUE(Met("GameUILookHero.ButtonOpen"));
+    ASSERT_NE(GameUILookHero::data, nullptr);
+    EXPECT_EQ(GameUILookHero::data->rid, 19999);
 }
 
 TEST_F(ItemCellTest, ARewardFillsItsCellsInOrder) {
