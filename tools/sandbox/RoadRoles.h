@@ -19,7 +19,8 @@
 // Scenario section "roles":
 //   { "country": 2, "nickName": "Wanderer", "createError": 0, "otherHeroes": false,
 //     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
-//                              "looks": [0, 0, 0]}, ... ] },
+//                              "looks": [0, 0, 0], "clockAt": 43800}, ... ] },  (clockAt: the
+//                                                                 role's own server clock)
 //     "player": { "meetId": 0, "level": 1, "teamExp": 0,          fields of every 20002
 //                 "clockAt": 43800 },                             its server clock: today at
 //                                                                 that second of the day (UTC)
@@ -66,6 +67,8 @@ struct RoadRole {
     int32_t rid = 0;
     uint8_t country = 0;
     std::vector<int32_t> looks;
+    // The role's own server clock (a second of the day), over the player section's "clockAt".
+    nlohmann::json clockAt;
 };
 
 class RoadRoles {
