@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/util/Text.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
@@ -206,6 +207,7 @@ void BossPanel::CreateBoss() {
     if (DownloadManager* loader = DownloadManager::instance(); loader && !mod.empty())
         loader->AddDown(mod, [](const std::any&) { CreateMod(); });
     const std::string name = DevozazTools::GetLanguage(TableRead::IntOr(monster, "name_i18n", 0));
+    if (BossPanel* w = instance(); w && w->bossNameLabel) w->bossNameLabel->SetText(name);
     const std::optional<Row> plate = XmlManager::GetRow(XmlType::NPCTemplate, GameData::NPC_BOSS, false);
     eng::GameObject* anchor = npc->FindChild("name");
     if (UIManager* ui = UIManager::instance(); ui && anchor)
