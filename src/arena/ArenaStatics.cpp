@@ -1,7 +1,6 @@
 #include "src/arena/ArenaStatics.h"
 
 #include "src/arena/BossPanel.h"
-#include "src/arena/GameUITopTen.h"
 #include "src/arena/GameUITower.h"
 #include "src/arena/HolyPanel.h"
 #include "src/arena/TopArenaPanel.h"
@@ -33,6 +32,13 @@ void ResetBossPanel() {
     BossPanel::rid = 0;
     BossPanel::vol = 0;
     BossPanel::isBossShow = false;
+    BossPanel::lastGetHurtTime = 0;
+    BossPanel::killer = 0;
+    BossPanel::idList.clear();
+    BossPanel::hurtList.clear();
+    BossPanel::cdTimeUseCost = 0;
+    BossPanel::addPowerUseCost = 0;
+    BossPanel::fightAsked = false;
 }
 
 } // namespace
@@ -40,7 +46,6 @@ void ResetBossPanel() {
 // BossPanel::bossModel reads null once the world is reset.
 void ResetArenaStatics() {
     ResetBossPanel();
-    GameUITopTen::lastIndex = -1;
     GameUITower::isShowAnimator = false;
     HolyPanel::allPartData.clear();
     HolyPanel::isRed = false;

@@ -11,11 +11,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/util/Text.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
 #include "src/app/InstanceManager.h"
-#include "src/app/NotBuilt.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
 #include "src/config/XmlManager.h"
@@ -128,7 +128,7 @@ void BossPanel::BossCheck(const eng::Objs&) {
 }
 
 void BossPanel::RemoveBoss() {
-    // The window would close here; it is never open while a stand-in.
+    if (IsShow()) ButtonClose();
     if (eng::GameObject* npc = Character()) npc->SetActive(false);
     eng::Ref<eng::GameObject> model = bossModel;
     bossModel = {};
@@ -178,6 +178,7 @@ void BossPanel::Refresh_BossInfo(const eng::Objs&) {
     heroID = LevelInt(boss, "heroList");
     heroAbout = LevelInt(boss, "heroInfo_i18n");
     if (!bossModel && GameData::gameState != GameState::Battle) CreateBoss();
+    ShowInfo();
 }
 
 void BossPanel::CreateBoss() {
@@ -206,6 +207,7 @@ void BossPanel::CreateBoss() {
     if (DownloadManager* loader = DownloadManager::instance(); loader && !mod.empty())
         loader->AddDown(mod, [](const std::any&) { CreateMod(); });
     const std::string name = DevozazTools::GetLanguage(TableRead::IntOr(monster, "name_i18n", 0));
+    if (BossPanel* w = instance(); w && w->bossNameLabel) w->bossNameLabel->SetText(name);
     const std::optional<Row> plate = XmlManager::GetRow(XmlType::NPCTemplate, GameData::NPC_BOSS, false);
     eng::GameObject* anchor = npc->FindChild("name");
     if (UIManager* ui = UIManager::instance(); ui && anchor)
@@ -247,6 +249,8 @@ std::string BossPanel::GetCurBossName() {
     return {};
 }
 
+std::string BossPanel::GetBossMinIcon() { return bossID == 1 ? "BOSS_xiaotu1" : "BOSS_xiaotu2"; }
+
 void BossPanel::AddTimeEvent() {
     if (TimeManager* clock = TimeManager::instance())
         clock->AddEvent(TimeManager::EVENT_TIMEFLOW_MINUTE, eng::Handler(&BossPanel::BossCheck), false);
@@ -257,20 +261,5 @@ void BossPanel::RemoveTimeEvent() {
         clock->RemoveEvent(TimeManager::EVENT_TIMEFLOW_MINUTE, eng::Handler(&BossPanel::BossCheck));
 }
 
-void BossPanel::ButtonOpen() {
-    const PlayerData* player = NetData::playerData.get();
-    const int32_t limit = TableRead::IntOr(XmlManager::GetRow(XmlType::duplicateTypeTemplate, LEVELID, false), "lvLimit", 0);
-    if (player && player->level < limit) {
-        DevozazTools::ShowHead(-10010, false);
-        return;
-    }
-    NotBuilt("BossPanel.ButtonOpen");
-}
-
-void BossPanel::EndAuto() {
-    // The auto panel is the window's, which is not built.
-    NotBuilt("BossPanel.EndAuto");
-    iAuto = false;
-}
 
 } // namespace Devozaz

@@ -7,6 +7,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweener.h"
+#include "src/arena/ArenaBuild.h"
 
 namespace Devozaz {
 namespace {
@@ -17,12 +18,7 @@ constexpr int32_t Pages = 3;
 // Far enough apart that only the centred page lies on the screen.
 constexpr float PageWidth = 1400;
 
-eng::Ref<eng::ui::Label> LabelAt(B parent, const char* name, float x, float y, const std::string& text, int size = 22,
-                                 int width = 220) {
-    B n = parent.Child(name);
-    n.Pos(x, y).Label(text, size).Size(width, size + 10).Outline();
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
+using arena_build::LabelAt;
 
 void BuildCard(B cards, DailyPanel& w, int32_t index) {
     B card = cards.Child(std::to_string(index));

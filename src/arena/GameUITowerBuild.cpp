@@ -11,6 +11,7 @@
 #include "engine/ui/Tweener.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "src/arena/ArenaBuild.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/main/cells/One_Head.h"
 
@@ -23,20 +24,9 @@ constexpr const char* FloorTemplate = "One_Tower3d";
 constexpr const char* SweepRowTemplate = "One_Tower";
 constexpr const char* TopRowTemplate = "One_TowerTopTen";
 
-eng::Ref<eng::ui::Label> LabelAt(B parent, const char* name, float x, float y, const std::string& text, int size = 22,
-                                 int width = 220) {
-    B n = parent.Child(name);
-    n.Pos(x, y).Label(text, size).Size(width, size + 10).Outline();
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
+using arena_build::LabelAt;
 
-template <class F>
-B TextButton(B parent, const char* name, float x, float y, const char* text, F click, int w = 140) {
-    B b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(w, 52).Button(eng::ui::Callback(click));
-    b.Child("Label").Label(text, 20).Size(w - 10, 36).Outline();
-    return b;
-}
+using arena_build::TextButton;
 
 template <class T>
 eng::Ref<T> Hidden(B parent, const char* tmpl) {

@@ -218,9 +218,40 @@ TEST_F(WorldBossTest, BelowTheLevelLimitTheWindowOnlyTips) {
     EXPECT_EQ(Tips(), (std::vector<std::string>{DevozazTools::GetLanguage(-10010)}));
     EXPECT_TRUE(NotBuiltMet().empty());
     NetData::playerData->level = 18;
+    BossPanel::RegisterTemplate();
+    eng::Templates::Instantiate(BossPanel::TemplateName);
     BossPanel::ButtonOpen();
     EXPECT_EQ(Tips().size(), 1u);
-    EXPECT_EQ(NotBuiltMet(), (std::vector<std::string>{"BossPanel.ButtonOpen"}));
+    EXPECT_TRUE(BossPanel::IsShow());
+}
+
+// The panel closes the main screen and with it the minute check: a window that ends while the
+// panel shows removes the boss at the first check after the main screen is back, closing the
+// panel with it.
+TEST_F(WorldBossTest, HoursEndingUnderThePanelRemoveTheBossOnceTheMainScreenIsBack) {
+    BossPanel::RegisterTemplate();
+    eng::Templates::Instantiate(BossPanel::TemplateName);
+    game.Server().SetReply(BossPanel::CM_BOSS_INFO, {Written(Info(1, 1))});
+    Body hurt(BossPanel::SM_BOSS_HURT);
+    hurt.Int(4000).Byte(0);
+    game.Server().SetReply(BossPanel::CM_BOSS_HURT_INFO, {Written(std::move(hurt))});
+    ClockAt(12 * 3600 + 20 * 60);
+    BossPanel::BossCheckInit();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_TRUE(BossPanel::isBossShow);
+    BossPanel::ButtonOpen();
+    BossPanel::RemoveTimeEvent(); // the main screen closes under the panel
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_TRUE(BossPanel::IsShow());
+    ClockAt(12 * 3600 + 31 * 60);
+    TimeManager::instance()->DoEvent(TimeManager::EVENT_TIMEFLOW_MINUTE);
+    EXPECT_TRUE(BossPanel::isBossShow) << "no check while the main screen is closed";
+    EXPECT_TRUE(BossPanel::IsShow());
+    BossPanel::AddTimeEvent(); // the main screen is back
+    TimeManager::instance()->DoEvent(TimeManager::EVENT_TIMEFLOW_MINUTE);
+    EXPECT_FALSE(BossPanel::isBossShow);
+    EXPECT_FALSE(BossPanel::IsShow()) << "the removal closes the panel";
+    BossPanel::RemoveTimeEvent();
 }
 
 class BossBonusTest : public BattleTest {};

@@ -274,20 +274,23 @@ TEST_F(ResultTest, TheWorldBossCountsItsDamageAndStoresItsReward) {
     driver.Advance(1.0f);
     EXPECT_EQ(text("WorldBoss/HurtLabel"), "+12345");
     EXPECT_EQ(text("WorldBoss/GoldLabel"), "+800");
-    EXPECT_FALSE(Met("BossPanel.ButtonOpen")) << "without auto mode the view stays";
+    EXPECT_TRUE(window->IsShow()) << "without auto mode the view stays";
+    BossPanel::iAuto = true;
     window->worldBossResult->ButtonExit();
     EXPECT_EQ(GameData::gameNextState, GameState::Main);
-    EXPECT_TRUE(Met("BossPanel.EndAuto"));
+    EXPECT_FALSE(BossPanel::iAuto) << "the exit ends the automatic fights";
 }
 
 TEST_F(ResultTest, TheWorldBossInAutoModeGoesBackToTheBossWindow) {
     Reply(12006, 22023, {0, 0, 0});
     BossPanel::iAuto = true;
     player->level = 30; // above the boss window's level limit
+    BossPanel::RegisterTemplate();
+    eng::Templates::Instantiate(BossPanel::TemplateName);
     End(BattleType::Boss, true);
     Receive();
     driver.Advance(1.7f);
-    EXPECT_TRUE(Met("BossPanel.ButtonOpen"));
+    EXPECT_TRUE(BossPanel::IsShow());
     EXPECT_FALSE(window->IsShow());
     BossPanel::iAuto = false;
 }

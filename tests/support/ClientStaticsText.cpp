@@ -27,7 +27,6 @@
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
 #include "src/arena/BossPanel.h"
-#include "src/arena/GameUITopTen.h"
 #include "src/arena/GameUITower.h"
 #include "src/arena/HolyPanel.h"
 #include "src/arena/TopArenaPanel.h"
@@ -364,7 +363,13 @@ void Arena(Text& t) {
     t("BossPanel::rid", BossPanel::rid);
     t("BossPanel::vol", BossPanel::vol);
     t("BossPanel::isBossShow", BossPanel::isBossShow);
-    t("GameUITopTen::lastIndex", GameUITopTen::lastIndex);
+    t("BossPanel::lastGetHurtTime", BossPanel::lastGetHurtTime);
+    t("BossPanel::killer", BossPanel::killer);
+    t("BossPanel::idList", BossPanel::idList);
+    t("BossPanel::hurtList", BossPanel::hurtList);
+    t("BossPanel::cdTimeUseCost", BossPanel::cdTimeUseCost);
+    t("BossPanel::addPowerUseCost", BossPanel::addPowerUseCost);
+    t("BossPanel::fightAsked", BossPanel::fightAsked);
     t("GameUITower::isShowAnimator", GameUITower::isShowAnimator);
     t("HolyPanel::allPartData", HolyPanel::allPartData);
     t("HolyPanel::isRed", HolyPanel::isRed);

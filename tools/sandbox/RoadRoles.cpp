@@ -92,6 +92,7 @@ RoadRoles::RoadRoles(GameServer& g, const nlohmann::json& s, const GameScenario&
                     for (const auto& l : r["looks"])
                         if (l.is_number_integer()) role.looks.push_back(l.get<int32_t>());
                 OwnOf(role);
+                if (r.contains("clockAt")) role.clockAt = r["clockAt"];
                 accounts[user].push_back(std::move(role));
             }
         }
@@ -152,8 +153,9 @@ std::vector<uint8_t> RoadRoles::RoleListBody(const std::string& user) const {
 }
 
 std::vector<uint8_t> RoadRoles::PlayerBody(const RoadRole& role) const {
-    const nlohmann::json player = section.contains("player") && section["player"].is_object() ? section["player"]
-                                                                                            : nlohmann::json::object();
+    nlohmann::json player = section.contains("player") && section["player"].is_object() ? section["player"]
+                                                                                      : nlohmann::json::object();
+    if (!role.clockAt.is_null()) player["clockAt"] = role.clockAt;
     std::vector<uint8_t> b;
     FrameBytes::Int(b, role.id);
     FrameBytes::String(b, role.name);

@@ -19,7 +19,8 @@
 // Scenario section "roles":
 //   { "country": 2, "nickName": "Wanderer", "createError": 0, "otherHeroes": false,
 //     "accounts": { "USER": [ {"name": "...", "level": 3, "id": 5, "rid": 1001, "country": 2,
-//                              "looks": [0, 0, 0]}, ... ] },
+//                              "looks": [0, 0, 0], "clockAt": 43800}, ... ] },  (clockAt: the
+//                                                                 role's own server clock)
 //     "byRole": { "ID": { "afterEnter": [ step, ... ],            a stored role's own: pushes behind
 //                         "game": { "replies": {...},             everyone's at its entry, and
 //                                   "turns": {...} } } },         replies and turns answered on the
@@ -72,6 +73,8 @@ struct RoadRole {
     std::vector<int32_t> looks;
     std::vector<Step> afterEnter;          // this role's own world-entry pushes
     std::optional<size_t> replies;         // its own replies, as the game server numbers them
+    // The role's own server clock (a second of the day), over the player section's "clockAt".
+    nlohmann::json clockAt;
 };
 
 class RoadRoles {

@@ -30,6 +30,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "EquipMakePanel", "EquipSmallPanel", "PetPanel", "HeroResult", "SuitPanel", "TitlePanel", "FasionPanel", "BagPanel", "ItemCheckBoxPanel", "ComposePanel", "TowerPanel", "DailyPanel", "LimitTimeReward", "FirstPayPanel", "SomeDayPanel", "SevenPanel", "FriendPanel", "FriendInfoPanel", "InviteFriendPanel", "EmailPanel",
             "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel"};
             "HeroListPanel", "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel", "HeroTrialPanel"};
+            "TopTenPanel"};
 }
 
 void Logo::Awake() {

@@ -2,7 +2,9 @@
 
 #include "src/app/Load.h"
 #include "src/app/ModelStandIns.h"
+#include "src/arena/BossPanel.h"
 #include "src/arena/DailyPanel.h"
+#include "src/arena/GameUITopTen.h"
 #include "src/arena/GameUIPvpArena.h"
 #include "src/arena/GameUITower.h"
 #include "src/campaign/Boiling.h"
@@ -68,6 +70,8 @@ void RegisterMainRoad() {
     GameUIStoneBox::RegisterTemplate();
     MagicBox::RegisterTemplate();
     MainAlchemy::RegisterTemplate();
+    BossPanel::RegisterTemplate();
+    GameUITopTen::RegisterTemplate();
 }
 
 } // namespace Devozaz

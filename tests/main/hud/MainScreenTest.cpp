@@ -24,7 +24,6 @@
 #include "src/app/TimeManager.h"
 #include "src/app/UIManager.h"
 #include "src/arena/BossPanel.h"
-#include "src/arena/GameUITopTen.h"
 #include "src/arena/HolyPanel.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
@@ -472,7 +471,8 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         // shown on the tower road.
         {"RootBottomRight/VGrid/shilian", nullptr, nullptr},
         {"RootRight/Grid/pata", nullptr, nullptr},
-        {"RootRight/Grid/paihang", "GameUITopTen.ButtonOpen", nullptr},
+        // The rankings are built: their opening from this button is shown on the rankings road.
+        {"RootRight/Grid/paihang", nullptr, nullptr},
         {"RootRight/Grid/dianfeng", "TopArenaPanel.ButtonOpen", nullptr},
         {"RootRight/Grid/ludi", nullptr, nullptr},
         {"RootRight/Grid/shijieboss", nullptr, "no boss"},
@@ -513,11 +513,10 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
 
 TEST_F(MainScreenTest, TheFeatureButtonsThatChooseOpenOnTheirPageAndRecordTheirDay) {
     screen->RootShow(true);
-    // The stores and the rankings open on their first tab, the month card on the welfare's fifth.
+    // The stores open on their first tab, the month card on the welfare's fifth (the rankings'
+    // first tab is shown on the rankings road).
     screen->ButtonSteryShop();
     EXPECT_EQ(MainStore::lastIndex, 0);
-    screen->ButtonTopTen();
-    EXPECT_EQ(GameUITopTen::lastIndex, 0);
     // The diamonds' add button opens the recharge offers, the VIP mark the VIP levels.
     for (auto [path, page] : {std::pair{"RootTopRight/Money/Add", 0}, std::pair{"RootTopLeft/Vip/Button", 1}}) {
         VIPPanel::lastOpened = -1;
