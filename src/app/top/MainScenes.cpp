@@ -24,6 +24,8 @@
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/world/GameUIHomeland.h"
 #include "src/world/GameUILandCity.h"
+#include "src/world/GameUIIsland.h"
+#include "src/world/GuildSmallCity.h"
 #include "src/shop/ShopWindows.h"
 #include "src/social/GameUIFriend.h"
 #include "src/social/GameUIFriendInfo.h"
@@ -62,6 +64,8 @@ void RegisterMainRoad() {
     GameUIFriendInfo::RegisterTemplate();
     GameUIInviteFriend::RegisterTemplate();
     MailPanel::RegisterTemplate();
+    GameUIIsland::RegisterTemplate();
+    GuildSmallCity::RegisterTemplate();
 }
 
 } // namespace Devozaz
