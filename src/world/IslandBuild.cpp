@@ -113,7 +113,7 @@ void GameUIIsland::Build(eng::GameObject& rootObject) {
     back.Texture(1280, 720).Touchable();
     w->back = eng::Ref<eng::ui::Texture>(back.Get<eng::ui::Texture>());
     Node fire = r.Child("Fire");
-    fire.Sprite("fx_fire").Size(1280, 720).Active(false);
+    fire.Pos(-520, -160).Sprite("fx_fire").Size(200, 150).Active(false);
     w->fireEffect = fire.ref();
     Node cities = r.Child("Parent");
     w->parent = cities.ref();

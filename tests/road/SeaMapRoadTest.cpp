@@ -18,6 +18,7 @@ using namespace roadtest;
 
 class SeaMapRoadTest : public ProgramRoadTest {
 protected:
+    SeaMapRoadTest() { unansweredOnPurpose[29036] = "leaving the sea map awaits no answer"; }
     void EditScenario(json& scenario) override {
         for (const char* name : {"guild-member.json", "guild-hall.json", "city-war.json"}) {
             json part;
@@ -66,16 +67,16 @@ TEST_F(SeaMapRoadTest, TheSoldierOpensTheSeaMapACityItsPanelAndAFieldIsFought) {
     EXPECT_TRUE(Shown(LineOf(sea, map + "Parent/MyHead"))) << "city 2 held last";
     EXPECT_TRUE(Shown(LineOf(sea, map + "Parent/MyHead/Black")));
     EXPECT_TRUE(Shown(LineOf(sea, map + "Fire")));
-    EXPECT_NE(LineOf(sea, map + "Parent/1/Name").find("Luoyang"), std::string::npos) << LineOf(sea, map + "Parent/1/Name");
-    EXPECT_NE(LineOf(sea, map + "OneChat").find("Ann attacked Cid and won"), std::string::npos) << LineOf(sea, map + "OneChat");
+    EXPECT_NE(LineOf(sea, map + "Parent/1/Name").find("洛陽"), std::string::npos) << LineOf(sea, map + "Parent/1/Name");
+    EXPECT_NE(LineOf(sea, map + "OneChat").find("Ann 進攻 Cid 獲勝"), std::string::npos) << LineOf(sea, map + "OneChat");
     const std::string logTree = Tree("log");
     EXPECT_TRUE(Shown(LineOf(logTree, map + "Chat")));
-    EXPECT_NE(LineOf(logTree, map + "Chat/Scroll/ChatLabel").find("Storm Reach was taken by Reef"), std::string::npos)
+    EXPECT_NE(LineOf(logTree, map + "Chat/Scroll/ChatLabel").find("風暴岬 被 Reef 佔領"), std::string::npos)
         << LineOf(logTree, map + "Chat/Scroll/ChatLabel");
 
     const std::string panel = Tree("city");
     EXPECT_TRUE(Shown(LineOf(panel, city.substr(0, city.size() - 1))));
-    EXPECT_NE(LineOf(panel, city + "CityName").find("Luoyang"), std::string::npos) << LineOf(panel, city + "CityName");
+    EXPECT_NE(LineOf(panel, city + "CityName").find("洛陽"), std::string::npos) << LineOf(panel, city + "CityName");
     EXPECT_NE(LineOf(panel, city + "GuildName").find("Reef"), std::string::npos);
     EXPECT_NE(LineOf(panel, city + "Fields/Pos0/Cell/Hero/Name").find("[FF0000]Bob"), std::string::npos)
         << LineOf(panel, city + "Fields/Pos0/Cell/Hero/Name");

@@ -290,11 +290,12 @@ TEST_F(SeaMapTest, ThePopUpOffersWhatTheFieldAllowsAndTheAttackChecksFirst) {
     panel->SendFightCity(panel->cityList[0]->field);
     panel->ComeinCity(panel->cityList[1]->field);
     EXPECT_TRUE(Sent().empty()) << "no attack left";
+    EXPECT_TRUE(Tips().empty()) << "and nothing said";
     holder.tAtkNum = 2;
     panel->cd = 30;
     panel->SendFightCity(panel->cityList[0]->field);
     EXPECT_TRUE(Sent().empty()) << "cooling down";
-    EXPECT_TRUE(Logged("-41544") || Logged("L-41544"));
+    EXPECT_EQ(Tips(), std::vector<std::string>{"L-41544"});
     panel->cd = 0;
     player->unitNormal = {10001, 0, 10002, 0, 0, 0};
     player->unitPetNormal = 7;
