@@ -168,6 +168,9 @@ void GuildSmallCity::SetMainReward() {
         if (One_Item* c = next()) c->InitFromRes(type, amount);
     for (; k < rewardObjList.size(); ++k)
         if (One_Item* c = rewardObjList[k].Get()) c->gameObject()->SetActive(false);
+    // The row is too narrow for names beside the counts: the icons and counts tell the reward.
+    for (const eng::Ref<One_Item>& c : rewardObjList)
+        if (c && c->nameLabel) c->nameLabel->gameObject()->SetActive(false);
 }
 
 void GuildSmallCity::SetRanking() {

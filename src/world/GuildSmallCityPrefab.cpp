@@ -50,6 +50,7 @@ std::pair<int32_t, int32_t> ScoreRule() {
 } // namespace
 
 void GuildSmallCityPrefab::Init(const Field& f, const City& c) {
+    gameObject()->SetActive(true);
     field = f;
     city = c;
     std::tie(addScoreTime, everyScre) = ScoreRule();

@@ -37,23 +37,29 @@ template <int Type>
 void BuildIcon(eng::GameObject& o) {
     Node r(&o);
     static constexpr int W[] = {110, 140, 170};
-    r.Sprite("hanghaitu_daoyu0" + std::to_string(Type + 1)).Size(W[Type], W[Type] * 3 / 4).Touchable();
+    const float w = static_cast<float>(W[Type]), h = w * 3 / 4;
+    r.Widget(W[Type], W[Type] * 3 / 4);
     auto* icon = r.Add<One_Island>();
-    icon->island = eng::Ref<eng::ui::Sprite>(r.Get<eng::ui::Sprite>());
-    r.Button(eng::ui::Callback(icon, static_cast<void (One_Island::*)()>(&One_Island::ButtonClick)));
     r.Child("effect").Sprite("fx_done").Size(W[Type] + 20, W[Type] * 3 / 4 + 20).Active(false);
-    icon->islandNameLabel = LabelAt(r, "Name", 0, -static_cast<float>(W[Type]) * 0.45f, 20);
-    icon->titleName = LabelAt(r, "Title", 0, static_cast<float>(W[Type]) * 0.45f, 18);
-    LabelAt(r, "jifen", 0, 0, 18);
+    // The picture is the button; the texts stand around it.
+    Node picture = r.Child("Island");
+    picture.Sprite("hanghaitu_daoyu0" + std::to_string(Type + 1)).Size(W[Type], W[Type] * 3 / 4).Touchable();
+    picture.Button(eng::ui::Callback(icon, static_cast<void (One_Island::*)()>(&One_Island::ButtonClick)));
+    icon->island = eng::Ref<eng::ui::Sprite>(picture.Get<eng::ui::Sprite>());
+    icon->islandNameLabel = LabelAt(r, "Name", 0, -h / 2 - 14, 20);
+    icon->islandNameLabel->SetWidth(W[Type] + 60);
+    icon->titleName = LabelAt(r, "Title", 0, h / 2 + 14, 18);
+    icon->titleName->SetWidth(W[Type] + 60);
+    LabelAt(r, "jifen", 0, 0, 18)->SetWidth(W[Type]);
     Node box = r.Child("RewardBox");
-    box.Pos(static_cast<float>(W[Type]) / 2, static_cast<float>(W[Type]) / 4).Sprite("baoxiang5").Size(40, 40).Active(false);
+    box.Pos(w / 2, h / 3).Sprite("baoxiang5").Size(40, 40).Active(false);
     icon->rewardBox = box.ref();
 }
 
 void BuildInfoRow(eng::GameObject& o) {
     Node r(&o);
-    r.Label("", 20).Outline().Widget(300, 30);
-    r.Child("score").Pos(130, 0).Label("", 20).Outline();
+    r.Label("", 24).Widget(300, 34);
+    r.Child("score").Pos(130, 0).Label("", 24);
 }
 
 eng::Ref<eng::GameObject> Hidden(Node parent, const char* name) {
@@ -70,37 +76,40 @@ void BuildRanking(Node r, GameUIIsland* w) {
     info.Pos(360, 0);
     w->infoObj = info.ref();
     Node panel = info.Child("Panel");
-    panel.Pos(470, 60).Sprite("box_back").Size(340, 420);
+    panel.Pos(470, 60).Sprite("black").Size(340, 420);
     LabelAt(panel, "Title", 0, 185, 22)->SetText("Ranking");
     Node grid = panel.Child("Grid");
-    grid.Pos(-60, 150).Grid(300, 34, 0, eng::ui::Arrangement::Vertical);
+    grid.Pos(-60, 150).Grid(300, 40, 0, eng::ui::Arrangement::Vertical);
     w->infoGrid = eng::Ref<eng::ui::Grid>(grid.Get<eng::ui::Grid>());
     w->infoPrefab = Hidden(panel, InfoRow);
     ButtonAt(info, "InfoBtn", 270, 60, "<>", eng::ui::Callback(w, &GameUIIsland::ClickInfoBtn), 56);
 }
 
 void BuildChat(Node r, GameUIIsland* w) {
-    w->oneChatLabel = LabelAt(r, "OneChat", -300, -250, 18);
+    w->oneChatLabel = LabelAt(r, "OneChat", 250, -285, 18);
     w->oneChatLabel->SetWidth(520);
-    Node btn = ButtonAt(r, "ChatBtn", -560, -250, "Log", eng::ui::Callback(w, &GameUIIsland::ShowChat), 100);
+    Node btn = ButtonAt(r, "ChatBtn", -10, 320, "Log", eng::ui::Callback(w, &GameUIIsland::ShowChat), 100);
     w->chatBtn = btn.ref();
+    // The log opens over the map's lower left, where no city stands.
     Node chat = r.Child("Chat");
-    chat.Sprite("box_back").Size(800, 500).Touchable().Active(false);
+    chat.Pos(-380, -195).Sprite("box_back").Size(480, 270).Touchable().Active(false);
     w->chatObj = chat.ref();
     Node scroll = chat.Child("Scroll");
-    scroll.Panel(41).Clip({0, -20}, {760, 436});
+    scroll.Panel(41).Clip({0, -10}, {440, 230});
     auto* sv = scroll.Add<eng::ui::ScrollView>();
     sv->movement = eng::ui::Movement::Vertical;
     w->scroll = eng::Ref<eng::ui::ScrollView>(sv);
-    w->chatLabel = LabelAt(scroll, "ChatLabel", -359, 100, 18);
-    w->chatLabel->SetWidth(700);
+    w->chatLabel = LabelAt(scroll, "ChatLabel", -210, 100, 18);
+    w->chatLabel->SetWidth(420);
+    w->maxChatH = 230;
+    w->topPos = {-210, 100};
     w->chatLabel->SetPivot(eng::ui::Pivot::TopLeft);
     Node bar = chat.Child("ScrollBar");
-    bar.Pos(380, -20).Sprite("bar_back").Size(12, 436);
+    bar.Pos(228, -10).Sprite("bar_back").Size(10, 230);
     auto* sb = bar.Add<eng::ui::ScrollBar>();
     w->scrollBar = eng::Ref<eng::ui::ScrollBar>(sb);
     sv->verticalScrollBar = w->scrollBar;
-    ButtonAt(chat, "Close", 370, 230, "X", eng::ui::Callback(w, &GameUIIsland::CloseChat), 52);
+    ButtonAt(chat, "Close", 215, 120, "X", eng::ui::Callback(w, &GameUIIsland::CloseChat), 44);
 }
 
 } // namespace
@@ -126,10 +135,10 @@ void GameUIIsland::Build(eng::GameObject& rootObject) {
     head.Pos(0, 0, 0).Active(false);
     w->myHead = head.ref();
     Node headSprite = head.Child("Head");
-    headSprite.Pos(0, 60).Sprite("").Size(56, 56);
+    headSprite.Pos(-100, 20).Sprite("").Size(56, 56);
     w->myHeadSprite = eng::Ref<eng::ui::Sprite>(headSprite.Get<eng::ui::Sprite>());
     Node black = head.Child("Black");
-    black.Pos(0, 60).Sprite("cell_back").Size(56, 56).Alpha(0.6f).Active(false);
+    black.Pos(-100, 20).Sprite("cell_back").Size(56, 56).Alpha(0.6f).Active(false);
     w->myHeadBlack = black.ref();
     BuildRanking(r, w);
     BuildChat(r, w);

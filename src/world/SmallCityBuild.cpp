@@ -43,6 +43,7 @@ void BuildCell(Node cell, GuildSmallCity* w, size_t k) {
     cell.Button(eng::ui::Callback(c, &GuildSmallCityPrefab::ClickCity));
     w->cityList[k] = eng::Ref<GuildSmallCityPrefab>(c);
     LabelAt(cell, "FieldName", 0, 60, 18)->SetText("Field " + std::to_string(k + 1));
+    cell.Active(false);
     Node hero = cell.Child("Hero");
     c->heroObj = hero.ref();
     Node head = hero.Child("Head");
@@ -59,6 +60,7 @@ void BuildCell(Node cell, GuildSmallCity* w, size_t k) {
     c->bloodObj = blood.ref();
     c->bloodSprite = Filled(blood.Child("Fill").Sprite("bar_fill").Size(196, 10));
     c->timeLabel = LabelAt(cell, "Time", 0, -40, 18);
+    c->timeLabel->SetWidth(210);
     Node reward = cell.Child("Reward");
     reward.Pos(70, 30).Sprite("baoxiang5").Size(56, 56).Button(eng::ui::Callback(c, &GuildSmallCityPrefab::GetReward)).Active(false);
     reward.Child("Sprite").Pos(0, -20).Sprite("").Size(28, 28);
@@ -70,20 +72,21 @@ void BuildLook(Node r, GuildSmallCity* w) {
     look.Active(false);
     auto* l = look.Add<GuildSmallCityLook>();
     w->cityLook = eng::Ref<GuildSmallCityLook>(l);
+    // The body stands on the tapped cell; its buttons sit along the cell's foot, clear of its texts.
     Node body = look.Child("Body");
-    body.Sprite("popup_back").Size(200, 160).Touchable();
     l->tObj = body.ref();
+    body.Child("Back").Pos(0, -90).Sprite("popup_back").Size(330, 64).Touchable();
     l->fightBtn = eng::Ref<eng::ui::Button>(
-        ButtonAt(body, "Fight", 0, 30, "Fight", eng::ui::Callback(l, &GuildSmallCityLook::ClickFightBtn)).Get<eng::ui::Button>());
+        ButtonAt(body, "Fight", -95, -90, "Fight", eng::ui::Callback(l, &GuildSmallCityLook::ClickFightBtn), 120).Get<eng::ui::Button>());
     l->comeBtn = eng::Ref<eng::ui::Button>(
-        ButtonAt(body, "Come", 0, -30, "Come in", eng::ui::Callback(l, &GuildSmallCityLook::ClickComeBtn)).Get<eng::ui::Button>());
-    ButtonAt(body, "Close", 90, 70, "X", eng::ui::Callback(l, &GuildSmallCityLook::ClickCloseBtn), 40);
+        ButtonAt(body, "Come", 45, -90, "Come in", eng::ui::Callback(l, &GuildSmallCityLook::ClickComeBtn), 120).Get<eng::ui::Button>());
+    ButtonAt(body, "Close", 140, -90, "X", eng::ui::Callback(l, &GuildSmallCityLook::ClickCloseBtn), 40);
 }
 
 void BuildInfoRow(eng::GameObject& o) {
     Node r(&o);
-    r.Label("", 20).Outline().Widget(300, 30);
-    r.Child("score").Pos(130, 0).Label("", 20).Outline();
+    r.Label("", 24).Widget(300, 34);
+    r.Child("score").Pos(130, 0).Label("", 24);
 }
 
 } // namespace
@@ -92,44 +95,48 @@ void GuildSmallCity::Build(eng::GameObject& rootObject) {
     Node r(&rootObject);
     r.Panel(39).Widget(1280, 720);
     auto* w = r.Add<GuildSmallCity>();
+    // The backing keeps the sea map hidden where the picture does not come.
+    r.Child("Backing").Sprite("box_back").Size(1280, 720).Touchable();
     Node back = r.Child("Texture");
-    back.Texture(1280, 720).Touchable();
+    back.Texture(1280, 720);
     w->back = eng::Ref<eng::ui::Texture>(back.Get<eng::ui::Texture>());
     Node title = r.Child("Title");
     title.Pos(0, 300);
     w->tittleObj = title.ref();
     w->cityNameLabel = LabelAt(r, "CityName", -400, 300, 28);
     w->guildNameLabel = LabelAt(r, "GuildName", -400, 260, 22);
-    LabelAt(title, "Text", 0, 0, 22)->SetText("Rewards of the fields");
+    eng::Ref<eng::ui::Label> titleText = LabelAt(title, "Text", 0, 0, 22);
+    titleText->SetWidth(400);
+    titleText->SetText("Rewards of the fields");
     Node power = r.Child("FightNum");
     power.Pos(0, 300).Active(false);
     w->fightNumObj = power.ref();
     w->fightNumLabel = LabelAt(power, "Label", 0, 0, 24);
     w->cdLabel = LabelAt(r, "Cd", 0, 260, 20);
     Node rewards = r.Child("Rewards");
-    rewards.Pos(-520, 180);
+    rewards.Pos(-560, 190);
     for (size_t k = 0; k < w->rewardObjList.size(); ++k) {
         Node cell = rewards.Child("Reward" + std::to_string(k));
-        cell.Pos(90.0f * static_cast<float>(k), 0);
+        cell.Pos(130.0f * static_cast<float>(k), 0);
         w->rewardObjList[k] = eng::Ref<One_Item>(cell.Add<One_Item>());
     }
-    w->rewardBtn = ButtonAt(r, "RewardBtn", -360, 110, "Take", eng::ui::Callback(w, &GuildSmallCity::GetMainReward)).ref();
-    w->autoGetBtn = ButtonAt(r, "AutoGetBtn", -200, 110, "Take all", eng::ui::Callback(w, &GuildSmallCity::ClickAutoGetBtn)).ref();
+    w->rewardBtn = ButtonAt(r, "RewardBtn", -540, 60, "Take", eng::ui::Callback(w, &GuildSmallCity::GetMainReward)).ref();
+    w->autoGetBtn = ButtonAt(r, "AutoGetBtn", -540, -10, "Take all", eng::ui::Callback(w, &GuildSmallCity::ClickAutoGetBtn)).ref();
     Node fields = r.Child("Fields");
-    fields.Pos(-240, -60);
+    fields.Pos(-330, 0);
     for (size_t k = 0; k < w->cityList.size(); ++k) {
         Node holder = fields.Child("Pos" + std::to_string(k));
-        holder.Pos(240.0f * static_cast<float>(k % 3), k < 3 ? 80.0f : -100.0f);
+        holder.Pos(240.0f * static_cast<float>(k % 3), k < 3 ? 60.0f : -120.0f);
         BuildCell(holder.Child("Cell"), w, k);
     }
     Node info = r.Child("Info");
     info.Pos(360, 37);
     w->infoObj = info.ref();
     Node panel = info.Child("Panel");
-    panel.Pos(470, 0).Sprite("box_back").Size(340, 420);
+    panel.Pos(470, 0).Sprite("black").Size(340, 420);
     LabelAt(panel, "Title", 0, 185, 22)->SetText("Guilds");
     Node grid = panel.Child("Grid");
-    grid.Pos(-60, 150).Grid(300, 34, 0, eng::ui::Arrangement::Vertical);
+    grid.Pos(-60, 150).Grid(300, 40, 0, eng::ui::Arrangement::Vertical);
     w->infoGrid = eng::Ref<eng::ui::Grid>(grid.Get<eng::ui::Grid>());
     if (eng::Ref<eng::GameObject> row = eng::Templates::Instantiate(InfoRow, panel.ref())) {
         row->SetName(InfoRow);

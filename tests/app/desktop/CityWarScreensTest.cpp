@@ -93,9 +93,11 @@ void FillHolder(bool war) {
     }
 }
 
+// The map as its enter reply draws it, its ranking slid in.
 void OpenMap() {
     GameUIIsland* map = GameUIIsland::instance();
     map->Net29030_CallBack({});
+    map->ClickInfoBtn();
 }
 
 void OpenCity(eng::UiDriver& driver) {
@@ -103,6 +105,7 @@ void OpenCity(eng::UiDriver& driver) {
     driver.Step(5);
     GuildSmallCity::ButtonOpen(GameUIIsland::instance()->Icon(1));
     driver.Step(5);
+    GuildSmallCity::instance()->ClickInfoBtn();
 }
 
 std::vector<CityCase> Cases() {

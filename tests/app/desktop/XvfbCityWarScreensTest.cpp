@@ -13,7 +13,7 @@
 namespace eng::sdl::test {
 namespace {
 
-constexpr const char* City = "IslandPanel/Parent/1";
+constexpr const char* City = "IslandPanel/Parent/1/Island";
 
 TEST_F(XvfbRoadTest, ARealClickOnACityOfTheSeaMapOpensItsPanel) {
     ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Road{false, [](nlohmann::json& scenario) {
