@@ -5,6 +5,7 @@
 // handlers in InitNetWork.
 #include "src/data/BoilingDataManager.h"
 #include "src/data/CelebrithDataManager.h"
+#include "src/data/CityRecords.h"
 #include "src/data/DataManagerInterface.h"
 #include "src/data/FeatureRecords.h"
 
@@ -20,6 +21,7 @@
 namespace Devozaz {
 
 class BattleData;
+class ReceiveParse;
 enum class BattleCheckType : int32_t;
 // The operating events' holder is the shop's (src/shop/OADataManager.h).
 class OADataManager;
@@ -62,19 +64,44 @@ public:
     bool IsSuitCanCombineOrStarUp() const;
 };
 
-// The city war's time window and the pushes of the war that the sea map will read; until the sea
-// map is built only the window is kept.
+// The city war as the server last pushed it: the cities, the fields of the city entered last,
+// the two rankings, the battle-record log, the war window and the player's war state. Each list is
+// replaced whole by its push; a push that breaks its layout changes nothing.
 class CityDataManager : public DataManagerInterface {
 public:
+    static constexpr int16_t CM_CITY_WAR_ENTER = 29030;
+    static constexpr int16_t CM_CITY_WAR_FIELD_ENTER = 29031;
+    static constexpr int16_t CM_CITY_WAR_FIGHT = 29032;
+    static constexpr int16_t CM_CITY_WAR_GET_NULL = 29033;
+    static constexpr int16_t CM_CITY_WAR_GET_MAIN_REWARD = 29034;
+    static constexpr int16_t CM_CITY_WAR_GET_FIELD_REWARD = 29035;
+    static constexpr int16_t CM_CITY_WAR_EXIT = 29036;
+    static constexpr int16_t CM_CITY_GET_REWARD_ALL = 29037;
+    static constexpr int16_t SM_CITY_WAR_ENTER = 29030;
+    static constexpr int16_t SM_CITY_WAR_FIELD_ENTER = 29032;
+    static constexpr int16_t SM_CITY_WAR_FIELD_DATA_NEW = 29039;
+    static constexpr int16_t SM_CITY_WAR_FIGHT = 29034;
+    static constexpr int16_t SM_CITY_WAR_GET_NULL = 29035;
     static constexpr int16_t SM_CITY_GUILD_SCORE_RANK = 29036;
     static constexpr int16_t SM_CITY_PLAYER_SCORE_RANK = 29037;
     static constexpr int16_t SM_CITY_WAR_DATA_NEW = 29038;
-    static constexpr int16_t SM_CITY_WAR_FIELD_DATA_NEW = 29039;
     static constexpr int16_t SM_CITY_WAR_TIME = 29040;
     static constexpr int16_t SM_CITY_BATTLE_RECORD_INIT = 29041;
+    static constexpr int16_t SM_CITY_BATTLE_RECORD_ADD = 29042;
+    static constexpr int16_t SM_CITY_FIELD_REFRESH = 29043;
+
+    std::vector<CityWarBattleRecord> mCityWarBattleRecordList; // oldest first
     // The war runs from the start (inclusive) to the end (exclusive), server epoch seconds.
     int32_t tCityWarStartTime = 0;
     int32_t tCityWarEndTime = 0;
+    std::vector<City> mCityList;
+    uint8_t tAtkNum = 0;
+    std::vector<Field> mFieldList;
+    std::vector<CityScore> mCityScoreList;
+    std::vector<CityPlayerScore> mCityPlayerScoreList;
+    int32_t tAtkCd = 0;
+    int32_t tDefendCityId = 0;
+    int32_t tLastDefendCityId = 0;
 
     void InitNetWork() override;
     // All cities and the player's war state; the war window follows the cities.
@@ -87,6 +114,9 @@ public:
     void SmCityWarTime(const eng::Objs& objs);
     // The whole battle-record log.
     void SmCityBattleRecordInit(const eng::Objs& objs);
+    // One record from the read position; a "guildRecord" names its city by value 0, which is
+    // replaced by the city's name (kept as sent, logged, when it names no city).
+    static CityWarBattleRecord ReadBattleRecord(ReceiveParse& rp);
 };
 
 class EquipDataManager : public DataManagerInterface {

@@ -1,9 +1,306 @@
 #include "src/world/GameUIIsland.h"
 
-#include "src/app/NotBuilt.h"
+#include <any>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/util/Text.h"
+#include "src/config/XmlManager.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "src/app/AudioManager.h"
+#include "src/app/DevozazTools.h"
+#include "src/app/DevozazToolsUi.h"
+#include "src/app/GameData.h"
+#include "src/battle/BattleManager.h"
+#include "src/data/PlayerData.h"
+#include "src/data/UserDataManager.h"
+#include "src/guild/RootMeetMain.h"
+#include "src/main/boxes/GameUIMessageBox.h"
+#include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
+#include "src/net/SendPackage.h"
+#include "src/social/GameUIChat.h"
+#include "src/update/DownloadManager.h"
+#include "src/world/GameUIShip.h"
+#include "src/world/GuildSmallCity.h"
+#include "src/world/One_Island.h"
 
 namespace Devozaz {
+namespace {
 
-void GameUIIsland::ButtonOpen() { NotBuilt("GameUIIsland.ButtonOpen"); }
+CityDataManager& Holder() { return *UserDataManager::Instance().mCityDataManager; }
+
+int32_t MyGuild() {
+    const PlayerData* p = NetData::playerData.get();
+    return p && p->meetData ? p->meetData->meetId : 0;
+}
+
+constexpr size_t LiveLogCap = 50;
+
+} // namespace
+
+void GameUIIsland::Awake() {
+    StaticWindow::Awake();
+    hasUIBlack(true);
+}
+
+void GameUIIsland::Start() { RootShow(false); }
+
+bool GameUIIsland::IsShow() {
+    const GameUIIsland* w = instance();
+    return w && w->gameObject()->activeSelf();
+}
+
+void GameUIIsland::ButtonOpen() {
+    GameUIIsland* w = instance();
+    if (!w) {
+        eng::Log::Warning("no sea map to open");
+        return;
+    }
+    if (w->fireEffect) w->fireEffect->SetActive(false);
+    SendPackage(CityDataManager::CM_CITY_WAR_ENTER)
+        .Send(CityDataManager::SM_CITY_WAR_ENTER, eng::Handler(w, &GameUIIsland::Net29030_CallBack), true);
+}
+
+void GameUIIsland::Net29030_CallBack(const eng::Objs&) {
+    CameraToggle(false);
+    if (DownloadManager* loader = DownloadManager::instance()) {
+        eng::Ref<GameUIIsland> self(this);
+        loader->AddDown(BACK, [self](const std::any&) {
+            if (GameUIIsland* w = self.Get()) w->SetBack();
+        });
+    } else {
+        SetBack();
+    }
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayAudio(UIAudioType::OpenUI);
+    GuildSmallCity::IfStartFight();
+    if (fireEffect) fireEffect->SetActive(GuildSmallCity::iFighting);
+    SetUserInfo();
+    InitChat();
+    InitCity();
+    if (GameUIChat* chat = GameUIChat::instance()) chat->AutoSetDepth(true);
+}
+
+// A picture that fails to come still shows the map, without it.
+void GameUIIsland::SetBack() {
+    GuildSmallCity::IfStartFight();
+    DownloadManager* loader = DownloadManager::existing();
+    std::any got = loader ? loader->GetDownloadedTexture(BACK) : std::any();
+    if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got); tex && *tex && back) back->SetMainTexture(*tex);
+    else eng::Log::Warning(std::string("the sea map shows without its picture ") + BACK);
+    RootShow(true);
+}
+
+void GameUIIsland::SetUserInfo() {
+    const std::vector<CityPlayerScore>& rows = Holder().mCityPlayerScoreList;
+    const int32_t mine = MyGuild();
+    size_t i = 0;
+    for (; i < rows.size(); ++i) {
+        if (i >= infoObjList.size()) {
+            eng::Ref<eng::GameObject> made = DevozazToolsUi::cloneGameObject(infoPrefab.Get(), infoGrid ? infoGrid->gameObject() : nullptr, true);
+            infoObjList.emplace_back(made ? made->GetComponent<eng::ui::Label>() : nullptr);
+        }
+        eng::ui::Label* label = infoObjList[i].Get();
+        if (!label) continue;
+        label->gameObject()->SetActive(true);
+        const std::string colour = rows[i].tGuildId == mine ? "[00FF00]" : "[FFFFFF]";
+        label->SetText(colour + rows[i].tGuildName);
+        if (eng::GameObject* s = label->gameObject()->FindChild("score"))
+            if (auto* l = s->GetComponent<eng::ui::Label>()) l->SetText(colour + std::to_string(rows[i].tScore));
+    }
+    for (; i < infoObjList.size(); ++i)
+        if (eng::ui::Label* l = infoObjList[i].Get()) l->gameObject()->SetActive(false);
+    if (infoGrid) infoGrid->Reposition();
+}
+
+void GameUIIsland::InitCity() {
+    const std::vector<City>& cities = Holder().mCityList;
+    if (cityDic.empty() && !cities.empty()) {
+        for (const City& c : cities) {
+            const int32_t type = eng::ParseInt(XmlManager::GetValue(XmlType::cityTemplate, c.tCityTemplateId, "showType", false).value_or("")).value_or(-1);
+            eng::GameObject* tpl = type == 0 ? one0.Get() : type == 1 ? one1.Get() : type == 2 ? one2.Get() : nullptr;
+            if (!tpl) {
+                eng::Log::Warning("city " + std::to_string(c.tCityTemplateId) + " has no icon of showType " + std::to_string(type));
+                continue;
+            }
+            eng::Ref<eng::GameObject> made = DevozazToolsUi::cloneGameObject(tpl, parent.Get(), true);
+            if (!made) continue;
+            made->SetName(std::to_string(c.tCityTemplateId));
+            cityDic[c.tCityTemplateId] = eng::Ref<One_Island>(made->GetComponent<One_Island>());
+        }
+    }
+    for (const City& c : cities)
+        if (One_Island* icon = Icon(c.tCityTemplateId)) icon->Init(c);
+    SendCityScore();
+    ResetMyHead();
+}
+
+One_Island* GameUIIsland::Icon(int32_t cityId) const {
+    auto it = cityDic.find(cityId);
+    return it == cityDic.end() ? nullptr : it->second.Get();
+}
+
+bool GameUIIsland::HasReward() const {
+    for (const auto& [id, icon] : cityDic)
+        if (icon && icon->city.tRed) return true;
+    return false;
+}
+
+void GameUIIsland::SendCityScore() {
+    if (!GuildSmallCity::iFighting) return;
+    for (const auto& [id, icon] : cityDic) {
+        One_Island* i = icon.Get();
+        eng::GameObject* jifen = i ? i->gameObject()->FindChild("jifen") : nullptr;
+        auto* l = jifen ? jifen->GetComponent<eng::ui::Label>() : nullptr;
+        if (!l) continue;
+        l->SetText(i->city.tScore < 1 ? std::string() : DevozazTools::GetLanguage(-41462, {i->city.tScore}));
+    }
+}
+
+void GameUIIsland::ResetMyHead() {
+    if (!myHead) return;
+    const CityDataManager& h = Holder();
+    if (!GuildSmallCity::iFighting) {
+        myHead->SetActive(false);
+        return;
+    }
+    if (const PlayerData* p = NetData::playerData.get(); p && myHeadSprite) myHeadSprite->SetSpriteName(p->icon);
+    const int32_t city = h.tDefendCityId != 0 ? h.tDefendCityId : h.tLastDefendCityId;
+    One_Island* icon = city != 0 ? Icon(city) : nullptr;
+    if (!icon) {
+        if (city != 0) eng::Log::Warning("the head marker's city " + std::to_string(city) + " has no icon");
+        myHead->SetActive(false);
+        return;
+    }
+    myHead->SetActive(true);
+    if (myHeadBlack) myHeadBlack->SetActive(h.tDefendCityId == 0);
+    myHead->transform().SetLocalPosition(icon->gameObject()->transform().localPosition());
+}
+
+// ---- the battle-record log
+
+void GameUIIsland::InitChat() {
+    CloseChat();
+    if (!GuildSmallCity::iFighting) {
+        if (chatBtn) chatBtn->SetActive(false);
+        return;
+    }
+    if (NetWorkManager* net = NetWorkManager::instance())
+        net->AddEvent(CityDataManager::SM_CITY_BATTLE_RECORD_ADD, eng::Handler(this, &GameUIIsland::AddNewChat), false);
+    if (chatBtn) chatBtn->SetActive(true);
+    chatString.clear();
+    for (const CityWarBattleRecord& r : Holder().mCityWarBattleRecordList) {
+        chatString += r.Text() + "\n\n";
+        chatId = std::max(chatId, r.tId);
+    }
+    if (chatLabel) chatLabel->SetText(chatString);
+    ResetChatPos();
+    SetOneChat();
+}
+
+void GameUIIsland::SetOneChat() {
+    std::string text;
+    const std::vector<CityWarBattleRecord>& list = Holder().mCityWarBattleRecordList;
+    for (int32_t j = 1; j >= 0; --j)
+        for (const CityWarBattleRecord& r : list)
+            if (r.tId == chatId - j) {
+                text += r.Text() + "\n\n";
+                break;
+            }
+    if (oneChatLabel) oneChatLabel->SetText(text);
+}
+
+void GameUIIsland::AddNewChat(const eng::Objs&) {
+    NetWorkManager* net = NetWorkManager::existing();
+    std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
+    if (!rp) return;
+    CityWarBattleRecord r;
+    try {
+        r = CityDataManager::ReadBattleRecord(*rp);
+        if (rp->ReadPastBody()) throw FrameReadError("the record runs past the body");
+    } catch (const FrameReadError& e) {
+        eng::Log::Error(std::string("message 29042: ") + e.what());
+        return;
+    }
+    std::vector<CityWarBattleRecord>& list = Holder().mCityWarBattleRecordList;
+    if (list.size() > LiveLogCap) list.erase(list.begin());
+    list.push_back(r);
+    chatString += r.Text() + "\n\n";
+    chatId = r.tId;
+    if (chatLabel) chatLabel->SetText(chatString);
+    ResetChatPos();
+    SetOneChat();
+}
+
+void GameUIIsland::ResetChatPos() {
+    if (!chatLabel) return;
+    const float h = chatLabel->printedSize().y;
+    eng::Transform& t = chatLabel->gameObject()->transform();
+    if (h <= static_cast<float>(maxChatH)) {
+        t.SetLocalPosition({topPos.x, topPos.y, 0});
+        return;
+    }
+    t.SetLocalPosition({topPos.x, h + topPos.y - static_cast<float>(maxChatH), 0});
+    if (scrollBar && scrollBar->value() > 0.98f) {
+        if (scroll) scroll->ResetPosition();
+        scrollBar->SetValue(1);
+    }
+}
+
+void GameUIIsland::ShowChat() {
+    if (chatObj) chatObj->SetActive(true);
+}
+
+void GameUIIsland::CloseChat() {
+    if (chatObj) chatObj->SetActive(false);
+}
+
+// ---- buttons
+
+void GameUIIsland::InfoTween() {
+    if (!infoObj) return;
+    eng::Tween::MoveTo(infoObj.Get(), infoBtnOut ? eng::Vec3{0, 0, 0} : eng::Vec3{360, 0, 0}, 0.5f).Local().Ease(eng::EaseType::OutExpo);
+}
+
+void GameUIIsland::ClickInfoBtn() {
+    infoBtnOut = !infoBtnOut;
+    InfoTween();
+}
+
+void GameUIIsland::OpenWhy() { GameUIMessageBox::ShowHelpBox(DevozazTools::GetLanguage(-41455), DevozazTools::GetLanguage(-41454), {}); }
+
+void GameUIIsland::ButtonGuildIsland() { eng::Log::Warning("not built: GameUIIslandInfo.ButtonOpen"); }
+
+void GameUIIsland::ButtonShip() { GameUIShip::ButtonOpen(); }
+
+void GameUIIsland::ButtonMyIsland() { eng::Log::Warning("not built: GameUIMyIsland.ButtonOpen"); }
+
+void GameUIIsland::ButtonClose() {
+    if (GameUIChat* chat = GameUIChat::instance()) chat->AutoSetDepth(false);
+    if (NetWorkManager* net = NetWorkManager::existing())
+        net->RemoveEvent(CityDataManager::SM_CITY_BATTLE_RECORD_ADD, eng::Handler(this, &GameUIIsland::AddNewChat));
+    SendPackage(CityDataManager::CM_CITY_WAR_EXIT).Send();
+    CameraToggle(true);
+    RootShow(false);
+    if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(BACK, true);
+    if (GameData::gameState != GameState::Battle) RootMeetMain::ButtonOpen();
+}
+
+void GameUIIsland::ButtonExit() {
+    ButtonClose();
+    if (GameData::gameState == GameState::Battle) BattleManager::BattleEnd();
+}
+
+void GameUIIsland::ClearData() {
+    for (const eng::Ref<eng::ui::Label>& l : infoObjList)
+        if (eng::ui::Label* label = l.Get()) eng::Object::Destroy(label->gameObject());
+    infoObjList.clear();
+}
 
 } // namespace Devozaz

@@ -31,6 +31,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel"};
             "HeroListPanel", "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel", "HeroTrialPanel"};
             "TopTenPanel"};
+            "IslandPanel", "GuildSmallCityPanel"};
 }
 
 void Logo::Awake() {

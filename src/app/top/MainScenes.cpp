@@ -29,6 +29,8 @@
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/world/GameUIHomeland.h"
 #include "src/world/GameUILandCity.h"
+#include "src/world/GameUIIsland.h"
+#include "src/world/GuildSmallCity.h"
 #include "src/shop/ShopWindows.h"
 #include "src/social/GameUIFriend.h"
 #include "src/social/GameUIFriendInfo.h"
@@ -72,6 +74,8 @@ void RegisterMainRoad() {
     MainAlchemy::RegisterTemplate();
     BossPanel::RegisterTemplate();
     GameUITopTen::RegisterTemplate();
+    GameUIIsland::RegisterTemplate();
+    GuildSmallCity::RegisterTemplate();
 }
 
 } // namespace Devozaz
