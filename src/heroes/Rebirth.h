@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 #include "src/data/RewardData.h"
-#include "src/main/StaticWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Fwd.h"
-#include "src/main/StaticWindow.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 #include "src/data/CityRecords.h"
-#include "src/main/StaticWindow.h"
+#include "src/app/StaticWindow.h"
 #include "src/world/GuildSmallCityPrefab.h"
 
 namespace Devozaz {
