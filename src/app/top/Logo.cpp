@@ -26,12 +26,12 @@ std::vector<std::string> Logo::DefaultWindows() {
             "QuestPanel", "NpcTalkPanel", "EveryEventPanel",
             "FarFightPanel", "DailyTrialPanel",
             "HeroPanel", "HeroUpPanel", "PvpArenaPanel", "MeetPanel", "MeetMainPanel", "HomelandPanel", "BuildCreatePanel", "BuildInfoPanel", "HeroSelectBuildPanel", "BuildEquipPanel", "LandCityPanel", "PayPanel", "VIPPanel", "MallPanel",
-            "EquipMakePanel", "EquipSmallPanel", "PetPanel", "HeroResult", "SuitPanel", "TitlePanel", "FasionPanel", "BagPanel", "ItemCheckBoxPanel", "ComposePanel", "TowerPanel", "DailyPanel", "LimitTimeReward", "FirstPayPanel", "SomeDayPanel", "SevenPanel", "ActivityPanel", "FriendPanel", "FriendInfoPanel", "InviteFriendPanel", "EmailPanel"};
-            "EquipMakePanel", "EquipSmallPanel", "PetPanel", "HeroResult", "SuitPanel", "TitlePanel", "FasionPanel", "BagPanel", "ItemCheckBoxPanel", "ComposePanel", "TowerPanel", "DailyPanel", "LimitTimeReward", "FirstPayPanel", "SomeDayPanel", "SevenPanel", "FriendPanel", "FriendInfoPanel", "InviteFriendPanel", "EmailPanel",
-            "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel"};
-            "HeroListPanel", "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel", "HeroTrialPanel"};
-            "TopTenPanel"};
-            "IslandPanel", "GuildSmallCityPanel"};
+            "EquipMakePanel", "EquipSmallPanel", "PetPanel", "HeroResult", "SuitPanel", "TitlePanel", "FasionPanel",
+            "BagPanel", "ItemCheckBoxPanel", "ComposePanel", "TowerPanel", "DailyPanel", "LimitTimeReward",
+            "FirstPayPanel", "SomeDayPanel", "SevenPanel", "ActivityPanel", "FriendPanel", "FriendInfoPanel",
+            "InviteFriendPanel", "EmailPanel", "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel", "HeroListPanel",
+            "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel",
+            "HeroTrialPanel", "TopTenPanel", "IslandPanel", "GuildSmallCityPanel"};
 }
 
 void Logo::Awake() {
