@@ -169,13 +169,13 @@ TEST_F(MagicBoxTest, TheHeroesOnShowFillTheSpritesAndATapOpensTheHero) {
     EXPECT_TRUE(Logged("magic box: no sprite for hero 10001"));
     Open({Hero});
     EXPECT_EQ(w->IconList[1]->gameObject()->name(), "none") << "a sprite the reply leaves out is emptied";
-    GameUILookHero::heroData.reset();
+    GameUILookHero::data.reset();
     w->ShowHeroInfo(w->IconList[1]->gameObject());
-    EXPECT_EQ(GameUILookHero::heroData, nullptr) << "an unfilled sprite opens nothing";
+    EXPECT_EQ(GameUILookHero::data, nullptr) << "an unfilled sprite opens nothing";
     auto mine = std::make_shared<HeroData>(Hero, 1, 1, 0, 0);
     player->heroList.Set(Hero, mine);
     w->ShowHeroInfo(w->IconList[0]->gameObject());
-    EXPECT_EQ(GameUILookHero::heroData, mine);
+    EXPECT_EQ(GameUILookHero::data, mine);
     Answered(MagicBoxIni::SM_PROTOCOL_SEND_MAGIC_INFO, {Body(MagicBoxIni::SM_PROTOCOL_REV_SHOP_BOX_INFO).Byte(9).Int(1)},
              [] { MagicBox::ButtonOpen(); });
     EXPECT_TRUE(Logged("magic box heroes skipped: count 9"));
