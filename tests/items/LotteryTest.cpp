@@ -11,6 +11,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "src/app/AudioManager.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
