@@ -69,10 +69,7 @@ void GameUIStoneBox::GetInfo() {
 }
 
 void GameUIStoneBox::Net24100_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_LOTTERY_INFO, eng::Handler(&GameUIStoneBox::Net24100_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_LOTTERY_INFO, eng::Handler(&GameUIStoneBox::Net24100_CallBack));
     PlayerData* p = NetData::playerData.get();
     if (!rp || !p) return;
     // Read whole before anything changes: a state that does not read leaves the last one.
@@ -235,10 +232,7 @@ void GameUIStoneBox::BeginGet(bool b) {
 }
 
 void GameUIStoneBox::Net24101_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_LOTTERY_DRAW, eng::Handler(this, &GameUIStoneBox::Net24101_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_LOTTERY_DRAW, eng::Handler(this, &GameUIStoneBox::Net24101_CallBack));
     if (!rp) return;
     // Every block is read before any of it is applied: a result that does not read is skipped.
     std::vector<std::shared_ptr<RewardData>> drawn;

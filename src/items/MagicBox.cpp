@@ -108,10 +108,7 @@ void MagicBox::UpdateRes() {
 }
 
 void MagicBox::CallBack_boxInfo(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(MagicBoxIni::SM_PROTOCOL_REV_SHOP_BOX_INFO, eng::Handler(this, &MagicBox::CallBack_boxInfo));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(MagicBoxIni::SM_PROTOCOL_REV_SHOP_BOX_INFO, eng::Handler(this, &MagicBox::CallBack_boxInfo));
     if (!rp) return;
     std::vector<int32_t> heroes;
     try {
@@ -189,10 +186,7 @@ void MagicBox::StartMake() {
 }
 
 void MagicBox::CallBack_GetList(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(MagicBoxIni::SM_PROTOCOL_REV_GETLIST, eng::Handler(this, &MagicBox::CallBack_GetList));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(MagicBoxIni::SM_PROTOCOL_REV_GETLIST, eng::Handler(this, &MagicBox::CallBack_GetList));
     if (!rp) return;
     auto rd = std::make_shared<RewardData>();
     try {

@@ -30,6 +30,8 @@
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUICompose.h"
 #include "src/items/GameUIEquipMake.h"
+#include "src/items/GameUIStoneBox.h"
+#include "src/items/MainAlchemy.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/shop/ActivityPanel.h"
 #include "engine/ui/WrapContent.h"
@@ -248,7 +250,9 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     GameUICompose::RegisterTemplate();
     GameUITower::RegisterTemplate();
     DailyPanel::RegisterTemplate();
-    for (const char* name : {GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName,
+    GameUIStoneBox::RegisterTemplate();
+    MainAlchemy::RegisterTemplate();
+    for (const char* name : {GameUIStoneBox::TemplateName, MainAlchemy::TemplateName, GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName,
                              GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName, GameUIHero::TemplateName,
                              GameUIPvpArena::TemplateName, GameUIEquipMake::TemplateName, PetPanel::TemplateName,
                              GameUIBag::TemplateName, GameUICompose::TemplateName, GameUITower::TemplateName,
@@ -277,7 +281,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{2, 3, 5}, "", Gate::Open, "workshop tab 0", 0, false},
         {{2, 3, 5}, "", Gate::Closed, "", -10003, true},
         {{4, 7}, "", Gate::None, "hero screen main hero page 0", 0, false},
-        {{8, 18, 29}, "", Gate::Open, "GameUIStoneBox.ButtonOpen", 0, false},
+        {{8, 18, 29}, "", Gate::Open, "lottery", 0, false},
         {{8, 18, 29}, "", Gate::Closed, "", -10003, true},
         {{9}, "", Gate::None, "GameUIHeroList.ButtonOpen", 0, false},
         {{12}, "", Gate::None, "bag", 0, false},
@@ -292,7 +296,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{32, 33}, "", Gate::None, "VIP window vip", 0, false},
         {{35}, "4", Gate::None, "purchase mode 0", 0, false},
         {{35}, "3,1", Gate::None, "purchase mode 1", 0, false},
-        {{35}, "1", Gate::None, "MainAlchemy.ButtonOpen", 0, false},
+        {{35}, "1", Gate::None, "alchemy", 0, false},
         {{35}, "2", Gate::None, "", 0, false},
         {{36}, "", Gate::Open, "arena", 0, false},
         {{36}, "", Gate::Closed, "", -20111, true},
@@ -368,6 +372,14 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
             const int32_t tab = workshop->ShownTab();
             workshop->ButtonClose();
             return "workshop tab " + std::to_string(tab);
+        }
+        if (GameUIStoneBox* box = GameUIStoneBox::instance(); box && box->gameObject()->activeSelf()) {
+            box->ButtonClose();
+            return "lottery";
+        }
+        if (MainAlchemy* alchemy = MainAlchemy::instance(); alchemy && alchemy->gameObject()->activeSelf()) {
+            alchemy->ButtonClose();
+            return "alchemy";
         }
         if (PetPanel* pets = PetPanel::instance(); pets && pets->IsShow()) {
             pets->ButtonClose();

@@ -457,9 +457,10 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         // Smelting is built: its opening from this button is shown on the bag road.
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/ronglian", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/xingshi", "StarStone.ButtonOpen", nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/mofa", "MagicBox.ButtonOpen", nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/lianjin", "MainAlchemy.ButtonOpen", nullptr},
-        {"RootBottomRight/ShopSecond/Grid/choujiang", "GameUIStoneBox.ButtonOpen", nullptr},
+        // Built: the magic box, alchemy and the lottery open on their roads.
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/mofa", nullptr, nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/lianjin", nullptr, nullptr},
+        {"RootBottomRight/ShopSecond/Grid/choujiang", nullptr, nullptr},
         {"RootBottomRight/ShopSecond/Grid/yingxiongshangdian", "MainHeroShop.ButtonOpen", nullptr},
         {"RootBottomRight/ShopSecond/Grid/shangpu", "MainStore.ButtonOpen", nullptr},
         // The mall is built: its opening from this button is shown on the VIP road.
