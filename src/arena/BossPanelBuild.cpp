@@ -115,9 +115,10 @@ void BuildButtons(B body, BossPanel& w) {
     w.autoPanel = autoPanel.ref();
     TextButton(body, "ButtonBack", 590, 320, "X", [self] { self->Back(); }, 60);
     TextButton(body, "ButtonAbout", 520, 320, "?", [self] { self->OpenAbout(); }, 60);
-    TextButton(body, "ButtonHero", -560, -320, "Heroes", [self] { self->OpenHero(); }, 120);
-    TextButton(body, "ButtonEquip", -430, -320, "Workshop", [self] { self->OpenEquip(); }, 120);
-    TextButton(body, "ButtonPet", -300, -320, "Pets", [self] { self->OpenPet(); }, 120);
+    // Above the chat window's corner: the panel puts the chat on top.
+    TextButton(body, "ButtonHero", -560, -220, "Heroes", [self] { self->OpenHero(); }, 120);
+    TextButton(body, "ButtonEquip", -430, -220, "Workshop", [self] { self->OpenEquip(); }, 120);
+    TextButton(body, "ButtonPet", -300, -220, "Pets", [self] { self->OpenPet(); }, 120);
 }
 
 } // namespace

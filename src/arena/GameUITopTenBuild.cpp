@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
 #include "src/app/DevozazTools.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
@@ -116,6 +117,10 @@ void BuildTabs(B body, GameUITopTen& w) {
         t.Child("Label").Label(TabNames[i], 20).Outline();
         t.Child("Focus").Sprite("tab_focus").Size(150, 52).Alpha(0);
         auto* tg = t.Get<eng::ui::Toggle>();
+        // The tab that is on shows its mark, a strip at its edge.
+        B mark = t.Child("Checkmark");
+        mark.Pos(-70, 0).Sprite("focus_frame").Size(8, 44).Color(eng::Color{1, 0.85f, 0.2f, 1});
+        tg->activeSprite = eng::Ref<eng::ui::Widget>(mark.Get<eng::ui::Widget>());
         tg->onChange.Add([handler = handlers[i], tg = eng::Ref<eng::ui::Toggle>(tg)] {
             if (tg) handler(tg->value());
         });

@@ -20,6 +20,7 @@
 #include "src/battle_view/GameUIFightChange.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
+#include "src/data/QuestionData.h"
 #include "src/data/ShowData.h"
 #include "src/net/SendPackage.h"
 #include "src/main/boxes/GameUIMessageBox.h"
@@ -236,10 +237,15 @@ TEST_F(BossPanelTest, TheFightSendsTheLineUpAndSetsTheBattlesMaximum) {
     struct Case {
         int32_t fightId, most;
     };
+    WatchQuests();
+    ClearQuests();
+    size_t reports = 0;
     for (const Case c : {Case{7, 12000}, Case{3, 50000}}) {
         SCOPED_TRACE(c.fightId);
         GameData::gameState = GameState::Main;
-        if (!W::IsShow()) ASSERT_NO_FATAL_FAILURE(Open(Info(), Hurt(9000, 0, {})));
+        if (!W::IsShow()) {
+            ASSERT_NO_FATAL_FAILURE(Open(Info(), Hurt(9000, 0, {})));
+        }
         Sent();
         player->unitPetNormal = 9;
         w->Play();
@@ -258,6 +264,7 @@ TEST_F(BossPanelTest, TheFightSendsTheLineUpAndSetsTheBattlesMaximum) {
         EXPECT_EQ(BattleManager::battleData->bossHp, 12000);
         EXPECT_EQ(BattleManager::battleData->bossHpMax, c.most);
         EXPECT_EQ(GameData::gameNextState, GameState::Battle);
+        EXPECT_EQ(CountQuest(QuestionFinishType::WorldBoss), ++reports) << "one report a fight";
     }
 }
 

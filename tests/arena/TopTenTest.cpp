@@ -235,7 +235,9 @@ TEST_F(TopTenTest, TheGuildRankingFindsThePlayersGuild) {
         EXPECT_EQ(w->myData != nullptr, c.mine);
         EXPECT_EQ(Shown(w->rootMine.Get(), "None"), c.none);
         EXPECT_EQ(Shown(w->rootMine.Get(), "2"), c.mine && !c.none);
-        if (c.guild == 8) EXPECT_EQ(w->myData, w->dataList[1]);
+        if (c.guild == 8) {
+            EXPECT_EQ(w->myData, w->dataList[1]);
+        }
     }
     eng::GameObject* first = Row(0);
     EXPECT_EQ(Text(first, "2/GuildName"), "Tide");

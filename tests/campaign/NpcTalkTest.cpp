@@ -66,25 +66,27 @@ TEST_F(NpcTalkTest, EachCharacterOpensItsFeatureOrTheDialogue) {
         std::optional<bool> flag;
         bool withTarget;
         bool guideShown;
-        const char* reached; // a stand-in, "talk" for the dialogue, "worship" for the worship window, "" for nothing
+        const char* reached; // a stand-in, "talk" for the dialogue, "worship" for the worship window, "boss" for
+                             // the world boss panel, "" for nothing
     };
     const Case cases[] = {
-        {"world boss", 3000, true, false, false, "BossPanel.ButtonOpen"},
+        {"world boss", 3000, true, false, false, "boss"},
         {"worship", 2010, true, false, false, "worship"},
         {"another character", 1001, true, false, false, "talk"},
         {"another character, no flag", 1001, std::nullopt, false, false, "talk"},
         {"another character under the guide", 1001, true, false, true, ""},
-        {"the world boss under the guide", 3000, true, false, true, "BossPanel.ButtonOpen"},
+        {"the world boss under the guide", 3000, true, false, true, "boss"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetNotBuilt();
         GuidePanel::instance()->RootShow(c.guideShown);
-        // This fixture makes no worship window, so reaching it shows as the window's own warning.
+        // This fixture makes no worship or boss window, so reaching one shows as the window's own warning.
         eng::LogCapture log;
         Arrive(c.npc, c.flag, c.withTarget ? &target : nullptr);
         std::string reached = talk->IsShow()                           ? "talk"
                               : log.Contains("no worship window to open") ? "worship"
+                              : log.Contains("no world boss window")      ? "boss"
                               : NotBuiltMet().empty()                   ? ""
                                                                         : NotBuiltMet().front();
         EXPECT_EQ(reached, c.reached);
