@@ -305,7 +305,8 @@ void AssistantHeroPanel::AfterChange() {
     if (!player || !nowHero) return;
     nowHero->assistantHeroOne = itemOne && itemOne->heroData ? itemOne->heroData->rid : 0;
     nowHero->assistantHeroTwo = itemTwo && itemTwo->heroData ? itemTwo->heroData->rid : 0;
-    ValueToolAttr::GetHeroAttribute(*nowHero);
+    // The attribute engine's own guard: a table it cannot read is logged and the slots still redraw.
+    nowHero->RefreshAttr();
     player->RefreshPower();
     RefreshLeft();
     RefreshDown();

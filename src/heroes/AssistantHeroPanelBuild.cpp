@@ -37,31 +37,39 @@ public:
 
 void BuildLeft(eng::GameObject& o) {
     Node cell(&o);
+    // Built inactive: the kit cells wake on the parts made for them.
+    cell.Active(false);
     cell.Widget(100, 100).Touchable();
     KitHead(cell);
     cell.Add<LeftClick>();
+    heroui::PlainLabels(&o);
+    cell.Active(true);
 }
 
 void BuildRight(eng::GameObject& o) {
     Node cell(&o);
+    // Built inactive: the kit cells wake on the parts made for them.
+    cell.Active(false);
     cell.Widget(100, 100).Touchable();
     KitHead(cell);
     cell.Add<RightClick>();
     cell.Child("ysz").Pos(30, -36).Label("In line-up", 14).Size(90, 20).Outline().Depth(30).Active(false);
+    heroui::PlainLabels(&o);
+    cell.Active(true);
 }
 
 AssistantHeroItem* Slot(Node parent, const char* name, float x, int32_t index) {
-    Node s = parent.Child(name).Pos(x, 0).Widget(240, 150).Sprite("cell_back").Size(236, 146).Touchable();
+    Node s = parent.Child(name).Pos(x, 0).Sprite("cell_back").Size(266, 146).Touchable();
     auto* item = s.Add<AssistantHeroItem>();
     item->index = index;
     Node have = s.Child("Have");
     item->havePart = have.ref();
-    item->oneHead = eng::Ref<One_Head>(KitHead(have.Child("Head").Pos(-60, 10).Widget(100, 100)));
+    item->oneHead = eng::Ref<One_Head>(KitHead(have.Child("Head").Pos(-75, 10).Widget(100, 100).Scale(0.85f)));
     item->skillSprite = eng::Ref<eng::ui::Sprite>(have.Child("Skill").Pos(50, 30).Sprite("ikuang").Size(50, 50).Get<eng::ui::Sprite>());
-    item->label1 = Text(have, "Label1", 50, -30, 18, 120);
+    item->label1 = eng::Ref<eng::ui::Label>(have.Child("Label1").Pos(50, -30).Label("", 16).Size(150, 44).Get<eng::ui::Label>());
     Node none = s.Child("NoHave");
     item->noHavePart = none.ref();
-    item->noHaveLabel = Text(none, "Label", 0, 0, 18, 220);
+    item->noHaveLabel = eng::Ref<eng::ui::Label>(none.Child("Label").Label("", 18).Size(240, 60).Get<eng::ui::Label>());
     return item;
 }
 
@@ -87,19 +95,21 @@ void AssistantHeroPanel::Build(eng::GameObject& root) {
     r.Panel(44).Widget(1280, 720);
     r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
     auto* w = r.Add<AssistantHeroPanel>();
+    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     heroui::FadingBack(r);
     w->gridLeft = r.Child("Left").Pos(-560, 250).Grid(110, 110, 1).ref();
     w->bling = r.Child("Bling").Sprite("cell_focus").Size(108, 108).Depth(40).ref();
     w->avatarParent = r.Child("Avatar").Pos(-120, 0).ref();
     w->heroNameLabel = Text(r, "HeroName", -120, 280, 26, 320);
     Node down = r.Child("Down").Pos(-120, -240);
-    w->itemOne = eng::Ref<AssistantHeroItem>(Slot(down, "One", -130, 0));
-    w->itemTwo = eng::Ref<AssistantHeroItem>(Slot(down, "Two", 130, 1));
+    w->itemOne = eng::Ref<AssistantHeroItem>(Slot(down, "One", -145, 0));
+    w->itemTwo = eng::Ref<AssistantHeroItem>(Slot(down, "Two", 145, 1));
     Text(r, "RightTitle", 380, 290, 22, 300)->SetText("Assistants");
     w->gridRight = r.Child("Right").Pos(250, 220).Grid(100, 100, 3).ref();
     Button(r, "ButtonHelp", -560, -300, 60, "?", eng::ui::Callback(w, &AssistantHeroPanel::OpenWhy));
     Button(r, "ButtonClose", 600, 320, 64, "X", eng::ui::Callback(w, &AssistantHeroPanel::ButtonClose));
     BuildPopup(r, w);
+    heroui::PlainLabels(&root);
     r.Active(true);
 }
 

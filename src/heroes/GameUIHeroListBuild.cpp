@@ -24,7 +24,9 @@ using heroui::Text;
 
 void BuildCell(eng::GameObject& o) {
     Node cell(&o);
-    cell.Widget(150, 200).Sprite("cell_back").Size(146, 196).Touchable();
+    // Built inactive: the kit cells wake on the parts made for them.
+    cell.Active(false);
+    cell.Sprite("cell_back").Size(146, 196).Touchable();
     auto* c = cell.Add<One_HeroList>();
     c->head = eng::Ref<One_Head>(KitHead(cell.Child("Head").Pos(0, 30).Widget(100, 100)));
     c->star = eng::Ref<One_Star>(cell.Child("Star").Pos(0, -32).Add<One_Star>());
@@ -33,7 +35,7 @@ void BuildCell(eng::GameObject& o) {
     Node info = cell.Child("RootInfo").Pos(0, -70);
     c->rootInfo = info.ref();
     info.Child("Back").Sprite("bar_back").Size(130, 22);
-    Node bar = info.Child("Bar").Sprite("bar_front").Size(126, 18).Depth(2);
+    Node bar = info.Child("Bar").Sprite("logo_bar").Size(126, 18).Depth(2);
     c->bar = eng::Ref<eng::ui::Sprite>(bar.Get<eng::ui::Sprite>());
     c->bar->SetType(eng::ui::SpriteType::Filled);
     c->bar->SetFillDirection(eng::ui::FillDirection::Horizontal);
@@ -42,8 +44,9 @@ void BuildCell(eng::GameObject& o) {
     c->buttonGet = Button(cell, "ButtonGet", 0, -70, 120, "Recruit", eng::ui::Callback(c, &One_HeroList::ButtonGet)).ref();
     Node fight = cell.Child("RootFight").Pos(0, -70);
     c->rootFight = fight.ref();
-    fight.Child("Icon").Pos(-44, 0).Sprite("zhanli").Size(30, 30);
-    c->fightNum = Text(fight, "FightNum", 14, 0, 18, 90);
+    c->fightNum = Text(fight, "FightNum", 0, 0, 18, 120);
+    heroui::PlainLabels(&o);
+    cell.Active(true);
 }
 
 } // namespace
@@ -72,9 +75,10 @@ void GameUIHeroList::Build(eng::GameObject& root) {
     Node table = view.Child("Table").Pos(-450, 220).Table(1, {0, 10});
     w->table = eng::Ref<eng::ui::Table>(table.Get<eng::ui::Table>());
     w->haveGrid = table.Child("Have").Grid(160, 210, 6).ref();
-    w->line = table.Child("Line").Sprite("line").Size(1000, 8).ref();
+    w->line = table.Child("Line").Sprite("bar_back").Size(1000, 6).ref();
     w->noHaveGrid = table.Child("NoHave").Grid(160, 210, 6).ref();
     Button(r, "ButtonClose", 520, 290, 64, "X", eng::ui::Callback(w, &GameUIHeroList::ButtonClose));
+    heroui::PlainLabels(&root);
     r.Active(true);
 }
 

@@ -377,7 +377,7 @@ void GameUIHero::ButtonOpenChange() {
     GameUIFightChange::ButtonOpen(BattleType::Set, player->unitNormal, nullptr, {});
 }
 
-void GameUIHero::ButtonAll() { GameUIHeroList::ButtonOpen(); }
+void GameUIHero::ButtonAll() { GameUIHeroList::ButtonOpen(0); }
 
 void GameUIHero::ClickAvata() {
     if (!data || !data->mod) return;

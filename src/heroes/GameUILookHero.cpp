@@ -82,6 +82,9 @@ void GameUILookHero::Init() {
     }
     if (star) star->Init(data->star);
     if (nameLabel) nameLabel->SetText(data->name);
+    // The panel changes nothing: the pages' levelling and upgrade controls stay hidden.
+    for (const char* path : {"Attr/ButtonUp", "Attr/ButtonTianfu", "Attr/RootEat", "Attr/ButtonHelp", "Skill/Root"})
+        if (eng::GameObject* o = gameObject()->FindChild(path)) o->SetActive(false);
     RefreshCombination();
     StartRoutine(ResetScroll(eng::Ref<GameUILookHero>(this)));
     DevozazToolsUi::ReleaseModels(avata.Get());

@@ -34,6 +34,8 @@ public:
 
 void BuildBond(eng::GameObject& o) {
     Node row(&o);
+    // Built inactive: the kit cells wake on the parts made for them.
+    row.Active(false);
     row.Widget(520, 130);
     row.Child("Back").Sprite("cell_back").Size(516, 126);
     Text(row, "name", -120, 46, 20, 260);
@@ -48,6 +50,8 @@ void BuildBond(eng::GameObject& o) {
         KitIcon(it);
         it.Child("None").Sprite("mask_black").Size(90, 90).Alpha(0.6f).Depth(20).Active(false);
     }
+    heroui::PlainLabels(&o);
+    row.Active(true);
 }
 
 } // namespace
@@ -59,23 +63,27 @@ void GameUILookHero::Build(eng::GameObject& root) {
     r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.7f).Touchable();
     auto* w = r.Add<GameUILookHero>();
     r.Child("Back").Sprite("box_back").Size(1200, 660).Touchable();
-    Node left = r.Child("Left").Pos(-420, 0);
-    w->avata = left.Child("Avata").Pos(0, -120).Widget(300, 360).Touchable().With([](Node& n) { n.Add<LookAvataClick>(); }).ref();
-    w->nameLabel = Text(left, "Name", 0, 260, 26, 320);
-    w->star = eng::Ref<One_Star>(left.Child("Star").Pos(0, 220).Add<One_Star>());
-    Node view = r.Child("Scroll").Pos(-20, 0).Panel(47).Clip({0, 0}, {540, 620});
+    Node left = r.Child("Left").Pos(-450, 0);
+    w->avata = left.Child("Avata").Pos(0, -80).Widget(260, 360).Touchable().With([](Node& n) { n.Add<LookAvataClick>(); }).ref();
+    w->nameLabel = Text(left, "Name", 0, 270, 26, 260);
+    w->star = eng::Ref<One_Star>(left.Child("Star").Pos(0, 230).Add<One_Star>());
+    Node attr = r.Child("Attr").Pos(-90, 90).Scale(0.8f);
+    w->attr = eng::Ref<One_HeroAttr>(heroui::AttrPage(attr));
+    // The ability text has the width the hidden feeding panel leaves.
+    if (eng::GameObject* about = attr.ref()->FindChild("AbilityAbout")) Node(about).Size(300, 48);
+    // The bonds scroll below the attributes.
+    Node view = r.Child("Scroll").Pos(-90, -210).Panel(47).Clip({0, 0}, {500, 220});
     auto* sv = view.Add<eng::ui::ScrollView>();
     sv->movement = eng::ui::Movement::Vertical;
     w->scroll = eng::Ref<eng::ui::ScrollView>(sv);
-    Node attr = view.Child("Attr").Pos(0, 40);
-    w->attr = eng::Ref<One_HeroAttr>(heroui::AttrPage(attr));
-    w->rootTeam = view.Child("RootTeam").Pos(0, -360).Grid(520, 136, 1, eng::ui::Arrangement::Vertical).ref();
-    Node skill = r.Child("Skill").Pos(330, 0).Scale(0.8f);
+    w->rootTeam = view.Child("RootTeam").Pos(0, 40).Scale(0.9f).Grid(520, 136, 1).ref();
+    Node skill = r.Child("Skill").Pos(370, 40).Scale(0.62f);
     w->skill = eng::Ref<One_HeroSkill>(heroui::SkillPage(skill, SkillGroup));
     Button(r, "ButtonClose", 570, 300, 64, "X", eng::ui::Callback(w, &GameUILookHero::ButtonClose));
     // The pages' own panels sit above the hero screen's; here they go above this window's.
     for (eng::GameObject* page : {attr.ref().Get(), skill.ref().Get()})
         for (eng::ui::Panel* p : page->GetComponentsInChildren<eng::ui::Panel>(true)) p->SetDepth(p->depth() + 16);
+    heroui::PlainLabels(&root);
     r.Active(true);
 }
 

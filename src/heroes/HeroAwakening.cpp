@@ -41,11 +41,12 @@ void ShowChild(eng::GameObject* root, const char* path, bool on) {
     if (eng::GameObject* o = root ? root->FindChild(path) : nullptr) o->SetActive(on);
 }
 
-// Entry k of a wake column: the whole text when the row holds one level.
+// Entry k of a wake column: the whole text when the row holds one level; a column with fewer
+// entries than levels (the bonus the attribute engine reads as one list) gives its last.
 std::string Entry(const std::optional<Row>& row, const char* column, size_t k, bool single) {
     const std::string text = TableRead::TextOr(row, column);
     if (single) return text;
-    return std::string(TableRead::Element(text, '@', k).value_or(""));
+    return std::string(TableRead::ElementOrLast(text, '@', k));
 }
 
 int32_t Held(int32_t item) {

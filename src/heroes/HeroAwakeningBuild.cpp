@@ -43,17 +43,25 @@ One_HeroHead* HeroHead(Node cell) {
 
 void BuildCell(eng::GameObject& o) {
     Node cell(&o);
+    // Built inactive: the kit cells wake on the parts made for them.
+    cell.Active(false);
     cell.Widget(120, 150).Touchable();
     cell.Add<AwakeCellClick>();
     HeroHead(cell);
     cell.Child("Lock").Pos(0, 10).Sprite("lock").Size(40, 40).Depth(30).Active(false);
     cell.Child("suo").Pos(40, 40).Sprite("lock").Size(24, 24).Depth(30).Active(false);
+    heroui::PlainLabels(&o);
+    cell.Active(true);
 }
 
 void BuildCost(eng::GameObject& o) {
     Node cell(&o);
+    // Built inactive: the kit cells wake on the parts made for them.
+    cell.Active(false);
     cell.Widget(100, 120);
     KitIcon(cell);
+    heroui::PlainLabels(&o);
+    cell.Active(true);
 }
 
 void BuildRight(Node r, HeroAwakening* w) {
@@ -101,10 +109,11 @@ void HeroAwakening::Build(eng::GameObject& root) {
     Node res = r.Child("Res").Pos(300, 320);
     res.Child("MoneyIcon").Pos(-150, 0).Sprite("jingbi").Size(28, 28);
     w->m_Money = Text(res, "Money", -80, 0, 18, 110);
-    res.Child("GoldIcon").Pos(20, 0).Sprite("yuanbao").Size(28, 28);
+    res.Child("GoldIcon").Pos(20, 0).Sprite("jingbi").Size(28, 28).Color(eng::Color{1, 0.85f, 0.3f, 1});
     w->m_Gold = Text(res, "Gold", 90, 0, 18, 110);
     Button(r, "ButtonHelp", -560, -320, 60, "?", eng::ui::Callback(w, &HeroAwakening::HelpButton));
     Button(r, "ButtonClose", 600, 320, 64, "X", eng::ui::Callback(w, &HeroAwakening::ButtonClose));
+    heroui::PlainLabels(&root);
     r.Active(true);
 }
 

@@ -88,6 +88,12 @@ eng::Ref<eng::GameObject> RedMark(eng::ui::Node parent, float x, float y) {
     return parent.Child("Red").Pos(x, y).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref();
 }
 
+void PlainLabels(eng::GameObject* root) {
+    if (!root) return;
+    for (eng::ui::Label* l : root->GetComponentsInChildren<eng::ui::Label>(true))
+        if (l->effectStyle() == eng::ui::LabelEffect::Outline) l->SetEffectStyle(eng::ui::LabelEffect::None);
+}
+
 void FadingBack(eng::ui::Node window) {
     eng::ui::Node back = window.Child("Texture").Texture(1280, 720);
     auto* fade = back.Add<eng::ui::TweenAlpha>();

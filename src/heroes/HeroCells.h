@@ -46,6 +46,9 @@ void FadingBack(eng::ui::Node window);
 // Asks for the background's bundle, whose picture "Texture" takes once it is loaded, and fades
 // the picture in again.
 void ShowBack(eng::GameObject* window, const std::string& bundle);
+// Takes the outline off every outlined label under root: on these windows' dark backs an outline
+// lowers a coloured text's contrast instead of raising it.
+void PlainLabels(eng::GameObject* root);
 // The hero screen's attribute and skill pages, built on page; the look panel shows a hero with
 // the same two (its skill selectors in toggle group group).
 One_HeroAttr* AttrPage(eng::ui::Node page);

@@ -43,35 +43,39 @@ public:
 
 void BuildCell(eng::GameObject& o) {
     Node cell(&o);
+    // Built inactive: the kit cells wake on the parts made for them.
+    cell.Active(false);
     cell.Widget(120, 150).Touchable();
     cell.Add<TrialCellClick>();
     KitHead(cell.Child("Head").Pos(0, 14).Widget(100, 100));
-    cell.Child("Star").Pos(0, -50).Add<One_Star>();
-    Node pass = cell.Child("Pass").Pos(0, 60).Sprite("tag_back").Size(90, 26).Depth(30);
+    cell.Child("Star").Pos(0, -48).Add<One_Star>();
+    Node pass = cell.Child("Pass").Pos(0, -72).Sprite("box_back").Size(96, 24).Depth(30);
     pass.Child("Label").Label("", 16).Size(86, 22).Outline().Depth(31);
     heroui::RedMark(cell, 48, 52);
     cell.Child("Lock").Pos(0, 14).Sprite("lock").Size(40, 40).Depth(30).Active(false);
+    heroui::PlainLabels(&o);
+    cell.Active(true);
 }
 
 void BuildBox(Node boxes, HeroTrialPanel* w, int i) {
-    Node box = boxes.Child(std::to_string(i)).Pos(0, -110.0f * static_cast<float>(i)).Widget(420, 100).Sprite("cell_back").Size(416, 96);
+    Node box = boxes.Child(std::to_string(i)).Pos(0, -110.0f * static_cast<float>(i)).Sprite("box_back").Size(436, 96);
     box.Child("starSprite").Pos(-170, 0).Sprite("xingxing").Size(32, 32);
-    Text(box, "star", -140, 0, 20, 40);
-    Text(box, "attr", -30, 0, 18, 140);
-    Text(box, "value", 70, 0, 18, 100);
-    Node closed = box.Child("0").Pos(160, 0).Sprite("box_close").Size(64, 64).Button();
+    Text(box, "star", -136, 0, 20, 30);
+    Text(box, "attr", -40, 0, 18, 140);
+    Text(box, "value", 80, 0, 18, 90);
+    Node closed = box.Child("0").Pos(175, 0).Sprite("baoxiang").Size(64, 64).Button();
     closed.Add<TrialChestClick>();
     auto* tween = closed.Add<eng::ui::TweenScale>();
     tween->from = eng::Vec3::One();
     tween->to = {1.1f, 1.1f, 1};
     tween->duration = 0.6f;
     tween->style = eng::ui::TweenStyle::PingPong;
-    box.Child("1").Pos(160, 0).Sprite("box_open").Size(64, 64).Active(false);
+    box.Child("1").Pos(175, 0).Sprite("baoxiang1").Size(64, 64).Active(false);
     w->boxList[static_cast<size_t>(i)] = box.ref();
 }
 
 void BuildDown(Node r, HeroTrialPanel* w) {
-    Node down = r.Child("Down").Pos(250, -280);
+    Node down = r.Child("Down").Pos(330, -270);
     Node go = Button(down, "ButtonGo", 0, 0, 200, "Fight", eng::ui::Callback(w, &HeroTrialPanel::GoFight));
     go.Child("starSprite").Pos(60, 0).Sprite("xingxing").Size(26, 26).Depth(10);
     Text(go, "star", 84, 0, 18, 30);
@@ -81,7 +85,7 @@ void BuildDown(Node r, HeroTrialPanel* w) {
     Node part = down.Child("Part").Active(false);
     KitIcon(part.Child("Item").Pos(-180, 0).Widget(80, 80).Scale(0.8f));
     part.Child("Back").Pos(0, 0).Sprite("bar_back").Size(220, 22);
-    Node line = part.Child("line").Sprite("bar_front").Size(216, 18).Depth(2);
+    Node line = part.Child("line").Sprite("logo_bar").Size(216, 18).Depth(2);
     auto* bar = line.Get<eng::ui::Sprite>();
     bar->SetType(eng::ui::SpriteType::Filled);
     bar->SetFillDirection(eng::ui::FillDirection::Horizontal);
@@ -97,16 +101,19 @@ void HeroTrialPanel::Build(eng::GameObject& root) {
     r.Panel(41).Widget(1280, 720);
     r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
     auto* w = r.Add<HeroTrialPanel>();
+    // Full screen: nothing of the city shows through, with or without its picture.
+    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     heroui::FadingBack(r);
     w->grid = r.Child("Grid").Pos(-560, 250).Grid(130, 160, 2).ref();
     w->focus = r.Child("Focus").Sprite("cell_focus").Size(116, 140).Depth(40).Active(false).ref();
     w->uiName = Text(r, "Name", -150, 290, 26, 320);
     w->avatarParent = r.Child("Avatar").Pos(-80, -20).ref();
-    Node boxes = r.Child("Boxes").Pos(330, 200);
+    Node boxes = r.Child("Boxes").Pos(330, 210);
     for (int i = 0; i < MAX; ++i) BuildBox(boxes, w, i);
     BuildDown(r, w);
     Button(r, "ButtonHelp", -560, -320, 60, "?", eng::ui::Callback(w, &HeroTrialPanel::OpenWhy));
     Button(r, "ButtonClose", 600, 320, 64, "X", eng::ui::Callback(w, &HeroTrialPanel::ButtonExit));
+    heroui::PlainLabels(&root);
     r.Active(true);
 }
 

@@ -32,17 +32,25 @@ public:
 
 void BuildCell(eng::GameObject& o) {
     Node cell(&o);
+    // Built inactive: the kit cells wake on the parts made for them.
+    cell.Active(false);
     cell.Widget(120, 150).Touchable();
     auto* c = cell.Add<RebirthItemPrefab>();
     c->head = eng::Ref<One_Head>(KitHead(cell.Child("Head").Pos(0, 14).Widget(100, 100)));
     c->item = eng::Ref<One_Item>(KitItem(cell.Child("Item").Pos(0, 14).Widget(100, 100)));
     c->smLabel = Text(cell, "smLabel", 0, -60, 16, 140);
+    heroui::PlainLabels(&o);
+    cell.Active(true);
 }
 
 void BuildLookItem(eng::GameObject& o) {
     Node cell(&o);
+    // Built inactive: the kit cells wake on the parts made for them.
+    cell.Active(false);
     cell.Widget(100, 130);
     KitItem(cell);
+    heroui::PlainLabels(&o);
+    cell.Active(true);
 }
 
 void BuildLook(Node r, Rebirth* w) {
@@ -71,6 +79,7 @@ void Rebirth::Build(eng::GameObject& root) {
     r.Panel(43).Widget(1280, 720);
     r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.7f).Touchable();
     auto* w = r.Add<Rebirth>();
+    r.Child("Back").Sprite("box_back").Size(900, 560).Touchable();
     Node texture = r.Child("Texture").Texture(900, 560).Touchable();
     w->back = eng::Ref<eng::ui::Texture>(texture.Get<eng::ui::Texture>());
     Node tabs = r.Child("Tabs").Pos(-300, 230);
@@ -94,6 +103,7 @@ void Rebirth::Build(eng::GameObject& root) {
     w->selectGrid = select.Child("Grid").Pos(-300, 150).Grid(150, 160, 5).ref();
     Button(select, "Close", 350, 200, 64, "X", eng::ui::Callback(w, &Rebirth::CloseSelectPanel));
     BuildLook(r, w);
+    heroui::PlainLabels(&root);
     r.Active(true);
 }
 

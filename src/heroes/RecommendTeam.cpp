@@ -106,11 +106,15 @@ using eng::ui::Node;
 
 void BuildRow(eng::GameObject& o) {
     Node row(&o);
-    row.Widget(900, 150).Sprite("cell_back").Size(896, 146);
+    // Built inactive: the kit cells wake on the parts made for them.
+    row.Active(false);
+    row.Sprite("cell_back").Size(896, 146);
     row.Child("tittle").Pos(-330, 40).Label("", 22).Size(220, 30).Outline();
     row.Child("content").Pos(-330, -20).Label("", 16).Size(220, 70).Outline();
     Node heads = row.Child("Grid").Pos(-140, 0);
     for (int i = 0; i < 5; ++i) KitHead(heads.Child(std::to_string(i)).Pos(120.0f * static_cast<float>(i), 0).Child("Head").Widget(100, 100));
+    heroui::PlainLabels(&o);
+    row.Active(true);
 }
 
 } // namespace
@@ -138,8 +142,9 @@ void RecommendTeam::Build(eng::GameObject& root) {
     auto* sv = view.Add<eng::ui::ScrollView>();
     sv->movement = eng::ui::Movement::Vertical;
     w->scroll = eng::Ref<eng::ui::ScrollView>(sv);
-    w->grid = view.Child("Grid").Pos(0, 170).Grid(900, 160, 1, eng::ui::Arrangement::Vertical).ref();
+    w->grid = view.Child("Grid").Pos(0, 170).Grid(900, 160, 1).ref();
     heroui::Button(r, "ButtonClose", 470, 290, 64, "X", eng::ui::Callback(w, &RecommendTeam::ButtonClose));
+    heroui::PlainLabels(&root);
     r.Active(true);
 }
 

@@ -26,6 +26,7 @@
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/MeetManager.h"
 #include "src/heroes/GameUIHero.h"
+#include "src/heroes/GameUIHeroList.h"
 #include "src/heroes/PetPanel.h"
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUICompose.h"
@@ -256,7 +257,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
                              GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName, GameUIHero::TemplateName,
                              GameUIPvpArena::TemplateName, GameUIEquipMake::TemplateName, PetPanel::TemplateName,
                              GameUIBag::TemplateName, GameUICompose::TemplateName, GameUITower::TemplateName,
-                             DailyPanel::TemplateName})
+                             DailyPanel::TemplateName, GameUIHeroList::TemplateName})
         windows.push_back(eng::Templates::Instantiate(name));
     driver.Step();
     player->heroData = std::make_shared<HeroData>(101, 10, 1, 0, 0);
@@ -283,7 +284,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{4, 7}, "", Gate::None, "hero screen main hero page 0", 0, false},
         {{8, 18, 29}, "", Gate::Open, "lottery", 0, false},
         {{8, 18, 29}, "", Gate::Closed, "", -10003, true},
-        {{9}, "", Gate::None, "GameUIHeroList.ButtonOpen", 0, false},
+        {{9}, "", Gate::None, "hero collection", 0, false},
         {{12}, "", Gate::None, "bag", 0, false},
         {{13}, "2010", Gate::None, "walk 2010", 0, false},
         {{14, 15, 16, 17, 47}, "", Gate::None, "hero screen main hero page 0", 0, false},
@@ -384,6 +385,10 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         if (PetPanel* pets = PetPanel::instance(); pets && pets->IsShow()) {
             pets->ButtonClose();
             return "pet screen";
+        }
+        if (GameUIHeroList* heroes = GameUIHeroList::instance(); heroes && heroes->IsShow()) {
+            heroes->ButtonClose();
+            return "hero collection";
         }
         if (GameUIHero* screen = GameUIHero::instance(); screen && screen->IsShow())
             return std::string("hero screen ") + (screen->data == player->heroData ? "main hero" : "other hero") + " page " +

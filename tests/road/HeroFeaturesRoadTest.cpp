@@ -179,4 +179,58 @@ TEST_F(HeroFeaturesRoadTest, TheRecommendedLineUpsOpenOnTheFirstCountry) {
     EXPECT_EQ(Active(wu, "RecommendTeamPanel/Scroll/Grid/1"), "0");
 }
 
+// The hero list of this scenario: the role's own hero at level 50 and star 3, wearing the
+// road's weapon and coat, and hero 10002 owned at level 10 with 50 experience and two stars.
+json HeroList() {
+    json f = json::array({Field("byte", 2)});
+    struct Entry {
+        int rid, level, exp, star, weapon, body, stone, trial;
+    };
+    for (const Entry& e : {Entry{10001, 50, 20, 3, 7011, 7012, 300001, 2}, Entry{10002, 10, 50, 2, 0, 0, 0, 0}}) {
+        for (json x : {Field("int", e.rid), Field("byte", e.level), Field("int", e.exp), Field("byte", e.star), Field("byte", 0)})
+            f.push_back(x);
+        for (int skill : {1, 1, 1, 1}) f.push_back(Field("int", skill));
+        for (int fid : {e.weapon, e.body, 0, 0, 0, 0}) f.push_back(Field("int", fid));
+        f.push_back(Field("byte", e.stone ? 1 : 0));
+        if (e.stone) {
+            f.push_back(Field("byte", 1));
+            f.push_back(Field("int", e.stone));
+        }
+        f.push_back(Field("byte", e.trial));
+        f.push_back(Field("byte", 0));
+        for (int i = 0; i < 4; ++i) f.push_back(Field("int", 0));
+    }
+    return json::array({json{{"id", 20003}, {"fields", f}}});
+}
+
+class AwakenRoadTest : public HeroFeaturesRoadTest {
+protected:
+    void EditScenario(json& scenario) override { scenario["game"]["replies"]["10006"] = HeroList(); }
+};
+
+TEST_F(AwakenRoadTest, TheOwnHeroAwakensAndAnotherHeroIsReborn) {
+    Play("tests/road/road-awaken.txt");
+    const std::string open = Tree("awaken-open.txt");
+    ASSERT_FALSE(open.empty());
+    // Both heroes can awaken; the own hero stands first and is focused.
+    EXPECT_EQ(Active(open, "HeroAwakeningPanel/Grid/10001"), "1");
+    EXPECT_EQ(Active(open, "HeroAwakeningPanel/Grid/10002"), "1");
+    EXPECT_EQ(Text(open, "HeroAwakeningPanel/Root/StarLabel").substr(0, 8), "[00FF00]");
+    EXPECT_EQ(Text(open, "HeroAwakeningPanel/Root/ItemGrid/0/Num"), "[00FF00]3/1[-]");
+    EXPECT_EQ(Sent(10104), (std::vector<std::string>{"00002711"}));
+    const std::string result = Tree("awaken-result.txt");
+    EXPECT_EQ(Active(result, "HeroUpPanel"), "1");
+    EXPECT_EQ(Text(result, "HeroUpPanel/Title/Label"), "覺醒成功") << "the popup in awakening mode";
+    // The step's one piece spent; the next step asks star 4, which the hero lacks.
+    const std::string after = Tree("awaken-after.txt");
+    EXPECT_EQ(Text(after, "HeroAwakeningPanel/Root/ItemGrid/0/Num"), "[00FF00]2/2[-]");
+    EXPECT_EQ(Text(after, "HeroAwakeningPanel/Root/StarLabel").substr(0, 8), "[FF0000]");
+    // Rebirth: hero 10002 is the one candidate; after it, no hero is.
+    EXPECT_EQ(Active(Tree("reborn-heroes.txt"), "RebirthPanel/SelectPanel/Grid/0/Head"), "1");
+    EXPECT_EQ(Active(Tree("reborn-heroes.txt"), "RebirthPanel/SelectPanel/Grid/1"), "");
+    EXPECT_EQ(Sent(12044), (std::vector<std::string>{"00002712"}));
+    EXPECT_EQ(Sent(12043), (std::vector<std::string>{"00002712"}));
+    EXPECT_EQ(Active(Tree("reborn-after.txt"), "RebirthPanel/SelectPanel/Grid/0"), "0") << "level 1, star 1, no experience";
+}
+
 } // namespace
