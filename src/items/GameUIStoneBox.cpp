@@ -11,7 +11,6 @@
 #include "engine/ui/Tweener.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/NotBuilt.h"
 #include "src/app/UIManager.h"
 #include "src/campaign/QuestControl.h"
 #include "src/config/XmlManager.h"
@@ -19,6 +18,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
+#include "src/heroes/RecommendTeam.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
@@ -219,7 +219,7 @@ void GameUIStoneBox::BuyOpen(bool yes) {
     if (yes) VIPPanel::ButtonOpen(false);
 }
 
-void GameUIStoneBox::RecommendTeamBtn() { NotBuilt("RecommendTeam.ButtonOpen"); }
+void GameUIStoneBox::RecommendTeamBtn() { RecommendTeam::ButtonOpen(); }
 
 void GameUIStoneBox::BeginGet(bool b) {
     if (!b) return;
