@@ -5,6 +5,7 @@
 // dumped at each step and the requests the game server received say what the player saw and asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,18 +25,21 @@ std::string Active(const std::string& dump, const std::string& path) {
     return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
 }
 
+// A label's line holds its text as a fourth field, none when the text is empty.
 std::string Text(const std::string& dump, const std::string& path) {
     const std::string line = LineOf(dump, path);
-    return line.empty() ? "<no line>" : line.substr(line.rfind('\t') + 1);
+    if (line.empty()) return "<no line>";
+    return std::count(line.begin(), line.end(), '\t') < 3 ? "" : line.substr(line.rfind('\t') + 1);
 }
 
 class WashRunesRoadTest : public ProgramRoadTest {
 protected:
-    // The script with its tree files written into the test's folder.
+    // The script (of assets/scripts by its name, any other by its path) with its tree files
+    // written into the test's folder.
     fs::path Script(const std::string& name) {
-        const fs::path copy = work / name;
+        const fs::path copy = work / fs::path(name).filename();
         std::ofstream out(copy);
-        std::ifstream in(Source("assets/scripts/" + name));
+        std::ifstream in(Source(name.find('/') == std::string::npos ? "assets/scripts/" + name : name));
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("dump-tree ", 0) == 0) line = "dump-tree " + (work / line.substr(10)).string();
             out << line << "\n";
@@ -55,9 +59,8 @@ protected:
                     "first.err");
         ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
     }
-    std::string Play() {
-        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("road-wash-runes-after-road-first.txt").string()},
-                    "runes.err");
+    std::string Play(const std::string& script = "road-wash-runes-after-road-first.txt") {
+        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script(script).string()}, "runes.err");
         EXPECT_EQ(client->Wait(240s), 0) << ReadFile(work / "runes.err");
         return ReadFile(work / "runes.err");
     }
@@ -137,6 +140,43 @@ TEST_F(WashRunesRoadTest, TheBodyIsWashedAndItsRunesInlaidLevelledTakenOutAndDec
     for (int k = 0; k < 3; ++k) EXPECT_EQ(Active(gone, runes + "/Scroll/Grid/" + std::to_string(k) + "/One_Item"), "0") << k;
     EXPECT_EQ(Active(gone, runes + "/Holes/1/OneItem"), "1");
     EXPECT_EQ(Text(gone, w + "/Title/RunesChip/Label"), "5");
+}
+
+// A server that refuses the first wash and the level-up: nothing is spent or changed for them,
+// and the wash after the refusal is offered as any.
+class WashRunesRefusedRoadTest : public WashRunesRoadTest {
+protected:
+    void EditScenario(json& scenario) override {
+        auto refusal = [](int reply) {
+            return json{{"id", 20000}, {"fields", json::array({json{{"short", -10188}}, json{{"short", reply}}})}};
+        };
+        json& replies = scenario["game"]["replies"];
+        scenario["game"]["turns"]["11020"] = json::array({json::array({refusal(21020)}), replies["11020"]});
+        replies.erase("11020");
+        replies["17503"] = json::array({refusal(30001)});
+    }
+};
+
+TEST_F(WashRunesRefusedRoadTest, ARefusedWashOrLevelUpChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
+    const size_t before = FrameLog().size();
+    Play("tests/road/road-wash-refused.txt");
+    const std::string w = Workshop, wash = w + "/Right/Wash", runes = w + "/Right/Runes";
+    EXPECT_EQ(Asked(11020, before).size(), 2u);
+    const std::string refused = Tree("refused-wash.txt");
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(Text(refused, wash + "/Stone/Num"), "20") << "nothing spent";
+    EXPECT_EQ(Text(refused, w + "/Title/Gold/Label"), "12000");
+    EXPECT_EQ(Text(refused, wash + "/ItemAttr/0/Attr_Add"), "");
+    EXPECT_EQ(Active(refused, wash + "/Buttons/ButtonOk"), "0");
+    const std::string again = Tree("refused-wash-again.txt");
+    EXPECT_EQ(Text(again, wash + "/Stone/Num"), "18");
+    EXPECT_EQ(Text(again, wash + "/ItemAttr/0/Attr_Add"), "+8");
+    EXPECT_EQ(Asked(17503, before), (std::vector<std::string>{"00001fa4"}));
+    const std::string level = Tree("refused-levelup.txt");
+    EXPECT_EQ(Text(level, runes + "/Tip/Lv"), "[FFFF00]Lv.[-]3");
+    EXPECT_EQ(Text(level, runes + "/Holes/0/OneItem/Lv"), "[FFFF00]Lv.[-]3");
+    EXPECT_EQ(Text(level, w + "/Title/Crystal/Label"), "500");
 }
 
 } // namespace
