@@ -27,12 +27,6 @@ class ItemData;
 class One_Item;
 class ReceiveParse;
 
-namespace equipmake {
-// A reply handler takes itself off its id as it runs: left on, it would take the next reply of
-// the id too, one that answers another request.
-void Unlisten(int16_t id, const eng::Handler& handler);
-} // namespace equipmake
-
 // Reply 21004, the strengthen result of both the tab's 11004 and the hero screen's 11006: the level
 // entries, the bonus levels and the resources spent.
 struct StrengthReply {

@@ -129,7 +129,7 @@ void GameUIEquipMake_Runes::RuneLevelUpButton() {
 }
 
 void GameUIEquipMake_Runes::NetLevelUp_CallBack(const eng::Objs&) {
-    equipmake::Unlisten(SM_SUCCESS, eng::Handler(this, &GameUIEquipMake_Runes::NetLevelUp_CallBack));
+    NetWorkManager::ReplyTo(SM_SUCCESS, eng::Handler(this, &GameUIEquipMake_Runes::NetLevelUp_CallBack));
     const std::shared_ptr<ItemData> rune = std::move(sentRune);
     if (!rune) return;
     DevozazTools::ChangeRes(ResType::Crystal, -LevelUpCost(rune->rid), true);
@@ -159,7 +159,7 @@ void GameUIEquipMake_Runes::ButtonDecompose() {
 }
 
 void GameUIEquipMake_Runes::Net21003_CallBack_Decompose(const eng::Objs&) {
-    equipmake::Unlisten(SM_ITEM_MESSAGE, eng::Handler(this, &GameUIEquipMake_Runes::Net21003_CallBack_Decompose));
+    NetWorkManager::ReplyTo(SM_ITEM_MESSAGE, eng::Handler(this, &GameUIEquipMake_Runes::Net21003_CallBack_Decompose));
     const std::shared_ptr<ItemData> rune = std::move(sentRune);
     TipClose();
     NetWorkManager* net = NetWorkManager::existing();
@@ -195,7 +195,7 @@ void GameUIEquipMake_Runes::AutoDecompose() {
 }
 
 void GameUIEquipMake_Runes::Net21003_CallBack_DecomposeAll(const eng::Objs&) {
-    equipmake::Unlisten(SM_ITEM_MESSAGE, eng::Handler(this, &GameUIEquipMake_Runes::Net21003_CallBack_DecomposeAll));
+    NetWorkManager::ReplyTo(SM_ITEM_MESSAGE, eng::Handler(this, &GameUIEquipMake_Runes::Net21003_CallBack_DecomposeAll));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     const PlayerData* p = NetData::playerData.get();

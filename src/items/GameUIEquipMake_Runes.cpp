@@ -30,6 +30,7 @@
 #include "src/main/cells/CellParts.h"
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 
 namespace Devozaz {
@@ -269,7 +270,7 @@ void GameUIEquipMake_Runes::AfterPieceChange(ItemData& piece) {
 }
 
 void GameUIEquipMake_Runes::Net31000_CallBack_EQUIPMENT(const eng::Objs&) {
-    equipmake::Unlisten(SM_SUCCESS, eng::Handler(this, &GameUIEquipMake_Runes::Net31000_CallBack_EQUIPMENT));
+    NetWorkManager::ReplyTo(SM_SUCCESS, eng::Handler(this, &GameUIEquipMake_Runes::Net31000_CallBack_EQUIPMENT));
     const std::shared_ptr<ItemData> rune = std::move(sentRune);
     if (!item || !rune) return;
     std::vector<int32_t>& holes = item->attributeRuneList;
@@ -282,7 +283,7 @@ void GameUIEquipMake_Runes::Net31000_CallBack_EQUIPMENT(const eng::Objs&) {
 }
 
 void GameUIEquipMake_Runes::Net31000_CallBack_UnEquipment(const eng::Objs&) {
-    equipmake::Unlisten(SM_SUCCESS, eng::Handler(this, &GameUIEquipMake_Runes::Net31000_CallBack_UnEquipment));
+    NetWorkManager::ReplyTo(SM_SUCCESS, eng::Handler(this, &GameUIEquipMake_Runes::Net31000_CallBack_UnEquipment));
     const std::shared_ptr<ItemData> rune = std::move(sentRune);
     if (!item || !rune) return;
     for (int32_t& id : item->attributeRuneList)

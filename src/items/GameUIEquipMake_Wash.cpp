@@ -66,10 +66,6 @@ void SetCost(const eng::Ref<eng::ui::Label>& label, int32_t cost, bool shortOf) 
 
 } // namespace
 
-void equipmake::Unlisten(int16_t id, const eng::Handler& handler) {
-    if (NetWorkManager* net = NetWorkManager::existing()) net->RemoveEvent(id, handler);
-}
-
 // ---- the chooser
 
 int32_t GameUIEquipMake_ChooseWash::Count() const { return washIndex == 1 ? 5 : washIndex == 2 ? 10 : 1; }
@@ -309,7 +305,7 @@ std::optional<std::vector<int32_t>> GameUIEquipMake_Wash::ReadOffer(ReceiveParse
 }
 
 void GameUIEquipMake_Wash::Net21020_CallBack(const eng::Objs&) {
-    equipmake::Unlisten(SM_EQUIP_WASH, eng::Handler(this, &GameUIEquipMake_Wash::Net21020_CallBack));
+    NetWorkManager::ReplyTo(SM_EQUIP_WASH, eng::Handler(this, &GameUIEquipMake_Wash::Net21020_CallBack));
     NetWorkManager* net = NetWorkManager::existing();
     std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
     if (!rp || !item) return;
@@ -336,7 +332,7 @@ void GameUIEquipMake_Wash::ButtonOk() {
 }
 
 void GameUIEquipMake_Wash::Net30001_CallBack(const eng::Objs&) {
-    equipmake::Unlisten(SM_SUCCESS, eng::Handler(this, &GameUIEquipMake_Wash::Net30001_CallBack));
+    NetWorkManager::ReplyTo(SM_SUCCESS, eng::Handler(this, &GameUIEquipMake_Wash::Net30001_CallBack));
     if (!item) return;
     for (size_t i = 0; i < addValueList.size() && i < item->attributeAddValueList.size(); ++i)
         item->attributeAddValueList[i] = static_cast<float>(addValueList[i]);
