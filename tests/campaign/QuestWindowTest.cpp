@@ -331,7 +331,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{58}, "", Gate::None, "chat", 0, false},
         {{59, 60, 61}, "", Gate::None, "GameUIRunes.ButtonOpen", 0, false},
         {{62}, "", Gate::None, "workshop tab 2", 0, false},
-        {{64, 65}, "", Gate::None, "ActivityPanel.ButtonOpen tab 4", 0, false},
+        {{64, 65}, "", Gate::None, "welfare window tab 4", 0, false},
         {{0, 6, 10, 26, 27, 28, 34, 44, 45, 46, 66, 67}, "", Gate::None, "", 0, false},
     };
     // The gates: systems by level, day events by level, the world boss, a map of effect 12, a guild.
@@ -396,6 +396,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         // The guild window's entry asks for the guild info first.
         if (GameUIGrp_Meet::callBack_getInfo.IsLive())
             return std::string("guild window") + (MeetManager::IslandFight ? " island fight" : "") + (MeetManager::SeaMove ? " sea move" : "");
+        if (NotBuiltMet().empty() && ActivityPanel::lastIndex >= 0) return "welfare window tab " + std::to_string(ActivityPanel::lastIndex);
         if (NotBuiltMet().empty()) return VIPPanel::lastOpened >= 0 ? std::string("VIP window ") + (VIPPanel::lastOpened == 1 ? "vip" : "recharge") : "";
         std::string out = NotBuiltMet().front();
         if (VIPPanel::lastOpened >= 0) out += VIPPanel::lastOpened == 1 ? " vip" : " recharge";

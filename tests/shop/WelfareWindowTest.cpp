@@ -49,7 +49,8 @@ protected:
         FeatureTest::SetUp();
         SetNamedLanguageTexts(FirstTextId, LastTextId,
                               {{-40363, "meals {0}"}, {-40364, "guild {0}"}, {-40948, "Lv {0}"}, {-20123, "no {0}"}, {-20125, "bonus x{0}"},
-                               {-40884, "need {0}"}, {-40413, "days {0}"}, {-43500, "Token"}, {-41153, "{0} won {1}"}, {-900, "about {0}"}});
+                               {-40884, "need {0}"}, {-40413, "days {0}"}, {-43500, "Token"}, {-41153, "{0} won {1}"}, {-900, "about {0}"},
+                               {-41151, "cost {0}"}});
         LoadTable(XmlType::constantTemplate, {{86, {{"value", "a,b,x,08:00,09:30,18:00,19:30"}}}, {114, {{"value", "5,200"}}},
                                               {144, {{"value", "90,91"}}}, {146, {{"value", std::to_string(Token)}}},
                                               {142, {{"value", std::to_string(Ticket)}}}, {143, {{"value", "0.5"}}}});
@@ -349,6 +350,9 @@ TEST_F(WelfareWindowTest, TheFundPageAndItsDot) {
 TEST_F(WelfareWindowTest, BuyingTheFundChecksVipAndDiamondsAndOnlyItsOwnReplyChargesIt) {
     player->vip = 5;
     A::InitUI();
+    // Another feature's 30001 is not the fund's.
+    ASSERT_NO_FATAL_FAILURE(Pushed(Body(A::FundBought)));
+    EXPECT_FALSE(A::hasBuy);
     DevozazTools::SetRes(ResType::Money, 199, false);
     A::ClickBuyFund();
     driver.Step();
@@ -502,6 +506,18 @@ TEST_F(WelfareWindowTest, TheWheelAndSlotTabsFollowTheActiveEventsAndDrawOnTheir
     EXPECT_EQ(pay->Find(14, "/About1")->GetComponent<eng::ui::Label>()->text(), before);
     EXPECT_EQ(A::luckState.LB_pay, 120);
     EXPECT_EQ(PayPanel::progress.LB_pay, 60) << "the recharge-events window's copy";
+    // A play: page 7 and the main screen's slot dot drawn again for the next spin, this window's
+    // count moved on and the recharge-events window's left alone.
+    EXPECT_TRUE(main->msgGrid2->gameObject()->FindChild("laba/Red")->activeSelf()) << "the first spin is ready";
+    DevozazTools::SetRes(ResType::Money, 500, false);
+    Answered(PayPanel::CM_CLAIM, {Body(21003).Byte(0).Byte(1).Byte(1).Byte(2).Int(305).Byte(0).Byte(0)}, [this] { Press("Table/7/Play"); });
+    EXPECT_EQ(Sent(PayPanel::CM_CLAIM), std::vector<std::string>{"000036b100"});
+    driver.Advance(4.0f);
+    EXPECT_EQ(A::luckState.LB_play, 1);
+    EXPECT_EQ(PayPanel::progress.LB_play, 0);
+    EXPECT_EQ(Text("Table/7/About3"), "cost 100");
+    EXPECT_FALSE(main->msgGrid2->gameObject()->FindChild("laba/Red")->activeSelf()) << "the next spin asks VIP 3";
+    EXPECT_EQ(pay->Find(14, "/About1")->GetComponent<eng::ui::Label>()->text(), before);
     // A reply for another mode reads and draws nothing.
     Answered(A::CM_ONE_INFO, {Body(A::SM_ONE_INFO).Int(1001).Int(60).Short(1).Long(0)}, [this] { window->GetOneInfo(1001); });
     EXPECT_EQ(A::nowMode, 14);

@@ -481,7 +481,7 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootRight/Grid/gonghuizhan", nullptr, "not yet"},
         {"RootRight/Grid/tianfu", nullptr, "not yet"},
         {"RootTopLeft/Grid2/Email", nullptr, nullptr},
-        {"RootLeft/MsgGrid3/yueka", "ActivityPanel.ButtonOpen", nullptr},
+        {"RootLeft/MsgGrid3/yueka", nullptr, nullptr}, // built: the welfare window's own tests
         {"RootTopLeft/Grid2/shouChong", nullptr, nullptr}, // built: their windows' own tests
         {"RootTopLeft/Grid2/someDay", nullptr, nullptr}, // built: their windows' own tests
         {"RootTopLeft/Grid2/limitTime", nullptr, nullptr}, // built: their windows' own tests
