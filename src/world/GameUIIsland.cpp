@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "src/app/AudioManager.h"
+#include "src/app/NotBuilt.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/app/GameData.h"
@@ -275,11 +276,11 @@ void GameUIIsland::ClickInfoBtn() {
 
 void GameUIIsland::OpenWhy() { GameUIMessageBox::ShowHelpBox(DevozazTools::GetLanguage(-41455), DevozazTools::GetLanguage(-41454), {}); }
 
-void GameUIIsland::ButtonGuildIsland() { eng::Log::Warning("not built: GameUIIslandInfo.ButtonOpen"); }
+void GameUIIsland::ButtonGuildIsland() { NotBuilt("GameUIIslandInfo.ButtonOpen"); }
 
 void GameUIIsland::ButtonShip() { GameUIShip::ButtonOpen(); }
 
-void GameUIIsland::ButtonMyIsland() { eng::Log::Warning("not built: GameUIMyIsland.ButtonOpen"); }
+void GameUIIsland::ButtonMyIsland() { NotBuilt("GameUIMyIsland.ButtonOpen"); }
 
 void GameUIIsland::ButtonClose() {
     if (GameUIChat* chat = GameUIChat::instance()) chat->AutoSetDepth(false);

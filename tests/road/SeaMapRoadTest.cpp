@@ -102,4 +102,45 @@ TEST_F(SeaMapRoadTest, TheSoldierOpensTheSeaMapACityItsPanelAndAFieldIsFought) {
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 
+// Before the war: no fire, no log, no head; the guild's own city offers its rewards, and the
+// take-all button asks for them and shows what came.
+class SeaMapWarOffRoadTest : public SeaMapRoadTest {
+protected:
+    void EditScenario(json& scenario) override {
+        SeaMapRoadTest::EditScenario(scenario);
+        json off;
+        std::ifstream(Source("tools/sandbox/scenarios/city-war-off.json")) >> off;
+        scenario.merge_patch(off);
+    }
+};
+
+TEST_F(SeaMapWarOffRoadTest, TheOwnersCityOffersItsRewardsBeforeTheWar) {
+    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "first.err");
+    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("tests/road/road-city-war-off.txt").string()},
+                "off.err");
+    const int exit = client->Wait(280s);
+    const std::string log = ReadFile(work / "off.err");
+    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const std::string map = "UI Root/Camera/IslandPanel/";
+    const std::string city = "UI Root/Camera/GuildSmallCityPanel/";
+    const std::string sea = Tree("seamap");
+    EXPECT_FALSE(Shown(LineOf(sea, map + "Fire")));
+    EXPECT_FALSE(Shown(LineOf(sea, map + "ChatBtn")));
+    EXPECT_FALSE(Shown(LineOf(sea, map + "Parent/MyHead")));
+    const std::string rewards = Tree("rewards");
+    EXPECT_TRUE(Shown(LineOf(rewards, city + "Title")));
+    EXPECT_FALSE(Shown(LineOf(rewards, city + "FightNum")));
+    EXPECT_TRUE(Shown(LineOf(rewards, city + "RewardBtn"))) << "the main reward is ready";
+    EXPECT_TRUE(Shown(LineOf(rewards, city + "Fields/Pos0/Cell/Reward"))) << "field 1's reward is due";
+    EXPECT_FALSE(Shown(LineOf(rewards, city + "Fields/Pos1/Cell/Reward")));
+    EXPECT_NE(LineOf(rewards, city + "Fields/Pos1/Cell/Time").find("1"), std::string::npos) << LineOf(rewards, city + "Fields/Pos1/Cell/Time");
+    EXPECT_EQ(Bodies(29037), (std::vector<std::string>{"00000001"}));
+    const std::string taken = Tree("taken");
+    EXPECT_FALSE(Shown(LineOf(taken, city + "RewardBtn")));
+    EXPECT_FALSE(Shown(LineOf(taken, city + "Fields/Pos0/Cell/Reward")));
+    EXPECT_TRUE(Bodies(29032).empty()) << "no attack outside the war";
+    for (const char* fault : {"refused", "read of", "message 290", "no icon"}) EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
 } // namespace
