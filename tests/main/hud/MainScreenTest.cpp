@@ -445,9 +445,10 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootLeft/MsgGrid3/HeroList", nullptr, nullptr},
         // The pet screen is built: its opening from this button is shown on the pet road.
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/huanshou", nullptr, nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/chongsheng", "Rebirth.ButtonOpen", nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuzhan", "AssistantHeroPanel.ButtonOpen", nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/yingxiongshilian", "HeroTrialPanel.ButtonOpen", nullptr},
+        // Built: rebirth, the assistants and the hero trial open on the hero features' road.
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/chongsheng", nullptr, nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuzhan", nullptr, nullptr},
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/yingxiongshilian", nullptr, nullptr},
         // The seats window is built: its opening from this button is shown on the seats road.
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiuguan", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiayuan", nullptr, nullptr},
