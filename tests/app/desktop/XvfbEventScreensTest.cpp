@@ -4,6 +4,8 @@
 // the run once it shows.
 #include "tests/app/desktop/XvfbFixture.h"
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -34,13 +36,16 @@ TEST_F(XvfbRoadTest, ARealClickOnTheLimitedTimeButtonOpensItsWindow) {
     Devozaz::GameUIMain::RegisterTemplate();
     ASSERT_NO_FATAL_FAILURE(ServeTheRoad());
     ScriptUpTo("road-events.txt", "wait-closed MainPanel/Picture", dir / "events.txt",
-               "frames 30\ndump-tree " + InCity().string() + "\nwait-window LimitTimeReward/FuncBtns/12\nframes 30\n");
+               "frames 30\ndump-tree " + InCity().string() + "\ndump-tree " + (dir / "written.tree").string() +
+                   "\nwait-window LimitTimeReward/FuncBtns/12\nframes 30\n");
     const pid_t pid = SpawnClient({"--frames", "36000", "--until", "Main", "--script", (dir / "events.txt").string()});
     ASSERT_GT(pid, 0);
     Reaper reaper{pid};
     const std::string window = ClientWindow();
     ASSERT_FALSE(window.empty()) << Printed();
     ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
+    // The city's tree is read whole: the second dump begins once the first is written.
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(dir / "written.tree"); }, std::chrono::seconds(60))) << Printed();
     std::ostringstream tree;
     tree << std::ifstream(InCity()).rdbuf();
     ASSERT_NE(tree.str().find("MainPanel/RootTopLeft/Grid2/limitTime\t1\t"), std::string::npos) << "the events' pushes show the button";
