@@ -32,18 +32,6 @@ std::string Text(const std::string& dump, const std::string& path) {
 
 class HeroScreenRoadTest : public ProgramRoadTest {
 protected:
-    // The script with its tree files written into the test's folder.
-    fs::path Script(const std::string& name) {
-        const fs::path copy = work / fs::path(name).filename();
-        std::ofstream out(copy);
-        std::ifstream in(Source(name.find('/') == std::string::npos ? "assets/scripts/" + name : name));
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("dump-tree ", 0) == 0) line = "dump-tree " + (work / line.substr(10)).string();
-            out << line << "\n";
-        }
-        return copy;
-    }
-    std::string Tree(const std::string& name) const { return ReadFile(work / name); }
 };
 
 TEST_F(HeroScreenRoadTest, TheHeroButtonOpensTheScreenOnTheOwnHeroWithItsFourPages) {

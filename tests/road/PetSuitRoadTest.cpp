@@ -57,7 +57,6 @@ protected:
         }
         return copy;
     }
-    std::string Tree(const std::string& name) const { return ReadFile(work / name); }
     // The first road, then the script; the client's log.
     std::string Play(const std::string& script, const std::string& lastTree = "", const std::string& end = "") {
         StartClient({"--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "first.err");

@@ -426,6 +426,34 @@ protected:
         return visit;
     }
 
+    // The script (of assets/scripts by its name, any other by its path) with its tree dumps
+    // written into the test's folder, where Tree reads them.
+    fs::path Script(const std::string& name) {
+        const fs::path copy = work / fs::path(name).filename();
+        std::ofstream out(copy);
+        std::ifstream in(Source(name.find('/') == std::string::npos ? "assets/scripts/" + name : name));
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("dump-tree ", 0) == 0) line = "dump-tree " + (work / line.substr(10)).string();
+            out << line << "\n";
+        }
+        return copy;
+    }
+    std::string Tree(const std::string& name) const { return ReadFile(work / name); }
+    // The bodies (hex) of the requests of id the server received, past its first `from` frames.
+    std::vector<std::string> Asked(int id, size_t from = 0) const {
+        std::vector<std::string> out;
+        size_t n = 0;
+        for (auto& [frame, hex] : FrameLog())
+            if (n++ >= from && frame == id) out.push_back(hex.substr(16));
+        return out;
+    }
+    // The first road, played to the main screen (a later script then finds its role stored).
+    void PlayFirstRoad() {
+        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
+                    "first.err");
+        ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
+    }
+
     json roadScenario;
     json ready;
     std::unique_ptr<Program> sandbox;

@@ -39,30 +39,6 @@ std::string Text(const std::string& dump, const std::string& path) {
 
 class SummonRoadTest : public ProgramRoadTest {
 protected:
-    // The script with its tree files written into the test's folder.
-    fs::path Script(const std::string& name) {
-        const fs::path copy = work / fs::path(name).filename();
-        std::ofstream out(copy);
-        std::ifstream in(Source(name.find('/') == std::string::npos ? "assets/scripts/" + name : name));
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("dump-tree ", 0) == 0) line = "dump-tree " + (work / line.substr(10)).string();
-            out << line << "\n";
-        }
-        return copy;
-    }
-    std::string Tree(const std::string& name) const { return ReadFile(work / name); }
-    std::vector<std::string> Asked(int id, size_t from = 0) {
-        std::vector<std::string> out;
-        size_t n = 0;
-        for (auto& [frame, hex] : FrameLog())
-            if (n++ >= from && frame == id) out.push_back(hex.substr(16));
-        return out;
-    }
-    void PlayFirstRoad() {
-        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()},
-                    "first.err");
-        ASSERT_EQ(client->Wait(180s), 0) << client->Errors();
-    }
     void Play(const std::string& script, const std::string& err) {
         StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script(script).string()}, err);
         ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / err);

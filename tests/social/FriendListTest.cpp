@@ -59,9 +59,16 @@ protected:
         FeatureTest::TearDown();
     }
 
-    // The entry to the world's friend requests, answered with list and flag.
+    // The entry to the world's friend requests: its two list requests (one id) answered, the first
+    // with the list and the second with the flag, so no answer is left over for the next entry.
     void Enter(Body list, Body flag) {
-        Answered(FriendControl::CM_FRIEND_LIST, {std::move(list), std::move(flag)}, &GameUIFriend::GetInfo);
+        sandbox::Step second;
+        second.kind = sandbox::Step::Kind::Next;
+        second.nextId = FriendControl::CM_FRIEND_LIST;
+        second.nextSteps = {Written(std::move(flag))};
+        game.Server().SetReply(FriendControl::CM_FRIEND_LIST, {Written(std::move(list)), second});
+        GameUIFriend::GetInfo();
+        ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
     }
     static Body Flag(uint8_t pending) { return std::move(Body(FriendControl::SM_FRIEND_COMMON_LIST).Byte(pending)); }
     void Notice(Body body) { Pushed(std::move(body)); }
