@@ -4,6 +4,7 @@
 #include "tests/support/FeatureFixture.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,9 @@ protected:
     }
     // The draw asked by a click, answered with the cards given.
     void Draw(void (GameUIStoneBox::*button)(), const std::string& cards) {
-        Answered(GameUIStoneBox::CM_LOTTERY_DRAW, {Drawn(cards)}, [&] { (w->*button)(); });
+        GameUIStoneBox* window = w;
+        const std::function<void()> ask = [window, button] { (window->*button)(); };
+        Answered(GameUIStoneBox::CM_LOTTERY_DRAW, {Drawn(cards)}, ask);
     }
     // The bodies of the requests of id sent since the last look.
     std::vector<std::string> Sent(int16_t id) {
