@@ -332,8 +332,9 @@ TEST_F(WelfareWindowTest, TheFundPageAndItsDot) {
         for (size_t n = 0; n < c.marks.size(); ++n) {
             const std::string cell = "Table/3/Panel/Grid/" + std::to_string(n + 1) + "/";
             for (const char* m : {"Get", "Get1", "Get2"}) EXPECT_EQ(Shown(cell + m), std::string(m) == c.marks[n]) << cell << m;
-            if (std::string(c.marks[n]) == "Get2")
+            if (std::string(c.marks[n]) == "Get2") {
                 EXPECT_EQ(Find(cell + "level")->GetComponent<eng::ui::Label>()->color().g, 0.0f) << "red";
+            }
         }
         EXPECT_EQ(Shown("Total/Scroll View/Grid/3/Red"), c.dot);
         EXPECT_EQ(A::getMoney, c.dot);
