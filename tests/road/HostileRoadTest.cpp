@@ -21,9 +21,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int HostileAt = 11000; // the first request of the world entry's burst
 // Peak resident memory of a client run, sanitizers included. The road itself, with every window the
-// start gate makes, peaks near 400 MB under the sanitizers; a hostile case that grew a buffer or a
-// queue without bound would pass this well within its time.
-constexpr long MemoryBoundKb = 512 * 1024;
+// start gate makes, peaks near 530 MB under the sanitizers; a hostile case that grew a buffer or a
+// queue without bound (a body of the largest announced length alone is 2 GB) would pass this well
+// within its time.
+constexpr long MemoryBoundKb = 768 * 1024;
 // From the hostile request to the end of its connection: the hold-back below, the body limit and
 // the frame that notices. What follows (the box, the click, the reconnect) goes at the pace of the
 // client's frames, which a loaded machine slows; it is bounded by the run's guard alone.
