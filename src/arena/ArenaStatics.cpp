@@ -41,6 +41,33 @@ void ResetBossPanel() {
     BossPanel::fightAsked = false;
 }
 
+void ResetTopArena() {
+    TopArenaPanel::iOpen = true;
+    TopArenaPanel::nowState = 0;
+    TopArenaPanel::nowNum = 0;
+    TopArenaPanel::maxNum = 0;
+    TopArenaPanel::fightNum = 0;
+    TopArenaPanel::refreshNum = 0;
+    TopArenaPanel::refreshCost = 0;
+    TopArenaPanel::nowRewardGetIndex = -1;
+    TopArenaPanel::maxRewardIndex = 0;
+    TopArenaPanel::fighters.clear();
+    TopArenaPanel::saveFighterIndex = 0;
+    TopArenaPanel::allTeam.clear();
+    TopArenaPanel::allTeamCount = 0;
+    TopArenaPanel::weedState = 0;
+    TopArenaPanel::lastTime = 0;
+    TopArenaPanel::areaIndex = 0;
+    TopArenaPanel::areaBaseNum = 0;
+    TopArenaPanel::isJoin = false;
+    TopArenaPanel::voteCost = 0;
+    TopArenaPanel::voteNum = 0;
+    TopArenaPanel::saveIndex = 0;
+    TopArenaPanel::saveType = 0;
+    TopArenaPanel::saveLook = 0;
+    TopArenaPanel::countdownAsked = false;
+}
+
 } // namespace
 
 // BossPanel::bossModel reads null once the world is reset.
@@ -50,13 +77,7 @@ void ResetArenaStatics() {
     HolyPanel::allPartData.clear();
     HolyPanel::isRed = false;
     HolyPanel::saveLastTime = 0;
-    TopArenaPanel::iOpen = true;
-    TopArenaPanel::nowState = 0;
-    TopArenaPanel::fightNum = 0;
-    TopArenaPanel::weedState = 0;
-    TopArenaPanel::allTeamCount = 0;
-    TopArenaPanel::voteNum = 0;
-    TopArenaPanel::isJoin = false;
+    ResetTopArena();
 }
 
 } // namespace Devozaz

@@ -127,7 +127,8 @@ TEST_F(DailyPanelTest, CardsOpenTheirModesClosingTheHubWhereTheModeLeavesIt) {
         const char* tip;
     };
     const Case cases[] = {
-        {"top arena", 12, false, false, true, "not built: TopArenaPanel.ButtonOpen", nullptr},
+        // The top arena is built: its state ask from this card is shown by its own tests.
+        {"top arena", 12, false, false, true, nullptr, nullptr},
         {"guild arena", 11, false, false, true, "not built: GuildArenaPanel.ButtonOpen", nullptr},
         {"hero trial", 105, false, false, true, "no hero trial window to open", nullptr},
         {"co-op stages over the hub", 101, false, false, false, "no co-op stage window", nullptr},

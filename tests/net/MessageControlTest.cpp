@@ -278,7 +278,6 @@ TEST_F(MessageControlTest, NoticeCodesReachTheirDisplays) {
     ReceiveAndStep(5);
     EXPECT_TRUE(MailPanel::newEmail) << "new mail";
     EXPECT_TRUE(GameUIHero::titleRed) << "the hero title marker";
-    EXPECT_TRUE(log.Contains("not built: HolyPanel.SetRed"));
     ASSERT_EQ(EventCount(static_cast<int32_t>(UIManager::MessageInfo::TriggerFunction)), 1u);
     EXPECT_EQ(std::any_cast<int32_t>(events.back().objs.at(0)), 0);
 }

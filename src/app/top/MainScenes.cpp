@@ -7,6 +7,8 @@
 #include "src/arena/GameUITopTen.h"
 #include "src/arena/GameUIPvpArena.h"
 #include "src/arena/GameUITower.h"
+#include "src/arena/HolyPanel.h"
+#include "src/arena/TopArenaPanel.h"
 #include "src/campaign/Boiling.h"
 #include "src/campaign/GameUIFarFight.h"
 #include "src/campaign/GameUIFindBox.h"
@@ -76,6 +78,8 @@ void RegisterMainRoad() {
     GameUITopTen::RegisterTemplate();
     GameUIIsland::RegisterTemplate();
     GuildSmallCity::RegisterTemplate();
+    TopArenaPanel::RegisterTemplate();
+    HolyPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz

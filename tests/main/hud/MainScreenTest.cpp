@@ -475,7 +475,8 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootRight/Grid/pata", nullptr, nullptr},
         // The rankings are built: their opening from this button is shown on the rankings road.
         {"RootRight/Grid/paihang", nullptr, nullptr},
-        {"RootRight/Grid/dianfeng", "TopArenaPanel.ButtonOpen", nullptr},
+        // The top arena is built: its opening from this button is shown on the top arena road.
+        {"RootRight/Grid/dianfeng", nullptr, nullptr},
         {"RootRight/Grid/ludi", nullptr, nullptr},
         {"RootRight/Grid/shijieboss", nullptr, "no boss"},
         {"RootRight/Grid/haidao", nullptr, "no guild"},
