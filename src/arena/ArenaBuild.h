@@ -5,6 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "src/main/cells/One_Head.h"
+#include "src/main/cells/One_Item.h"
 
 namespace Devozaz::arena_build {
 
@@ -21,6 +24,30 @@ eng::ui::Node TextButton(eng::ui::Node parent, const char* name, float x, float 
     b.Pos(x, y).Sprite("btn").Size(w, 52).Button(eng::ui::Callback(click));
     b.Child("Label").Label(text, 20).Size(w - 10, 36).Outline();
     return b;
+}
+
+// A hero head or an item cell that carries children of its own (marks, counts, stars): its
+// parts are made first and bound, so that the cell does not build them over the children.
+inline One_Head* HeadCell(eng::ui::Node n) {
+    auto* quality = n.Child("Quality").Sprite("ikuang").Size(100, 100).Depth(5).Get<eng::ui::Sprite>();
+    auto* icon = n.Child("Icon").Sprite("").Size(90, 90).Depth(25).Get<eng::ui::Sprite>();
+    auto* name = n.Child("Name").Pos(0, -66).Label("", 20).Size(140, 26).Outline().Get<eng::ui::Label>();
+    auto* lv = n.Child("Lv").Pos(-30, 30).Label("", 18).Size(60, 24).Outline().Get<eng::ui::Label>();
+    auto* head = n.Add<One_Head>();
+    head->quality = eng::Ref<eng::ui::Sprite>(quality);
+    head->icon = eng::Ref<eng::ui::Sprite>(icon);
+    head->nameLabel = eng::Ref<eng::ui::Label>(name);
+    head->lvLabel = eng::Ref<eng::ui::Label>(lv);
+    return head;
+}
+
+inline One_Item* ItemCell(eng::ui::Node n) {
+    auto* quality = n.Child("Quality").Sprite("ikuang").Size(100, 100).Depth(5).Get<eng::ui::Sprite>();
+    auto* icon = n.Child("Icon").Sprite("").Size(90, 90).Depth(25).Get<eng::ui::Sprite>();
+    auto* item = n.Add<One_Item>();
+    item->quality = eng::Ref<eng::ui::Sprite>(quality);
+    item->icon = eng::Ref<eng::ui::Sprite>(icon);
+    return item;
 }
 
 } // namespace Devozaz::arena_build

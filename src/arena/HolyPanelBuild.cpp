@@ -29,14 +29,14 @@ constexpr const char* RelicCellTemplate = "HolyRelicCell";
 constexpr const char* RivalRowTemplate = "HolyRivalRow";
 constexpr const char* RecordRowTemplate = "HolyRecordRow";
 
-void Stars(B parent) { parent.Child("Star").Pos(0, -36).Label("", 14).Size(80, 18).Add<One_Star>(); }
+void Stars(B parent) { parent.Child("Star").Pos(0, -36).Add<One_Star>(); }
 
 void BuildRelicCell(eng::GameObject& object) {
     B cell(&object);
     cell.Widget(90, 90).Touchable().Button(eng::ui::Callback([] {
         if (HolyPanel* w = HolyPanel::instance()) w->ClickOne();
     }));
-    cell.Add<One_Item>();
+    arena_build::ItemCell(cell);
     cell.Child("Red").Pos(34, 34).Sprite("red").Size(18, 18).Active(false);
     cell.Child("Black").Sprite("mask").Size(86, 86).Color(eng::Color{0, 0, 0, 0.5f}).Active(false);
 }
@@ -51,7 +51,7 @@ void BuildRivalRow(eng::GameObject& object) {
     row.Child("High").Pos(-370, 30).Sprite("arrow_up").Size(24, 24).Active(false);
     for (int i = 0; i < 6; ++i) {
         B slot = row.Child(std::to_string(i));
-        slot.Pos(-180.0f + 70.0f * static_cast<float>(i), 0).Scale(0.6f).Add<One_Head>();
+        arena_build::HeadCell(slot.Pos(-180.0f + 70.0f * static_cast<float>(i), 0).Scale(0.6f));
         Stars(slot);
     }
     TextButton(row, "Fight", 250, 22, "Plunder", [] {
@@ -66,7 +66,7 @@ void BuildRecordRow(eng::GameObject& object) {
     B row(&object);
     row.Sprite("box_back").Size(760, 100);
     B player = row.Child("Player");
-    player.Pos(-320, 0).Scale(0.7f).Add<One_Head>();
+    arena_build::HeadCell(player.Pos(-320, 0).Scale(0.7f));
     Stars(player);
     LabelAt(row, "Name", -180, 20, "", 20, 180);
     LabelAt(row, "Time", -180, -20, "", 16, 180);
@@ -97,12 +97,12 @@ void BuildMain(B r, HolyPanel& w) {
     for (int i = 0; i < 6; ++i) {
         const float angle = 3.14159265f / 3.0f * static_cast<float>(i);
         B slot = picture.Child("Part" + std::to_string(i));
-        slot.Pos(150.0f * std::sin(angle), 150.0f * std::cos(angle) - 10).Add<One_Item>();
+        One_Item* item = arena_build::ItemCell(slot.Pos(150.0f * std::sin(angle), 150.0f * std::cos(angle) - 10));
         slot.Child("Black").Sprite("mask").Size(86, 86).Color(eng::Color{0, 0, 0, 0.5f}).Active(false);
         LabelAt(slot, "Num", 30, -34, "", 16, 60);
         slot.Child("Effect").Sprite("glow").Size(100, 100).Active(false);
         slot.Active(false);
-        w.allPart.emplace_back(slot.Get<One_Item>());
+        w.allPart.emplace_back(item);
     }
     w.combinEffect = picture.Child("Effect").Sprite("glow").Size(240, 240).Active(false).ref();
     B f = r.Child("Function");

@@ -62,7 +62,10 @@ void Rows(eng::GameObject* grid, const char* tmpl, int32_t n) {
     if (!grid) return;
     while (grid->ChildCount() < n)
         if (!eng::Templates::Instantiate(tmpl, eng::Ref<eng::GameObject>(grid))) break;
-    for (int32_t i = 0; i < grid->ChildCount(); ++i) grid->GetChild(i)->SetActive(i < n);
+    for (int32_t i = 0; i < grid->ChildCount(); ++i) {
+        grid->GetChild(i)->SetActive(i < n);
+        grid->GetChild(i)->SetName(std::to_string(i));
+    }
 }
 
 std::vector<std::shared_ptr<ShowData>> ReadRivals(ReceiveParse& rp) {
