@@ -203,10 +203,12 @@ void TopArenaPanel::RefreshInfo(const eng::Objs&) {
         if (iOpen) DevozazTools::ShowHead(TextClosed, false);
     } else if (w) {
         if (iOpen) w->OpenSteps();
-        if (nowState == 1) {
+        // A silent ask with the window closed keeps the fields only; opening fills the pages.
+        const bool shown = w->IsShow();
+        if (nowState == 1 && shown) {
             w->ShowRanked(s->ranked.lastCount, s->ranked.rank);
         } else if (nowState == 2) {
-            w->ShowKnockOut();
+            if (shown) w->ShowKnockOut();
             w->CancelInvoke("RefreshTime");
             // A phase the server has not ended yet, right after the countdown's ask: the next ask
             // waits; otherwise the countdown shows at once and then every second.

@@ -56,8 +56,12 @@ int32_t Reached(const std::vector<int32_t>& t, int32_t v, int32_t& last) {
     return reached;
 }
 
+// A hero not known yet (the avatar before the hero list came) leaves the head empty.
 void Head(eng::GameObject* page, std::string_view path, std::shared_ptr<HeroData> hero) {
-    if (auto* head = arena_cells::Get<One_Head>(page, path)) head->InitHeroData(std::move(hero));
+    auto* head = arena_cells::Get<One_Head>(page, path);
+    if (!head) return;
+    if (hero) head->InitHeroData(std::move(hero));
+    else head->Clear();
 }
 
 } // namespace
@@ -164,7 +168,7 @@ void TopArenaPanel::RefreshGuard() {
     SetText(page, "Power", std::to_string(ValueToolAttr::GetAllPower(p->unitTopArena1, pet.get())));
     int32_t filled = 0;
     for (int32_t id : p->unitTopArena1) {
-        if (id == 0 || id == p->rid() || filled >= GuardCells) continue;
+        if (id == 0 || id == p->rid() || filled >= GuardCells || !p->GetHero(id)) continue;
         const std::string cell = "Guard/" + std::to_string(filled++);
         Show(page, cell, true);
         Head(page, cell, p->GetHero(id));
