@@ -61,7 +61,7 @@ void InlayItemView::FillData(std::shared_ptr<HeroData> hero, int32_t openLevel, 
             stone->gameObject()->SetActive(true);
             stone->SetSpriteName(gem->icon);
         }
-        ShowMyTips(StarStoneManager::buildTips(*gem));
+        ShowMyTips(StarStoneManager::buildTips(gem));
     } else if (type == StarStoneIni::UNLOCK_EMPTY) {
         if (_lock) _lock->SetActive(false);
         if (stone) stone->gameObject()->SetActive(false);
@@ -99,7 +99,7 @@ void InlayItemView::setStoneData(std::shared_ptr<ItemData> item) {
     }
     stoneItem = std::move(item);
     RecomputeType();
-    ShowMyTips(StarStoneManager::buildTips(*stoneItem));
+    ShowMyTips(StarStoneManager::buildTips(stoneItem));
     if (eng::GameObject* e = effect.Get()) {
         e->SetActive(false);
         e->SetActive(true);

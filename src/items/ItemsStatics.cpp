@@ -5,6 +5,7 @@
 #include "src/items/ItemControl.h"
 #include "src/items/MagicBoxManager.h"
 #include "src/items/MagicBox.h"
+#include "src/items/StarStoneManager.h"
 
 namespace Devozaz {
 
@@ -21,6 +22,9 @@ void ResetItemsStatics() {
     MagicBoxManager::_useMoney = 0;
     MagicBoxManager::moneyRead = false;
     MagicBox::effect_UI06_02.clear();
+    StarStoneManager::_instance.reset();
+    StarStoneIni::MAX_STAR_LV = 10;
+    StarStoneIni::MakeStoneCount = 0;
 }
 
 } // namespace Devozaz

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "src/data/HeroData.h"
@@ -38,7 +39,7 @@ protected:
         }));
         hero = player->GetHero(Me);
         host = eng::GameObject::Create("StarHost");
-        slots = StarStoneManager::DrawStars(host, 3);
+        slots = StarStoneManager::DrawStars(nullptr, {{0, 0}, {120, 0}, {240, 0}}, host.Get());
         driver.Step();
         ASSERT_EQ(slots.size(), 3u);
     }
@@ -99,9 +100,9 @@ TEST_F(InlayItemViewTest, ASlotShowsItsStateByTheHerosLevelAndGems) {
     ASSERT_NE(Slot(1).stoneItem, nullptr);
     EXPECT_EQ(Slot(1).stoneItem->rid, RedGem);
     EXPECT_EQ(Part(1, "stone")->GetComponent<eng::ui::Sprite>()->spriteName(), "gem_red");
-    EXPECT_EQ(Tip(1), StarStoneManager::buildTips(*Slot(1).stoneItem));
-    EXPECT_EQ(Tip(1).rfind("[FFFFFF]", 0), 0u);
-    EXPECT_NE(Tip(1).find("\n[00FF00]"), std::string::npos);
+    EXPECT_EQ(Tip(1), StarStoneManager::buildTips(Slot(1).stoneItem));
+    EXPECT_EQ(Tip(1).rfind("[ffffff]", 0), 0u);
+    EXPECT_NE(Tip(1).find("\n[00ff00]"), std::string::npos);
 }
 
 TEST_F(InlayItemViewTest, TapsTakeAGemOutOrNameTheTypeThatFits) {
@@ -109,6 +110,12 @@ TEST_F(InlayItemViewTest, TapsTakeAGemOutOrNameTheTypeThatFits) {
     hero->stoneList.Set(1, RedGem);
     Slot(0).FillData(hero, 1, 3);
     Slot(1).FillData(hero, 1, 1);
+    // The request names the hero the window shows.
+    StarStone::RegisterTemplate();
+    ASSERT_TRUE(eng::Templates::Instantiate(StarStone::TemplateName));
+    driver.Step();
+    ASSERT_NE(StarStone::instance(), nullptr);
+    StarStone::instance()->nowHeroData = hero;
     windowEvents.events.clear();
     Slot(0).onClickHandle(Slot(0).gameObject());
     EXPECT_EQ(Tips(), (std::vector<std::string>{"needs blue gem"}));

@@ -21,6 +21,7 @@
 #include "src/items/GameUIStoneBox.h"
 #include "src/items/MagicBox.h"
 #include "src/items/MainAlchemy.h"
+#include "src/items/StarStone.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/RootMeetMain.h"
 #include "src/main/Popups.h"
@@ -80,6 +81,7 @@ void RegisterMainRoad() {
     GuildSmallCity::RegisterTemplate();
     TopArenaPanel::RegisterTemplate();
     HolyPanel::RegisterTemplate();
+    StarStone::RegisterTemplate();
 }
 
 } // namespace Devozaz

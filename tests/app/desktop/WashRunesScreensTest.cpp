@@ -48,7 +48,7 @@ void ShowHost() {
     eng::GameObject* stars = host ? host->FindChild("Stars") : nullptr;
     if (!stars) return;
     host->SetActive(true);
-    std::vector<eng::Ref<InlayItemView>> slots = StarStoneManager::DrawStars(stars->Self(), 3);
+    std::vector<eng::Ref<InlayItemView>> slots = StarStoneManager::DrawStars(nullptr, {{0, 0}, {0, 0}, {0, 0}}, stars);
     const std::shared_ptr<HeroData> hero = NetData::playerData->heroData;
     const int32_t open[] = {1, 1, 30}, types[] = {1, 0, 3};
     for (size_t i = 0; i < slots.size(); ++i) {
