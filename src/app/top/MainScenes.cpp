@@ -19,6 +19,7 @@
 #include "src/items/GameUIStoneBox.h"
 #include "src/items/MagicBox.h"
 #include "src/items/MainAlchemy.h"
+#include "src/items/GameUIRunes.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/RootMeetMain.h"
 #include "src/main/Popups.h"
@@ -76,6 +77,7 @@ void RegisterMainRoad() {
     GameUITopTen::RegisterTemplate();
     GameUIIsland::RegisterTemplate();
     GuildSmallCity::RegisterTemplate();
+    GameUIRunes::RegisterTemplate();
 }
 
 } // namespace Devozaz
