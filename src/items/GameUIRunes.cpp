@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -400,7 +401,11 @@ void GameUIRunes::refreshAttr(eng::GameObject* cell, const ItemData& data) {
     for (const auto& [type, value] : data.attributeRunesExList)
         text += DevozazTools::GetAttrName(type) + " +[-]" + DevozazTools::GetAttrValue(type, value) + "\n";
     if (text.size() > 1 && text.back() == '\n') text.pop_back();
-    eng::GameObject* attr = cell ? cell->FindChild("One_Item/Attr") : nullptr;
+    eng::GameObject* holder = cell ? cell->FindChild("One_Item") : nullptr;
+    if (!holder) return;
+    eng::GameObject* attr = holder->FindChild("Attr");
+    // Made once the item cell has built its own parts, which it does only while it has no children.
+    if (!attr) attr = eng::ui::Node(holder).Child("Attr").Pos(0, -78).Label("", 16).Outline().Size(180, 40).Depth(60).go();
     if (auto* l = attr ? attr->GetComponent<eng::ui::Label>() : nullptr) l->SetText(DevozazTools::GetQualityColor(data.quality) + text + "[-]");
 }
 

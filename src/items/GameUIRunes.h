@@ -6,6 +6,7 @@
 // the bag is full or the price cannot be paid. From the temporary bag the items are picked up
 // into the bag, one slot or all, or decomposed up to the rune tab's quality (GameUIRunesBag.cpp).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +112,8 @@ public:
     static int32_t FreeRunes();
     // quality colour + name + "[-]" of a template.
     static std::string ColoredName(const ItemData& item);
+    // The temporary bag's cell of a slot 0-9.
+    eng::GameObject* Cell(int32_t slot) const;
 
     static void Build(eng::GameObject& root);
     static void RegisterTemplate();
@@ -128,8 +131,6 @@ private:
     static eng::Routine OneCall(eng::Ref<GameUIRunes> self, int32_t templateId, int32_t num, int32_t move, int32_t altar, bool fast);
     static eng::Routine setBag(eng::Ref<GameUIRunes> self, std::string putid);
     static eng::Routine DecomposeAllAction(eng::Ref<GameUIRunes> self, std::shared_ptr<RewardData> rd, std::vector<int32_t> list);
-    // The temporary bag's cell of a slot, when drawn.
-    eng::GameObject* Cell(int32_t slot) const;
 };
 
 } // namespace Devozaz

@@ -100,7 +100,6 @@ void BuildBag(Node r, GameUIRunes& w) {
         }));
         Node item = cell.Child("One_Item");
         item.Pos(0, 20).Add<One_Item>();
-        item.Child("Attr").Pos(0, -78).Label("", 16).Outline().Size(180, 40).Depth(60);
         cell.Child("Decompose").Pos(0, 20).Sprite("jiesuan_guang").Size(140, 140).Depth(70).Active(false);
     }
     Node show = r.Child("ShowItem");

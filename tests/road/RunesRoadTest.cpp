@@ -63,7 +63,37 @@ TEST_F(RunesRoadTest, SummonsLightTheAltarsAutoSummonFillsTheBagAndTheBagIsEmpti
     EXPECT_EQ(Drawn(open), "0000000000");
     EXPECT_EQ(Text(open, a + "/Top/crystalLabel"), "500");
     EXPECT_EQ(Text(open, a + "/Altars/2/Price"), "200");
-    std::cerr << open;
+    // Altar 0 lit altar 1, altar 1 lit altar 2 and went dark; the price of each came off the gold.
+    const std::string first = Tree("runes-altar0.txt"), second = Tree("runes-altar1.txt");
+    EXPECT_EQ(Lit(first), "11000");
+    EXPECT_EQ(Drawn(first), "1000000000");
+    EXPECT_EQ(Text(first, a + "/Top/gold"), "11900");
+    EXPECT_EQ(Lit(second), "10100");
+    EXPECT_EQ(Text(second, a + "/Top/gold"), "11750");
+    EXPECT_EQ(Text(second, a + "/Grid/1/One_Item/NameLabel"), "[40FFFF]力量符文[-]");
+    EXPECT_EQ(Text(second, a + "/Grid/1/One_Item/Attr"), "[40FFFF]attack +[-]40[-]");
+    // Auto-summon runs at the highest lit altar (2, then 3), then at 0 until the bag is full.
+    const std::string running = Tree("runes-auto.txt"), full = Tree("runes-full.txt");
+    EXPECT_EQ(Text(running, a + "/Right/AutoSummon/Label"), "停止");
+    EXPECT_EQ(Drawn(full), "1111111111");
+    EXPECT_EQ(Lit(full), "10000");
+    EXPECT_EQ(Text(full, a + "/Right/AutoSummon/Label"), "自動召喚") << "stopped by the full bag";
+    EXPECT_EQ(Text(full, a + "/Grid/3/One_Item/Attr"), "[FF40FF][-]") << "the chips have no rune attributes";
+    const std::vector<std::string> summons = Asked(17501, before);
+    ASSERT_EQ(summons.size(), 10u);
+    EXPECT_EQ(summons[0], "00");
+    EXPECT_EQ(summons[1], "01");
+    EXPECT_EQ(summons[2], "0200");
+    EXPECT_EQ(summons[3], "0300");
+    for (size_t k = 4; k < summons.size(); ++k) EXPECT_EQ(summons[k], "0000") << k;
+    // One slot, then every rune up to Blue and the chips, then the rest at once.
+    EXPECT_EQ(Asked(17505, before), (std::vector<std::string>{"0000", "0100"}));
+    EXPECT_EQ(Asked(17507, before), (std::vector<std::string>{"010100000003"}));
+    EXPECT_EQ(Drawn(Tree("runes-picked.txt")), "0111111111");
+    const std::string decomposed = Tree("runes-decomposed.txt");
+    EXPECT_EQ(Drawn(decomposed), "0010001000") << "the two Purple runes stay";
+    EXPECT_EQ(Text(decomposed, a + "/Top/runesChip"), "35");
+    EXPECT_EQ(Drawn(Tree("runes-all.txt")), "0000000000");
 }
 
 } // namespace

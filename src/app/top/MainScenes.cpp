@@ -20,6 +20,8 @@
 #include "src/items/MagicBox.h"
 #include "src/items/MainAlchemy.h"
 #include "src/items/GameUIRunes.h"
+#include "src/items/GameUIUpDownEquip.h"
+#include "src/items/ItemTipsPanel.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/RootMeetMain.h"
 #include "src/main/Popups.h"
@@ -78,6 +80,8 @@ void RegisterMainRoad() {
     GameUIIsland::RegisterTemplate();
     GuildSmallCity::RegisterTemplate();
     GameUIRunes::RegisterTemplate();
+    GameUIUpDownEquip::RegisterTemplate();
+    ItemTipsPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz
