@@ -159,7 +159,7 @@ BagPanels BuildBagPanels(Node parent, eng::Vec2 at) {
     for (int32_t t = 0; t < 4; ++t) {
         Node section = table.Child(std::to_string(t));
         section.Widget(320, 100);
-        section.Add<One_From>()->type = t;
+        One_From::Build(*section.go(), t);
     }
     sources->table = table.ref();
     out.from = eng::Ref<GameUIBag_From>(sources);

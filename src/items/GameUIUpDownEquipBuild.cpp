@@ -44,8 +44,19 @@ void One_UpDownEquip::Build(eng::GameObject& o) {
     c.Child("Back").Sprite("box_back").Size(290, 430).Depth(57);
     auto* cell = c.Add<One_UpDownEquip>();
     Node item = c.Child("Item");
-    item.Pos(-80, 150).Widget(100, 100, 60).Touchable().Button(eng::ui::Callback(cell, &One_UpDownEquip::ButtonTip));
-    cell->oneItem = eng::Ref<One_Item>(item.Add<One_Item>());
+    item.Pos(-80, 150).Widget(100, 100, 60);
+    // The item cell's parts are made here: the list fills its cells while the window is still
+    // hidden, before a cell could make its own.
+    auto* quality = item.Child("Quality").Sprite("ikuang").Size(100, 100).Depth(61).Get<eng::ui::Sprite>();
+    auto* icon = item.Child("Icon").Sprite("icon").Size(90, 90).Depth(62).Get<eng::ui::Sprite>();
+    auto* num = item.Child("Num").Pos(40, -40).Label("", 16).Outline().Size(60, 22).Depth(63).Get<eng::ui::Label>();
+    auto* one = item.Add<One_Item>();
+    one->quality = eng::Ref<eng::ui::Sprite>(quality);
+    one->icon = eng::Ref<eng::ui::Sprite>(icon);
+    one->numLabel = eng::Ref<eng::ui::Label>(num);
+    cell->oneItem = eng::Ref<One_Item>(one);
+    // The icon's tap offers the tip; the item cell's own tap stays off.
+    c.Child("ItemTip").Pos(-80, 150).Widget(100, 100, 66).Touchable().Button(eng::ui::Callback(cell, &One_UpDownEquip::ButtonTip));
     cell->nameLabel = eng::Ref<eng::ui::Label>(c.Child("Name").Pos(50, 175).Label("", 18).Outline().Size(170, 26).Depth(62).Get<eng::ui::Label>());
     c.Child("GsTitle").Pos(20, 130).Label("Score", 18).Outline().Size(70, 26).Depth(62);
     cell->gs = eng::Ref<eng::ui::Label>(c.Child("Gs").Pos(90, 130).Label("", 18).Outline().Size(80, 26).Depth(62).Get<eng::ui::Label>());
