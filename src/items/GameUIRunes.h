@@ -27,6 +27,8 @@ class RewardData;
 class GameUIRunes : public StaticWindow<GameUIRunes> {
 public:
     static constexpr const char* TemplateName = "RunesPanel";
+    static constexpr const char* ShowItemTemplate = "RunesShowItem";
+    static constexpr const char* FlyCellTemplate = "RunesFlyCell";
     static constexpr int16_t CM_RUNE_INFO = 17500;
     static constexpr int16_t SM_RUNE_STATUS = 27500;
     static constexpr int16_t CM_RUNE_ALTAR = 17501;

@@ -157,7 +157,7 @@ eng::Routine GameUIRunes::setBag(eng::Ref<GameUIRunes> self, std::string id) {
     InstanceManager* pool = InstanceManager::instance();
     if (!shown || !shown->item || !self->runesBag || !pool) co_return;
     const std::shared_ptr<ItemData> item = shown->item;
-    eng::Ref<eng::GameObject> copy = pool->Create(cell->Self());
+    eng::Ref<eng::GameObject> copy = pool->Create(FlyCellTemplate);
     if (copy) {
         copy->SetParent(self->gameObject()->Self(), false);
         copy->transform().SetPosition(cell->transform().position());

@@ -86,6 +86,20 @@ void BuildAltars(Node r, GameUIRunes& w) {
     }
 }
 
+void BuildShowItem(eng::GameObject& o) {
+    Node show(&o);
+    show.Widget(90, 90, 80);
+    show.Child("Icon").Sprite("glow").Size(90, 90).Depth(80);
+    show.Child("Effect_ui_shouhun05").Sprite("jiesuan_guang").Size(120, 120).Depth(81).Active(false);
+}
+
+// A copy of a bag cell that flies to the rune-bag button: its item cell makes its own parts.
+void BuildFlyCell(eng::GameObject& o) {
+    Node cell(&o);
+    cell.Widget(180, 150, 75);
+    cell.Child("One_Item").Pos(0, 20).Add<One_Item>();
+}
+
 void BuildBag(Node r, GameUIRunes& w) {
     Node grid = r.Child("Grid");
     grid.Pos(0, -150);
@@ -102,10 +116,10 @@ void BuildBag(Node r, GameUIRunes& w) {
         item.Pos(0, 20).Add<One_Item>();
         cell.Child("Decompose").Pos(0, 20).Sprite("jiesuan_guang").Size(140, 140).Depth(70).Active(false);
     }
-    Node show = r.Child("ShowItem");
-    show.Widget(90, 90, 80).Active(false);
-    show.Child("Icon").Sprite("glow").Size(90, 90).Depth(80);
-    show.Child("Effect_ui_shouhun05").Sprite("jiesuan_guang").Size(120, 120).Depth(81).Active(false);
+    // The flying item and the picked-up cell's copy are pooled by their template names.
+    Node show = r.Child(GameUIRunes::ShowItemTemplate);
+    BuildShowItem(*show.go());
+    show.Active(false);
     w.ShowItem = show.ref();
 }
 
@@ -150,6 +164,8 @@ void GameUIRunes::Build(eng::GameObject& root) {
 }
 
 void GameUIRunes::RegisterTemplate() {
+    if (!eng::Templates::Has(ShowItemTemplate)) eng::Templates::Register(ShowItemTemplate, &BuildShowItem);
+    if (!eng::Templates::Has(FlyCellTemplate)) eng::Templates::Register(FlyCellTemplate, &BuildFlyCell);
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIRunes::Build);
 }
 
