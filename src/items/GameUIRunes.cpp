@@ -109,14 +109,19 @@ void GameUIRunes::Init() {
     Hide(effectCall);
     Hide(effectRed);
     moveList.clear();
+    RefreshPrices();
+    SendPackage p(CM_RUNE_INFO);
+    p.Send(SM_RUNE_STATUS, eng::Handler(this, &GameUIRunes::Net27500_CallBack), true);
+}
+
+void GameUIRunes::RefreshPrices() {
     for (int32_t i = 0; i < PricedAltars(); ++i) {
         const auto [type, amount] = Price(i);
-        if (static_cast<size_t>(i) < callHeadSprite.size()) cells::SetSprite(callHeadSprite[i], headList[static_cast<size_t>(i)]);
+        if (static_cast<size_t>(i) < callHeadSprite.size() && static_cast<size_t>(i) < headList.size())
+            cells::SetSprite(callHeadSprite[i], headList[static_cast<size_t>(i)]);
         if (static_cast<size_t>(i) < callPriceSprite.size()) cells::SetSprite(callPriceSprite[i], DevozazTools::GetResString(type));
         if (static_cast<size_t>(i) < price.size()) cells::SetText(price[i], ValueTool::CutNum(amount));
     }
-    SendPackage p(CM_RUNE_INFO);
-    p.Send(SM_RUNE_STATUS, eng::Handler(this, &GameUIRunes::Net27500_CallBack), true);
 }
 
 void GameUIRunes::ReadRuneRow() {

@@ -82,6 +82,8 @@ public:
 
     void Init();
     void RefreshRes();
+    // Head, price sprite and price of each altar the price row describes.
+    void RefreshPrices();
     void RefreshRed(int32_t num);
     void RefreshBag();
     void refreshAttr(eng::GameObject* cell, const ItemData& data);

@@ -46,7 +46,7 @@ void BuildTop(Node r, GameUIRunes& w) {
     const char* names[4] = {"gold", "crystalLabel", "money", "runesChip"};
     eng::Ref<eng::ui::Label>* labels[4] = {&w.gold, &w.crystalLabel, &w.money, &w.runesChip};
     for (int32_t i = 0; i < 4; ++i) {
-        const float x = -520.0f + 170.0f * static_cast<float>(i) + (i > 1 ? 560.0f : 0.0f);
+        const float x = -560.0f + 170.0f * static_cast<float>(i) + (i > 1 ? 470.0f : 0.0f);
         top.Child(std::string(names[i]) + "Icon").Pos(x, -40).Sprite(icons[i]).Size(32, 32).Depth(8);
         *labels[i] = Text(top, names[i], x + 80, -40, 20, 120);
     }
@@ -64,23 +64,24 @@ void BuildAltars(Node r, GameUIRunes& w) {
         }));
         b.Get<eng::ui::Button>()->disabledSprite = "jitankuang_2";
         Node head = b.Child("Head");
-        head.Pos(0, 10).Sprite("").Size(110, 110).Depth(5);
-        b.Child("Lock").Pos(0, 10).Sprite("lock").Size(60, 60).Depth(7);
+        head.Pos(0, 18).Sprite("").Size(100, 100).Depth(5);
+        b.Child("Lock").Pos(0, 18).Sprite("lock").Size(60, 60).Depth(7);
+        // The price stands inside the altar, as its caption.
         Node icon = b.Child("PriceIcon");
-        icon.Pos(-40, -100).Sprite("").Size(30, 30).Depth(8);
+        icon.Pos(-40, -62).Sprite("").Size(28, 28).Depth(8);
         w.callButton.emplace_back(b.Get<eng::ui::Button>());
         w.callHeadSprite.emplace_back(head.Get<eng::ui::Sprite>());
         w.callPriceSprite.emplace_back(icon.Get<eng::ui::Sprite>());
-        w.price.push_back(Text(b, "Price", 30, -100, 20, 100));
+        w.price.push_back(Text(b, "Price", 25, -62, 20, 90));
         w.effectShow.push_back(Effect(b, "EffectShow", "glow", 190));
         w.effectClick.push_back(Effect(b, "EffectClick", "jiesuan_guang", 210));
         w.effectCall.push_back(Effect(b, "EffectCall", "glow", 150));
     }
     Node lamps = r.Child("Lamps");
-    lamps.Pos(330, 40);
+    lamps.Pos(330, 5);
     for (int32_t i = 0; i < GameUIRunes::LampCount; ++i) {
         Node lamp = lamps.Child(std::to_string(i));
-        lamp.Pos(60.0f * static_cast<float>(i), 0).Sprite("jitankuang_3").Size(44, 44).Depth(5);
+        lamp.Pos(50.0f * static_cast<float>(i), 0).Sprite("jitankuang_3").Size(44, 44).Depth(5);
         w.red.emplace_back(lamp.Get<eng::ui::Sprite>());
         w.effectRed.push_back(Effect(lamp, "Effect", "glow", 60));
     }

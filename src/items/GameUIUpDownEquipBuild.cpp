@@ -73,7 +73,7 @@ void One_UpDownEquip::Build(eng::GameObject& o) {
     cell->addList = Block(table, "Add", "Washed", cell->rootAdd);
     cell->addRunesList = Block(table, "Runes", "Runes", cell->rootRunes);
     Node worn = c.Child("CurEquipInfo");
-    worn.Pos(100, 190).Sprite("icon_equip").Size(60, 30).Depth(63).Active(false);
+    worn.Pos(-105, 192).Sprite("icon_equip").Size(60, 30).Depth(63).Active(false);
     worn.Child("Label").Label("Worn", 16).Outline().Depth(64);
     cell->curEquipInfo = worn.ref();
     Node button = c.Child("Button");

@@ -60,10 +60,12 @@ void ItemTipsPanel::Build(eng::GameObject& root) {
     eng::ui::Node r(&root);
     r.Active(false);
     r.Panel(70).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable().Button(eng::ui::Callback([] {
-        if (ItemTipsPanel* w = instance()) w->ButtonClose();
-    }));
+    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable();
     auto* w = r.Add<ItemTipsPanel>();
+    r.Child("Back").Pos(0, 20).Sprite("popup_back").Size(380, 600).Touchable();
+    eng::ui::Node close = r.Child("ButtonClose");
+    close.Pos(160, 285).Sprite("btn").Size(56, 56).Depth(90).Button(eng::ui::Callback(w, &ItemTipsPanel::ButtonClose));
+    close.Child("Label").Label("X", 20).Outline().Depth(91);
     const BagPanels panels = BuildBagPanels(r, {0, 0});
     w->rootEquip = panels.equip;
     w->rootPart = panels.part;
