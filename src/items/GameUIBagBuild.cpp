@@ -155,11 +155,12 @@ BagPanels BuildBagPanels(Node parent, eng::Vec2 at) {
     scroll.Add<eng::ui::ScrollView>();
     sources->scroll = scroll.ref();
     Node table = scroll.Child("Table");
-    table.Pos(0, 200).Table(1);
+    // The table lines its sections up at its own left edge.
+    table.Pos(-160, 200).Table(1);
     for (int32_t t = 0; t < 4; ++t) {
         Node section = table.Child(std::to_string(t));
         section.Widget(320, 100);
-        section.Add<One_From>()->type = t;
+        One_From::Build(*section.go(), t);
     }
     sources->table = table.ref();
     out.from = eng::Ref<GameUIBag_From>(sources);

@@ -23,6 +23,7 @@ void One_EquipMake_Equip::Init(std::shared_ptr<ItemData> piece) {
 }
 
 void One_EquipMake_Equip::Refresh() {
+    if (oneItem) oneItem->gameObject()->SetActive(item != nullptr);
     if (!item) {
         if (oneItem) oneItem->Clear();
         cells::SetShown(focus, false);

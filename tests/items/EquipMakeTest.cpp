@@ -23,6 +23,8 @@
 #include "src/items/GameUIEquipMakeTabs.h"
 #include "src/items/GameUIEquipSmall.h"
 #include "src/items/One_EquipMake.h"
+#include "src/items/EquipItem.h"
+#include "engine/ui/Builder.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/boxes/One_YesNoBox.h"
 #include "src/net/NetData.h"
@@ -488,6 +490,43 @@ TEST_F(EquipMakeTest, OneKeyStrengthenPreviewsWhatTheResourcesPay) {
     windowEvents.events.clear();
     screen.ButtonAutoStreng();
     EXPECT_EQ(Tips(), (std::vector<std::string>{"L-20128"}));
+}
+
+} // namespace
+} // namespace Devozaz::test
+
+namespace Devozaz::test {
+namespace {
+
+// An empty slot shows nothing; strengthen 3 shows its level without a closing code in the slot
+// and with one in the hand-in cell, whose blocks follow the piece's attributes.
+TEST_F(EquipMakeTest, TheCellsShowTheStrengthenLevelAndNothingWhenEmpty) {
+    std::shared_ptr<ItemData> piece = Wear(Me, Sword, 3);
+    W().ButtonOpen();
+    auto* slot = Child("Left/Hero/1")->GetComponent<One_EquipMake_Equip>();
+    EXPECT_EQ(Text("Left/Hero/1/Strength"), "[FFBE00]+3");
+    slot->Init(nullptr);
+    EXPECT_FALSE(Shown("Left/Hero/1/Item"));
+    EXPECT_FALSE(Shown("Left/Hero/1/Focus"));
+    EXPECT_FALSE(Shown("Left/Hero/1/Red"));
+    EXPECT_EQ(Text("Left/Hero/1/Strength"), "");
+
+    eng::Ref<eng::GameObject> cellObject = eng::GameObject::Create("EquipItem");
+    auto* cell = cellObject->AddComponent<EquipItem>();
+    EXPECT_FALSE(cellObject->activeSelf()) << "hidden until filled";
+    eng::ui::Node n(cellObject.Get());
+    cell->nameLabel = eng::Ref<eng::ui::Label>(n.Child("Name").Label("").Get<eng::ui::Label>());
+    cell->baseAttrLabel = eng::Ref<eng::ui::Label>(n.Child("Base").Child("Label").Label("").Get<eng::ui::Label>());
+    cell->Base = cellObject->FindChild("Base")->Self();
+    cell->Add = n.Child("Add").ref();
+    cell->Fill(std::any(piece));
+    EXPECT_TRUE(cellObject->activeSelf());
+    EXPECT_EQ(cell->nameLabel->text(), piece->name + " [FFBE00]+3[-]");
+    EXPECT_TRUE(cell->Base->activeSelf());
+    EXPECT_EQ(cell->baseAttrLabel->text().rfind("[FFFF00]", 0), 0u);
+    EXPECT_NE(cell->baseAttrLabel->text().find("[-]      [FFFFFF]"), std::string::npos) << cell->baseAttrLabel->text();
+    EXPECT_FALSE(cell->Add->activeSelf()) << "no wash attributes";
+    eng::Object::DestroyImmediate(cellObject.Get());
 }
 
 } // namespace

@@ -26,6 +26,7 @@ Sandbox::Sandbox(SandboxOptions options) {
     if (root.contains("chat")) chat = std::make_unique<RoadChat>(*game, root["chat"], options.scenario.game);
     if (root.contains("shop")) shop = std::make_unique<RoadShop>(*game, root["shop"], options.scenario.game);
     if (root.contains("social")) social = std::make_unique<RoadSocial>(*game, root["social"], options.scenario.game);
+    if (root.contains("runes")) runes = std::make_unique<RoadRunes>(*game, root["runes"], options.scenario.game);
     auto d = std::make_unique<DirectoryServer>(section("directory"));
     resources = r.get();
     version = v.get();
@@ -57,10 +58,12 @@ bool Sandbox::Start(std::string* error) {
     if (chat) chat->Start();
     if (shop) shop->Start();
     if (social) social->Start();
+    if (runes) runes->Start();
     return true;
 }
 
 void Sandbox::Stop() {
+    if (runes) runes->Stop();
     if (social) social->Stop();
     if (chat) chat->Stop();
     if (shop) shop->Stop();

@@ -11,6 +11,7 @@
 #include "tools/sandbox/RoadSocial.h"
 #include "tools/sandbox/RoadShop.h"
 #include "tools/sandbox/RoadTrials.h"
+#include "tools/sandbox/RoadRunes.h"
 #include "tools/sandbox/ResourceServer.h"
 #include "tools/sandbox/Scenario.h"
 #include "tools/sandbox/SdkServer.h"
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<RoadChat> chat;     // null without a "chat" section
     std::unique_ptr<RoadShop> shop;     // null without a "shop" section
     std::unique_ptr<RoadSocial> social; // null without a "social" section
+    std::unique_ptr<RoadRunes> runes;   // null without a "runes" section
     ResourceServer* resources = nullptr;
     SdkServer* sdk = nullptr;
     std::vector<std::unique_ptr<Service>> services;

@@ -22,6 +22,9 @@
 #include "src/items/MagicBox.h"
 #include "src/items/MainAlchemy.h"
 #include "src/items/StarStone.h"
+#include "src/items/GameUIRunes.h"
+#include "src/items/GameUIUpDownEquip.h"
+#include "src/items/ItemTipsPanel.h"
 #include "src/guild/GameUIGrp_Meet.h"
 #include "src/guild/RootMeetMain.h"
 #include "src/main/Popups.h"
@@ -82,6 +85,9 @@ void RegisterMainRoad() {
     TopArenaPanel::RegisterTemplate();
     HolyPanel::RegisterTemplate();
     StarStone::RegisterTemplate();
+    GameUIRunes::RegisterTemplate();
+    GameUIUpDownEquip::RegisterTemplate();
+    ItemTipsPanel::RegisterTemplate();
 }
 
 } // namespace Devozaz
