@@ -28,19 +28,18 @@
 #include "src/net/SendPackage.h"
 #include "src/social/GameUIChat.h"
 #include "src/update/DownloadManager.h"
+#include "src/world/GameUIIslandInfo.h"
 #include "src/world/GameUIShip.h"
 #include "src/world/GuildSmallCity.h"
 #include "src/world/One_Island.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
 
 CityDataManager& Holder() { return *UserDataManager::Instance().mCityDataManager; }
 
-int32_t MyGuild() {
-    const PlayerData* p = NetData::playerData.get();
-    return p && p->meetData ? p->meetData->meetId : 0;
-}
+using worldui::MyGuild;
 
 constexpr size_t LiveLogCap = 50;
 
@@ -91,10 +90,7 @@ void GameUIIsland::Net29030_CallBack(const eng::Objs&) {
 // A picture that fails to come still shows the map, without it.
 void GameUIIsland::SetBack() {
     GuildSmallCity::IfStartFight();
-    DownloadManager* loader = DownloadManager::existing();
-    std::any got = loader ? loader->GetDownloadedTexture(BACK) : std::any();
-    if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got); tex && *tex && back) back->SetMainTexture(*tex);
-    else eng::Log::Warning(std::string("the sea map shows without its picture ") + BACK);
+    worldui::ShowBack(back.Get(), BACK, "the sea map");
     RootShow(true);
 }
 
@@ -262,6 +258,21 @@ void GameUIIsland::CloseChat() {
     if (chatObj) chatObj->SetActive(false);
 }
 
+// ---- the island teams
+
+void GameUIIsland::Net24042_CallBack(const eng::Objs&) {
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ISLAND_TEAMS, eng::Handler(this, &GameUIIsland::Net24042_CallBack));
+    PlayerData* p = NetData::playerData.get();
+    if (!rp || !p) return;
+    try {
+        island::ReadTeams(*rp, *p);
+    } catch (const FrameReadError& e) {
+        eng::Log::Error(std::string("message 24042: ") + e.what());
+        return;
+    }
+    InitCity();
+}
+
 // ---- buttons
 
 void GameUIIsland::InfoTween() {
@@ -276,7 +287,9 @@ void GameUIIsland::ClickInfoBtn() {
 
 void GameUIIsland::OpenWhy() { GameUIMessageBox::ShowHelpBox(DevozazTools::GetLanguage(-41455), DevozazTools::GetLanguage(-41454), {}); }
 
-void GameUIIsland::ButtonGuildIsland() { NotBuilt("GameUIIslandInfo.ButtonOpen"); }
+void GameUIIsland::ButtonGuildIsland() {
+    if (const PlayerData* p = NetData::playerData.get()) GameUIIslandInfo::ButtonOpen(p->guildIsland);
+}
 
 void GameUIIsland::ButtonShip() { GameUIShip::ButtonOpen(); }
 

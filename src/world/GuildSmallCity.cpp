@@ -30,16 +30,14 @@
 #include "src/world/GameUIIsland.h"
 #include "src/world/GameUIShip.h"
 #include "src/world/One_Island.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
 
 CityDataManager& Holder() { return *UserDataManager::Instance().mCityDataManager; }
 
-int32_t MyGuild() {
-    const PlayerData* p = NetData::playerData.get();
-    return p && p->meetData ? p->meetData->meetId : 0;
-}
+using worldui::MyGuild;
 
 void Shown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
@@ -101,10 +99,7 @@ void GuildSmallCity::SetBack() {
         map->infoBtnOut = false;
         map->InfoTween();
     }
-    DownloadManager* loader = DownloadManager::existing();
-    std::any got = loader ? loader->GetDownloadedTexture(BACK) : std::any();
-    if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got); tex && *tex && back) back->SetMainTexture(*tex);
-    else eng::Log::Warning(std::string("the city panel shows without its picture ") + BACK);
+    worldui::ShowBack(back.Get(), BACK, "the city panel");
     RootShow(true);
     ReSet();
     if (cityLook) cityLook->gameObject()->SetActive(false);

@@ -31,6 +31,7 @@
 #include "src/world/GameUILandCity.h"
 #include "src/world/GameUIIsland.h"
 #include "src/world/GuildSmallCity.h"
+#include "src/world/GameUIIslandInfo.h"
 #include "src/shop/ShopWindows.h"
 #include "src/social/GameUIFriend.h"
 #include "src/social/GameUIFriendInfo.h"
@@ -76,6 +77,7 @@ void RegisterMainRoad() {
     GameUITopTen::RegisterTemplate();
     GameUIIsland::RegisterTemplate();
     GuildSmallCity::RegisterTemplate();
+    GameUIIslandInfo::RegisterTemplate();
 }
 
 } // namespace Devozaz
