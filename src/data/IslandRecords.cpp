@@ -49,7 +49,7 @@ IslandPeopleData::IslandPeopleData(int32_t rid, bool isMonster) : rid(rid) {
 
 namespace island {
 
-void ReadTeams(ReceiveParse& rp, PlayerData& player) {
+std::vector<int32_t> ReadTeams(ReceiveParse& rp, PlayerData& player) {
     std::vector<Team> teams;
     for (int32_t n = rp.CheckCount(rp.getByte(), TeamBytes); n > 0; --n) {
         Team t;
@@ -60,16 +60,19 @@ void ReadTeams(ReceiveParse& rp, PlayerData& player) {
     }
     for (auto& [id, data] : player.islandList)
         if (data) data->myList.clear();
+    std::vector<int32_t> added;
     for (const Team& t : teams) {
         std::shared_ptr<IslandData>& data = player.islandList[t.island];
         if (!data) {
             data = std::make_shared<IslandData>();
             data->id = t.island;
+            added.push_back(t.island);
         }
         std::vector<std::shared_ptr<HeroData>> line;
         for (int32_t h : t.heroes) line.push_back(Held(player, h, t.island));
         data->myList[t.slot] = std::move(line);
     }
+    return added;
 }
 
 void ReadInfo(ReceiveParse& rp, IslandData& data) {

@@ -69,8 +69,9 @@ constexpr int32_t FirstSlot = 1, LastSlot = 499;
 
 // 24042: every island's myList is emptied, then refilled by slot. An island not yet held gets its
 // entry (its guild comes with its 24044); a hero id the player does not hold is an empty
-// position. Throws FrameReadError on a bad count, before anything changes.
-void ReadTeams(ReceiveParse& rp, PlayerData& player);
+// position. Returns the ids of the islands it added. Throws FrameReadError on a bad count, before
+// anything changes.
+std::vector<int32_t> ReadTeams(ReceiveParse& rp, PlayerData& player);
 // 24044: the owner, resources, defence teams and declared guilds of the island shown; its id
 // stays. Throws FrameReadError on a bad count, before anything changes.
 void ReadInfo(ReceiveParse& rp, IslandData& data);

@@ -14,7 +14,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "src/app/AudioManager.h"
-#include "src/app/NotBuilt.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/app/GameData.h"
@@ -29,6 +28,7 @@
 #include "src/social/GameUIChat.h"
 #include "src/update/DownloadManager.h"
 #include "src/world/GameUIIslandInfo.h"
+#include "src/world/GameUIMyIsland.h"
 #include "src/world/GameUIShip.h"
 #include "src/world/GuildSmallCity.h"
 #include "src/world/One_Island.h"
@@ -84,6 +84,7 @@ void GameUIIsland::Net29030_CallBack(const eng::Objs&) {
     SetUserInfo();
     InitChat();
     InitCity();
+    AskIslandTeams();
     if (GameUIChat* chat = GameUIChat::instance()) chat->AutoSetDepth(true);
 }
 
@@ -264,13 +265,40 @@ void GameUIIsland::Net24042_CallBack(const eng::Objs&) {
     std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ISLAND_TEAMS, eng::Handler(this, &GameUIIsland::Net24042_CallBack));
     PlayerData* p = NetData::playerData.get();
     if (!rp || !p) return;
+    std::vector<int32_t> added;
     try {
-        island::ReadTeams(*rp, *p);
+        added = island::ReadTeams(*rp, *p);
     } catch (const FrameReadError& e) {
         eng::Log::Error(std::string("message 24042: ") + e.what());
         return;
     }
+    if (!added.empty()) StartRoutine(AskIslands(eng::Ref<GameUIIsland>(this), std::move(added)));
     InitCity();
+    if (GameUIMyIsland::IsShow())
+        if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->Net24043_CallBack();
+}
+
+// The islands the player's teams stand on learn their owner from their own 24044, one after another.
+eng::Routine GameUIIsland::AskIslands(eng::Ref<GameUIIsland> self, std::vector<int32_t> ids) {
+    for (int32_t id : ids) {
+        SendPackage p(GameUIIslandInfo::CM_ISLAND_INFO);
+        p.addInt(id);
+        RequestResult r = co_await p.Request(GameUIIslandInfo::SM_ISLAND_INFO, false);
+        PlayerData* player = NetData::playerData.get();
+        std::shared_ptr<IslandData>* data = player ? player->islandList.Find(id) : nullptr;
+        if (!r.answered() || !data || !*data) continue;
+        try {
+            island::ReadInfo(*r.frame, **data);
+        } catch (const FrameReadError& e) {
+            eng::Log::Error("message 24044 of island " + std::to_string(id) + ": " + e.what());
+        }
+    }
+    if (self && GameUIMyIsland::IsShow())
+        if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->Net24043_CallBack();
+}
+
+void GameUIIsland::AskIslandTeams() {
+    SendPackage(CM_ISLAND_TEAMS).Send(SM_ISLAND_TEAMS, eng::Handler(this, &GameUIIsland::Net24042_CallBack), false);
 }
 
 // ---- buttons
@@ -293,7 +321,7 @@ void GameUIIsland::ButtonGuildIsland() {
 
 void GameUIIsland::ButtonShip() { GameUIShip::ButtonOpen(); }
 
-void GameUIIsland::ButtonMyIsland() { NotBuilt("GameUIMyIsland.ButtonOpen"); }
+void GameUIIsland::ButtonMyIsland() { GameUIMyIsland::ButtonOpen(); }
 
 void GameUIIsland::ButtonClose() {
     if (GameUIChat* chat = GameUIChat::instance()) chat->AutoSetDepth(false);

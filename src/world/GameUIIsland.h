@@ -89,6 +89,9 @@ private:
     void ResetChatPos();
     void SendCityScore();
     void ResetMyHead();
+    // The player's island teams, and with them the islands his guild holds.
+    void AskIslandTeams();
+    static eng::Routine AskIslands(eng::Ref<GameUIIsland> self, std::vector<int32_t> ids);
 };
 
 } // namespace Devozaz

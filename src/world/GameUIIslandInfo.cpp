@@ -22,7 +22,8 @@
 #include "src/net/SendPackage.h"
 #include "src/update/DownloadManager.h"
 #include "src/world/GameUIIsland.h"
-#include "src/app/NotBuilt.h"
+#include "src/world/GameUIIslandFightList.h"
+#include "src/world/GameUIMyIsland.h"
 #include "src/world/GameUIShip.h"
 #include "src/world/WorldUi.h"
 
@@ -87,6 +88,8 @@ void GameUIIslandInfo::ButtonOpen(std::shared_ptr<IslandData> island) {
     w->data = std::move(island);
     w->RootShow(true);
     w->RefreshBg();
+    if (GameUIMyIsland::IsShow())
+        if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->ButtonClose();
     w->SendInfo();
     if (TimeManager* clock = TimeManager::instance())
         clock->AddEvent(TimeManager::EVENT_TIMEFLOW_MINUTE, eng::Handler(w, &GameUIIslandInfo::UpdateIslandInfo), false);
@@ -289,7 +292,7 @@ void GameUIIslandInfo::Net30001_14040CallBack(const eng::Objs&) {
 }
 
 void GameUIIslandInfo::ButtonFight() {
-    if (data) NotBuilt("GameUIIslandFightList.ButtonOpen");
+    if (data) GameUIIslandFightList::ButtonOpen(data, false);
 }
 
 void GameUIIslandInfo::ButtonHelp() { GameUIMessageBox::ShowHelpBox(DevozazTools::GetLanguage(-40856), DevozazTools::GetLanguage(-40121), {}); }

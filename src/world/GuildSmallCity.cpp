@@ -28,6 +28,7 @@
 #include "src/net/SendPackage.h"
 #include "src/update/DownloadManager.h"
 #include "src/world/GameUIIsland.h"
+#include "src/world/GameUIMyIsland.h"
 #include "src/world/GameUIShip.h"
 #include "src/world/One_Island.h"
 #include "src/world/WorldUi.h"
@@ -264,6 +265,7 @@ void GuildSmallCity::BackFightCity(const eng::Objs&) {
     GameUIShipHome::ButtonClose();
     GameUIShip::ButtonClose();
     if (GameUIIsland* map = GameUIIsland::instance()) map->ButtonClose();
+    if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->ButtonClose();
     if (GameData::gameState == GameState::Battle) {
         if (GameUIBattleResult* result = GameUIBattleResult::instance()) result->ButtonClose();
         BattleManager::GoFightAgain(0, BattleType::City, 1, nullptr);

@@ -32,7 +32,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "InviteFriendPanel", "EmailPanel", "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel", "HeroListPanel",
             "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel",
             "HeroTrialPanel", "TopTenPanel", "IslandPanel", "GuildSmallCityPanel",
-            "IslandInfoPanel"};
+            "IslandInfoPanel", "IslandFightListPanel", "IslandRecodePanel", "MyIslandPanel"};
 }
 
 void Logo::Awake() {

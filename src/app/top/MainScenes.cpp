@@ -32,6 +32,9 @@
 #include "src/world/GameUIIsland.h"
 #include "src/world/GuildSmallCity.h"
 #include "src/world/GameUIIslandInfo.h"
+#include "src/world/GameUIIslandFightList.h"
+#include "src/world/GameUIIslandRecode.h"
+#include "src/world/GameUIMyIsland.h"
 #include "src/shop/ShopWindows.h"
 #include "src/social/GameUIFriend.h"
 #include "src/social/GameUIFriendInfo.h"
@@ -78,6 +81,9 @@ void RegisterMainRoad() {
     GameUIIsland::RegisterTemplate();
     GuildSmallCity::RegisterTemplate();
     GameUIIslandInfo::RegisterTemplate();
+    GameUIIslandFightList::RegisterTemplate();
+    GameUIIslandRecode::RegisterTemplate();
+    GameUIMyIsland::RegisterTemplate();
 }
 
 } // namespace Devozaz
