@@ -3,6 +3,7 @@
 // own; the player record needs only the fields written here.
 #include "src/data/ChapterData.h"
 #include "src/data/Fwd.h"
+#include "src/data/IslandRecords.h"
 #include "src/data/OrderedMap.h"
 #include "src/data/PlayerBase.h"
 #include "src/data/QuestionData.h"
@@ -208,15 +209,6 @@ private:
                 return;
             }
     }
-};
-
-// A guild island: its row of guildIslandTemplate, the owning guild, the line-ups placed on it by
-// slot and the resources it holds.
-struct IslandData {
-    int32_t id = 0;
-    int32_t guildID = 0;
-    std::map<int32_t, std::vector<std::shared_ptr<HeroData>>> myList;
-    std::map<ResType, int32_t> res;
 };
 
 // A transport ship: its row of islandTransportTemplate, its cargo and its crew (showData's unit).

@@ -14,7 +14,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "src/app/AudioManager.h"
-#include "src/app/NotBuilt.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/app/GameData.h"
@@ -28,19 +27,19 @@
 #include "src/net/SendPackage.h"
 #include "src/social/GameUIChat.h"
 #include "src/update/DownloadManager.h"
+#include "src/world/GameUIIslandInfo.h"
+#include "src/world/GameUIMyIsland.h"
 #include "src/world/GameUIShip.h"
 #include "src/world/GuildSmallCity.h"
 #include "src/world/One_Island.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
 
 CityDataManager& Holder() { return *UserDataManager::Instance().mCityDataManager; }
 
-int32_t MyGuild() {
-    const PlayerData* p = NetData::playerData.get();
-    return p && p->meetData ? p->meetData->meetId : 0;
-}
+using worldui::MyGuild;
 
 constexpr size_t LiveLogCap = 50;
 
@@ -85,16 +84,14 @@ void GameUIIsland::Net29030_CallBack(const eng::Objs&) {
     SetUserInfo();
     InitChat();
     InitCity();
+    AskIslandTeams();
     if (GameUIChat* chat = GameUIChat::instance()) chat->AutoSetDepth(true);
 }
 
 // A picture that fails to come still shows the map, without it.
 void GameUIIsland::SetBack() {
     GuildSmallCity::IfStartFight();
-    DownloadManager* loader = DownloadManager::existing();
-    std::any got = loader ? loader->GetDownloadedTexture(BACK) : std::any();
-    if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got); tex && *tex && back) back->SetMainTexture(*tex);
-    else eng::Log::Warning(std::string("the sea map shows without its picture ") + BACK);
+    worldui::ShowBack(back.Get(), BACK, "the sea map");
     RootShow(true);
 }
 
@@ -262,6 +259,48 @@ void GameUIIsland::CloseChat() {
     if (chatObj) chatObj->SetActive(false);
 }
 
+// ---- the island teams
+
+void GameUIIsland::Net24042_CallBack(const eng::Objs&) {
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ISLAND_TEAMS, eng::Handler(this, &GameUIIsland::Net24042_CallBack));
+    PlayerData* p = NetData::playerData.get();
+    if (!rp || !p) return;
+    std::vector<int32_t> added;
+    try {
+        added = island::ReadTeams(*rp, *p);
+    } catch (const FrameReadError& e) {
+        eng::Log::Error(std::string("message 24042: ") + e.what());
+        return;
+    }
+    if (!added.empty()) StartRoutine(AskIslands(eng::Ref<GameUIIsland>(this), std::move(added)));
+    InitCity();
+    if (GameUIMyIsland::IsShow())
+        if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->Net24043_CallBack();
+}
+
+// The islands the player's teams stand on learn their owner from their own 24044, one after another.
+eng::Routine GameUIIsland::AskIslands(eng::Ref<GameUIIsland> self, std::vector<int32_t> ids) {
+    for (int32_t id : ids) {
+        SendPackage p(GameUIIslandInfo::CM_ISLAND_INFO);
+        p.addInt(id);
+        RequestResult r = co_await p.Request(GameUIIslandInfo::SM_ISLAND_INFO, false);
+        PlayerData* player = NetData::playerData.get();
+        std::shared_ptr<IslandData>* data = player ? player->islandList.Find(id) : nullptr;
+        if (!r.answered() || !data || !*data) continue;
+        try {
+            island::ReadInfo(*r.frame, **data);
+        } catch (const FrameReadError& e) {
+            eng::Log::Error("message 24044 of island " + std::to_string(id) + ": " + e.what());
+        }
+    }
+    if (self && GameUIMyIsland::IsShow())
+        if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->Net24043_CallBack();
+}
+
+void GameUIIsland::AskIslandTeams() {
+    SendPackage(CM_ISLAND_TEAMS).Send(SM_ISLAND_TEAMS, eng::Handler(this, &GameUIIsland::Net24042_CallBack), false);
+}
+
 // ---- buttons
 
 void GameUIIsland::InfoTween() {
@@ -276,11 +315,13 @@ void GameUIIsland::ClickInfoBtn() {
 
 void GameUIIsland::OpenWhy() { GameUIMessageBox::ShowHelpBox(DevozazTools::GetLanguage(-41455), DevozazTools::GetLanguage(-41454), {}); }
 
-void GameUIIsland::ButtonGuildIsland() { NotBuilt("GameUIIslandInfo.ButtonOpen"); }
+void GameUIIsland::ButtonGuildIsland() {
+    if (const PlayerData* p = NetData::playerData.get()) GameUIIslandInfo::ButtonOpen(p->guildIsland);
+}
 
 void GameUIIsland::ButtonShip() { GameUIShip::ButtonOpen(); }
 
-void GameUIIsland::ButtonMyIsland() { NotBuilt("GameUIMyIsland.ButtonOpen"); }
+void GameUIIsland::ButtonMyIsland() { GameUIMyIsland::ButtonOpen(); }
 
 void GameUIIsland::ButtonClose() {
     if (GameUIChat* chat = GameUIChat::instance()) chat->AutoSetDepth(false);

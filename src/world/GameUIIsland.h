@@ -66,7 +66,12 @@ public:
     // The icon of a city, or null.
     One_Island* Icon(int32_t cityId) const;
 
+    static constexpr int16_t CM_ISLAND_TEAMS = 14042;
+    static constexpr int16_t SM_ISLAND_TEAMS = 24042;
+
     void Net29030_CallBack(const eng::Objs& objs);
+    // The player's teams on the islands (the answer to 14042, whoever sent it).
+    void Net24042_CallBack(const eng::Objs& objs);
     void AddNewChat(const eng::Objs& objs);
 
     static void Build(eng::GameObject& root);
@@ -84,6 +89,9 @@ private:
     void ResetChatPos();
     void SendCityScore();
     void ResetMyHead();
+    // The player's island teams, and with them the islands his guild holds.
+    void AskIslandTeams();
+    static eng::Routine AskIslands(eng::Ref<GameUIIsland> self, std::vector<int32_t> ids);
 };
 
 } // namespace Devozaz

@@ -28,18 +28,17 @@
 #include "src/net/SendPackage.h"
 #include "src/update/DownloadManager.h"
 #include "src/world/GameUIIsland.h"
+#include "src/world/GameUIMyIsland.h"
 #include "src/world/GameUIShip.h"
 #include "src/world/One_Island.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
 
 CityDataManager& Holder() { return *UserDataManager::Instance().mCityDataManager; }
 
-int32_t MyGuild() {
-    const PlayerData* p = NetData::playerData.get();
-    return p && p->meetData ? p->meetData->meetId : 0;
-}
+using worldui::MyGuild;
 
 void Shown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
@@ -101,10 +100,7 @@ void GuildSmallCity::SetBack() {
         map->infoBtnOut = false;
         map->InfoTween();
     }
-    DownloadManager* loader = DownloadManager::existing();
-    std::any got = loader ? loader->GetDownloadedTexture(BACK) : std::any();
-    if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got); tex && *tex && back) back->SetMainTexture(*tex);
-    else eng::Log::Warning(std::string("the city panel shows without its picture ") + BACK);
+    worldui::ShowBack(back.Get(), BACK, "the city panel");
     RootShow(true);
     ReSet();
     if (cityLook) cityLook->gameObject()->SetActive(false);
@@ -269,6 +265,7 @@ void GuildSmallCity::BackFightCity(const eng::Objs&) {
     GameUIShipHome::ButtonClose();
     GameUIShip::ButtonClose();
     if (GameUIIsland* map = GameUIIsland::instance()) map->ButtonClose();
+    if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->ButtonClose();
     if (GameData::gameState == GameState::Battle) {
         if (GameUIBattleResult* result = GameUIBattleResult::instance()) result->ButtonClose();
         BattleManager::GoFightAgain(0, BattleType::City, 1, nullptr);

@@ -18,14 +18,12 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "src/world/GuildSmallCity.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
 
-int32_t MyGuild() {
-    const PlayerData* p = NetData::playerData.get();
-    return p && p->meetData ? p->meetData->meetId : 0;
-}
+using worldui::MyGuild;
 
 void Shown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);

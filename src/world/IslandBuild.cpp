@@ -11,27 +11,18 @@
 #include "engine/ui/Texture.h"
 #include "src/world/GameUIIsland.h"
 #include "src/world/One_Island.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
 
-using Node = eng::ui::Node;
+using worldui::ButtonAt;
+using worldui::Hidden;
+using worldui::LabelAt;
+using worldui::Node;
 
 constexpr const char* IconTemplates[] = {"IslandCity0", "IslandCity1", "IslandCity2"};
 constexpr const char* InfoRow = "IslandInfoRow";
-
-eng::Ref<eng::ui::Label> LabelAt(Node parent, const std::string& name, float x, float y, int size = 20) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline();
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
-
-Node ButtonAt(Node parent, const std::string& name, float x, float y, const std::string& text, eng::ui::Callback cb, int width = 140) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 52).Button(std::move(cb));
-    b.Child("Label").Label(text, 20).Outline();
-    return b;
-}
 
 template <int Type>
 void BuildIcon(eng::GameObject& o) {
@@ -54,21 +45,6 @@ void BuildIcon(eng::GameObject& o) {
     Node box = r.Child("RewardBox");
     box.Pos(w / 2, h / 3).Sprite("baoxiang5").Size(40, 40).Active(false);
     icon->rewardBox = box.ref();
-}
-
-void BuildInfoRow(eng::GameObject& o) {
-    Node r(&o);
-    r.Label("", 24).Widget(300, 34);
-    r.Child("score").Pos(130, 0).Label("", 24);
-}
-
-eng::Ref<eng::GameObject> Hidden(Node parent, const char* name) {
-    eng::Ref<eng::GameObject> row = eng::Templates::Instantiate(name, parent.ref());
-    if (row) {
-        row->SetName(name);
-        row->SetActive(false);
-    }
-    return row;
 }
 
 void BuildRanking(Node r, GameUIIsland* w) {
@@ -155,7 +131,7 @@ void GameUIIsland::RegisterTemplate() {
     if (!eng::Templates::Has(IconTemplates[0])) eng::Templates::Register(IconTemplates[0], &BuildIcon<0>);
     if (!eng::Templates::Has(IconTemplates[1])) eng::Templates::Register(IconTemplates[1], &BuildIcon<1>);
     if (!eng::Templates::Has(IconTemplates[2])) eng::Templates::Register(IconTemplates[2], &BuildIcon<2>);
-    if (!eng::Templates::Has(InfoRow)) eng::Templates::Register(InfoRow, &BuildInfoRow);
+    worldui::RegisterRankingRow(InfoRow);
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GameUIIsland::Build);
 }
 

@@ -10,26 +10,17 @@
 #include "engine/ui/Texture.h"
 #include "src/main/cells/One_Item.h"
 #include "src/world/GuildSmallCity.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
 
-using Node = eng::ui::Node;
+using worldui::ButtonAt;
+using worldui::Hidden;
+using worldui::LabelAt;
+using worldui::Node;
 
 constexpr const char* InfoRow = "SmallCityInfoRow";
-
-eng::Ref<eng::ui::Label> LabelAt(Node parent, const std::string& name, float x, float y, int size = 20) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline();
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
-
-Node ButtonAt(Node parent, const std::string& name, float x, float y, const std::string& text, eng::ui::Callback cb, int width = 140) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 52).Button(std::move(cb));
-    b.Child("Label").Label(text, 20).Outline();
-    return b;
-}
 
 eng::Ref<eng::ui::Sprite> Filled(Node n) {
     auto* s = n.Get<eng::ui::Sprite>();
@@ -83,12 +74,6 @@ void BuildLook(Node r, GuildSmallCity* w) {
     ButtonAt(body, "Close", 140, -90, "X", eng::ui::Callback(l, &GuildSmallCityLook::ClickCloseBtn), 40);
 }
 
-void BuildInfoRow(eng::GameObject& o) {
-    Node r(&o);
-    r.Label("", 24).Widget(300, 34);
-    r.Child("score").Pos(130, 0).Label("", 24);
-}
-
 } // namespace
 
 void GuildSmallCity::Build(eng::GameObject& rootObject) {
@@ -138,11 +123,7 @@ void GuildSmallCity::Build(eng::GameObject& rootObject) {
     Node grid = panel.Child("Grid");
     grid.Pos(-60, 150).Grid(300, 40, 0, eng::ui::Arrangement::Vertical);
     w->infoGrid = eng::Ref<eng::ui::Grid>(grid.Get<eng::ui::Grid>());
-    if (eng::Ref<eng::GameObject> row = eng::Templates::Instantiate(InfoRow, panel.ref())) {
-        row->SetName(InfoRow);
-        row->SetActive(false);
-        w->infoPrefab = row;
-    }
+    w->infoPrefab = Hidden(panel, InfoRow);
     ButtonAt(info, "InfoBtn", 270, 0, "<>", eng::ui::Callback(w, &GuildSmallCity::ClickInfoBtn), 56);
     Node bubble = r.Child("RewardExplain");
     bubble.Sprite("popup_back").Size(260, 90).Active(false);
@@ -156,7 +137,7 @@ void GuildSmallCity::Build(eng::GameObject& rootObject) {
 }
 
 void GuildSmallCity::RegisterTemplate() {
-    if (!eng::Templates::Has(InfoRow)) eng::Templates::Register(InfoRow, &BuildInfoRow);
+    worldui::RegisterRankingRow(InfoRow);
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &GuildSmallCity::Build);
 }
 

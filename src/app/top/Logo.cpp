@@ -32,7 +32,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "InviteFriendPanel", "EmailPanel", "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel", "HeroListPanel",
             "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel",
             "HeroTrialPanel", "TopTenPanel", "IslandPanel", "GuildSmallCityPanel",
-            "TopArenaPanel", "HolyPanel", "StarStonePanel", "RunesPanel", "UpDownEquipPanel", "ItemTipsPanel"};
+            "TopArenaPanel", "HolyPanel", "StarStonePanel", "RunesPanel", "UpDownEquipPanel", "ItemTipsPanel", "IslandInfoPanel", "IslandFightListPanel", "IslandRecodePanel", "MyIslandPanel"};
 }
 
 void Logo::Awake() {

@@ -37,6 +37,10 @@
 #include "src/world/GameUILandCity.h"
 #include "src/world/GameUIIsland.h"
 #include "src/world/GuildSmallCity.h"
+#include "src/world/GameUIIslandInfo.h"
+#include "src/world/GameUIIslandFightList.h"
+#include "src/world/GameUIIslandRecode.h"
+#include "src/world/GameUIMyIsland.h"
 #include "src/shop/ShopWindows.h"
 #include "src/social/GameUIFriend.h"
 #include "src/social/GameUIFriendInfo.h"
@@ -88,6 +92,10 @@ void RegisterMainRoad() {
     GameUIRunes::RegisterTemplate();
     GameUIUpDownEquip::RegisterTemplate();
     ItemTipsPanel::RegisterTemplate();
+    GameUIIslandInfo::RegisterTemplate();
+    GameUIIslandFightList::RegisterTemplate();
+    GameUIIslandRecode::RegisterTemplate();
+    GameUIMyIsland::RegisterTemplate();
 }
 
 } // namespace Devozaz

@@ -1,0 +1,61 @@
+#include "src/world/WorldUi.h"
+
+#include <any>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/res/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Texture.h"
+#include "src/data/PlayerData.h"
+#include "src/net/NetData.h"
+#include "src/update/DownloadManager.h"
+
+namespace Devozaz::worldui {
+
+eng::Ref<eng::ui::Label> LabelAt(Node parent, const std::string& name, float x, float y, int size) {
+    Node n = parent.Child(name);
+    n.Pos(x, y).Label("", size).Outline();
+    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
+}
+
+Node ButtonAt(Node parent, const std::string& name, float x, float y, const std::string& text, eng::ui::Callback cb, int width) {
+    Node b = parent.Child(name);
+    b.Pos(x, y).Sprite("btn").Size(width, 52).Button(std::move(cb));
+    b.Child("Label").Label(text, 20).Outline();
+    return b;
+}
+
+void BuildRankingRow(eng::GameObject& o) {
+    Node r(&o);
+    r.Label("", 24).Widget(300, 34);
+    r.Child("score").Pos(130, 0).Label("", 24);
+}
+
+void RegisterRankingRow(const char* name) {
+    if (!eng::Templates::Has(name)) eng::Templates::Register(name, &BuildRankingRow);
+}
+
+eng::Ref<eng::GameObject> Hidden(Node parent, const char* name) {
+    eng::Ref<eng::GameObject> row = eng::Templates::Instantiate(name, parent.ref());
+    if (row) {
+        row->SetName(name);
+        row->SetActive(false);
+    }
+    return row;
+}
+
+void ShowBack(eng::ui::Texture* back, const char* bundle, const std::string& window) {
+    DownloadManager* loader = DownloadManager::existing();
+    std::any got = loader ? loader->GetDownloadedTexture(bundle) : std::any();
+    if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got); tex && *tex && back) back->SetMainTexture(*tex);
+    else eng::Log::Warning(window + " shows without its picture " + bundle);
+}
+
+int32_t MyGuild() {
+    const PlayerData* p = NetData::playerData.get();
+    return p && p->meetData ? p->meetData->meetId : 0;
+}
+
+} // namespace Devozaz::worldui

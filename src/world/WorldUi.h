@@ -1,0 +1,30 @@
+#pragma once
+// What the sea map's windows share in building and drawing: the outlined label and the text
+// button of their templates, the guild ranking row, a hidden copy of a registered template, the
+// downloaded background picture, and the player's guild.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/Fwd.h"
+
+namespace Devozaz::worldui {
+
+using Node = eng::ui::Node;
+
+eng::Ref<eng::ui::Label> LabelAt(Node parent, const std::string& name, float x, float y, int size = 20);
+Node ButtonAt(Node parent, const std::string& name, float x, float y, const std::string& text, eng::ui::Callback cb,
+              int width = 140);
+// A guild's name with its score beside it (child "score").
+void BuildRankingRow(eng::GameObject& o);
+// Registers BuildRankingRow under name, once.
+void RegisterRankingRow(const char* name);
+// An instance of the template name under parent, named so and hidden; null when none is registered.
+eng::Ref<eng::GameObject> Hidden(Node parent, const char* name);
+// Puts the downloaded picture of bundle on back; without it the window shows bare (logged).
+void ShowBack(eng::ui::Texture* back, const char* bundle, const std::string& window);
+// The player's guild id, 0 without one.
+int32_t MyGuild();
+
+} // namespace Devozaz::worldui
