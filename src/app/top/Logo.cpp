@@ -32,7 +32,9 @@ std::vector<std::string> Logo::DefaultWindows() {
             "InviteFriendPanel", "EmailPanel", "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel", "HeroListPanel",
             "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel",
             "HeroTrialPanel", "TopTenPanel", "IslandPanel", "GuildSmallCityPanel",
-            "IslandInfoPanel", "IslandFightListPanel", "IslandRecodePanel", "MyIslandPanel"};
+            "IslandInfoPanel", "IslandFightListPanel", "IslandRecodePanel", "MyIslandPanel",
+            "ShipHomePanel", "ShipPanel", "ShipInfoPanel", "MyShipPanel", "ShipRecodePanel",
+            "GuildMainIslandPanel"};
 }
 
 void Logo::Awake() {
