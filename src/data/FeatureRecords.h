@@ -211,14 +211,6 @@ private:
     }
 };
 
-// A transport ship: its row of islandTransportTemplate, its cargo and its crew (showData's unit).
-struct ShipData {
-    int32_t id = 0;
-    int32_t rid = 0;
-    std::map<ResType, int32_t> resList;
-    std::shared_ptr<ShowData> showData;
-};
-
 // One member of a co-op team.
 struct TeamPersonData {
     int32_t id = 0; // player id

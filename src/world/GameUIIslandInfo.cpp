@@ -24,7 +24,8 @@
 #include "src/world/GameUIIsland.h"
 #include "src/world/GameUIIslandFightList.h"
 #include "src/world/GameUIMyIsland.h"
-#include "src/world/GameUIShip.h"
+#include "src/world/GameUIGuildMainIsland.h"
+#include "src/world/GameUIShipHome.h"
 #include "src/world/WorldUi.h"
 
 namespace Devozaz {
@@ -91,6 +92,7 @@ void GameUIIslandInfo::ButtonOpen(std::shared_ptr<IslandData> island) {
     if (GameUIMyIsland::IsShow())
         if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->ButtonClose();
     w->SendInfo();
+    GameUIGuildMainIsland::ListenFor(w->data);
     if (TimeManager* clock = TimeManager::instance())
         clock->AddEvent(TimeManager::EVENT_TIMEFLOW_MINUTE, eng::Handler(w, &GameUIIslandInfo::UpdateIslandInfo), false);
 }
@@ -132,6 +134,7 @@ void GameUIIslandInfo::RefreshBg() {
 void GameUIIslandInfo::ButtonClose() {
     if (DownloadManager* loader = DownloadManager::existing()) loader->Clear(BACK, true);
     RootShow(false);
+    GameUIGuildMainIsland::StopListening();
     if (TimeManager* clock = TimeManager::existing())
         clock->RemoveEvent(TimeManager::EVENT_TIMEFLOW_MINUTE, eng::Handler(this, &GameUIIslandInfo::UpdateIslandInfo));
 }

@@ -30,6 +30,7 @@
 #include "src/world/GameUIIsland.h"
 #include "src/world/GameUIMyIsland.h"
 #include "src/world/GameUIShip.h"
+#include "src/world/GameUIShipHome.h"
 #include "src/world/One_Island.h"
 #include "src/world/WorldUi.h"
 

@@ -1,6 +1,7 @@
 #include "src/world/WorldStatics.h"
 
 #include "src/world/GameUILandCity.h"
+#include "src/world/GameUIMyShip.h"
 #include "src/world/GameUIShipInfo.h"
 #include "src/world/GuildSmallCity.h"
 

@@ -9,6 +9,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/ShowData.h"
 #include "src/net/NetData.h"
+#include "src/world/GameUIMyShip.h"
 #include "src/world/GameUIShipInfo.h"
 #include "src/campaign/TeamControl.h"
 #include "src/app/GameData.h"

@@ -164,7 +164,7 @@ TEST_F(GuildHallTest, ThePendingJumps) {
     const Case cases[] = {
         {"after a pet fight", true, true, false, "pet", false, true, false},
         {"an island quest", false, true, true, "no sea map to open", false, false, true},
-        {"a ship quest", false, false, true, "not built: GameUIShip.ButtonOpen", false, false, false},
+        {"a ship quest", false, false, true, "no sea lane to open", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,6 +97,7 @@
 #include "src/update/DownloadData.h"
 #include "src/update/ServerConfig.h"
 #include "src/world/GameUILandCity.h"
+#include "src/world/GameUIMyShip.h"
 #include "src/world/GameUIShipInfo.h"
 #include "src/world/GuildSmallCity.h"
 

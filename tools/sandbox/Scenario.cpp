@@ -62,6 +62,9 @@ void AppendField(std::vector<uint8_t>& body, const json& field, const std::strin
         // The server clock's epoch seconds when the scenario is loaded, plus the given offset.
         const int64_t now = (RealNowMs() + clockShiftMs) / 1000;
         FrameBytes::Int(body, static_cast<int32_t>(now + Integer(v, where, -86400LL * 3650, 86400LL * 3650)));
+    } else if (type == "nowMs") {
+        // The same clock as a long of milliseconds (a ship's departure), plus the given offset.
+        FrameBytes::Long(body, RealNowMs() + clockShiftMs + Integer(v, where, -86400000LL * 3650, 86400000LL * 3650));
     } else if (type == "requestInt") {
         const auto from = static_cast<size_t>(Integer(v, where, 0, 65535));
         if (requestInts) requestInts->emplace_back(frameStart + 8 + body.size(), from);

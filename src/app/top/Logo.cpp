@@ -33,6 +33,9 @@ std::vector<std::string> Logo::DefaultWindows() {
             "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel",
             "HeroTrialPanel", "TopTenPanel", "IslandPanel", "GuildSmallCityPanel",
             "TopArenaPanel", "HolyPanel", "StarStonePanel", "RunesPanel", "UpDownEquipPanel", "ItemTipsPanel", "IslandInfoPanel", "IslandFightListPanel", "IslandRecodePanel", "MyIslandPanel"};
+            "IslandInfoPanel", "IslandFightListPanel", "IslandRecodePanel", "MyIslandPanel",
+            "ShipHomePanel", "ShipPanel", "ShipInfoPanel", "MyShipPanel", "ShipRecodePanel",
+            "GuildMainIslandPanel"};
 }
 
 void Logo::Awake() {

@@ -35,6 +35,8 @@
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/world/GameUIHomeland.h"
 #include "src/world/GameUILandCity.h"
+#include "src/world/GameUIGuildMainIsland.h"
+#include "src/world/GameUIShip.h"
 #include "src/world/GameUIIsland.h"
 #include "src/world/GuildSmallCity.h"
 #include "src/world/GameUIIslandInfo.h"
@@ -96,6 +98,8 @@ void RegisterMainRoad() {
     GameUIIslandFightList::RegisterTemplate();
     GameUIIslandRecode::RegisterTemplate();
     GameUIMyIsland::RegisterTemplate();
+    RegisterShipTemplates();
+    GameUIGuildMainIsland::RegisterTemplate();
 }
 
 } // namespace Devozaz

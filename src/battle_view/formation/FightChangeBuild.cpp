@@ -96,7 +96,8 @@ void BuildPetCell(eng::GameObject& root) {
 
 void GameUIFightChange::Build(eng::GameObject& root) {
     B r(&root);
-    r.Panel(30).Widget(1280, 720).Touchable();
+    // Above the sea windows that open it (the dock, the ship window), below the boxes.
+    r.Panel(47).Widget(1280, 720).Touchable();
     root.SetActive(false);
     auto* w = r.Add<GameUIFightChange>();
     w->back = r.Child("Back").Texture(1280, 720).Active(false).ref();

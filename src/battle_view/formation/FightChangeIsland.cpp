@@ -14,6 +14,7 @@
 #include "src/data/ShowData.h"
 #include "src/data/TableRead.h"
 #include "src/net/NetData.h"
+#include "src/world/GameUIMyShip.h"
 #include "src/world/GameUIShipInfo.h"
 
 #include "engine/core/GameObject.h"
