@@ -31,6 +31,8 @@
 #include "src/world/GameUILandCity.h"
 #include "src/world/GameUIIsland.h"
 #include "src/world/GuildSmallCity.h"
+#include "src/guild/GuildArenaPanel.h"
+#include "src/guild/MeetChaosFight.h"
 #include "src/shop/ShopWindows.h"
 #include "src/social/GameUIFriend.h"
 #include "src/social/GameUIFriendInfo.h"
@@ -76,6 +78,8 @@ void RegisterMainRoad() {
     GameUITopTen::RegisterTemplate();
     GameUIIsland::RegisterTemplate();
     GuildSmallCity::RegisterTemplate();
+    GuildArenaPanel::RegisterTemplate();
+    MeetChaosFight::RegisterTemplate();
 }
 
 } // namespace Devozaz
