@@ -176,6 +176,8 @@ void MeetChaosFight::Build(eng::GameObject& root) {
     w->rightGrid = heroes.Child("RightGrid").Pos(150, 180).Grid(100, 110, 4).ref();
     eng::Ref<eng::GameObject> cell = eng::Templates::Instantiate(HeroTemplate, r.ref());
     if (cell) {
+        // Copies are made by the template's name.
+        cell->SetName(HeroTemplate);
         cell->SetActive(false);
         w->heroPrefab = eng::Ref<MeetChaosHero>(cell->GetComponent<MeetChaosHero>());
     }
@@ -188,7 +190,10 @@ void MeetChaosFight::Build(eng::GameObject& root) {
     is->verticalScrollBar = eng::Ref<eng::ui::ScrollBar>(sb);
     w->infoGrid = info.Child("Grid").Pos(0, 40).Grid(900, 30, 1).ref();
     w->infoPrefab = eng::Templates::Instantiate(InfoTemplate, r.ref());
-    if (w->infoPrefab) w->infoPrefab->SetActive(false);
+    if (w->infoPrefab) {
+        w->infoPrefab->SetName(InfoTemplate);
+        w->infoPrefab->SetActive(false);
+    }
     eng::Ref<MeetChaosFight> self(w);
     auto press = [self](void (MeetChaosFight::*m)()) {
         return eng::ui::Callback([self, m] {
@@ -204,9 +209,19 @@ void MeetChaosFight::Build(eng::GameObject& root) {
     button(r, "AllInfo", -480, -180, "All", press(&MeetChaosFight::ClickAllInfo));
     button(r, "MyInfo", -320, -180, "Mine", press(&MeetChaosFight::ClickMyInfo));
     button(r, "Close", 560, 300, "X", press(&MeetChaosFight::ButtonClose));
+    root.SetActive(true);
 }
 
 void MeetChaosFight::RegisterTemplate() {
+    if (!eng::Templates::Has(HeroTemplate))
+        eng::Templates::Register(HeroTemplate, [](eng::GameObject& o) {
+            eng::ui::Node r(&o);
+            r.Widget(96, 96);
+            auto* hero = r.Add<MeetChaosHero>();
+            hero->head = eng::Ref<One_Head>(r.Child("Head").Widget(90, 90).Add<One_Head>());
+        });
+    if (!eng::Templates::Has(InfoTemplate))
+        eng::Templates::Register(InfoTemplate, [](eng::GameObject& o) { eng::ui::Node(&o).Label("", 20).Size(880, 28).Outline(); });
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &MeetChaosFight::Build);
 }
 
