@@ -11,6 +11,7 @@
 
 #include "engine/core/Handler.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,7 +22,12 @@
 namespace Devozaz {
 
 class BattleData;
+class CrossHero;
+class CrossObject;
+class CrossPlayer;
+class CrossRoom;
 class ReceiveParse;
+struct CrossMovement;
 enum class BattleCheckType : int32_t;
 // The operating events' holder is the shop's (src/shop/OADataManager.h).
 class OADataManager;
@@ -211,13 +217,30 @@ public:
 
 class CrossDataManager : public DataManagerInterface {
 public:
-    static constexpr int16_t CM_TRY_ENTER_CROSS = 31001;
-    static constexpr int16_t CM_ENTER_CROSS = 31002;
+    static constexpr int16_t CM_TRY_ENTER_CROSS = 31001, SM_CROSS_TRY_ENTER = 31001;
+    static constexpr int16_t CM_ENTER_CROSS = 31002, SM_CROSS_ENTER = 31002;
+    static constexpr int16_t CM_CROSS_LEAVE = 31003;
+    static constexpr int16_t CM_CROSS_TEAM_CREATE = 31004;
+    static constexpr int16_t CM_CROSS_TEAM_ENTER_REQUEST = 31005;
+    static constexpr int16_t CM_CROSS_TEAM_LEAVE = 31006;
+    static constexpr int16_t CM_CROSS_TEAM_KICK_OUT = 31007;
+    static constexpr int16_t CM_CROSS_TEAM_ENTER_AGREE = 31008, SM_CROSS_TEAM_ENTER_AGREE = 31008;
+    static constexpr int16_t CM_CROSS_TEAM_ENTER_REFUSE = 31009, SM_CROSS_TEAM_ENTER_REFUSE = 31009;
+    static constexpr int16_t CM_CROSS_TEAM_INVITATION = 31011;
+    static constexpr int16_t CM_CROSS_TEAM_INVITATION_ANSWER = 31012;
+    static constexpr int16_t CM_CROSS_MOVEMENT_UPDATE = 31013;
+    static constexpr int16_t CM_CROSS_SET_FIGHT_HERO = 31015;
+    static constexpr int16_t CM_CROSS_SET_TROOP = 31016;
+    static constexpr int16_t SM_ACK = 30001;
     // Entries asked for so far, whether or not one could connect.
     int32_t enterAsked = 0;
     // The cross server as the last 31001 named it; empty before any.
     std::string crossIp;
     int32_t crossPort = 0;
+    // The room of the last snapshot (none before the first) and the own player in it, when the
+    // snapshot held the own player.
+    std::shared_ptr<CrossRoom> selfRoom;
+    std::shared_ptr<CrossPlayer> selfPlayer;
     static constexpr int16_t SM_CROSS_LEAVE = 31003;
     static constexpr int16_t SM_CROSS_TEAM_CREATE = 31004;
     static constexpr int16_t SM_CROSS_TEAM_ENTER_REQUEST = 31005;
@@ -229,9 +252,11 @@ public:
     static constexpr int16_t SM_CROSS_TEAM_INFO_UPDATE = 31014;
     static constexpr int16_t SM_CROSS_STAGE_CHANGE = 31017;
     static constexpr int16_t SM_CROSS_NEW_PLAYER_ENTER = 31018;
+    // Hero ids 31015 carries at most: its count is one byte.
+    static constexpr size_t MaxFightHeroes = 255;
     void InitNetWork() override;
-    // The pushes of the cross server's room. The room is not built: each push is read whole (a
-    // body cut short is logged) and nothing is kept.
+    // The pushes of the cross server's room: each keeps the room current; an id the room does
+    // not hold leaves that step unchanged.
     void LeaveCross_bak(const eng::Objs& objs);
     void CreateTeam_bak(const eng::Objs& objs);
     void RequestEnterTeam_bak(const eng::Objs& objs);
@@ -247,9 +272,36 @@ public:
     void Msg_TryEnterCross();
     // The cross server's address and port.
     void TryEnterCross_bak(const eng::Objs& objs);
-    // Moves the connection to the cross server and enters it with the player id (31002, its room
-    // left unread). Without a usable address from 31001 the game connection stays.
+    // Moves the connection to the cross server and enters it with the player id (31002). Without
+    // a usable address from 31001 the game connection stays.
     void Msg_EnterCross();
+    // The room snapshot: a new room replaces the last.
+    void EnterCross_bak(const eng::Objs& objs);
+    void AgreeEnter_bak(const eng::Objs& objs);
+    void RefuseEnter_bak(const eng::Objs& objs);
+    // One object of a snapshot or push, or none for type bits of neither a player nor an item.
+    static std::shared_ptr<CrossObject> ReadObject(ReceiveParse& rp);
+
+    // ---- requests of the room
+    void Msg_LeaveCross();
+    void Msg_CreateTeam(const std::string& name, const std::string& desc, const std::string& icon);
+    void Msg_EnterTeam(int32_t teamId);
+    // Leaves the own team.
+    void Msg_EnterTeam();
+    void Msg_KickOutPlayer(int32_t playerId);
+    void Msg_AgreeEnter(int32_t playerId);
+    void Msg_RefuseEnter(int32_t playerId);
+    void Msg_InvitationPlayerEnterTeam(int32_t playerId);
+    void Msg_InvitationPlayerEnterTeam_Answer(int32_t playerId, int32_t answerType);
+    void Msg_Move(const CrossMovement& movement);
+    void Msg_SetFightHero(const std::vector<int32_t>& list);
+    void Msg_SetTroop(const std::array<std::shared_ptr<CrossHero>, 6>& troop);
+    // The own player leads a team: false, with its log line, without a team or as a member.
+    bool TryUseTeamHeaderPower() const;
+
+private:
+    // The own team's join requests lose this player (nothing without an own team).
+    void ForgetRequest(int32_t playerId);
 };
 
 // The fight check report: the server checks a battle simulated here from every fighter's state

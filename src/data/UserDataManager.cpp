@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "src/app/NotBuilt.h"
 #include "src/campaign/TeamControl.h"
 #include "src/data/HolderNetwork.h"
 #include "src/data/PlayerData.h"
@@ -13,7 +12,6 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
-#include "src/net/UnreadReply.h"
 #include "src/shop/OADataManager.h"
 
 namespace Devozaz {
@@ -49,10 +47,9 @@ void CrossDataManager::Msg_EnterCross() {
     }
     NetWorkManager* net = NetWorkManager::instance();
     if (!net || !net->ConnectSocket(crossIp, crossPort)) return;
-    NotBuilt("CrossDataManager.EnterCross_bak");
     SendPackage pkg(CM_ENTER_CROSS);
     pkg.addInt(playerId);
-    SendAwaitingUnread<CM_ENTER_CROSS>(pkg);
+    pkg.Send(SM_CROSS_ENTER, eng::Handler(this, &CrossDataManager::EnterCross_bak), true);
 }
 
 void GuildWorldDataManager::InitNetWork() { holder::Register(SM_WORLDGUILD_TIME, this, &GuildWorldDataManager::SmWorldGuildTime); }

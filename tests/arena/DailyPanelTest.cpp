@@ -129,7 +129,7 @@ TEST_F(DailyPanelTest, CardsOpenTheirModesClosingTheHubWhereTheModeLeavesIt) {
     const Case cases[] = {
         // The top arena is built: its state ask from this card is shown by its own tests.
         {"top arena", 12, false, false, true, nullptr, nullptr},
-        {"guild arena", 11, false, false, true, "not built: GuildArenaPanel.ButtonOpen", nullptr},
+        {"guild arena without a guild", 11, false, false, true, nullptr, "L-20119"},
         {"hero trial", 105, false, false, true, "no hero trial window to open", nullptr},
         {"co-op stages over the hub", 101, false, false, false, "no co-op stage window", nullptr},
         {"the boss away", 4, false, false, false, nullptr, "L-10061"},

@@ -284,7 +284,7 @@ TEST_F(HolderPushesTest, CrossPushesReadWholeOrAreRefused) {
         engineLog.Clear();
         Deliver(c.id, Cut(c.id, whole, whole.size()));
         EXPECT_FALSE(ErrorLogged()) << c.handler;
-        EXPECT_TRUE(Logged(std::string(NotBuiltPrefix) + "CrossDataManager." + c.handler)) << c.handler;
+        EXPECT_FALSE(Logged(NotBuiltPrefix)) << c.handler << " is built";
     }
 }
 

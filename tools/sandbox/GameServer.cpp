@@ -129,8 +129,17 @@ std::string Describe(const ReceivedFrame& f) {
 
 } // namespace
 
-GameServer::GameServer(GameScenario scenario_, uint16_t port_)
-    : scenario(std::move(scenario_)), hostilePlayed(scenario.hostile.size(), false), requestedPort(port_) {}
+GameServer::GameServer(GameScenario scenario_, uint16_t port_, std::string name_)
+    : scenario(std::move(scenario_)), hostilePlayed(scenario.hostile.size(), false), requestedPort(port_), name(std::move(name_)) {}
+
+void GameServer::SetFrameLog(const std::string& path) {
+    if (path.empty()) {
+        frameLog.reset();
+        return;
+    }
+    frameLog = std::make_shared<FrameLogFile>();
+    frameLog->path = path;
+}
 
 GameServer::~GameServer() { Stop(); }
 
@@ -180,7 +189,7 @@ bool GameServer::Answers(int16_t id) const {
 
 void GameServer::Say(const std::string& text) const {
     if (verbose)
-        std::fprintf(stderr, "[sandbox game] %s\n", text.c_str());
+        std::fprintf(stderr, "[sandbox %s] %s\n", name.c_str(), text.c_str());
 }
 
 bool GameServer::Start(std::string* error) {
@@ -210,12 +219,15 @@ bool GameServer::Start(std::string* error) {
     socklen_t len = sizeof addr;
     getsockname(listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
     port = ntohs(addr.sin_port);
-    if (!frameLogPath.empty()) {
-        frameLog.open(frameLogPath, std::ios::out | std::ios::trunc);
-        if (!frameLog) {
+    if (frameLog) {
+        std::lock_guard logLock(frameLog->mutex);
+        if (!frameLog->out.is_open()) frameLog->out.open(frameLog->path, std::ios::out | std::ios::trunc);
+        if (!frameLog->out) {
             errno = EIO;
-            return fail("open frame log " + frameLogPath);
+            return fail("open frame log " + frameLog->path);
         }
+        ++frameLog->users;
+        onFrameLog = true;
     }
     {
         std::lock_guard lock(mutex);
@@ -272,8 +284,11 @@ void GameServer::Stop() {
         std::lock_guard lock(mutex);
         connections.clear();
     }
-    if (frameLog.is_open())
-        frameLog.close();
+    if (frameLog) {
+        std::lock_guard logLock(frameLog->mutex);
+        if (onFrameLog && --frameLog->users == 0 && frameLog->out.is_open()) frameLog->out.close();
+        onFrameLog = false;
+    }
     changed.notify_all();
 }
 
@@ -456,11 +471,14 @@ void GameServer::Enqueue(Connection& c, const std::vector<Step>& steps, const st
 void GameServer::Record(ReceivedFrame frame) {
     {
         std::lock_guard lock(mutex);
-        if (frameLog.is_open()) {
-            nlohmann::json line = {{"connection", frame.connection}, {"id", frame.id},
+        if (frameLog) {
+            nlohmann::json line = {{"listener", name}, {"connection", frame.connection}, {"id", frame.id},
                                    {"account", frame.account}, {"hex", ToHex(frame.bytes)}};
-            frameLog << line.dump() << '\n';
-            frameLog.flush();
+            std::lock_guard logLock(frameLog->mutex);
+            if (frameLog->out.is_open()) {
+                frameLog->out << line.dump() << '\n';
+                frameLog->out.flush();
+            }
         }
         received.push_back(std::move(frame));
     }

@@ -30,12 +30,21 @@ struct ReceivedFrame {
     std::vector<uint8_t> Body() const { return {bytes.begin() + 8, bytes.end()}; }
 };
 
+// The frame log that the game listeners share: one JSON line per frame, naming its listener.
+struct FrameLogFile {
+    std::mutex mutex;
+    std::string path;
+    std::ofstream out;
+    int users = 0; // listeners started on it
+};
+
 class GameServer : public Service {
 public:
-    explicit GameServer(GameScenario scenario = {}, uint16_t port = 0);
+    explicit GameServer(GameScenario scenario = {}, uint16_t port = 0, std::string name = "game");
     ~GameServer() override;
 
-    std::string Name() const override { return "game"; }
+    // "game", or "cross" for the cross server's listener.
+    std::string Name() const override { return name; }
     bool Start(std::string* error) override;
     void Stop() override;
     std::string Address() const override;
@@ -43,7 +52,9 @@ public:
 
     // Appends one JSON line per received frame to this file ({"connection","id","account","hex"}).
     // Call before Start.
-    void SetFrameLog(const std::string& path) { frameLogPath = path; }
+    void SetFrameLog(const std::string& path);
+    // Writes its frames into the other listener's log as well. Call before Start.
+    void ShareFrameLog(const GameServer& other) { frameLog = other.frameLog; }
     void SetVerbose(bool on) { verbose = on; }
     // A request id that another part of the sandbox answers (the road's roles, seats, trials):
     // its arrival is not logged as unanswered. Call before Start.
@@ -99,8 +110,9 @@ private:
     uint16_t port = 0;
     int listenFd = -1;
     bool verbose = false;
-    std::string frameLogPath;
-    std::ofstream frameLog;
+    std::string name;
+    std::shared_ptr<FrameLogFile> frameLog; // none: no log
+    bool onFrameLog = false;                 // counted among its users since Start
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;

@@ -4,6 +4,12 @@
 #include <fstream>
 
 namespace sandbox {
+namespace {
+
+// The game server's request and reply naming the cross server.
+constexpr int16_t CrossAddressReply = 31001;
+
+} // namespace
 
 Sandbox::Sandbox(SandboxOptions options) {
     auto g = std::make_unique<GameServer>(options.scenario.game, options.gamePort);
@@ -11,6 +17,13 @@ Sandbox::Sandbox(SandboxOptions options) {
     g->SetVerbose(options.verbose);
     game = g.get();
     services.push_back(std::move(g));
+    if (options.scenario.cross) {
+        auto c = std::make_unique<GameServer>(*options.scenario.cross, 0, "cross");
+        c->ShareFrameLog(*game);
+        c->SetVerbose(options.verbose);
+        cross = c.get();
+        services.push_back(std::move(c));
+    }
 
     // The HTTP servers of the start-up road: the directory names the version server, which names
     // the resource server and its newest version.
@@ -51,6 +64,16 @@ bool Sandbox::Start(std::string* error) {
             Stop();
             return false;
         }
+    }
+    // The game server names the cross listener, once it listens, in its answer to 31001.
+    if (cross) {
+        std::vector<uint8_t> body;
+        FrameBytes::String(body, "127.0.0.1");
+        FrameBytes::Int(body, cross->Port());
+        Step named;
+        named.kind = Step::Kind::Write;
+        named.bytes = FrameBytes::Frame(CrossAddressReply, body);
+        game->SetReply(CrossAddressReply, {named});
     }
     if (roles) roles->Start();
     if (seats) seats->Start();

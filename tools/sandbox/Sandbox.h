@@ -47,13 +47,15 @@ public:
     void Stop();
 
     // Service name -> "127.0.0.1:PORT", e.g. {"game": "127.0.0.1:40123", "directory": ...,
-    // "version": ..., "resources": ...}.
+    // "version": ..., "resources": ...}, and "cross" with a cross section.
     std::map<std::string, std::string> Addresses() const;
     nlohmann::json ReadyJson() const;
     // Written whole (through a temporary file and a rename) so a reader never sees half of it.
     bool WriteReadyFile(const std::string& path, std::string* error = nullptr) const;
 
     GameServer& Game() { return *game; }
+    // The cross server's listener; null without a "cross" section.
+    GameServer* Cross() { return cross; }
     DirectoryServer& Directory() { return *directory; }
     VersionServer& Version() { return *version; }
     // The login server shares the version server's host (one base address names both).
@@ -65,6 +67,7 @@ public:
 
 private:
     GameServer* game = nullptr;
+    GameServer* cross = nullptr;
     DirectoryServer* directory = nullptr;
     VersionServer* version = nullptr;
     LoginServer* login = nullptr;

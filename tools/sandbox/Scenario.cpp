@@ -352,44 +352,37 @@ ServerClockScope::ServerClockScope(const json& player) : previousShiftMs(clockSh
 
 ServerClockScope::~ServerClockScope() { clockShiftMs = previousShiftMs; }
 
-Scenario Scenario::FromJson(const json& root) {
-    if (!root.is_object())
-        Fail("root", "expected an object");
-    const json* roles = root.contains("roles") && root["roles"].is_object() ? &root["roles"] : nullptr;
-    ServerClockScope clock(roles && roles->contains("player") ? (*roles)["player"] : json());
-    Scenario scenario;
-    scenario.root = root;
-    if (!root.contains("game"))
-        return scenario;
-    const json& game = root["game"];
+// A game listener's section: "game", or "cross" of the same form.
+static GameScenario ParseGameSection(const json& game, const std::string& section) {
+    GameScenario out;
     if (!game.is_object())
-        Fail("game", "expected an object");
+        Fail(section, "expected an object");
     if (game.contains("onConnect"))
-        scenario.game.onConnect = ParseSteps(game["onConnect"], "game.onConnect");
+        out.onConnect = ParseSteps(game["onConnect"], section + ".onConnect");
     if (game.contains("replies")) {
         const json& replies = game["replies"];
         if (!replies.is_object())
-            Fail("game.replies", "expected an object keyed by request id");
+            Fail(section + ".replies", "expected an object keyed by request id");
         for (const auto& [key, steps] : replies.items()) {
-            std::string where = "game.replies." + key;
+            std::string where = section + ".replies." + key;
             if (size_t slash = key.find('/'); slash != std::string::npos) {
                 const int16_t id = RequestKey(key.substr(0, slash), where);
                 const auto first = static_cast<uint8_t>(Integer(json::parse(key.substr(slash + 1), nullptr, false),
                                                                 where + " (first byte)", 0, 255));
-                scenario.game.repliesByFirstByte[{id, first}] = ParseSteps(steps, where);
+                out.repliesByFirstByte[{id, first}] = ParseSteps(steps, where);
                 continue;
             }
-            scenario.game.replies[RequestKey(key, where)] = ParseSteps(steps, where);
+            out.replies[RequestKey(key, where)] = ParseSteps(steps, where);
         }
     }
     if (game.contains("turns"))
-        ParseTurns(game["turns"], scenario.game);
+        ParseTurns(game["turns"], out);
     if (game.contains("hostile")) {
         const json& hostile = game["hostile"];
         if (!hostile.is_array())
-            Fail("game.hostile", "expected an array");
+            Fail(section + ".hostile", "expected an array");
         for (size_t i = 0; i < hostile.size(); ++i) {
-            std::string where = "game.hostile[" + std::to_string(i) + "]";
+            std::string where = section + ".hostile[" + std::to_string(i) + "]";
             const json& h = hostile[i];
             if (!h.is_object() || !h.contains("at") || !h.contains("steps"))
                 Fail(where, "expected an object with \"at\" and \"steps\"");
@@ -398,9 +391,23 @@ Scenario Scenario::FromJson(const json& root) {
             if (h.contains("connection"))
                 entry.connection = static_cast<int>(Integer(h["connection"], where + ".connection", 1, 1000000));
             entry.steps = ParseSteps(h["steps"], where + ".steps");
-            scenario.game.hostile.push_back(std::move(entry));
+            out.hostile.push_back(std::move(entry));
         }
     }
+    return out;
+}
+
+Scenario Scenario::FromJson(const json& root) {
+    if (!root.is_object())
+        Fail("root", "expected an object");
+    const json* roles = root.contains("roles") && root["roles"].is_object() ? &root["roles"] : nullptr;
+    ServerClockScope clock(roles && roles->contains("player") ? (*roles)["player"] : json());
+    Scenario scenario;
+    scenario.root = root;
+    if (root.contains("game"))
+        scenario.game = ParseGameSection(root["game"], "game");
+    if (root.contains("cross"))
+        scenario.cross = ParseGameSection(root["cross"], "cross");
     return scenario;
 }
 

@@ -11,6 +11,8 @@
 //     "turns": { "13201": [ [ step, ... ], [ step, ... ] ], ... }
 //   }
 //
+// A "cross" section of the same form makes a second game listener, the cross server's.
+//
 // Turns answer one request id differently each time it arrives (on any connection): the first
 // arrival plays the first list, the next the next, and the last list answers every later one. An
 // id with turns is not answered from "replies".
@@ -51,6 +53,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +97,9 @@ struct GameScenario {
 struct Scenario {
     nlohmann::json root = nlohmann::json::object(); // every section, for the servers that read their own
     GameScenario game;
+    // The cross server's listener, from a "cross" section of the same form as "game"; none
+    // without one.
+    std::optional<GameScenario> cross;
 
     // Throws std::runtime_error naming the place of a malformed entry.
     static Scenario FromJson(const nlohmann::json& root);

@@ -36,6 +36,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "IslandInfoPanel", "IslandFightListPanel", "IslandRecodePanel", "MyIslandPanel",
             "ShipHomePanel", "ShipPanel", "ShipInfoPanel", "MyShipPanel", "ShipRecodePanel",
             "GuildMainIslandPanel"};
+            "GuildArenaPanel", "MeetChaosFightPanel"};
 }
 
 void Logo::Awake() {

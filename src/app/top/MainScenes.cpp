@@ -43,6 +43,8 @@
 #include "src/world/GameUIIslandFightList.h"
 #include "src/world/GameUIIslandRecode.h"
 #include "src/world/GameUIMyIsland.h"
+#include "src/guild/GuildArenaPanel.h"
+#include "src/guild/MeetChaosFight.h"
 #include "src/shop/ShopWindows.h"
 #include "src/social/GameUIFriend.h"
 #include "src/social/GameUIFriendInfo.h"
@@ -100,6 +102,8 @@ void RegisterMainRoad() {
     GameUIMyIsland::RegisterTemplate();
     RegisterShipTemplates();
     GameUIGuildMainIsland::RegisterTemplate();
+    GuildArenaPanel::RegisterTemplate();
+    MeetChaosFight::RegisterTemplate();
 }
 
 } // namespace Devozaz
