@@ -31,7 +31,8 @@ std::vector<std::string> Logo::DefaultWindows() {
             "FirstPayPanel", "SomeDayPanel", "SevenPanel", "ActivityPanel", "FriendPanel", "FriendInfoPanel",
             "InviteFriendPanel", "EmailPanel", "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel", "HeroListPanel",
             "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel",
-            "HeroTrialPanel", "TopTenPanel", "IslandPanel", "GuildSmallCityPanel"};
+            "HeroTrialPanel", "TopTenPanel", "IslandPanel", "GuildSmallCityPanel",
+            "StorePanel", "HeroShopPanel", "SteryBuyPanel"};
 }
 
 void Logo::Awake() {
