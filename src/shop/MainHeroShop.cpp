@@ -41,8 +41,16 @@ int32_t OpenDay() {
 }
 
 int32_t BagCount(int32_t templateId) {
-    const std::shared_ptr<ItemData> item = BagItem(templateId);
+    const PlayerData* p = NetData::playerData.get();
+    const std::shared_ptr<ItemData> item = p ? p->GetItemByRid(templateId) : nullptr;
     return item ? item->num : 0;
+}
+
+// The cell's item cell, named by the good it shows.
+eng::GameObject* ItemCellOf(eng::GameObject* cell) {
+    for (int i = 0; cell && i < cell->ChildCount(); ++i)
+        if (cell->GetChild(i)->GetComponent<One_Item>()) return cell->GetChild(i);
+    return nullptr;
 }
 
 } // namespace
@@ -62,8 +70,9 @@ void MainHeroShop::ButtonOpen() {
     }
     w->SetTittle();
     w->InitShopList();
-    w->SetItem();
+    // Shown before the cells are filled: a cell made into a hidden window has not built its item cell.
     w->RootShow(true);
+    w->SetItem();
     window::Xuhua(false);
     if (AudioManager* audio = AudioManager::existing()) audio->PlayAudio(UIAudioType::OpenUI);
 }
@@ -114,7 +123,7 @@ void MainHeroShop::SetItem() {
         if (!cell) continue;
         cell->SetActive(true);
         // Named by the good's place in the list, which the buy button reads.
-        if (eng::GameObject* o = cell->FindChild("OneItem")) {
+        if (eng::GameObject* o = ItemCellOf(cell)) {
             o->SetName(std::to_string(i));
             if (One_Item* one = o->GetComponent<One_Item>()) one->InitFromItemTempID(good.rid, 1);
         }
@@ -133,9 +142,7 @@ void MainHeroShop::ChangeToggle(eng::ui::Toggle* toggle) {
 }
 
 void MainHeroShop::ClickGetBtn(eng::GameObject* cell) {
-    eng::GameObject* one = nullptr;
-    for (int i = 0; cell && i < cell->ChildCount() && !one; ++i)
-        if (cell->GetChild(i)->GetComponent<One_Item>()) one = cell->GetChild(i);
+    eng::GameObject* one = ItemCellOf(cell);
     const std::optional<int32_t> at = one ? eng::ParseInt(one->name()) : std::nullopt;
     if (!at || *at < 0 || *at >= static_cast<int32_t>(mHeroShopItemList.size())) return;
     nowHeroItem = mHeroShopItemList[static_cast<size_t>(*at)];

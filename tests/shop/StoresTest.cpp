@@ -66,7 +66,7 @@ protected:
         SetNamedLanguageTexts(FirstTextId, LastTextId, {{-41006, "{0}"}, {-20160, "{0}"}, {-40844, "lv {0}"}, {-40884, "need {0}"},
                                                         {-20123, "no {0}"}, {-40345, "at {0}"}});
         std::vector<TableRow> items;
-        for (int32_t id : {200001, 200002, 200003, Token, PetToken, PetSoul, Chip}) items.push_back({id, {{"quality", "1"}, {"icon", "i" + std::to_string(id)}}});
+        for (int32_t id : {200001, 200002, 200003, Token, PetToken, PetSoul, Chip}) items.push_back({id, {{"quality", "1"}, {"amount", "999"}, {"icon", "i" + std::to_string(id)}}});
         LoadTable(XmlType::itemTemplate, items);
         LoadTable(XmlType::constantTemplate, {{18, {{"value", "21:00"}}},
                                               {27, {{"value", "0,0,20,50,100"}}},

@@ -25,13 +25,14 @@ int32_t Key(const std::string& text) {
 } // namespace
 
 RoadStores::RoadStores(const nlohmann::json& s) {
-    for (const auto& [key, store] : Member(s, "listed").items()) {
+    const nlohmann::json listedSection = Member(s, "listed"), tableSection = Member(s, "tables");
+    for (const auto& [key, store] : listedSection.items()) {
         Listed l;
         l.refreshes = RoadWatcher::IntOf(store, "refreshes");
         for (const auto& r : ShopBytes::Rows(store, "goods", 6)) l.goods.push_back({r[0], r[1], r[2], r[3], r[4], r[5] == 1});
         listed[Key(key)] = l;
     }
-    for (const auto& [key, store] : Member(s, "tables").items()) {
+    for (const auto& [key, store] : tableSection.items()) {
         TableStore t;
         t.goods = ShopBytes::Rows(store, "goods", 3);
         for (const auto& r : ShopBytes::Rows(store, "bought", 2)) t.bought[r[0]] = r[1];
