@@ -1,8 +1,8 @@
 // The stores, the hero shop and the events' go buttons as a player plays them, on the shipped
 // scenario: the stores script signs into the veteran account, opens the mystery shop from the
 // shop menu, refreshes it for a token, buys its first good and visits every tab; the hero shop
-// buys a good of its first page; two go buttons of the limited-time window's festival tab open the
-// recharge page and the chat. What the game server received is read from its frame log, each
+// buys a good of its first page; two go buttons of the limited-time window open the recharge page
+// and the chat. What the game server received is read from its frame log, each
 // window from a tree dump.
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST_F(StoresRoadTest, TheStoresTheHeroShopAndTwoGoButtonsFromTheMainScreen) {
     const std::string pay = Tree("pay-jump.txt"), chat = Tree("chat-jump.txt");
     EXPECT_NE(pay.find("VIPPanel\t1\t"), std::string::npos) << pay.substr(0, 3000);
     EXPECT_EQ(pay.find("LimitTimeReward\t1\t"), std::string::npos);
-    EXPECT_NE(chat.find("MainChatPanel/rootBig\t1\t"), std::string::npos) << chat.substr(0, 3000);
+    EXPECT_NE(chat.find("MainChatPanel/rootSmall\t1\t"), std::string::npos) << chat.substr(0, 3000);
     EXPECT_EQ(chat.find("LimitTimeReward\t1\t"), std::string::npos);
 
     const std::string log = ReadFile(work / "stores.err");
