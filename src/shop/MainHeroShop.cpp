@@ -182,6 +182,9 @@ namespace {
 
 using eng::ui::Node;
 
+// Toggle groups reach across windows: the pages take a group of their own.
+constexpr int PageGroup = 86;
+
 void BuildCell(eng::GameObject& root) {
     Node cell(&root);
     cell.Sprite("cell_back").Size(200, 230);
@@ -216,7 +219,7 @@ void MainHeroShop::Build(eng::GameObject& root) {
     pages.Pos(-440, 270);
     for (int page = 1; page <= 3; ++page) {
         Node t = pages.Child(std::to_string(page));
-        t.Pos(170.0f * static_cast<float>(page - 1), 0).Sprite("tab").Size(150, 50).Toggle(2, page == 1);
+        t.Pos(170.0f * static_cast<float>(page - 1), 0).Sprite("tab").Size(150, 50).Toggle(PageGroup, page == 1);
         auto* toggle = t.Get<eng::ui::Toggle>();
         toggle->onChange.Add(eng::ui::Callback([self = eng::Ref<MainHeroShop>(w), on = eng::Ref<eng::ui::Toggle>(toggle)] {
             if (MainHeroShop* m = self.Get()) m->ChangeToggle(on.Get());

@@ -17,6 +17,9 @@ namespace {
 
 using eng::ui::Node;
 
+// Toggle groups reach across windows: the tabs take a group of their own.
+constexpr int ToggleGroup = 85;
+
 Node LabelAt(Node parent, const char* name, float x, float y, int w, int size = 20) {
     Node n = parent.Child(name);
     n.Pos(x, y).Label("", size).Size(w, size + 12).Outline();
@@ -77,7 +80,7 @@ void BuildTabs(Node r, MainStore* w) {
     tabs.Pos(-520, 200);
     for (int i = 0; i < MainStore::Tabs; ++i) {
         Node t = tabs.Child(std::to_string(i));
-        t.Pos(0, -66.0f * static_cast<float>(i)).Sprite("tab").Size(150, 56).Toggle(1, false);
+        t.Pos(0, -66.0f * static_cast<float>(i)).Sprite("tab").Size(150, 56).Toggle(ToggleGroup, false);
         auto* toggle = t.Get<eng::ui::Toggle>();
         const Toggle handler = handlers[i];
         toggle->onChange.Add(eng::ui::Callback([self = eng::Ref<MainStore>(w), handler, on = eng::Ref<eng::ui::Toggle>(toggle)] {

@@ -120,7 +120,8 @@ void MainStore::CallBack_ShopInfo(const eng::Objs&) {
         e.resourceType = static_cast<ResType>(rp->getByte());
         if (m_shopType == ShopType::PetShop) e.resourceType = ResType::PetSoul;
         e.price = rp->getInt();
-        e.realPrice = e.price * e.discount / 100;
+        // The product wraps in 32 bits, as the server's own arithmetic does, without overflowing here.
+        e.realPrice = static_cast<int32_t>(static_cast<uint32_t>(e.price) * static_cast<uint32_t>(e.discount)) / 100;
         e.isCanBuy = rp->getByte() == 1;
         e.parse();
         list->push_back(std::move(e));

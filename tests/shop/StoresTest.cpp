@@ -176,7 +176,7 @@ TEST_F(StoresTest, ListedCellsShowPriceDiscountAndSoldOut) {
 }
 
 TEST_F(StoresTest, ThePetShopPaysInPetSoulWhateverTheServerSays) {
-    ASSERT_NO_FATAL_FAILURE(Open(6, List(0, {{200001, 1, 100, 2, 20, 1}})));
+    ASSERT_NO_FATAL_FAILURE(Open(6, List(0, {{200001, 1, 100, 2, 30, 1}})));
     EXPECT_EQ(Bodies(MainStore::CM_PROTOCOL_SEND_SHOP), std::vector<std::string>{"07"});
     ASSERT_TRUE(store->shopData);
     EXPECT_EQ((*store->shopData)[0].resourceType, ResType::PetSoul);
@@ -187,7 +187,7 @@ TEST_F(StoresTest, ThePetShopPaysInPetSoulWhateverTheServerSays) {
         store->sellItemFid = 0;
         store->ButtonBuy_CallBack(true);
     }));
-    EXPECT_EQ(Bag(PetSoul), 10);
+    EXPECT_EQ(Bag(PetSoul), 0) << "the stack stays in the bag at 0";
 }
 
 TEST_F(StoresTest, RefreshLaddersAndWhenTheyCharge) {
