@@ -174,8 +174,10 @@ public:
     void InitNetWork() override {}
 };
 
+// The shops' data manager: it holds only the hero shop's buy message; nothing is registered.
 class ShopDataManager : public DataManagerInterface {
 public:
+    static constexpr int16_t CM_HERO_SHOP_BUY = 16511;
     void InitNetWork() override {}
 };
 

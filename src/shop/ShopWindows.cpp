@@ -3,10 +3,13 @@
 #include "src/shop/ActivityPanel.h"
 #include "src/shop/FirstPayPanel.h"
 #include "src/shop/LimitTimeReward.h"
+#include "src/shop/MainHeroShop.h"
+#include "src/shop/MainStore.h"
 #include "src/shop/MallPanel.h"
 #include "src/shop/PayPanel.h"
 #include "src/shop/SevenPanel.h"
 #include "src/shop/SomeDayPanel.h"
+#include "src/shop/SteryBuyWindow.h"
 #include "src/shop/VIPPanel.h"
 
 namespace Devozaz {
@@ -22,6 +25,10 @@ void RegisterShopTemplates() {
     SevenPanel::RegisterTemplate();
     // The welfare window.
     ActivityPanel::RegisterTemplate();
+    // The stores, the hero shop and the store offer popup.
+    MainStore::RegisterTemplate();
+    MainHeroShop::RegisterTemplate();
+    SteryBuyWindow::RegisterTemplate();
 }
 
 } // namespace Devozaz

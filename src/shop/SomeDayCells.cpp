@@ -12,7 +12,6 @@
 #include "engine/ui/Widget.h"
 #include "engine/util/Text.h"
 #include "src/app/DevozazTools.h"
-#include "src/app/NotBuilt.h"
 #include "src/config/Language.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
@@ -193,8 +192,6 @@ void SomeDayOne::InitReward() {
 }
 
 void SomeDayOne::ClickGetBtn() { Claim(oaData, true); }
-
-void SomeDayOne::ClickGoBtn() { NotBuilt("SomeDayOne.ClickGoBtn"); }
 
 void SomeDayOne::Build(eng::GameObject& root) {
     Node cell(&root);

@@ -164,7 +164,8 @@ void SomeDayFour::ClickPaihang() {
     } else if (panel == static_cast<int32_t>(EnterPannel::EnterPannelDay7)) {
         if (SomeDayPanel* w = SomeDayPanel::instance()) w->ButtonClose();
     }
-    GameUITopTen::ButtonOpen(0);
+    // Opened without a tab: the first tab's toggle then asks for its list, once.
+    GameUITopTen::ButtonOpen();
     GameUITopTen::ButtonToggle0(true);
 }
 

@@ -80,10 +80,12 @@ std::string Text(const nlohmann::json& o, const char* key, const char* fallback)
 
 RoadShop::RoadShop(GameServer& g, const nlohmann::json& s, const GameScenario& scenario)
     : game(g), recharge(s.is_object() && s.contains("recharge") ? s["recharge"] : nlohmann::json::object()),
-      welfare(s.is_object() && s.contains("welfare") ? s["welfare"] : nlohmann::json::object()), watcher(g, [this](const ReceivedFrame& f) { Handle(f); }) {
+      welfare(s.is_object() && s.contains("welfare") ? s["welfare"] : nlohmann::json::object()),
+      stores(s.is_object() && s.contains("stores") ? s["stores"] : nlohmann::json::object()), watcher(g, [this](const ReceivedFrame& f) { Handle(f); }) {
     std::vector<int16_t> ids = {AskVip, AskGift, AskHot, AskLimited, AskBuy};
     ids.insert(ids.end(), std::begin(RoadRecharge::Requests), std::end(RoadRecharge::Requests));
     ids.insert(ids.end(), std::begin(RoadWelfare::Requests), std::end(RoadWelfare::Requests));
+    ids.insert(ids.end(), std::begin(RoadStores::Requests), std::end(RoadStores::Requests));
     for (int16_t id : ids) {
         if (scenario.replies.contains(id) || scenario.turns.contains(id))
             answered.push_back(id);
@@ -178,6 +180,8 @@ void RoadShop::Handle(const ReceivedFrame& frame) {
             game.Push(recharge.Answer(frame.id, body));
         if (std::find(std::begin(RoadWelfare::Requests), std::end(RoadWelfare::Requests), frame.id) != std::end(RoadWelfare::Requests))
             game.Push(welfare.Answer(frame.id, body));
+        if (std::find(std::begin(RoadStores::Requests), std::end(RoadStores::Requests), frame.id) != std::end(RoadStores::Requests))
+            game.Push(stores.Answer(frame.id, body));
         break;
     }
 }

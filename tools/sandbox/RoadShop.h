@@ -16,10 +16,12 @@
 //    "hot": [[fid, item, count, currency, price, hot, limit], ...],
 //    "limited": {"seconds": N, "goods": [[fid, item, count, currency, full, price, limit, left], ...]},
 //    "recharge": {...}   (the recharge events, RoadRecharge.h),
-//    "welfare": {...}    (the welfare rewards and the cards' states, RoadWelfare.h)}
+//    "welfare": {...}    (the welfare rewards and the cards' states, RoadWelfare.h),
+//    "stores": {...}     (the stores and the hero shop, RoadStores.h)}
 // where DROP is {"res": [[type, amount], ...], "items": [[id, item, count], ...]}.
 #include "tools/sandbox/GameServer.h"
 #include "tools/sandbox/RoadRecharge.h"
+#include "tools/sandbox/RoadStores.h"
 #include "tools/sandbox/RoadWatcher.h"
 #include "tools/sandbox/RoadWelfare.h"
 
@@ -81,6 +83,7 @@ private:
     int32_t limitedEnd = 0;
     RoadRecharge recharge;
     RoadWelfare welfare;
+    RoadStores stores;
 
     mutable std::mutex mutex;
     RoadWatcher watcher; // last: it stops before the state it reads goes

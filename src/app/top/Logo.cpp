@@ -37,6 +37,7 @@ std::vector<std::string> Logo::DefaultWindows() {
             "ShipHomePanel", "ShipPanel", "ShipInfoPanel", "MyShipPanel", "ShipRecodePanel",
             "GuildMainIslandPanel"};
             "GuildArenaPanel", "MeetChaosFightPanel"};
+            "StorePanel", "HeroShopPanel", "SteryBuyPanel"};
 }
 
 void Logo::Awake() {

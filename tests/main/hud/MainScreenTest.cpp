@@ -462,8 +462,9 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/mofa", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/lianjin", nullptr, nullptr},
         {"RootBottomRight/ShopSecond/Grid/choujiang", nullptr, nullptr},
-        {"RootBottomRight/ShopSecond/Grid/yingxiongshangdian", "MainHeroShop.ButtonOpen", nullptr},
-        {"RootBottomRight/ShopSecond/Grid/shangpu", "MainStore.ButtonOpen", nullptr},
+        // The stores and the hero shop are built: their openings are shown on the stores road.
+        {"RootBottomRight/ShopSecond/Grid/yingxiongshangdian", nullptr, nullptr},
+        {"RootBottomRight/ShopSecond/Grid/shangpu", nullptr, nullptr},
         // The mall is built: its opening from this button is shown on the VIP road.
         {"RootBottomRight/ShopSecond/Grid/shangcheng", nullptr, nullptr},
         // The friends window and the mail are built: their openings are shown on the social road.
