@@ -72,6 +72,21 @@ eng::Ref<eng::GameObject> RedMark(eng::ui::Node parent, float x, float y) {
     return parent.Child("Red").Pos(x, y).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref();
 }
 
+eng::Ref<eng::GameObject> StandModel(const std::string& name, eng::GameObject* parent, eng::Vec3 position, int32_t queue) {
+    if (!parent) return {};
+    parent->transform().SetLocalEulerAngles({});
+    eng::Ref<eng::GameObject> mod = eng::Templates::Instantiate(name, parent->Self());
+    if (!mod) return {};
+    mod->transform().SetLocalEulerAngles({0, 180, 0});
+    mod->transform().SetLocalPosition(position);
+    mod->transform().SetLocalScale({180, 180, 180});
+    mod->SetName(name);
+    DevozazToolsUi::ModCheck(name, mod.Get());
+    DevozazToolsUi::SetLayer(mod.Get(), 5);
+    DevozazToolsUi::SetRenderQ(mod.Get(), queue);
+    return mod;
+}
+
 void PlainLabels(eng::GameObject* root) {
     if (!root) return;
     for (eng::ui::Label* l : root->GetComponentsInChildren<eng::ui::Label>(true))
