@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <span>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
@@ -82,10 +83,13 @@ std::string DumpWidgetTree() {
 }
 
 bool WriteWidgetTreeDump(const std::filesystem::path& file) {
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f << DumpWidgetTree();
-    return static_cast<bool>(f);
+    // Another program waits for the file to read it: it is written under a temporary name in the
+    // same folder and renamed into place, so it appears whole or not at all.
+    const std::string dump = DumpWidgetTree();
+    std::string error;
+    if (Files::WriteReplacing(file, std::span(reinterpret_cast<const uint8_t*>(dump.data()), dump.size()), &error)) return true;
+    Log::Warning("widget tree dump: " + error);
+    return false;
 }
 
 UiDriver::UiDriver(float frameDelta) : TestDriver(frameDelta) {

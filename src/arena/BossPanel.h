@@ -17,12 +17,13 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 
 class RoleIconPrefab;
 
-class BossPanel : public eng::Component {
+class BossPanel : public StaticWindow<BossPanel> {
 public:
     BossPanel();
     ~BossPanel() override;
@@ -115,7 +116,6 @@ public:
     static bool IsShow();
     // Ends the automatic attacks and hides their panel.
     static void EndAuto();
-    static BossPanel* instance() { return _instance.Get(); }
 
     // ---- the window's widgets
     eng::Ref<eng::ui::Label> bossNameLabel;
@@ -165,7 +165,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    class Ui;
     void Open();
     void Shut();
     static void ListenTick(bool on);
@@ -177,8 +176,6 @@ private:
     static void AddPower_OK(const eng::Objs& args);
     static void ResetCD_OK(const eng::Objs& args);
     static void Short(int32_t price);
-    std::unique_ptr<Ui> ui;
-    static inline eng::Ref<BossPanel> _instance;
 
     static void CreateBoss();
     static void CreateMod();

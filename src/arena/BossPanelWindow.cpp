@@ -58,17 +58,6 @@
 
 namespace Devozaz {
 
-class BossPanel::Ui : public UIInterface {
-public:
-    explicit Ui(BossPanel* w) : window(w) {}
-    void ButtonOpen() override { BossPanel::ButtonOpen(); }
-    void ButtonClose() override { window->Shut(); }
-    void ClearData() override {}
-
-private:
-    BossPanel* window;
-};
-
 BossPanel::BossPanel() = default;
 BossPanel::~BossPanel() = default;
 
@@ -138,9 +127,7 @@ std::optional<int32_t> FirstExFight() {
 } // namespace
 
 void BossPanel::Awake() {
-    _instance = eng::Ref<BossPanel>(this);
-    ui = std::make_unique<Ui>(this);
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
 }
 
 void BossPanel::OnDestroy() {

@@ -46,17 +46,6 @@
 
 namespace Devozaz {
 
-class DailyPanel::Ui : public UIInterface {
-public:
-    explicit Ui(DailyPanel* w) : window(w) {}
-    void ButtonOpen() override { window->Open(); }
-    void ButtonClose() override { window->Shut(); }
-    void ClearData() override {}
-
-private:
-    DailyPanel* window;
-};
-
 DailyPanel::DailyPanel() = default;
 DailyPanel::~DailyPanel() = default;
 
@@ -192,9 +181,7 @@ void DailyPanel::Net22010_CallBack(const eng::Objs&) {
 // ---- the window object
 
 void DailyPanel::Awake() {
-    _instance = eng::Ref<DailyPanel>(this);
-    ui = std::make_unique<Ui>(this);
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
 }
 

@@ -15,10 +15,11 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 
-class DailyPanel : public eng::Component {
+class DailyPanel : public StaticWindow<DailyPanel> {
 public:
     DailyPanel();
     ~DailyPanel() override;
@@ -28,7 +29,6 @@ public:
     static constexpr int32_t TIP = -20040;
     static constexpr int32_t CardsPerPage = 6;
 
-    static DailyPanel* instance() { return _instance.Get(); }
     static bool IsShow();
 
     // The pages, each named by its index; each page's first child holds its six cards.
@@ -67,14 +67,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    class Ui;
     void Open();
     void Shut();
     void DrawCards();
     void Centre(int32_t page);
     eng::GameObject* Page(int32_t index) const;
-    std::unique_ptr<Ui> ui;
-    static inline eng::Ref<DailyPanel> _instance;
 };
 
 } // namespace Devozaz

@@ -49,17 +49,6 @@
 
 namespace Devozaz {
 
-class GameUIPvpArena::Ui : public UIInterface {
-public:
-    explicit Ui(GameUIPvpArena* w) : window(w) {}
-    void ButtonOpen() override { window->Open(); }
-    void ButtonClose() override { window->Close(); }
-    void ClearData() override {}
-
-private:
-    GameUIPvpArena* window;
-};
-
 GameUIPvpArena::GameUIPvpArena() = default;
 GameUIPvpArena::~GameUIPvpArena() = default;
 
@@ -136,9 +125,7 @@ std::vector<std::shared_ptr<PvpWarRecordItemVO>> ReadRecords(ReceiveParse& rp) {
 // ---- the window object
 
 void GameUIPvpArena::Awake() {
-    _instance = eng::Ref<GameUIPvpArena>(this);
-    ui = std::make_unique<Ui>(this);
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
     if (XmlManager* tables = XmlManager::instance())
         tables->AddEvent(XmlManager::EVENT_XML_DONE, eng::Handler(this, &GameUIPvpArena::InitData), false);

@@ -15,7 +15,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
-#include "src/app/UIInterface.h"
+#include "src/app/StaticWindow.h"
 #include "src/arena/PvpArenaData.h"
 
 namespace Devozaz {
@@ -25,7 +25,7 @@ class PvpDetail;
 class PvpWarRecordWindow;
 class SendPackage;
 
-class GameUIPvpArena : public eng::Component {
+class GameUIPvpArena : public StaticWindow<GameUIPvpArena> {
 public:
     GameUIPvpArena();
     ~GameUIPvpArena() override;
@@ -41,7 +41,6 @@ public:
                              DiamondRow = 156;
     static constexpr int32_t FixedDropEvent = 60003;
 
-    static GameUIPvpArena* instance() { return _instance.Get(); }
     static bool IsShow();
 
     eng::Ref<eng::GameObject> grid;
@@ -101,7 +100,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    class Ui;
     void Open();
     void Close();
     void RefreshEnergy(const eng::Objs& objs);
@@ -109,8 +107,6 @@ private:
     void ShowList(const std::vector<PvpItemVO>& list);
     void deleteResUpdateShop(const eng::Objs& objs);
     void FightChange_CallBack(std::vector<int32_t>& newList, const eng::Objs& objs);
-    std::unique_ptr<Ui> ui;
-    static inline eng::Ref<GameUIPvpArena> _instance;
 };
 
 } // namespace Devozaz

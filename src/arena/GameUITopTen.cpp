@@ -26,17 +26,6 @@
 
 namespace Devozaz {
 
-class GameUITopTen::Ui : public UIInterface {
-public:
-    explicit Ui(GameUITopTen* w) : window(w) {}
-    void ButtonOpen() override { GameUITopTen::ButtonOpen(); }
-    void ButtonClose() override { window->Shut(); }
-    void ClearData() override { window->ClearData(); }
-
-private:
-    GameUITopTen* window;
-};
-
 GameUITopTen::GameUITopTen() = default;
 GameUITopTen::~GameUITopTen() = default;
 
@@ -52,9 +41,7 @@ void Show(eng::GameObject* o, bool on) {
 } // namespace
 
 void GameUITopTen::Awake() {
-    _instance = eng::Ref<GameUITopTen>(this);
-    ui = std::make_unique<Ui>(this);
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
     if (eng::ui::Grid* layout = grid.Get()) {
         layout->SetEnabled(false);

@@ -16,6 +16,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 
@@ -35,7 +36,7 @@ public:
     int32_t guildNum = 0;
 };
 
-class GameUITopTen : public eng::Component {
+class GameUITopTen : public StaticWindow<GameUITopTen> {
 public:
     GameUITopTen();
     ~GameUITopTen() override;
@@ -51,7 +52,6 @@ public:
     // constantTemplate row of the length of the asked lists.
     static constexpr int32_t LengthRow = 33;
 
-    static GameUITopTen* instance() { return _instance.Get(); }
     static bool IsShow();
 
     int32_t index = 0;
@@ -116,7 +116,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    class Ui;
     void Open();
     void Shut();
     void Select(int32_t tab);
@@ -131,8 +130,6 @@ private:
     void ShowGroup(std::initializer_list<int32_t> open, std::initializer_list<int32_t> closed);
     void Toggle(int32_t tab, bool on);
     std::shared_ptr<ReceiveParse> Receive(int16_t id, void (GameUITopTen::*self)(const eng::Objs&));
-    std::unique_ptr<Ui> ui;
-    static inline eng::Ref<GameUITopTen> _instance;
 };
 
 } // namespace Devozaz

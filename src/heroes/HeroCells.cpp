@@ -33,16 +33,10 @@ namespace Devozaz {
 
 // An item cell or a head cell that carries children of its own (a "None" or "Mask" mark, a count
 // label): such a cell binds its parts rather than building them when it wakes, so they are made
-// here first, as the cell would make them.
+// here first. On an object already active the cell has woken, on no children, and made them.
 One_Item* KitItem(eng::ui::Node n) {
-    eng::GameObject& self = *n.ref();
-    const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
     auto* c = n.Add<One_Item>();
-    c->quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
-    c->icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
-    c->numLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Num", 50, 48, -48, eng::ui::Pivot::BottomRight));
-    c->sui = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Sui", "suipian", atlas, 28, 0, 0));
-    c->nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "NameLabel", 50, 0, -40));
+    c->BuildParts();
     return c;
 }
 
@@ -54,18 +48,8 @@ One_Item* KitIcon(eng::ui::Node n) {
 }
 
 One_Head* KitHead(eng::ui::Node n) {
-    eng::GameObject& self = *n.ref();
-    const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
     auto* c = n.Add<One_Head>();
-    c->quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
-    c->icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
-    c->nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Name", 50, 0, -33));
-    eng::ui::Sprite* mark = cells::BuildSprite(self, "Oc", "wei", atlas, 30, 0, 0);
-    mark->SetPivot(eng::ui::Pivot::TopRight);
-    mark->gameObject()->transform().SetLocalPosition({51, 51, 0});
-    c->oc = eng::Ref<eng::ui::Sprite>(mark);
-    c->lvLabel = eng::Ref<eng::ui::Label>(
-        cells::BuildLabel(self, "Lv", 50, -46, 46, eng::ui::Pivot::TopLeft, eng::ui::LabelEffect::Outline8));
+    c->BuildParts();
     return c;
 }
 
@@ -86,6 +70,21 @@ eng::ui::Node Button(eng::ui::Node parent, const std::string& name, float x, flo
 
 eng::Ref<eng::GameObject> RedMark(eng::ui::Node parent, float x, float y) {
     return parent.Child("Red").Pos(x, y).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false).ref();
+}
+
+eng::Ref<eng::GameObject> StandModel(const std::string& name, eng::GameObject* parent, eng::Vec3 position, int32_t queue) {
+    if (!parent) return {};
+    parent->transform().SetLocalEulerAngles({});
+    eng::Ref<eng::GameObject> mod = eng::Templates::Instantiate(name, parent->Self());
+    if (!mod) return {};
+    mod->transform().SetLocalEulerAngles({0, 180, 0});
+    mod->transform().SetLocalPosition(position);
+    mod->transform().SetLocalScale({180, 180, 180});
+    mod->SetName(name);
+    DevozazToolsUi::ModCheck(name, mod.Get());
+    DevozazToolsUi::SetLayer(mod.Get(), 5);
+    DevozazToolsUi::SetRenderQ(mod.Get(), queue);
+    return mod;
 }
 
 void PlainLabels(eng::GameObject* root) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Fwd.h"
@@ -46,6 +47,9 @@ void FadingBack(eng::ui::Node window);
 // Asks for the background's bundle, whose picture "Texture" takes once it is loaded, and fades
 // the picture in again.
 void ShowBack(eng::GameObject* window, const std::string& bundle);
+// The model of template name made under parent (turned to face the screen, at position, drawn
+// on the interface layer at render queue queue); null when the template cannot be made.
+eng::Ref<eng::GameObject> StandModel(const std::string& name, eng::GameObject* parent, eng::Vec3 position, int32_t queue);
 // Takes the outline off every outlined label under root: on these windows' dark backs an outline
 // lowers a coloured text's contrast instead of raising it.
 void PlainLabels(eng::GameObject* root);

@@ -243,16 +243,7 @@ void HeroTrialPanel::CreatAvatar(const std::string& name) {
 void HeroTrialPanel::downHandler(const std::string& name) {
     // A late load for a hero no longer shown adds nothing.
     if (!halfName || *halfName != name || !avatarParent || !eng::Templates::Has(name)) return;
-    avatarParent->transform().SetLocalEulerAngles({});
-    mod = eng::Templates::Instantiate(name, avatarParent);
-    if (!mod) return;
-    mod->transform().SetLocalEulerAngles({0, 180, 0});
-    mod->transform().SetLocalPosition({-70, -20, -500});
-    mod->transform().SetLocalScale({180, 180, 180});
-    mod->SetName(name);
-    DevozazToolsUi::ModCheck(name, mod.Get());
-    DevozazToolsUi::SetLayer(mod.Get(), 5);
-    DevozazToolsUi::SetRenderQ(mod.Get(), ModelQueue);
+    mod = heroui::StandModel(name, avatarParent.Get(), {-70, -20, -500}, ModelQueue);
 }
 
 void HeroTrialPanel::DeletMod() {

@@ -17,6 +17,7 @@
 #include "src/app/DevozazTools.h"
 #include "src/app/ScrollHelpers.h"
 #include "src/items/One_From.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/main/cells/One_Item.h"
 
@@ -25,6 +26,8 @@ namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
+using itemui::Button;
+using itemui::Text;
 
 const char* const TabNames[GameUIBag::Toggles] = {"All", "Items", "Equipment", "Fragments", "Materials"};
 
@@ -36,19 +39,6 @@ public:
         if (GameUIBag* w = GameUIBag::instance()) w->ButtonEquip(gameObject()->GetComponent<One_Bag>());
     }
 };
-
-eng::Ref<eng::ui::Label> Text(Node parent, const char* name, float x, float y, int size = 20, int width = 320) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline().Size(width, size + 8);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
-
-Node Button(Node parent, const char* name, float x, float y, int width, const std::string& text, eng::ui::Callback click) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(click));
-    b.Child("Label").Label(text, 20).Outline();
-    return b;
-}
 
 // The blocks every item panel has: the cell, the description, the price or the not-for-sale note.
 template <class P>

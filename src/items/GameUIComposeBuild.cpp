@@ -19,6 +19,7 @@
 #include "src/app/DevozazTools.h"
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
 
@@ -27,21 +28,10 @@ namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
+using itemui::Button;
+using itemui::Text;
 
 const char* const QualityNames[GameUICompose_Set::Qualities] = {"White", "Green", "Blue", "Purple", "Orange", "Red"};
-
-eng::Ref<eng::ui::Label> Text(Node parent, const char* name, float x, float y, int size = 20, int width = 200) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline().Size(width, size + 8);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
-
-Node Button(Node parent, const std::string& name, float x, float y, int width, const std::string& text, eng::ui::Callback click) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(click));
-    b.Child("Label").Label(text, 20).Outline();
-    return b;
-}
 
 GameUICompose_Shop* Shop() {
     GameUICompose* w = GameUICompose::instance();

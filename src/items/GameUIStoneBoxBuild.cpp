@@ -12,25 +12,15 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/Tweener.h"
 #include "src/items/One_StoneBox.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Item.h"
 
 namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
-
-eng::Ref<eng::ui::Label> Text(Node parent, const char* name, float x, float y, int size = 20, int width = 220) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline().Size(width, size + 8);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
-
-Node Button(Node parent, const std::string& name, float x, float y, int width, const std::string& text, eng::ui::Callback click) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(click));
-    b.Child("Label").Label(text, 20).Outline();
-    return b;
-}
+using itemui::Button;
+using itemui::Text;
 
 // One kind's group of the choose view: its card, caption, draw button and price.
 Node Group(Node parent, const char* name, float x, const char* caption, const char* costSprite, StoneBoxPrice& price,

@@ -12,24 +12,14 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "src/items/IconItem.h"
+#include "src/items/WindowParts.h"
 
 namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
-
-eng::Ref<eng::ui::Label> Text(Node parent, const char* name, float x, float y, int size = 20, int width = 160) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline().Size(width, size + 8);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
-
-Node Button(Node parent, const std::string& name, float x, float y, int width, const std::string& text, eng::ui::Callback click) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(click));
-    b.Child("Label").Label(text, 20).Outline();
-    return b;
-}
+using itemui::Button;
+using itemui::Text;
 
 void BuildBox(Node r, MagicBox& w) {
     // The slots and the centre are local to the box, whose left edge stands left of the screen centre.

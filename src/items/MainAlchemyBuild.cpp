@@ -3,6 +3,7 @@
 #include "src/items/MainAlchemy.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
@@ -11,25 +12,21 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Tweener.h"
+#include "src/items/WindowParts.h"
 
 namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
 
-eng::Ref<eng::ui::Label> Text(Node parent, const char* name, float x, float y, int size = 22, int width = 200) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline().Size(width, size + 8);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
+using itemui::Text;
 
+// A button that shows the plain back sprite while it is disabled.
 eng::Ref<eng::ui::Button> Button(Node parent, const std::string& name, float x, float y, int width, const std::string& text,
                                  eng::ui::Callback click) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(click));
-    b.Get<eng::ui::Button>()->disabledSprite = "btn_back";
-    b.Child("Label").Label(text, 20).Outline();
-    return eng::Ref<eng::ui::Button>(b.Get<eng::ui::Button>());
+    auto* b = itemui::Button(parent, name, x, y, width, text, std::move(click)).Get<eng::ui::Button>();
+    b->disabledSprite = "btn_back";
+    return eng::Ref<eng::ui::Button>(b);
 }
 
 } // namespace
@@ -55,7 +52,7 @@ void MainAlchemy::Build(eng::GameObject& root) {
     coins.Child("Effect_coinDrop2").Sprite("jiesuan_guang").Size(280, 280).Depth(4).Active(false);
     w->Effect_ui_lianjin = coins.ref();
     win.Child("UseCaption").Pos(-250, -80).Label("Today", 20).Outline().Size(120, 28);
-    w->UseLabel = Text(win, "UseLabel", -130, -80);
+    w->UseLabel = Text(win, "UseLabel", -130, -80, 22, 200);
     win.Child("MoneyIcon").Pos(40, -80).Sprite("zuanshi").Size(34, 34);
     w->MoneyLabel = Text(win, "MoneyLabel", 110, -80, 22, 100);
     win.Child("GoldIcon").Pos(190, -80).Sprite("res_Gold").Size(34, 34);

@@ -20,8 +20,12 @@ namespace Devozaz {
 std::string One_Head::LevelText(int32_t level) { return "[FE9000]Lv.[-]" + std::to_string(level); }
 
 void One_Head::Awake() {
+    if (gameObject()->ChildCount() == 0) BuildParts();
+}
+
+void One_Head::BuildParts() {
+    if (quality) return;
     eng::GameObject& self = *gameObject();
-    if (self.ChildCount() > 0) return;
     const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
     quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
     icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));

@@ -38,6 +38,10 @@ public:
     void InitPetTempID(int32_t tempID, int32_t lv, int32_t star);
     void InitItemTempID(int32_t tempID);
     void Clear();
+    // Makes the children an empty cell builds for itself when it wakes, and binds them; nothing
+    // when the parts are bound already. A builder that adds children of its own beside them calls
+    // it first, as the cell then binds rather than builds.
+    void BuildParts();
 
     void OnClick();
     void OnMessage(std::string_view name, const std::any& arg) override;

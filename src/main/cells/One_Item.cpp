@@ -24,18 +24,22 @@ bool Glows(QualityType q) { return static_cast<int32_t>(q) > 4; }
 } // namespace
 
 void One_Item::Awake() {
-    eng::GameObject& self = *gameObject();
-    if (self.ChildCount() == 0) {
-        const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
-        quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
-        icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
-        numLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Num", 50, 48, -48, eng::ui::Pivot::BottomRight));
-        sui = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Sui", "suipian", atlas, 28, 0, 0));
-        nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "NameLabel", 50, 0, -40));
-        // The shared UI font is fetched, but a label has no font to set: the backend draws its one font.
-        DevozazToolsUi::GetSystemFont();
-    }
+    if (gameObject()->ChildCount() == 0) BuildParts();
     PlaceMark();
+}
+
+void One_Item::BuildParts() {
+    if (quality) return;
+    eng::GameObject& self = *gameObject();
+    const std::shared_ptr<eng::ui::Atlas> atlas = DevozazToolsUi::GetNewMainAtlas();
+    quality = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Quality", "ikuang", atlas, 5, 100, 100));
+    icon = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Icon", cells::FirstSprite(atlas), atlas, 25, 90, 90));
+    // The count's lower edge stands at the top of the name's line, which the two would otherwise share.
+    numLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "Num", 50, 48, -24, eng::ui::Pivot::BottomRight));
+    sui = eng::Ref<eng::ui::Sprite>(cells::BuildSprite(self, "Sui", "suipian", atlas, 28, 0, 0));
+    nameLabel = eng::Ref<eng::ui::Label>(cells::BuildLabel(self, "NameLabel", 50, 0, -40));
+    // The shared UI font is fetched, but a label has no font to set: the backend draws its one font.
+    DevozazToolsUi::GetSystemFont();
 }
 
 // A template binds its parts after the cell is added, so its mark is placed when the cell starts.

@@ -46,6 +46,10 @@ public:
     void InitFromRes(ResType type, int32_t value);
     void InitFromHeroTempID(int32_t heroTempID);
     void Clear();
+    // Makes the children an empty cell builds for itself when it wakes, and binds them; nothing
+    // when the parts are bound already. A builder that adds children of its own beside them calls
+    // it first, as the cell then binds rather than builds.
+    void BuildParts();
 
     // The tap: the tips box, the look-hero window or the resource panel.
     void OnClick();

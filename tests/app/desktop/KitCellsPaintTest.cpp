@@ -2,10 +2,9 @@
 // road does, then the test places item and head cells of every kind in a window of its own, as a
 // feature window would, with the package's main atlas (the sizes of the marks and stars) written
 // into the packaged-files folder. Each label reads in its box and stands out from the city
-// under it, no sprite shows its name, every cell lies on the picture, and each cell shows the texts
-// its record gives. (A count stands over the lower edge of its cell's name, where the built layout
-// puts both, so the labels are not held apart.) With DEVOZAZ_SCREENS set to a folder, the frame is
-// also written there as a PNG to look at.
+// under it and apart from the others (a count clear of its cell's name), no sprite shows its name,
+// every cell lies on the picture, and each cell shows the texts its record gives. With
+// DEVOZAZ_SCREENS set to a folder, the frame is also written there as a PNG to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,6 +85,7 @@ TEST_F(KitCellsPaintTest, AGridOfCellsReadsOverTheMainCity) {
     const std::vector<paint::LabelInk> labels = paint::PaintedLabels(under);
     paint::ExpectTextInItsBox(labels);
     paint::ExpectInkContrasts(labels);
+    paint::ExpectLabelsApart(labels);
     paint::ExpectNoSpriteNames(under);
     paint::ExpectOnThePicture(under);
     for (const paint::LabelInk& l : labels) EXPECT_EQ(l.atEdge, 0) << l.path << " \"" << l.text << "\" is cut by the edge";

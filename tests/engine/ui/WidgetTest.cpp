@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -300,6 +306,31 @@ TEST_F(WidgetTest, TreeDumpShowsPathsFlagsKindsAndTexts) {
     EXPECT_FALSE(driver.IsActive("DumpPanel/Icon"));
     EXPECT_FALSE(driver.Click("DumpPanel/Icon")); // inactive objects take no touch
     Templates::Unregister("DumpPanel");
+}
+
+// A reader waiting for the dump's file (another program) must never find half a tree: the dump
+// replaces the file rather than writing into it, so a reader holding the old file keeps it whole.
+TEST_F(WidgetTest, TreeDumpFileIsReplacedWholeNeverWrittenInPlace) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("devozaz_dump_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "tree.txt";
+    std::ofstream(file) << "the earlier tree\n";
+    std::filesystem::create_hard_link(file, dir / "held.txt"); // the old file as a reader has it open
+    Node(GameObject::Create("Root").Get()).Child("Title").Label("Hello");
+    ASSERT_TRUE(WriteWidgetTreeDump(file));
+    auto read = [](const std::filesystem::path& f) {
+        std::ifstream in(f);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(file), "Root\t1\t-\nRoot/Title\t1\tLabel\tHello\n");
+    EXPECT_EQ(read(dir / "held.txt"), "the earlier tree\n");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"held.txt", "tree.txt"})) << "no temporary file is left";
+    EXPECT_FALSE(WriteWidgetTreeDump(dir / "missing" / "tree.txt"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WidgetTest, TreeDumpShowsWhereTheWorldsObjectsStandAndWhatAModelPlays) {

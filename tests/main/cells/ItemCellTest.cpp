@@ -85,7 +85,7 @@ TEST_F(ItemCellTest, AnEmptyCellBuildsItsPartsFromTheMainAtlas) {
     };
     const Part parts[] = {{"Quality", "ikuang", 5, 100, 100, 0, 0},
                           {"Icon", "aa_first", 25, 90, 90, 0, 0},
-                          {"Num", nullptr, 50, 0, 0, 48, -48},
+                          {"Num", nullptr, 50, 0, 0, 48, -24},
                           {"Sui", "suipian", 28, 40, 44, 30, 30},
                           {"NameLabel", nullptr, 50, 0, 0, 0, -40}};
     for (const Part& p : parts) {

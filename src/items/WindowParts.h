@@ -1,0 +1,29 @@
+#pragma once
+// The small parts the item windows' layouts are built from: a text label sized to its line and a
+// captioned button on the common button sprite.
+#include <string>
+#include <utility>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/Label.h"
+
+namespace Devozaz::itemui {
+
+// An empty outlined label of font size size, one line high and width wide.
+inline eng::Ref<eng::ui::Label> Text(eng::ui::Node parent, const char* name, float x, float y, int size, int width) {
+    eng::ui::Node n = parent.Child(name);
+    n.Pos(x, y).Label("", size).Outline().Size(width, size + 8);
+    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
+}
+
+// A button width wide with its caption in a "Label" child.
+inline eng::ui::Node Button(eng::ui::Node parent, const std::string& name, float x, float y, int width, const std::string& text,
+                            eng::ui::Callback click) {
+    eng::ui::Node b = parent.Child(name);
+    b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(click));
+    b.Child("Label").Label(text, 20).Outline();
+    return b;
+}
+
+} // namespace Devozaz::itemui
