@@ -32,11 +32,10 @@ std::vector<std::string> Logo::DefaultWindows() {
             "InviteFriendPanel", "EmailPanel", "StoneBoxPanel", "MagicBoxPanel", "AlchemyPanel", "HeroListPanel",
             "LookHeroPanel", "RecommendTeamPanel", "RebirthPanel", "AssistantHeroPanel", "HeroAwakeningPanel",
             "HeroTrialPanel", "TopTenPanel", "IslandPanel", "GuildSmallCityPanel",
-            "TopArenaPanel", "HolyPanel", "StarStonePanel", "RunesPanel", "UpDownEquipPanel", "ItemTipsPanel", "IslandInfoPanel", "IslandFightListPanel", "IslandRecodePanel", "MyIslandPanel"};
+            "TopArenaPanel", "HolyPanel", "StarStonePanel", "RunesPanel", "UpDownEquipPanel", "ItemTipsPanel",
             "IslandInfoPanel", "IslandFightListPanel", "IslandRecodePanel", "MyIslandPanel",
             "ShipHomePanel", "ShipPanel", "ShipInfoPanel", "MyShipPanel", "ShipRecodePanel",
-            "GuildMainIslandPanel"};
-            "GuildArenaPanel", "MeetChaosFightPanel"};
+            "GuildMainIslandPanel", "GuildArenaPanel", "MeetChaosFightPanel",
             "StorePanel", "HeroShopPanel", "SteryBuyPanel"};
 }
 
