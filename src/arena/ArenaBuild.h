@@ -27,17 +27,14 @@ eng::ui::Node TextButton(eng::ui::Node parent, const char* name, float x, float 
 }
 
 // A hero head or an item cell that carries children of its own (marks, counts, stars): its
-// parts are made first and bound, so that the cell does not build them over the children.
+// frame and icon are made first and bound, so that the cell does not build its parts over the
+// children; the row beside it shows the name and level.
 inline One_Head* HeadCell(eng::ui::Node n) {
     auto* quality = n.Child("Quality").Sprite("ikuang").Size(100, 100).Depth(5).Get<eng::ui::Sprite>();
     auto* icon = n.Child("Icon").Sprite("").Size(90, 90).Depth(25).Get<eng::ui::Sprite>();
-    auto* name = n.Child("Name").Pos(0, -66).Label("", 20).Size(140, 26).Outline().Get<eng::ui::Label>();
-    auto* lv = n.Child("Lv").Pos(-30, 30).Label("", 18).Size(60, 24).Outline().Get<eng::ui::Label>();
     auto* head = n.Add<One_Head>();
     head->quality = eng::Ref<eng::ui::Sprite>(quality);
     head->icon = eng::Ref<eng::ui::Sprite>(icon);
-    head->nameLabel = eng::Ref<eng::ui::Label>(name);
-    head->lvLabel = eng::Ref<eng::ui::Label>(lv);
     return head;
 }
 

@@ -37,8 +37,8 @@ void BuildRelicCell(eng::GameObject& object) {
         if (HolyPanel* w = HolyPanel::instance()) w->ClickOne();
     }));
     arena_build::ItemCell(cell);
-    cell.Child("Red").Pos(34, 34).Sprite("red").Size(18, 18).Active(false);
-    cell.Child("Black").Sprite("mask").Size(86, 86).Color(eng::Color{0, 0, 0, 0.5f}).Active(false);
+    cell.Child("Red").Pos(34, 34).Sprite("red_dot").Size(18, 18).Depth(40).Active(false);
+    cell.Child("Black").Sprite("mask_black").Size(86, 86).Depth(30).Color(eng::Color{0, 0, 0, 0.5f}).Active(false);
 }
 
 void BuildRivalRow(eng::GameObject& object) {
@@ -47,17 +47,17 @@ void BuildRivalRow(eng::GameObject& object) {
     LabelAt(row, "Name", -300, 30, "", 20, 160);
     LabelAt(row, "Lv", -300, 0, "", 18, 120);
     LabelAt(row, "Pow", -300, -30, "", 18, 140);
-    row.Child("Low").Pos(-370, 30).Sprite("arrow_down").Size(24, 24).Active(false);
-    row.Child("High").Pos(-370, 30).Sprite("arrow_up").Size(24, 24).Active(false);
+    row.Child("Low").Pos(-370, 30).Sprite("jiantou_hongxia").Size(24, 24).Active(false);
+    row.Child("High").Pos(-370, 30).Sprite("jiantou_lvshang").Size(24, 24).Active(false);
     for (int i = 0; i < 6; ++i) {
         B slot = row.Child(std::to_string(i));
         arena_build::HeadCell(slot.Pos(-180.0f + 70.0f * static_cast<float>(i), 0).Scale(0.6f));
         Stars(slot);
     }
-    TextButton(row, "Fight", 250, 22, "Plunder", [] {
+    TextButton(row, "Fight", 250, 27, "Plunder", [] {
         if (HolyPanel* w = HolyPanel::instance()) w->Fight();
     }, 120);
-    TextButton(row, "AutoFight", 250, -30, "Auto x3", [] {
+    TextButton(row, "AutoFight", 250, -27, "Auto x3", [] {
         if (HolyPanel* w = HolyPanel::instance()) w->AutoFight();
     }, 120);
 }
@@ -71,13 +71,13 @@ void BuildRecordRow(eng::GameObject& object) {
     LabelAt(row, "Name", -180, 20, "", 20, 180);
     LabelAt(row, "Time", -180, -20, "", 16, 180);
     LabelAt(row, "About", 120, 0, "", 18, 360);
-    row.Child("Win").Pos(330, 0).Sprite("win").Size(48, 34).Active(false);
-    row.Child("Fail").Pos(330, 0).Sprite("lose").Size(48, 34).Active(false);
+    row.Child("Win").Pos(330, 0).Sprite("jingjichang_shengli").Size(48, 34).Active(false);
+    row.Child("Fail").Pos(330, 0).Sprite("jingjichang_shibai").Size(48, 34).Active(false);
 }
 
 B Grid(B parent, const char* name, float x, eng::Ref<eng::GameObject>& field) {
     B grid = parent.Child(name);
-    grid.Pos(x, 180).Grid(100, 100, 2);
+    grid.Pos(x, 150).Grid(104, 104, 2);
     eng::Templates::Instantiate(RelicCellTemplate, grid.ref());
     field = grid.ref();
     return grid;
@@ -85,38 +85,39 @@ B Grid(B parent, const char* name, float x, eng::Ref<eng::GameObject>& field) {
 
 void BuildMain(B r, HolyPanel& w) {
     HolyPanel* t = &w;
-    r.Child("HZTitle").Pos(-540, 240).Label("Badges", 22).Size(160, 30).Outline();
-    Grid(r, "HZ", -590, w.gridHZ);
-    r.Child("QYTitle").Pos(420, 240).Label("Contracts", 22).Size(160, 30).Outline();
-    Grid(r, "QY", 370, w.gridQY);
-    w.focus = r.Child("Focus").Sprite("select").Size(96, 96).Depth(5).Active(false).ref();
+    r.Child("HZTitle").Pos(-500, 230).Label("Badges", 22).Size(160, 30).Outline();
+    Grid(r, "HZ", -550, w.gridHZ);
+    r.Child("QYTitle").Pos(500, 230).Label("Contracts", 22).Size(160, 30).Outline();
+    Grid(r, "QY", 450, w.gridQY);
+    w.focus = r.Child("Focus").Sprite("focus_frame").Size(96, 96).Depth(5).Active(false).ref();
     B picture = r.Child("Picture");
-    picture.Pos(0, 60);
+    picture.Pos(0, 30);
     w.holyName = LabelAt(picture, "Name", 0, 230, "", 26, 320);
-    w.holyAttr = LabelAt(picture, "Attr", 0, -170, "", 18, 320);
+    picture.Child("Attr").Pos(0, 0).Label("", 18).Size(200, 60).Outline();
+    w.holyAttr = eng::Ref<eng::ui::Label>(picture.ref()->FindChild("Attr")->GetComponent<eng::ui::Label>());
     for (int i = 0; i < 6; ++i) {
         const float angle = 3.14159265f / 3.0f * static_cast<float>(i);
         B slot = picture.Child("Part" + std::to_string(i));
-        One_Item* item = arena_build::ItemCell(slot.Pos(150.0f * std::sin(angle), 150.0f * std::cos(angle) - 10));
-        slot.Child("Black").Sprite("mask").Size(86, 86).Color(eng::Color{0, 0, 0, 0.5f}).Active(false);
-        LabelAt(slot, "Num", 30, -34, "", 16, 60);
-        slot.Child("Effect").Sprite("glow").Size(100, 100).Active(false);
+        One_Item* item = arena_build::ItemCell(slot.Pos(170.0f * std::sin(angle), 140.0f * std::cos(angle)));
+        slot.Child("Black").Sprite("mask_black").Size(86, 86).Depth(30).Color(eng::Color{0, 0, 0, 0.5f}).Active(false);
+        LabelAt(slot, "Num", 0, -62, "", 18, 60);
+        slot.Child("Effect").Sprite("glow").Size(100, 100).Depth(35).Active(false);
         slot.Active(false);
         w.allPart.emplace_back(item);
     }
     w.combinEffect = picture.Child("Effect").Sprite("glow").Size(240, 240).Active(false).ref();
     B f = r.Child("Function");
-    f.Pos(0, -250);
+    f.Pos(120, -300);
     w.combinButton = TextButton(f, "Combin", -200, 0, "Combine", [t] { t->Combin(); }, 130).Active(false).ref();
     w.fightButton = TextButton(f, "Fight", -60, 0, "Plunder", [t] { t->OpenFight(); }, 130).ref();
     B record = TextButton(f, "Record", 80, 0, "Records", [t] { t->OpenRecord(); }, 130);
-    record.Child("Red").Pos(56, 20).Sprite("red").Size(18, 18).Active(false);
+    record.Child("Red").Pos(56, 20).Sprite("red_dot").Size(18, 18).Active(false);
     TextButton(f, "Equip", 220, 0, "Workshop", [t] { t->OpenEquip(); }, 130);
     TextButton(f, "Compose", 360, 0, "Combine shop", [t] { t->OpenCompose(); }, 150);
     B protect = r.Child("Protect");
-    protect.Pos(-480, -250);
-    w.protectLabel = LabelAt(protect, "State", 0, 60, "", 20, 240);
-    w.about = LabelAt(protect, "About", 0, 32, "", 16, 260);
+    protect.Pos(-430, -230);
+    w.protectLabel = LabelAt(protect, "State", 0, 72, "", 20, 240);
+    w.about = LabelAt(protect, "About", 0, 44, "", 16, 340);
     B costBlock = protect.Child("Cost");
     w.cost = LabelAt(costBlock, "Value", -40, 0, "", 20, 80);
     TextButton(costBlock, "Button", 60, 0, "Protect", [t] { t->Protect(); }, 110);

@@ -43,29 +43,29 @@ B Bar(B parent, const char* name, float y, eng::Color colour) {
 
 void BuildPairCell(eng::GameObject& object) {
     B cell(&object);
-    cell.Sprite("box_back").Size(560, 130);
+    cell.Sprite("box_back").Size(500, 134);
     for (int side = 1; side <= 2; ++side) {
-        const float x = side == 1 ? -200.0f : 200.0f;
+        const float sign = side == 1 ? -1.0f : 1.0f;
         const std::string s = std::to_string(side);
-        Head(cell.Child("Head" + s).Pos(x, 20), 0.7f);
-        LabelAt(cell, ("Name" + s).c_str(), x, -35, "", 18, 200);
-        LabelAt(cell, ("Power" + s).c_str(), x, -58, "", 18, 160);
+        Head(cell.Child("Head" + s).Pos(sign * 200, 22), 0.6f);
+        LabelAt(cell, ("Name" + s).c_str(), sign * 176, -30, "", 18, 130);
+        LabelAt(cell, ("Power" + s).c_str(), sign * 186, -54, "", 16, 110);
         B votes = cell.Child("VoteN" + s);
-        votes.Pos(side == 1 ? -90.0f : 90.0f, 40).Label("", 16).Size(120, 24).Outline();
+        votes.Pos(sign * 80, 50).Label("", 15).Size(110, 22).Outline();
         B share = votes.Child("Sprite");
-        share.Pos(0, -26).Sprite("bar_back").Size(80, 22);
-        LabelAt(share, "Label", 0, 0, "", 16, 80);
-        LabelAt(cell, ("VoteA" + s).c_str(), side == 1 ? -90.0f : 90.0f, -12, "", 16, 140);
-        cell.Child("Voted" + s).Pos(x + 60, 40).Sprite("check").Size(32, 32).Active(false);
-        TextButton(cell, ("Vote" + s).c_str(), side == 1 ? -90.0f : 90.0f, -45, "Bet", [] {
+        share.Pos(0, -24).Sprite("bar_back").Size(76, 22);
+        LabelAt(share, "Label", 0, 0, "", 15, 70);
+        LabelAt(cell, ("VoteA" + s).c_str(), sign * 95, -2, "", 14, 120);
+        cell.Child("Voted" + s).Pos(sign * 140, 50).Sprite("main_check").Size(28, 28).Active(false);
+        TextButton(cell, ("Vote" + s).c_str(), sign * 80, -40, "Bet", [] {
             if (TopArenaPanel* t = TopArenaPanel::instance()) t->Vote();
-        }, 90).Active(false);
+        }, 80).Active(false);
     }
-    cell.Child("true").Pos(-200, 55).Sprite("win").Size(40, 28).Active(false);
-    cell.Child("false").Pos(200, 55).Sprite("win").Size(40, 28).Active(false);
-    TextButton(cell.Child("Watch"), "Button", 0, 45, "Watch", [] {
+    cell.Child("true").Pos(-200, 52).Sprite("jingjichang_shengli").Size(40, 28).Active(false);
+    cell.Child("false").Pos(200, 52).Sprite("jingjichang_shengli").Size(40, 28).Active(false);
+    TextButton(cell.Child("Watch"), "Button", 0, -40, "Watch", [] {
         if (TopArenaPanel* t = TopArenaPanel::instance()) t->Look();
-    }, 90);
+    }, 70);
 }
 
 void BuildRanked(B page, TopArenaPanel& w) {
@@ -83,11 +83,11 @@ void BuildRanked(B page, TopArenaPanel& w) {
     reward.Pos(120, 210);
     for (int k = 0; k < Milestones; ++k) {
         B m = reward.Child(std::to_string(k));
-        m.Pos(-300.0f + 120.0f * static_cast<float>(k), 40).Sprite("box_close").Size(60, 52);
-        m.Button(eng::ui::Callback([t, k] { t->OpenReward(std::to_string(k)); }));
-        m.Child("none").Sprite("check").Size(30, 30).Active(false);
-        m.Child("have").Pos(22, 22).Sprite("red").Size(18, 18).Active(false);
-        m.Child("lock").Sprite("lock").Size(28, 28).Active(false);
+        m.Pos(-300.0f + 120.0f * static_cast<float>(k), 40);
+        m.Child("Box").Sprite("box_close").Size(60, 52).Button(eng::ui::Callback([t, k] { t->OpenReward(std::to_string(k)); }));
+        m.Child("none").Sprite("main_check").Size(30, 30).Depth(2).Active(false);
+        m.Child("have").Pos(22, 22).Sprite("red_dot").Size(18, 18).Depth(2).Active(false);
+        m.Child("lock").Sprite("lock").Size(28, 28).Depth(2).Active(false);
         LabelAt(m, "Label", 0, -40, "", 16, 100);
         m.Active(false);
     }
@@ -116,11 +116,11 @@ void BuildRanked(B page, TopArenaPanel& w) {
 
 void BuildKnockOut(B page, TopArenaPanel& w) {
     TopArenaPanel* t = &w;
-    LabelAt(page, "State", -380, 230, "", 22, 420);
-    LabelAt(page, "State2", 300, 230, "", 20, 420);
-    LabelAt(page, "Time", 300, 190, "", 22, 200);
+    page.Child("State").Pos(-420, 268).Label("", 20).Size(300, 56).Outline();
+    LabelAt(page, "State2", 150, 272, "", 18, 380);
+    LabelAt(page, "Time", 470, 272, "", 20, 160);
     B tabs = page.Child("Tabs");
-    tabs.Pos(-540, 120);
+    tabs.Pos(-560, 170);
     for (int i = 0; i < Tabs; ++i) {
         B tab = tabs.Child(std::to_string(i));
         tab.Pos(0, -64.0f * static_cast<float>(i)).Sprite("btn").Size(110, 52).Button().Toggle(TabGroup, i == 0);
@@ -134,7 +134,7 @@ void BuildKnockOut(B page, TopArenaPanel& w) {
     }
     w.arenaGrid = tabs.ref();
     B grid = page.Child("Grid");
-    grid.Pos(60, 90).Grid(580, 140, 2);
+    grid.Pos(-175, 170).Grid(510, 140, 2);
     grid.Progress(0);
     w.teamGrid = grid.ref();
     eng::Templates::Instantiate(PairTemplate, grid.ref());
@@ -148,18 +148,18 @@ void BuildLook(B r, TopArenaPanel& w) {
     vs.Child("Back").Sprite("popup_back").Size(1100, 640);
     TextButton(vs, "Close", 520, 290, "X", [t] { t->CloseLook(); }, 60);
     for (int side = 1; side <= 2; ++side) {
-        const float x = side == 1 ? -300.0f : 300.0f;
+        const float x = side == 1 ? -290.0f : 280.0f;
         const std::string s = std::to_string(side);
-        Head(vs.Child("Head" + s).Pos(x - 150, 240), 0.8f);
-        LabelAt(vs, ("Name" + s).c_str(), x + 20, 240, "", 18, 220);
+        Head(vs.Child("Head" + s).Pos(x - 150, 230), 0.8f);
+        vs.Child("Name" + s).Pos(x + 20, 230).Label("", 18).Size(220, 52).Outline();
         B team = vs.Child("Team" + s);
         team.Pos(x, 0);
         for (int c = side == 1 ? 0 : 3; c < (side == 1 ? 3 : 6); ++c) {
-            const float y = 130.0f - 110.0f * static_cast<float>(c % 3);
-            LabelAt(team, ("Power" + std::to_string(c)).c_str(), -200, y, "", 18, 120);
+            const float y = 120.0f - 110.0f * static_cast<float>(c % 3);
+            LabelAt(team, ("Power" + std::to_string(c)).c_str(), -220, y, "", 18, 90);
             B unit = team.Child("Unit" + std::to_string(c));
-            unit.Pos(-110, y);
-            for (int h = 0; h <= 6; ++h) Head(unit.Child(std::to_string(h)).Pos(60.0f * static_cast<float>(h), 0), 0.5f);
+            unit.Pos(-140, y);
+            for (int h = 0; h <= 6; ++h) Head(unit.Child(std::to_string(h)).Pos(58.0f * static_cast<float>(h), 0), 0.7f);
         }
     }
     B time = vs.Child("Time");
@@ -170,22 +170,23 @@ void BuildLook(B r, TopArenaPanel& w) {
         const std::string s = std::to_string(side);
         const float x = side == 1 ? -200.0f : 200.0f;
         TextButton(time, ("Vote" + s).c_str(), x, 0, "Bet", [t] { t->Vote(); }, 100).Active(false);
-        time.Child("Voted" + s).Pos(x, 0).Sprite("check").Size(32, 32).Active(false);
+        time.Child("Voted" + s).Pos(x, 0).Sprite("main_check").Size(32, 32).Active(false);
     }
     w.lookTime = time.ref();
     B result = vs.Child("Result");
     result.Pos(0, -260);
     for (int g = 0; g < Games; ++g) {
         B cell = result.Child(std::to_string(g));
-        cell.Pos(-250.0f + 100.0f * static_cast<float>(g), 0).Sprite("btn").Size(80, 44);
-        cell.Child("true").Sprite("win").Size(36, 26).Active(false);
-        cell.Child("false").Sprite("lose").Size(36, 26).Active(false);
+        cell.Pos(-250.0f + 100.0f * static_cast<float>(g), 0).Sprite("btn").Size(90, 48);
+        cell.Child("Label").Label("Replay", 16).Size(80, 30).Outline();
+        cell.Child("true").Pos(0, 42).Sprite("jingjichang_shengli").Size(36, 26).Active(false);
+        cell.Child("false").Pos(0, 42).Sprite("jingjichang_shibai").Size(36, 26).Active(false);
         eng::Ref<eng::GameObject> me = cell.ref();
         cell.Button(eng::ui::Callback([t, me] {
             if (me) t->LookRecord(me->name());
         }));
     }
-    LabelAt(result, "Score", 0, 40, "", 24, 120);
+    LabelAt(result, "Score", 0, 80, "", 24, 120);
     w.lookResult = result.ref();
     vs.Active(false);
 }
@@ -207,11 +208,11 @@ void TopArenaPanel::Build(eng::GameObject& object) {
     TextButton(r, "ButtonExit", 590, 320, "X", [w] { w->ButtonExit(); }, 60);
     w->moneyLabel = LabelAt(r, "Money", 250, 320, "", 20, 140);
     w->tMoneyLabel = LabelAt(r, "TMoney", 400, 320, "", 20, 140);
-    TextButton(r, "Shop", -560, -300, "Shop", [w] { w->OpenShop(); }, 110);
-    TextButton(r, "Rank", -430, -300, "Ranking", [w] { w->OpenRank(); }, 110);
-    TextButton(r, "Help", -300, -300, "Help", [w] { w->OpenHelp(); }, 110);
+    TextButton(r, "Shop", -570, 320, "Shop", [w] { w->OpenShop(); }, 100);
+    TextButton(r, "Rank", -460, 320, "Ranking", [w] { w->OpenRank(); }, 110);
+    TextButton(r, "Help", -345, 320, "Help", [w] { w->OpenHelp(); }, 100);
     B down = r.Child("Down");
-    down.Pos(540, -300);
+    down.Pos(-560, -310);
     TextButton(down, "Array", 0, 0, "Defence", [w] { w->OpenArray(); }, 130);
     B ranked = r.Child("0");
     BuildRanked(ranked, *w);

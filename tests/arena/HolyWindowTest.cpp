@@ -292,7 +292,8 @@ TEST_F(HolyWindowTest, AnAutomaticSeriesTakesItsEnergyStepByStep) {
     EXPECT_EQ(Sent(W::CM_SACRED_INFO, W::CM_SACRED_INFO).size(), 1u) << "at the end";
 }
 
-TEST_F(HolyWindowTest, RepliesCutShortAreLoggedAndSkipped) {
+// Counts beyond the body, and a plunder answered without battles: logged, nothing opens or starts.
+TEST_F(HolyWindowTest, RepliesCutShortOrWithoutBattlesAreLoggedAndStartNothing) {
     ASSERT_NO_FATAL_FAILURE(Open(Info(0, {{25000021, 1}})));
     struct Case {
         int16_t request;
@@ -303,6 +304,7 @@ TEST_F(HolyWindowTest, RepliesCutShortAreLoggedAndSkipped) {
         {W::CM_SACRED_SNATCH_PLAYER_LIST, std::move(Body(W::SM_SACRED_PLAYER_LIST).Byte(4).Int(1)), "relic rivals do not read"},
         {W::CM_FIGHT_SACRED, std::move(Body(W::SM_SACRED_REWARD).Byte(5).Int(1)), "relic battles do not read"},
         {W::CM_SACRED_BATTLE_LIST, std::move(Body(W::SM_SACRED_BATTLE_LIST).Byte(3).Int(1)), "relic records do not read"},
+        {W::CM_FIGHT_SACRED, std::move(Body(W::SM_SACRED_REWARD).Byte(0).Byte(0)), "the reply holds no battle"},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.logged);
@@ -321,6 +323,7 @@ TEST_F(HolyWindowTest, RepliesCutShortAreLoggedAndSkipped) {
         EXPECT_FALSE(Shown("Fight"));
         EXPECT_FALSE(Shown("FightRecord"));
         EXPECT_FALSE(GameUIQuickFight::IsShow());
+        EXPECT_EQ(player->GetRes(ResType::Energy), 10);
     }
 }
 

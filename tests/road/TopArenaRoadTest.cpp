@@ -35,8 +35,9 @@ protected:
         const std::string log = ReadFile(work / (script + ".err"));
         for (const char* fault : {"handlers of message", "read of", "not built: TopArenaPanel", "not built: HolyPanel", "refused, the",
                                   "do not read", "cut short", "no top arena window", "no relic window"})
-            if (const size_t at = log.find(fault); at != std::string::npos)
+            if (const size_t at = log.find(fault); at != std::string::npos) {
                 ADD_FAILURE() << fault << ": " << log.substr(log.rfind('\n', at) + 1, 300);
+            }
     }
     static std::vector<std::string> Line(const std::string& dump, const std::string& path) {
         std::istringstream in(dump);
