@@ -162,5 +162,41 @@ TEST_F(StarMakeTest, AFastSynthesisShowsItsDropsReportsItsCountAndReloadsTheGems
     }
 }
 
+TEST_F(StarMakeTest, AFastSynthesisDropListLongerThanItsBodyIsLoggedAndTheGemsStillReload) {
+    game.Server().SetReply(11000, {Written(Body(21000).Short(1).Int(80).Int(R2).Short(1))});
+    game.Server().SetReply(ItemDataManager::CM_CONSTELLATION_LEVELUP_ALL, {Written(Body(21003).Byte(1).Byte(9))});
+    Make().FastMake();
+    ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return Shown("StarMake/fastEffect"); }, game.Wait));
+    driver.Advance(2.1f);
+    EXPECT_TRUE(Logged("fast synthesis drops cut short"));
+    EXPECT_FALSE(Logged("add award"));
+    ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return Count(80) == 1; }, game.Wait));
+}
+
+TEST_F(StarMakeTest, HoldingAResultShowsItsTipAndReleasingHidesIt) {
+    FillThree();
+    auto hold = [&](const char* slot, bool down) { Part(std::string("StarMake/") + slot)->GetComponent<StoneItem>()->OnMessage("OnPress", down); };
+    hold("StoneBianYi", true);
+    EXPECT_TRUE(Shown("MaskContainer"));
+    EXPECT_TRUE(Shown("tip0"));
+    EXPECT_FALSE(Shown("tip1"));
+    EXPECT_EQ(Text("tip0/NameLabel"), Make().StoneBianYi->data->name);
+    EXPECT_EQ(Text("tip0/XiangqianLabel"), "[ffffff]L-41024[-]  [ff0000]L-41020[-]");
+    hold("StoneBianYi", false);
+    EXPECT_FALSE(Shown("MaskContainer"));
+    EXPECT_FALSE(Shown("tip0"));
+    // Gems of two kinds: the results are question marks, and so is their tip.
+    Make().UnSelectAll();
+    CellOf(1).onClickHandle();
+    Add(5, G1, 2);
+    w->updateRightList();
+    CellOf(5).onClickHandle();
+    ASSERT_TRUE(Make().StoneFeiBianYi->isQuestion);
+    hold("StoneFeiBianYi", true);
+    EXPECT_TRUE(Shown("tip1"));
+    EXPECT_EQ(Text("tip1/NameLabel"), "[ffffff]???[-]");
+    hold("StoneFeiBianYi", false);
+}
+
 } // namespace
 } // namespace Devozaz::test
