@@ -90,13 +90,13 @@ void StarStone::ButtonClose() {
     if (StarView* v = starView.Get()) v->FreeStar();
     if (StarMake* m = starMake.Get()) m->Close();
     RootShow(false);
-    ClearData();
     CameraToggle(true);
 }
 
 void StarStone::ClearData() {
+    // At once: a reopening in the same frame makes its cells under the same names.
     for (const eng::Ref<eng::GameObject>& cell : list)
-        if (cell) eng::Object::Destroy(cell.Get());
+        if (cell) eng::Object::DestroyImmediate(cell.Get());
     list.clear();
 }
 

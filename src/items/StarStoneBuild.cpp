@@ -26,9 +26,11 @@ using Node = eng::ui::Node;
 
 constexpr int LeftGroup = 71, RightGroup = 72;
 
+// Small texts go without an outline, which would take more of their strokes than the ink does.
 eng::Ref<eng::ui::Label> Caption(Node parent, const char* name, float x, float y, int size, int width, int lines = 1) {
     Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline().Size(width, (size + 8) * lines).Depth(4);
+    n.Pos(x, y).Label("", size).Size(width, (size + 8) * lines).Depth(4);
+    if (size >= 20) n.Outline();
     return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
 }
 
@@ -58,7 +60,6 @@ void BuildGemCell(eng::GameObject& o) {
     r.Widget(360, 96).Touchable();
     auto* cell = r.Add<StarItemView>();
     r.Button(eng::ui::Callback(cell, &StarItemView::onClickHandle));
-    r.Child("bg").Sprite("cell_back").Size(360, 92);
     Node icon = r.Child("icon");
     icon.Pos(-130, 0).Sprite("").Size(72, 72).Depth(2);
     cell->icon = eng::Ref<eng::ui::Sprite>(icon.Get<eng::ui::Sprite>());
@@ -92,7 +93,7 @@ void BuildHeroCell(eng::GameObject& o) {
 
 void BuildStarView(Node parent, StarStone& w) {
     Node v = parent.Child("StarView");
-    v.Pos(-40, 10);
+    v.Pos(-90, 10);
     auto* view = v.Add<StarView>();
     Node bg = v.Child("starBg");
     bg.Texture(620, 520);
@@ -158,8 +159,8 @@ void BuildMakeSlots(Node panel, StarMake& m) {
 }
 
 void BuildSetPanel(Node panel, StarMake& m) {
-    Press(panel, "SetBtn", 190, -250, 150, "Target", eng::ui::Callback(&m, &StarMake::OpenSetPanel));
-    m.setLabel = Caption(panel, "setLabel", 190, -210, 18, 120);
+    Press(panel, "SetBtn", 180, -262, 150, "Target", eng::ui::Callback(&m, &StarMake::OpenSetPanel));
+    m.setLabel = Caption(panel, "setLabel", 60, -262, 20, 80);
     Node set = panel.Child("setPanel");
     set.Pos(0, 0).Sprite("popup_back").Size(420, 300).Depth(20).Touchable().Active(false);
     m.setPanel = set.ref();
@@ -172,16 +173,16 @@ void BuildSetPanel(Node panel, StarMake& m) {
         cell.Button(eng::ui::Callback([o, owner = eng::Ref<StarMake>(&m)] {
             if (owner) owner->ChangeSet(o);
         }));
-        cell.Child("Label").Label("", 16).Outline().Size(116, 44).Depth(22);
+        cell.Child("Label").Label("", 16).Size(116, 44).Depth(22);
     }
     Press(set, "Close", 0, -120, 140, "OK", eng::ui::Callback(&m, &StarMake::CloseSetPanel)).Depth(21);
 }
 
 void BuildStarMake(Node parent, StarStone& w) {
     Node p = parent.Child("StarMake");
-    p.Pos(-40, 10).Widget(620, 560);
+    p.Pos(-90, 0).Widget(560, 580);
     auto* m = p.Add<StarMake>();
-    p.Child("Back").Sprite("panel_back").Size(620, 560);
+    p.Child("Back").Sprite("panel_back").Size(560, 580);
     BuildResults(p, *m);
     BuildMakeSlots(p, *m);
     Node src = p.Child("Effect_ui_xingshi03");
@@ -192,19 +193,19 @@ void BuildStarMake(Node parent, StarStone& w) {
     Caption(p, "BottomCaption", 150, 190, 18, 200)->SetText("Normal chance");
     m->bottom_percentLabel = Caption(p, "bottom_percentLabel", 150, 160, 22, 120);
     Node check = p.Child("check");
-    check.Pos(-200, -180).Sprite("main_check").Size(40, 40).Toggle(0, false);
+    check.Pos(-200, -150).Sprite("main_check").Size(40, 40).Toggle(0, false);
     m->check = eng::Ref<eng::ui::Toggle>(check.Get<eng::ui::Toggle>());
     m->check->onChange.Add(eng::ui::Callback(m, &StarMake::CheckLuckStone));
-    Caption(p, "CheckCaption", -90, -180, 18, 140)->SetText("Luck stones");
-    m->stoneCountLabel = Caption(p, "stoneCountLabel", 20, -180, 18, 60);
-    m->bianyiCountLabel = Caption(p, "bianyiCountLabel", 110, -180, 18, 100);
-    Node make = Press(p, "makeBtn", -180, -250, 150, "Fuse", eng::ui::Callback(m, &StarMake::onMakeHandle));
+    Caption(p, "CheckCaption", -90, -150, 18, 140)->SetText("Luck stones");
+    m->stoneCountLabel = Caption(p, "stoneCountLabel", 20, -150, 18, 60);
+    m->bianyiCountLabel = Caption(p, "bianyiCountLabel", 110, -150, 18, 100);
+    Node make = Press(p, "makeBtn", -180, -210, 150, "Fuse", eng::ui::Callback(m, &StarMake::onMakeHandle));
     m->makeBtn = eng::Ref<eng::ui::Button>(make.Get<eng::ui::Button>());
-    Press(p, "autoBtn", 0, -250, 150, "Auto fill", eng::ui::Callback(m, &StarMake::onAutoHandle));
-    Press(p, "fastBtn", 190, -190, 150, "Fuse all", eng::ui::Callback(m, &StarMake::FastMake));
+    Press(p, "autoBtn", 0, -210, 150, "Auto fill", eng::ui::Callback(m, &StarMake::onAutoHandle));
+    Press(p, "fastBtn", 180, -210, 150, "Fuse all", eng::ui::Callback(m, &StarMake::FastMake));
     BuildSetPanel(p, *m);
     m->fastEffect = p.Child("fastEffect").Sprite("fx_work").Size(300, 300).Depth(15).Active(false).ref();
-    m->LockPanel = p.Child("LockPanel").Widget(620, 560, 30).Touchable().Active(false).ref();
+    m->LockPanel = p.Child("LockPanel").Widget(560, 580, 30).Touchable().Active(false).ref();
     w.starMake = eng::Ref<StarMake>(m);
 }
 
@@ -222,14 +223,15 @@ void BuildTips(Node r, StarStone& w) {
         Caption(t, "XiangqianLabel", 40, 25, 18, 180);
         Caption(t, "AttrLabel", 0, -50, 18, 280, 3);
         (k == 0 ? w.tip0 : w.tip1) = t.ref();
-        (k == 0 ? w.tipsbtn0 : w.tipsbtn1) = r.Child("tipsbtn" + std::to_string(k)).Pos(xs[k], 60).Sprite("btn_info").Size(30, 30).ref();
+        // The tip buttons mark the synthesis panel's two results.
+        Node panel(w.starMake->gameObject());
+        (k == 0 ? w.tipsbtn0 : w.tipsbtn1) = panel.Child("tipsbtn" + std::to_string(k)).Pos(k == 0 ? 170 : -70, 100).Sprite("btn_info").Size(30, 30).Depth(5).ref();
     }
 }
 
 void BuildRight(Node r, StarStone& w) {
     Node right = r.Child("Right");
     right.Pos(420, 0);
-    right.Child("Back").Sprite("panel_back").Size(400, 620);
     const char* kinds[5] = {"All", "Red", "Green", "Blue", "Purple"};
     for (int i = 0; i < 5; ++i)
         w.rightCheckList.push_back(Tab(right, "Tab" + std::to_string(i), -150.0f + 75.0f * static_cast<float>(i), 270, 72, kinds[i],
@@ -279,6 +281,7 @@ void StarStone::Build(eng::GameObject& root) {
     Node r(&root);
     r.Panel(30).Widget(1280, 720);
     r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    r.Child("Back").Sprite("box_back").Size(1280, 720);
     auto* w = r.Add<StarStone>();
     for (const char* name : {"back", "back2"}) {
         Node t = r.Child(name);

@@ -25,9 +25,10 @@ void BuildSlot(eng::GameObject& o) {
     slot.Child("bg").Sprite("denglutoukuang").Size(105, 103);
     slot.Child("stone").Sprite("").Size(70, 70).Depth(5);
     slot.Child("lock").Sprite("suo").Size(36, 42).Depth(6).Active(false);
-    eng::ui::Node tips = slot.Child("MyTips").Pos(0, 86).Sprite("panel_back").Size(220, 70).Depth(10).Active(false);
-    tips.Child("Tips").Label("", 16).Outline().Size(210, 64).Depth(11);
-    eng::Ref<eng::GameObject> glow = slot.Child("Effect").Sprite("glow").Size(130, 130).Alpha(0.6f).Depth(7).ref();
+    eng::ui::Node tips = slot.Child("MyTips").Pos(0, 86).Sprite("name_back").Size(220, 70).Depth(10).Active(false);
+    tips.Child("Tips").Label("", 16).Size(210, 64).Depth(11);
+    // Hidden from the start: the view's own hiding runs before it knows its effect.
+    eng::Ref<eng::GameObject> glow = slot.Child("Effect").Sprite("glow").Size(130, 130).Alpha(0.6f).Depth(7).Active(false).ref();
     auto* view = slot.Add<InlayItemView>();
     view->effect = glow;
 }

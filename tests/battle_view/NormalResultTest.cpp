@@ -14,6 +14,7 @@
 #include "src/data/QuestionData.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/PetPanel.h"
+#include "src/items/StarStone.h"
 #include "src/main/cells/One_Item.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/net/NetData.h"
@@ -351,12 +352,16 @@ TEST_F(NormalResultTest, ShortcutsOpenWhenTheirSystemIsOpen) {
     EXPECT_TRUE(PetPanel::instance()->IsShow());
     PetPanel::instance()->ButtonClose();
     uiEvents.clear();
+    StarStone::RegisterTemplate();
+    ASSERT_TRUE(eng::Templates::Instantiate(StarStone::TemplateName));
+    driver.Step();
     view->ButtonStone();
     EXPECT_EQ(Tips(), (std::vector<std::string>{DevozazTools::GetLanguage(-10003)}));
-    EXPECT_FALSE(Met("StarStone.ButtonOpen"));
+    EXPECT_FALSE(StarStone::instance()->IsShow());
     player->level = 15;
     view->ButtonStone();
-    EXPECT_TRUE(Met("StarStone.ButtonOpen"));
+    EXPECT_TRUE(StarStone::instance()->IsShow());
+    StarStone::instance()->ButtonClose();
     GameUIHero::RegisterTemplate();
     ASSERT_TRUE(eng::Templates::Instantiate(GameUIHero::TemplateName));
     driver.Step();

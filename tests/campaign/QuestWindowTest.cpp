@@ -33,6 +33,7 @@
 #include "src/items/GameUIEquipMake.h"
 #include "src/items/GameUIStoneBox.h"
 #include "src/items/MainAlchemy.h"
+#include "src/items/StarStone.h"
 #include "src/main/stamina/GameUIPhysical.h"
 #include "src/shop/ActivityPanel.h"
 #include "engine/ui/WrapContent.h"
@@ -253,7 +254,8 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     DailyPanel::RegisterTemplate();
     GameUIStoneBox::RegisterTemplate();
     MainAlchemy::RegisterTemplate();
-    for (const char* name : {GameUIStoneBox::TemplateName, MainAlchemy::TemplateName, GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName,
+    StarStone::RegisterTemplate();
+    for (const char* name : {StarStone::TemplateName, GameUIStoneBox::TemplateName, MainAlchemy::TemplateName, GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName,
                              GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName, GameUIHero::TemplateName,
                              GameUIPvpArena::TemplateName, GameUIEquipMake::TemplateName, PetPanel::TemplateName,
                              GameUIBag::TemplateName, GameUICompose::TemplateName, GameUITower::TemplateName,
@@ -310,7 +312,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         {{40}, "", Gate::Closed, "", -10061, true},
         {{41}, "", Gate::Open, "smelting", 0, false},
         {{41}, "", Gate::Closed, "", -20111, true},
-        {{42}, "", Gate::Open, "StarStone.ButtonOpen", 0, false},
+        {{42}, "", Gate::Open, "star stones", 0, false},
         {{42}, "", Gate::Closed, "", -20111, true},
         {{43}, "12", Gate::Open, "bag", 0, false},
         {{43}, "12", Gate::Open, "load Main", 0, false, false},
@@ -382,6 +384,10 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         if (MainAlchemy* alchemy = MainAlchemy::instance(); alchemy && alchemy->gameObject()->activeSelf()) {
             alchemy->ButtonClose();
             return "alchemy";
+        }
+        if (StarStone* stars = StarStone::instance(); stars && stars->IsShow()) {
+            stars->ButtonClose();
+            return "star stones";
         }
         if (PetPanel* pets = PetPanel::instance(); pets && pets->IsShow()) {
             pets->ButtonClose();

@@ -457,7 +457,8 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuangbei", nullptr, nullptr},
         // Smelting is built: its opening from this button is shown on the bag road.
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/ronglian", nullptr, nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/xingshi", "StarStone.ButtonOpen", nullptr},
+        // The star stones are built: their opening from this button is shown on the star-stone road.
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/xingshi", nullptr, nullptr},
         // Built: the magic box, alchemy and the lottery open on their roads.
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/mofa", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/lianjin", nullptr, nullptr},
