@@ -32,6 +32,7 @@
 #include "src/items/GameUICompose.h"
 #include "src/items/GameUIEquipMake.h"
 #include "src/items/GameUIStoneBox.h"
+#include "src/items/GameUIRunes.h"
 #include "src/items/MainAlchemy.h"
 #include "src/items/StarStone.h"
 #include "src/main/stamina/GameUIPhysical.h"
@@ -255,7 +256,9 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     GameUIStoneBox::RegisterTemplate();
     MainAlchemy::RegisterTemplate();
     StarStone::RegisterTemplate();
-    for (const char* name : {StarStone::TemplateName, GameUIStoneBox::TemplateName, MainAlchemy::TemplateName, GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName,
+    GameUIRunes::RegisterTemplate();
+    for (const char* name : {StarStone::TemplateName, GameUIStoneBox::TemplateName, MainAlchemy::TemplateName,
+                             GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIRunes::TemplateName})
                              GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName, GameUIHero::TemplateName,
                              GameUIPvpArena::TemplateName, GameUIEquipMake::TemplateName, PetPanel::TemplateName,
                              GameUIBag::TemplateName, GameUICompose::TemplateName, GameUITower::TemplateName,
@@ -332,7 +335,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         // The relic window is built: its opening from quest go-to is shown by its window test.
         {{57}, "", Gate::None, "", 0, false},
         {{58}, "", Gate::None, "chat", 0, false},
-        {{59, 60, 61}, "", Gate::None, "GameUIRunes.ButtonOpen", 0, false},
+        {{59, 60, 61}, "", Gate::None, "rune altar", 0, false},
         {{62}, "", Gate::None, "workshop tab 2", 0, false},
         {{64, 65}, "", Gate::None, "welfare window tab 4", 0, false},
         {{0, 6, 10, 26, 27, 28, 34, 44, 45, 46, 66, 67}, "", Gate::None, "", 0, false},
@@ -380,6 +383,10 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
         if (GameUIStoneBox* box = GameUIStoneBox::instance(); box && box->gameObject()->activeSelf()) {
             box->ButtonClose();
             return "lottery";
+        }
+        if (GameUIRunes* altar = GameUIRunes::instance(); altar && altar->gameObject()->activeSelf()) {
+            altar->ButtonClose();
+            return "rune altar";
         }
         if (MainAlchemy* alchemy = MainAlchemy::instance(); alchemy && alchemy->gameObject()->activeSelf()) {
             alchemy->ButtonClose();

@@ -38,13 +38,14 @@ class RunesTest : public FeatureTest {
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
-        SetNamedLanguageTexts(FirstTextId, LastTextId, {{-41174, "bag full"}, {-10248, "no room"}, {-41176, "nothing"}});
+        SetNamedLanguageTexts(FirstTextId, LastTextId, {{-41174, "bag full"}, {-10248, "no room"}, {-41176, "nothing"}, {-20095, "used up"}});
         LoadRunes("200751,40,3,50");
         LoadTable(XmlType::runeTemplate, {{600101, {{"quality", "2"}, {"level", "1"}, {"type", "2"}, {"attribute", "5|30"}}},
                                           {600001, {{"quality", "3"}, {"level", "1"}, {"type", "1"}, {"attribute", "3|40"}}},
                                           {600201, {{"quality", "4"}, {"level", "1"}, {"type", "3"}, {"attribute", "1|30"}}},
                                           {600301, {{"quality", "1"}, {"level", "1"}, {"type", "4"}, {"attribute", "1|10"}}}});
         LoadTable(XmlType::itemTemplate, {{200751, {{"quality", "4"}, {"type", "4"}, {"amount", "999"}}}});
+        LoadTable(XmlType::vipTemplate, {{0, {{"summonCount", "1"}}}});
         ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) { p.SetRes(ResType::Gold, 100000, false); }));
         GameUIMessageBox::RegisterTemplate();
         ASSERT_TRUE(eng::Templates::Instantiate(GameUIMessageBox::TemplateName));
@@ -150,6 +151,23 @@ TEST_F(RunesTest, AutoSummonUsesTheHighestLitAltar) {
     EXPECT_FALSE(w->isAutoCall);
 }
 
+TEST_F(RunesTest, AVipLightingLightsAltarThreeAndCostsItsDiamonds) {
+    Open({0, 0, 0, 0}, {});
+    Sent(17506);
+    player->SetRes(ResType::Money, 10, false);
+    w->LightBox(true);
+    driver.Step(3);
+    EXPECT_TRUE(Sent(17506).empty()) << "short of diamonds: the recharge offer instead";
+    player->SetRes(ResType::Money, 100, false);
+    Answered(17506, {Body(30001)}, [&] { w->LightBox(true); });
+    EXPECT_EQ(Sent(17506).size(), 1u);
+    EXPECT_TRUE(w->IsLit(3));
+    EXPECT_EQ(player->GetRes(ResType::Money), 50);
+    EXPECT_EQ(w->callLightCount, 1);
+    w->VipCall();
+    EXPECT_TRUE(tips.Has("used up"));
+}
+
 // An empty item result, as the server answers a pick-up or decompose.
 Body Result() {
     Body b(21003);
@@ -218,6 +236,15 @@ TEST_F(RunesTest, CountsPastTheBodyAreSkippedAndOnlyTenSlotsAreDrawn) {
     Answered(17500, {std::move(cut)}, [] { GameUIRunes::ButtonOpen(); });
     EXPECT_TRUE(w->stoneList.empty());
     EXPECT_EQ(Lit(), "11000");
+    w->ButtonClose();
+    // An item result claiming more drops than it holds: the slot goes, nothing enters the bag.
+    Open({0, 0, 0, 0}, {{200751, 5}});
+    Body many(21003);
+    many.Byte(1).Byte(200).Byte(0);
+    const size_t held = player->backItemList.size();
+    Answered(17505, {std::move(many)}, [&] { w->putInBag("0"); });
+    EXPECT_EQ(w->stoneList[0].first, 0);
+    EXPECT_EQ(player->backItemList.size(), held);
     w->ButtonClose();
     std::vector<std::pair<int32_t, int16_t>> twelve(12, {600101, 1});
     Open({0, 0, 0, 0}, twelve);

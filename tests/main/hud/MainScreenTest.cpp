@@ -452,7 +452,8 @@ TEST_F(MainScreenTest, EveryFeatureButtonOpensItsWindowOrSaysWhyNot) {
         // The seats window is built: its opening from this button is shown on the seats road.
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiuguan", nullptr, nullptr},
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/jiayuan", nullptr, nullptr},
-        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/fuwen", "GameUIRunes.ButtonOpen", nullptr},
+        // The rune altar is built: its opening from this button is shown on the rune road.
+        {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/fuwen", nullptr, nullptr},
         // The equipment workshop is built: its opening from this button is shown on the workshop road.
         {"RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/zhuangbei", nullptr, nullptr},
         // Smelting is built: its opening from this button is shown on the bag road.
