@@ -66,6 +66,7 @@ void GameUIIsland::ButtonOpen() {
     if (w->fireEffect) w->fireEffect->SetActive(false);
     SendPackage(CityDataManager::CM_CITY_WAR_ENTER)
         .Send(CityDataManager::SM_CITY_WAR_ENTER, eng::Handler(w, &GameUIIsland::Net29030_CallBack), true);
+    w->AskIslandTeams();
 }
 
 void GameUIIsland::Net29030_CallBack(const eng::Objs&) {
@@ -84,7 +85,6 @@ void GameUIIsland::Net29030_CallBack(const eng::Objs&) {
     SetUserInfo();
     InitChat();
     InitCity();
-    AskIslandTeams();
     if (GameUIChat* chat = GameUIChat::instance()) chat->AutoSetDepth(true);
 }
 
