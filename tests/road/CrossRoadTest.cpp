@@ -24,11 +24,27 @@ protected:
 };
 
 TEST_F(CrossRoadTest, ThreePressesAgainstBothListeners) {
-    std::vector<std::string> presses;
-    std::ifstream script(Source("tests/road/road-cross.txt"));
-    for (std::string line; std::getline(script, line);)
-        if (!line.empty() && line[0] != '#') presses.push_back(line);
-    const CityVisit visit = VisitCity("cross", presses);
+    // The first road to its closed advert picture, so that nothing covers the button, then the
+    // presses.
+    std::vector<std::string> steps;
+    std::ifstream first(Source("assets/scripts/road-first.txt"));
+    for (std::string line; std::getline(first, line);) {
+        if (!line.empty() && line[0] != '#') steps.push_back(line);
+        if (line == "wait-closed MainPanel/Picture") break;
+    }
+    std::ifstream presses(Source("tests/road/road-cross.txt"));
+    for (std::string line; std::getline(presses, line);)
+        if (!line.empty() && line[0] != '#') steps.push_back(line);
+    {
+        std::ofstream out(work / "cross.txt");
+        for (const std::string& step : steps) out << step << "\n";
+    }
+    StartClient({"--frames", "5400", "--until", "Main", "--script", (work / "cross.txt").string()}, "cross.err");
+    const int exit = client->Wait(120s);
+    struct {
+        std::string log;
+    } visit{ReadFile(work / "cross.err")};
+    EXPECT_EQ(exit, 0) << visit.log.substr(visit.log.size() > 8000 ? visit.log.size() - 8000 : 0);
     std::vector<std::string> sent; // listener and id of each cross request, in order
     std::string entered;
     for (const json& f : FrameRecords()) {
