@@ -367,7 +367,7 @@ void GuildArenaPanel::FillCell(eng::GameObject* cell, int32_t key, const ShowDat
     if (eng::ui::Label* name = LabelAt(cell, "Name")) {
         name->SetText(data.name);
         name->SetApplyGradient(true);
-        name->SetGradientBottom(own ? eng::Color(0, 1, 1, 1) : eng::Color(1, 0, 0, 1));
+        name->SetGradientBottom(own ? eng::Color(0, 1, 1, 1) : eng::Color(1, 0.55f, 0.55f, 1));
     }
     Shown(cell, "Fight", !own && changeTime > 0);
     Shown(cell, "Num", own);

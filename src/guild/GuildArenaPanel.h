@@ -164,6 +164,11 @@ public:
     static void Build(eng::GameObject& root);
     static void RegisterTemplate();
 
+    // The pages from replies as read (the handlers' second half).
+    void FillRecords(const std::vector<GuildArenaRecord>& list);
+    void FillHistory(const std::vector<GuildArenaHistory>& list);
+    void FillMatchPage(const GuildArenaInfo& info);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -171,9 +176,6 @@ protected:
 
 private:
     void DownBack(const std::any& obj);
-    void FillRecords(const std::vector<GuildArenaRecord>& list);
-    void FillHistory(const std::vector<GuildArenaHistory>& list);
-    void FillMatchPage(const GuildArenaInfo& info);
     void FillCell(eng::GameObject* cell, int32_t key, const ShowData& data, bool own, int32_t number);
 };
 

@@ -38,8 +38,7 @@ eng::ui::Callback Call(T* target, void (T::*m)()) {
 
 Node HeadAt(Node parent, const char* name, float x, float y) {
     Node h = parent.Child(name);
-    h.Pos(x, y).Widget(100, 100);
-    h.Add<One_Head>();
+    h.Pos(x, y).Add<One_Head>();
     return h;
 }
 
@@ -54,7 +53,7 @@ Node GridAt(Node parent, const char* path, float x, float y, float w, float h, i
 void BuildType(eng::GameObject& o) {
     Node r(&o);
     auto* cell = r.Add<GuildArenaTypeCell>();
-    r.Widget(220, 120).Sprite("cell_back").Size(220, 120).Button(Call(cell, &GuildArenaTypeCell::OnChoose));
+    r.Sprite("cell_back").Size(220, 120).Button(Call(cell, &GuildArenaTypeCell::OnChoose));
     LabelAt(r, "Lv", 0, 20, "", 22, 200);
     LabelAt(r, "Need", 0, -20, "", 22, 200);
 }
@@ -62,8 +61,10 @@ void BuildType(eng::GameObject& o) {
 void BuildMember(eng::GameObject& o) {
     Node r(&o);
     auto* cell = r.Add<GuildArenaMemberCell>();
-    r.Widget(540, 110).Sprite("cell_back").Size(540, 110);
-    HeadAt(r, "Head", -210, 0).Button(Call(cell, &GuildArenaMemberCell::OnLook));
+    r.Sprite("cell_back").Size(540, 110);
+    HeadAt(r, "Head", -210, 0);
+    // The head's press: a touch area over it, the head cell being made of its own parts.
+    r.Child("Look").Pos(-210, 0).Widget(100, 100).Touchable().Button(Call(cell, &GuildArenaMemberCell::OnLook));
     LabelAt(r, "Name", -20, 30, "", 22, 220);
     LabelAt(r, "Power", -20, 0, "", 20, 220);
     LabelAt(r, "Record", -20, -30, "", 18, 220);
@@ -75,28 +76,28 @@ void BuildMember(eng::GameObject& o) {
 void BuildRecord(eng::GameObject& o) {
     Node r(&o);
     auto* cell = r.Add<GuildArenaRecordCell>();
-    r.Widget(860, 120).Sprite("cell_back").Size(860, 120);
+    r.Sprite("cell_back").Size(860, 120);
     HeadAt(r, "Head1", -360, 0);
-    LabelAt(r, "Win1", -240, 20, "", 22, 100);
-    LabelAt(r, "Num1", -240, -20, "", 22, 100);
-    HeadAt(r, "Head2", 120, 0);
-    LabelAt(r, "Win2", 240, 20, "", 22, 100);
-    LabelAt(r, "Num2", 240, -20, "", 22, 100);
-    ButtonAt(r, "Replay", -60, 20, "Replay", Call(cell, &GuildArenaRecordCell::OnReplay), 120);
-    ButtonAt(r, "Share", -60, -30, "Share", Call(cell, &GuildArenaRecordCell::OnShare), 120);
+    LabelAt(r, "Win1", -220, 20, "", 22, 100);
+    LabelAt(r, "Num1", -220, -20, "", 22, 100);
+    ButtonAt(r, "Replay", 0, 25, "Replay", Call(cell, &GuildArenaRecordCell::OnReplay), 120);
+    ButtonAt(r, "Share", 0, -30, "Share", Call(cell, &GuildArenaRecordCell::OnShare), 120);
+    HeadAt(r, "Head2", 200, 0);
+    LabelAt(r, "Win2", 330, 20, "", 22, 100);
+    LabelAt(r, "Num2", 330, -20, "", 22, 100);
 }
 
 void BuildHistory(eng::GameObject& o) {
     Node r(&o);
-    r.Widget(860, 100);
-    r.Child("bg").Sprite("jingjichang_shengli").Size(860, 100);
+    r.Sprite("cell_back").Size(860, 100);
+    r.Child("bg").Pos(0, 0).Sprite("jingjichang_shengli").Size(64, 64);
     LabelAt(r, "Name1", -300, 20, "", 22, 240);
     LabelAt(r, "Num1", -300, -20, "", 22, 120);
-    LabelAt(r, "Icon", 0, 20, "", 24, 120);
-    LabelAt(r, "Type", 0, -20, "", 18, 120);
+    LabelAt(r, "Icon", -120, 20, "", 24, 120);
+    LabelAt(r, "Type", -120, -20, "", 18, 120);
     LabelAt(r, "Name2", 300, 20, "", 22, 240);
     LabelAt(r, "Num2", 300, -20, "", 22, 120);
-    LabelAt(r, "Time", 0, -40, "", 16, 300);
+    LabelAt(r, "Time", 120, -20, "", 16, 160);
 }
 
 // A view over the pages: its backing, a grid of tmpl cells and its close button.

@@ -109,7 +109,7 @@ void MeetChaosFight::InitInfo() {
 }
 
 void MeetChaosFight::InfoScrollDelay() {
-    if (infoScroll && infoScroll->verticalScrollBar) infoScroll->verticalScrollBar->SetValue(1);
+    if (infoScroll) infoScroll->SetDragAmount(0, 1);
 }
 
 void MeetChaosFight::ClickAddBtn() {
@@ -165,15 +165,15 @@ void MeetChaosFight::Build(eng::GameObject& root) {
     auto* w = r.Add<MeetChaosFight>();
     w->back = eng::Ref<eng::ui::Texture>(r.Child("Back").Texture(1280, 720).Get<eng::ui::Texture>());
     auto label = [](Node n) { return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>()); };
-    w->leftNameLabel = label(r.Child("LeftName").Pos(-360, 300).Label("", 24).Size(300, 36).Outline());
-    w->rightNameLabel = label(r.Child("RightName").Pos(360, 300).Label("", 24).Size(300, 36).Outline());
-    w->timeLabel = label(r.Child("Time").Pos(0, 300).Label("", 24).Size(300, 36).Outline());
-    Node heroes = r.Child("HeroScroll").Pos(0, 40).Panel(41).Clip({0, 0}, {1100, 440});
+    w->leftNameLabel = label(r.Child("LeftName").Pos(-460, 280).Label("", 24).Size(300, 36).Outline());
+    w->rightNameLabel = label(r.Child("RightName").Pos(460, 280).Label("", 24).Size(300, 36).Outline());
+    w->timeLabel = label(r.Child("Time").Pos(0, 280).Label("", 24).Size(300, 36).Outline());
+    Node heroes = r.Child("HeroScroll").Pos(0, 20).Panel(41).Clip({0, 0}, {1280, 420});
     auto* hs = heroes.Add<eng::ui::ScrollView>();
     hs->movement = eng::ui::Movement::Vertical;
     w->heroScroll = eng::Ref<eng::ui::ScrollView>(hs);
-    w->leftGrid = heroes.Child("LeftGrid").Pos(-450, 180).Grid(100, 110, 4).ref();
-    w->rightGrid = heroes.Child("RightGrid").Pos(150, 180).Grid(100, 110, 4).ref();
+    w->leftGrid = heroes.Child("LeftGrid").Pos(-560, 150).Grid(100, 100, 3).ref();
+    w->rightGrid = heroes.Child("RightGrid").Pos(360, 150).Grid(100, 100, 3).ref();
     eng::Ref<eng::GameObject> cell = eng::Templates::Instantiate(HeroTemplate, r.ref());
     if (cell) {
         // Copies are made by the template's name.
@@ -181,14 +181,14 @@ void MeetChaosFight::Build(eng::GameObject& root) {
         cell->SetActive(false);
         w->heroPrefab = eng::Ref<MeetChaosHero>(cell->GetComponent<MeetChaosHero>());
     }
-    Node info = r.Child("InfoScroll").Pos(0, -270).Panel(42).Clip({0, 0}, {900, 120});
+    Node info = r.Child("InfoScroll").Pos(0, 20).Panel(42).Clip({0, 0}, {360, 372});
     auto* is = info.Add<eng::ui::ScrollView>();
     is->movement = eng::ui::Movement::Vertical;
     w->infoScroll = eng::Ref<eng::ui::ScrollView>(is);
-    Node bar = r.Child("InfoBar").Pos(460, -270).Sprite("bar_back").Size(8, 120);
+    Node bar = r.Child("InfoBar").Pos(190, 20).Sprite("bar_back").Size(8, 372);
     auto* sb = bar.Add<eng::ui::ScrollBar>();
     is->verticalScrollBar = eng::Ref<eng::ui::ScrollBar>(sb);
-    w->infoGrid = info.Child("Grid").Pos(0, 40).Grid(900, 30, 1).ref();
+    w->infoGrid = info.Child("Grid").Pos(0, 165).Grid(360, 30, 1).ref();
     w->infoPrefab = eng::Templates::Instantiate(InfoTemplate, r.ref());
     if (w->infoPrefab) {
         w->infoPrefab->SetName(InfoTemplate);
@@ -205,9 +205,9 @@ void MeetChaosFight::Build(eng::GameObject& root) {
         b.Pos(x, y).Sprite("btn").Size(140, 52).Button(std::move(cb)).Child("Label").Label(text, 20).Size(130, 36).Outline();
         return b;
     };
-    w->addBtn = button(r, "AddBtn", 480, -180, "Line-up", press(&MeetChaosFight::ClickAddBtn)).ref();
-    button(r, "AllInfo", -480, -180, "All", press(&MeetChaosFight::ClickAllInfo));
-    button(r, "MyInfo", -320, -180, "Mine", press(&MeetChaosFight::ClickMyInfo));
+    w->addBtn = button(r, "AddBtn", 480, -290, "Line-up", press(&MeetChaosFight::ClickAddBtn)).ref();
+    button(r, "AllInfo", -480, -290, "All", press(&MeetChaosFight::ClickAllInfo));
+    button(r, "MyInfo", -320, -290, "Mine", press(&MeetChaosFight::ClickMyInfo));
     button(r, "Close", 560, 300, "X", press(&MeetChaosFight::ButtonClose));
     root.SetActive(true);
 }
@@ -221,7 +221,7 @@ void MeetChaosFight::RegisterTemplate() {
             hero->head = eng::Ref<One_Head>(r.Child("Head").Widget(90, 90).Add<One_Head>());
         });
     if (!eng::Templates::Has(InfoTemplate))
-        eng::Templates::Register(InfoTemplate, [](eng::GameObject& o) { eng::ui::Node(&o).Label("", 20).Size(880, 28).Outline(); });
+        eng::Templates::Register(InfoTemplate, [](eng::GameObject& o) { eng::ui::Node(&o).Label("", 20).Size(340, 28).Outline(); });
     if (!eng::Templates::Has(TemplateName)) eng::Templates::Register(TemplateName, &MeetChaosFight::Build);
 }
 

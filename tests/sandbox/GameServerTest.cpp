@@ -78,7 +78,7 @@ TEST(GameServerTest, LogsEveryFrameOfEveryConnectionToTheApiAndTheFile) {
     std::string line1, line2;
     std::getline(in, line1);
     std::getline(in, line2);
-    EXPECT_EQ(json::parse(line1), json::parse(R"({"connection":1,"id":10010,"account":0,"hex":"0001271a0000000003"})"));
+    EXPECT_EQ(json::parse(line1), json::parse(R"({"listener":"game","connection":1,"id":10010,"account":0,"hex":"0001271a0000000003"})"));
     EXPECT_EQ(json::parse(line2)["hex"], "0000006500000000");
     std::remove(TempPath("frames.jsonl").c_str());
 }
@@ -251,4 +251,48 @@ TEST(GameServerTest, RepliesCopyIntsOfTheirRequest) {
         }
         for (int32_t v : k.reads) EXPECT_EQ(r->getInt(), v) << k.request;
     }
+}
+
+// A "cross" section stands up the cross server as a second game listener: the game listener's
+// 31001 names its port, both write the one frame log naming themselves; without the section the
+// game listener answers 31001 from the scenario.
+TEST(GameServerTest, TheCrossListenerBesideTheGameListener) {
+    auto o = Options(R"({"game": {"replies": {"31001": [{"id": 31001, "fields": [{"string": "127.0.0.1"}, {"int": 0}]}]}},
+                         "cross": {"replies": {"31002": [{"id": 31002, "fields": [{"requestInt": 0}]}]}}})");
+    o.frameLogFile = TempPath("cross-frames.jsonl");
+    sandbox::Sandbox box(std::move(o));
+    ASSERT_TRUE(box.Start());
+    ASSERT_NE(box.Cross(), nullptr);
+    EXPECT_EQ(box.Addresses().at("cross"), "127.0.0.1:" + std::to_string(box.Cross()->Port()));
+    EXPECT_EQ(box.ReadyJson()["cross"], box.Addresses().at("cross"));
+    Client game(box.Game().Port());
+    game.Send(Devozaz::SendPackage(31001).ToBytes());
+    ASSERT_TRUE(game.queue->WaitForCount(1, Wait));
+    const std::shared_ptr<Devozaz::ReceiveParse> named = game.Frames().at(0);
+    EXPECT_EQ(named->getString(), "127.0.0.1");
+    EXPECT_EQ(named->getInt(), box.Cross()->Port());
+    Client cross(box.Cross()->Port());
+    Devozaz::SendPackage enter(31002);
+    enter.addInt(100001);
+    cross.Send(enter.ToBytes());
+    ASSERT_TRUE(cross.queue->WaitForCount(1, Wait));
+    EXPECT_EQ(cross.Ids(), (std::vector<int>{31002}));
+    EXPECT_TRUE(box.Game().Received().size() == 1 && box.Cross()->Received().size() == 1);
+    box.Stop();
+    std::ifstream in(TempPath("cross-frames.jsonl"));
+    std::vector<std::string> listeners;
+    for (std::string line; std::getline(in, line);) listeners.push_back(json::parse(line)["listener"]);
+    EXPECT_EQ(listeners, (std::vector<std::string>{"game", "cross"}));
+    std::remove(TempPath("cross-frames.jsonl").c_str());
+
+    sandbox::Sandbox plain(Options(R"({"game": {"replies": {"31001": [{"id": 31001, "fields": [{"string": "127.0.0.1"}, {"int": 0}]}]}}})"));
+    ASSERT_TRUE(plain.Start());
+    EXPECT_EQ(plain.Cross(), nullptr);
+    EXPECT_FALSE(plain.Addresses().contains("cross"));
+    Client c(plain.Game().Port());
+    c.Send(Devozaz::SendPackage(31001).ToBytes());
+    ASSERT_TRUE(c.queue->WaitForCount(1, Wait));
+    const std::shared_ptr<Devozaz::ReceiveParse> zero = c.Frames().at(0);
+    EXPECT_EQ(zero->getString(), "127.0.0.1");
+    EXPECT_EQ(zero->getInt(), 0) << "the scenario's own answer";
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "src/guild/RootMeetMain.h"
 #include "src/main/hud/GameUIMain.h"
 #include "tests/app/desktop/XvfbFixture.h"
 
@@ -55,6 +56,39 @@ TEST_F(XvfbRoadTest, ARealClickOnTheGuildButtonOpensTheHallOfAMember) {
     reaper.pid = code < 0 ? pid : -1;
     EXPECT_EQ(code, 0) << "the click did not open the guild hall\n" << ReadFile(dir / "client.err");
     EXPECT_TRUE(Opened("MeetMainPanel")) << "the hall's opening is reported by its name";
+}
+
+} // namespace
+} // namespace eng::sdl::test
+
+namespace eng::sdl::test {
+namespace {
+
+// A member in the arena's match phase (the hall's and the arena's scenarios over the road's): the
+// script walks into the guild hall, and a real click on the hall's arena entry opens the arena.
+TEST_F(XvfbRoadTest, ARealClickOnTheHallsArenaEntryOpensTheArena) {
+    Devozaz::RootMeetMain::RegisterTemplate();
+    const Vec2 arena = Middle("MeetMainPanel", "TopRight/GuildArena");
+    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Road{false, [](nlohmann::json& scenario) {
+                                                  for (const char* name : {"guild-member.json", "guild-hall.json", "guild-arena.json"}) {
+                                                      nlohmann::json part;
+                                                      std::ifstream(Source() / "tools/sandbox/scenarios" / name) >> part;
+                                                      scenario.merge_patch(part);
+                                                  }
+                                              }}));
+    const pid_t pid = SpawnIntoTheCity("click MainPanel/RootBottomRight/VGrid/gonghui\n"
+                                       "wait-window MeetMainPanel/TopRight/GuildArena\n"
+                                       "wait-window GuildArenaPanel/0/Begin/Match\n");
+    ASSERT_GT(pid, 0);
+    Reaper reaper{pid};
+    const std::string window = ClientWindow();
+    ASSERT_FALSE(window.empty()) << Printed();
+    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
+    ASSERT_TRUE(WaitUntil([&] { return Opened("MeetMainPanel"); }, std::chrono::seconds(60))) << Printed();
+    const int code = ClickUntilItEnds(pid, window, arena);
+    reaper.pid = code < 0 ? pid : -1;
+    EXPECT_EQ(code, 0) << "the click did not open the arena\n" << ReadFile(dir / "client.err");
+    EXPECT_TRUE(Opened("GuildArenaPanel")) << "the arena's opening is reported by its name";
 }
 
 } // namespace
