@@ -34,14 +34,14 @@ void BuildCell(eng::GameObject& root) {
     one.Pos(-70, 15).Widget(90, 90).Add<One_Item>();
     one.Child("MoneyIcon").Pos(90, -60).Sprite("zuanshi").Size(28, 28).Depth(6);
     LabelAt(one, "MoneyLabel", 150, -60, 80).Depth(6);
-    one.Child("SaleFinish").Pos(70, 0).Sprite("shouqing").Size(90, 50).Depth(8).Active(false);
-    LabelAt(one, "CanLabel", 140, 40, 120, 16).Depth(6).Active(false);
+    one.Child("SaleFinish").Pos(0, 0).Sprite("shouqing").Size(90, 44).Depth(30).Active(false);
+    LabelAt(one, "CanLabel", 140, 40, 120, 16).Depth(30).Active(false);
     Node lock = one.Child("Lock");
-    lock.Pos(70, 0).Sprite("suo").Size(40, 48).Depth(8).Active(false);
-    LabelAt(lock, "LockLabel", 0, -34, 140, 16).Depth(9);
+    lock.Pos(0, 0).Sprite("suo").Size(40, 48).Depth(30).Active(false);
+    LabelAt(lock, "LockLabel", 0, 52, 200, 16).Depth(31);
     Node tag = one.Child("Dazhe");
-    tag.Pos(-30, 35).Sprite("server_hot").Size(56, 32).Depth(7).Active(false);
-    LabelAt(tag, "DazheNum", 0, 0, 56, 14).Depth(8);
+    tag.Pos(-20, 38).Sprite("dazhe").Size(70, 26).Depth(30).Active(false);
+    LabelAt(tag, "DazheNum", 0, 0, 70, 16).Depth(31);
     Node buy = cell.Child("button");
     buy.Pos(60, 5).Sprite("btn").Size(110, 44).Button(eng::ui::Callback([] {
         if (MainStore* w = MainStore::instance()) w->ButtonBuy();
@@ -54,10 +54,10 @@ void BuildHeader(Node r, MainStore* w) {
     w->m_Root = root.ref();
     LabelAt(root, "StoreName", -420, 280, 260, 26);
     LabelAt(root, "TimeLabel", -60, -280, 520, 18);
-    root.Child("ItemSprite").Pos(180, 280).Sprite("").Size(36, 36);
-    LabelAt(root, "ItemLabel", 310, 280, 220);
-    Node token = LabelAt(root, "RefreshItemLabel", 310, 240, 220);
-    token.Child("RefreshSprite").Pos(-130, 0).Sprite("").Size(36, 36);
+    root.Child("ItemSprite").Pos(120, 280).Sprite("").Size(36, 36);
+    LabelAt(root, "ItemLabel", 320, 280, 360);
+    Node token = LabelAt(root, "RefreshItemLabel", 320, 240, 360);
+    token.Child("RefreshSprite").Pos(-200, 0).Sprite("").Size(36, 36);
     Node refresh = root.Child("RefreshBtn");
     refresh.Pos(420, -280).Sprite("anniu2").Size(160, 50).Button(eng::ui::Callback(w, &MainStore::RefreshButton));
     w->refreshBtn = eng::Ref<eng::ui::Button>(refresh.Get<eng::ui::Button>());
@@ -102,16 +102,17 @@ void MainStore::Build(eng::GameObject& root) {
     BuildHeader(r, w);
     BuildTabs(r, w);
     Node view = r.Child("Scroll");
-    view.Pos(60, 0).Panel(45).Clip({0, 0}, {1040, 480});
+    // The list sits at x -146 in the view; the clip is centred on it.
+    view.Pos(226, -20).Panel(45).Clip({-146, 0}, {850, 440});
     auto* sv = view.Add<eng::ui::ScrollView>();
     sv->movement = eng::ui::Movement::Vertical;
     w->scroll = eng::Ref<eng::ui::ScrollView>(sv);
     Node grid = view.Child("Grid");
-    grid.Pos(0, 165).Grid(260, 165, 4);
+    grid.Pos(0, 140).Grid(260, 165, 3);
     w->m_ItemGrid = grid.ref();
     // Cells are copies of the template of this holder's name.
     w->m_Temp0 = r.Child(CellName).Active(false).ref();
-    w->rightSprite = r.Child("rightSprite").Pos(60, -270).Sprite("jiantou").Size(40, 30).Active(false).ref();
+    w->rightSprite = r.Child("rightSprite").Pos(80, -250).Sprite("jiantou").Size(40, 30).Active(false).ref();
     r.Child("ButtonClose").Pos(580, 310).Sprite("btn_close").Size(64, 64).Button(eng::ui::Callback(w, &MainStore::ButtonClose));
     r.Active(true);
     // Made awake, so that its item cell builds its parts before the store's marks are added.

@@ -19,6 +19,7 @@
 #include "src/app/DevozazTools.h"
 #include "src/data/ItemData.h"
 #include "src/data/PlayerData.h"
+#include "src/data/QuestionData.h"
 #include "src/items/ItemControl.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/ResType.h"
@@ -263,11 +264,14 @@ TEST_F(StoresTest, ATableWithAGapKeepsEachRowsIndexAndTheRuneChipIsLoweredInPlac
 
 TEST_F(StoresTest, PurchasesByteForByteAndTheirShortages) {
     ASSERT_NO_FATAL_FAILURE(Open(0, List(0, {Gold(200001, 100, 300), {200002, 1, 100, 2, 800, 1}, {200003, 1, 100, 5, 50, 1}})));
+    WatchQuests();
+    ClearQuests();
     ASSERT_NO_FATAL_FAILURE(Answered(MainStore::CM_PROTOCOL_SEND_BUY, {Purchase(9102, 200001, 1)}, [this] {
         eng::ui::EventSystem::ClickObject(Find(Cell(0, "button")));
         store->ButtonBuy_CallBack(true);
     }));
     EXPECT_EQ(Bodies(MainStore::CM_PROTOCOL_SEND_BUY), std::vector<std::string>{"0100"});
+    EXPECT_EQ(CountQuest(QuestionFinishType::GetItemMore), 1u) << "the purchase counts for the item quests";
     EXPECT_EQ(player->GetRes(ResType::Gold), 700);
     EXPECT_EQ(Bag(200001), 1);
     EXPECT_TRUE(Shown(Cell(0, "OneItem/SaleFinish")));
