@@ -85,7 +85,7 @@ TEST_F(RefusedFightRoadTest, ARefusedFightEndsAutoFight) {
     fs::path script = Script("road-boss.txt", {"wait-state Battle"});
     {
         std::ofstream more(script, std::ios::app);
-        more << "frames 300\ndump-tree " << (work / "tree-refused.txt").string() << "\n";
+        more << "frames 300\ndump-tree " << (work / "refused.txt").string() << "\n";
     }
     StartClient({"--unpaced", "--frames", "60000", "--until", "Main", "--script", script.string()}, "refused.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "refused.err");
