@@ -93,13 +93,28 @@ eng::Ref<eng::ui::Toggle> Check(Node parent, const std::string& name, float x, f
     return eng::Ref<eng::ui::Toggle>(toggle);
 }
 
-void BuildSettings(Node root, GameUICompose& w) {
-    Node n = root.Child("RootSet");
-    n.Panel(26).Widget(1280, 720);
+// A sub-panel over the window: its own panel at depth, a mask that takes the taps behind it, a
+// back of w x h and its title at titleY.
+Node SubPanel(Node root, const char* name, int depth, int w, int h, const char* title, float titleY) {
+    Node n = root.Child(name);
+    n.Panel(depth).Widget(1280, 720);
     n.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    n.Child("Back").Sprite("box_back").Size(620, 560).Touchable();
+    n.Child("Back").Sprite("box_back").Size(w, h).Touchable();
+    n.Child("Title").Pos(0, titleY).Label(title, 26).Outline().Size(400, 34);
+    return n;
+}
+
+// The sub-panel's scrolled list at y, clipped to w x h on a panel of its own.
+Node ScrolledList(Node n, int depth, float y, int w, int h) {
+    Node scroll = n.Child("Scroll");
+    scroll.Pos(0, y).Panel(depth).Clip({0, 0}, {static_cast<float>(w), static_cast<float>(h)}).Widget(w, h);
+    scroll.Add<eng::ui::ScrollView>();
+    return scroll;
+}
+
+void BuildSettings(Node root, GameUICompose& w) {
+    Node n = SubPanel(root, "RootSet", 26, 620, 560, "Auto pick", 240);
     auto* set = n.Add<GameUICompose_Set>();
-    n.Child("Title").Pos(0, 240).Label("Auto pick", 26).Outline().Size(400, 34);
     Button(n, "ButtonEquipAll", -60, 180, 150, "Equipment", eng::ui::Callback([] {
                if (GameUICompose_Set* s = Settings()) s->ButtonLeft(s->equipToggleList);
            }));
@@ -125,19 +140,13 @@ void BuildSettings(Node root, GameUICompose& w) {
 }
 
 void BuildShop(Node root, GameUICompose& w) {
-    Node n = root.Child("RootShop");
-    n.Panel(27).Widget(1280, 720);
-    n.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    n.Child("Back").Sprite("box_back").Size(860, 600).Touchable();
+    Node n = SubPanel(root, "RootShop", 27, 860, 600, "Shop", 265);
     auto* shop = n.Add<GameUICompose_Shop>();
-    n.Child("Title").Pos(0, 265).Label("Shop", 26).Outline().Size(400, 34);
     const char* texts[4] = {"Equipment", "Items", "Fragments", "Materials"};
     shop->toggleList = Tabs(n.Child("Toggles").Pos(-225, 200), 4, 31, texts, [](int32_t i) {
         if (GameUICompose_Shop* s = Shop()) s->OnToggle(i);
     });
-    Node scroll = n.Child("Scroll");
-    scroll.Pos(0, -40).Panel(28).Clip({0, 0}, {780, 420}).Widget(780, 420);
-    scroll.Add<eng::ui::ScrollView>();
+    Node scroll = ScrolledList(n, 28, -40, 780, 420);
     shop->scroll = scroll.ref();
     shop->grid = scroll.Child("Grid").Grid(800, 420, 0, eng::ui::Arrangement::Horizontal).ref();
     Button(n, "ButtonClose", 400, 265, 64, "X", eng::ui::Callback(shop, &GameUICompose_Shop::ButtonClose));
@@ -146,19 +155,13 @@ void BuildShop(Node root, GameUICompose& w) {
 }
 
 void BuildChooser(Node root, GameUICompose& w) {
-    Node n = root.Child("RootBag");
-    n.Panel(29).Widget(1280, 720);
-    n.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    n.Child("Back").Sprite("box_back").Size(760, 580).Touchable();
+    Node n = SubPanel(root, "RootBag", 29, 760, 580, "Choose from the bag", 255);
     auto* bag = n.Add<GameUICompose_Bag>();
-    n.Child("Title").Pos(0, 255).Label("Choose from the bag", 26).Outline().Size(400, 34);
     const char* texts[3] = {"All", "Equipment", "Materials"};
     bag->toggleList = Tabs(n.Child("Toggles").Pos(-150, 195), 3, 32, texts, [](int32_t i) {
         if (GameUICompose_Bag* b = Chooser()) b->OnToggle(i);
     });
-    Node scroll = n.Child("Scroll");
-    scroll.Pos(0, -20).Panel(30).Clip({0, 0}, {700, 360}).Widget(700, 360);
-    scroll.Add<eng::ui::ScrollView>();
+    Node scroll = ScrolledList(n, 30, -20, 700, 360);
     bag->scroll = scroll.ref();
     bag->grid = scroll.Child("Grid").Pos(-290, 130).Grid(116, 116, 6, eng::ui::Arrangement::Horizontal).ref();
     Button(n, "ButtonSave", 0, -240, 180, "OK", eng::ui::Callback(bag, &GameUICompose_Bag::ButtonSave));

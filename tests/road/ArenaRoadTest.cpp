@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,82 +29,43 @@ protected:
         json taken = json{{"id", 30001}, {"fields", json::array()}};
         scenario["game"]["turns"]["10200"] = json::array({json::array({refused}), json::array({taken})});
     }
-    // The arena script with its tree dumps written into the work folder.
-    fs::path Script() {
-        const fs::path out = work / "arena.txt";
-        std::ifstream in(Source("tests/road/road-arena.txt"));
-        std::ofstream script(out);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("dump-tree ", 0) == 0) line = "dump-tree " + (work / ("tree-" + line.substr(10))).string();
-            script << line << "\n";
-        }
-        return out;
-    }
-    std::vector<std::string> Sent(int id) const {
-        std::vector<std::string> out;
-        for (const json& f : FrameRecords())
-            if (f["id"] == id) out.push_back(f["hex"].get<std::string>().substr(16));
-        return out;
-    }
-    // The line of a window's object in a tree dump (its path from the window on), split at tabs:
-    // path, active flag, kind, text.
-    static std::vector<std::string> Line(const std::string& dump, const std::string& path) {
-        std::istringstream in(dump);
-        for (std::string line; std::getline(in, line);) {
-            const size_t at = line.find(path + "\t");
-            if (at == std::string::npos || (at != 0 && line[at - 1] != '/')) continue;
-            std::vector<std::string> parts;
-            std::istringstream fields(line.substr(at));
-            for (std::string f; std::getline(fields, f, '\t');) parts.push_back(f);
-            return parts;
-        }
-        return {};
-    }
-    static std::string Text(const std::string& dump, const std::string& path) {
-        std::vector<std::string> parts = Line(dump, path);
-        return parts.size() > 3 ? parts[3] : parts.empty() ? "?" : "";
-    }
-    static bool Active(const std::string& dump, const std::string& path) {
-        std::vector<std::string> parts = Line(dump, path);
-        return parts.size() > 1 && parts[1] == "1";
-    }
 };
 
 TEST_F(ArenaRoadTest, FromTheQuestListToAFightTheDefenceAndAReplay) {
     StartClient({"--frames", "5400", "--until", "Main", "--script", LoginPart("road-first.txt", work / "login.txt").string()},
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    StartClient({"--unpaced", "--frames", "60000", "--until", "Main", "--script", Script().string()}, "arena.err");
+    StartClient({"--unpaced", "--frames", "60000", "--until", "Main", "--script", Script("tests/road/road-arena.txt").string()}, "arena.err");
     ASSERT_EQ(client->Wait(200s), 0) << ReadFile(work / "arena.err");
 
-    EXPECT_EQ(Sent(12200).size(), 2u) << "at the quest's go-to and at the result's exit";
-    EXPECT_EQ(Sent(12201), (std::vector<std::string>{"00", "01", "00"})) << "the list, the refresh bought, the list again";
-    const std::vector<std::string> fights = Sent(12202);
+    EXPECT_EQ(Asked(12200).size(), 2u) << "at the quest's go-to and at the result's exit";
+    EXPECT_EQ(Asked(12201), (std::vector<std::string>{"00", "01", "00"})) << "the list, the refresh bought, the list again";
+    const std::vector<std::string> fights = Asked(12202);
     ASSERT_EQ(fights.size(), 1u);
     EXPECT_EQ(fights[0].substr(0, 16), "000007d3" "00000082") << "the refreshed list's first opponent, at rank 130";
-    const std::vector<std::string> saves = Sent(10200);
+    const std::vector<std::string> saves = Asked(10200);
     ASSERT_EQ(saves.size(), 2u) << "refused, then saved again";
     EXPECT_EQ(saves[0], saves[1]);
     EXPECT_EQ(saves[0].substr(0, 2), "01") << "the arena defence";
-    EXPECT_EQ(Sent(12203).size(), 1u);
-    EXPECT_EQ(Sent(12214), (std::vector<std::string>{"00000008"})) << "the first record: the last of the reply";
+    EXPECT_EQ(Asked(12203).size(), 1u);
+    EXPECT_EQ(Asked(12214), (std::vector<std::string>{"00000008"})) << "the first record: the last of the reply";
 
-    const std::string arena = ReadFile(work / "tree-arena.txt");
+    const std::string arena = Tree("arena.txt");
     EXPECT_EQ(Text(arena, "PvpArenaPanel/Window/Detail/Rank"), "150");
     EXPECT_EQ(Text(arena, "PvpArenaPanel/Window/Detail/Rongyu"), "300");
     EXPECT_EQ(Text(arena, "PvpArenaPanel/Window/Scroll/Grid/0/Name"), "Rival");
     EXPECT_EQ(Text(arena, "PvpArenaPanel/Window/Scroll/Grid/1/Name"), "Drifter");
     EXPECT_EQ(Text(arena, "PvpArenaPanel/Window/UseLabel"), "2");
-    EXPECT_FALSE(Active(arena, "PvpArenaPanel/Window/Scroll/Grid/0/JiangLi")) << "rank 140 is below the best, 120";
+    EXPECT_EQ(Active(arena, "PvpArenaPanel/Window/Scroll/Grid/0/JiangLi"), "0") << "rank 140 is below the best, 120";
 
-    const std::string pane = ReadFile(work / "tree-pane.txt");
-    EXPECT_TRUE(Active(pane, "PvpArenaPanel/Window/Detail/Head"));
-    EXPECT_TRUE(Active(pane, "PvpArenaPanel/Window/Detail/HeroListEmpty")) << "the avatar alone defends";
+    const std::string pane = Tree("pane.txt");
+    EXPECT_EQ(Active(pane, "PvpArenaPanel/Window/Detail/Head"), "1");
+    EXPECT_EQ(Active(pane, "PvpArenaPanel/Window/Detail/HeroListEmpty"), "1") << "the avatar alone defends";
     EXPECT_EQ(Text(pane, "PvpArenaPanel/Window/Scroll/Grid/0/Name"), "Rival") << "the current list, asked again";
     const int before = std::atoi(Text(arena, "PvpArenaPanel/Window/HaveLabel").c_str());
     EXPECT_LT(std::atoi(Text(pane, "PvpArenaPanel/Window/HaveLabel").c_str()), before) << "a challenge's energy spent";
 
-    const std::string records = ReadFile(work / "tree-records.txt");
+    const std::string records = Tree("records.txt");
     EXPECT_EQ(Text(records, "PvpArenaPanel/Records/P_ui/Scroll/Grid/0/Name"), "Nomad");
     EXPECT_EQ(Text(records, "PvpArenaPanel/Records/P_ui/Scroll/Grid/0/ArrowLabel"), "-3");
     EXPECT_EQ(Text(records, "PvpArenaPanel/Records/P_ui/Scroll/Grid/1/Name"), "Rival");

@@ -24,17 +24,17 @@ protected:
 
 TEST_F(BossPanelRoadTest, TheBossIsCheeredAndFoughtTwiceWithAutoFight) {
     ASSERT_NO_FATAL_FAILURE(Play("road-boss.txt"));
-    EXPECT_EQ(Sent(12021), (std::vector<std::string>{""})) << "one cheer";
-    const std::vector<std::string> fights = Sent(12020);
+    EXPECT_EQ(Asked(12021), (std::vector<std::string>{""})) << "one cheer";
+    const std::vector<std::string> fights = Asked(12020);
     ASSERT_EQ(fights.size(), 2u) << "the button's fight and the automatic one";
     EXPECT_EQ(fights[0].size(), 56u) << "six heroes and the pet";
     EXPECT_EQ(fights[0], fights[1]);
-    EXPECT_EQ(Sent(12006).size(), 2u) << "each battle reported";
-    EXPECT_GE(Sent(12022).size(), 3u) << "the city's, the panel's and the reopened panel's";
+    EXPECT_EQ(Asked(12006).size(), 2u) << "each battle reported";
+    EXPECT_GE(Asked(12022).size(), 3u) << "the city's, the panel's and the reopened panel's";
 
-    const std::string alive = Dump("boss-alive.txt");
-    EXPECT_TRUE(Active(alive, "BossPanel/Window/Down"));
-    EXPECT_FALSE(Active(alive, "BossPanel/Window/Down2"));
+    const std::string alive = Tree("boss-alive.txt");
+    EXPECT_EQ(Active(alive, "BossPanel/Window/Down"), "1");
+    EXPECT_EQ(Active(alive, "BossPanel/Window/Down2"), "0");
     EXPECT_EQ(Text(alive, "BossPanel/Window/Blood/Label"), "80.00%") << "40000 of 50000";
     EXPECT_EQ(Text(alive, "BossPanel/Window/RankLabel"), "未上榜");
     EXPECT_EQ(Text(alive, "BossPanel/Window/Down/Power/PowerCost"), "x10");
@@ -42,11 +42,11 @@ TEST_F(BossPanelRoadTest, TheBossIsCheeredAndFoughtTwiceWithAutoFight) {
     EXPECT_EQ(Text(alive, "BossPanel/Window/Grid/0/RoleIconPrefab/label"), "3000");
     EXPECT_EQ(Text(alive, "BossPanel/Window/Grid/0/RoleIconPrefab/name"), "Wren");
     EXPECT_EQ(Text(alive, "BossPanel/Window/Grid/1/RoleIconPrefab/name"), "Moss");
-    EXPECT_FALSE(Active(alive, "BossPanel/Window/Grid/2/RoleIconPrefab"));
+    EXPECT_EQ(Active(alive, "BossPanel/Window/Grid/2/RoleIconPrefab"), "0");
     EXPECT_EQ(Text(alive, "BossPanel/Window/BossName"), "山賊") << "the line-up's first monster, whose model stands";
 
-    const std::string after = Dump("boss-after-fight.txt");
-    EXPECT_TRUE(Active(after, "BossPanel/Window/AutoPanel")) << "auto-fight stays on";
+    const std::string after = Tree("boss-after-fight.txt");
+    EXPECT_EQ(Active(after, "BossPanel/Window/AutoPanel"), "1") << "auto-fight stays on";
     EXPECT_EQ(Text(after, "BossPanel/Window/Down/Power/PowerLabel"), "5%") << "the server counts the cheer";
     EXPECT_EQ(Text(after, "BossPanel/Window/Down/Power/PowerCost"), "x20");
     ExpectNoFault("road-boss.txt");
@@ -63,14 +63,14 @@ protected:
 // The killed boss's panel shows the end state with the killer's head, and no fight controls.
 TEST_F(KilledBossRoadTest, TheKilledBossShowsItsKiller) {
     ASSERT_NO_FATAL_FAILURE(Play("road-boss.txt", {"click BossPanel/Window/Down/Power/ButtonAddPower"}));
-    const std::string dead = Dump("boss-alive.txt");
-    EXPECT_FALSE(Active(dead, "BossPanel/Window/Down"));
-    EXPECT_TRUE(Active(dead, "BossPanel/Window/Down2"));
-    EXPECT_FALSE(Active(dead, "BossPanel/Window/ButtonAuto"));
+    const std::string dead = Tree("boss-alive.txt");
+    EXPECT_EQ(Active(dead, "BossPanel/Window/Down"), "0");
+    EXPECT_EQ(Active(dead, "BossPanel/Window/Down2"), "1");
+    EXPECT_EQ(Active(dead, "BossPanel/Window/ButtonAuto"), "0");
     EXPECT_EQ(Text(dead, "BossPanel/Window/Blood/Label"), "0.00%");
     EXPECT_EQ(Text(dead, "BossPanel/Window/Down2/End/Head/name"), "Moss");
     EXPECT_EQ(Text(dead, "BossPanel/Window/Grid/0/RoleIconPrefab/label"), "9000");
-    EXPECT_TRUE(Sent(12020).empty());
+    EXPECT_TRUE(Asked(12020).empty());
 }
 
 class RefusedFightRoadTest : public BossPanelRoadTest {
@@ -85,14 +85,14 @@ TEST_F(RefusedFightRoadTest, ARefusedFightEndsAutoFight) {
     fs::path script = Script("road-boss.txt", {"wait-state Battle"});
     {
         std::ofstream more(script, std::ios::app);
-        more << "frames 300\ndump-tree " << (work / "tree-refused.txt").string() << "\n";
+        more << "frames 300\ndump-tree " << (work / "refused.txt").string() << "\n";
     }
     StartClient({"--unpaced", "--frames", "60000", "--until", "Main", "--script", script.string()}, "refused.err");
     ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / "refused.err");
-    EXPECT_EQ(Sent(12020).size(), 1u) << "one refused fight, none after it";
-    const std::string tree = Dump("refused.txt");
-    EXPECT_FALSE(Active(tree, "BossPanel/Window/AutoPanel"));
-    EXPECT_TRUE(Active(tree, "BossPanel/Window/Down/ButtonPlay"));
+    EXPECT_EQ(Asked(12020).size(), 1u) << "one refused fight, none after it";
+    const std::string tree = Tree("refused.txt");
+    EXPECT_EQ(Active(tree, "BossPanel/Window/AutoPanel"), "0");
+    EXPECT_EQ(Active(tree, "BossPanel/Window/Down/ButtonPlay"), "1");
 }
 
 } // namespace

@@ -18,23 +18,7 @@ using namespace roadtest;
 
 class EventsRoadTest : public ProgramRoadTest {
 protected:
-    fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) {
-        std::ifstream in(Source("assets/scripts/road-events.txt"));
-        const fs::path out = work / "events.txt";
-        std::ofstream script(out);
-        for (std::string line; std::getline(in, line);) {
-            script << line << "\n";
-            for (const auto& [after, file] : dumps)
-                if (line == after) script << "frames 10\ndump-tree " << file.string() << "\n";
-        }
-        return out;
-    }
-    std::vector<std::string> Bodies(int id) const {
-        std::vector<std::string> out;
-        for (const auto& [fid, hex] : FrameLog())
-            if (fid == id) out.push_back(hex.substr(16));
-        return out;
-    }
+    fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) { return ScriptDumpingAfter("road-events.txt", dumps); }
 };
 
 TEST_F(EventsRoadTest, EachEventWindowClaimsOneEntryFromTheMainScreen) {
@@ -51,11 +35,11 @@ TEST_F(EventsRoadTest, EachEventWindowClaimsOneEntryFromTheMainScreen) {
 
     // Three packs of discount 5, entry 1; the first recharge's entry; the first day's entry; the
     // seven-day offer of day 1; the new-tagged first tab reported once, until the server cleared it.
-    EXPECT_EQ(Bodies(29003), std::vector<std::string>{"000000050000000100000003"});
-    EXPECT_EQ(Bodies(29000), (std::vector<std::string>{"0000000600000001", "0000001400000001"}));
-    EXPECT_EQ(Bodies(16021), std::vector<std::string>{"0100"});
-    EXPECT_EQ(Bodies(29002), std::vector<std::string>{"0000000c"});
-    EXPECT_EQ(Bodies(29001), std::vector<std::string>{"0000000e00000000"}) << "the ranking of event 14";
+    EXPECT_EQ(Asked(29003), std::vector<std::string>{"000000050000000100000003"});
+    EXPECT_EQ(Asked(29000), (std::vector<std::string>{"0000000600000001", "0000001400000001"}));
+    EXPECT_EQ(Asked(16021), std::vector<std::string>{"0100"});
+    EXPECT_EQ(Asked(29002), std::vector<std::string>{"0000000c"});
+    EXPECT_EQ(Asked(29001), std::vector<std::string>{"0000000e00000000"}) << "the ranking of event 14";
 
     // The shipped language is the traditional Chinese of the sample tables.
     const std::string l = ReadFile(limited), f = ReadFile(first), d = ReadFile(days), d3 = ReadFile(later), s = ReadFile(seven);

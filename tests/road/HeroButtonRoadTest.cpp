@@ -17,13 +17,6 @@ using namespace roadtest;
 
 constexpr const char* HeroDot = "UI Root/Camera/MainPanel/RootBottomRight/Grid/yingxiong/Red";
 
-// The active flag of a line of the tree ("1" or "0"), or empty for no line.
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
 // The bag list and the item details without the road's two free pieces, 7017 and 7018: their
 // bag entries are found by instance, their details are the details reply's last.
 void WithoutFreePieces(json& replies) {

@@ -13,21 +13,6 @@ namespace {
 
 using namespace roadtest;
 
-constexpr const char* Root = "UI Root/Camera/";
-
-// The active flag of a line of the tree ("1" or "0"), or empty for no line.
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, Root + path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
-// The text column of a line of the tree (after its last tab).
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, Root + path);
-    return line.substr(line.rfind('\t') + 1);
-}
-
 class HeroFeaturesRoadTest : public ProgramRoadTest {
 protected:
     // The first road, then the script; the client's log. The stand-ins replaced here are not met.
@@ -42,12 +27,6 @@ protected:
                                   "not built: Rebirth", "not built: AssistantHeroPanel", "not built: HeroAwakening", "does not read"})
             EXPECT_EQ(log.find(fault), std::string::npos) << fault;
         return log;
-    }
-    std::vector<std::string> Sent(int id) const {
-        std::vector<std::string> out;
-        for (const auto& [i, body] : Frames())
-            if (i == id) out.push_back(body);
-        return out;
     }
 };
 
@@ -73,7 +52,7 @@ TEST_F(HeroFeaturesRoadTest, TheCollectionRecruitsAndTheLookPanelShowsAnUnownedH
     EXPECT_EQ(Active(look, "HeroListPanel"), "1") << "the collection stays open under the look panel";
     EXPECT_EQ(Active(look, "LookHeroPanel/Scroll/RootTeam/0"), "1") << "a bond row";
     // The recruit: 10102 with hero 10004; the new hero shown; its fragments gone, the hero owned.
-    EXPECT_EQ(Sent(10102), (std::vector<std::string>{"00002714"}));
+    EXPECT_EQ(Asked(10102), (std::vector<std::string>{"00002714"}));
     EXPECT_EQ(Active(Tree("collection-result.txt"), "HeroResult"), "1");
     const std::string recruited = Tree("collection-recruited.txt");
     EXPECT_EQ(Active(recruited, std::string(list) + "Have/1"), "1");
@@ -98,7 +77,7 @@ TEST_F(HeroFeaturesRoadTest, AnAssistantIsTakenOffAndWornAgain) {
     EXPECT_EQ(Active(Tree("assistant-worn.txt"), "AssistantHeroPanel/Down/One/Have"), "1");
     EXPECT_EQ(Active(Tree("assistant-worn.txt"), "AssistantHeroPanel/Right/0"), "0");
     // The own hero's template is the role's: the slot and the assistant after it.
-    const std::vector<std::string> off = Sent(29061), on = Sent(29060);
+    const std::vector<std::string> off = Asked(29061), on = Asked(29060);
     ASSERT_EQ(off.size(), 1u);
     ASSERT_EQ(on.size(), 1u);
     EXPECT_EQ(off[0].substr(8), "00000001");
@@ -121,14 +100,14 @@ TEST_F(HeroFeaturesRoadTest, ATrialLevelIsFoughtInTheRealBattleAndItsChestClaime
     EXPECT_EQ(Text(open, "HeroTrialPanel/Boxes/3/star"), "2");
     EXPECT_EQ(Active(Tree("trial-unowned.txt"), "HeroTrialPanel/Down/Part"), "1");
     // The fight: hero 10001 and the line-up's six slots and pet.
-    const std::vector<std::string> fight = Sent(12041);
+    const std::vector<std::string> fight = Asked(12041);
     ASSERT_EQ(fight.size(), 1u);
     EXPECT_EQ(fight[0].size(), 8u * 8u);
     EXPECT_EQ(fight[0].substr(0, 8), "00002711");
     const std::string won = Tree("trial-won.txt");
     EXPECT_EQ(Active(won, "HeroTrialPanel"), "1") << "the result's OK opens the trial over the battle";
     EXPECT_EQ(Active(won, "HeroTrialPanel/Grid/10001/Red"), "1") << "three cleared, two claimed";
-    EXPECT_EQ(Sent(12042), (std::vector<std::string>{"0000271103"}));
+    EXPECT_EQ(Asked(12042), (std::vector<std::string>{"0000271103"}));
     const std::string chest = Tree("trial-chest.txt");
     EXPECT_EQ(Active(chest, "HeroTrialPanel/Boxes/2/1"), "1");
     EXPECT_EQ(Active(chest, "HeroTrialPanel/Grid/10001/Red"), "0");
@@ -149,11 +128,11 @@ TEST_F(HeroFeaturesRoadTest, AStrengthenedPieceIsPreviewedAndReborn) {
     const std::string preview = Tree("rebirth-preview.txt");
     EXPECT_EQ(Active(preview, "RebirthPanel/RebirthLook/Scroll/Grid/1"), "1");
     EXPECT_EQ(Active(preview, "RebirthPanel/RebirthLook/Scroll/Grid/2"), "");
-    EXPECT_EQ(Sent(11007), (std::vector<std::string>{"00001b63"}));
-    EXPECT_EQ(Sent(11010), (std::vector<std::string>{"00001b63"}));
+    EXPECT_EQ(Asked(11007), (std::vector<std::string>{"00001b63"}));
+    EXPECT_EQ(Asked(11010), (std::vector<std::string>{"00001b63"}));
     EXPECT_EQ(Active(Tree("rebirth-done.txt"), "RebirthPanel/AddBtn"), "1");
     EXPECT_EQ(Text(Tree("rebirth-pet.txt"), "RebirthPanel/Cost"), "消耗：3000銀兩");
-    for (int id : {12043, 12044}) EXPECT_TRUE(Sent(id).empty()) << id;
+    for (int id : {12043, 12044}) EXPECT_TRUE(Asked(id).empty()) << id;
 }
 
 TEST_F(HeroFeaturesRoadTest, TheRecommendedLineUpsOpenOnTheFirstCountry) {
@@ -205,7 +184,7 @@ TEST_F(AwakenRoadTest, TheOwnHeroAwakensAndAnotherHeroIsReborn) {
     EXPECT_EQ(Active(open, "HeroAwakeningPanel/Grid/10002"), "1");
     EXPECT_EQ(Text(open, "HeroAwakeningPanel/Root/StarLabel").substr(0, 8), "[00FF00]");
     EXPECT_EQ(Text(open, "HeroAwakeningPanel/Root/ItemGrid/0/Num"), "[00FF00]3/1[-]");
-    EXPECT_EQ(Sent(10104), (std::vector<std::string>{"00002711"}));
+    EXPECT_EQ(Asked(10104), (std::vector<std::string>{"00002711"}));
     const std::string result = Tree("awaken-result.txt");
     EXPECT_EQ(Active(result, "HeroUpPanel"), "1");
     EXPECT_EQ(Text(result, "HeroUpPanel/Title/Label"), "覺醒成功") << "the popup in awakening mode";
@@ -216,8 +195,8 @@ TEST_F(AwakenRoadTest, TheOwnHeroAwakensAndAnotherHeroIsReborn) {
     // Rebirth: hero 10002 is the one candidate; after it, no hero is.
     EXPECT_EQ(Active(Tree("reborn-heroes.txt"), "RebirthPanel/SelectPanel/Grid/0/Head"), "1");
     EXPECT_EQ(Active(Tree("reborn-heroes.txt"), "RebirthPanel/SelectPanel/Grid/1"), "");
-    EXPECT_EQ(Sent(12044), (std::vector<std::string>{"00002712"}));
-    EXPECT_EQ(Sent(12043), (std::vector<std::string>{"00002712"}));
+    EXPECT_EQ(Asked(12044), (std::vector<std::string>{"00002712"}));
+    EXPECT_EQ(Asked(12043), (std::vector<std::string>{"00002712"}));
     EXPECT_EQ(Active(Tree("reborn-after.txt"), "RebirthPanel/SelectPanel/Grid/0"), "0") << "level 1, star 1, no experience";
 }
 

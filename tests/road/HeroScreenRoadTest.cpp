@@ -17,19 +17,6 @@ using namespace roadtest;
 
 constexpr const char* Screen = "UI Root/Camera/HeroPanel";
 
-// The active flag of a line of the tree ("1" or "0"), or empty for no line.
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
-// The text column of a line of the tree (after its last tab).
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    return line.substr(line.rfind('\t') + 1);
-}
-
 class HeroScreenRoadTest : public ProgramRoadTest {
 protected:
 };
@@ -53,6 +40,7 @@ TEST_F(HeroScreenRoadTest, TheHeroButtonOpensTheScreenOnTheOwnHeroWithItsFourPag
     EXPECT_EQ(Active(attr, std::string(Screen) + "/Middle/ButtonFasion"), "1");
     EXPECT_EQ(Active(attr, std::string(Screen) + "/Right/RootAttr/ButtonTianfu"), "1");
     EXPECT_EQ(Active(attr, std::string(Screen) + "/Right/RootAttr/ButtonUp"), "0");
+    EXPECT_NE(LineOf(attr, std::string(Screen) + "/Middle/Name"), "");
     EXPECT_NE(Text(attr, std::string(Screen) + "/Middle/Name"), "");
     EXPECT_NE(Text(attr, std::string(Screen) + "/Left/Hero/Lv").find("Lv.[-]5"), std::string::npos) << LineOf(attr, std::string(Screen) + "/Left/Hero/Lv");
     const std::string screen = Screen;

@@ -16,21 +16,6 @@ namespace {
 
 using namespace roadtest;
 
-constexpr const char* Root = "UI Root/Camera/";
-
-// The active flag of a line of the tree ("1" or "0"), or empty for no line.
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, Root + path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
-// The text column of a line of the tree (after its last tab).
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, Root + path);
-    return line.substr(line.rfind('\t') + 1);
-}
-
 class PetSuitRoadTest : public ProgramRoadTest {
 protected:
     void EditScenario(json& scenario) override {
@@ -70,12 +55,6 @@ protected:
             EXPECT_EQ(log.find(fault), std::string::npos) << fault;
         return log;
     }
-    std::vector<std::string> Sent(int id) const {
-        std::vector<std::string> out;
-        for (const auto& [i, body] : Frames())
-            if (i == id) out.push_back(body);
-        return out;
-    }
     bool refuseUnlock = false;
     bool titlePush = false;
 };
@@ -105,16 +84,16 @@ TEST_F(PetSuitRoadTest, ThePetScreenUnlocksStarsAndFeedsAndThePickerBinds) {
     EXPECT_EQ(Active(starred, "PetPanel/Right/Up/Full"), "1");
     EXPECT_EQ(Active(starred, "PetPanel/Right/Up/UpS"), "0");
     EXPECT_EQ(Active(starred, "PetPanel/List/Grid/40001/Red"), "0");
-    EXPECT_EQ(Sent(10302), (std::vector<std::string>{"00009c42", "00009c41"}));
+    EXPECT_EQ(Asked(10302), (std::vector<std::string>{"00009c42", "00009c41"}));
     // Held down: one feed at once and more while it is held, each the cat and the bone.
-    const std::vector<std::string> fed = Sent(10301);
+    const std::vector<std::string> fed = Asked(10301);
     EXPECT_GE(fed.size(), 2u);
     for (const std::string& body : fed) EXPECT_EQ(body, "00009c4100030e13");
     EXPECT_EQ(Text(Tree("pets-feeding.txt"), "PetPanel/Right/Up/LevelUp/lv2"), "4");
     EXPECT_NE(Text(Tree("pets-fed.txt"), "PetPanel/List/Grid/40001/lv"), "[FE9000]Lv.[-]3") << "the feeds raised the level";
     // The picker offers the owl, which binds to the role's own hero.
     EXPECT_EQ(Active(Tree("pets-picker.txt"), "HeroPanel/Pet/Panel/Grid/40002"), "1");
-    const std::vector<std::string> bound = Sent(10201);
+    const std::vector<std::string> bound = Asked(10201);
     ASSERT_EQ(bound.size(), 1u);
     EXPECT_EQ(bound[0].substr(8), "00009c42");
 }
@@ -154,8 +133,8 @@ TEST_F(PetSuitRoadTest, SuitsAreCombinedShownAndWornAndFashionAndTitlesFollow) {
         << "combine gives way to star-up";
     EXPECT_EQ(Text(combined, "SuitPanel/Info/Chips"), "[00FF00]2[-]/2") << "the chips spent, the star's stones shown";
     EXPECT_EQ(Active(Tree("suit-worn.txt"), "SuitPanel/List/Grid/00000/Equiped"), "1");
-    EXPECT_EQ(Sent(29020), (std::vector<std::string>{"00000001"}));
-    EXPECT_EQ(Sent(29022), (std::vector<std::string>{"00000001"}));
+    EXPECT_EQ(Asked(29020), (std::vector<std::string>{"00000001"}));
+    EXPECT_EQ(Asked(29022), (std::vector<std::string>{"00000001"}));
     // Wearing asks for the line-ups again, after the wear.
     std::vector<int> order;
     for (const auto& [id, body] : Frames())
@@ -171,13 +150,13 @@ TEST_F(PetSuitRoadTest, SuitsAreCombinedShownAndWornAndFashionAndTitlesFollow) {
     EXPECT_EQ(Active(fashion, "FasionPanel/Sets/Grid/2/Grid/1"), "0") << "a set of one piece hides its other slots";
     EXPECT_EQ(Active(Tree("fashion-coat.txt"), "FasionPanel/Buy/Buy"), "1");
     EXPECT_EQ(Text(Tree("fashion-coat.txt"), "FasionPanel/Buy/Part"), "[00FF00]10[-]/10");
-    EXPECT_EQ(Sent(11002), (std::vector<std::string>{"0500000200000000000a"}));
+    EXPECT_EQ(Asked(11002), (std::vector<std::string>{"0500000200000000000a"}));
     EXPECT_EQ(Active(Tree("fashion-made.txt"), "FasionPanel/Buy/Equip"), "1");
     EXPECT_EQ(Active(Tree("fashion-made.txt"), "FasionPanel/Sets/Grid/1/Grid/1@400002/Black"), "0");
-    const std::vector<std::string> worn = Sent(11003);
+    const std::vector<std::string> worn = Asked(11003);
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn[0].substr(8), "00001bb201") << "the made coat, worn";
-    EXPECT_EQ(Sent(19001), (std::vector<std::string>{"00001b6c"}));
+    EXPECT_EQ(Asked(19001), (std::vector<std::string>{"00001b6c"}));
     const std::string up = Tree("fashion-up.txt");
     EXPECT_EQ(Text(up, "FasionPanel/Buy/Part"), "[00FF00]0[-]/Max");
     const std::string top = Text(up, "FasionPanel/Buy/Name");
@@ -190,8 +169,8 @@ TEST_F(PetSuitRoadTest, SuitsAreCombinedShownAndWornAndFashionAndTitlesFollow) {
     EXPECT_EQ(Active(Tree("title-worn.txt"), "TitlePanel/Button2"), "1");
     EXPECT_EQ(Active(Tree("title-worn.txt"), "TitlePanel/List/Grid/1/Use"), "1");
     EXPECT_EQ(Active(Tree("title-off.txt"), "TitlePanel/Button1"), "1");
-    EXPECT_EQ(Sent(18500), (std::vector<std::string>{""}));
-    EXPECT_EQ(Sent(18501), (std::vector<std::string>{"00000001", "00000001"}));
+    EXPECT_EQ(Asked(18500), (std::vector<std::string>{""}));
+    EXPECT_EQ(Asked(18501), (std::vector<std::string>{"00000001", "00000001"}));
 }
 
 class TitlePushRoadTest : public PetSuitRoadTest {

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/road/TreeDump.h"
 #include "tools/sandbox/SdkServer.h"
 
 extern char** environ;
@@ -63,14 +65,6 @@ inline fs::path LoginPart(const std::string& script, const fs::path& file) {
     std::ofstream out(file);
     for (const std::string& step : LoginSteps(script)) out << step << "\n";
     return file;
-}
-
-// The line of an object in a widget-tree dump ("path\tactive\tkind..."), or empty.
-inline std::string LineOf(const std::string& dump, const std::string& path) {
-    std::istringstream in(dump);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(path + "\t", 0) == 0) return line;
-    return {};
 }
 
 inline std::string ReadFile(const fs::path& file) {
@@ -427,14 +421,29 @@ protected:
     }
 
     // The script (of assets/scripts by its name, any other by its path) with its tree dumps
-    // written into the test's folder, where Tree reads them.
-    fs::path Script(const std::string& name) {
+    // written into the test's folder, where Tree reads them; it ends before the first line that
+    // is one of cut.
+    fs::path Script(const std::string& name, const std::vector<std::string>& cut = {}) {
         const fs::path copy = work / fs::path(name).filename();
         std::ofstream out(copy);
         std::ifstream in(Source(name.find('/') == std::string::npos ? "assets/scripts/" + name : name));
         for (std::string line; std::getline(in, line);) {
+            if (std::find(cut.begin(), cut.end(), line) != cut.end()) break;
             if (line.rfind("dump-tree ", 0) == 0) line = "dump-tree " + (work / line.substr(10)).string();
             out << line << "\n";
+        }
+        return copy;
+    }
+    // The script (as Script finds it) with, after each of its lines that dumps names, ten frames
+    // and a tree dump to the file beside it.
+    fs::path ScriptDumpingAfter(const std::string& name, const std::vector<std::pair<std::string, fs::path>>& dumps) {
+        const fs::path copy = work / fs::path(name).filename();
+        std::ofstream out(copy);
+        std::ifstream in(Source(name.find('/') == std::string::npos ? "assets/scripts/" + name : name));
+        for (std::string line; std::getline(in, line);) {
+            out << line << "\n";
+            for (const auto& [after, file] : dumps)
+                if (line == after) out << "frames 10\ndump-tree " << file.string() << "\n";
         }
         return copy;
     }

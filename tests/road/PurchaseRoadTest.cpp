@@ -18,13 +18,6 @@ using namespace roadtest;
 
 class PurchaseRoadTest : public ProgramRoadTest {
 protected:
-    // Body (hex) of every frame of an id, in order.
-    std::vector<std::string> Bodies(int id) const {
-        std::vector<std::string> out;
-        for (const auto& [fid, hex] : FrameLog())
-            if (fid == id) out.push_back(hex.substr(16));
-        return out;
-    }
     // The first run's script with a tree dumped right after the given steps.
     fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) {
         std::ifstream in(Source("assets/scripts/road-first.txt"));
@@ -52,11 +45,11 @@ TEST_F(PurchaseRoadTest, StaminaIsBoughtEnergyShortOfMoneyAsksAndAGiftRaisesTheL
     ASSERT_EQ(client->Wait(150s), 0) << client->Errors();
 
     // The state requests and the one purchase, each with its type.
-    const std::vector<std::string> states = Bodies(10008), buys = Bodies(10010);
+    const std::vector<std::string> states = Asked(10008), buys = Asked(10010);
     EXPECT_NE(std::find(states.begin(), states.end(), "03"), states.end());
     EXPECT_NE(std::find(states.begin(), states.end(), "04"), states.end());
     EXPECT_EQ(buys, std::vector<std::string>{"03"}) << "energy was refused on the client";
-    EXPECT_EQ(Bodies(102).size(), 2u);
+    EXPECT_EQ(Asked(102).size(), 2u);
 
     const std::string offerTree = ReadFile(offer);
     for (const char* label : {"UI Root/Camera/PhysicalPanel/Phy/Title", "UI Root/Camera/PhysicalPanel/Phy/Desc",

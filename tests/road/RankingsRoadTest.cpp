@@ -16,40 +16,40 @@ class RankingsRoadTest : public ScriptDumpTest {};
 TEST_F(RankingsRoadTest, EveryTabIsWalkedAndTwoCardsOpen) {
     ASSERT_NO_FATAL_FAILURE(Play("road-rankings.txt"));
     // Each tab's request: the arena's twice (opened on it, and picked again at the end).
-    EXPECT_EQ(Sent(12200).size(), 2u);
-    EXPECT_EQ(Sent(12212), (std::vector<std::string>{"00010014", "00010014"}));
-    EXPECT_EQ(Sent(18100), (std::vector<std::string>{"0100010014", "0200010014", "0300010014", "0400010014"}));
-    EXPECT_EQ(Sent(18111), (std::vector<std::string>{"00010014"}));
-    EXPECT_EQ(Sent(18620).size(), 1u);
-    EXPECT_EQ(Sent(18621).size(), 1u);
-    EXPECT_EQ(Sent(18703).size(), 1u);
+    EXPECT_EQ(Asked(12200).size(), 2u);
+    EXPECT_EQ(Asked(12212), (std::vector<std::string>{"00010014", "00010014"}));
+    EXPECT_EQ(Asked(18100), (std::vector<std::string>{"0100010014", "0200010014", "0300010014", "0400010014"}));
+    EXPECT_EQ(Asked(18111), (std::vector<std::string>{"00010014"}));
+    EXPECT_EQ(Asked(18620).size(), 1u);
+    EXPECT_EQ(Asked(18621).size(), 1u);
+    EXPECT_EQ(Asked(18703).size(), 1u);
     // The top-arena row's card asked nothing; the arena row's asked for its player.
-    const std::vector<std::string> asked = Sent(13002);
+    const std::vector<std::string> asked = Asked(13002);
     ASSERT_FALSE(asked.empty());
     std::string all;
     for (const std::string& a : asked) all += a + " ";
     EXPECT_NE(asked.back().find("00001093"), std::string::npos) << "Moss, 4243: " << all;
 
-    const std::string arena = Dump("rankings-arena.txt");
+    const std::string arena = Tree("rankings-arena.txt");
     EXPECT_EQ(Text(arena, "TopTenPanel/Window/ListRoot/Scroll/Grid/0/0/Name"), "Wren");
-    EXPECT_TRUE(Active(arena, "TopTenPanel/Window/ListRoot/Scroll/Grid/0/NumSprite"));
+    EXPECT_EQ(Active(arena, "TopTenPanel/Window/ListRoot/Scroll/Grid/0/NumSprite"), "1");
     EXPECT_EQ(Text(arena, "TopTenPanel/Window/ListRoot/Scroll/Grid/2/UnRankedNumLabel"), "未上榜") << "rank 2001";
     EXPECT_EQ(Text(arena, "TopTenPanel/Window/Mine/NumLabel"), "150") << "the arena's current rank";
     EXPECT_EQ(Text(arena, "TopTenPanel/Window/Mine/0/Name"), "[00FF00]Hunter");
     EXPECT_EQ(Text(arena, "TopTenPanel/Window/Side/NameLabel"), "Hunter") << "the own entry picked";
 
-    const std::string level = Dump("rankings-level.txt");
+    const std::string level = Tree("rankings-level.txt");
     EXPECT_EQ(Text(level, "TopTenPanel/Window/ListRoot/Scroll/Grid/0/1/Lv"), "[FFBE00]Lv.21[-]");
     EXPECT_EQ(Text(level, "TopTenPanel/Window/Mine/NumLabel"), "5");
     EXPECT_EQ(Text(level, "TopTenPanel/Window/Mine/1/Name"), "[00FF00]Hunter[-]");
-    EXPECT_FALSE(Active(level, "TopTenPanel/Window/ListRoot/Scroll/Grid/0/0"));
+    EXPECT_EQ(Active(level, "TopTenPanel/Window/ListRoot/Scroll/Grid/0/0"), "0");
 
-    const std::string guilds = Dump("rankings-world-guilds.txt");
+    const std::string guilds = Tree("rankings-world-guilds.txt");
     EXPECT_EQ(Text(guilds, "TopTenPanel/Window/ListRoot/Scroll/Grid/0/2/GuildName"), "Tide[FFFF00].S3[-]");
     EXPECT_EQ(Text(guilds, "TopTenPanel/Window/ListRoot/Scroll/Grid/0/2/GuildNum"), "20/35");
     EXPECT_EQ(Text(guilds, "TopTenPanel/Window/ListRoot/Scroll/Grid/1/2/Name"), "Moss");
-    EXPECT_TRUE(Active(guilds, "TopTenPanel/Window/Toggles/8"));
-    EXPECT_FALSE(Active(guilds, "TopTenPanel/Window/Toggles/1")) << "the other groups closed";
+    EXPECT_EQ(Active(guilds, "TopTenPanel/Window/Toggles/8"), "1");
+    EXPECT_EQ(Active(guilds, "TopTenPanel/Window/Toggles/1"), "0") << "the other groups closed";
     ExpectNotLogged("road-rankings.txt", {"rankings: ", "no rankings window", "handlers of message", "read of"});
 }
 

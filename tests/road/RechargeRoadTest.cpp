@@ -16,24 +16,7 @@ using namespace roadtest;
 
 class RechargeRoadTest : public ProgramRoadTest {
 protected:
-    // The recharge script with a tree dumped after the given steps.
-    fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) {
-        std::ifstream in(Source("assets/scripts/road-recharge-after-road-first.txt"));
-        const fs::path out = work / "recharge.txt";
-        std::ofstream script(out);
-        for (std::string line; std::getline(in, line);) {
-            script << line << "\n";
-            for (const auto& [after, file] : dumps)
-                if (line == after) script << "frames 10\ndump-tree " << file.string() << "\n";
-        }
-        return out;
-    }
-    std::vector<std::string> Bodies(int id) const {
-        std::vector<std::string> out;
-        for (const auto& [fid, hex] : FrameLog())
-            if (fid == id) out.push_back(hex.substr(16));
-        return out;
-    }
+    fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) { return ScriptDumpingAfter("road-recharge-after-road-first.txt", dumps); }
     static void ExpectLines(const std::string& tree, const std::vector<std::string>& lines) {
         for (const std::string& l : lines) EXPECT_NE(tree.find(l), std::string::npos) << l << "\n" << tree;
     }
@@ -53,12 +36,12 @@ TEST_F(RechargeRoadTest, EveryTabIsVisitedAndItsClaimsDrawsAndPurchasesReachTheS
 
     // The cumulative recharge's tier 0 of event 3001, the slot's first spin of event 14001 and the
     // first exchange row of event 9002; ten draws; one group purchase.
-    EXPECT_EQ(Bodies(17300), (std::vector<std::string>{"00000bb900", "000036b100", "0000232a00"}));
-    EXPECT_EQ(Bodies(17210), std::vector<std::string>{"02"});
-    EXPECT_EQ(Bodies(17211), std::vector<std::string>{""});
-    EXPECT_GE(Bodies(17212).size(), 2u) << "the group tab asks its state as it is drawn, and again after the purchase";
-    EXPECT_GE(Bodies(18110).size(), 1u);
-    EXPECT_GE(Bodies(17400).size(), 9u) << "every tab looked at asks its event's progress";
+    EXPECT_EQ(Asked(17300), (std::vector<std::string>{"00000bb900", "000036b100", "0000232a00"}));
+    EXPECT_EQ(Asked(17210), std::vector<std::string>{"02"});
+    EXPECT_EQ(Asked(17211), std::vector<std::string>{""});
+    EXPECT_GE(Asked(17212).size(), 2u) << "the group tab asks its state as it is drawn, and again after the purchase";
+    EXPECT_GE(Asked(18110).size(), 1u);
+    EXPECT_GE(Asked(17400).size(), 9u) << "every tab looked at asks its event's progress";
 
     // The shipped language is the traditional Chinese of the sample tables.
     ExpectLines(ReadFile(daily), {"functionRoot/2/Panel/Grid/0/title\t1\tLabel\t單筆充值60", "functionRoot/2/Panel/Grid/0/GetLabel\t1\tLabel\t已領取0/1",

@@ -31,19 +31,11 @@ protected:
         StartClient(args, name + ".err");
         return client->Wait(120s) == 3 && client->Errors().find("`click TheEnd`: no such object") != std::string::npos;
     }
-    // The bodies (hex, after the 8-byte header) of the frames of id the client sent.
-    std::vector<std::string> Sent(int id) const {
-        std::vector<std::string> out;
-        for (const json& f : FrameRecords())
-            if (f["id"] == id)
-                out.push_back(f["hex"].get<std::string>().substr(16));
-        return out;
-    }
 };
 
 TEST_F(ReplayRoadTest, TheCityAsksForARecordAndItsReplyStartsTheReplay) {
     ASSERT_TRUE(Run({"replay 7 Record", "wait-state Load", "frames 30"}, "replay")) << client->Errors();
-    EXPECT_EQ(Sent(12214), (std::vector<std::string>{"00000007"})) << "the record id, nothing else";
+    EXPECT_EQ(Asked(12214), (std::vector<std::string>{"00000007"})) << "the record id, nothing else";
     const std::string log = ReadFile(work / "replay.err");
     EXPECT_NE(log.find("battle record 7 read as Record: 2 turns, 4 fighters"), std::string::npos) << client->Errors();
     EXPECT_EQ(log.find("refused"), std::string::npos);
@@ -58,7 +50,7 @@ TEST_F(ReplayRoadTest, TheReplayIsPlayedToTheRecordsEndAndTheClientComesBackToTh
                     "played", true))
         << client->Errors();
     std::vector<std::string> ends;
-    for (const std::string& body : Sent(12005))
+    for (const std::string& body : Asked(12005))
         if (body.substr(0, 2) == "03")
             ends.push_back(body);
     ASSERT_EQ(ends.size(), 1u) << ReadFile(work / "played.err");
@@ -90,7 +82,7 @@ protected:
 
 TEST_F(BadRecordRoadTest, ARecordThatDoesNotReadLeavesTheClientInTheCity) {
     ASSERT_TRUE(Run({"replay 7 Record", "frames 120", "wait-state Main"}, "bad")) << client->Errors();
-    EXPECT_EQ(Sent(12214).size(), 1u);
+    EXPECT_EQ(Asked(12214).size(), 1u);
     const std::string log = ReadFile(work / "bad.err");
     EXPECT_NE(log.find("the battle record is refused and no battle starts: battle record: the body ends inside"),
               std::string::npos)

@@ -38,12 +38,6 @@ protected:
         return out;
     }
     std::string Tree(const std::string& name) { return ReadFile(work / (name + "-tree.txt")); }
-    std::vector<std::string> Bodies(int id) const {
-        std::vector<std::string> out;
-        for (const auto& [i, body] : Frames())
-            if (i == id) out.push_back(body);
-        return out;
-    }
     static bool Shown(const std::string& line) { return line.find("\t1\t") != std::string::npos; }
 };
 
@@ -87,16 +81,16 @@ TEST_F(SeaMapRoadTest, TheSoldierOpensTheSeaMapACityItsPanelAndAFieldIsFought) {
     const std::string look = Tree("look");
     EXPECT_TRUE(Shown(LineOf(look, city + "Look")));
 
-    EXPECT_EQ(Bodies(29031).size(), 2u) << "the city entered, then again after the battle";
-    for (const std::string& body : Bodies(29031)) EXPECT_EQ(body, "00000001");
-    const std::vector<std::string> fights = Bodies(29032);
+    EXPECT_EQ(Asked(29031).size(), 2u) << "the city entered, then again after the battle";
+    for (const std::string& body : Asked(29031)) EXPECT_EQ(body, "00000001");
+    const std::vector<std::string> fights = Asked(29032);
     ASSERT_EQ(fights.size(), 1u);
     EXPECT_EQ(fights[0].substr(0, 16), "0000000100000001") << "city 1, field 1";
     EXPECT_EQ(fights[0].size(), 2u * 4 * (2 + 6 + 1)) << "the six line-up slots and the pet";
     EXPECT_TRUE(Shown(LineOf(Tree("result"), "UI Root/Camera/GameUIBattleResult/PvP")));
     EXPECT_TRUE(Shown(LineOf(Tree("again"), city.substr(0, city.size() - 1)))) << "the same city after the battle";
-    EXPECT_GE(Bodies(29030).size(), 3u) << "opened, reopened by the result, reopened by the panel's close";
-    EXPECT_GE(Bodies(29036).size(), 1u) << "left on the way to the battle";
+    EXPECT_GE(Asked(29030).size(), 3u) << "opened, reopened by the result, reopened by the panel's close";
+    EXPECT_GE(Asked(29036).size(), 1u) << "left on the way to the battle";
     EXPECT_TRUE(Shown(LineOf(Tree("back"), "UI Root/Camera/MeetMainPanel"))) << "the map's exit returns to the hall";
     for (const char* fault : {"refused", "read of", "message 290", "without its picture", "no icon"})
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
@@ -135,11 +129,11 @@ TEST_F(SeaMapWarOffRoadTest, TheOwnersCityOffersItsRewardsBeforeTheWar) {
     EXPECT_TRUE(Shown(LineOf(rewards, city + "Fields/Pos0/Cell/Reward"))) << "field 1's reward is due";
     EXPECT_FALSE(Shown(LineOf(rewards, city + "Fields/Pos1/Cell/Reward")));
     EXPECT_NE(LineOf(rewards, city + "Fields/Pos1/Cell/Time").find("1"), std::string::npos) << LineOf(rewards, city + "Fields/Pos1/Cell/Time");
-    EXPECT_EQ(Bodies(29037), (std::vector<std::string>{"00000001"}));
+    EXPECT_EQ(Asked(29037), (std::vector<std::string>{"00000001"}));
     const std::string taken = Tree("taken");
     EXPECT_FALSE(Shown(LineOf(taken, city + "RewardBtn")));
     EXPECT_FALSE(Shown(LineOf(taken, city + "Fields/Pos0/Cell/Reward")));
-    EXPECT_TRUE(Bodies(29032).empty()) << "no attack outside the war";
+    EXPECT_TRUE(Asked(29032).empty()) << "no attack outside the war";
     for (const char* fault : {"refused", "read of", "message 290", "no icon"}) EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/road/ProgramFixture.h"
+#include "tests/road/ScriptDumpFixture.h"
 
 namespace {
 
@@ -18,41 +18,18 @@ constexpr const char* Alchemy = "UI Root/Camera/AlchemyPanel/Window";
 constexpr const char* Magic = "UI Root/Camera/MagicBoxPanel";
 constexpr const char* SummonDot = "UI Root/Camera/MainPanel/RootBottomRight/Grid/zhaohuan/Red";
 
-std::string LineOf(const std::string& dump, const std::string& path) {
-    const std::string key = "\n" + path + "\t";
-    const size_t at = dump.find(key);
-    if (at == std::string::npos) return {};
-    const size_t end = dump.find('\n', at + 1);
-    return dump.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-}
-
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    return line.empty() ? "<no line>" : line.substr(line.rfind('\t') + 1);
-}
-
-class SummonRoadTest : public ProgramRoadTest {
+class SummonRoadTest : public ScriptDumpTest {
 protected:
-    void Play(const std::string& script, const std::string& err) {
-        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script(script).string()}, err);
-        ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / err);
-        const std::string log = ReadFile(work / err);
-        for (const char* fault : {"not built: GameUIStoneBox", "not built: MagicBox", "not built: MainAlchemy", "skipped",
-                                  "refused", "read of"})
-            EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log;
+    void Play(const std::string& script) {
+        ASSERT_NO_FATAL_FAILURE(ScriptDumpTest::Play(script));
+        ExpectNotLogged(script, {"not built: GameUIStoneBox", "not built: MagicBox", "not built: MainAlchemy", "skipped", "refused", "read of"});
     }
 };
 
 TEST_F(SummonRoadTest, AFreeSingleAndATenDrawTurnEveryCardAndShowTheHeroAndTheFragment) {
     ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
     const size_t before = FrameLog().size();
-    ASSERT_NO_FATAL_FAILURE(Play("road-summon-after-road-first.txt", "summon.err"));
+    ASSERT_NO_FATAL_FAILURE(Play("road-summon-after-road-first.txt"));
     const std::string b = Box;
     EXPECT_EQ(Active(Tree("summon-city.txt"), SummonDot), "1") << "the free single draw is due";
     const std::string choose = Tree("summon-choose.txt");
@@ -98,7 +75,7 @@ TEST_F(SummonRoadTest, AFreeSingleAndATenDrawTurnEveryCardAndShowTheHeroAndTheFr
 TEST_F(SummonRoadTest, AlchemyBuysOnceAndThenFiveTimesOneAfterAnother) {
     ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
     const size_t before = FrameLog().size();
-    ASSERT_NO_FATAL_FAILURE(Play("road-alchemy-after-road-first.txt", "alchemy.err"));
+    ASSERT_NO_FATAL_FAILURE(Play("road-alchemy-after-road-first.txt"));
     const std::string a = Alchemy;
     const std::string open = Tree("alchemy-open.txt");
     ASSERT_FALSE(open.empty());
@@ -125,7 +102,7 @@ protected:
 
 TEST_F(MagicRoadTest, ADrawFillsFiveIconsAndShowsTheHeroAndTheFragmentBeforeOk) {
     ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
-    ASSERT_NO_FATAL_FAILURE(Play("tests/road/road-magic.txt", "magic.err"));
+    ASSERT_NO_FATAL_FAILURE(Play("tests/road/road-magic.txt"));
     const std::string m = Magic;
     const std::string open = Tree("magic-open.txt");
     ASSERT_FALSE(open.empty());

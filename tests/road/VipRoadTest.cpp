@@ -17,24 +17,7 @@ using namespace roadtest;
 
 class VipRoadTest : public ProgramRoadTest {
 protected:
-    // The VIP script with a tree dumped after the given steps.
-    fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) {
-        std::ifstream in(Source("assets/scripts/road-vip-after-road-first.txt"));
-        const fs::path out = work / "vip.txt";
-        std::ofstream script(out);
-        for (std::string line; std::getline(in, line);) {
-            script << line << "\n";
-            for (const auto& [after, file] : dumps)
-                if (line == after) script << "frames 10\ndump-tree " << file.string() << "\n";
-        }
-        return out;
-    }
-    std::vector<std::string> Bodies(int id) const {
-        std::vector<std::string> out;
-        for (const auto& [fid, hex] : FrameLog())
-            if (fid == id) out.push_back(hex.substr(16));
-        return out;
-    }
+    fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) { return ScriptDumpingAfter("road-vip-after-road-first.txt", dumps); }
 };
 
 TEST_F(VipRoadTest, ARechargeALevelGiftAndAMallPurchaseReachTheServer) {
@@ -50,10 +33,10 @@ TEST_F(VipRoadTest, ARechargeALevelGiftAndAMallPurchaseReachTheServer) {
 
     // The level gift of the level the purchase reached (60 experience: VIP 2), two of hot good
     // 501, and the limited page.
-    EXPECT_EQ(Bodies(17201), std::vector<std::string>{"02"});
-    EXPECT_EQ(Bodies(18202), std::vector<std::string>{"000001f500000002"});
-    EXPECT_EQ(Bodies(18201), std::vector<std::string>{""});
-    EXPECT_GE(Bodies(17200).size(), 2u) << "the purchase asks the VIP data again";
+    EXPECT_EQ(Asked(17201), std::vector<std::string>{"02"});
+    EXPECT_EQ(Asked(18202), std::vector<std::string>{"000001f500000002"});
+    EXPECT_EQ(Asked(18201), std::vector<std::string>{""});
+    EXPECT_GE(Asked(17200).size(), 2u) << "the purchase asks the VIP data again";
 
     const std::string pay = ReadFile(payTree), vip = ReadFile(vipTree), mall = ReadFile(mallTree);
     // The shipped language is the traditional Chinese of the sample tables.

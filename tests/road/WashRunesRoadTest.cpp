@@ -5,12 +5,11 @@
 // dumped at each step and the requests the game server received say what the player saw and asked.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "tests/road/ProgramFixture.h"
+#include "tests/road/ScriptDumpFixture.h"
 
 namespace {
 
@@ -18,35 +17,13 @@ using namespace roadtest;
 
 constexpr const char* Workshop = "UI Root/Camera/EquipMakePanel";
 
-// The active flag and the text of an object's line in a dump ("path\tactive\t...\ttext").
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
-// A label's line holds its text as a fourth field, none when the text is empty.
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    if (line.empty()) return "<no line>";
-    return std::count(line.begin(), line.end(), '\t') < 3 ? "" : line.substr(line.rfind('\t') + 1);
-}
-
-class WashRunesRoadTest : public ProgramRoadTest {
-protected:
-    std::string Play(const std::string& script = "road-wash-runes-after-road-first.txt") {
-        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script(script).string()}, "runes.err");
-        EXPECT_EQ(client->Wait(240s), 0) << ReadFile(work / "runes.err");
-        return ReadFile(work / "runes.err");
-    }
-};
+class WashRunesRoadTest : public ScriptDumpTest {};
 
 TEST_F(WashRunesRoadTest, TheBodyIsWashedAndItsRunesInlaidLevelledTakenOutAndDecomposed) {
     ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
     const size_t before = FrameLog().size();
-    const std::string log = Play();
-    for (const char* fault : {"not built: GameUIEquipMake", "reply:", "read of", "refused"})
-        EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log;
+    ASSERT_NO_FATAL_FAILURE(Play("road-wash-runes-after-road-first.txt"));
+    ExpectNotLogged("road-wash-runes-after-road-first.txt", {"not built: GameUIEquipMake", "reply:", "read of", "refused"});
     const std::string w = Workshop, wash = w + "/Right/Wash", runes = w + "/Right/Runes";
     // The body on the wash tab: its two attributes against the Blue quality's highest values, one
     // wash of the first type.
@@ -135,7 +112,7 @@ protected:
 TEST_F(WashRunesRefusedRoadTest, ARefusedWashOrLevelUpChangesNothing) {
     ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
     const size_t before = FrameLog().size();
-    Play("tests/road/road-wash-refused.txt");
+    ASSERT_NO_FATAL_FAILURE(Play("tests/road/road-wash-refused.txt"));
     const std::string w = Workshop, wash = w + "/Right/Wash", runes = w + "/Right/Runes";
     EXPECT_EQ(Asked(11020, before).size(), 2u);
     const std::string refused = Tree("refused-wash.txt");

@@ -19,24 +19,7 @@ using namespace roadtest;
 
 class WelfareRoadTest : public ProgramRoadTest {
 protected:
-    // The welfare script with a tree dumped after the given steps.
-    fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) {
-        std::ifstream in(Source("assets/scripts/road-welfare.txt"));
-        const fs::path out = work / "welfare.txt";
-        std::ofstream script(out);
-        for (std::string line; std::getline(in, line);) {
-            script << line << "\n";
-            for (const auto& [after, file] : dumps)
-                if (line == after) script << "frames 10\ndump-tree " << file.string() << "\n";
-        }
-        return out;
-    }
-    std::vector<std::string> Bodies(int id) const {
-        std::vector<std::string> out;
-        for (const auto& [fid, body] : Frames())
-            if (fid == id) out.push_back(body);
-        return out;
-    }
+    fs::path Script(const std::vector<std::pair<std::string, fs::path>>& dumps) { return ScriptDumpingAfter("road-welfare.txt", dumps); }
     static void ExpectLines(const std::string& tree, const std::vector<std::string>& lines) {
         for (const std::string& l : lines) EXPECT_NE(tree.find(l), std::string::npos) << l;
     }
@@ -55,13 +38,13 @@ TEST_F(WelfareRoadTest, EveryTabIsVisitedAndEveryClaimReachesTheServer) {
 
     // The sign-in, the login day, the meal, then the online gift; the fund's level 1; the month
     // card; the pool's first slot; one collection.
-    EXPECT_EQ(Bodies(16001), (std::vector<std::string>{"01", "03", "04", "02"}));
-    EXPECT_EQ(Bodies(16011), std::vector<std::string>{""});
-    EXPECT_EQ(Bodies(16012), std::vector<std::string>{"0001"});
-    EXPECT_EQ(Bodies(17220), std::vector<std::string>{"00"});
-    EXPECT_EQ(Bodies(16701), std::vector<std::string>{"00"});
-    EXPECT_EQ(Bodies(16702), std::vector<std::string>{""});
-    EXPECT_GE(Bodies(16000).size(), 2u) << "the world's entry and the purchase load the welfare state";
+    EXPECT_EQ(Asked(16001), (std::vector<std::string>{"01", "03", "04", "02"}));
+    EXPECT_EQ(Asked(16011), std::vector<std::string>{""});
+    EXPECT_EQ(Asked(16012), std::vector<std::string>{"0001"});
+    EXPECT_EQ(Asked(17220), std::vector<std::string>{"00"});
+    EXPECT_EQ(Asked(16701), std::vector<std::string>{"00"});
+    EXPECT_EQ(Asked(16702), std::vector<std::string>{""});
+    EXPECT_GE(Asked(16000).size(), 2u) << "the world's entry and the purchase load the welfare state";
 
     const std::string root = "UI Root/Camera/ActivityPanel/Table/";
     // The sign-in page as the walk comes back to it: today, day 3, is claimed now.

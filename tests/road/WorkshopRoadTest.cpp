@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/road/ProgramFixture.h"
+#include "tests/road/ScriptDumpFixture.h"
 
 namespace {
 
@@ -20,40 +20,18 @@ constexpr const char* Workshop = "UI Root/Camera/EquipMakePanel";
 constexpr const char* Hero = "UI Root/Camera/HeroPanel";
 constexpr const char* Popup = "UI Root/Camera/EquipSmallPanel";
 
-std::string LineOf(const std::string& dump, const std::string& path) {
-    const std::string key = "\n" + path + "\t";
-    const size_t at = dump.find(key);
-    if (at == std::string::npos) return {};
-    const size_t end = dump.find('\n', at + 1);
-    return dump.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-}
-
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    return line.empty() ? "<no line>" : line.substr(line.rfind('\t') + 1);
-}
-
-class WorkshopRoadTest : public ProgramRoadTest {
+class WorkshopRoadTest : public ScriptDumpTest {
 protected:
-    void Play(const std::string& script, const std::string& err) {
-        StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script(script).string()}, err);
-        ASSERT_EQ(client->Wait(240s), 0) << ReadFile(work / err);
-        const std::string log = ReadFile(work / err);
-        for (const char* fault : {"not built: GameUIEquipMake", "not built: GameUIEquipSmall", "no equipment workshop", "reply:", "read of"})
-            EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log;
+    void Play(const std::string& script) {
+        ASSERT_NO_FATAL_FAILURE(ScriptDumpTest::Play(script));
+        ExpectNotLogged(script, {"not built: GameUIEquipMake", "not built: GameUIEquipSmall", "no equipment workshop", "reply:", "read of"});
     }
 };
 
 TEST_F(WorkshopRoadTest, TheTrainingMenuOpensTheWorkshopWhichStrengthensAndRaisesAStar) {
     ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
     const size_t before = FrameLog().size();
-    ASSERT_NO_FATAL_FAILURE(Play("road-workshop-after-road-first.txt", "workshop.err"));
+    ASSERT_NO_FATAL_FAILURE(Play("road-workshop-after-road-first.txt"));
     const std::string w = Workshop;
     const std::string open = Tree("workshop-strength.txt");
     ASSERT_FALSE(open.empty());
@@ -99,7 +77,7 @@ TEST_F(WorkshopRoadTest, TheTrainingMenuOpensTheWorkshopWhichStrengthensAndRaise
 TEST_F(WorkshopRoadTest, TheHeroScreensSlotOpensThePopupWhoseTakeOffOneKeyEquipUndoes) {
     ASSERT_NO_FATAL_FAILURE(PlayFirstRoad());
     const size_t before = FrameLog().size();
-    ASSERT_NO_FATAL_FAILURE(Play("road-equip-after-road-first.txt", "equip.err"));
+    ASSERT_NO_FATAL_FAILURE(Play("road-equip-after-road-first.txt"));
     const std::string p = Popup, h = Hero;
     const std::string popup = Tree("equip-popup.txt");
     ASSERT_FALSE(popup.empty());
@@ -136,7 +114,7 @@ protected:
 };
 
 TEST_F(OneKeyStrengthenRoadTest, ThePressShowsTheCostAndTheBoxsYesAsks) {
-    ASSERT_NO_FATAL_FAILURE(Play("tests/road/road-onekey.txt", "onekey.err"));
+    ASSERT_NO_FATAL_FAILURE(Play("tests/road/road-onekey.txt"));
     const std::vector<std::string> asked = Asked(11006, 0);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].size(), 8u) << "the hero's template alone";
