@@ -258,7 +258,7 @@ TEST_F(QuestWindowTest, GoToReachesTheDestinationOfEachFinishType) {
     StarStone::RegisterTemplate();
     GameUIRunes::RegisterTemplate();
     for (const char* name : {StarStone::TemplateName, GameUIStoneBox::TemplateName, MainAlchemy::TemplateName,
-                             GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIRunes::TemplateName})
+                             GameUIPeoplePass::TemplateName, GameUIFindBox::TemplateName, GameUIRunes::TemplateName,
                              GameUIFarFight::TemplateName, DailyTrialPanel::TemplateName, GameUIHero::TemplateName,
                              GameUIPvpArena::TemplateName, GameUIEquipMake::TemplateName, PetPanel::TemplateName,
                              GameUIBag::TemplateName, GameUICompose::TemplateName, GameUITower::TemplateName,
