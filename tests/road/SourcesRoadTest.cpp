@@ -49,7 +49,7 @@ TEST_F(SourcesRoadTest, AnItemsSourcesAreListedAndItsStageIsTaken) {
     // The item's codes 12, 16, 22 and 31 in their sections; 16 has no text.
     EXPECT_EQ(Text(open, t + "1/Grid/12/Msg"), "[FFFF00](魔法試煉)[-]");
     EXPECT_EQ(Text(open, t + "1/Grid/16/Msg"), "");
-    EXPECT_EQ(Text(open, t + "2/Grid/22/Msg"), "[FFFF00](商店)[-]");
+    EXPECT_EQ(Text(open, t + "2/Grid/22/Msg"), "[FFFF00](神秘商店)[-]");
     EXPECT_EQ(Text(open, t + "3/Grid/31/Msg"), "[FFFF00](競技場)[-]");
     // The stage's go closes the bag.
     EXPECT_EQ(Active(Tree("sources-stage.txt"), "UI Root/Camera/BagPanel"), "0");
