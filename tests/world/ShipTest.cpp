@@ -182,7 +182,8 @@ TEST_F(ShipTest, MoneyEqualToThePriceOpensThePayBoxAndTheVipLevelGatesThePurchas
     player->vip = 2;
     dock->ButtonBuy();
     EXPECT_TRUE(Sent(14076, 14076).empty()) << "one below the level";
-    EXPECT_NE(std::find(Tips().begin(), Tips().end(), "vip 2"), Tips().end());
+    const std::vector<std::string> tips = Tips();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "vip 3"), tips.end()) << "the level it takes";
     player->vip = 3;
     DevozazTools::SetRes(ResType::Money, 600, false);
     ASSERT_NO_FATAL_FAILURE(Answered(14076, {Body(30001)}, [this] { dock->ButtonBuy(); }));
