@@ -29,10 +29,10 @@ struct Team {
 std::shared_ptr<HeroData> Held(const PlayerData& player, int32_t heroId, int32_t island) {
     if (heroId == 0) return nullptr;
     std::shared_ptr<HeroData> h = player.GetHero(heroId);
-    if (!h)
+    if (!h || !h->have)
         eng::Log::Warning("island " + std::to_string(island) + ": hero " + std::to_string(heroId) +
                           " is not the player's; its position stays empty");
-    return h;
+    return h && h->have ? h : nullptr;
 }
 
 std::string_view Column(XmlType type, int32_t id, std::string_view column) {

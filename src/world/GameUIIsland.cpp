@@ -66,6 +66,7 @@ void GameUIIsland::ButtonOpen() {
     if (w->fireEffect) w->fireEffect->SetActive(false);
     SendPackage(CityDataManager::CM_CITY_WAR_ENTER)
         .Send(CityDataManager::SM_CITY_WAR_ENTER, eng::Handler(w, &GameUIIsland::Net29030_CallBack), true);
+    w->AskIslandTeams();
 }
 
 void GameUIIsland::Net29030_CallBack(const eng::Objs&) {
@@ -84,7 +85,6 @@ void GameUIIsland::Net29030_CallBack(const eng::Objs&) {
     SetUserInfo();
     InitChat();
     InitCity();
-    AskIslandTeams();
     if (GameUIChat* chat = GameUIChat::instance()) chat->AutoSetDepth(true);
 }
 
@@ -278,7 +278,8 @@ void GameUIIsland::Net24042_CallBack(const eng::Objs&) {
         if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->Net24043_CallBack();
 }
 
-// The islands the player's teams stand on learn their owner from their own 24044, one after another.
+// The islands the player's teams stand on learn their owner from their own 24044, one after another;
+// the first the player's guild owns stands for the guild's island from then on.
 eng::Routine GameUIIsland::AskIslands(eng::Ref<GameUIIsland> self, std::vector<int32_t> ids) {
     for (int32_t id : ids) {
         SendPackage p(GameUIIslandInfo::CM_ISLAND_INFO);
@@ -291,7 +292,11 @@ eng::Routine GameUIIsland::AskIslands(eng::Ref<GameUIIsland> self, std::vector<i
             island::ReadInfo(*r.frame, **data);
         } catch (const FrameReadError& e) {
             eng::Log::Error("message 24044 of island " + std::to_string(id) + ": " + e.what());
+            continue;
         }
+        // The guild's own island becomes the guild-island record, while that names none.
+        if ((*data)->guildID != 0 && (*data)->guildID == MyGuild() && (!player->guildIsland || player->guildIsland->id == 0))
+            player->guildIsland = *data;
     }
     if (self && GameUIMyIsland::IsShow())
         if (GameUIMyIsland* my = GameUIMyIsland::instance()) my->Net24043_CallBack();

@@ -25,7 +25,8 @@ public:
     static constexpr int16_t CM_ISLAND_PLACE = 14041;
     static constexpr int16_t SM_ACK = 30001;
     static constexpr int32_t PageCells = 10;
-    static constexpr float CellWidth = 1000;
+    // Pages stand this far apart, so that a page beside the one shown lies off the screen.
+    static constexpr float CellWidth = 1400;
 
     std::shared_ptr<IslandData> data;
     bool isMonster = false;

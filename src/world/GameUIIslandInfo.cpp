@@ -154,7 +154,11 @@ void GameUIIslandInfo::InitSave() {
     SetText(saveGuildName, "[00FF00]" + data->guildName + "[-]");
     const int32_t fix = TableRead::IntOr(row, "fixNum", 0);
     SetText(saveFixNum, (DevozazTools::GetRes(ResType::MeetZiJin) < fix ? "[FF0000]" : "[00FF00]") + std::to_string(fix));
-    for (const auto& s : saveResSprite) Shown(s.Get(), false);
+    // A cell is its icon and its figure.
+    for (size_t k = 0; k < ResCells; ++k) {
+        Shown(saveResSprite[k].Get(), false);
+        Shown(saveResLabel[k].Get(), false);
+    }
     const std::vector<int32_t> pieces = ResourcePieces(row);
     const int32_t maxValue = TableRead::IntOr(row, "maxValue", 0);
     for (size_t k = 0; k < ResCells && 2 * k + 1 < pieces.size(); ++k) {
@@ -163,6 +167,7 @@ void GameUIIslandInfo::InitSave() {
             s->gameObject()->SetActive(true);
             s->SetSpriteName(DevozazTools::GetResString(type));
         }
+        Shown(saveResLabel[k].Get(), true);
         auto held = data->res.find(type);
         if (held == data->res.end()) continue;
         SetText(saveResLabel[k], (held->second < 1 ? "[FF0000]" : "[00FF00]") + std::to_string(held->second) + "[-]/" +
@@ -212,6 +217,9 @@ void GameUIIslandInfo::InitFightReward() {
     for (const auto& c : fightRewardList)
         if (c) cells[n++] = c.Get();
     rd.SetRewardItem<One_Item>(false, std::span<One_Item* const>(cells.data(), n));
+    // The row shows the pieces and their counts; their names would run into each other.
+    for (size_t k = 0; k < n; ++k)
+        if (eng::ui::Label* name = cells[k]->nameLabel.Get()) name->gameObject()->SetActive(false);
 }
 
 void GameUIIslandInfo::InitJoinGuilds() {

@@ -68,12 +68,16 @@ void One_MyIsland::Refresh() {
             s->gameObject()->SetActive(true);
             s->SetSpriteName(DevozazTools::GetResString(type));
         }
-        if (eng::ui::Label* l = safeResValue[k].Get())
+        if (eng::ui::Label* l = safeResValue[k].Get()) {
+            l->gameObject()->SetActive(true);
             l->SetText((amount > 0 ? "[00FF00]" : "[FF0000]") + std::to_string(amount) + "[-]/" + std::to_string(Yield(row, type)));
+        }
         ++k;
     }
-    for (; k < ResCells; ++k)
+    for (; k < ResCells; ++k) {
         if (eng::ui::Sprite* s = safeResType[k].Get()) s->gameObject()->SetActive(false);
+        if (eng::ui::Label* l = safeResValue[k].Get()) l->gameObject()->SetActive(false);
+    }
 }
 
 void One_MyIsland::OnClick() {

@@ -31,15 +31,23 @@ eng::Ref<eng::ui::Button> ButtonRef(Node b) { return eng::Ref<eng::ui::Button>(b
 void BuildSave(Node r, GameUIIslandInfo* w) {
     Node save = r.Child("RootSave");
     w->rootSave = save.ref();
-    w->saveIslandName = LabelAt(save, "IslandName", 0, 200, 28);
-    w->saveGuildName = LabelAt(save, "GuildName", 0, 160, 22);
-    LabelAt(save, "FixTitle", -90, 120, 20)->SetText("Upkeep a day");
-    w->saveFixNum = LabelAt(save, "FixNum", 60, 120, 20);
+    w->saveIslandName = LabelAt(save, "IslandName", 0, 205, 28);
+    w->saveIslandName->SetWidth(420);
+    w->saveGuildName = LabelAt(save, "GuildName", 0, 155, 24, false);
+    w->saveGuildName->SetWidth(300);
+    eng::Ref<eng::ui::Label> fixTitle = LabelAt(save, "FixTitle", -80, 110, 20);
+    fixTitle->SetWidth(200);
+    fixTitle->SetText("Upkeep a day");
+    w->saveFixNum = LabelAt(save, "FixNum", 90, 110, 20);
+    w->saveFixNum->SetWidth(120);
     for (size_t k = 0; k < GameUIIslandInfo::ResCells; ++k) {
         const float y = 60.0f - 50.0f * static_cast<float>(k);
-        w->saveResSprite[k] = SpriteAt(save, "Res" + std::to_string(k), -120, y);
-        w->saveResSprite[k]->gameObject()->SetActive(false);
-        w->saveResLabel[k] = LabelAt(Node(w->saveResSprite[k]->gameObject()), "Value", 140, 0, 20);
+        // The figure stands beside its icon, not on it: an icon's own label would stand for its caption.
+        Node cell = save.Child("Res" + std::to_string(k));
+        cell.Pos(-120, y);
+        w->saveResSprite[k] = SpriteAt(cell, "Icon", 0, 0);
+        w->saveResLabel[k] = LabelAt(cell, "Value", 150, 0, 20);
+        w->saveResLabel[k]->SetWidth(200);
     }
     w->buttonSave = ButtonRef(ButtonAt(save, "ButtonSave", -90, -170, "Ship home", eng::ui::Callback(w, &GameUIIslandInfo::ButtonSave)));
     ButtonAt(save, "ButtonIsland", 90, -170, "Teams", eng::ui::Callback(w, &GameUIIslandInfo::ButtonFight));
@@ -49,33 +57,43 @@ void BuildFight(Node r, GameUIIslandInfo* w) {
     Node fight = r.Child("RootFight");
     fight.Active(false);
     w->rootFight = fight.ref();
-    w->fightIslandName = LabelAt(fight, "IslandName", 0, 200, 28);
-    w->fightGuildName = LabelAt(fight, "GuildName", 0, 160, 22);
-    w->fightTeamNum = LabelAt(fight, "TeamNum", 0, 125, 20);
+    w->fightIslandName = LabelAt(fight, "IslandName", 0, 205, 28);
+    w->fightIslandName->SetWidth(420);
+    w->fightGuildName = LabelAt(fight, "GuildName", 0, 165, 22, false);
+    w->fightGuildName->SetWidth(300);
+    w->fightTeamNum = LabelAt(fight, "TeamNum", 0, 130, 20);
+    w->fightTeamNum->SetWidth(200);
     for (size_t k = 0; k < GameUIIslandInfo::YieldCells; ++k) {
-        const float x = -150.0f + 170.0f * static_cast<float>(k);
-        w->fightResSprite[k] = SpriteAt(fight, "Yield" + std::to_string(k), x, 80);
-        w->fightResLabel[k] = LabelAt(Node(w->fightResSprite[k]->gameObject()), "Value", 70, 0, 20);
+        const float x = -150.0f + 200.0f * static_cast<float>(k);
+        Node cell = fight.Child("Yield" + std::to_string(k));
+        cell.Pos(x, 85);
+        w->fightResSprite[k] = SpriteAt(cell, "Icon", 0, 0);
+        w->fightResLabel[k] = LabelAt(cell, "Value", 80, 0, 20);
+        w->fightResLabel[k]->SetWidth(110);
     }
-    LabelAt(fight, "RewardTitle", -200, 30, 20)->SetText("Reward");
+    LabelAt(fight, "RewardTitle", 0, 45, 20)->SetText("Reward");
     Node rewards = fight.Child("Rewards");
-    rewards.Pos(-120, 30);
+    rewards.Pos(-195, -5);
     for (size_t k = 0; k < GameUIIslandInfo::RewardCells; ++k) {
         Node cell = rewards.Child("Reward" + std::to_string(k));
-        cell.Pos(90.0f * static_cast<float>(k), 0).Widget(80, 80);
+        cell.Pos(130.0f * static_cast<float>(k), 0);
         w->fightRewardList[k] = eng::Ref<One_Item>(cell.Add<One_Item>());
     }
-    LabelAt(fight, "JoinTitle", 0, -30, 20)->SetText("Declared guilds");
+    eng::Ref<eng::ui::Label> joinTitle = LabelAt(fight, "JoinTitle", 0, -85, 20);
+    joinTitle->SetWidth(300);
+    joinTitle->SetText("Declared guilds");
     for (size_t k = 0; k < GameUIIslandInfo::JoinCells; ++k) {
         Node row = fight.Child("Join" + std::to_string(k));
-        row.Pos(0, -60.0f - 28.0f * static_cast<float>(k)).Active(false);
+        row.Pos(0, -112.0f - 24.0f * static_cast<float>(k)).Active(false);
         w->fightJoinGuildName[k] = LabelAt(row, "Name", -80, 0, 18);
-        w->fightJoinGuildNum[k] = LabelAt(row, "Num", 90, 0, 18);
+        w->fightJoinGuildName[k]->SetWidth(200);
+        w->fightJoinGuildNum[k] = LabelAt(row, "Num", 100, 0, 18);
+        w->fightJoinGuildNum[k]->SetWidth(140);
     }
-    w->buttonFightDefalut = ButtonRef(ButtonAt(fight, "ButtonDefault", -200, -200, "Defend", eng::ui::Callback(w, &GameUIIslandInfo::ButtonFight)));
-    w->buttonFightFight = ButtonRef(ButtonAt(fight, "ButtonAttack", 200, -200, "Attack", eng::ui::Callback(w, &GameUIIslandInfo::ButtonFight)));
-    w->buttonFightJoin = ButtonRef(ButtonAt(fight, "ButtonJoin", -90, -200, "Declare", eng::ui::Callback(w, &GameUIIslandInfo::ButtonJoin)));
-    ButtonAt(fight, "ButtonTeams", 90, -200, "Teams", eng::ui::Callback(w, &GameUIIslandInfo::ButtonFight));
+    w->buttonFightDefalut = ButtonRef(ButtonAt(fight, "ButtonDefault", -200, -215, "Defend", eng::ui::Callback(w, &GameUIIslandInfo::ButtonFight)));
+    w->buttonFightFight = ButtonRef(ButtonAt(fight, "ButtonAttack", 200, -215, "Attack", eng::ui::Callback(w, &GameUIIslandInfo::ButtonFight)));
+    w->buttonFightJoin = ButtonRef(ButtonAt(fight, "ButtonJoin", -90, -215, "Declare", eng::ui::Callback(w, &GameUIIslandInfo::ButtonJoin)));
+    ButtonAt(fight, "ButtonTeams", 90, -215, "Teams", eng::ui::Callback(w, &GameUIIslandInfo::ButtonFight));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void BuildRow(eng::GameObject& o) {
     head.Add<One_Head>();
     head.Child("Star").Pos(0, -55).Add<One_Star>();
     r.Child("Qi").Pos(-250, 0).Sprite("jingjichang_shengli").Size(70, 70);
-    LabelAt(r, "Info", 20, 0, 20)->SetWidth(420);
+    LabelAt(r, "Info", 20, 0, 20)->SetWidth(440);
     ButtonAt(r, "ButtonRecode", 300, 25, "Replay", eng::ui::Callback([] {
                  if (GameUIIslandRecode* w = GameUIIslandRecode::instance()) w->ButtonRecode(ClickedRow());
              }),
@@ -54,7 +54,9 @@ void GameUIIslandRecode::Build(eng::GameObject& rootObject) {
     r.Panel(45).Widget(1280, 720);
     auto* w = r.Add<GameUIIslandRecode>();
     r.Child("Back").Sprite("box_back").Size(960, 620).Touchable();
-    LabelAt(r, "Title", 0, 280, 28)->SetText("Island battles");
+    eng::Ref<eng::ui::Label> title = LabelAt(r, "Title", 0, 280, 28);
+    title->SetWidth(500);
+    title->SetText("Island battles");
     Node scroll = r.Child("Scroll");
     scroll.Pos(0, -20).Panel(46).Clip({0, 0}, {900, 500}).Widget(900, 500);
     auto* view = scroll.Add<eng::ui::ScrollView>();

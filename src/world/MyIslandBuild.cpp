@@ -27,7 +27,8 @@ void BuildCard(eng::GameObject& o) {
     r.Button(eng::ui::Callback(c, &One_MyIsland::OnClick));
     c->island = SpriteOf(r.Child("Island").Pos(0, 70).Sprite("hanghaitu_daoyu01").Size(140, 105));
     c->qi = SpriteOf(r.Child("Qi").Pos(-95, 130).Sprite("hanghaitu_icon_zhanling2").Size(40, 48));
-    c->islandName = LabelAt(r, "IslandName", 0, 140, 22);
+    c->islandName = LabelAt(r, "IslandName", 10, 140, 22);
+    c->islandName->SetWidth(180);
     Node fight = r.Child("RootFight");
     fight.Active(false);
     c->rootFight = fight.ref();
@@ -39,9 +40,10 @@ void BuildCard(eng::GameObject& o) {
     c->safeState = LabelAt(safe, "State", 0, -10, 20);
     for (size_t k = 0; k < One_MyIsland::ResCells; ++k) {
         Node res = safe.Child("Res" + std::to_string(k));
-        res.Pos(-80, -50.0f - 40.0f * static_cast<float>(k)).Sprite("").Size(34, 34);
-        c->safeResType[k] = SpriteOf(res);
+        res.Pos(-80, -50.0f - 40.0f * static_cast<float>(k));
+        c->safeResType[k] = SpriteOf(res.Child("Icon").Sprite("").Size(34, 34));
         c->safeResValue[k] = LabelAt(res, "Value", 100, 0, 18);
+        c->safeResValue[k]->SetWidth(150);
     }
     LabelAt(safe, "DayPayTitle", -40, -140, 18)->SetText("Upkeep");
     c->safeDayPay = LabelAt(safe, "DayPay", 50, -140, 18);
@@ -54,11 +56,18 @@ void GameUIMyIsland::Build(eng::GameObject& rootObject) {
     r.Panel(44).Widget(1280, 720);
     auto* w = r.Add<GameUIMyIsland>();
     r.Child("Back").Sprite("box_back").Size(1100, 620).Touchable();
-    LabelAt(r, "Title", 0, 280, 28)->SetText("Guild islands");
-    LabelAt(r, "ZiJinTitle", -440, 230, 20)->SetText("Guild funds");
-    w->guildZiJin = LabelAt(r, "GuildZiJin", -320, 230, 20);
-    LabelAt(r, "DayPayTitle", -160, 230, 20)->SetText("Upkeep a day");
-    w->dayPayLabel = LabelAt(r, "DayPay", -40, 230, 20);
+    const auto titled = [&r](const char* name, float x, float y, int size, int width, const char* text) {
+        eng::Ref<eng::ui::Label> l = LabelAt(r, name, x, y, size);
+        l->SetWidth(width);
+        l->SetText(text);
+    };
+    titled("Title", 0, 280, 28, 500, "Guild islands");
+    titled("ZiJinTitle", -420, 230, 20, 180, "Guild funds");
+    w->guildZiJin = LabelAt(r, "GuildZiJin", -290, 230, 20);
+    w->guildZiJin->SetWidth(120);
+    titled("DayPayTitle", -120, 230, 20, 200, "Upkeep a day");
+    w->dayPayLabel = LabelAt(r, "DayPay", 20, 230, 20);
+    w->dayPayLabel->SetWidth(120);
     Node scroll = r.Child("Scroll");
     scroll.Pos(0, -30).Panel(45).Clip({0, 0}, {1040, 420}).Widget(1040, 420);
     auto* view = scroll.Add<eng::ui::ScrollView>();

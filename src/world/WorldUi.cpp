@@ -14,9 +14,10 @@
 
 namespace Devozaz::worldui {
 
-eng::Ref<eng::ui::Label> LabelAt(Node parent, const std::string& name, float x, float y, int size) {
+eng::Ref<eng::ui::Label> LabelAt(Node parent, const std::string& name, float x, float y, int size, bool outline) {
     Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline();
+    n.Pos(x, y).Label("", size);
+    if (outline) n.Outline();
     return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
 }
 

@@ -13,7 +13,8 @@ namespace Devozaz::worldui {
 
 using Node = eng::ui::Node;
 
-eng::Ref<eng::ui::Label> LabelAt(Node parent, const std::string& name, float x, float y, int size = 20);
+// outline off: a short text in a cell, where an outline would outweigh its letters.
+eng::Ref<eng::ui::Label> LabelAt(Node parent, const std::string& name, float x, float y, int size = 20, bool outline = true);
 Node ButtonAt(Node parent, const std::string& name, float x, float y, const std::string& text, eng::ui::Callback cb,
               int width = 140);
 // A guild's name with its score beside it (child "score").

@@ -30,7 +30,7 @@ const Names kSampleBundles = {"android", "atlas_common", "atlas_login", "audio_s
                               "effect_chuchang02", "effect_cut", "effect_cut_end", "effect_dongjie", "effect_dubao",
                               "effect_heal02", "effect_hit01", "effect_monsterdie01_b", "effect_ui_boli",
                               "effect_wudi", "effect_xuanyun", "effect_zhongdu", "effect_zhuoshao", "hero10001",
-                              "hero10002", "hero10003", "hero10004", "icon_b1", "icon_b11", "icon_b12", "icon_b14", "icon_b15",
+                              "hero10002", "hero10003", "hero10004", "icon_b1", "icon_b11", "icon_b12", "icon_b14", "icon_b15", "icon_b16",
                               "icon_b21", "icon_b22", "icon_b24", "icon_b25", "icon_b27", "icon_b28", "icon_b29",
                               "icon_b3", "icon_b30", "icon_b31", "icon_b32", "icon_b33", "icon_b35", "icon_b36",
                               "icon_b37", "icon_b38", "icon_b40", "icon_b6", "icon_b7", "icon_b8", "icon_b9",
