@@ -26,14 +26,10 @@
 #include "src/world/GameUIIsland.h"
 #include "src/world/GameUIIslandInfo.h"
 #include "src/world/One_IslandPeople.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
-
-int32_t MyGuild() {
-    const PlayerData* p = NetData::playerData.get();
-    return p && p->meetData ? p->meetData->meetId : 0;
-}
 
 std::string SlotPath(size_t side, int32_t x, int32_t y) {
     return std::string(side == 0 ? "Island/Left/" : "Island/Right/") + std::to_string(x) + "/" + std::to_string(y);
@@ -177,7 +173,7 @@ void GameUIGuildMainIsland::Net24050_CallBack(const eng::Objs&) {
 }
 
 std::string GameUIGuildMainIsland::EndText(int32_t winner) const {
-    if (winner == MyGuild()) return "[00FF00]" + DevozazTools::GetLanguage(-40857) + "[-]";
+    if (winner == worldui::MyGuild()) return "[00FF00]" + DevozazTools::GetLanguage(-40857) + "[-]";
     if (winner == 0) return "[FF0000]" + DevozazTools::GetLanguage(-40858) + "[-]";
     std::string name;
     if (data && winner == data->guildID) name = data->guildName;
@@ -446,7 +442,7 @@ void GameUIGuildMainIsland::ButtonRecode() {
 
 void GameUIGuildMainIsland::ButtonMyTeam() {
     for (const auto& side : list)
-        if (side->guildID == MyGuild()) {
+        if (side->guildID == worldui::MyGuild()) {
             if (GameUIGuildMainIslandMyTeam* t = islandMyTeam.Get()) t->ButtonOpen(data, side);
             return;
         }
@@ -483,7 +479,7 @@ void GameUIGuildMainIsland::RefreshTime() { SetText(timeLabel, waitTime < 1 ? st
 
 void GameUIGuildMainIsland::RefreshButton() {
     bool member = false;
-    for (const auto& side : list) member = member || side->guildID == MyGuild();
+    for (const auto& side : list) member = member || side->guildID == worldui::MyGuild();
     if (buttonMyTeam) buttonMyTeam->SetActive(member);
 }
 

@@ -24,6 +24,7 @@
 #include "src/update/DownloadManager.h"
 #include "src/world/GameUIMyShip.h"
 #include "src/world/GameUIShipInfo.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
@@ -34,8 +35,7 @@ std::string OwnerColour(const ShipData& ship) {
     const PlayerData* p = NetData::playerData.get();
     const bool mine = p && ship.showData && ship.showData->id == p->id;
     if (mine) return "[00FF00]";
-    const int32_t guild = p && p->meetData ? p->meetData->meetId : 0;
-    if (ship.showData && ship.showData->guildID == guild)
+    if (ship.showData && ship.showData->guildID == worldui::MyGuild())
         return ChatManger::instance ? ChatManger::instance->GetChatColor(ChatManger::ChatType::Guild) : "[00FF00]";
     return ChatManger::color_name;
 }
@@ -104,15 +104,8 @@ void GameUIShip::DownTexture() {
 }
 
 void GameUIShip::DownBack(const std::any&) {
-    DownloadManager* loader = DownloadManager::existing();
-    std::any got = loader ? loader->GetDownloadedTexture(BACK) : std::any();
-    const auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got);
-    if (!tex || !*tex) {
-        eng::Log::Warning(std::string("the sea lane shows without its picture ") + BACK);
-        return;
-    }
-    if (texture) texture->SetMainTexture(*tex);
-    if (texture1) texture1->SetMainTexture(*tex);
+    worldui::ShowBack(texture.Get(), BACK, "the sea lane");
+    worldui::ShowBack(texture1.Get(), BACK, "the sea lane");
 }
 
 bool GameUIShip::Has(int32_t id) const {

@@ -253,7 +253,7 @@ void GameUIShipHome::ButtonBuy() {
     const PlayerData* p = Player();
     const int32_t vip = p ? p->vip : 0;
     if (vip < least) {
-        DevozazTools::ShowHead(-20113, true, {vip});
+        DevozazTools::ShowHead(-20113, true, {least});
         return;
     }
     SendPackage(CM_SHIP_BUY).Send(SM_RIGHT, eng::Handler(this, &GameUIShipHome::Net30001_BuyCallBack), true);

@@ -36,6 +36,7 @@
 #include "src/world/GameUIMyIsland.h"
 #include "src/world/GameUIShip.h"
 #include "src/world/GameUIShipHome.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
@@ -102,8 +103,7 @@ void GameUIShipInfo::Refresh() {
         s->MakePixelPerfect();
     }
     SetText(shipName, DevozazTools::GetLanguage(TableRead::IntOr(grade, "name_i18n", 0)));
-    const int32_t guild = p && p->meetData ? p->meetData->meetId : 0;
-    const bool sameGuild = data->showData && data->showData->guildID == guild;
+    const bool sameGuild = data->showData && data->showData->guildID == worldui::MyGuild();
     const bool mine = p && data->showData && data->showData->id == p->id;
     std::string colour = ChatManger::color_strength;
     if (sameGuild)
@@ -145,9 +145,8 @@ void GameUIShipInfo::Refresh() {
 void GameUIShipInfo::RefreshGate() {
     const PlayerData* p = NetData::playerData.get();
     const int32_t max = MaxRobbed();
-    const int32_t guild = p && p->meetData ? p->meetData->meetId : 0;
     const bool mine = p && data->showData && data->showData->id == p->id;
-    const bool sameGuild = data->showData && data->showData->guildID == guild;
+    const bool sameGuild = data->showData && data->showData->guildID == worldui::MyGuild();
     int32_t text = -40865;
     if (data->getNum >= max) text = -40740;
     else if (mine || sameGuild) text = -40863;

@@ -77,8 +77,9 @@ void GameUIGuildMainIsland::Build(eng::GameObject& root) {
     w->rightGuildName = LabelAt(r, "RightName", 400, 300, 24, 300);
     w->leftNumLabel = LabelAt(r, "LeftNum", -400, 260, 20, 300);
     w->rightNumLabel = LabelAt(r, "RightNum", 400, 260, 20, 300);
-    w->buttonMyTeam = ButtonAt(r, "ButtonMyTeam", -200, -310, "My teams", Call(w, &GameUIGuildMainIsland::ButtonMyTeam), 160).ref();
-    ButtonAt(r, "ButtonRecode", 0, -310, "Battle log", Call(w, &GameUIGuildMainIsland::ButtonRecode), 160);
+    // On the right, clear of the chat bar along the bottom.
+    w->buttonMyTeam = ButtonAt(r, "ButtonMyTeam", 540, 200, "My teams", Call(w, &GameUIGuildMainIsland::ButtonMyTeam), 160).ref();
+    ButtonAt(r, "ButtonRecode", 540, 130, "Battle log", Call(w, &GameUIGuildMainIsland::ButtonRecode), 160);
     ButtonAt(r, "ButtonExit", 590, 320, "X", Call(w, &GameUIGuildMainIsland::ButtonExit), 60);
     BuildMyTeam(r, w);
     BuildRecode(r, w);

@@ -69,19 +69,22 @@ void One_IslandPeople::MakeHolder() {
     });
 }
 
-void One_IslandPeople::downHandler(const std::any&) {
+void One_IslandPeople::downHandler(const std::any& ob) {
     eng::GameObject* slot = gameObject();
     if (slot->ChildCount() == 0 || !pb) return;
     eng::GameObject* holder = slot->GetChild(0);
-    eng::Ref<eng::GameObject> model = eng::Templates::Instantiate(holder->name(), holder->Self());
+    // What arrives is the loader's own copy of the model: the avatar is an instance of its template.
+    const auto* loaded = std::any_cast<eng::Ref<eng::GameObject>>(&ob);
+    const std::string asset = loaded && *loaded ? (*loaded)->name() : holder->name();
+    eng::Ref<eng::GameObject> model = eng::Templates::Instantiate(asset, holder->Self());
     if (model) {
         model->SetParent(holder->Self(), false);
         model->transform().SetLocalEulerAngles({});
         model->transform().SetLocalScale({1, 1, 1});
         model->transform().SetLocalPosition({});
-        model->SetName(holder->name());
+        model->SetName(asset);
     } else {
-        eng::Log::Warning("island team model " + holder->name() + " has no template");
+        eng::Log::Warning("island team model " + asset + " has no template");
     }
     if (auto* action = holder->GetComponent<One_IslandAction>()) action->Init(pb);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the ship and main-island templates are made of: labels, sprites, buttons, a clipped
-// list and a hidden row template, each named as the windows find them.
+// The pieces the ship and main-island templates are made of beside the sea map's own: sized labels,
+// sprites, clicks on a window's methods and a clipped list, each named as the windows find them.
 #include <string>
 
 #include "engine/res/Templates.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz::seabuild {
 
@@ -26,13 +27,8 @@ inline eng::Ref<eng::ui::Sprite> SpriteAt(Node parent, const std::string& name, 
     return eng::Ref<eng::ui::Sprite>(n.Get<eng::ui::Sprite>());
 }
 
-inline Node ButtonAt(Node parent, const std::string& name, float x, float y, const std::string& text, eng::ui::Callback click,
-                     int width = 140) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 52).Button(std::move(click));
-    b.Child("Label").Label(text, 20).Size(width - 10, 36).Outline();
-    return b;
-}
+using worldui::ButtonAt;
+using worldui::Hidden;
 
 // A window's method as a click, skipped once the window is gone.
 template <class T>
@@ -62,16 +58,6 @@ inline Node ListAt(Node parent, const std::string& name, float x, float y, int w
     if (vertical) grid.Pos(0, static_cast<float>(h) / 2 - rowH / 2).Grid(static_cast<float>(w), rowH, 0, eng::ui::Arrangement::Vertical);
     else grid.Pos(-static_cast<float>(w) / 2 + rowH / 2, 0).Grid(rowH, static_cast<float>(h), 0, eng::ui::Arrangement::Horizontal);
     return grid;
-}
-
-// A hidden copy of a registered row template, the one the list copies from.
-inline eng::Ref<eng::GameObject> Hidden(Node parent, const char* name) {
-    eng::Ref<eng::GameObject> row = eng::Templates::Instantiate(name, parent.ref());
-    if (row) {
-        row->SetName(name);
-        row->SetActive(false);
-    }
-    return row;
 }
 
 } // namespace Devozaz::seabuild

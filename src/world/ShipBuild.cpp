@@ -20,10 +20,11 @@ using namespace seabuild;
 
 void GameUIShipHome::BuildCell(eng::GameObject& o) {
     Node r(&o);
-    r.Sprite("cell_back").Size(220, 300);
-    r.Child("Ship").Pos(0, 50).Sprite("").Size(160, 120);
-    LabelAt(r, "Name", 0, -40, 22, 210);
-    LabelAt(r, "Info", 0, -100, 18, 210);
+    r.Sprite("cell_back").Size(124, 280);
+    r.Child("Ship").Pos(0, 60).Sprite("").Size(100, 80);
+    LabelAt(r, "Name", 0, -20, 18, 120);
+    Node info = r.Child("Info");
+    info.Pos(0, -90).Label("", 16).Size(120, 60).Outline();
 }
 
 void GameUIShipHome::Build(eng::GameObject& root) {
@@ -31,11 +32,12 @@ void GameUIShipHome::Build(eng::GameObject& root) {
     r.Panel(42).Widget(1280, 720).Touchable();
     auto* w = r.Add<GameUIShipHome>();
     r.Child("Back").Sprite("popup_back").Size(1000, 600);
-    LabelAt(r, "Title", 0, 265, 26)->SetText("Ship dock");
-    Node grid = ListAt(r, "Scroll", 0, 60, 900, 320, 43, 230, w->scroll, false);
+    LabelAt(r, "Title", 0, 265, 26, 400)->SetText("Ship dock");
+    // Seven grades side by side, all in view.
+    Node grid = ListAt(r, "Scroll", 0, 60, 924, 300, 43, 132, w->scroll, false);
     w->grid = grid.ref();
     Node focus = r.Child("Focus");
-    focus.Sprite("cell_focus").Size(230, 310).Active(false);
+    focus.Sprite("cell_focus").Size(132, 290).Active(false);
     w->focus = focus.ref();
     Node templates = r.Child("Templates");
     templates.Active(false);

@@ -34,7 +34,7 @@ void GameUIMyShip::Build(eng::GameObject& root) {
     r.Panel(43).Widget(1280, 720).Touchable();
     auto* w = r.Add<GameUIMyShip>();
     r.Child("Back").Sprite("popup_back").Size(860, 600);
-    LabelAt(r, "Title", 0, 265, 26)->SetText("My ships");
+    LabelAt(r, "Title", 0, 265, 26, 400)->SetText("My ships");
     Node grid = ListAt(r, "Scroll", 0, -10, 780, 460, 44, 120, w->scroll);
     w->grid = eng::Ref<eng::ui::Grid>(grid.Get<eng::ui::Grid>());
     Node templates = r.Child("Templates");
@@ -52,7 +52,8 @@ void GameUIShipRecode::BuildRow(eng::GameObject& o) {
     Node head = r.Child("Head");
     head.Pos(-230, 0).Add<One_Head>();
     head.Child("Star").Pos(0, -48).Add<One_Star>();
-    LabelAt(r, "Info", 60, 0, 20, 420);
+    Node info = r.Child("Info");
+    info.Pos(60, 0).Label("", 18).Size(420, 80).Outline();
     ButtonAt(r, "ButtonRecode", 290, 22, "Replay", CallWith<GameUIShipRecode>(&o, &GameUIShipRecode::ButtonRecode), 120);
     ButtonAt(r, "ButtonShare", 290, -28, "Share", CallWith<GameUIShipRecode>(&o, &GameUIShipRecode::ButtonShare), 120);
 }
@@ -62,7 +63,7 @@ void GameUIShipRecode::Build(eng::GameObject& root) {
     r.Panel(44).Widget(1280, 720).Touchable();
     auto* w = r.Add<GameUIShipRecode>();
     r.Child("Back").Sprite("popup_back").Size(860, 600);
-    LabelAt(r, "Title", 0, 265, 26)->SetText("Robbery records");
+    LabelAt(r, "Title", 0, 265, 26, 400)->SetText("Robbery records");
     Node grid = ListAt(r, "Scroll", 0, -10, 780, 460, 45, 120, w->scroll);
     w->grid = eng::Ref<eng::ui::Grid>(grid.Get<eng::ui::Grid>());
     auto* hide = eng::ui::Node(w->scroll->gameObject()).Add<ScrollAutoHide>();
