@@ -92,7 +92,7 @@ TEST_F(RunesRoadTest, SummonsLightTheAltarsAutoSummonFillsTheBagAndTheBagIsEmpti
     EXPECT_EQ(Drawn(Tree("runes-picked.txt")), "0111111111");
     const std::string decomposed = Tree("runes-decomposed.txt");
     EXPECT_EQ(Drawn(decomposed), "0010001000") << "the two Purple runes stay";
-    EXPECT_EQ(Text(decomposed, a + "/Top/runesChip"), "35");
+    EXPECT_EQ(Text(decomposed, a + "/Top/runesChip"), "335") << "the bag's 300 chips for the rune shop and the 35 decomposed";
     EXPECT_EQ(Drawn(Tree("runes-all.txt")), "0000000000");
 }
 

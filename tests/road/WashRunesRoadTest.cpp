@@ -91,7 +91,7 @@ TEST_F(WashRunesRoadTest, TheBodyIsWashedAndItsRunesInlaidLevelledTakenOutAndDec
     EXPECT_EQ(Active(gone, runes + "/Tip"), "0");
     for (int k = 0; k < 3; ++k) EXPECT_EQ(Active(gone, runes + "/Scroll/Grid/" + std::to_string(k) + "/One_Item"), "0") << k;
     EXPECT_EQ(Active(gone, runes + "/Holes/1/OneItem"), "1");
-    EXPECT_EQ(Text(gone, w + "/Title/RunesChip/Label"), "5");
+    EXPECT_EQ(Text(gone, w + "/Title/RunesChip/Label"), "305") << "the bag's 300 chips and the 5 decomposed";
 }
 
 // A server that refuses the first wash and the level-up: nothing is spent or changed for them,

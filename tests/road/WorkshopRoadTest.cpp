@@ -44,7 +44,7 @@ TEST_F(WorkshopRoadTest, TheTrainingMenuOpensTheWorkshopWhichStrengthensAndRaise
     EXPECT_EQ(Text(open, w + "/Right/Strength/Lv"), "+0");
     EXPECT_EQ(Text(open, w + "/Right/Strength/NewLv"), "+1");
     EXPECT_EQ(Text(open, w + "/Title/Stone/Label"), "50");
-    EXPECT_EQ(Text(open, w + "/Title/RunesChip/Label"), "0");
+    EXPECT_EQ(Text(open, w + "/Title/RunesChip/Label"), "300") << "the bag's chips for the rune shop";
     EXPECT_EQ(Active(open, w + "/Title/RunesChip"), "0");
     // The weapon has a star table and system 36 is open at the role's level: the star-up tab is offered.
     EXPECT_EQ(Active(open, w + "/Right/Grid/3"), "1");
