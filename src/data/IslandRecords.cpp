@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "src/config/XmlManager.h"
+#include "src/data/BattleRecordSides.h"
 #include "src/data/DataTools.h"
 #include "src/data/HeroData.h"
 #include "src/data/PlayerData.h"
@@ -18,7 +19,6 @@ constexpr int32_t TeamBytes = 4 + 2 + 6 * 4;
 constexpr int32_t ResBytes = 1 + 4;
 constexpr int32_t GuildBytes = 4 + 2 + 2;
 constexpr int32_t RecodeBytes = 4 + 1 + 2 + 8 + 1;
-constexpr int32_t SideBytes = 2 + 1 + 4 + 4;
 
 struct Team {
     int32_t island = 0;
@@ -106,22 +106,7 @@ std::vector<IslandRecodeData> ReadRecodes(ReceiveParse& rp) {
         r.isWin = rp.getByte() == 1;
         rp.getShort();
         r.time = rp.getLong();
-        const int32_t sides = rp.CheckCount(rp.getByte(), SideBytes);
-        for (int32_t k = 0; k < sides; ++k) {
-            std::string name = rp.getString();
-            const int32_t lv = rp.getByte();
-            const int32_t rid = rp.getInt();
-            rp.getInt();
-            if (k == 0) {
-                r.name = std::move(name);
-                r.lv = lv;
-                r.rid = rid;
-            } else {
-                r.defName = std::move(name);
-                r.defLv = lv;
-                r.defRid = rid;
-            }
-        }
+        ReadRecordSides(rp, r);
         list.push_back(std::move(r));
     }
     std::stable_sort(list.begin(), list.end(),

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "src/app/TimeManager.h"
 #include "src/config/XmlManager.h"
+#include "src/data/BattleRecordSides.h"
 #include "src/data/HeroData.h"
 #include "src/data/PlayerData.h"
 #include "src/data/ShowData.h"
@@ -107,22 +108,7 @@ std::vector<ShipRecodeData> ReadShipRecodeList(ReceiveParse& rp) {
             rp.getShort();
             r.time = rp.getLong();
             r.countryEnum = static_cast<CountryType>(rp.getByte());
-            const int32_t p = rp.CheckCount(rp.getByte(), 2 + 1 + 4 + 4);
-            for (int32_t k = 0; k < p; ++k) {
-                std::string name = rp.getString();
-                const int32_t lv = rp.getByte();
-                const int32_t rid = rp.getInt();
-                rp.getInt();
-                if (k == 0) {
-                    r.name = std::move(name);
-                    r.lv = lv;
-                    r.rid = rid;
-                } else {
-                    r.defName = std::move(name);
-                    r.defLv = lv;
-                    r.defRid = rid;
-                }
-            }
+            ReadRecordSides(rp, r);
             const int32_t k = rp.CheckCount(rp.getByte(), 5);
             for (int32_t j = 0; j < k; ++j) {
                 const auto type = static_cast<ResType>(rp.getByte());

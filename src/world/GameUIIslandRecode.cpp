@@ -22,6 +22,7 @@
 #include "src/net/SendPackage.h"
 #include "src/social/ChatManger.h"
 #include "src/world/GameUIIsland.h"
+#include "src/world/WorldUi.h"
 #include "src/world/GameUIMyIsland.h"
 
 namespace Devozaz {
@@ -139,17 +140,7 @@ void GameUIIslandRecode::ButtonShare(eng::GameObject* row) {
 void GameUIIslandRecode::ButtonShare_CallBack(bool yes, const std::string& text) {
     if (!yes || touchIndex < 0 || static_cast<size_t>(touchIndex) >= dataList.size()) return;
     const IslandRecodeData& r = dataList[static_cast<size_t>(touchIndex)];
-    ChatManger local;
-    ChatManger& chat = ChatManger::instance ? *ChatManger::instance : local;
-    chat.SavePvP(text, r.name, r.defName, r.id, static_cast<int32_t>(BattleType::FightIsland));
-    SendPackage line(CM_CHAT);
-    line.addByte(static_cast<uint8_t>(ChatManger::ChatType::Guild));
-    line.addString(chat.FixStr(chat.saveKey));
-    line.Send();
-    SendPackage shared(CM_SHARE);
-    shared.addInt(r.id);
-    shared.Send();
-    DevozazTools::ShowHead(-40748, false);
+    worldui::ShareBattle(text, r.name, r.defName, r.id, static_cast<int32_t>(BattleType::FightIsland));
 }
 
 void GameUIIslandRecode::ButtonClose() { RootShow(false); }

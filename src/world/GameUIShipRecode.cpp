@@ -26,6 +26,7 @@
 #include "src/world/GameUIIsland.h"
 #include "src/world/GameUIMyShip.h"
 #include "src/world/GameUIShip.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 
@@ -142,17 +143,7 @@ void GameUIShipRecode::ButtonShare(eng::GameObject* obj) {
 void GameUIShipRecode::ButtonShare_CallBack(bool value, std::string inputStr) {
     if (!value || touchIndex < 0 || static_cast<size_t>(touchIndex) >= dataList.size()) return;
     const ShipRecodeData& r = dataList[static_cast<size_t>(touchIndex)];
-    ChatManger local;
-    ChatManger& chat = ChatManger::instance ? *ChatManger::instance : local;
-    chat.SavePvP(inputStr, r.name, r.defName, r.id, static_cast<int32_t>(BattleType::FightShip));
-    SendPackage line(CM_CHAT);
-    line.addByte(static_cast<uint8_t>(ChatManger::ChatType::Guild));
-    line.addString(chat.FixStr(chat.saveKey));
-    line.Send();
-    SendPackage shared(CM_SHARE);
-    shared.addInt(r.id);
-    shared.Send();
-    DevozazTools::ShowHead(-40748, false);
+    worldui::ShareBattle(inputStr, r.name, r.defName, r.id, static_cast<int32_t>(BattleType::FightShip));
 }
 
 } // namespace Devozaz

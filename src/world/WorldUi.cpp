@@ -9,7 +9,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Texture.h"
 #include "src/data/PlayerData.h"
+#include "src/app/DevozazTools.h"
 #include "src/net/NetData.h"
+#include "src/net/SendPackage.h"
+#include "src/social/ChatManger.h"
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz::worldui {
@@ -57,6 +60,22 @@ void ShowBack(eng::ui::Texture* back, const char* bundle, const std::string& win
 int32_t MyGuild() {
     const PlayerData* p = NetData::playerData.get();
     return p && p->meetData ? p->meetData->meetId : 0;
+}
+
+void ShareBattle(const std::string& text, const std::string& name, const std::string& defName, int32_t record,
+                 int32_t battleType) {
+    constexpr int16_t CM_CHAT = 15001, CM_SHARE = 12215;
+    ChatManger local;
+    ChatManger& chat = ChatManger::instance ? *ChatManger::instance : local;
+    chat.SavePvP(text, name, defName, record, battleType);
+    SendPackage line(CM_CHAT);
+    line.addByte(static_cast<uint8_t>(ChatManger::ChatType::Guild));
+    line.addString(chat.FixStr(chat.saveKey));
+    line.Send();
+    SendPackage shared(CM_SHARE);
+    shared.addInt(record);
+    shared.Send();
+    DevozazTools::ShowHead(-40748, false);
 }
 
 } // namespace Devozaz::worldui

@@ -27,5 +27,9 @@ eng::Ref<eng::GameObject> Hidden(Node parent, const char* name);
 void ShowBack(eng::ui::Texture* back, const char* bundle, const std::string& window);
 // The player's guild id, 0 without one.
 int32_t MyGuild();
+// Shares a guild battle record in the guild chat: the chat line with the battle's link (15001 [u8 2]
+// [string]), then the share itself (12215 [i32 record]), then tip -40748.
+void ShareBattle(const std::string& text, const std::string& name, const std::string& defName, int32_t record,
+                 int32_t battleType);
 
 } // namespace Devozaz::worldui
