@@ -191,8 +191,11 @@ TEST_F(CrossRoomTest, ThePushesChangeTheRoom) {
         Deliver(c.id, std::move(c.body));
         EXPECT_FALSE(Logged("message " + std::to_string(c.id) + ": "));
         c.check(*Cross().selfRoom);
-        if (c.logged) EXPECT_TRUE(Logged(c.logged));
-        else if (c.id == 31012) EXPECT_FALSE(Logged("邀请"));
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged));
+        } else if (c.id == 31012) {
+            EXPECT_FALSE(Logged("邀请"));
+        }
     }
 
     // The last member's leave removes the team.

@@ -134,7 +134,9 @@ TEST_F(GuildArenaTest, TheStateReplyOverItsStates) {
             EXPECT_EQ(Text("0/Begin/Grid/1/Need"), "[FF0000]x300") << "250 horns are too few";
             EXPECT_EQ(Text("0/Begin/Grid/1/Lv"), "[FF0000]Lv.3") << "the guild is at level 2";
         }
-        if (c.state == 1) EXPECT_EQ(Text("0/Ready"), "Matching");
+        if (c.state == 1) {
+            EXPECT_EQ(Text("0/Ready"), "Matching");
+        }
         if (c.state >= 2) {
             EXPECT_EQ(Text("1/Up/Name2"), "Rivals S.12");
             EXPECT_EQ(arena->changeTime, c.state == 2 ? 2 : 1);
@@ -244,7 +246,9 @@ TEST_F(GuildArenaTest, ThePhaseTimer) {
         Settle();
         const std::vector<sandbox::ReceivedFrame> sent = SentFrames();
         EXPECT_EQ(!sent.empty() && sent[0].id == Arena::CM_WORKDGUILD_INFO, c.asks);
-        if (c.shown) EXPECT_EQ(Text("1/Up/Time"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(Text("1/Up/Time"), c.shown);
+        }
         arena->ButtonClose();
     }
     // The troop phase's late tick asks once: the next ticks count to the battle's end.
