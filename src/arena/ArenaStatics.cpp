@@ -76,7 +76,6 @@ void ResetArenaStatics() {
     GameUITower::isShowAnimator = false;
     HolyPanel::allPartData.clear();
     HolyPanel::isRed = false;
-    HolyPanel::recordRed = false;
     HolyPanel::saveLastTime = 0;
     ResetTopArena();
 }

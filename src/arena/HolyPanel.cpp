@@ -96,11 +96,6 @@ std::vector<int32_t> HolyPanel::Fragments(int32_t relic) {
 // ---- the information and the red dots
 
 void HolyPanel::SetRed(bool show) {
-    recordRed = show;
-    ShowRed(show);
-}
-
-void HolyPanel::ShowRed(bool show) {
     if (GameUIMain* m = GameUIMain::instance(); m && m->gameObject()) {
         for (const char* path :
              {"RootBottomRight/Grid/peiyang/peiyang/Red", "RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/shengwu/Red"})
@@ -159,7 +154,7 @@ void HolyPanel::FullShow(int32_t relic, eng::GameObject* child) {
         Show(child, "Red", all);
         Show(child, "Black", !some);
     }
-    ShowRed(isRed || recordRed);
+    SetRed(isRed);
 }
 
 void HolyPanel::CheckRed() {

@@ -42,9 +42,6 @@ public:
     static inline std::map<int32_t, int32_t> allPartData;
     // Some relic has all its fragments owned.
     static inline bool isRed = false;
-    // A new plunder record (notice 901) not yet looked at: the records button clears it, a later
-    // relic information does not.
-    static inline bool recordRed = false;
     // End of the protection in whole seconds of the real-time clock since start; 0 for none.
     static inline int32_t saveLastTime = 0;
 
@@ -66,11 +63,8 @@ public:
     static void GetInfo();
     // The relic information reply; a reply that does not read whole changes nothing.
     static void GetInfoRefresh(const eng::Objs& args);
-    // Shows or hides the relic red dots, then recomputes the training menu's dot. Called by the notice
-    // of a new record and by the records button, so it also sets or clears the record's own flag.
+    // Shows or hides the relic red dots, then recomputes the training menu's dot.
     static void SetRed(bool show);
-    // The dots themselves: on while a relic can be combined or a record waits.
-    static void ShowRed(bool show);
     // With the window hidden: whether some relic can be combined, shown on the red dots.
     static void CheckRed();
     void RefreshRed();

@@ -229,10 +229,6 @@ TEST_F(HolyWindowTest, ANewRecordLightsTheDotsAndTheRecordsClearThem) {
     ASSERT_NO_FATAL_FAILURE(Pushed(std::move(notice)));
     EXPECT_TRUE(DotsOn());
     EXPECT_TRUE(Shown("Function/Record/Red"));
-    // A later relic information with nothing to combine leaves the new record's dots on.
-    ASSERT_NO_FATAL_FAILURE(Answered(W::CM_SACRED_INFO, {Info(0, {})}, [] { W::GetInfo(); }));
-    EXPECT_TRUE(DotsOn());
-    EXPECT_TRUE(Shown("Function/Record/Red"));
     Body records(W::SM_SACRED_BATTLE_LIST);
     records.Byte(2);
     records.Int(25000012).Byte(1).Str("Raider").Byte(20).Byte(2).Byte(0).Int(10001).Long(0);

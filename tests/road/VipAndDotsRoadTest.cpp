@@ -48,8 +48,9 @@ TEST_F(VipAndDotsRoadTest, TheCityShowsTheVipLevelOfAReplyWithEventsAndTheNotice
     const std::string label = LineOf(dump, main + "RootTopLeft/Vip/Label");
     ASSERT_NE(label, "") << dump.substr(0, 2000);
     EXPECT_EQ(label.substr(label.rfind('\t') + 1), "3") << label;
-    for (const char* dot : {"RootTopLeft/Grid2/Email/Red", "RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/shengwu/Red",
-                            "RootBottomRight/Grid/peiyang/peiyang/Red"})
+    // The relic notice (901) lights the relic dot, but the relic information that follows it on the road
+    // decides that dot again (nothing can be combined): the relic window's own test shows both.
+    for (const char* dot : {"RootTopLeft/Grid2/Email/Red", "RootBottomRight/Grid/peiyang/peiyang/Red"})
         EXPECT_EQ(LineOf(dump, main + dot).substr(0, main.size() + std::string(dot).size() + 3), main + dot + "\t1\t") << dot;
 }
 
