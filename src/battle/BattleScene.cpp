@@ -110,7 +110,9 @@ std::optional<eng::Vec3> Vec(const nlohmann::json* j) {
 }
 
 // The level scene of a bundle's description: {"ground": [w, d], "markers": {"S1": {"position":
-// [x, y, z], "rotation": [x, y, z]}, ...}, "wanderPath": [[x, y, z], ...]}.
+// [x, y, z], "rotation": [x, y, z]}, ...}, "wanderPath": [[x, y, z], ...], "origin": [x, y, z]};
+// a level loaded beside another (a stage beside the city) stands at its origin, its ground,
+// markers and path with it.
 void BuildLevel(const std::string& levelName) {
     Node root = eng::GameObject::Create(levelName);
     nlohmann::json d = nlohmann::json::object();
@@ -145,6 +147,8 @@ void BuildLevel(const std::string& levelName) {
                 ani->points.push_back(*v);
         path->SetActive(false);
     }
+    if (auto origin = Vec(eng::json::Member(d, "origin")))
+        root->transform().SetPosition(*origin);
 }
 
 } // namespace

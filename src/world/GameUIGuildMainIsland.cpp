@@ -74,6 +74,9 @@ void GameUIGuildMainIsland::Net24050_OpenCallBack(const eng::Objs&) {
     if (GameUIIsland* map = GameUIIsland::instance()) map->ButtonClose();
     if (GameUIName* names = GameUIName::instance()) names->ButtonClose();
     if (RootMeetMain* hall = RootMeetMain::instance()) hall->ButtonClose();
+    // The battle fills the screen: the main screen's buttons, which the hall's closing brings
+    // back, stay hidden under it; the sea map opened on leaving takes the screen over again.
+    if (const UIEntry* main = UIManager::FindWindow(UIManager::MAIN_PANEL); main && main->object) main->object->SetActive(false);
     if (!eng::GameObject::Find("Island")) BuildStage();
     PlaceCamera("Island/Site");
     ButtonOpen();

@@ -21,6 +21,7 @@
 #include "src/net/SendPackage.h"
 #include "src/world/GameUIShipHome.h"
 #include "src/world/GameUIShipRecode.h"
+#include "src/world/WorldUi.h"
 
 namespace Devozaz {
 namespace {
@@ -57,20 +58,7 @@ void One_MyShip::Refresh() {
     if (data->getNum >= max) SetText(getInfo, "[FF0000]" + DevozazTools::GetLanguage(-40740) + "[-]");
     else if (data->getNum < 1) SetText(getInfo, DevozazTools::GetLanguage(-40742));
     else SetText(getInfo, "[FF0000]" + DevozazTools::GetLanguage(-40741, {data->getNum}) + "[-]");
-    size_t k = 0;
-    for (const auto& [type, amount] : data->resList) {
-        if (k >= CargoSlots) break;
-        if (eng::ui::Sprite* s = resTypeSprite[k].Get()) {
-            s->gameObject()->SetActive(true);
-            s->SetSpriteName(DevozazTools::GetResString(type));
-        }
-        SetText(resValueLabel[k], std::to_string(amount));
-        ++k;
-    }
-    for (; k < CargoSlots; ++k) {
-        if (eng::ui::Sprite* s = resTypeSprite[k].Get()) s->gameObject()->SetActive(false);
-        SetText(resValueLabel[k], "");
-    }
+    worldui::FillCargo(data->resList, resTypeSprite, resValueLabel);
     const int64_t left = SecondsFromNow(data->endTime);
     SetText(haveTime, ValueTool::GetFormatTimeBig(static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX))));
 }

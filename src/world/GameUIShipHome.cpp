@@ -179,7 +179,6 @@ void GameUIShipHome::CenterOn(eng::GameObject* cell) {
     eng::ui::ScrollView* view = scroll.Get();
     if (!view || !cell) return;
     DevozazToolsUi::SpringPanelToPos(view->panel(), cell);
-    if (focus) focus->transform().SetPosition(cell->transform().position());
 }
 
 void GameUIShipHome::ButtonRefresh() {

@@ -112,20 +112,7 @@ void GameUIShipInfo::Refresh() {
     SetText(guildName, (sameGuild ? std::string("[00FF00]") : std::string(ChatManger::color_strength)) +
                            (data->showData ? data->showData->guildName : ""));
     RefreshGate();
-    size_t k = 0;
-    for (const auto& [type, amount] : data->resList) {
-        if (k >= CargoSlots) break;
-        if (eng::ui::Sprite* s = resTypeSprite[k].Get()) {
-            s->gameObject()->SetActive(true);
-            s->SetSpriteName(DevozazTools::GetResString(type));
-        }
-        SetText(resValueLabel[k], std::to_string(amount));
-        ++k;
-    }
-    for (; k < CargoSlots; ++k) {
-        if (eng::ui::Sprite* s = resTypeSprite[k].Get()) s->gameObject()->SetActive(false);
-        SetText(resValueLabel[k], "");
-    }
+    worldui::FillCargo(data->resList, resTypeSprite, resValueLabel);
     SetText(haveTime, TimeLeft(*data));
     SetText(fightNum, std::to_string(data->showData ? data->showData->allPower : 0));
     const std::vector<std::shared_ptr<HeroData>> crew =

@@ -19,27 +19,30 @@ namespace {
 
 void BuildTeamCell(eng::GameObject& o) {
     Node r(&o);
-    r.Sprite("cell_back").Size(720, 130);
-    LabelAt(r, "TeamNum", -300, 40, 20, 120);
-    LabelAt(r, "Fight", -300, 0, 20, 120);
+    r.Sprite("cell_back").Size(740, 130);
+    LabelAt(r, "TeamNum", -295, 40, 20, 110);
+    LabelAt(r, "Fight", -295, 0, 20, 110);
+    // Six heads at a smaller size, their names clear of each other.
     Node heads = r.Child("Grid");
-    heads.Pos(-180, 0).Grid(80, 100);
+    heads.Pos(-185, 0).Grid(80, 100);
     for (int k = 0; k < 6; ++k) {
         Node place = heads.Child(std::to_string(k));
+        place.Scale(0.8f);
         place.Add<One_Head>();
         place.Child("Star").Pos(0, -40).Add<One_Star>();
     }
-    r.Child("Wait").Pos(300, 0).Label("", 20).Outline();
+    LabelAt(r, "Wait", 305, 0, 20, 120)->SetText("Waiting");
     Node dead = r.Child("Dead");
-    dead.Pos(300, 0).Active(false);
+    dead.Pos(305, 0).Active(false);
     eng::GameObject* cell = &o;
     dead.Sprite("btn").Size(120, 52).Button(eng::ui::Callback([at = eng::Ref<eng::GameObject>(cell)] {
         auto* panel = at ? at->GetComponentInParent<GameUIGuildMainIslandMyTeam>() : nullptr;
         if (panel) panel->ButtonLife(at.Get());
     }));
+    LabelAt(dead, "Caption", 0, 12, 18, 110)->SetText("Revive");
     Node res = dead.Child("Res");
-    res.Sprite("icon_money").Size(28, 28).Pos(-30, 0);
-    LabelAt(res, "Label", 50, 0, 18, 80);
+    res.Sprite("icon_money").Size(22, 22).Pos(-24, -12);
+    LabelAt(res, "Label", 40, 0, 16, 60);
 }
 
 void BuildMyTeam(Node parent, GameUIGuildMainIsland* w) {

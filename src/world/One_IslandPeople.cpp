@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/res/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -86,6 +87,9 @@ void One_IslandPeople::downHandler(const std::any& ob) {
     } else {
         eng::Log::Warning("island team model " + asset + " has no template");
     }
+    // The scene shows a team by its body, with the team's name over it.
+    eng::Ref<eng::GameObject> body = eng::GameObject::Create(pb->name.empty() ? asset : pb->name, holder->Self());
+    body->AddComponent<eng::CapsuleCollider>()->center = {0, 1, 0};
     if (auto* action = holder->GetComponent<One_IslandAction>()) action->Init(pb);
 }
 

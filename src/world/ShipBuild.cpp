@@ -33,11 +33,12 @@ void GameUIShipHome::Build(eng::GameObject& root) {
     auto* w = r.Add<GameUIShipHome>();
     r.Child("Back").Sprite("popup_back").Size(1000, 600);
     LabelAt(r, "Title", 0, 265, 26, 400)->SetText("Ship dock");
-    // Seven grades side by side, all in view.
+    // Seven grades side by side; the view centres on the grade held.
     Node grid = ListAt(r, "Scroll", 0, 60, 924, 300, 43, 132, w->scroll, false);
     w->grid = grid.ref();
+    // The marker stands where the view brings the held grade.
     Node focus = r.Child("Focus");
-    focus.Sprite("cell_focus").Size(132, 290).Active(false);
+    focus.Pos(0, 60).Sprite("cell_focus").Size(132, 290).Active(false);
     w->focus = focus.ref();
     Node templates = r.Child("Templates");
     templates.Active(false);

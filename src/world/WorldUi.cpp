@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "src/data/PlayerData.h"
 #include "src/app/DevozazTools.h"
@@ -55,6 +56,20 @@ void ShowBack(eng::ui::Texture* back, const char* bundle, const std::string& win
     std::any got = loader ? loader->GetDownloadedTexture(bundle) : std::any();
     if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got); tex && *tex && back) back->SetMainTexture(*tex);
     else eng::Log::Warning(window + " shows without its picture " + bundle);
+}
+
+void FillCargo(const std::map<ResType, int32_t>& cargo, std::span<const eng::Ref<eng::ui::Sprite>> icons,
+               std::span<const eng::Ref<eng::ui::Label>> amounts) {
+    size_t k = 0;
+    for (auto it = cargo.begin(); k < icons.size() || k < amounts.size(); ++k) {
+        const bool shown = it != cargo.end();
+        if (eng::ui::Sprite* s = k < icons.size() ? icons[k].Get() : nullptr) {
+            s->gameObject()->SetActive(shown);
+            if (shown) s->SetSpriteName(DevozazTools::GetResString(it->first));
+        }
+        if (eng::ui::Label* l = k < amounts.size() ? amounts[k].Get() : nullptr) l->SetText(shown ? std::to_string(it->second) : "");
+        if (shown) ++it;
+    }
 }
 
 int32_t MyGuild() {

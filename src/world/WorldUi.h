@@ -3,11 +3,14 @@
 // button of their templates, the guild ranking row, a hidden copy of a registered template, the
 // downloaded background picture, and the player's guild.
 #include <cstdint>
+#include <map>
+#include <span>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Fwd.h"
+#include "src/net/ResType.h"
 
 namespace Devozaz::worldui {
 
@@ -25,6 +28,10 @@ void RegisterRankingRow(const char* name);
 eng::Ref<eng::GameObject> Hidden(Node parent, const char* name);
 // Puts the downloaded picture of bundle on back; without it the window shows bare (logged).
 void ShowBack(eng::ui::Texture* back, const char* bundle, const std::string& window);
+// A ship's cargo in its slots: each resource's icon and amount, in order; the slots beyond it
+// hidden and empty.
+void FillCargo(const std::map<ResType, int32_t>& cargo, std::span<const eng::Ref<eng::ui::Sprite>> icons,
+               std::span<const eng::Ref<eng::ui::Label>> amounts);
 // The player's guild id, 0 without one.
 int32_t MyGuild();
 // Shares a guild battle record in the guild chat: the chat line with the battle's link (15001 [u8 2]

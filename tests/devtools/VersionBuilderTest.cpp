@@ -33,15 +33,16 @@ const Names kSampleBundles = {"android", "atlas_common", "atlas_login", "audio_s
                               "hero10002", "hero10003", "hero10004", "icon_b1", "icon_b11", "icon_b12", "icon_b14",
                               "icon_b15", "icon_b16", "icon_b21", "icon_b22", "icon_b24", "icon_b25", "icon_b27",
                               "icon_b28", "icon_b29", "icon_b3", "icon_b30", "icon_b31", "icon_b32", "icon_b33",
-                              "icon_b35", "icon_b36", "icon_b37", "icon_b38", "icon_b39", "icon_b40", "icon_b6", "icon_b7",
-                              "icon_b8", "icon_b9", "icon_l1", "icon_l2", "icon_l3", "icon_l4", "icon_l5", "icon_l6",
-                              "icon_l7", "icon_n101", "icon_o1", "icon_o10", "icon_o2", "icon_o3", "icon_o4",
-                              "icon_o5", "icon_o6", "icon_o7", "icon_o8", "icon_o9", "icon_r210", "icon_u1011",
-                              "icon_u211", "jybg", "macrea_42", "map01", "map02", "map_battle01", "map_create",
-                              "map_farfight", "map_island", "map_landcity01", "map_maincity", "map_team",
-                              "monster60001", "monster60002", "music_arena", "music_boss", "music_elite",
-                              "music_login", "music_main", "music_normal", "npc1001", "npc1002", "npc1018",
-                              "npc1019", "npc1020", "npc1021", "npc1022", "npc1023", "pet40001", "picture_ad1"};
+                              "icon_b35", "icon_b36", "icon_b37", "icon_b38", "icon_b39", "icon_b40", "icon_b6",
+                              "icon_b7", "icon_b8", "icon_b9", "icon_l1", "icon_l2", "icon_l3", "icon_l4", "icon_l5",
+                              "icon_l6", "icon_l7", "icon_n101", "icon_o1", "icon_o10", "icon_o2", "icon_o3",
+                              "icon_o4", "icon_o5", "icon_o6", "icon_o7", "icon_o8", "icon_o9", "icon_r210",
+                              "icon_u1011", "icon_u211", "jybg", "macrea_42", "map01", "map02", "map_battle01",
+                              "map_create", "map_farfight", "map_island", "map_landcity01", "map_maincity",
+                              "map_ship", "map_team", "monster60001", "monster60002", "music_arena", "music_boss",
+                              "music_elite", "music_login", "music_main", "music_normal", "npc1001", "npc1002",
+                              "npc1018", "npc1019", "npc1020", "npc1021", "npc1022", "npc1023", "pet40001",
+                              "picture_ad1"};
 
 // The records of a list file, as the client splits it: at every "," in groups of four.
 std::vector<HashData> ReadList(const fs::path& file) {

@@ -16,20 +16,6 @@ namespace {
 
 using namespace roadtest;
 
-// The active flag of an object's line in a dump ("1" shown, "0" hidden).
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
-// A label's text, the last field of its line; none when the text is empty.
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    if (line.empty()) return "<no line>";
-    return std::count(line.begin(), line.end(), '\t') < 3 ? "" : line.substr(line.rfind('\t') + 1);
-}
-
 class SeaShipsRoadTest : public ProgramRoadTest {
 protected:
     SeaShipsRoadTest() {
@@ -107,7 +93,9 @@ TEST_F(SeaShipsRoadTest, TheLaneOpensAShipWhoseRobberyReplaysAndTheRecordsAreSha
     EXPECT_EQ(robbed[0].substr(0, 8), "000001f5") << "ship 501";
     EXPECT_EQ(robbed[0].size(), 2u * 4 * (1 + 6 + 1)) << "the ship, six slots and the pet";
     EXPECT_EQ(Active(Tree("result-tree.txt"), "UI Root/Camera/GameUIBattleResult/PvP"), "1");
-    EXPECT_EQ(Active(Tree("back-tree.txt"), "UI Root/Camera/IslandPanel"), "1") << "the result's exit reopens the sea map";
+    const std::string back = Tree("back-tree.txt");
+    EXPECT_EQ(Active(back, "UI Root/Camera/IslandPanel"), "1") << "the result's exit reopens the sea map";
+    EXPECT_EQ(Active(back, "MessageJump/AwardBox"), "0") << "the award shown over it is closed";
 
     const std::string mine = Tree("myships-tree.txt");
     EXPECT_EQ(Asked(14070, before).size(), 2u) << "asked by the dock and by my ships";
@@ -140,6 +128,7 @@ TEST_F(MainIslandRoadTest, TheBattleIsPlayedRoundByRoundAndLeftForTheSeaMap) {
     EXPECT_EQ(Text(open, view + "LeftName"), "Tide");
     EXPECT_EQ(Text(open, view + "RightName"), "Reef");
     EXPECT_EQ(Active(open, view + "ButtonMyTeam"), "1");
+    EXPECT_EQ(Active(open, "MainPanel"), "0") << "the battle fills the screen, the city's buttons hidden under it";
     EXPECT_EQ(Active(open, "Island/Left/0/0/hero10002"), "1") << "team 3 in the front of line 0";
     EXPECT_EQ(Active(open, "Island/Right/0/1/hero10004"), "1");
     const std::string team = Tree("island-myteam.txt");

@@ -84,7 +84,7 @@ TEST(ScenarioTest, MalformedScenariosNameTheirPlace) {
 // A scenario that sets its role's server clock to a time of day names that clock in its
 // "nowSeconds" fields too, so that event hours pushed by the scenario and the clock the entry
 // reports agree whenever the road runs.
-TEST(ScenarioTest, NowSecondsFollowTheRolesServerClock) {
+TEST(ScenarioTest, NowSecondsAndNowMsFollowTheRolesServerClock) {
     auto secondsOf = [](const Step& s) {
         const auto& b = s.bytes; // header of 8, then the int
         return static_cast<int64_t>((uint32_t{b[8]} << 24) | (uint32_t{b[9]} << 16) | (uint32_t{b[10]} << 8) | b[11]);
@@ -96,6 +96,14 @@ TEST(ScenarioTest, NowSecondsFollowTheRolesServerClock) {
     ASSERT_EQ(pinned.game.onConnect.size(), 1u);
     EXPECT_EQ(secondsOf(pinned.game.onConnect[0]), ServerClockMs(json{{"clockAt", 39600}}) / 1000 + 60);
     EXPECT_EQ(secondsOf(pinned.game.onConnect[0]) % 86400, 39660);
+    // "nowMs" is the same clock as a long of milliseconds.
+    auto ms = Scenario::FromJson(json::parse(R"({"roles": {"player": {"clockAt": 39600}},
+        "game": {"onConnect": [{"id": 14070, "fields": [{"nowMs": -1500}]}]}})"));
+    ASSERT_EQ(ms.game.onConnect.size(), 1u);
+    int64_t longMs = 0;
+    for (size_t k = 8; k < 16; ++k) longMs = (longMs << 8) | ms.game.onConnect[0].bytes.at(k);
+    // (the clock runs on while the scenario is read)
+    EXPECT_NEAR(static_cast<double>(longMs), static_cast<double>(ServerClockMs(json{{"clockAt", 39600}}) - 1500), 1000.0);
     // Without a clock of its own the scenario reads the real one, and the pinned one does not stay.
     auto real = Scenario::FromJson(json::parse(R"({"game": {"onConnect": [{"id": 29040, "fields": [{"nowSeconds": 0}]}]}})"));
     EXPECT_NEAR(static_cast<double>(secondsOf(real.game.onConnect[0])), static_cast<double>(now), 5.0);

@@ -3,12 +3,14 @@
 // round's fights and moves as the avatars are told them, the avatars' own slot builds and actions,
 // the revive prices of my teams, and pushes whose counts do not fit.
 #include "tests/support/FeatureFixture.h"
+#include "tests/support/InstantBundles.h"
 
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/res/BundleFile.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "src/app/DevozazTools.h"
@@ -170,6 +172,30 @@ TEST_F(MainIslandTest, RevivesFillTheFrontSlotsFirstAndARoundPlaysItsFightsAndMo
     Pushed(Revive(Mine, 9));
     Pushed(Round({}, {{2, 0, 0}, {7, 3, 4}, {8, 5, 6}}, {{0, 12, 0}, {0, 0, 0}, {0, 0, 0}}));
     EXPECT_EQ(view->list[0]->line[0][1].first, 9) << "the front slots are full: the first empty slot behind them";
+}
+
+TEST_F(MainIslandTest, AReviveForASideWithoutEmptySlotsVanishesAtTheRound) {
+    const Grid full{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    Open(Start(0, {{Mine, {{{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}}, full}}, {Other, {{{11}}, {{11, 0, 0}}}}}));
+    Pushed(Revive(Mine, 10));
+    EXPECT_EQ(view->lifeList[Mine], std::vector<int32_t>{10});
+    Pushed(Round({}, full, {{11, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+    EXPECT_TRUE(view->lifeList.empty()) << "dropped, not kept for a later round";
+    for (const auto& l : view->list[0]->line)
+        for (const auto& [team, value] : l) EXPECT_NE(team, 10);
+}
+
+// The beach is loaded beside the city, at its own origin: the stage, and the camera under it,
+// stand on the beach's marker there, away from the city's ground.
+TEST_F(MainIslandTest, TheStageStandsOnTheBeachWhereverTheLevelStands) {
+    testsupport::InstantBundles bundles;
+    bundles.Put({"Map_Island", {}, {{eng::res::AssetKind::Text, "Map_Island",
+                                     eng::res::BundleFile::EncodeText(R"({"origin": [1000, 0, 0], "markers": {"Beach_S1": {"position": [2, 0, 3]}}})")}}});
+    Open(Start(0, {{Mine, {{{1}}, {{1, 0, 0}}}}, {Other, {{{11}}, {{11, 0, 0}}}}}));
+    Wait(1);
+    ASSERT_TRUE(eng::GameObject::Find("Beach_S1"));
+    EXPECT_EQ(eng::GameObject::Find("Beach_S1")->transform().position(), (eng::Vec3{1002, 0, 3}));
+    EXPECT_EQ(eng::GameObject::Find("Island")->transform().position(), (eng::Vec3{1002, 0, 3}));
 }
 
 TEST_F(MainIslandTest, BadCountsAreReadLoggedAndSkipped) {

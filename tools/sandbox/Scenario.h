@@ -46,7 +46,9 @@
 // A field is an object with one key naming its type: {"byte": 3}, {"short": -1}, {"int": 5},
 // {"long": 5}, {"float": 1.0}, {"string": "text"} (16-bit byte count + UTF-8), {"bytes": "hex"},
 // {"nowSeconds": 0} (an int: the server clock's epoch seconds when the scenario is loaded, plus the
-// given offset; the server clock is the one "roles.player.clockAt" sets, else the real one) or
+// given offset; the server clock is the one "roles.player.clockAt" sets, else the real one),
+// {"nowMs": 0} (the same clock as a long of milliseconds plus the offset in milliseconds: a
+// departure or any other time the messages carry in milliseconds) or
 // {"requestInt": 0} (an int copied from the answered request's body at that byte offset, 0 where
 // the body is shorter: a reply that names what was asked, such as the quest or box reported).
 #include <nlohmann/json.hpp>

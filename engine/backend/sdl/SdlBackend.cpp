@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpPump.h"
+#include "engine/net/NetWait.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiPainter.h"
@@ -139,6 +140,10 @@ RunResult SdlBackend::Run(int64_t maxFrames, const std::function<bool()>& stop, 
             Clock::time_point now = Clock::now();
             delta = std::chrono::duration<double>(now - last).count();
             last = now;
+        } else {
+            // As the headless loop: unpaced frames would count a reply's time-out through before
+            // the reply could come.
+            net::NetWait::Wait(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(period)));
         }
         window.PumpEvents(input);
         if (input.quitRequested()) break;

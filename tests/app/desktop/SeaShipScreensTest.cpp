@@ -75,6 +75,20 @@ ShipRecodeData Recode(int32_t id, bool win, int64_t time, const char* name, cons
 
 std::vector<SeaCase> Cases() {
     return {
+        {"Dock", "ShipHomePanel",
+         [](eng::UiDriver& d) {
+             NetData::playerData->shipHomeRefreshNum = 1;
+             // The middle grade held: centred, the whole row stays in view.
+             NetData::playerData->shipHomeShipRid = 4;
+             GameUIShipHome* dock = GameUIShipHome::instance();
+             dock->RootShow(true);
+             dock->Init();
+             d.Step(120);
+         },
+         {"Title", "Scroll/Grid/1/Name", "Scroll/Grid/4/Info", "Scroll/Grid/7/Name", "RefreshPay", "BuyMoney", "ButtonGo/Label"},
+         // The grades' colours, and a price short of Money.
+         {"Scroll/Grid/2/Name", "Scroll/Grid/3/Name", "Scroll/Grid/4/Name", "Scroll/Grid/5/Name", "Scroll/Grid/6/Name",
+          "Scroll/Grid/7/Name", "RefreshPay"}},
         {"Lane", "ShipPanel",
          [](eng::UiDriver&) {
              GameUIShip* lane = GameUIShip::instance();

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/World.h"
+#include "engine/net/NetWait.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -196,6 +198,27 @@ TEST_F(WindowTest, WithoutADisplayTheLoopRunsOnWithoutAWindow) {
     RunResult r = SdlBackend::Run(2, nullptr, options);
     EXPECT_FALSE(r.windowShown);
     EXPECT_EQ(r.frames, 2);
+}
+
+// Unpaced frames wait on the network while a reply is awaited, as the headless loop's do: else a
+// reply's time-out, counted in frames, runs out before the reply could have come.
+TEST_F(WindowTest, UnpacedFramesWaitWhileAReplyIsAwaitedAndRunOnOnceNoneIs) {
+    using Clock = std::chrono::steady_clock;
+    RunOptions options;
+    options.realTime = false;
+    options.window = false;
+    options.sound = false;
+    net::NetWait::Reset();
+    net::NetWait::SetRepliesAwaited(true);
+    const auto before = Clock::now();
+    EXPECT_EQ(SdlBackend::Run(6, nullptr, options).frames, 6);
+    const auto awaited = Clock::now() - before;
+    net::NetWait::SetRepliesAwaited(false);
+    EXPECT_GE(awaited, std::chrono::milliseconds(60)) << "six frames of 1/60 s, each waiting on the reply";
+    const auto free = Clock::now();
+    EXPECT_EQ(SdlBackend::Run(600, nullptr, options).frames, 600);
+    EXPECT_LT(Clock::now() - free, std::chrono::seconds(5)) << "nothing awaited: no wait";
+    net::NetWait::Reset();
 }
 
 } // namespace
