@@ -1,5 +1,6 @@
 #include "src/world/WorldUi.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 
@@ -28,7 +29,8 @@ eng::Ref<eng::ui::Label> LabelAt(Node parent, const std::string& name, float x, 
 Node ButtonAt(Node parent, const std::string& name, float x, float y, const std::string& text, eng::ui::Callback cb, int width) {
     Node b = parent.Child(name);
     b.Pos(x, y).Sprite("btn").Size(width, 52).Button(std::move(cb));
-    b.Child("Label").Label(text, 20).Outline();
+    // The caption as wide as its button, so that a short phrase stays on one line.
+    b.Child("Label").Label(text, 20).Size(std::max(width - 12, 24), 30).Outline();
     return b;
 }
 
