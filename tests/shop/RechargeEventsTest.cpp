@@ -3,6 +3,7 @@
 // buy and exchange tabs.
 #include "tests/support/FeatureFixture.h"
 #include "tests/support/MainScreen.h"
+#include "tests/support/WindowParts.h"
 #include "tests/shop/ShopTips.h"
 
 #include <algorithm>
@@ -102,15 +103,8 @@ protected:
     }
 
     eng::GameObject* Find(const std::string& path) const { return window->gameObject()->FindChild(path); }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        eng::ui::Label* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    bool Shown(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(window->gameObject(), path); }
+    bool Shown(const std::string& path) const { return ::testsupport::ShownAt(window->gameObject(), path); }
     int Lines(const std::string& path) const {
         const std::string t = Text(path);
         return static_cast<int>(std::count(t.begin(), t.end(), '\n')) + 1;

@@ -3,6 +3,7 @@
 // fund, card and wish claims with their bytes and refusals, and its own wheel and slot tabs.
 #include "tests/support/FeatureFixture.h"
 #include "tests/support/MainScreen.h"
+#include "tests/support/WindowParts.h"
 #include "tests/shop/ShopTips.h"
 
 #include <chrono>
@@ -89,11 +90,7 @@ protected:
         start = eng::Time::realtimeSinceStartupAsDouble();
     }
     eng::GameObject* Find(const std::string& path) const { return window->gameObject()->FindChild(path); }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        eng::ui::Label* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(window->gameObject(), path); }
     bool Shown(const std::string& path) const {
         eng::GameObject* o = Find(path);
         return o && o->activeSelf();
