@@ -25,6 +25,7 @@
 #include "src/shop/PayPanel.h"
 #include "src/shop/VIPPanel.h"
 #include "tests/shop/ShopTips.h"
+#include "tests/items/LotteryState.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/MainScreen.h"
 
@@ -36,17 +37,8 @@ using ::testsupport::OpenYesNoBox;
 constexpr int32_t Scroll = 200090, Potion = 200001, HeroPiece = 200102, Hero = 10003, PieceHero = 10002;
 constexpr int64_t Noon = (int64_t{1767225600} + 12 * 3600) * 1000;
 
-struct Kind {
-    uint8_t kind = 1, freeNum = 0;
-    int32_t msToFree = 0, buyNum = 0;
-};
-
-Body State(uint8_t luck, const std::vector<Kind>& kinds) {
-    Body b(GameUIStoneBox::SM_LOTTERY_INFO);
-    b.Byte(luck).Byte(static_cast<uint8_t>(kinds.size()));
-    for (const Kind& k : kinds) b.Byte(k.kind).Byte(k.freeNum).Int(k.msToFree).Int(k.buyNum);
-    return b;
-}
+using lottery::Kind;
+using lottery::State;
 
 // One drop block: 'g' gold 100, 'i' a potion (quality 4), 'h' the hero, 'f' three fragments.
 void Block(Body& b, char what, int32_t id) {
