@@ -29,6 +29,7 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/boxes/One_YesNoBox.h"
 #include "src/net/NetData.h"
+#include "tests/heroes/HeroesWorld.h"
 #include "tests/support/HexText.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/WindowParts.h"
@@ -38,7 +39,7 @@ namespace {
 
 using ::testsupport::Hex;
 
-constexpr int32_t Me = 10001, Guard = 10002, Archer = 10004, Mage = 10005, Stranger = 10003;
+using namespace heroes;
 
 class HeroScreenTest : public FeatureTest {
 protected:
@@ -55,13 +56,7 @@ protected:
         SetLanguageTexts({{-50550, "Brothers"}, {-20156, "no pet"}, {-41552, "no next"}});
         HeroBase::ReadStaticData();
         GameUIHero::RegisterTemplate();
-        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) {
-            p.initRid = Me;
-            for (int32_t id : {Me, Guard, Archer, Mage, Stranger}) p.heroList.Set(id, std::make_shared<HeroData>(id, 3, 1, 0, 0));
-            for (int32_t id : {Me, Guard, Archer, Mage}) p.GetHero(id)->have = true;
-            p.heroData = p.GetHero(Me);
-            p.unitNormal = {Archer, 0, Me, 0, 0, 0};
-        }));
+        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) { heroes::GiveTheHeroes(p, {Archer, 0, Me, 0, 0, 0}); }));
         screen = eng::Templates::Instantiate(GameUIHero::TemplateName);
         driver.Step();
         ASSERT_NE(GameUIHero::instance(), nullptr);

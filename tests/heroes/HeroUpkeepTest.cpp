@@ -29,6 +29,7 @@
 #include "src/heroes/RecommendTeam.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Item.h"
+#include "tests/heroes/HeroesWorld.h"
 #include "tests/support/HexText.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -37,7 +38,7 @@ namespace {
 
 using ::testsupport::Hex;
 
-constexpr int32_t Me = 10001, Guard = 10002, Archer = 10004, Mage = 10005, Stranger = 10003;
+using namespace heroes;
 constexpr int32_t Material = 200301;
 
 class HeroUpkeepTest : public FeatureTest {
@@ -84,13 +85,7 @@ protected:
                           {-41039, "star {0}"}, {-41040, "level {0}"}});
         HeroBase::ReadStaticData();
         GameUIHero::RegisterTemplate();
-        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) {
-            p.initRid = Me;
-            for (int32_t id : {Me, Guard, Archer, Mage, Stranger}) p.heroList.Set(id, std::make_shared<HeroData>(id, 3, 1, 0, 0));
-            for (int32_t id : {Me, Guard, Archer, Mage}) p.GetHero(id)->have = true;
-            p.heroData = p.GetHero(Me);
-            p.unitNormal = {Mage, 0, Me, 0, 0, 0};
-        }));
+        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) { heroes::GiveTheHeroes(p, {Mage, 0, Me, 0, 0, 0}); }));
         for (const char* name : {AssistantHeroPanel::TemplateName, HeroTrialPanel::TemplateName, Rebirth::TemplateName,
                                  HeroAwakening::TemplateName, RecommendTeam::TemplateName, GameUIHeroUp::TemplateName})
             windows.push_back(eng::Templates::Instantiate(name));
