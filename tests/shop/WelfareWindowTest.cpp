@@ -109,14 +109,6 @@ protected:
         window->gameObject()->SetActive(true);
         window->RefreshTable(i);
     }
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> bodies;
-        for (const sandbox::ReceivedFrame& f : game.SentFrames(&error))
-            if (f.id == id) bodies.push_back(sandbox::ToHex(f.Body()));
-        EXPECT_TRUE(error.empty()) << error;
-        return bodies;
-    }
     void State(Body b) { Answered(A::CM_EVENT, {std::move(b)}, [] { SendPackage(A::CM_EVENT).Send(A::SM_EVENT_INFO, eng::Handler(&A::GetInfo), true); }); }
     void Fund(Body b) { Answered(A::CM_FUND, {std::move(b)}, [] { SendPackage(A::CM_FUND).Send(A::SM_FUND_INFO, eng::Handler(&A::GetFundCallBack), true); }); }
     void Pool(Body b) {
