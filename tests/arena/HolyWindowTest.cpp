@@ -2,6 +2,7 @@
 // owned, the protection's purchase and its countdown, a combination with its result and its
 // refusal, the red dots of a new record, the plunder's rivals, an automatic series, the records,
 // and replies whose counts do not fit.
+#include "tests/arena/ArenaWindowFixture.h"
 #include "tests/support/FeatureFixture.h"
 
 #include <map>
@@ -29,9 +30,13 @@
 #include "src/net/SendPackage.h"
 #include "tests/battle_view/FormationFixture.h"
 #include "tests/support/MainScreen.h"
+#include "tests/support/MessageBoxes.h"
+#include "tests/support/WindowParts.h"
 
 namespace Devozaz::test {
 namespace {
+
+using ::testsupport::OpenPayBox;
 
 using W = HolyPanel;
 constexpr int32_t Badge = 500001, Contract = 500002;
@@ -51,7 +56,7 @@ Body Battles(uint8_t n, bool failed) {
     return b.Byte(failed ? 1 : 0);
 }
 
-class HolyWindowTest : public FeatureTest {
+class HolyWindowTest : public ArenaWindowTest<W> {
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
@@ -74,70 +79,23 @@ protected:
             p.energyFull = 60;
             p.energyMax = 999;
         }));
-        GameData::gameState = GameState::Main;
-        XmlManager::loadFinish = true;
-        if (!MessageControl::instance()) MessageControl::Create(*GameControl::instance()->gameObject());
+        MakeHosts();
         ::testsupport::MakeAwardPopup(driver);
-        GameUIMessageBox::RegisterTemplate();
-        eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
-        RegisterFightChangeTemplate();
-        eng::Templates::Instantiate(GameUIFightChange::TemplateName);
         RegisterCampaignTemplates();
         eng::Templates::Instantiate(GameUIQuickFight::TemplateName);
-        W::RegisterTemplate();
-        eng::Templates::Instantiate(W::TemplateName);
-        driver.Step();
-        w = W::instance();
-        ASSERT_NE(w, nullptr);
-    }
-    void TearDown() override {
-        GameData::gameState = GameData::gameNextState = GameState::Logo;
-        FeatureTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(MakeTheWindow());
     }
     void Open(Body info) {
         ASSERT_NO_FATAL_FAILURE(Answered(W::CM_SACRED_INFO, {std::move(info)}, [] { W::ButtonOpen(); }));
-    }
-    eng::GameObject* At(const std::string& path) const { return w->gameObject()->FindChild(path); }
-    bool Shown(const std::string& path) const {
-        eng::GameObject* o = At(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = At(path);
-        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "?";
-    }
-    void Click(const std::string& path) {
-        eng::GameObject* o = At(path);
-        ASSERT_NE(o, nullptr) << path;
-        o->SendMessage("OnClick", {});
     }
     bool PlunderEnabled() const {
         auto* b = w->fightButton ? w->fightButton->GetComponent<eng::ui::Button>() : nullptr;
         return b && b->isEnabled();
     }
-    std::vector<std::pair<int16_t, std::string>> Sent(int16_t from, int16_t to) {
-        std::string error;
-        std::vector<std::pair<int16_t, std::string>> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id >= from && f.id <= to) out.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_TRUE(error.empty()) << error;
-        return out;
-    }
-    One_PayMoneyBox* Pay() const {
-        for (const auto& b : GameUIMessageBox::instance()->payMoneylist)
-            if (b && b->gameObject()->activeSelf()) return b.Get();
-        return nullptr;
-    }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.05f) driver.Advance(0.05f);
-    }
     bool DotsOn() const {
         eng::GameObject* dot = testsupport::MainScreenChild("RootBottomRight/Grid/peiyang/RootSecond1/Root/Grid/shengwu/Red");
         return dot && dot->activeSelf();
     }
-
-    W* w = nullptr;
 };
 
 TEST_F(HolyWindowTest, TheButtonsFollowTheFragmentsOwned) {
@@ -174,15 +132,15 @@ TEST_F(HolyWindowTest, ABoughtProtectionExtendsTheOneRunning) {
     EXPECT_FALSE(Shown("Protect/Cost"));
     EXPECT_EQ(Text("Protect/State"), "L-40608");
     w->Protect();
-    ASSERT_NE(Pay(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(Answered(W::CM_SACRED_PROTECT, {Body(NetData::SM_RIGHT)}, [&] { Pay()->ButtonYes(); }));
+    ASSERT_NE(OpenPayBox(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Answered(W::CM_SACRED_PROTECT, {Body(NetData::SM_RIGHT)}, [&] { OpenPayBox()->ButtonYes(); }));
     EXPECT_EQ(player->GetRes(ResType::Money), 0);
     EXPECT_NEAR(static_cast<double>(W::saveLastTime - static_cast<int32_t>(eng::Time::realtimeSinceStartup())), 9 * 3600, 1);
     w->RefreshTime({});
     EXPECT_EQ(Text("Protect/Time/Label"), ValueTool::GetFormatTimeBig(w->lastTime));
     // The end, met with the remaining time already below 0.
     W::saveLastTime = static_cast<int32_t>(eng::Time::realtimeSinceStartup()) + 1;
-    Run(3);
+    RunFor(3);
     w->RefreshTime({});
     EXPECT_EQ(w->lastTime, 0);
     EXPECT_EQ(W::saveLastTime, 0);
@@ -201,7 +159,7 @@ TEST_F(HolyWindowTest, ACombinationAddsTheRelicAndAsksAgainAndARefusalOnlyAsks) 
     details.Byte(1).Int(8810).Short(1).Int(Badge).Byte(0).Int(0).Byte(0).Byte(0);
     game.Server().SetReply(ItemControl::CM_ITEM_INFO, {Written(std::move(details))});
     ASSERT_NO_FATAL_FAILURE(Answered(W::CM_SACRED_GET, {std::move(relic)}, [&] { Click("Function/Combin"); }));
-    Run(W::CombineSeconds + 0.5f);
+    RunFor(W::CombineSeconds + 0.5f);
     ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty() && !Shown("Function/Combin"); }, game.Wait));
     std::vector<std::pair<int16_t, std::string>> sent = Sent(W::CM_SACRED_INFO, W::CM_SACRED_GET);
     ASSERT_GE(sent.size(), 3u);
@@ -216,7 +174,7 @@ TEST_F(HolyWindowTest, ACombinationAddsTheRelicAndAsksAgainAndARefusalOnlyAsks) 
     game.Server().SetReply(W::CM_SACRED_INFO, {Written(Info(0, {}))});
     Sent(W::CM_SACRED_INFO, W::CM_SACRED_INFO);
     Click("Function/Combin");
-    Run(W::CombineSeconds + 0.5f);
+    RunFor(W::CombineSeconds + 0.5f);
     ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty() && !Shown("Function/Combin"); }, game.Wait));
     EXPECT_EQ(Sent(W::CM_SACRED_INFO, W::CM_SACRED_INFO).size(), 1u);
 }
@@ -283,7 +241,7 @@ TEST_F(HolyWindowTest, AnAutomaticSeriesTakesItsEnergyStepByStep) {
     std::vector<int32_t> energy;
     uiEvents.clear();
     for (int k = 0; k < 40; ++k) {
-        Run(0.1f);
+        RunFor(0.1f);
         const int32_t e = player->GetRes(ResType::Energy);
         if (energy.empty() || energy.back() != e) energy.push_back(e);
     }

@@ -1,6 +1,7 @@
 // The top arena window against the sandbox's game server: the ranked page's milestones, bars,
 // price and challenge, a bought challenge; the knock-out page's round sizes, pages, summary, bets
 // and watch panel; the countdown on the test clock; replies whose counts do not fit.
+#include "tests/arena/ArenaWindowFixture.h"
 #include "tests/support/FeatureFixture.h"
 
 #include <string>
@@ -21,9 +22,14 @@
 #include "src/net/NetData.h"
 #include "tests/battle_view/FormationFixture.h"
 #include "tests/support/MainScreen.h"
+#include "tests/support/MessageBoxes.h"
+#include "tests/support/WindowParts.h"
 
 namespace Devozaz::test {
 namespace {
+
+using ::testsupport::OpenPayBox;
+using ::testsupport::OpenYesNoBox;
 
 using W = TopArenaPanel;
 
@@ -54,7 +60,7 @@ Body KnockOut(uint8_t phase, int32_t seconds, size_t pairs, const std::vector<st
     return b;
 }
 
-class TopArenaWindowTest : public FeatureTest {
+class TopArenaWindowTest : public ArenaWindowTest<W> {
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
@@ -65,69 +71,16 @@ protected:
                                               {166, {{"value", "50,40,30,20,20,10"}}},
                                               {167, {{"value", "50"}}}});
         ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) { p.SetRes(ResType::Money, 100, false); }));
-        GameData::gameState = GameState::Main;
-        XmlManager::loadFinish = true;
-        if (!MessageControl::instance()) MessageControl::Create(*GameControl::instance()->gameObject());
-        GameUIMessageBox::RegisterTemplate();
-        eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
-        RegisterFightChangeTemplate();
-        eng::Templates::Instantiate(GameUIFightChange::TemplateName);
-        W::RegisterTemplate();
-        eng::Templates::Instantiate(W::TemplateName);
-        driver.Step();
-        w = W::instance();
-        ASSERT_NE(w, nullptr);
-    }
-    void TearDown() override {
-        GameData::gameState = GameData::gameNextState = GameState::Logo;
-        FeatureTest::TearDown();
+        MakeHosts();
+        ASSERT_NO_FATAL_FAILURE(MakeTheWindow());
     }
     void Reply(Body reply, int32_t open = 1) {
         Answered(W::CM_RANKGAME_INFO, {std::move(reply)}, [open] { W::AskInfo(open); });
-    }
-    eng::GameObject* At(const std::string& path) const { return w->gameObject()->FindChild(path); }
-    bool Shown(const std::string& path) const {
-        eng::GameObject* o = At(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = At(path);
-        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "?";
     }
     float Bar(const std::string& path) const {
         auto* bar = At(path) ? At(path)->GetComponent<eng::ui::ProgressBar>() : nullptr;
         return bar ? bar->value() : -1;
     }
-    std::vector<std::pair<int16_t, std::string>> Sent(int16_t from, int16_t to) {
-        std::string error;
-        std::vector<std::pair<int16_t, std::string>> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id >= from && f.id <= to) out.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_TRUE(error.empty()) << error;
-        return out;
-    }
-    void Click(const std::string& path) {
-        eng::GameObject* o = At(path);
-        ASSERT_NE(o, nullptr) << path;
-        o->SendMessage("OnClick", {});
-    }
-    One_YesNoBox* YesNo() const {
-        for (const auto& b : GameUIMessageBox::instance()->yesNoBoxlist)
-            if (b && b->gameObject()->activeSelf()) return b.Get();
-        return nullptr;
-    }
-    One_PayMoneyBox* Pay() const {
-        for (const auto& b : GameUIMessageBox::instance()->payMoneylist)
-            if (b && b->gameObject()->activeSelf()) return b.Get();
-        return nullptr;
-    }
-    // Frames of 50 ms for this long on the test clock.
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.05f) driver.Advance(0.05f);
-    }
-
-    W* w = nullptr;
 };
 
 // Thresholds 100, 300 and 600: each milestone's marker and both bars, the current points' bar
@@ -198,14 +151,14 @@ TEST_F(TopArenaWindowTest, TheChallengePriceFollowsTheLadderAndEqualDiamondsOpen
     EXPECT_TRUE(Shown("0/Add"));
     player->SetRes(ResType::Money, 39, false);
     Click("0/Defyer/0/Fight");
-    ASSERT_NE(YesNo(), nullptr) << "no challenge left: a purchase, short of diamonds";
-    EXPECT_EQ(Pay(), nullptr);
-    YesNo()->ButtonNo();
+    ASSERT_NE(OpenYesNoBox(), nullptr) << "no challenge left: a purchase, short of diamonds";
+    EXPECT_EQ(OpenPayBox(), nullptr);
+    OpenYesNoBox()->ButtonNo();
     player->SetRes(ResType::Money, 40, false);
     Click("0/Add");
-    ASSERT_NE(Pay(), nullptr) << "diamonds equal to the price";
+    ASSERT_NE(OpenPayBox(), nullptr) << "diamonds equal to the price";
     game.Server().SetReply(W::CM_RANKGAME_INFO, {Written(Ranked(0, 0, 1, 2))});
-    ASSERT_NO_FATAL_FAILURE(Answered(W::CM_RANKGAME_ADD_COUNT, {Body(NetData::SM_RIGHT)}, [&] { Pay()->ButtonYes(); }));
+    ASSERT_NO_FATAL_FAILURE(Answered(W::CM_RANKGAME_ADD_COUNT, {Body(NetData::SM_RIGHT)}, [&] { OpenPayBox()->ButtonYes(); }));
     EXPECT_EQ(player->GetRes(ResType::Money), 0);
     EXPECT_EQ(Sent(W::CM_RANKGAME_INFO, W::CM_RANKGAME_ADD_COUNT).back(), (std::pair<int16_t, std::string>{W::CM_RANKGAME_INFO, ""}))
         << "the state asked again";
@@ -294,7 +247,7 @@ TEST_F(TopArenaWindowTest, ABetIsSentAndMarkedOnceTheServerTakesIt) {
     EXPECT_EQ(Text("1/State2"), "bet 1 left 3");
     // Short of diamonds: the shortfall box, nothing sent.
     Click("1/Grid/2/Vote1");
-    ASSERT_NE(YesNo(), nullptr);
+    ASSERT_NE(OpenYesNoBox(), nullptr);
     EXPECT_TRUE(Sent(W::CM_SINGLEGAME_BET, W::CM_SINGLEGAME_BET).empty());
 }
 
@@ -358,19 +311,19 @@ TEST_F(TopArenaWindowTest, TheWatchPanelShowsTheLineUpsAndTheGames) {
 TEST_F(TopArenaWindowTest, TheCountdownAsksSilentlyOnceItRunsOut) {
     ASSERT_NO_FATAL_FAILURE(Reply(KnockOut(2, 30, 4)));
     const std::string first = Text("1/Time");
-    Run(10);
+    RunFor(10);
     EXPECT_NE(Text("1/Time"), first);
     EXPECT_EQ(Text("1/Time"), ValueTool::GetFormatTimeBig(20));
     EXPECT_EQ(Sent(W::CM_RANKGAME_INFO, W::CM_RANKGAME_INFO).size(), 1u) << "the opening's";
     game.Server().SetReply(W::CM_RANKGAME_INFO, {Written(KnockOut(2, 0, 4))});
-    Run(21);
+    RunFor(21);
     EXPECT_EQ(Sent(W::CM_RANKGAME_INFO, W::CM_RANKGAME_INFO).size(), 1u) << "one silent ask";
     EXPECT_FALSE(W::iOpen);
     // Its reply leaves the phase under a second: the next ask waits.
-    Run(W::AskAgainDelay / 2);
+    RunFor(W::AskAgainDelay / 2);
     EXPECT_TRUE(Sent(W::CM_RANKGAME_INFO, W::CM_RANKGAME_INFO).empty()) << "no stream of asks";
     game.Server().SetReply(W::CM_RANKGAME_INFO, {Written(KnockOut(1, 60, 4))});
-    Run(W::AskAgainDelay);
+    RunFor(W::AskAgainDelay);
     EXPECT_EQ(Sent(W::CM_RANKGAME_INFO, W::CM_RANKGAME_INFO).size(), 1u);
     EXPECT_EQ(W::weedState, 1);
 }

@@ -1,6 +1,7 @@
 // The rankings window against the sandbox's game server: each tab's request, each reply layout
 // with the own row it gives, the rank badges, the guild rows with their server suffix, opening on
 // the current tab, the player card from a row, and replies whose counts do not fit.
+#include "tests/arena/ArenaWindowFixture.h"
 #include "tests/support/FeatureFixture.h"
 
 #include <functional>
@@ -82,7 +83,7 @@ Body WorldGuilds(int32_t ownRank) {
     return b;
 }
 
-class TopTenTest : public FeatureTest {
+class TopTenTest : public ArenaWindowTest<W> {
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
@@ -94,17 +95,8 @@ protected:
         }));
         GameData::gameState = GameState::Main;
         if (!MessageControl::instance()) MessageControl::Create(*GameControl::instance()->gameObject());
-        GameUIFriendInfo::RegisterTemplate();
-        eng::Templates::Instantiate(GameUIFriendInfo::TemplateName);
-        W::RegisterTemplate();
-        eng::Templates::Instantiate(W::TemplateName);
-        driver.Step();
-        w = W::instance();
-        ASSERT_NE(w, nullptr);
-    }
-    void TearDown() override {
-        GameData::gameState = GameData::gameNextState = GameState::Logo;
-        FeatureTest::TearDown();
+        MakeWindow<GameUIFriendInfo>();
+        ASSERT_NO_FATAL_FAILURE(MakeTheWindow());
     }
     void Guild(int32_t id, const std::string& name) {
         player->meetData->meetId = id;
@@ -122,13 +114,9 @@ protected:
         driver.Step(2);
     }
     std::vector<std::pair<int16_t, std::string>> Sent() {
-        std::string error;
-        std::vector<std::pair<int16_t, std::string>> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id == 12200 || f.id == 12212 || f.id == 13002 || f.id / 100 == 181 || f.id / 100 == 186 || f.id / 100 == 187)
-                out.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_TRUE(error.empty()) << error;
-        return out;
+        return SentWhere([](int16_t id) {
+            return id == 12200 || id == 12212 || id == 13002 || id / 100 == 181 || id / 100 == 186 || id / 100 == 187;
+        });
     }
     eng::GameObject* Row(int i) const { return w->grid->gameObject()->FindChild(std::to_string(i)); }
     static std::string Text(eng::GameObject* row, const char* path) {
@@ -140,8 +128,6 @@ protected:
         eng::GameObject* o = row ? row->FindChild(path) : nullptr;
         return o && o->activeSelf();
     }
-
-    W* w = nullptr;
 };
 
 TEST_F(TopTenTest, EachTabAsksForItsList) {

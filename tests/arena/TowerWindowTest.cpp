@@ -1,6 +1,7 @@
 // The tower window against the sandbox's game server: the day's resets at the ladder's price, the
 // quick finish and the collection of a sweep, the floor cells in each state, a floor's fight and
 // box, the reveal, and the top ten; replies whose counts do not fit.
+#include "tests/arena/ArenaWindowFixture.h"
 #include "tests/support/FeatureFixture.h"
 
 #include <string>
@@ -28,10 +29,14 @@
 #include "src/net/NetData.h"
 #include "tests/battle_view/FormationFixture.h"
 #include "tests/support/MainScreen.h"
+#include "tests/support/MessageBoxes.h"
 #include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
+
+using ::testsupport::OpenPayBox;
+using ::testsupport::OpenYesNoBox;
 
 using W = GameUITower;
 constexpr int32_t Floors = 8;
@@ -51,7 +56,7 @@ Body Rewards(uint8_t n, int32_t first, int32_t tmpl) {
     return b;
 }
 
-class TowerWindowTest : public FeatureTest {
+class TowerWindowTest : public ArenaWindowTest<W> {
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
@@ -71,26 +76,11 @@ protected:
             p.id = 77;
             p.SetRes(ResType::Money, 100, false);
         }));
-        GameData::gameState = GameState::Main;
-        XmlManager::loadFinish = true;
-        if (!MessageControl::instance()) MessageControl::Create(*GameControl::instance()->gameObject());
+        MakeHosts();
         ::testsupport::MakeAwardPopup(driver);
-        GameUIMessageBox::RegisterTemplate();
-        eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
-        RegisterFightChangeTemplate();
-        eng::Templates::Instantiate(GameUIFightChange::TemplateName);
-        GameUIReward::RegisterTemplate();
-        eng::Templates::Instantiate(GameUIReward::TemplateName);
-        W::RegisterTemplate();
-        eng::Templates::Instantiate(W::TemplateName);
-        driver.Step();
-        w = W::instance();
-        ASSERT_NE(w, nullptr);
+        MakeWindow<GameUIReward>();
+        ASSERT_NO_FATAL_FAILURE(MakeTheWindow());
         ASSERT_EQ(w->maxLine, Floors);
-    }
-    void TearDown() override {
-        GameData::gameState = GameData::gameNextState = GameState::Logo;
-        FeatureTest::TearDown();
     }
     // Opens the window on this state, as the server reports it.
     void Open(Body state) {
@@ -99,26 +89,7 @@ protected:
         driver.Step();
     }
     std::vector<std::pair<int16_t, std::string>> Sent() {
-        std::string error;
-        std::vector<std::pair<int16_t, std::string>> out;
-        for (const auto& f : game.SentFrames(&error))
-            if ((f.id >= 12400 && f.id <= 12420) || f.id == 10008) out.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_TRUE(error.empty()) << error;
-        return out;
-    }
-    One_YesNoBox* YesNo() const {
-        for (const auto& b : GameUIMessageBox::instance()->yesNoBoxlist)
-            if (b && b->gameObject()->activeSelf()) return b.Get();
-        return nullptr;
-    }
-    One_PayMoneyBox* Pay() const {
-        for (const auto& b : GameUIMessageBox::instance()->payMoneylist)
-            if (b && b->gameObject()->activeSelf()) return b.Get();
-        return nullptr;
-    }
-    // Frames of 50 ms for this long on the test clock.
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.05f) driver.Advance(0.05f);
+        return SentWhere([](int16_t id) { return (id >= 12400 && id <= 12420) || id == 10008; });
     }
     One_Tower3d* Cell(int32_t i) const { return w->towerList.at(static_cast<size_t>(i)).Get(); }
     static bool Active(const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); }
@@ -127,8 +98,6 @@ protected:
         std::shared_ptr<ItemData> item = player->GetItemByRid(rid);
         return item ? item->num : 0;
     }
-
-    W* w = nullptr;
 };
 
 // Prices 0, 20, 50 and four resets: a yes/no box first, then pay boxes of 20, 50 and 50, each
@@ -148,13 +117,13 @@ TEST_F(TowerWindowTest, ResetsFollowTheLadderUpToTheVipAllowance) {
         ClearQuests();
         w->ButtonReset();
         if (steps[k].free) {
-            ASSERT_NE(YesNo(), nullptr);
-            EXPECT_EQ(Pay(), nullptr);
-            ASSERT_NO_FATAL_FAILURE(Answered(W::CM_TOWER_RESET, {Body(NetData::SM_RIGHT)}, [&] { YesNo()->ButtonYes(); }));
+            ASSERT_NE(OpenYesNoBox(), nullptr);
+            EXPECT_EQ(OpenPayBox(), nullptr);
+            ASSERT_NO_FATAL_FAILURE(Answered(W::CM_TOWER_RESET, {Body(NetData::SM_RIGHT)}, [&] { OpenYesNoBox()->ButtonYes(); }));
         } else {
-            ASSERT_NE(Pay(), nullptr);
+            ASSERT_NE(OpenPayBox(), nullptr);
             EXPECT_EQ(w->reCost, k == 1 ? 20 : 50);
-            ASSERT_NO_FATAL_FAILURE(Answered(W::CM_TOWER_RESET, {Body(NetData::SM_RIGHT)}, [&] { Pay()->ButtonYes(); }));
+            ASSERT_NO_FATAL_FAILURE(Answered(W::CM_TOWER_RESET, {Body(NetData::SM_RIGHT)}, [&] { OpenPayBox()->ButtonYes(); }));
         }
         EXPECT_EQ(player->towerNum, static_cast<int32_t>(k) + 1);
         EXPECT_EQ(player->towerCurLine, 0);
@@ -166,14 +135,14 @@ TEST_F(TowerWindowTest, ResetsFollowTheLadderUpToTheVipAllowance) {
     uiEvents.clear();
     w->ButtonReset();
     EXPECT_EQ(Tips(), std::vector<std::string>{DevozazTools::GetLanguage(-20081)});
-    EXPECT_EQ(YesNo(), nullptr);
-    EXPECT_EQ(Pay(), nullptr);
+    EXPECT_EQ(OpenYesNoBox(), nullptr);
+    EXPECT_EQ(OpenPayBox(), nullptr);
     player->towerNum = 0;
     player->towerIsAuto = true;
     uiEvents.clear();
     w->ButtonReset();
     EXPECT_EQ(Tips(), std::vector<std::string>{DevozazTools::GetLanguage(-10079)}) << "no reset during a sweep";
-    EXPECT_EQ(Pay(), nullptr);
+    EXPECT_EQ(OpenPayBox(), nullptr);
 }
 
 // The quick finish at constant 2 a started minute: short of diamonds the shortfall box, else
@@ -185,18 +154,18 @@ TEST_F(TowerWindowTest, AQuickFinishAsksForTheDiamondsAndTheCollectionStoresOnce
     EXPECT_EQ(W::QuickPrice(), 6) << "150 s left: three started minutes";
     player->SetRes(ResType::Money, 4, false);
     w->ButtonQuick();
-    ASSERT_NE(Pay(), nullptr);
-    Pay()->ButtonYes();
-    ASSERT_NE(YesNo(), nullptr) << "the shortfall box";
-    YesNo()->ButtonNo();
+    ASSERT_NE(OpenPayBox(), nullptr);
+    OpenPayBox()->ButtonYes();
+    ASSERT_NE(OpenYesNoBox(), nullptr) << "the shortfall box";
+    OpenYesNoBox()->ButtonNo();
     EXPECT_EQ(Sent(), (std::vector<std::pair<int16_t, std::string>>{{W::CM_TOWER_INFO, ""}})) << "nothing but the state asked";
     player->SetRes(ResType::Money, 100, false);
     Body money(20008);
     money.Byte(1).Byte(2).Int(90).Int(0).Byte(0);
     game.Server().SetReply(10008, {Written(std::move(money))});
     w->ButtonQuick();
-    ASSERT_NE(Pay(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(Answered(W::CM_TOWER_QUICK, {Body(NetData::SM_RIGHT)}, [&] { Pay()->ButtonYes(); }));
+    ASSERT_NE(OpenPayBox(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Answered(W::CM_TOWER_QUICK, {Body(NetData::SM_RIGHT)}, [&] { OpenPayBox()->ButtonYes(); }));
     driver.Step();
     const auto sent = Sent();
     EXPECT_EQ(sent, (std::vector<std::pair<int16_t, std::string>>{{W::CM_TOWER_QUICK, ""}, {10008, "02"}}));
@@ -326,9 +295,9 @@ TEST_F(TowerWindowTest, TheRevealPlaysOnceAndABoxClaimUnfogsTheFloorAbove) {
     EXPECT_EQ(player->towerRewardPass, 5);
     EXPECT_TRUE(w->towerDontClick->gameObject()->activeSelf()) << "floors take no clicks while the box opens";
     EXPECT_EQ(five->boxAnimator->PlayCount("Root2_Open"), 1);
-    Run(3.0f);
+    RunFor(3.0f);
     EXPECT_FALSE(Cell(5)->buttonFight->activeSelf()) << "still fading";
-    Run(0.7f);
+    RunFor(0.7f);
     EXPECT_FALSE(Cell(5)->isFog);
     EXPECT_TRUE(Active(Cell(5)->buttonFight));
     EXPECT_FALSE(w->towerDontClick->gameObject()->activeSelf());
@@ -339,7 +308,7 @@ TEST_F(TowerWindowTest, TheRevealPlaysOnceAndABoxClaimUnfogsTheFloorAbove) {
     W::Init();
     EXPECT_FALSE(W::isShowAnimator);
     EXPECT_TRUE(w->isPlay);
-    Run(4.0f);
+    RunFor(4.0f);
     EXPECT_FALSE(w->isPlay);
     W::Init();
     EXPECT_FALSE(w->isPlay) << "once";

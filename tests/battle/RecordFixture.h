@@ -27,19 +27,13 @@ protected:
     }
 
 public:
-    static W::Side Ours(std::vector<W::Fighter> fighters) {
+    static W::Side Ours(std::vector<W::Fighter> fighters) { return SideOf(1, "ours", 10001, std::move(fighters)); }
+    static W::Side Theirs(std::vector<W::Fighter> fighters) { return SideOf(2, "theirs", 10003, std::move(fighters)); }
+    static W::Side SideOf(int32_t id, const char* name, int32_t rid, std::vector<W::Fighter> fighters) {
         W::Side s;
-        s.id = 1;
-        s.name = "ours";
-        s.rid = 10001;
-        s.fighters = std::move(fighters);
-        return s;
-    }
-    static W::Side Theirs(std::vector<W::Fighter> fighters) {
-        W::Side s;
-        s.id = 2;
-        s.name = "theirs";
-        s.rid = 10003;
+        s.id = id;
+        s.name = name;
+        s.rid = rid;
         s.fighters = std::move(fighters);
         return s;
     }

@@ -12,6 +12,7 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "tests/support/WindowParts.h"
 
 #include <string>
 
@@ -46,15 +47,8 @@ protected:
         player->questionList.Set(id, q);
     }
     eng::GameObject* Part(const std::string& path) const { return hud->gameObject()->FindChild(path); }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = Part(path);
-        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "(none)";
-    }
-    bool Shown(const std::string& path) const {
-        eng::GameObject* o = Part(path);
-        return o && o->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(hud->gameObject(), path, "(none)"); }
+    bool Shown(const std::string& path) const { return ::testsupport::ShownAt(hud->gameObject(), path); }
     float Fill(const std::string& path) const {
         eng::GameObject* o = Part(path);
         auto* s = o ? o->GetComponent<eng::ui::Sprite>() : nullptr;

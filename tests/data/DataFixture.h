@@ -116,6 +116,12 @@ protected:
                 out.push_back(std::any_cast<std::string>(objs[0]));
         return out;
     }
+    // The texts of the floating tips shown since the last call (the window events start again).
+    std::vector<std::string> TakeTips() {
+        std::vector<std::string> out = Tips();
+        uiEvents.clear();
+        return out;
+    }
 
     eng::LogCapture engineLog;
     eng::Ref<eng::GameObject> root;

@@ -14,6 +14,7 @@
 #include "src/data/FeatureDataManagers.h"
 #include "src/data/HeroData.h"
 #include "src/guild/GuildArenaPanel.h"
+#include "tests/support/WindowParts.h"
 
 namespace Devozaz::test {
 namespace {
@@ -80,15 +81,8 @@ protected:
         w.tBattleEndTime = at + end;
     }
     eng::GameObject* At(const std::string& path) const { return window->FindChild(path); }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = At(path);
-        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    bool ShownAt(const std::string& path) const {
-        eng::GameObject* o = At(path);
-        return o && o->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(window.Get(), path); }
+    bool ShownAt(const std::string& path) const { return ::testsupport::ShownAt(window.Get(), path); }
     bool EnabledAt(const std::string& path) const {
         eng::GameObject* o = At(path);
         auto* b = o ? o->GetComponent<eng::ui::Button>() : nullptr;

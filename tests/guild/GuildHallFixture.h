@@ -29,13 +29,14 @@
 #include "src/guild/RootMeetMain.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/rewards/MessageJumpPanel.h"
+#include "tests/guild/GuildWindowsFixture.h"
 #include "tests/support/FeatureFixture.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/TableWorld.h"
 
 namespace Devozaz::test {
 
-class GuildHallTest : public FeatureTest {
+class GuildHallTest : public GuildWindowsTest {
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
@@ -58,18 +59,7 @@ protected:
                                                {2, {{"needItemId", "209001"}, {"maxFeedCount", "1000"}, {"maxHP", "0"}}},
                                                {3, {{"needItemId", "209001"}, {"maxFeedCount", "1000"}, {"maxHP", "50000"}}},
                                                {4, {{"needItemId", "209001"}, {"maxFeedCount", "1000"}, {"maxHP", "50000"}}}});
-        GameUIMessageBox::RegisterTemplate();
-        eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
-        GameUIGrp_Meet::RegisterTemplate();
-        eng::Templates::Instantiate(GameUIGrp_Meet::TemplateName);
-        RootMeetMain::RegisterTemplate();
-        eng::Templates::Instantiate(RootMeetMain::TemplateName);
-        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) {
-            p.id = 7;
-            p.name = "Me";
-            p.level = 30;
-        }));
-        driver.Step();
+        ASSERT_NO_FATAL_FAILURE(EnterWithGuildWindows());
         hall = RootMeetMain::instance();
         ASSERT_NE(hall, nullptr);
         MeetData& meet = *player->meetData;

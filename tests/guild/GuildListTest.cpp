@@ -1,6 +1,7 @@
 // Joining a guild against the sandbox's game server: the rights of the posts from constant row
 // 35, the guild list's paging and search, the application's and the founding's gates with the
 // acknowledgement that belongs to each request, and the guild's pushes.
+#include "tests/guild/GuildWindowsFixture.h"
 #include "tests/support/FeatureFixture.h"
 
 #include <algorithm>
@@ -70,25 +71,14 @@ Body Led() {
     return b.Byte(0).Int(0).Byte(0).Int(0);
 }
 
-class GuildListTest : public FeatureTest {
+class GuildListTest : public GuildWindowsTest {
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
         SetNamedLanguageTexts(-20200, -20000, {{-20070, "L-20070:{0}"}, {-20110, "L-20110:{0}"}, {-10010, "L-10010"}, {-10009, "L-10009"}});
         LoadTable(XmlType::constantTemplate, {{30, {{"value", "20,500"}}}, {31, {{"value", "24"}}}, {35, {{"value", "1,1,2,3,5,3,6,4"}}}});
         LoadTable(XmlType::guildTemplate, {{1, {{"maxNum", "20"}}}, {2, {{"maxNum", "25"}}}});
-        GameUIMessageBox::RegisterTemplate();
-        eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
-        GameUIGrp_Meet::RegisterTemplate();
-        eng::Templates::Instantiate(GameUIGrp_Meet::TemplateName);
-        RootMeetMain::RegisterTemplate();
-        eng::Templates::Instantiate(RootMeetMain::TemplateName);
-        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) {
-            p.id = 7;
-            p.name = "Me";
-            p.level = 30;
-        }));
-        driver.Step();
+        ASSERT_NO_FATAL_FAILURE(EnterWithGuildWindows());
         window = GameUIGrp_Meet::instance();
         ASSERT_NE(window, nullptr);
         player->SetRes(ResType::Money, 800, false);
@@ -104,15 +94,6 @@ protected:
     std::vector<std::string> Rows() const {
         std::vector<std::string> out;
         for (MeetListItem* row : window->meetList->Rows()) out.push_back(row->NameLabel->text() + " " + row->PeopleLabel->text());
-        return out;
-    }
-    std::vector<sandbox::ReceivedFrame> Sent(int16_t id) {
-        std::string error;
-        std::vector<sandbox::ReceivedFrame> all = game.SentFrames(&error);
-        EXPECT_EQ(error, "");
-        std::vector<sandbox::ReceivedFrame> out;
-        for (auto& f : all)
-            if (f.id == id) out.push_back(f);
         return out;
     }
     static std::vector<int16_t> Shorts(const sandbox::ReceivedFrame& f) {
@@ -217,7 +198,7 @@ TEST_F(GuildListTest, PagesOfEightUntilAShortOne) {
     Answered(MeetIni::SM_SEND_14000_PROTOCOL, Replies(Page(Guilds(16, 3))), [] { GameUIGrp_Meet::OpenNextList(); });
     EXPECT_EQ(GameUIGrp_Meet::CurIndex, -1);
     GameUIGrp_Meet::OpenNextList();
-    const std::vector<sandbox::ReceivedFrame> pages = Sent(MeetIni::SM_SEND_14000_PROTOCOL);
+    const std::vector<sandbox::ReceivedFrame> pages = SentFramesOf(MeetIni::SM_SEND_14000_PROTOCOL);
     ASSERT_EQ(pages.size(), 3u) << "no request after the short page";
     EXPECT_EQ(Shorts(pages[0]), (std::vector<int16_t>{1, 9}));
     EXPECT_EQ(Shorts(pages[1]), (std::vector<int16_t>{9, 17}));
@@ -252,7 +233,7 @@ TEST_F(GuildListTest, ASearchReplacesTheRowsOnlyWhenItFindsSome) {
     Answered(MeetIni::SM_SEND_14006_PROTOCOL, Replies(Page({{40}})), [&] { window->meetList->OnFind(); });
     EXPECT_EQ(Rows(), (std::vector<std::string>{"G40 3/20"}));
     EXPECT_TRUE(window->meetList->XBtn->activeSelf());
-    const std::vector<sandbox::ReceivedFrame> searches = Sent(MeetIni::SM_SEND_14006_PROTOCOL);
+    const std::vector<sandbox::ReceivedFrame> searches = SentFramesOf(MeetIni::SM_SEND_14006_PROTOCOL);
     ASSERT_EQ(searches.size(), 2u);
     const std::vector<uint8_t> text = searches[0].Body();
     EXPECT_EQ(std::string(text.begin() + 2, text.end()), "Nobody");
@@ -282,13 +263,13 @@ TEST_F(GuildListTest, TheApplicationGates) {
         Settle();
         EXPECT_EQ(Tips().back(), c.tip) << c.name;
     }
-    EXPECT_TRUE(Sent(MeetIni::SM_SEND_14002_PROTOCOL).empty());
+    EXPECT_TRUE(SentFramesOf(MeetIni::SM_SEND_14002_PROTOCOL).empty());
 
     player->meetData->meetId = 0;
     window->meetList->Rows()[1]->ClickItem();
     Reply(MeetIni::SM_SEND_14003_PROTOCOL, NoGuild(0));
     Answered(MeetIni::SM_SEND_14002_PROTOCOL, Replies(Body(Ack)), [&] { window->meetList->ApplyMeet(); });
-    const std::vector<sandbox::ReceivedFrame> applied = Sent(MeetIni::SM_SEND_14002_PROTOCOL);
+    const std::vector<sandbox::ReceivedFrame> applied = SentFramesOf(MeetIni::SM_SEND_14002_PROTOCOL);
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].Body(), (std::vector<uint8_t>{0, 0, 0, 2, 1}));
     EXPECT_EQ(Tips().back(), "L-20068");
@@ -342,7 +323,7 @@ TEST_F(GuildListTest, TheFoundingGatesAndTheFounding) {
         }
         else EXPECT_EQ(Tips().back(), c.tip) << c.name;
     }
-    EXPECT_TRUE(Sent(MeetIni::SM_SEND_14001_PROTOCOL).empty());
+    EXPECT_TRUE(SentFramesOf(MeetIni::SM_SEND_14001_PROTOCOL).empty());
 
     // A name holding a banned word of the chat filter is refused before anything is sent.
     if (!GameUIChat::instance()) {
@@ -357,7 +338,7 @@ TEST_F(GuildListTest, TheFoundingGatesAndTheFounding) {
     window->createMeet->input->SetValue("RedSkull", false);
     window->createMeet->onEditCreateHandle(true);
     EXPECT_EQ(Tips().back(), "L-10009");
-    EXPECT_TRUE(Sent(MeetIni::SM_SEND_14001_PROTOCOL).empty());
+    EXPECT_TRUE(SentFramesOf(MeetIni::SM_SEND_14001_PROTOCOL).empty());
     GameUIChat::instance()->noSayList.clear();
 
     Reply(MeetIni::SM_SEND_14003_PROTOCOL, Led());
@@ -372,7 +353,7 @@ TEST_F(GuildListTest, TheFoundingGatesAndTheFounding) {
     window->createMeet->input->SetValue("Reef", false);
     Answered(MeetIni::SM_SEND_14001_PROTOCOL, Replies(Body(Ack)), [&] { window->createMeet->onEditCreateHandle(true); });
     Settle();
-    const std::vector<sandbox::ReceivedFrame> founded = Sent(MeetIni::SM_SEND_14001_PROTOCOL);
+    const std::vector<sandbox::ReceivedFrame> founded = SentFramesOf(MeetIni::SM_SEND_14001_PROTOCOL);
     ASSERT_EQ(founded.size(), 1u);
     EXPECT_EQ(founded[0].Body(), (std::vector<uint8_t>{0, 4, 'R', 'e', 'e', 'f'}));
     EXPECT_EQ(player->GetRes(ResType::Money), 300) << "the price is taken once";

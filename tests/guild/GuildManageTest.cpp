@@ -75,14 +75,6 @@ protected:
         GameUIGrp_Meet::Open(MeetIni::WinType::manager);
         Settle();
     }
-    std::vector<sandbox::ReceivedFrame> Sent(int16_t id) {
-        std::string error;
-        std::vector<sandbox::ReceivedFrame> out;
-        for (auto& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(f);
-        EXPECT_EQ(error, "");
-        return out;
-    }
     std::vector<std::string> TabsInGrid() const {
         std::vector<std::string> out;
         for (int i = 0; i < view->tabs->ChildCount(); ++i)
@@ -120,7 +112,7 @@ TEST_F(GuildManageTest, AcceptingAllOfThreeSendsThreeAndEmptiesTheTabAtOnce) {
     EXPECT_TRUE(view->Rows<MeetApplyItem>(view->ShengQingGrid).empty()) << "before the answers";
     EXPECT_TRUE(player->meetData->applyInfolist.empty());
     Settle();
-    const std::vector<sandbox::ReceivedFrame> sent = Sent(MeetIni::SM_SEND_14004_PROTOCOL);
+    const std::vector<sandbox::ReceivedFrame> sent = SentFramesOf(MeetIni::SM_SEND_14004_PROTOCOL);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].Body(), (std::vector<uint8_t>{0, 0, 0, 4, 0, 0, 0, 101}));
     EXPECT_EQ(sent[2].Body(), (std::vector<uint8_t>{0, 0, 0, 4, 0, 0, 0, 103}));
@@ -148,7 +140,7 @@ TEST_F(GuildManageTest, TheQuitButtonOfALeader) {
     window->exitMeet->onButtonClick(true);
     // The main screen that comes back asks for its own data, which this server leaves unanswered.
     ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return player->meetData->meetId == 0; }, game.Wait));
-    EXPECT_EQ(Sent(MeetIni::SM_SEND_14005_PROTOCOL).size(), 1u);
+    EXPECT_EQ(SentFramesOf(MeetIni::SM_SEND_14005_PROTOCOL).size(), 1u);
     EXPECT_EQ(player->meetData->meetId, 0);
     EXPECT_FALSE(window->exitMeet->gameObject()->activeSelf());
 
@@ -183,7 +175,7 @@ TEST_F(GuildManageTest, AHeldStepRepeatsWithinItsBounds) {
     EXPECT_FALSE(picker.gameObject()->activeSelf());
     EXPECT_FALSE(player->meetData->levelLimit);
     EXPECT_EQ(player->meetData->levlLimitValue, 100);
-    const std::vector<sandbox::ReceivedFrame> sent = Sent(MeetIni::SM_SEND_14034_PROTOCOL);
+    const std::vector<sandbox::ReceivedFrame> sent = SentFramesOf(MeetIni::SM_SEND_14034_PROTOCOL);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Body(), (std::vector<uint8_t>{0, 0, 0, 0, 100, 0, 0, 0, 0, 0}));
 }
@@ -258,7 +250,7 @@ TEST_F(GuildManageTest, TheMemberCardOffersThePostsActions) {
     // A deputy boss is not promoted: a tip and nothing sent.
     GameUIGrp_Meet::onClickByType(*player->meetData->seachByPlayerId(9), 9);
     EXPECT_EQ(Tips().back(), "L-20062");
-    const std::vector<sandbox::ReceivedFrame> sent = Sent(MeetIni::SM_SEND_14004_PROTOCOL);
+    const std::vector<sandbox::ReceivedFrame> sent = SentFramesOf(MeetIni::SM_SEND_14004_PROTOCOL);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].Body(), (std::vector<uint8_t>{0, 0, 0, 2, 0, 0, 0, 11}));
 }

@@ -29,12 +29,17 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/boxes/One_YesNoBox.h"
 #include "src/net/NetData.h"
+#include "tests/heroes/HeroesWorld.h"
+#include "tests/support/HexText.h"
 #include "tests/support/LanguageTexts.h"
+#include "tests/support/WindowParts.h"
 
 namespace Devozaz::test {
 namespace {
 
-constexpr int32_t Me = 10001, Guard = 10002, Archer = 10004, Mage = 10005, Stranger = 10003;
+using ::testsupport::Hex;
+
+using namespace heroes;
 
 class HeroScreenTest : public FeatureTest {
 protected:
@@ -51,13 +56,7 @@ protected:
         SetLanguageTexts({{-50550, "Brothers"}, {-20156, "no pet"}, {-41552, "no next"}});
         HeroBase::ReadStaticData();
         GameUIHero::RegisterTemplate();
-        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) {
-            p.initRid = Me;
-            for (int32_t id : {Me, Guard, Archer, Mage, Stranger}) p.heroList.Set(id, std::make_shared<HeroData>(id, 3, 1, 0, 0));
-            for (int32_t id : {Me, Guard, Archer, Mage}) p.GetHero(id)->have = true;
-            p.heroData = p.GetHero(Me);
-            p.unitNormal = {Archer, 0, Me, 0, 0, 0};
-        }));
+        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) { heroes::GiveTheHeroes(p, {Archer, 0, Me, 0, 0, 0}); }));
         screen = eng::Templates::Instantiate(GameUIHero::TemplateName);
         driver.Step();
         ASSERT_NE(GameUIHero::instance(), nullptr);
@@ -68,10 +67,7 @@ protected:
     }
     GameUIHero& W() { return *GameUIHero::instance(); }
     const eng::GameObject* Child(const std::string& path) const { return screen->FindChild(path); }
-    bool Shown(const std::string& path) const {
-        const eng::GameObject* o = Child(path);
-        return o && o->activeInHierarchy();
-    }
+    bool Shown(const std::string& path) const { return ::testsupport::ShownAt(screen.Get(), path); }
     std::vector<std::string> ListShown() const {
         std::vector<std::string> out;
         for (const auto& cell : W().list)
@@ -79,37 +75,7 @@ protected:
         return out;
     }
     GameUIHero& W() const { return *GameUIHero::instance(); }
-    // The floating tips since the last call.
-    std::vector<std::string> Tips() {
-        std::vector<std::string> out;
-        for (const auto& e : windowEvents.events)
-            if (e.id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo)) out.push_back(std::any_cast<std::string>(e.objs[0]));
-        windowEvents.events.clear();
-        return out;
-    }
-    // The bodies of the frames of id the client sent since the last call, in hex.
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_EQ(error, "");
-        return out;
-    }
-    std::string Text(const std::string& path) const {
-        const eng::GameObject* o = Child(path);
-        const auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    static std::string Hex(std::initializer_list<int32_t> ints) {
-        std::string out;
-        char buf[9];
-        for (int32_t v : ints) {
-            std::snprintf(buf, sizeof buf, "%08x", static_cast<uint32_t>(v));
-            out += buf;
-        }
-        return out;
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(screen.Get(), path); }
     std::shared_ptr<ItemData> Give(int32_t rid, int32_t count) {
         auto item = std::make_shared<ItemData>(nextFid++, rid, count);
         player->AddBackItem(item);
@@ -202,9 +168,9 @@ TEST_F(HeroScreenTest, BindingAPetMovesItBetweenHeroesOnTheAcknowledgement) {
     player->petList.clear();
     player->GetHero(Guard)->bindPet.reset();
     GameUIHero::ButtonOpen(player->GetHero(Guard), 0);
-    Tips();
+    TakeTips();
     W().OpenPetChoose();
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"no pet"}));
+    EXPECT_EQ(TakeTips(), (std::vector<std::string>{"no pet"}));
     EXPECT_FALSE(Shown("Pet"));
 }
 
@@ -241,15 +207,15 @@ TEST_F(HeroScreenTest, FeedingSendsOnePressPer0_3SecondsAndAppliesTheResult) {
     EXPECT_TRUE(Sent(HeroDataManager::CM_HERO_LV_UP).empty());
     attr.HideLvUpEffect();
     player->backItemList.clear();
-    Tips();
+    TakeTips();
     attr.ButtonEatDown(first);
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"none left"}));
+    EXPECT_EQ(TakeTips(), (std::vector<std::string>{"none left"}));
     EXPECT_TRUE(Sent(HeroDataManager::CM_HERO_LV_UP).empty());
     // A hero at the player's level (equal included) cannot open the panel.
     attr.ButtonEatClose();
     guard->level = player->level;
     attr.ButtonUp();
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"too high"}));
+    EXPECT_EQ(TakeTips(), (std::vector<std::string>{"too high"}));
     EXPECT_FALSE(Shown("Right/RootAttr/RootEat"));
 }
 
@@ -285,15 +251,15 @@ TEST_F(HeroStarUpTest, TheCostsGateTheRequestAndTheAcknowledgementRaisesTheStar)
     GameUIHero::ButtonOpen(guard, 2);
     EXPECT_EQ(Text("Right/RootUp/Part/0/num"), "[FF0000]3[-]/10");
     EXPECT_FALSE(Shown("Right/RootUp/Part/1")) << "star 1 asks no material";
-    Tips();
+    TakeTips();
     W().rootUp->ButtonUp();
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"few fragments"}));
+    EXPECT_EQ(TakeTips(), (std::vector<std::string>{"few fragments"}));
     // Star 2: 20 fragments and 5 stones.
     guard->star = 2;
     fragments->num = 20;
     W().rootUp->Init(guard);
     W().rootUp->ButtonUp();
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"no material"}));
+    EXPECT_EQ(TakeTips(), (std::vector<std::string>{"no material"}));
     EXPECT_TRUE(Sent(One_HeroUp::CM_HERO_STAR).empty());
     auto stones = Give(200005, 7);
     ASSERT_NO_FATAL_FAILURE(Answered(One_HeroUp::CM_HERO_STAR, {Body(30001)}, [&] { W().rootUp->ButtonUp(); }));
@@ -382,10 +348,10 @@ TEST_F(HeroSkillTest, TheBonusShowsOnTheLevelAndTheGatesStopInOrder) {
         player->backItemList.clear();
         if (c.items) Give(200004, c.items);
         page.toggle[static_cast<size_t>(c.selector)]->Set(true);
-        Tips();
+        TakeTips();
         Sent(One_HeroSkill::CM_HERO_SKILL);
         page.ButtonSkill();
-        EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+        EXPECT_EQ(TakeTips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
         EXPECT_EQ(Sent(One_HeroSkill::CM_HERO_SKILL).size(), c.tip ? 0u : 1u);
     }
 }
@@ -453,9 +419,9 @@ TEST_F(HeroScreenTest, ABondWithoutANextTierSaysSo) {
     EXPECT_EQ(bond->name->text(), "[FFE000]Brothers");
     EXPECT_TRUE(row->FindChild("Hero/0")->activeSelf());
     EXPECT_FALSE(row->FindChild("Hero/1")->activeSelf()) << "the hero itself has no head";
-    Tips();
+    TakeTips();
     bond->NextBtn();
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"no next"}));
+    EXPECT_EQ(TakeTips(), (std::vector<std::string>{"no next"}));
 }
 
 } // namespace

@@ -29,12 +29,16 @@
 #include "src/heroes/RecommendTeam.h"
 #include "src/main/cells/One_Head.h"
 #include "src/main/cells/One_Item.h"
+#include "tests/heroes/HeroesWorld.h"
+#include "tests/support/HexText.h"
 #include "tests/support/LanguageTexts.h"
 
 namespace Devozaz::test {
 namespace {
 
-constexpr int32_t Me = 10001, Guard = 10002, Archer = 10004, Mage = 10005, Stranger = 10003;
+using ::testsupport::Hex;
+
+using namespace heroes;
 constexpr int32_t Material = 200301;
 
 class HeroUpkeepTest : public FeatureTest {
@@ -81,13 +85,7 @@ protected:
                           {-41039, "star {0}"}, {-41040, "level {0}"}});
         HeroBase::ReadStaticData();
         GameUIHero::RegisterTemplate();
-        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) {
-            p.initRid = Me;
-            for (int32_t id : {Me, Guard, Archer, Mage, Stranger}) p.heroList.Set(id, std::make_shared<HeroData>(id, 3, 1, 0, 0));
-            for (int32_t id : {Me, Guard, Archer, Mage}) p.GetHero(id)->have = true;
-            p.heroData = p.GetHero(Me);
-            p.unitNormal = {Mage, 0, Me, 0, 0, 0};
-        }));
+        ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) { heroes::GiveTheHeroes(p, {Mage, 0, Me, 0, 0, 0}); }));
         for (const char* name : {AssistantHeroPanel::TemplateName, HeroTrialPanel::TemplateName, Rebirth::TemplateName,
                                  HeroAwakening::TemplateName, RecommendTeam::TemplateName, GameUIHeroUp::TemplateName})
             windows.push_back(eng::Templates::Instantiate(name));
@@ -104,29 +102,6 @@ protected:
         player->AddBackItem(item);
         player->AddBag(item->id);
         return item;
-    }
-    std::vector<std::string> Tips() {
-        std::vector<std::string> out;
-        for (const auto& e : windowEvents.events)
-            if (e.id == static_cast<int32_t>(UIManager::MessageInfo::HeadInfo)) out.push_back(std::any_cast<std::string>(e.objs[0]));
-        windowEvents.events.clear();
-        return out;
-    }
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
-        return out;
-    }
-    static std::string Hex(std::initializer_list<int32_t> ints) {
-        std::string out;
-        char buf[9];
-        for (int32_t v : ints) {
-            std::snprintf(buf, sizeof buf, "%08x", static_cast<uint32_t>(v));
-            out += buf;
-        }
-        return out;
     }
     static std::string Text(eng::GameObject* root, const std::string& path) {
         eng::GameObject* o = root ? root->FindChild(path) : nullptr;
@@ -200,7 +175,7 @@ TEST_F(HeroUpkeepTest, AWearFillsTheFirstFreeSlotAndAnUnwearKeepsTheOther) {
     // A hero in a line-up gives a tip and sends nothing.
     ASSERT_NE(cellOf(Mage), nullptr);
     w->ClickRightHero(cellOf(Mage));
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"in a line-up"}));
+    EXPECT_EQ(TakeTips(), (std::vector<std::string>{"in a line-up"}));
     player->unitNormal = {0, 0, Me, 0, 0, 0};
     w->ClickLeftHero(nullptr);
     const int16_t wear = HeroDataManager::CM_CHAIN_WEAR, unwear = HeroDataManager::CM_CHAIN_UNWEAR;
@@ -213,9 +188,9 @@ TEST_F(HeroUpkeepTest, AWearFillsTheFirstFreeSlotAndAnUnwearKeepsTheOther) {
     // Both slots full: no request.
     Hero(Stranger)->have = true;
     w->ClickLeftHero(nullptr);
-    Tips();
+    TakeTips();
     w->ClickRightHero(cellOf(Stranger));
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"no slot"}));
+    EXPECT_EQ(TakeTips(), (std::vector<std::string>{"no slot"}));
     // Slot 1's assistant off: slot 2 stays.
     w->ShowItemInfo(w->itemOne.Get());
     ASSERT_TRUE(w->itemInfoObj->activeSelf());
@@ -418,9 +393,9 @@ TEST_F(HeroUpkeepTest, AnAwakeningRaisesTheWakeSpendsTheCostAndShowsTheAwakening
     EXPECT_EQ(w->m_nowFocusID, Archer);
     // The last one awakened too: none is left, a tip, and the window closes.
     Hero(Archer)->wakeLv = 1;
-    Tips();
+    TakeTips();
     EXPECT_FALSE(w->RefreshHeroList());
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"none"}));
+    EXPECT_EQ(TakeTips(), (std::vector<std::string>{"none"}));
     EXPECT_FALSE(w->IsShow());
 }
 

@@ -23,8 +23,10 @@
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/PetPanel.h"
 #include "src/net/AttributeType.h"
+#include "tests/support/HexText.h"
 #include "tests/support/LanguageTexts.h"
 #include "tests/support/LoopbackWait.h"
+#include "tests/support/WindowParts.h"
 
 namespace Devozaz::test {
 namespace {
@@ -32,15 +34,7 @@ namespace {
 constexpr int32_t Cat = 40001, Owl = 40002, CatFragment = 200201, OwlFragment = 200202, Bone = 200211, Fish = 200212;
 constexpr int32_t Stone = 200221, Gem = 200222;
 
-std::string Hex(std::initializer_list<int32_t> ints) {
-    std::string out;
-    char buf[9];
-    for (int32_t v : ints) {
-        std::snprintf(buf, sizeof buf, "%08x", static_cast<uint32_t>(v));
-        out += buf;
-    }
-    return out;
-}
+using ::testsupport::Hex;
 
 class PetScreenTest : public FeatureTest {
 protected:
@@ -81,28 +75,13 @@ protected:
     }
     PetPanel& W() const { return *PetPanel::instance(); }
     eng::GameObject* Child(const std::string& path) const { return screen->FindChild(path); }
-    bool Shown(const std::string& path) const {
-        const eng::GameObject* o = Child(path);
-        return o && o->activeInHierarchy();
-    }
+    bool Shown(const std::string& path) const { return ::testsupport::ShownAt(screen.Get(), path); }
     bool Enabled(const std::string& path) const {
         const eng::GameObject* o = Child(path);
         const auto* b = o ? o->GetComponent<eng::ui::Button>() : nullptr;
         return b && b->isEnabled();
     }
-    std::string Text(const std::string& path) const {
-        const eng::GameObject* o = Child(path);
-        const auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_EQ(error, "");
-        return out;
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(screen.Get(), path); }
     void Give(int32_t rid, int32_t count) { player->AddBackItem(std::make_shared<ItemData>(nextFid++, rid, count)); }
     int32_t Bag(int32_t rid) const {
         const std::shared_ptr<ItemData> i = player->GetItemByRid(rid);

@@ -101,16 +101,6 @@ protected:
         const auto* b = o ? o->GetComponent<eng::ui::Button>() : nullptr;
         return b && b->isEnabled();
     }
-    // The bodies of the frames of id the client has sent (the server's log is read as it grows).
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        for (const auto& f : game.SentFrames(&error)) sent.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
-        std::vector<std::string> out;
-        for (const auto& [i, body] : sent)
-            if (i == id) out.push_back(body);
-        return out;
-    }
-    std::vector<std::pair<int16_t, std::string>> sent;
     void Give(int32_t rid, int32_t count) { player->AddBackItem(std::make_shared<ItemData>(nextFid++, rid, count)); }
     int32_t Bag(int32_t rid) const {
         const std::shared_ptr<ItemData> i = player->GetItemByRid(rid);
@@ -132,7 +122,7 @@ TEST_F(SuitPanelTest, CombiningSpendsTheChipsAndShowsTheNewSuit) {
     EXPECT_EQ(Text("Info/Table/StarDesc/01/Label"), "[E7D193]first") << "star 1 not reached";
     ASSERT_NO_FATAL_FAILURE(Answered(SuitDataManager::CM_SUIT_COMBINE, {Change(1, 0, false, true), Body(SuitDataManager::SM_SUIT_COMBINE)},
                                      [&] { W().OnStarUpBtn(); }));
-    EXPECT_EQ(Sent(SuitDataManager::CM_SUIT_COMBINE), (std::vector<std::string>{"00000001"}));
+    EXPECT_EQ(SentSoFar(SuitDataManager::CM_SUIT_COMBINE), (std::vector<std::string>{"00000001"}));
     EXPECT_EQ(Bag(Chip), 2);
     ASSERT_TRUE(driver.StepUntil([] { return HeroResult::instance()->IsShow(); }, 600));
     EXPECT_EQ(HeroResult::instance()->heroName->text(), "Vanguard");
@@ -163,8 +153,8 @@ TEST_F(SuitPanelTest, WearingReKeysTheMainHeroAndThePowerFollowsTheStoredLineUps
     windowEvents.events.clear();
     ASSERT_NO_FATAL_FAILURE(Answered(SuitDataManager::CM_SUIT_WEAR, {Change(1, 0, true, true), Body(SuitDataManager::SM_SUIT_WEAR)},
                                      [&] { W().OnEquipBtn(); }));
-    ASSERT_TRUE(driver.StepUntil([&] { return !Sent(10103).empty() && net->waitPool().empty(); }, 600));
-    EXPECT_EQ(Sent(SuitDataManager::CM_SUIT_WEAR), (std::vector<std::string>{"00000001"}));
+    ASSERT_TRUE(driver.StepUntil([&] { return !SentSoFar(10103).empty() && net->waitPool().empty(); }, 600));
+    EXPECT_EQ(SentSoFar(SuitDataManager::CM_SUIT_WEAR), (std::vector<std::string>{"00000001"}));
     EXPECT_EQ(player->initRid, SuitHero);
     EXPECT_EQ(player->heroData->rid, SuitHero);
     std::vector<std::string> tips;

@@ -20,6 +20,7 @@
 #include "src/heroes/FasionPanel.h"
 #include "src/heroes/GameUIHero.h"
 #include "src/heroes/TitlePanel.h"
+#include "tests/support/HexText.h"
 #include "tests/support/LanguageTexts.h"
 
 namespace Devozaz::test {
@@ -27,15 +28,7 @@ namespace {
 
 constexpr int32_t Me = 10001, Blade = 400001, Coat = 400002, Cape = 400003;
 
-std::string Hex(std::initializer_list<int32_t> ints) {
-    std::string out;
-    char buf[9];
-    for (int32_t v : ints) {
-        std::snprintf(buf, sizeof buf, "%08x", static_cast<uint32_t>(v));
-        out += buf;
-    }
-    return out;
-}
+using ::testsupport::Hex;
 
 class TitleFasionTest : public FeatureTest {
 protected:
@@ -79,14 +72,6 @@ protected:
         auto* b = o ? o->GetComponent<eng::ui::Button>() : nullptr;
         return b && b->isEnabled();
     }
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        for (const auto& f : game.SentFrames(&error)) sent.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
-        std::vector<std::string> out;
-        for (const auto& [i, body] : sent)
-            if (i == id) out.push_back(body);
-        return out;
-    }
     // The name-plate events since the last call: the icon each one asked for.
     std::vector<std::string> PlateIcons() {
         std::vector<std::string> out;
@@ -110,7 +95,6 @@ protected:
     FasionPanel& F() const { return *FasionPanel::instance(); }
     int32_t nextFid = 900;
     std::vector<eng::Ref<eng::GameObject>> windows;
-    std::vector<std::pair<int16_t, std::string>> sent;
     eng::Ref<eng::GameObject> city;
 };
 
@@ -121,7 +105,7 @@ TEST_F(TitleFasionTest, TheTitlesShowOnTheirListWithOverlaysByValue) {
         TitlePanel::ButtonOpen();
         EXPECT_FALSE(T().IsShow()) << "not before the list";
     }));
-    EXPECT_EQ(Sent(TitlePanel::CM_TITLE_LIST), (std::vector<std::string>{""}));
+    EXPECT_EQ(SentSoFar(TitlePanel::CM_TITLE_LIST), (std::vector<std::string>{""}));
     EXPECT_FALSE(GameUIHero::titleRed) << "opening puts the mark out";
     ASSERT_TRUE(T().IsShow());
     eng::GameObject* grid = In(&T(), "List/Grid");
@@ -149,7 +133,7 @@ TEST_F(TitleFasionTest, WearingAndTakingOffMoveTheNamePlateOnlyWhereTheCityModel
     EXPECT_TRUE(Shown(&T(), "List/Grid/1/Use"));
     EXPECT_EQ(PlateIcons(), (std::vector<std::string>{"title1"}));
     ASSERT_NO_FATAL_FAILURE(Answered(TitlePanel::CM_TITLE_SELECT, {Body(30001)}, [&] { T().CanelTitle(); }));
-    EXPECT_EQ(Sent(TitlePanel::CM_TITLE_SELECT), (std::vector<std::string>{Hex({1}), Hex({1})})) << "both name the focused title";
+    EXPECT_EQ(SentSoFar(TitlePanel::CM_TITLE_SELECT), (std::vector<std::string>{Hex({1}), Hex({1})})) << "both name the focused title";
     EXPECT_EQ(player->title, 0);
     EXPECT_FALSE(Shown(&T(), "Use"));
     EXPECT_EQ(PlateIcons(), (std::vector<std::string>{""}));
@@ -185,14 +169,14 @@ TEST_F(TitleFasionTest, TheSetCellsCarryTheMarksAndAPieceIsRaisedAndWorn) {
     EXPECT_NE(In(&F(), "Buy/TAttr")->GetComponent<eng::ui::Label>()->text().find("(1/2)"), std::string::npos) << "one of the set's two pieces";
     EXPECT_TRUE(Shown(&F(), "Buy/Show1/Black")) << "the coat is not owned";
     ASSERT_NO_FATAL_FAILURE(Answered(FasionPanel::CM_FASHION_LEVEL, {Body(30001)}, [&] { F().Up(); }));
-    EXPECT_EQ(Sent(FasionPanel::CM_FASHION_LEVEL), (std::vector<std::string>{Hex({blade->id})}));
+    EXPECT_EQ(SentSoFar(FasionPanel::CM_FASHION_LEVEL), (std::vector<std::string>{Hex({blade->id})}));
     EXPECT_EQ(blade->strengthLv(), 1);
     EXPECT_TRUE(Shown(&F(), "Buy")) << "the popup stays";
     EXPECT_EQ(player->GetItemByRid(2400001)->num, 2);
     EXPECT_FALSE(GameUIHero::fasionRed) << "2 of the 10 the next level asks";
     EXPECT_EQ(In(&F(), "Buy/Part")->GetComponent<eng::ui::Label>()->text(), "[FF0000]2[-]/10");
     ASSERT_NO_FATAL_FAILURE(Answered(FasionPanel::CM_EQUIP, {Body(30001)}, [&] { F().Equip(); }));
-    const std::vector<std::string> worn = Sent(FasionPanel::CM_EQUIP);
+    const std::vector<std::string> worn = SentSoFar(FasionPanel::CM_EQUIP);
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn[0], Hex({Me, blade->id}) + "01");
     EXPECT_EQ(player->heroData->weaponID, Blade);
@@ -217,7 +201,7 @@ TEST_F(TitleFasionTest, APieceIsMadeFromItsFragments) {
     game.Server().SetReply(11001, {Written(std::move(Body(21001).Byte(0)))});
     Body made = std::move(Body(21003).Byte(3).Int(7090).Int(Coat).Short(1));
     ASSERT_NO_FATAL_FAILURE(Answered(11002, {std::move(made)}, [&] { F().Buy(); }));
-    EXPECT_EQ(Sent(11002), (std::vector<std::string>{Hex({shards->id, 0}) + "000a"}));
+    EXPECT_EQ(SentSoFar(11002), (std::vector<std::string>{Hex({shards->id, 0}) + "000a"}));
     ASSERT_NE(player->GetItemByRid(Coat), nullptr);
     EXPECT_EQ(shards->num, 2);
     EXPECT_TRUE(Enabled(&F(), "Buy/Equip"));

@@ -28,6 +28,8 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/boxes/One_YesNoBox.h"
 #include "src/net/NetData.h"
+#include "tests/support/HexText.h"
+#include "tests/support/WindowParts.h"
 
 namespace Devozaz::test {
 namespace {
@@ -45,19 +47,7 @@ std::string Steps(int n, int start, int step) {
     return out;
 }
 
-std::string Hex(std::initializer_list<int32_t> ints, std::initializer_list<int> bytes = {}) {
-    std::string out;
-    char buf[9];
-    for (int32_t v : ints) {
-        std::snprintf(buf, sizeof buf, "%08x", static_cast<uint32_t>(v));
-        out += buf;
-    }
-    for (int b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02x", b);
-        out += buf;
-    }
-    return out;
-}
+using ::testsupport::Hex;
 
 // A fight-power weight for every attribute.
 std::string PowerWeights() {
@@ -147,23 +137,8 @@ protected:
     }
     GameUIEquipMake& W() { return *GameUIEquipMake::instance(); }
     eng::GameObject* Child(const std::string& path) { return W().gameObject()->FindChild(path); }
-    bool Shown(const std::string& path) {
-        eng::GameObject* o = Child(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string Text(const std::string& path) {
-        eng::GameObject* o = Child(path);
-        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_EQ(error, "");
-        return out;
-    }
+    bool Shown(const std::string& path) { return ::testsupport::ShownAt(W().gameObject(), path); }
+    std::string Text(const std::string& path) { return ::testsupport::LabelAt(W().gameObject(), path); }
     // The framed slot's part, 0 for none.
     int32_t FramedPart() {
         One_EquipMake_Equip* focus = W().rootHero->focus.Get();

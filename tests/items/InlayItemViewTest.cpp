@@ -53,13 +53,6 @@ protected:
         eng::GameObject* tips = Part(i, "MyTips");
         return tips->activeSelf() ? tips->FindChild("Tips")->GetComponent<eng::ui::Label>()->text() : "<hidden>";
     }
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
-        return out;
-    }
     std::shared_ptr<HeroData> hero;
     eng::Ref<eng::GameObject> host;
     std::vector<eng::Ref<InlayItemView>> slots;

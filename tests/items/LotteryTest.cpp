@@ -25,25 +25,20 @@
 #include "src/shop/PayPanel.h"
 #include "src/shop/VIPPanel.h"
 #include "tests/shop/ShopTips.h"
+#include "tests/items/LotteryState.h"
+#include "tests/support/MessageBoxes.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
 
+using ::testsupport::OpenYesNoBox;
+
 constexpr int32_t Scroll = 200090, Potion = 200001, HeroPiece = 200102, Hero = 10003, PieceHero = 10002;
 constexpr int64_t Noon = (int64_t{1767225600} + 12 * 3600) * 1000;
 
-struct Kind {
-    uint8_t kind = 1, freeNum = 0;
-    int32_t msToFree = 0, buyNum = 0;
-};
-
-Body State(uint8_t luck, const std::vector<Kind>& kinds) {
-    Body b(GameUIStoneBox::SM_LOTTERY_INFO);
-    b.Byte(luck).Byte(static_cast<uint8_t>(kinds.size()));
-    for (const Kind& k : kinds) b.Byte(k.kind).Byte(k.freeNum).Int(k.msToFree).Int(k.buyNum);
-    return b;
-}
+using lottery::Kind;
+using lottery::State;
 
 // One drop block: 'g' gold 100, 'i' a potion (quality 4), 'h' the hero, 'f' three fragments.
 void Block(Body& b, char what, int32_t id) {
@@ -83,12 +78,9 @@ protected:
         LoadTable(XmlType::rechargeTemplate, {{12000, {{"moneyGold", "2000"}}}});
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
         TimeManager::instance()->InitTime(Noon);
-        GameUIMessageBox::RegisterTemplate();
-        ASSERT_TRUE(eng::Templates::Instantiate(GameUIMessageBox::TemplateName));
-        HeroResult::RegisterTemplate();
-        ASSERT_TRUE(eng::Templates::Instantiate(HeroResult::TemplateName));
-        GameUIStoneBox::RegisterTemplate();
-        ASSERT_TRUE(eng::Templates::Instantiate(GameUIStoneBox::TemplateName));
+        ASSERT_TRUE(MakeWindow<GameUIMessageBox>());
+        ASSERT_TRUE(MakeWindow<HeroResult>());
+        ASSERT_TRUE(MakeWindow<GameUIStoneBox>());
         driver.Step();
         w = GameUIStoneBox::instance();
         ASSERT_NE(w, nullptr);
@@ -112,14 +104,6 @@ protected:
         const std::function<void()> ask = [window, button] { (window->*button)(); };
         Answered(GameUIStoneBox::CM_LOTTERY_DRAW, {Drawn(cards)}, ask);
     }
-    // The bodies of the requests of id sent since the last look.
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
-        return out;
-    }
     std::string Title(const eng::Ref<eng::ui::Label>& l) const { return l ? l->text() : "<none>"; }
     int32_t Scrolls() const {
         const std::shared_ptr<ItemData> s = player->GetItemByRid(Scroll);
@@ -132,11 +116,6 @@ protected:
         r->callBack_Ok = nullptr;
         r->ButtonClose();
         if (cb) cb();
-    }
-    static One_YesNoBox* OpenBox() {
-        for (const auto& b : GameUIMessageBox::instance()->yesNoBoxlist)
-            if (b && b->gameObject()->activeInHierarchy()) return b.Get();
-        return nullptr;
     }
     std::vector<One_StoneBox*> Cards(bool ten) const { return GameUIStoneBox::Cards(ten ? w->rootTen.Get() : w->rootOne.Get()); }
 
@@ -185,7 +164,7 @@ TEST_F(LotteryTest, TheGateByKind) {
         EXPECT_EQ(Scrolls(), c.scrollsAfter);
         EXPECT_EQ(player->GetRes(ResType::Money), c.diamondsAfter);
         EXPECT_EQ(tips.texts, c.tip[0] ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
-        One_YesNoBox* box = OpenBox();
+        One_YesNoBox* box = OpenYesNoBox();
         EXPECT_EQ(box ? box->label->text() : "", c.box);
         if (box) {
             const int opened = VIPPanel::opened;

@@ -20,9 +20,12 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/boxes/One_YesNoBox.h"
 #include "tests/shop/ShopTips.h"
+#include "tests/support/MessageBoxes.h"
 
 namespace Devozaz::test {
 namespace {
+
+using ::testsupport::OpenYesNoBox;
 
 constexpr int32_t Potion = 200001, Piece = 200104, Hero = 10002, PieceHero = 10004;
 
@@ -55,12 +58,9 @@ protected:
                                               {PieceHero, {{"quality", "3"}, {"headImg", "head10004"}}},
                                               {10001, {{"quality", "5"}, {"headImg", "head10001"}}}});
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
-        GameUIMessageBox::RegisterTemplate();
-        ASSERT_TRUE(eng::Templates::Instantiate(GameUIMessageBox::TemplateName));
-        HeroResult::RegisterTemplate();
-        ASSERT_TRUE(eng::Templates::Instantiate(HeroResult::TemplateName));
-        MagicBox::RegisterTemplate();
-        ASSERT_TRUE(eng::Templates::Instantiate(MagicBox::TemplateName));
+        ASSERT_TRUE(MakeWindow<GameUIMessageBox>());
+        ASSERT_TRUE(MakeWindow<HeroResult>());
+        ASSERT_TRUE(MakeWindow<MagicBox>());
         driver.Step();
         w = MagicBox::instance();
         ASSERT_NE(w, nullptr);
@@ -108,9 +108,7 @@ TEST_F(MagicBoxTest, TheGateTakesTheUseLevelAndThePrice) {
         Answered(MagicBoxIni::SM_PROTOCOL_SEND_BUY, {Bundle()}, [&] { w->StartMake(); });
         EXPECT_EQ(Draws(), before + (c.sent ? 1 : 0));
         EXPECT_EQ(tips.texts, c.tip[0] ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
-        One_YesNoBox* box = nullptr;
-        for (const auto& b : GameUIMessageBox::instance()->yesNoBoxlist)
-            if (b && b->gameObject()->activeInHierarchy()) box = b.Get();
+        One_YesNoBox* box = OpenYesNoBox();
         EXPECT_EQ(box ? box->label->text() : "", c.box);
         if (box) box->ButtonNo();
         EXPECT_EQ(w->ChoujiangBtn->activeSelf(), !c.sent) << "the draw button hides once the draw is asked";

@@ -59,22 +59,6 @@ protected:
     void LoadRunes(const std::string& row180) {
         LoadTable(XmlType::constantTemplate, {{178, {{"value", "1,100,0,1,150,0,1,200,0,1,300,0,1,500,0"}}}, {180, {{"value", row180}}}});
     }
-    // The bodies (hex) of one request id the client sent since the last look.
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> out;
-        for (const auto& f : game.SentFrames(&error)) {
-            if (f.id != id) continue;
-            std::string hex;
-            char buf[3];
-            for (uint8_t b : f.Body()) {
-                std::snprintf(buf, sizeof buf, "%02x", b);
-                hex += buf;
-            }
-            out.push_back(hex);
-        }
-        return out;
-    }
     ShopTips tips;
     void Open(std::vector<uint8_t> altars, std::vector<std::pair<int32_t, int16_t>> bag) {
         Answered(17500, {StateBody(std::move(altars), std::move(bag))}, [] { GameUIRunes::ButtonOpen(); });

@@ -95,7 +95,7 @@ TEST_F(StarMakeTest, ASynthesisSendsTheSlotsAndTheBoxAndAppliesItsResultAfterIts
         Make().check->Set(c.box);
         ASSERT_NO_FATAL_FAILURE(Answered(StarStoneIni::CM_PROTOCOL_MAKE, {Body(21101).Int(60).Int(c.result).Byte(c.used)},
                                          [&] { Make().onMakeHandle(); }));
-        EXPECT_EQ(Sent(StarStoneIni::CM_PROTOCOL_MAKE).back(), c.request);
+        EXPECT_EQ(SentSoFar(StarStoneIni::CM_PROTOCOL_MAKE).back(), c.request);
         EXPECT_EQ(Count(1), 0);
         EXPECT_EQ(Count(2), 2);
         EXPECT_EQ(held->num, 2) << "stacked onto the stack of its template";
@@ -141,10 +141,10 @@ TEST_F(StarMakeTest, AFastSynthesisShowsItsDropsReportsItsCountAndReloadsTheGems
         game.Server().SetReply(11000, {Written(Body(21000).Short(1).Int(80).Int(R2).Short(1))});
         game.Server().SetReply(ItemDataManager::CM_CONSTELLATION_LEVELUP_ALL,
                                {Written(Body(21009).Int(2)), Written(Body(21003).Byte(1).Byte(1).Byte(0).Byte(1).Int(70).Int(G2).Short(1).Byte(0))});
-        const size_t reloads = Sent(StarStone::CM_ITEM_LIST).size();
+        const size_t reloads = SentSoFar(StarStone::CM_ITEM_LIST).size();
         Make().FastMake();
         ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return Shown("StarMake/fastEffect"); }, game.Wait));
-        EXPECT_EQ(Sent(ItemDataManager::CM_CONSTELLATION_LEVELUP_ALL).back(), "00000003" "00");
+        EXPECT_EQ(SentSoFar(ItemDataManager::CM_CONSTELLATION_LEVELUP_ALL).back(), "00000003" "00");
         EXPECT_EQ(UserDataManager::Instance().mItemDataManager->tCombineNum, 2);
         EXPECT_EQ(engineLog.Count("quest event 42 [0]"), 2u) << "one report per synthesis";
         EXPECT_EQ(Count(70), 0);
@@ -154,7 +154,7 @@ TEST_F(StarMakeTest, AFastSynthesisShowsItsDropsReportsItsCountAndReloadsTheGems
         EXPECT_TRUE(Logged("add award")) << "the drop is shown";
         EXPECT_EQ(Count(70), 0) << "and not stored";
         ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return Count(80) == 1; }, game.Wait));
-        EXPECT_EQ(Sent(StarStone::CM_ITEM_LIST).size(), reloads + 1);
+        EXPECT_EQ(SentSoFar(StarStone::CM_ITEM_LIST).size(), reloads + 1);
         EXPECT_EQ(Count(2), 0) << "the reload replaced the gems";
         player->RemoveBag(80);
         player->RemoveBackItem(80);

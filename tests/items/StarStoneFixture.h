@@ -3,6 +3,7 @@
 // luck stones, a constellation whose table lists its slots out of index order, and the own hero
 // with a second one beside him.
 #include "tests/support/FeatureFixture.h"
+#include "tests/support/WindowParts.h"
 
 #include <memory>
 #include <string>
@@ -87,23 +88,11 @@ protected:
         auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
         return l ? l->text() : "<no label " + path + ">";
     }
-    bool Shown(const std::string& path) const {
-        eng::GameObject* o = Part(path);
-        return o && o->activeInHierarchy();
-    }
+    bool Shown(const std::string& path) const { return ::testsupport::ShownAt(w->gameObject(), path); }
     StarItemView& Cell(int i) const { return *Part("Right/Scroll/Grid/" + std::to_string(i))->GetComponent<StarItemView>(); }
     InlayItemView& Slot(int i) const { return *w->starView->inlayList[static_cast<size_t>(i)]; }
     StarMake& Make() const { return *w->starMake; }
     void Tab(const char* side, int i) { w->gameObject()->FindChild(std::string(side) + "/Tab" + std::to_string(i))->GetComponent<eng::ui::Toggle>()->Set(true); }
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        for (const auto& f : game.SentFrames(&error)) sent.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
-        std::vector<std::string> out;
-        for (const auto& [fid, body] : sent)
-            if (fid == id) out.push_back(body);
-        return out;
-    }
-    std::vector<std::pair<int16_t, std::string>> sent;
     std::shared_ptr<HeroData> me;
     StarStone* w = nullptr;
 };

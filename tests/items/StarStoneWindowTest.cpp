@@ -64,8 +64,8 @@ TEST_F(StarStoneWindowTest, AnInlayAsksForTheFirstFreeSlotInTableOrderAndTheConf
         w->updateRightList();
         uiEvents.clear();
         ASSERT_NO_FATAL_FAILURE(Answered(StarStoneIni::CM_PROTOCOL_STAR, {Body(21001)}, [&] { Cell(0).onClickHandle(); }));
-        ASSERT_FALSE(Sent(StarStoneIni::CM_PROTOCOL_STAR).empty());
-        EXPECT_EQ(Sent(StarStoneIni::CM_PROTOCOL_STAR).back(), c.request);
+        ASSERT_FALSE(SentSoFar(StarStoneIni::CM_PROTOCOL_STAR).empty());
+        EXPECT_EQ(SentSoFar(StarStoneIni::CM_PROTOCOL_STAR).back(), c.request);
         EXPECT_EQ(Count(10 + c.stack), c.left);
         EXPECT_GT(CountEvent(static_cast<int32_t>(UIManager::MessageInfo::UpdateFightNum)), 0u);
     }
@@ -79,10 +79,10 @@ TEST_F(StarStoneWindowTest, AnInlayAsksForTheFirstFreeSlotInTableOrderAndTheConf
     // No free slot takes a third green gem: nothing is asked.
     Add(20, G1, 1);
     w->updateRightList();
-    const size_t asked = Sent(StarStoneIni::CM_PROTOCOL_STAR).size();
+    const size_t asked = SentSoFar(StarStoneIni::CM_PROTOCOL_STAR).size();
     Cell(0).onClickHandle();
     driver.Step(3);
-    EXPECT_EQ(Sent(StarStoneIni::CM_PROTOCOL_STAR).size(), asked);
+    EXPECT_EQ(SentSoFar(StarStoneIni::CM_PROTOCOL_STAR).size(), asked);
 }
 
 TEST_F(StarStoneWindowTest, ARemovalPutsTheGemBackIntoItsStackOrANewOne) {
@@ -101,7 +101,7 @@ TEST_F(StarStoneWindowTest, ARemovalPutsTheGemBackIntoItsStackOrANewOne) {
         ASSERT_EQ(Slot(1).type, StarStoneIni::UNLOCK_HAVE);
         ASSERT_NO_FATAL_FAILURE(Answered(StarStoneIni::CM_PROTOCOL_STAR, {Body(21001).Byte(1).Int(40).Short(7).Int(G1)},
                                          [&] { Slot(1).onClickHandle(Slot(1).gameObject()); }));
-        EXPECT_EQ(Sent(StarStoneIni::CM_PROTOCOL_STAR).back(), "00002711" "02" "00");
+        EXPECT_EQ(SentSoFar(StarStoneIni::CM_PROTOCOL_STAR).back(), "00002711" "02" "00");
         EXPECT_EQ(me->stoneList.Find(1), nullptr);
         EXPECT_EQ(Slot(1).type, StarStoneIni::UNLOCK_EMPTY);
         EXPECT_EQ(Count(40), c.countAfter);

@@ -5,22 +5,14 @@
 #include "src/data/PlayerData.h"
 #include "src/items/GameUIStoneBox.h"
 #include "src/main/hud/GameUIMain.h"
+#include "tests/items/LotteryState.h"
 #include "tests/support/MainScreen.h"
 
 namespace Devozaz::test {
 namespace {
 
-struct Kind {
-    uint8_t kind = 1, freeNum = 0;
-    int32_t msToFree = 0, buyNum = 0;
-};
-
-Body State(uint8_t luck, const std::vector<Kind>& kinds) {
-    Body b(GameUIStoneBox::SM_LOTTERY_INFO);
-    b.Byte(luck).Byte(static_cast<uint8_t>(kinds.size()));
-    for (const Kind& k : kinds) b.Byte(k.kind).Byte(k.freeNum).Int(k.msToFree).Int(k.buyNum);
-    return b;
-}
+using lottery::Kind;
+using lottery::State;
 
 class StoneBoxTest : public PushTest {
 protected:

@@ -30,6 +30,8 @@
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
 #include "src/shop/VIPPanel.h"
+#include "tests/support/HexText.h"
+#include "tests/support/WindowParts.h"
 
 namespace Devozaz::test {
 namespace {
@@ -40,19 +42,7 @@ constexpr int32_t WashStone = 200701, Chip = 222000;
 // Rune templates: 6, the type, the level in two digits.
 constexpr int32_t RuneOf(int32_t type, int32_t level) { return 600000 + type * 100 + level; }
 
-std::string Hex(std::initializer_list<int32_t> ints, std::initializer_list<int> bytes = {}) {
-    std::string out;
-    char buf[9];
-    for (int32_t v : ints) {
-        std::snprintf(buf, sizeof buf, "%08x", static_cast<uint32_t>(v));
-        out += buf;
-    }
-    for (int b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02x", b);
-        out += buf;
-    }
-    return out;
-}
+using ::testsupport::Hex;
 
 // Row 136: the stone, then per quality nine costs, each position holding its own number, so that
 // a cost names the position it was read from.
@@ -145,26 +135,8 @@ protected:
     GameUIEquipMake_Wash& Wash() { return *W().rootWash; }
     GameUIEquipMake_Runes& Runes() { return *W().rootRunes; }
     eng::GameObject* Child(const std::string& path) { return W().gameObject()->FindChild(path); }
-    bool Shown(const std::string& path) {
-        eng::GameObject* o = Child(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string Text(const std::string& path) {
-        eng::GameObject* o = Child(path);
-        auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    // The bodies of every request of id sent so far (the loopback hands each frame out once).
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        for (const auto& f : game.SentFrames(&error)) sent.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_EQ(error, "");
-        std::vector<std::string> out;
-        for (const auto& [frame, body] : sent)
-            if (frame == id) out.push_back(body);
-        return out;
-    }
-    std::vector<std::pair<int16_t, std::string>> sent;
+    bool Shown(const std::string& path) { return ::testsupport::ShownAt(W().gameObject(), path); }
+    std::string Text(const std::string& path) { return ::testsupport::LabelAt(W().gameObject(), path); }
     std::shared_ptr<ItemData> WashedBody() {
         std::shared_ptr<ItemData> body = Wear(Body3);
         body->attributeAddList = {AttributeType(3), AttributeType(5)};
@@ -240,7 +212,7 @@ TEST_F(WashRunesTest, TheWashChecksStopAtTheFirstShortfall) {
         windowEvents.events.clear();
         Wash().ButtonGet();
         EXPECT_EQ(Tips(), c.tips);
-        EXPECT_TRUE(Sent(GameUIEquipMake_Wash::CM_EQUIP_WASH).empty());
+        EXPECT_TRUE(SentSoFar(GameUIEquipMake_Wash::CM_EQUIP_WASH).empty());
         One_YesNoBox* box = nullptr;
         for (const auto& b : GameUIMessageBox::instance()->yesNoBoxlist)
             if (b && b->gameObject()->activeInHierarchy()) box = b.Get();
@@ -264,7 +236,7 @@ TEST_F(WashRunesTest, AnOfferLeavesTheButtonsItsValuesAllowAndIsKeptByTheAcknowl
     EXPECT_EQ(stones->num, 100) << "a refused wash costs nothing";
     windowEvents.events.clear();
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Wash::CM_EQUIP_WASH, {Body(21020).Byte(2).Int(30).Int(10)}, [&] { Wash().ButtonGet(); }));
-    EXPECT_EQ(Sent(GameUIEquipMake_Wash::CM_EQUIP_WASH).back(), Hex({body->id}, {3, 1}));
+    EXPECT_EQ(SentSoFar(GameUIEquipMake_Wash::CM_EQUIP_WASH).back(), Hex({body->id}, {3, 1}));
     EXPECT_EQ(stones->num, 75);
     EXPECT_EQ(player->GetRes(ResType::Money), 100000 - 27);
     EXPECT_EQ(player->GetRes(ResType::Gold), 100000 - 26);
@@ -282,7 +254,7 @@ TEST_F(WashRunesTest, AnOfferLeavesTheButtonsItsValuesAllowAndIsKeptByTheAcknowl
     const int32_t power = body->gs;
     windowEvents.events.clear();
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Wash::CM_WASH_KEEP, {Body(30001)}, [&] { Click("Right/Wash/Buttons/ButtonOk"); }));
-    EXPECT_EQ(Sent(GameUIEquipMake_Wash::CM_WASH_KEEP), (std::vector<std::string>{Hex({body->id}, {1})}));
+    EXPECT_EQ(SentSoFar(GameUIEquipMake_Wash::CM_WASH_KEEP), (std::vector<std::string>{Hex({body->id}, {1})}));
     EXPECT_EQ(body->attributeAddValueList, (std::vector<float>{25, 4}));
     EXPECT_NE(body->gs, power);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"[00FF00]kept"}));
@@ -291,7 +263,7 @@ TEST_F(WashRunesTest, AnOfferLeavesTheButtonsItsValuesAllowAndIsKeptByTheAcknowl
     windowEvents.events.clear();
     Wash().ButtonOk();
     EXPECT_EQ(Tips(), (std::vector<std::string>{"L-40596"}));
-    EXPECT_EQ(Sent(GameUIEquipMake_Wash::CM_WASH_KEEP).size(), 1u);
+    EXPECT_EQ(SentSoFar(GameUIEquipMake_Wash::CM_WASH_KEEP).size(), 1u);
 }
 
 TEST_F(WashRunesTest, AnOfferIsDroppedByAnotherPieceAndNeverReachesPastThePiecesList) {
@@ -307,11 +279,11 @@ TEST_F(WashRunesTest, AnOfferIsDroppedByAnotherPieceAndNeverReachesPastThePieces
     // An offer on the body, then the sword chosen: nothing pending, nothing sent.
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Wash::CM_EQUIP_WASH, {Body(21020).Byte(1).Int(1)}, [&] { Wash().ButtonGet(); }));
     ASSERT_FALSE(Wash().addValueList.empty());
-    const size_t keeps = Sent(GameUIEquipMake_Wash::CM_WASH_KEEP).size();
+    const size_t keeps = SentSoFar(GameUIEquipMake_Wash::CM_WASH_KEEP).size();
     W().rootHero->ButtonChoose(Child("Left/Hero/1")->GetComponent<One_EquipMake_Equip>());
     EXPECT_EQ(Wash().item, sword);
     EXPECT_TRUE(Wash().addValueList.empty());
-    EXPECT_EQ(Sent(GameUIEquipMake_Wash::CM_WASH_KEEP).size(), keeps);
+    EXPECT_EQ(SentSoFar(GameUIEquipMake_Wash::CM_WASH_KEEP).size(), keeps);
     EXPECT_EQ(body->attributeAddValueList, (std::vector<float>{30, 40}));
 }
 
@@ -388,7 +360,7 @@ TEST_F(WashRunesTest, ARuneOfAHeldTypeIsBlockedOutsideDetailModeOnly) {
     ClickBag(0);
     EXPECT_TRUE(Child("Right/Runes/Tip/ButtonEquipment")->GetComponent<eng::ui::Button>()->isEnabled());
     EXPECT_FALSE(Shown("Right/Runes/Tip/ButtonEquipment/Tip"));
-    EXPECT_TRUE(Sent(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT).empty());
+    EXPECT_TRUE(SentSoFar(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT).empty());
 }
 
 TEST_F(WashRunesTest, TakingOutLeavesTheHoleEmptyAndTheNextInlayFillsIt) {
@@ -397,7 +369,7 @@ TEST_F(WashRunesTest, TakingOutLeavesTheHoleEmptyAndTheNextInlayFillsIt) {
     std::shared_ptr<ItemData> d = Add(RuneOf(4, 1));
     Open(EquipPart::Weapon, 2);
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT, {Body(30001)}, [&] { ClickHole(1); }));
-    EXPECT_EQ(Sent(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT), (std::vector<std::string>{Hex({sword->id, b->id}, {0})}));
+    EXPECT_EQ(SentSoFar(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT), (std::vector<std::string>{Hex({sword->id, b->id}, {0})}));
     EXPECT_EQ(sword->attributeRuneList, (std::vector<int32_t>{a->id, 0, c->id}));
     EXPECT_EQ(b->ownerEquipmentId, 0);
     EXPECT_FALSE(Shown("Right/Runes/Holes/1/OneItem"));
@@ -406,7 +378,7 @@ TEST_F(WashRunesTest, TakingOutLeavesTheHoleEmptyAndTheNextInlayFillsIt) {
     // The Purple rune of type 4 sorts first in the bag.
     ASSERT_EQ(Runes().runesBag.front(), d);
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT, {Body(30001)}, [&] { ClickBag(0); }));
-    EXPECT_EQ(Sent(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT).back(), Hex({sword->id, d->id}, {1}));
+    EXPECT_EQ(SentSoFar(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT).back(), Hex({sword->id, d->id}, {1}));
     EXPECT_EQ(sword->attributeRuneList, (std::vector<int32_t>{a->id, d->id, c->id}));
     EXPECT_EQ(d->ownerEquipmentId, sword->id);
     EXPECT_TRUE(Shown("Right/Runes/Holes/1/OneItem/Effect/Effect_ui_fuwen04"));
@@ -421,7 +393,7 @@ TEST_F(WashRunesTest, TakingOutLeavesTheHoleEmptyAndTheNextInlayFillsIt) {
     windowEvents.events.clear();
     ClickHole(0);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"L-41174"}));
-    EXPECT_EQ(Sent(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT).size(), 2u);
+    EXPECT_EQ(SentSoFar(GameUIEquipMake_Runes::CM_RUNE_EQUIPMENT).size(), 2u);
 }
 
 TEST_F(WashRunesTest, TheCombinedTextPutsTwoRunesOnALine) {
@@ -458,7 +430,7 @@ TEST_F(WashRunesTest, LevelUpChecksCrystalsFirstThenTheTopLevel) {
         Click("Right/Runes/Tip/ButtonLevelUp");
         EXPECT_EQ(Tips(), (std::vector<std::string>{c.tip}));
     }
-    EXPECT_TRUE(Sent(GameUIEquipMake_Runes::CM_RUNE_LEVELUP).empty());
+    EXPECT_TRUE(SentSoFar(GameUIEquipMake_Runes::CM_RUNE_LEVELUP).empty());
 }
 
 TEST_F(WashRunesTest, ALevelUpSpendsCrystalsAndMovesTheRuneToItsNextTemplate) {
@@ -475,7 +447,7 @@ TEST_F(WashRunesTest, ALevelUpSpendsCrystalsAndMovesTheRuneToItsNextTemplate) {
     ClearQuests();
     windowEvents.events.clear();
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Runes::CM_RUNE_LEVELUP, {Body(30001)}, [&] { Click("Right/Runes/Tip/ButtonLevelUp"); }));
-    EXPECT_EQ(Sent(GameUIEquipMake_Runes::CM_RUNE_LEVELUP), (std::vector<std::string>{Hex({rune->id})}));
+    EXPECT_EQ(SentSoFar(GameUIEquipMake_Runes::CM_RUNE_LEVELUP), (std::vector<std::string>{Hex({rune->id})}));
     EXPECT_EQ(player->GetRes(ResType::Crystal), 10000 - 400);
     EXPECT_EQ(Tips().size(), 1u) << "the spending tip";
     EXPECT_EQ(rune->rid, RuneOf(2, 5));
@@ -496,7 +468,7 @@ TEST_F(WashRunesTest, DecomposingAnInlaidRuneMovesTheLaterRunesUpAHole) {
     const Body yield = std::move(Body(21003).Byte(2).Int(0).Byte(1).Int(8150).Int(Chip).Short(5));
     LoadTable(XmlType::itemTemplate, {{Chip, {{"icon", "chip"}, {"amount", "999"}, {"type", "4"}}}});
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIEquipMake_Runes::CM_RUNE_SALE, {yield}, [&] { Click("Right/Runes/Tip/ButtonDecompose"); }));
-    EXPECT_EQ(Sent(GameUIEquipMake_Runes::CM_RUNE_SALE), (std::vector<std::string>{"0000" + Hex({b->id})}));
+    EXPECT_EQ(SentSoFar(GameUIEquipMake_Runes::CM_RUNE_SALE), (std::vector<std::string>{"0000" + Hex({b->id})}));
     EXPECT_EQ(sword->attributeRuneList, (std::vector<int32_t>{a->id, c->id}));
     EXPECT_EQ(player->GetItemByFid(b->id), nullptr);
     EXPECT_FALSE(Shown("Right/Runes/Tip"));
@@ -518,12 +490,12 @@ TEST_F(WashRunesTest, AutoDecompositionTakesEveryFreeRuneUpToTheQuality) {
     Open(EquipPart::Weapon, 2);
     // Row 180 says White: nothing that low is free, nothing is sent.
     Runes().AutoDecompose();
-    EXPECT_TRUE(Sent(ItemDataManager::CM_RUNE_SALE_NEW).empty());
+    EXPECT_TRUE(SentSoFar(ItemDataManager::CM_RUNE_SALE_NEW).empty());
     Runes().OpenDecmposePanel();
     Child("Right/Runes/DecmposeSetPanel/3")->GetComponent<eng::ui::Toggle>()->Set(true);
     ASSERT_EQ(Runes().type, QualityType::Blue);
     ASSERT_NO_FATAL_FAILURE(Answered(ItemDataManager::CM_RUNE_SALE_NEW, {Body(21003).Byte(4)}, [&] { Click("Right/Runes/ButtonAuto"); }));
-    EXPECT_EQ(Sent(ItemDataManager::CM_RUNE_SALE_NEW), (std::vector<std::string>{"0001" + Hex({3})}));
+    EXPECT_EQ(SentSoFar(ItemDataManager::CM_RUNE_SALE_NEW), (std::vector<std::string>{"0001" + Hex({3})}));
     EXPECT_EQ(Runes().DecomposeList, (std::vector<int32_t>{blue->id, green->id}));
     EXPECT_EQ(player->GetItemByFid(green->id), nullptr);
     EXPECT_EQ(player->GetItemByFid(blue->id), nullptr);

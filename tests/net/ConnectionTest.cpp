@@ -46,25 +46,7 @@ class ConnectionTest : public NetTest {};
 TEST_F(ConnectionTest, FramesReachTheirHandlersWhateverTheServerWrites) {
     json three = json::array({Frame(20001, json::array({F("int", 1)})), Frame(20002, json::array({F("string", "\xC3\xA9")})),
                               Frame(20003)});
-    json bytewise = json::array(), split = json::array();
-    for (const auto& f : three) {
-        json b = f, s = f;
-        b["bytewise"] = true;
-        s["split"] = {3, 5};
-        bytewise.push_back(b);
-        split.push_back(s);
-    }
-    struct Case {
-        const char* name;
-        json steps;
-    };
-    const Case cases[] = {
-        {"one byte at a time", bytewise},
-        {"header split across writes", split},
-        {"many in one write", json::array({{{"batch", three}}})},
-        {"many in one write, cut across frames", json::array({{{"batch", three}, {"split", {4, 13, 20}}}})},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : sandboxtest::WriteShapes(three)) {
         SCOPED_TRACE(c.name);
         if (box)
             box->Stop();

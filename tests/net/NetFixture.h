@@ -22,6 +22,7 @@
 #include "src/net/NetWorkManager.h"
 #include "src/net/SendPackage.h"
 #include "tests/app/AppFixture.h"
+#include "tests/sandbox/ScenarioJson.h"
 #include "tests/support/DisconnectBox.h"
 #include "tests/support/LoopbackWait.h"
 #include "tests/support/WindowEventLog.h"
@@ -36,19 +37,8 @@ inline constexpr auto LoopbackWait = 15s; // bound of every wait on the sandbox 
 
 // ---- scenario building
 
-inline json Frame(int id, json fields = json::array()) {
-    json r = json::object();
-    r["id"] = id;
-    r["fields"] = std::move(fields);
-    return r;
-}
-
-template <class T>
-json F(const char* type, T value) {
-    json f = json::object();
-    f[type] = value;
-    return f;
-}
+using sandboxtest::F;
+using sandboxtest::Frame;
 
 inline json Game(json onConnect, json replies = json::object()) {
     json game = json::object();

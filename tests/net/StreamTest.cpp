@@ -1,6 +1,7 @@
 // The receive side of a real connection against the sandbox's game server: frames arrive cut
 // correctly whatever the server's writes look like, and hostile streams end in a defined state.
 #include "tests/sandbox/RoadClient.h"
+#include "tests/sandbox/ScenarioJson.h"
 
 #include <gtest/gtest.h>
 
@@ -35,19 +36,8 @@ json OnRequest(const char* id, json steps) {
     return root;
 }
 
-json Reply(int id, json fields) {
-    json r = json::object();
-    r["id"] = id;
-    r["fields"] = std::move(fields);
-    return r;
-}
-
-template <class T>
-json F(const char* type, T value) {
-    json f = json::object();
-    f[type] = value;
-    return f;
-}
+using sandboxtest::F;
+using sandboxtest::Frame;
 
 template <class... Rest>
 json Fields(json first, Rest... rest) {
@@ -59,27 +49,9 @@ json Fields(json first, Rest... rest) {
 } // namespace
 
 TEST(FrameStreamTest, FramesCutWhateverTheServerWrites) {
-    json three = json::array({Reply(20001, Fields(F("int", 1))), Reply(20002, Fields(F("string", "\xC3\xA9"))),
-                              Reply(20003, json::array())});
-    struct Case {
-        const char* name;
-        json steps;
-    };
-    json bytewise = json::array(), split = json::array();
-    for (const auto& f : three) {
-        json b = f, s = f;
-        b["bytewise"] = true;
-        s["split"] = {3, 5};
-        bytewise.push_back(b);
-        split.push_back(s);
-    }
-    const Case cases[] = {
-        {"one byte at a time", bytewise},
-        {"split inside the header", split},
-        {"many in one write", json::array({{{"batch", three}}})},
-        {"many in one write, cut across frames", json::array({{{"batch", three}, {"split", {4, 13, 20}}}})},
-    };
-    for (const auto& c : cases) {
+    json three = json::array({Frame(20001, Fields(F("int", 1))), Frame(20002, Fields(F("string", "\xC3\xA9"))),
+                              Frame(20003, json::array())});
+    for (const auto& c : sandboxtest::WriteShapes(three)) {
         auto box = sandboxtest::Started(OnRequest("10001", c.steps));
         ASSERT_TRUE(box);
         Client client(box->Game().Port());
@@ -112,9 +84,9 @@ TEST(FrameStreamTest, ServerSeesTheExactBytesTheClientSent) {
 }
 
 TEST(FrameStreamTest, NegativeBodyLengthClosesTheConnection) {
-    auto box = sandboxtest::Started(OnConnect(json::array({Reply(20001, Fields(F("byte", 7))),
+    auto box = sandboxtest::Started(OnConnect(json::array({Frame(20001, Fields(F("byte", 7))),
                                                       F("raw", "ffff4e210000000001020304"),
-                                                      Reply(20002, json::array())})));
+                                                      Frame(20002, json::array())})));
     ASSERT_TRUE(box);
     Client client(box->Game().Port());
     ASSERT_TRUE(client.stream->WaitEnded(Wait));
@@ -129,9 +101,9 @@ TEST(FrameStreamTest, NegativeBodyLengthClosesTheConnection) {
 }
 
 TEST(FrameStreamTest, FrameCutShortByACloseIsNeverQueued) {
-    json claimsMore = Reply(20002, Fields(F("int", 1)));
+    json claimsMore = Frame(20002, Fields(F("int", 1)));
     claimsMore["bodyLength"] = 100;
-    auto box = sandboxtest::Started(OnConnect(json::array({Reply(20001, Fields(F("int", 5))), claimsMore, F("close", true)})));
+    auto box = sandboxtest::Started(OnConnect(json::array({Frame(20001, Fields(F("int", 5))), claimsMore, F("close", true)})));
     ASSERT_TRUE(box);
     Client client(box->Game().Port());
     ASSERT_TRUE(client.stream->WaitEnded(Wait));
@@ -144,7 +116,7 @@ TEST(FrameStreamTest, FrameCutShortByACloseIsNeverQueued) {
 
 TEST(FrameStreamTest, ListCountLargerThanTheBodyFailsTheReadNotTheConnection) {
     auto box = sandboxtest::Started(
-        OnConnect(json::array({Reply(22420, Fields(F("short", 30000), F("int", 1))), Reply(20002, Fields(F("int", 9)))})));
+        OnConnect(json::array({Frame(22420, Fields(F("short", 30000), F("int", 1))), Frame(20002, Fields(F("int", 9)))})));
     ASSERT_TRUE(box);
     Client client(box->Game().Port());
     ASSERT_TRUE(client.queue->WaitForCount(2, Wait));

@@ -16,18 +16,6 @@ using namespace roadtest;
 
 constexpr const char* List = "UI Root/Camera/UpDownEquipPanel";
 
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    if (line.empty()) return "<no line>";
-    return std::count(line.begin(), line.end(), '\t') < 3 ? "" : line.substr(line.rfind('\t') + 1);
-}
-
 class ChangeEquipRoadTest : public ProgramRoadTest {};
 
 TEST_F(ChangeEquipRoadTest, AnEmptySlotListsTheFreePiecesWhichArePutOnChangedAndTakenOff) {

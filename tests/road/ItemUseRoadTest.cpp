@@ -26,16 +26,6 @@ protected:
                                     json{{"int", 500}}, json{{"byte", 1}}, json{{"int", 9401}}, json{{"int", 200001}},
                                     json{{"short", 1}}, json{{"byte", 0}}})}}});
     }
-    fs::path Script() {
-        const fs::path out = work / "use.txt";
-        std::ifstream in(Source("tests/road/road-use.txt"));
-        std::ofstream script(out);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("dump-tree ", 0) == 0) line = "dump-tree " + (work / ("tree-" + line.substr(10))).string();
-            script << line << "\n";
-        }
-        return out;
-    }
 };
 
 TEST_F(ItemUseRoadTest, AKindOneResultShowsItsAwardAndTheEmptiedStackIsGone) {
@@ -43,7 +33,7 @@ TEST_F(ItemUseRoadTest, AKindOneResultShowsItsAwardAndTheEmptiedStackIsGone) {
                 "first.err");
     ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
     const size_t before = FrameLog().size();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script().string()}, "use.err");
+    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("tests/road/road-use.txt").string()}, "use.err");
     const int exit = client->Wait(240s);
     const std::string log = ReadFile(work / "use.err");
     // The script's last step asks the bag for the map once more, and finds none.
@@ -54,10 +44,10 @@ TEST_F(ItemUseRoadTest, AKindOneResultShowsItsAwardAndTheEmptiedStackIsGone) {
     for (const auto& [id, hex] : FrameLog())
         if (n++ >= before && id == 11002) uses.push_back(hex.substr(16));
     EXPECT_EQ(uses, (std::vector<std::string>{"00000384000000000001"})) << "map 900, no hero, one piece";
-    const std::string award = ReadFile(work / "tree-award.txt");
-    EXPECT_NE(award.find("MessageJump/AwardBox\t1"), std::string::npos);
-    const std::string after = ReadFile(work / "tree-after.txt");
-    EXPECT_EQ(after.find("MessageBox/0\t1"), std::string::npos) << "no found-boss box after a kind-1 result";
+    const std::string award = Tree("award.txt");
+    EXPECT_TRUE(ActiveInHierarchy(award, "MessageJump/AwardBox"));
+    const std::string after = Tree("after.txt");
+    EXPECT_NE(Active(after, "MessageBox/0"), "1") << "no found-boss box after a kind-1 result";
     for (const char* fault : {"message 21003", "read of", "no treasure window"}) EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 

@@ -75,12 +75,14 @@ inline std::string ReadFile(const fs::path& file) {
 }
 
 // A child program; its stderr collected into a file so a failure can be shown (with stdoutToo,
-// its whole console, both streams in the order written).
+// its whole console, both streams in the order written). With a folder it runs there, so the
+// relative files it writes land in that folder and not where the test runs.
 struct Program {
     pid_t pid = -1;
     fs::path errFile;
 
-    Program(const std::string& path, const std::vector<std::string>& args, fs::path err, bool stdoutToo = false)
+    Program(const std::string& path, const std::vector<std::string>& args, fs::path err, bool stdoutToo = false,
+            const fs::path& folder = {})
         : errFile(std::move(err)) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -89,6 +91,7 @@ struct Program {
             posix_spawn_file_actions_adddup2(&actions, 2, 1);
         else
             posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         std::vector<std::string> copy = args;
         std::vector<char*> argv{const_cast<char*>(path.c_str())};
         for (auto& a : copy) argv.push_back(a.data());
@@ -273,7 +276,9 @@ inline void PointSdkAtSandbox(const fs::path& package, const json& ready) {
     std::ofstream(package / "sdkConfig.json") << sdk.dump(4);
 }
 
-// devozaz-client headless on the folders of work against the sandbox, with extra arguments.
+// devozaz-client headless on the folders of work against the sandbox, with extra arguments; it runs
+// in work, as the tour runs each client in its chain's folder, so a script's relative dumps
+// ("dump-tree boss-alive.txt") land there.
 inline std::unique_ptr<Program> StartClientIn(const fs::path& work, const json& ready, const std::vector<std::string>& extra,
                                               const std::string& errName) {
     std::string directory = ready["directory"];
@@ -282,7 +287,7 @@ inline std::unique_ptr<Program> StartClientIn(const fs::path& work, const json& 
                                   "--temp-dir", (work / "temp").string(), "--backend", "headless",
                                   "--directory-base", "http://" + directory + "/qoro"};
     args.insert(args.end(), extra.begin(), extra.end());
-    return std::make_unique<Program>(Binary("apps/devozaz-client"), args, work / errName);
+    return std::make_unique<Program>(Binary("apps/devozaz-client"), args, work / errName, false, work);
 }
 
 // A field of a scripted reply: its type and value.
@@ -420,16 +425,15 @@ protected:
         return visit;
     }
 
-    // The script (of assets/scripts by its name, any other by its path) with its tree dumps
-    // written into the test's folder, where Tree reads them; it ends before the first line that
-    // is one of cut.
+    // The script (of assets/scripts by its name, any other by its path), copied into the test's
+    // folder; the client runs there, so its tree dumps land where Tree reads them. It ends before
+    // the first line that is one of cut.
     fs::path Script(const std::string& name, const std::vector<std::string>& cut = {}) {
         const fs::path copy = work / fs::path(name).filename();
         std::ofstream out(copy);
         std::ifstream in(Source(name.find('/') == std::string::npos ? "assets/scripts/" + name : name));
         for (std::string line; std::getline(in, line);) {
             if (std::find(cut.begin(), cut.end(), line) != cut.end()) break;
-            if (line.rfind("dump-tree ", 0) == 0) line = "dump-tree " + (work / line.substr(10)).string();
             out << line << "\n";
         }
         return copy;

@@ -35,7 +35,7 @@ protected:
         } else {
             for (const char* a : {"--frames", "5400", "--until", "Main"}) args.push_back(a);
         }
-        Program client(Binary("apps/devozaz-client"), args, out, /*stdoutToo=*/true);
+        Program client(Binary("apps/devozaz-client"), args, out, /*stdoutToo=*/true, work);
         code = client.Wait(idle > 0 ? 400s : 90s);
         std::vector<std::string> lines;
         std::ifstream in(out);

@@ -17,18 +17,6 @@ using namespace roadtest;
 
 constexpr const char* Altar = "UI Root/Camera/RunesPanel";
 
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "" : line.substr(tab + 1, 1);
-}
-
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    if (line.empty()) return "<no line>";
-    return std::count(line.begin(), line.end(), '\t') < 3 ? "" : line.substr(line.rfind('\t') + 1);
-}
-
 class RunesRoadTest : public ProgramRoadTest {
 protected:
     std::string Play(const std::string& script) {

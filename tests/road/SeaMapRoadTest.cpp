@@ -10,45 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "tests/road/ProgramFixture.h"
+#include "tests/road/GuildRoadFixture.h"
 
 namespace {
 
 using namespace roadtest;
 
-class SeaMapRoadTest : public ProgramRoadTest {
+class SeaMapRoadTest : public GuildScriptRoadTest {
 protected:
     SeaMapRoadTest() { unansweredOnPurpose[29036] = "leaving the sea map awaits no answer"; }
-    void EditScenario(json& scenario) override {
-        for (const char* name : {"guild-member.json", "guild-hall.json", "city-war.json"}) {
-            json part;
-            std::ifstream(Source(std::string("tools/sandbox/scenarios/") + name)) >> part;
-            scenario.merge_patch(part);
-        }
-    }
-    fs::path Script(const std::string& relative) {
-        std::ifstream in(Source(relative));
-        const fs::path out = work / "city-war.txt";
-        std::ofstream o(out);
-        for (std::string line; std::getline(in, line);) {
-            if (const size_t at = line.find(" @"); line.rfind("dump-tree", 0) == 0 && at != std::string::npos)
-                line = "dump-tree " + (work / (line.substr(at + 2) + "-tree.txt")).string();
-            o << line << "\n";
-        }
-        return out;
-    }
-    std::string Tree(const std::string& name) { return ReadFile(work / (name + "-tree.txt")); }
-    static bool Shown(const std::string& line) { return line.find("\t1\t") != std::string::npos; }
+    std::vector<std::string> Scenarios() const override { return {"guild-member.json", "guild-hall.json", "city-war.json"}; }
 };
 
 TEST_F(SeaMapRoadTest, TheSoldierOpensTheSeaMapACityItsPanelAndAFieldIsFought) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("tests/road/road-city-war.txt").string()},
-                "war.err");
-    const int exit = client->Wait(280s);
-    const std::string log = ReadFile(work / "war.err");
-    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const std::string log = RunAfterFirst("tests/road/road-city-war.txt");
+    ASSERT_FALSE(HasFailure()) << "both runs end well";
     const std::string map = "UI Root/Camera/IslandPanel/";
     const std::string city = "UI Root/Camera/GuildSmallCityPanel/";
 
@@ -100,22 +76,14 @@ TEST_F(SeaMapRoadTest, TheSoldierOpensTheSeaMapACityItsPanelAndAFieldIsFought) {
 // take-all button asks for them and shows what came.
 class SeaMapWarOffRoadTest : public SeaMapRoadTest {
 protected:
-    void EditScenario(json& scenario) override {
-        SeaMapRoadTest::EditScenario(scenario);
-        json off;
-        std::ifstream(Source("tools/sandbox/scenarios/city-war-off.json")) >> off;
-        scenario.merge_patch(off);
+    std::vector<std::string> Scenarios() const override {
+        return {"guild-member.json", "guild-hall.json", "city-war.json", "city-war-off.json"};
     }
 };
 
 TEST_F(SeaMapWarOffRoadTest, TheOwnersCityOffersItsRewardsBeforeTheWar) {
-    StartClient({"--frames", "5400", "--until", "Main", "--script", Source("assets/scripts/road-first.txt").string()}, "first.err");
-    ASSERT_EQ(client->Wait(90s), 0) << client->Errors();
-    StartClient({"--unpaced", "--frames", "100000", "--until", "Main", "--script", Script("tests/road/road-city-war-off.txt").string()},
-                "off.err");
-    const int exit = client->Wait(280s);
-    const std::string log = ReadFile(work / "off.err");
-    ASSERT_EQ(exit, 0) << log.substr(log.size() > 8000 ? log.size() - 8000 : 0);
+    const std::string log = RunAfterFirst("tests/road/road-city-war-off.txt");
+    ASSERT_FALSE(HasFailure()) << "both runs end well";
     const std::string map = "UI Root/Camera/IslandPanel/";
     const std::string city = "UI Root/Camera/GuildSmallCityPanel/";
     const std::string sea = Tree("seamap");

@@ -18,20 +18,6 @@ using namespace roadtest;
 
 constexpr const char* Window = "UI Root/Camera/StarStonePanel";
 
-// The active flag of an object's line in a dump ("path\tactive\t...").
-std::string Active(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    const size_t tab = line.find('\t');
-    return tab == std::string::npos ? "<no line>" : line.substr(tab + 1, 1);
-}
-
-// A label's line holds its text as a fourth field, none when the text is empty.
-std::string Text(const std::string& dump, const std::string& path) {
-    const std::string line = LineOf(dump, path);
-    if (line.empty()) return "<no line>";
-    return std::count(line.begin(), line.end(), '\t') < 3 ? "" : line.substr(line.rfind('\t') + 1);
-}
-
 class StarStonesRoadTest : public ProgramRoadTest {};
 
 TEST_F(StarStonesRoadTest, AGemIsInlaidAndTakenOutThenThreeAreFusedAndTheBagFusedToLevelThree) {
@@ -54,7 +40,7 @@ TEST_F(StarStonesRoadTest, AGemIsInlaidAndTakenOutThenThreeAreFusedAndTheBagFuse
     EXPECT_EQ(Active(open, view + "/con/2/stone"), "0") << "empty";
     EXPECT_EQ(Active(open, view + "/con/5/lock"), "1") << "locked";
     EXPECT_EQ(Active(open, view + "/con/4/lock"), "0");
-    EXPECT_EQ(Active(open, view + "/con/6"), "<no line>") << "six slots";
+    EXPECT_TRUE(FieldsOf(open, view + "/con/6").empty()) << "six slots";
     EXPECT_EQ(Text(open, w + "/starMoneyLabel"), "3");
     EXPECT_EQ(Active(open, w + "/Heroes/MyHero/Select"), "1");
     EXPECT_EQ(Text(open, list + "0/num"), "\u00d71");

@@ -15,59 +15,6 @@ namespace {
 
 using namespace roadtest;
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// One object of a dumped tree: path, own active flag, kind and (for a label) its text.
-struct DumpLine {
-    std::string path;
-    bool active = false;
-    std::string kind;
-    std::string text;
-};
-
-std::vector<DumpLine> Parse(const std::string& dump) {
-    std::vector<DumpLine> out;
-    std::istringstream in(dump);
-    for (std::string line; std::getline(in, line);) {
-        DumpLine d;
-        std::vector<std::string> cells;
-        for (size_t at = 0;;) {
-            size_t tab = line.find('\t', at);
-            cells.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
-            if (tab == std::string::npos) break;
-            at = tab + 1;
-        }
-        d.path = cells[0];
-        d.active = cells.size() > 1 && cells[1] == "1";
-        if (cells.size() > 2) d.kind = cells[2];
-        if (cells.size() > 3) d.text = cells[3];
-        out.push_back(d);
-    }
-    return out;
-}
-
-const DumpLine* Find(const std::vector<DumpLine>& tree, const std::string& path) {
-    for (const DumpLine& d : tree)
-        if (d.path == path) return &d;
-    return nullptr;
-}
-
-// Shown: the object and every object above it active.
-bool Shown(const std::vector<DumpLine>& tree, std::string path) {
-    for (;;) {
-        const DumpLine* d = Find(tree, path);
-        if (!d || !d->active) return false;
-        const size_t slash = path.rfind('/');
-        if (slash == std::string::npos) return true;
-        path.resize(slash);
-    }
-}
-
 // A text id where a text should be: a language lookup that found nothing shows its number.
 bool IsTextId(const std::string& text) {
     const size_t digits = text.starts_with('-') ? text.size() - 1 : text.size();
@@ -75,10 +22,14 @@ bool IsTextId(const std::string& text) {
 }
 
 // The labels under root that show a text id.
-std::vector<std::string> TextIds(const std::vector<DumpLine>& tree, const std::string& root) {
+std::vector<std::string> TextIds(const std::string& dump, const std::string& root) {
     std::vector<std::string> out;
-    for (const DumpLine& d : tree)
-        if (d.kind == "Label" && d.path.rfind(root, 0) == 0 && IsTextId(d.text)) out.push_back(d.path + " = " + d.text);
+    std::istringstream in(dump);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> d = FieldsOfLine(line);
+        const std::string text = d.size() > 3 ? d[3] : std::string();
+        if (d.size() > 2 && d[2] == "Label" && d[0].rfind(root, 0) == 0 && IsTextId(text)) out.push_back(d[0] + " = " + text);
+    }
     return out;
 }
 
@@ -108,7 +59,6 @@ protected:
         return client->Wait(limit);
     }
     std::string Log() const { return ReadFile(work / "client.err"); }
-    std::vector<DumpLine> Tree(const std::string& name) const { return Parse(ReadFile(work / name)); }
     std::string Dump(const std::string& name) const { return "dump-tree " + (work / name).string(); }
 };
 
@@ -157,14 +107,14 @@ TEST_P(TableLoadFailureTest, TheBoxOffersToTryAgainAndTryingAgainReachesMain) {
 
     for (const char* dump : {"failure.txt", "before-retry.txt"}) {
         SCOPED_TRACE(dump);
-        std::vector<DumpLine> tree = Tree(dump);
+        const std::string tree = Tree(dump);
         ASSERT_FALSE(tree.empty());
-        EXPECT_TRUE(Shown(tree, std::string(kPanel) + "/ErrorBox"));
-        EXPECT_EQ(Find(tree, std::string(kPanel) + "/ErrorBox/Label")->text, LanguageText(c.text));
-        EXPECT_EQ(Find(tree, std::string(kPanel) + "/ErrorBox/Retry/Label")->text, LanguageText(-40874));
+        EXPECT_TRUE(ActiveInHierarchy(tree, std::string(kPanel) + "/ErrorBox"));
+        EXPECT_EQ(Text(tree, std::string(kPanel) + "/ErrorBox/Label"), LanguageText(c.text));
+        EXPECT_EQ(Text(tree, std::string(kPanel) + "/ErrorBox/Retry/Label"), LanguageText(-40874));
         // No stage display stays behind the box ("parsing tables 98.89 %").
-        EXPECT_EQ(Find(tree, std::string(kPanel) + "/About")->text, "");
-        EXPECT_EQ(Find(tree, std::string(kPanel) + "/Update/Percent")->text, "");
+        EXPECT_EQ(Text(tree, std::string(kPanel) + "/About"), "");
+        EXPECT_EQ(Text(tree, std::string(kPanel) + "/Update/Percent"), "");
         EXPECT_EQ(TextIds(tree, kPanel), std::vector<std::string>{});
     }
 }
@@ -198,14 +148,14 @@ TEST_F(StartRoadTest, TheStartScreenNeverShowsATextIdWhileTheDirectoryRefuses) {
     EXPECT_EQ(Run(lines, {"--frames", "3000"}), 0) << Log();
     for (size_t i = 0; i < std::size(waits); ++i) {
         SCOPED_TRACE("tree " + std::to_string(i));
-        std::vector<DumpLine> tree = Tree("tree-" + std::to_string(i) + ".txt");
+        const std::string tree = Tree("tree-" + std::to_string(i) + ".txt");
         ASSERT_FALSE(tree.empty());
         EXPECT_EQ(TextIds(tree, kPanel), std::vector<std::string>{});
     }
     // The last shows why the start stopped, in the package's language.
     EXPECT_NE(Log().find("start-up stopped"), std::string::npos) << Log();
-    std::vector<DumpLine> last = Tree("tree-" + std::to_string(std::size(waits) - 1) + ".txt");
-    EXPECT_EQ(Find(last, std::string(kPanel) + "/About")->text, LanguageText(-20144));
+    const std::string last = Tree("tree-" + std::to_string(std::size(waits) - 1) + ".txt");
+    EXPECT_EQ(Text(last, std::string(kPanel) + "/About"), LanguageText(-20144));
 }
 
 TEST_F(StartRoadTest, AddressesThatAreNoWebAddressesAreRefusedAndAskedAgain) {
@@ -262,10 +212,10 @@ TEST_F(StartRoadTest, AnUpdateTheSdkAsksForOpensItsAddressAndAForcedOneKeepsTheG
         if (c.close) lines.push_back(std::string("click \"") + kPanel + "/NeedDown/Close\"");
         EXPECT_EQ(Run(lines, {"--frames", "1200", "--until", "Login"}), c.code) << Log();
         EXPECT_NE(Log().find("address kept: https://store.example/devozaz"), std::string::npos) << Log();
-        std::vector<DumpLine> tree = Tree("prompt.txt");
-        EXPECT_TRUE(Shown(tree, std::string(kPanel) + "/NeedDown")) << "the box stays after the button";
-        EXPECT_EQ(Find(tree, std::string(kPanel) + "/NeedDown/Close")->active, std::string(c.force) == "0");
-        EXPECT_EQ(Find(tree, std::string(kPanel) + "/NeedDown/Scroll/Label")->text, "A new version");
+        const std::string tree = Tree("prompt.txt");
+        EXPECT_TRUE(ActiveInHierarchy(tree, std::string(kPanel) + "/NeedDown")) << "the box stays after the button";
+        EXPECT_EQ(Active(tree, std::string(kPanel) + "/NeedDown/Close"), std::string(c.force) == "0" ? "1" : "0");
+        EXPECT_EQ(Text(tree, std::string(kPanel) + "/NeedDown/Scroll/Label"), "A new version");
     }
 }
 
@@ -274,10 +224,10 @@ TEST_F(StartRoadTest, APackageThatNamesNoSdkServerSaysTheSdkIsOffline) {
     fs::copy_file(Source("assets/sdkConfig.json"), work / "package" / "sdkConfig.json", fs::copy_options::overwrite_existing);
     EXPECT_EQ(Run({"frames 600", Dump("offline.txt")}, {"--frames", "700", "--until", "Login"}), 1) << Log();
     EXPECT_NE(Log().find("the account SDK is offline"), std::string::npos) << Log();
-    std::vector<DumpLine> tree = Tree("offline.txt");
-    EXPECT_TRUE(Shown(tree, std::string(kPanel) + "/ErrorBox"));
-    EXPECT_EQ(Find(tree, std::string(kPanel) + "/ErrorBox/Label")->text, LanguageText(-40879));
-    EXPECT_FALSE(Find(tree, std::string(kPanel) + "/ErrorBox/Retry")->active);
+    const std::string tree = Tree("offline.txt");
+    EXPECT_TRUE(ActiveInHierarchy(tree, std::string(kPanel) + "/ErrorBox"));
+    EXPECT_EQ(Text(tree, std::string(kPanel) + "/ErrorBox/Label"), LanguageText(-40879));
+    EXPECT_EQ(Active(tree, std::string(kPanel) + "/ErrorBox/Retry"), "0");
     EXPECT_EQ(TextIds(tree, kPanel), std::vector<std::string>{});
 }
 

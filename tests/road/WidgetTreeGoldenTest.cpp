@@ -54,7 +54,7 @@ std::string Subtree(const std::string& dump, const std::string& root) {
     std::istringstream in(dump);
     std::string out;
     for (std::string line; std::getline(in, line);) {
-        const std::string path = line.substr(0, line.find('\t'));
+        const std::string path = PathOf(line);
         if (path != root && path.rfind(root + "/", 0) != 0) continue;
         out += Normalised(line) + "\n";
     }
@@ -65,10 +65,10 @@ class WidgetTreeGoldenTest : public ProgramRoadTest {
 protected:
     // The tree at the moment the game state first reaches `state`, on the work folder's data.
     std::string TreeAt(const std::string& state) {
-        const fs::path dump = work / ("tree-" + state + ".txt");
-        StartClient({"--frames", "5400", "--until", state, "--dump-tree", dump.string()}, "client-" + state + ".err");
+        const std::string dump = "tree-" + state + ".txt";
+        StartClient({"--frames", "5400", "--until", state, "--dump-tree", (work / dump).string()}, "client-" + state + ".err");
         EXPECT_EQ(client->Wait(90s), 0) << client->Errors();
-        return ReadFile(dump);
+        return Tree(dump);
     }
 };
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,21 @@ struct Client {
     }
     std::vector<std::shared_ptr<Devozaz::ReceiveParse>> last;
 };
+
+// A request and the ids of the frames that answer it, with what it asks.
+struct Answer {
+    const char* what;
+    Devozaz::SendPackage request;
+    std::vector<int> answer;
+};
+
+// Asks each request in turn and expects its answer's ids.
+inline void ExpectAnswers(Client& c, const std::vector<Answer>& cases) {
+    for (const Answer& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(c.Ask(k.request, k.answer.size()), k.answer);
+    }
+}
 
 // A sandbox started on this scenario; null (with a failure) when it does not start.
 inline std::unique_ptr<sandbox::Sandbox> Started(const nlohmann::json& scenario) {

@@ -39,12 +39,7 @@ TEST(RoadRechargeTest, AnswersFromTheEventsAndKeepsWhatWasTaken) {
     auto box = sandboxtest::Started(json::parse(Scenario));
     ASSERT_TRUE(box);
     sandboxtest::Client c(box->Game().Port());
-    struct Case {
-        const char* what;
-        Devozaz::SendPackage request;
-        std::vector<int> answer;
-    };
-    const std::vector<Case> cases = {
+    sandboxtest::ExpectAnswers(c, {
         {"a running event's progress", [] { Devozaz::SendPackage p(17400); p.addInt(3001); return p; }(), {27400}},
         {"an event that is not running", [] { Devozaz::SendPackage p(17400); p.addInt(1001); return p; }(), {20000}},
         {"a claimable tier", Claim(3001, 0), {21003}},
@@ -63,11 +58,7 @@ TEST(RoadRechargeTest, AnswersFromTheEventsAndKeepsWhatWasTaken) {
         {"a spin out of turn", Claim(14001, 1), {20000}},
         {"the next spin", Claim(14001, 0), {21003}},
         {"the ranking", Devozaz::SendPackage(18110), {28110}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        EXPECT_EQ(c.Ask(k.request, k.answer.size()), k.answer);
-    }
+    });
     // The group's state after the purchase: 13 bought, the player's one, the first tier claimed.
     c.Ask(Devozaz::SendPackage(17212), 1);
     auto group = c.last.back();

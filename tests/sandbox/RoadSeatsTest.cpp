@@ -38,12 +38,7 @@ TEST(RoadSeatsTest, AnswersAfterPushingTheChangedListAndRefusesWhatTheStateForbi
     auto box = sandboxtest::Started(json::parse(Scenario));
     ASSERT_TRUE(box);
     sandboxtest::Client c(box->Game().Port());
-    struct Case {
-        const char* what;
-        Devozaz::SendPackage request;
-        std::vector<int> answer;
-    };
-    const std::vector<Case> cases = {
+    sandboxtest::ExpectAnswers(c, {
         {"collect a running seat", Seat(29011, 2), {20000}},
         {"collect a finished seat", Seat(29011, 1), {29010, 21003, 29012}},
         {"seat a hero already seated", Seat(29010, 1, 10004), {20000}},
@@ -57,11 +52,7 @@ TEST(RoadSeatsTest, AnswersAfterPushingTheChangedListAndRefusesWhatTheStateForbi
         {"worship by the low 32 bits", Entry(18633, 5), {28631, 21003}},
         {"choose no reward", Entry(18634, 5, 0), {20000}},
         {"choose a reward", Entry(18634, 5, 7), {28631, 28633}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        EXPECT_EQ(c.Ask(k.request, k.answer.size()), k.answer);
-    }
+    });
     // The hall after both: one more worship today, the chosen reward on the entry.
     auto hall = c.last[c.last.size() - 2];
     hall->Reset();

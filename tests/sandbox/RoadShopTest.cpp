@@ -51,12 +51,7 @@ TEST(RoadShopTest, AnswersFromTheStateAndRefusesWhatItForbids) {
     auto box = sandboxtest::Started(json::parse(Scenario));
     ASSERT_TRUE(box);
     sandboxtest::Client c(box->Game().Port());
-    struct Case {
-        const char* what;
-        Devozaz::SendPackage request;
-        std::vector<int> answer;
-    };
-    const std::vector<Case> cases = {
+    sandboxtest::ExpectAnswers(c, {
         {"the VIP data", Devozaz::SendPackage(17200), {27200}},
         {"no event runs", [] { Devozaz::SendPackage p(17400); p.addInt(1001); return p; }(), {20000}},
         {"a gift taken", Gift(0), {20000}},
@@ -69,11 +64,7 @@ TEST(RoadShopTest, AnswersFromTheStateAndRefusesWhatItForbids) {
         {"a limited good within its limit", Buy(601, 2), {21003}},
         {"a limited good past its limit", Buy(601, 1), {20000}},
         {"an unknown good", Buy(999, 1), {20000}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        EXPECT_EQ(c.Ask(k.request, k.answer.size()), k.answer);
-    }
+    });
     // The VIP data: level 1, 20 experience, no event, gift 0 taken, nothing bought.
     c.Ask(Devozaz::SendPackage(17200), 1);
     auto vip = c.last.back();

@@ -124,14 +124,6 @@ protected:
         eng::ui::Button* b = o ? o->GetComponent<eng::ui::Button>() : nullptr;
         return b && b->isEnabled();
     }
-    // The bodies of the request id the server received, in hex.
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> out;
-        for (const sandbox::ReceivedFrame& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
-        return out;
-    }
 
     OADataManager* data = nullptr;
     LimitTimeReward* limited = nullptr;

@@ -2,6 +2,7 @@
 // local refusals before a purchase, the shortage that offers the recharge page, the charge and the
 // page asked again after the item result, and the countdown that ends the limited sale on time.
 #include "tests/support/FeatureFixture.h"
+#include "tests/support/WindowParts.h"
 #include "tests/shop/ShopTips.h"
 
 #include <algorithm>
@@ -59,10 +60,8 @@ protected:
                                                         {-40886, "limit {0}"}, {-40887, "sold out"}, {-40884, "need {0}"}});
         LoadTable(XmlType::itemTemplate, {{200001, {{"quality", "1"}}}, {200002, {{"quality", "1"}}}});
         ASSERT_NO_FATAL_FAILURE(EnterWorld([](PlayerData& p) { p.SetRes(ResType::Money, 250, false); }));
-        GameUIMessageBox::RegisterTemplate();
-        ASSERT_TRUE(eng::Templates::Instantiate(GameUIMessageBox::TemplateName));
-        MallPanel::RegisterTemplate();
-        ASSERT_TRUE(eng::Templates::Instantiate(MallPanel::TemplateName));
+        ASSERT_TRUE(MakeWindow<GameUIMessageBox>());
+        ASSERT_TRUE(MakeWindow<MallPanel>());
         driver.Step();
         mall = MallPanel::instance();
         ASSERT_NE(mall, nullptr);
@@ -77,25 +76,12 @@ protected:
         });
     }
     eng::GameObject* Find(const std::string& path) const { return mall->gameObject()->FindChild(path); }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        eng::ui::Label* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    bool Shown(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(mall->gameObject(), path); }
+    bool Shown(const std::string& path) const { return ::testsupport::ShownAt(mall->gameObject(), path); }
     void Press(const std::string& cell) {
         eng::GameObject* button = Find(cell + "/ButtonBuy");
         ASSERT_NE(button, nullptr) << cell;
         eng::ui::EventSystem::ClickObject(button);
-    }
-    std::vector<sandbox::ReceivedFrame> Sent() {
-        std::string error;
-        std::vector<sandbox::ReceivedFrame> sent = game.SentFrames(&error);
-        EXPECT_TRUE(error.empty()) << error;
-        return sent;
     }
 
     MallPanel* mall = nullptr;
@@ -141,12 +127,12 @@ TEST_F(MallTest, TheLimitedPageAndItsRefusals) {
     EXPECT_EQ(Text("Root/2/Grid/23/CountLastLabel"), "left 4");
     EXPECT_EQ(Text("Root/2/Grid/21/Money"), "80");
 
-    Sent();
+    SentNow();
     ASSERT_NO_FATAL_FAILURE(Press("Root/2/Grid/21"));
     EXPECT_TRUE(tips.Has("L-40885"));
     ASSERT_NO_FATAL_FAILURE(Press("Root/2/Grid/22"));
     EXPECT_TRUE(tips.Has("L-10031"));
-    for (const sandbox::ReceivedFrame& f : Sent()) EXPECT_NE(f.id, MallPanel::CM_MALL_BUY);
+    for (const sandbox::ReceivedFrame& f : SentNow()) EXPECT_NE(f.id, MallPanel::CM_MALL_BUY);
 }
 
 TEST_F(MallTest, AShortageOffersTheRechargePageWithWhatIsMissing) {
@@ -167,13 +153,13 @@ TEST_F(MallTest, AShortageOffersTheRechargePageWithWhatIsMissing) {
     VIPPanel::lastOpened = -1;
     mall->BuyOpen(true);
     EXPECT_EQ(VIPPanel::lastOpened, 0);
-    for (const sandbox::ReceivedFrame& f : Sent()) EXPECT_NE(f.id, MallPanel::CM_MALL_BUY);
+    for (const sandbox::ReceivedFrame& f : SentNow()) EXPECT_NE(f.id, MallPanel::CM_MALL_BUY);
 }
 
 TEST_F(MallTest, APurchaseChargesPriceTimesCountAndAsksItsPageAgain) {
     ASSERT_NO_FATAL_FAILURE(Open(HotPage({{11, 200001, 1, 60, true, 0}})));
     ASSERT_NO_FATAL_FAILURE(Press("Root/1/Grid/11"));
-    Sent();
+    SentNow();
     Body result(ItemControl::SM_ITEM_MESSAGE);
     result.Byte(0);
     game.Server().SetReply(MallPanel::CM_MALL_INFO, {Written(HotPage({{11, 200001, 1, 60, true, 0}}))});
@@ -181,7 +167,7 @@ TEST_F(MallTest, APurchaseChargesPriceTimesCountAndAsksItsPageAgain) {
     ASSERT_TRUE(testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait));
     EXPECT_EQ(player->GetRes(ResType::Money), 130);
     EXPECT_EQ(Text("Res/Money"), "130");
-    std::vector<sandbox::ReceivedFrame> sent = Sent();
+    std::vector<sandbox::ReceivedFrame> sent = SentNow();
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[0].id, MallPanel::CM_MALL_BUY);
     EXPECT_EQ(::testsupport::LoopbackGame::BodyHex(sent[0]), "0000000b00000002");

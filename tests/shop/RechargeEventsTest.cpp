@@ -3,6 +3,7 @@
 // buy and exchange tabs.
 #include "tests/support/FeatureFixture.h"
 #include "tests/support/MainScreen.h"
+#include "tests/support/WindowParts.h"
 #include "tests/shop/ShopTips.h"
 
 #include <algorithm>
@@ -102,15 +103,8 @@ protected:
     }
 
     eng::GameObject* Find(const std::string& path) const { return window->gameObject()->FindChild(path); }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        eng::ui::Label* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    bool Shown(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(window->gameObject(), path); }
+    bool Shown(const std::string& path) const { return ::testsupport::ShownAt(window->gameObject(), path); }
     int Lines(const std::string& path) const {
         const std::string t = Text(path);
         return static_cast<int>(std::count(t.begin(), t.end(), '\n')) + 1;
@@ -127,19 +121,6 @@ protected:
         eng::ui::EventSystem::ClickObject(o);
     }
     // The frames the client sent since the last look.
-    std::vector<sandbox::ReceivedFrame> Frames() {
-        std::string error;
-        std::vector<sandbox::ReceivedFrame> sent = game.SentFrames(&error);
-        EXPECT_TRUE(error.empty()) << error;
-        return sent;
-    }
-    static std::vector<std::string> Of(const std::vector<sandbox::ReceivedFrame>& frames, int16_t id) {
-        std::vector<std::string> bodies;
-        for (const sandbox::ReceivedFrame& f : frames)
-            if (f.id == id) bodies.push_back(sandbox::ToHex(f.Body()));
-        return bodies;
-    }
-    std::vector<std::string> Sent(int16_t id) { return Of(Frames(), id); }
     void Settle() { ASSERT_TRUE(::testsupport::StepUntilLoopback(driver, [&] { return net->waitPool().empty(); }, game.Wait)); }
     void HoldTickets(int32_t n) { player->AddBackItem(std::make_shared<ItemData>(9, Ticket, n)); }
 
@@ -254,24 +235,24 @@ TEST_F(RechargeEventsTest, ClaimsNameTheEventAndTheRowAndFollowUpTheirReply) {
     const Event days{13001, [](Body& b) { b.Long(Ended).Byte(3).Byte(3).Byte(2).Byte(0); }};
     ASSERT_NO_FATAL_FAILURE(Vip({total, days}));
     ASSERT_NO_FATAL_FAILURE(Open(total));
-    Frames();
+    SentNow();
     ASSERT_TRUE(Shown("functionRoot/3/Panel/Grid/1/Get1"));
     game.Server().SetReply(PayPanel::CM_VIP_INFO, {Written(VipData({total, days}))});
     Answered(PayPanel::CM_CLAIM, {NoDrop()}, [this] { Press("functionRoot/3/Panel/Grid/1/Get1"); });
-    std::vector<sandbox::ReceivedFrame> sent = Frames();
-    EXPECT_EQ(Of(sent, PayPanel::CM_CLAIM), std::vector<std::string>{"00000bbd01"});
-    ASSERT_EQ(Of(sent, PayPanel::CM_VIP_INFO).size(), 1u) << "the claim's reply asks the whole state again";
+    std::vector<sandbox::ReceivedFrame> sent = SentNow();
+    EXPECT_EQ(BodiesOf(sent, PayPanel::CM_CLAIM), std::vector<std::string>{"00000bbd01"});
+    ASSERT_EQ(BodiesOf(sent, PayPanel::CM_VIP_INFO).size(), 1u) << "the claim's reply asks the whole state again";
     EXPECT_LT(std::find_if(sent.begin(), sent.end(), [](const auto& f) { return f.id == PayPanel::CM_CLAIM; }),
               std::find_if(sent.begin(), sent.end(), [](const auto& f) { return f.id == PayPanel::CM_VIP_INFO; }));
 
     ASSERT_NO_FATAL_FAILURE(Open(days));
-    Frames();
+    SentNow();
     Answered(PayPanel::CM_CLAIM, {NoDrop()}, [this] { Press("functionRoot/13/Panel2/Grid/1/Get1"); });
-    sent = Frames();
-    EXPECT_EQ(Of(sent, PayPanel::CM_CLAIM), std::vector<std::string>{"000032c901"});
+    sent = SentNow();
+    EXPECT_EQ(BodiesOf(sent, PayPanel::CM_CLAIM), std::vector<std::string>{"000032c901"});
     EXPECT_EQ(PayPanel::progress.LXCZ_state[1], 3) << "the day is marked before any new state";
     EXPECT_TRUE(Shown("functionRoot/13/Panel2/Grid/1/Get"));
-    EXPECT_TRUE(Of(sent, PayPanel::CM_VIP_INFO).empty());
+    EXPECT_TRUE(BodiesOf(sent, PayPanel::CM_VIP_INFO).empty());
 }
 
 // ---- the wheel
@@ -292,7 +273,7 @@ TEST_F(RechargeEventsTest, TheWheelRevealsEachResultOnTheTestClock) {
     EXPECT_EQ(Text("functionRoot/5/Pool/0/Label"), "12") << "rate 0.5 of 240000, a hair under 12 before the 0.0001";
     EXPECT_EQ(LuckMachine::JackpotShare(0.5f, 240000), 12);
     EXPECT_EQ(Text("functionRoot/5/Item/Num"), "12");
-    Frames();
+    SentNow();
     Answered(LuckMachine::CM_LUCK, {TenResults({4, 1, 4, 2, 3, 5, 6, 7, 8, 9})}, [this] { Press("functionRoot/5/Ten"); });
     EXPECT_EQ(Sent(LuckMachine::CM_LUCK), std::vector<std::string>{"02"});
     EXPECT_EQ(Text("functionRoot/5/Item/Num"), "2") << "tickets fall by the results at the reply";
@@ -342,7 +323,7 @@ TEST_F(RechargeEventsTest, AWheelDrawThatCannotBeShownEndsWithoutItsMarkers) {
         HoldTickets(c.held);
         ASSERT_NO_FATAL_FAILURE(Vip({Wheel}));
         ASSERT_NO_FATAL_FAILURE(Open(Wheel));
-        Frames();
+        SentNow();
         tips.texts.clear();
         if (c.reply.empty()) {
             ASSERT_NO_FATAL_FAILURE(Press("functionRoot/5/Ten"));
@@ -351,11 +332,11 @@ TEST_F(RechargeEventsTest, AWheelDrawThatCannotBeShownEndsWithoutItsMarkers) {
             Answered(LuckMachine::CM_LUCK, std::move(c.reply), [this] { Press("functionRoot/5/Ten"); });
         }
         driver.Step();
-        const std::vector<sandbox::ReceivedFrame> sent = Frames();
-        EXPECT_EQ(Of(sent, LuckMachine::CM_LUCK).size(), c.sent ? 1u : 0u);
+        const std::vector<sandbox::ReceivedFrame> sent = SentNow();
+        EXPECT_EQ(BodiesOf(sent, LuckMachine::CM_LUCK).size(), c.sent ? 1u : 0u);
         EXPECT_EQ(Shown("colliderMask"), c.blocked);
         EXPECT_EQ(player->GetItemByRid(Ticket)->num, c.left);
-        EXPECT_EQ(Of(sent, PayPanel::CM_VIP_INFO).size(), c.over ? 1u : 0u);
+        EXPECT_EQ(BodiesOf(sent, PayPanel::CM_VIP_INFO).size(), c.over ? 1u : 0u);
     }
 }
 
@@ -420,7 +401,7 @@ TEST_F(RechargeEventsTest, ASpinChecksItsConditionsInOrder) {
             EXPECT_EQ(Text("functionRoot/14/About2"), "ended");
             EXPECT_EQ(Text("functionRoot/14/About3"), "ended");
         }
-        Frames();
+        SentNow();
         tips.texts.clear();
         VIPPanel::lastOpened = -1;
         ASSERT_NO_FATAL_FAILURE(Press("functionRoot/14/Play"));
@@ -543,7 +524,7 @@ TEST_F(RechargeEventsTest, ExchangeRowsShowHoldingsAgainstCostsAndAnExchangeTake
     EXPECT_FALSE(Shown("functionRoot/9/Panel/Grid/0/4"));
     EXPECT_TRUE(Shown("functionRoot/9/Panel/Grid/1/GetAll"));
 
-    Frames();
+    SentNow();
     Answered(PayPanel::CM_CLAIM, {NoDrop()}, [this] { Press("functionRoot/9/Panel/Grid/0/Get"); });
     EXPECT_EQ(Sent(PayPanel::CM_CLAIM), std::vector<std::string>{"0000232a00"});
     EXPECT_EQ(player->GetItemByRid(3002)->num, 2) << "the costs leave the bag at once";

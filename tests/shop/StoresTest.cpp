@@ -25,6 +25,7 @@
 #include "src/net/ResType.h"
 #include "src/shop/MainStore.h"
 #include "tests/support/LoopbackGame.h"
+#include "tests/support/WindowParts.h"
 
 namespace Devozaz::test {
 namespace {
@@ -105,24 +106,9 @@ protected:
         Answered(ask, {std::move(reply)}, [tab] { MainStore::ButtonOpen(tab); });
     }
     eng::GameObject* Find(const std::string& path) const { return store->gameObject()->FindChild(path); }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        eng::ui::Label* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    bool Shown(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(store->gameObject(), path); }
+    bool Shown(const std::string& path) const { return ::testsupport::ShownAt(store->gameObject(), path); }
     std::string Cell(int32_t i, const std::string& part = "") const { return "Scroll/Grid/" + std::to_string(i) + (part.empty() ? "" : "/" + part); }
-    std::vector<std::string> Bodies(int16_t id) {
-        std::string error;
-        std::vector<std::string> out;
-        for (const sandbox::ReceivedFrame& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_TRUE(error.empty()) << error;
-        return out;
-    }
     int32_t Bag(int32_t rid) const {
         std::shared_ptr<ItemData> i = player->GetItemByRid(rid);
         return i ? i->num : -1;
@@ -146,7 +132,7 @@ protected:
 TEST_F(StoresTest, ListedCellsShowPriceDiscountAndSoldOut) {
     ASSERT_NO_FATAL_FAILURE(Open(0, List(0, {{200001, 1, 85, 2, 999, 1}, Gold(200002, 100), Gold(200003, 120), Gold(200001, 80),
                                              Gold(200002, 75), Gold(200003, 100, 100, 0), Gold(200001)})));
-    EXPECT_EQ(Bodies(MainStore::CM_PROTOCOL_SEND_SHOP), std::vector<std::string>{"01"});
+    EXPECT_EQ(Sent(MainStore::CM_PROTOCOL_SEND_SHOP), std::vector<std::string>{"01"});
     struct Case {
         int32_t cell;
         const char* price;
@@ -178,7 +164,7 @@ TEST_F(StoresTest, ListedCellsShowPriceDiscountAndSoldOut) {
 
 TEST_F(StoresTest, ThePetShopPaysInPetSoulWhateverTheServerSays) {
     ASSERT_NO_FATAL_FAILURE(Open(6, List(0, {{200001, 1, 100, 2, 30, 1}})));
-    EXPECT_EQ(Bodies(MainStore::CM_PROTOCOL_SEND_SHOP), std::vector<std::string>{"07"});
+    EXPECT_EQ(Sent(MainStore::CM_PROTOCOL_SEND_SHOP), std::vector<std::string>{"07"});
     ASSERT_TRUE(store->shopData);
     EXPECT_EQ((*store->shopData)[0].resourceType, ResType::PetSoul);
     EXPECT_EQ(store->priceTemplateId, PetToken);
@@ -198,7 +184,7 @@ TEST_F(StoresTest, RefreshLaddersAndWhenTheyCharge) {
     EXPECT_FALSE(store->m_MoneyIcon->activeSelf());
     EXPECT_EQ(store->refreshBtn->normalSprite, "anniu_huang");
     ASSERT_NO_FATAL_FAILURE(Answered(MainStore::CM_PROTOCOL_SEND_FLUSH, {List(2, {Gold(200001)})}, [this] { store->RefreshButton(); }));
-    EXPECT_EQ(Bodies(MainStore::CM_PROTOCOL_SEND_FLUSH), std::vector<std::string>{"03"});
+    EXPECT_EQ(Sent(MainStore::CM_PROTOCOL_SEND_FLUSH), std::vector<std::string>{"03"});
     EXPECT_EQ(player->GetRes(ResType::Money), 500) << "a free refresh charges nothing";
     // With 2 refreshes done the next costs position 3; the charge is made on the reply.
     EXPECT_EQ(store->GetUsePay(3), 50);
@@ -215,18 +201,18 @@ TEST_F(StoresTest, RefreshLaddersAndWhenTheyCharge) {
     ASSERT_NO_FATAL_FAILURE(Answered(MainStore::CM_PROTOCOL_SEND_FLUSH, {List(1, {Gold(200001)})}, [this] { store->RefreshButton(); }));
     EXPECT_EQ(Bag(Token), 4);
     EXPECT_EQ(Text("Root/RefreshItemLabel"), ItemData(0, Token, 0).name + "：4");
-    EXPECT_EQ(Bodies(MainStore::CM_PROTOCOL_SEND_FLUSH), (std::vector<std::string>{"03", "03", "01"}));
+    EXPECT_EQ(Sent(MainStore::CM_PROTOCOL_SEND_FLUSH), (std::vector<std::string>{"03", "03", "01"}));
     store->m_SheryShopCount = 3;
     store->RefreshButton();
     EXPECT_TRUE(BoxSays("L-20155")) << "5 tokens needed, 4 held";
-    EXPECT_TRUE(Bodies(MainStore::CM_PROTOCOL_SEND_FLUSH).empty());
+    EXPECT_TRUE(Sent(MainStore::CM_PROTOCOL_SEND_FLUSH).empty());
 }
 
 TEST_F(StoresTest, TheGuildShopLocksEntriesAboveItsLevelAndCapsShowTheMark) {
     player->meetData->shopBuildLevel = 0;
     ASSERT_NO_FATAL_FAILURE(Open(2, Bought({{0, 3}})));
     EXPECT_TRUE(tips.Has("L-20159"));
-    EXPECT_EQ(Bodies(MainStore::CM_MALL_SHOP_INFO), std::vector<std::string>{"01"}) << "the list is asked all the same";
+    EXPECT_EQ(Sent(MainStore::CM_MALL_SHOP_INFO), std::vector<std::string>{"01"}) << "the list is asked all the same";
     EXPECT_FALSE(Shown("Root/RefreshBtn"));
     EXPECT_EQ(Text(Cell(0, "OneItem/CanLabel")), "3/3");
     EXPECT_TRUE(Shown(Cell(0, "OneItem/SaleFinish")));
@@ -243,7 +229,7 @@ TEST_F(StoresTest, TheGuildShopLocksEntriesAboveItsLevelAndCapsShowTheMark) {
 
 TEST_F(StoresTest, ATableWithAGapKeepsEachRowsIndexAndTheRuneChipIsLoweredInPlace) {
     ASSERT_NO_FATAL_FAILURE(Open(5, Bought({})));
-    EXPECT_EQ(Bodies(MainStore::CM_MALL_SHOP_INFO), std::vector<std::string>{"03"});
+    EXPECT_EQ(Sent(MainStore::CM_MALL_SHOP_INFO), std::vector<std::string>{"03"});
     ASSERT_TRUE(store->shopData);
     ASSERT_EQ(store->shopData->size(), 3u) << "rows 1, 2 and 4: row 3 is missing";
     EXPECT_EQ((*store->shopData)[2].index, 3);
@@ -254,7 +240,7 @@ TEST_F(StoresTest, ATableWithAGapKeepsEachRowsIndexAndTheRuneChipIsLoweredInPlac
         eng::ui::EventSystem::ClickObject(Find(Cell(0, "button")));
         store->ButtonBuy_CallBack(true);
     }));
-    EXPECT_EQ(Bodies(MainStore::CM_MALL_SHOP_BUY), std::vector<std::string>{"0300000000"});
+    EXPECT_EQ(Sent(MainStore::CM_MALL_SHOP_BUY), std::vector<std::string>{"0300000000"});
     EXPECT_EQ(Bag(Chip), 70);
     EXPECT_EQ(player->GetRes(ResType::RunesChip), 70);
     EXPECT_EQ(Text(Cell(0, "OneItem/CanLabel")), "1/2");
@@ -270,7 +256,7 @@ TEST_F(StoresTest, PurchasesByteForByteAndTheirShortages) {
         eng::ui::EventSystem::ClickObject(Find(Cell(0, "button")));
         store->ButtonBuy_CallBack(true);
     }));
-    EXPECT_EQ(Bodies(MainStore::CM_PROTOCOL_SEND_BUY), std::vector<std::string>{"0100"});
+    EXPECT_EQ(Sent(MainStore::CM_PROTOCOL_SEND_BUY), std::vector<std::string>{"0100"});
     EXPECT_EQ(CountQuest(QuestionFinishType::GetItemMore), 1u) << "the purchase counts for the item quests";
     EXPECT_EQ(player->GetRes(ResType::Gold), 700);
     EXPECT_EQ(Bag(200001), 1);
@@ -288,16 +274,16 @@ TEST_F(StoresTest, PurchasesByteForByteAndTheirShortages) {
     eng::ui::EventSystem::ClickObject(Find(Cell(2, "button")));
     store->ButtonBuy_CallBack(true);
     EXPECT_TRUE(tips.Has("no " + DevozazTools::GetResLanguage(ResType::Prestige)));
-    EXPECT_TRUE(Bodies(MainStore::CM_PROTOCOL_SEND_BUY).empty());
+    EXPECT_TRUE(Sent(MainStore::CM_PROTOCOL_SEND_BUY).empty());
 }
 
 TEST_F(StoresTest, AnIndexOutsideTheTabsOpensWithoutARequest) {
-    Bodies(MainStore::CM_PROTOCOL_SEND_SHOP);
+    Sent(MainStore::CM_PROTOCOL_SEND_SHOP);
     MainStore::ButtonOpen(7);
     driver.Step();
     EXPECT_TRUE(store->IsShow());
-    EXPECT_TRUE(Bodies(MainStore::CM_PROTOCOL_SEND_SHOP).empty());
-    EXPECT_TRUE(Bodies(MainStore::CM_MALL_SHOP_INFO).empty());
+    EXPECT_TRUE(Sent(MainStore::CM_PROTOCOL_SEND_SHOP).empty());
+    EXPECT_TRUE(Sent(MainStore::CM_MALL_SHOP_INFO).empty());
     store->ButtonClose();
     EXPECT_FALSE(store->IsShow());
 }

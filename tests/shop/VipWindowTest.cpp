@@ -3,6 +3,7 @@
 // push with its follow-up redraw, and the level gift bought with diamonds.
 #include "tests/support/FeatureFixture.h"
 #include "tests/support/MainScreen.h"
+#include "tests/support/WindowParts.h"
 #include "tests/shop/ShopTips.h"
 
 #include <string>
@@ -88,15 +89,8 @@ protected:
     }
 
     eng::GameObject* Find(const std::string& path) const { return window->gameObject()->FindChild(path); }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        eng::ui::Label* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
-    bool Shown(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(window->gameObject(), path); }
+    bool Shown(const std::string& path) const { return ::testsupport::ShownAt(window->gameObject(), path); }
     void Vip(Body reply) { Answered(PayPanel::CM_VIP_INFO, {std::move(reply)}, [] { PayPanel::GetVipInfo(); }); }
     // A click on the product cell of id.
     void BuyProduct(int32_t id) {

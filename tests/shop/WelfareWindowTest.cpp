@@ -3,6 +3,7 @@
 // fund, card and wish claims with their bytes and refusals, and its own wheel and slot tabs.
 #include "tests/support/FeatureFixture.h"
 #include "tests/support/MainScreen.h"
+#include "tests/support/WindowParts.h"
 #include "tests/shop/ShopTips.h"
 
 #include <chrono>
@@ -89,11 +90,7 @@ protected:
         start = eng::Time::realtimeSinceStartupAsDouble();
     }
     eng::GameObject* Find(const std::string& path) const { return window->gameObject()->FindChild(path); }
-    std::string Text(const std::string& path) const {
-        eng::GameObject* o = Find(path);
-        eng::ui::Label* l = o ? o->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->text() : "<none>";
-    }
+    std::string Text(const std::string& path) const { return ::testsupport::LabelAt(window->gameObject(), path); }
     bool Shown(const std::string& path) const {
         eng::GameObject* o = Find(path);
         return o && o->activeSelf();
@@ -111,14 +108,6 @@ protected:
     void OpenOn(int i) {
         window->gameObject()->SetActive(true);
         window->RefreshTable(i);
-    }
-    std::vector<std::string> Sent(int16_t id) {
-        std::string error;
-        std::vector<std::string> bodies;
-        for (const sandbox::ReceivedFrame& f : game.SentFrames(&error))
-            if (f.id == id) bodies.push_back(sandbox::ToHex(f.Body()));
-        EXPECT_TRUE(error.empty()) << error;
-        return bodies;
     }
     void State(Body b) { Answered(A::CM_EVENT, {std::move(b)}, [] { SendPackage(A::CM_EVENT).Send(A::SM_EVENT_INFO, eng::Handler(&A::GetInfo), true); }); }
     void Fund(Body b) { Answered(A::CM_FUND, {std::move(b)}, [] { SendPackage(A::CM_FUND).Send(A::SM_FUND_INFO, eng::Handler(&A::GetFundCallBack), true); }); }

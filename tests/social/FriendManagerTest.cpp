@@ -42,17 +42,6 @@ protected:
             player->friendList.push_back(f);
         }
     }
-    // Every frame of id the client has sent so far (each call gathers what came since the last).
-    std::vector<sandbox::ReceivedFrame> Sent(int16_t id) {
-        std::string error;
-        for (sandbox::ReceivedFrame& f : game.SentFrames(&error)) seen.push_back(std::move(f));
-        EXPECT_TRUE(error.empty()) << error;
-        std::vector<sandbox::ReceivedFrame> out;
-        for (const sandbox::ReceivedFrame& f : seen)
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
-    std::vector<sandbox::ReceivedFrame> seen;
     static std::vector<int32_t> Ids(const std::vector<std::shared_ptr<FriendData>>& list) {
         std::vector<int32_t> ids;
         for (const auto& f : list) ids.push_back(f->id);
@@ -79,7 +68,7 @@ TEST_F(FriendManagerTest, RequestsAndRecommendationsLeaveOutFriends) {
     Entry(Entry(Entry(propose.Byte(3), 72, true), 81, false), 82, true);
     ASSERT_NO_FATAL_FAILURE(Answered(FriendControl::CM_FRIEND_LIST, {std::move(propose)}, &FriendControl::GetFriendCommonNewList));
     EXPECT_EQ(Ids(player->friendRecommendList), (std::vector<int32_t>{81, 82}));
-    std::vector<sandbox::ReceivedFrame> asked = Sent(FriendControl::CM_FRIEND_LIST);
+    std::vector<sandbox::ReceivedFrame> asked = SentFramesSoFar(FriendControl::CM_FRIEND_LIST);
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[2].Body(), std::vector<uint8_t>{3}) << "another batch";
 }
@@ -89,8 +78,8 @@ TEST_F(FriendManagerTest, AnswersDeletionAndGiveAndTakeAll) {
     request->id = 0x01020304;
     ASSERT_NO_FATAL_FAILURE(Answered(FriendControl::CM_FRIEND_ADD_RESPONSE, {Body(NetData::SM_RIGHT)},
                                      [&] { FriendControl::AddFriend({request, player->friendList[0]}, true); }));
-    ASSERT_EQ(Sent(FriendControl::CM_FRIEND_ADD_RESPONSE).size(), 1u);
-    EXPECT_EQ(Sent(FriendControl::CM_FRIEND_ADD_RESPONSE)[0].Body(),
+    ASSERT_EQ(SentFramesSoFar(FriendControl::CM_FRIEND_ADD_RESPONSE).size(), 1u);
+    EXPECT_EQ(SentFramesSoFar(FriendControl::CM_FRIEND_ADD_RESPONSE)[0].Body(),
               (std::vector<uint8_t>{2, 1, 2, 3, 4, 0, 0, 0, 71, 1}));
 
     ASSERT_NO_FATAL_FAILURE(Answered(FriendControl::CM_FRIEND_DELETE, {Body(NetData::SM_RIGHT)}, [] { FriendControl::RemoveFriend(71); }));
@@ -108,7 +97,7 @@ TEST_F(FriendManagerTest, AnswersDeletionAndGiveAndTakeAll) {
     EXPECT_FALSE(FriendControl::isAll);
     ASSERT_NO_FATAL_FAILURE(Pushed(std::move(Body(NetData::SM_NOTICTION).Short(106).Byte(1))));
     EXPECT_EQ(player->friendGetNum, 1);
-    std::vector<sandbox::ReceivedFrame> refresh = Sent(MessageControl::CM_RESOURCE_REPLY);
+    std::vector<sandbox::ReceivedFrame> refresh = SentFramesSoFar(MessageControl::CM_RESOURCE_REPLY);
     ASSERT_EQ(refresh.size(), 1u);
     EXPECT_EQ(refresh[0].Body(), std::vector<uint8_t>{4});
 }

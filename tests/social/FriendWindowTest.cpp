@@ -94,17 +94,6 @@ protected:
         ASSERT_FALSE(GameUIFriend::IsShow()) << "hidden as it starts";
     }
     void Open(Body list) { Answered(FriendControl::CM_FRIEND_LIST, {std::move(list)}, [] { GameUIFriend::ButtonOpen(); }); }
-    // Every frame of id the client has sent so far (each call gathers what came since the last).
-    std::vector<sandbox::ReceivedFrame> Sent(int16_t id) {
-        std::string error;
-        for (sandbox::ReceivedFrame& f : game.SentFrames(&error)) seen.push_back(std::move(f));
-        EXPECT_TRUE(error.empty()) << error;
-        std::vector<sandbox::ReceivedFrame> out;
-        for (const sandbox::ReceivedFrame& f : seen)
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
-    std::vector<sandbox::ReceivedFrame> seen;
     std::string RowName(int i) const {
         eng::GameObject* l = window->gameObject()->FindChild("Scroll/Grid/" + std::to_string(i) + "/Name");
         return l && l->activeInHierarchy() ? l->GetComponent<eng::ui::Label>()->text() : std::string();
@@ -147,7 +136,7 @@ protected:
 TEST_F(FriendWindowTest, OnlineFriendsComeFirstThenTheHigherLevel) {
     ASSERT_NO_FATAL_FAILURE(Open(List(2, {{71, 90, false}, {72, 10, true}, {73, 50, true}})));
     ASSERT_TRUE(GameUIFriend::IsShow());
-    EXPECT_EQ(Sent(FriendControl::CM_FRIEND_LIST).back().Body(), std::vector<uint8_t>{0});
+    EXPECT_EQ(SentFramesSoFar(FriendControl::CM_FRIEND_LIST).back().Body(), std::vector<uint8_t>{0});
     EXPECT_NE(RowName(0).find("F73"), std::string::npos) << RowName(0);
     EXPECT_NE(RowName(1).find("F72"), std::string::npos) << RowName(1);
     EXPECT_NE(RowName(2).find("F71"), std::string::npos) << RowName(2);
@@ -174,7 +163,7 @@ TEST_F(FriendWindowTest, GiveAndTakeAllChecksBeforeItAsks) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Open(List(c.takes, c.friends)));
         EXPECT_EQ(window->redList[1]->activeSelf(), c.energyDot);
-        const size_t tips = Tips().size(), asked = Sent(FriendControl::CM_FRIEND_SEND_RECEIVE_ALL).size();
+        const size_t tips = Tips().size(), asked = SentFramesSoFar(FriendControl::CM_FRIEND_SEND_RECEIVE_ALL).size();
         if (c.sent) {
             // The notice re-reads the energy and reloads the friends.
             game.Server().SetReply(MessageControl::CM_RESOURCE_REPLY, {Written(std::move(Body(20008).Byte(1).Byte(4).Int(30).Int(0).Byte(0)))});
@@ -186,7 +175,7 @@ TEST_F(FriendWindowTest, GiveAndTakeAllChecksBeforeItAsks) {
         }
         const std::vector<std::string> all = Tips();
         EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(tips), all.end()), c.tips);
-        EXPECT_EQ(Sent(FriendControl::CM_FRIEND_SEND_RECEIVE_ALL).size(), asked + (c.sent ? 1 : 0));
+        EXPECT_EQ(SentFramesSoFar(FriendControl::CM_FRIEND_SEND_RECEIVE_ALL).size(), asked + (c.sent ? 1 : 0));
         window->ButtonClose();
     }
 }
@@ -198,8 +187,8 @@ TEST_F(FriendWindowTest, ATakeAddsTheGiftsEnergyOnTheAcknowledgement) {
     ASSERT_TRUE(Shown("Scroll/Grid/0/Buttons/Get"));
     ASSERT_NO_FATAL_FAILURE(Answered(FriendControl::CM_FRIEND_RECEIVE, {Body(NetData::SM_RIGHT)},
                                      [this] { ASSERT_TRUE(Click("FriendPanel/Scroll/Grid/0/Buttons/Get")); }));
-    ASSERT_EQ(Sent(FriendControl::CM_FRIEND_RECEIVE).size(), 1u);
-    EXPECT_EQ(Sent(FriendControl::CM_FRIEND_RECEIVE)[0].Body(), (std::vector<uint8_t>{1, 2, 3, 4}));
+    ASSERT_EQ(SentFramesSoFar(FriendControl::CM_FRIEND_RECEIVE).size(), 1u);
+    EXPECT_EQ(SentFramesSoFar(FriendControl::CM_FRIEND_RECEIVE)[0].Body(), (std::vector<uint8_t>{1, 2, 3, 4}));
     EXPECT_EQ(player->GetRes(ResType::Energy), 15);
     EXPECT_EQ(player->friendGetNum, 1);
     EXPECT_EQ(player->friendList[0]->getNum, 0);
@@ -231,7 +220,7 @@ TEST_F(FriendWindowTest, TheNameSearchReadsItsOwnLayoutBesideAPlayerInformationR
     EXPECT_EQ(zed.icon, "head_1902");
     EXPECT_EQ(zed.allPower, 4400);
     EXPECT_TRUE(zed.isOnline);
-    EXPECT_EQ(Sent(GameUIFriend::CM_FIND_PLAYER)[0].Body(), (std::vector<uint8_t>{0, 3, 'Z', 'e', 'd'}));
+    EXPECT_EQ(SentFramesSoFar(GameUIFriend::CM_FIND_PLAYER)[0].Body(), (std::vector<uint8_t>{0, 3, 'Z', 'e', 'd'}));
     EXPECT_NE(RowName(0).find("Zed"), std::string::npos);
 
     // Finding oneself leaves the list empty.
@@ -267,10 +256,10 @@ TEST_F(FriendWindowTest, ThePrivateChatSendsToItsPartnerAndFollowsOnlyHisLines) 
     chat->RecordCallBack({std::any(int32_t{0}), std::any(std::vector<uint8_t>{1})});
     EXPECT_EQ(Tips().back(), "L-20153") << "shorter than a second";
     ASSERT_NO_FATAL_FAILURE(Pushed(std::move(Body(NetData::SM_NOTICTION).Short(999)))); // the sends are through
-    ASSERT_EQ(Sent(GameUIFriend_Chat::CM_CHAT).size(), 1u);
-    EXPECT_EQ(Sent(GameUIFriend_Chat::CM_CHAT)[0].Body(), (std::vector<uint8_t>{10, 0, 0, 2, 0x58, 0, 2, 'h', 'i'}));
-    ASSERT_EQ(Sent(GameUIFriend_Chat::CM_YY).size(), 1u);
-    EXPECT_EQ(Sent(GameUIFriend_Chat::CM_YY)[0].Body(), (std::vector<uint8_t>{10, 0, 0, 2, 0x58, 2, 0, 0, 0, 3, 9, 8, 7}));
+    ASSERT_EQ(SentFramesSoFar(GameUIFriend_Chat::CM_CHAT).size(), 1u);
+    EXPECT_EQ(SentFramesSoFar(GameUIFriend_Chat::CM_CHAT)[0].Body(), (std::vector<uint8_t>{10, 0, 0, 2, 0x58, 0, 2, 'h', 'i'}));
+    ASSERT_EQ(SentFramesSoFar(GameUIFriend_Chat::CM_YY).size(), 1u);
+    EXPECT_EQ(SentFramesSoFar(GameUIFriend_Chat::CM_YY)[0].Body(), (std::vector<uint8_t>{10, 0, 0, 2, 0x58, 2, 0, 0, 0, 3, 9, 8, 7}));
     EXPECT_TRUE(SaveManager::LoadString("nearTalk7").rfind("600@", 0) == 0) << "the partner first among the recent";
 
     PrivateLine(600, Me, "to me");
@@ -346,7 +335,7 @@ TEST_F(FriendInfoTest, TheCallbackRunsOnceAfterAddJoinOrChatOnly) {
     ASSERT_NO_FATAL_FAILURE(Show(501, 9, count));
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIFriendInfo::CM_GUILD_JOIN, {Body(NetData::SM_RIGHT)}, [this] { info->ButtonAddGuild(); }));
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(Sent(GameUIFriendInfo::CM_GUILD_JOIN).back().Body(), (std::vector<uint8_t>{0, 0, 0, 9, 1}));
+    EXPECT_EQ(SentFramesSoFar(GameUIFriendInfo::CM_GUILD_JOIN).back().Body(), (std::vector<uint8_t>{0, 0, 0, 9, 1}));
     // Chat.
     ASSERT_NO_FATAL_FAILURE(Show(502, 0, count));
     info->ButtonOneself();
@@ -376,10 +365,10 @@ TEST_F(FriendInfoTest, ARefusalOrAClosedGuildSystemLeavesThePopupAsItWas) {
     EXPECT_TRUE(Enabled(info->parts.friendBox.Get()));
     EXPECT_EQ(calls, 0);
     LoadTable(XmlType::systemTemplate, {{6, {{"level", "99"}}}});
-    const size_t joins = Sent(GameUIFriendInfo::CM_GUILD_JOIN).size();
+    const size_t joins = SentFramesSoFar(GameUIFriendInfo::CM_GUILD_JOIN).size();
     info->ButtonAddGuild();
     EXPECT_EQ(Tips().back(), "L-21066");
-    EXPECT_EQ(Sent(GameUIFriendInfo::CM_GUILD_JOIN).size(), joins);
+    EXPECT_EQ(SentFramesSoFar(GameUIFriendInfo::CM_GUILD_JOIN).size(), joins);
     EXPECT_EQ(calls, 0);
 }
 
@@ -439,8 +428,8 @@ TEST_F(FriendWindowTest, InvitationsNameTheirChannelStackAndJoinTheTeam) {
     EXPECT_GT(second->gameObject()->GetComponent<eng::ui::Panel>()->depth(), first->gameObject()->GetComponent<eng::ui::Panel>()->depth());
     first->ButtonYes();
     ASSERT_NO_FATAL_FAILURE(Pushed(std::move(Body(NetData::SM_NOTICTION).Short(999))));
-    ASSERT_EQ(Sent(TeamControl::CM_TEAM_RESPONSE_JOIN).size(), 1u);
-    EXPECT_EQ(Sent(TeamControl::CM_TEAM_RESPONSE_JOIN)[0].Body(), (std::vector<uint8_t>{0x0A, 0x0B, 0x0C, 0x0D})) << "the push's team";
+    ASSERT_EQ(SentFramesSoFar(TeamControl::CM_TEAM_RESPONSE_JOIN).size(), 1u);
+    EXPECT_EQ(SentFramesSoFar(TeamControl::CM_TEAM_RESPONSE_JOIN)[0].Body(), (std::vector<uint8_t>{0x0A, 0x0B, 0x0C, 0x0D})) << "the push's team";
     EXPECT_TRUE(host->gameObject()->activeSelf()) << "the second invitation still waits";
 }
 
@@ -461,7 +450,7 @@ TEST_F(FriendWindowTest, TheLookPanelShowsThePlayerAndActsWithoutClosing) {
     EXPECT_FALSE(look->parts.friendBox->isEnabled());
     EXPECT_TRUE(panel->activeSelf()) << "the panel stays open";
     ASSERT_NO_FATAL_FAILURE(Answered(GameUIFriendInfo::CM_GUILD_JOIN, {Body(NetData::SM_RIGHT)}, [look] { look->ButtonAddGuild(); }));
-    EXPECT_EQ(Sent(GameUIFriendInfo::CM_GUILD_JOIN).back().Body(), (std::vector<uint8_t>{0, 0, 0, 9, 1}));
+    EXPECT_EQ(SentFramesSoFar(GameUIFriendInfo::CM_GUILD_JOIN).back().Body(), (std::vector<uint8_t>{0, 0, 0, 9, 1}));
     look->ButtonOneself();
     EXPECT_FALSE(panel->activeSelf()) << "its chat button only hides it";
 }

@@ -17,7 +17,7 @@
 namespace Devozaz::test {
 namespace {
 
-constexpr int64_t Sent = 1767000000000; // 2025-12-29 09:20 UTC
+constexpr int64_t SentTime = 1767000000000; // 2025-12-29 09:20 UTC
 
 // A system mail record: title and body as text.
 Body& SystemMail(Body& b, int32_t fid, const std::string& title, bool read, bool attachment = false) {
@@ -27,7 +27,7 @@ Body& SystemMail(Body& b, int32_t fid, const std::string& title, bool read, bool
     } else {
         b.Byte(0);
     }
-    return b.Long(Sent).Byte(read ? 1 : 0);
+    return b.Long(SentTime).Byte(read ? 1 : 0);
 }
 
 class MailListTest : public FeatureTest {
@@ -127,7 +127,7 @@ TEST_F(MailListTest, BuildsAGameMailBodyFromItsKindsArguments) {
         Body b(MailPanel::SM_EMAIL_LIST);
         b.Byte(2).Int(21).Int(-600).Int(c.contentId);
         c.args(b);
-        b.Byte(0).Long(Sent).Byte(1);
+        b.Byte(0).Long(SentTime).Byte(1);
         // The next record starts where the kind's fields end.
         SystemMail(b, 22, "Next", true);
         ASSERT_NO_FATAL_FAILURE(Ask(std::move(b), true));
@@ -202,7 +202,7 @@ TEST_F(MailListTest, ARecordCutShortEndsTheListAndKeepsTheRecordsBeforeIt) {
         std::function<void(Body&)> second; // the second of two records
     };
     const Case cases[] = {
-        {"the read flag missing", [](Body& b) { b.Int(5).Int(MailPanel::SYSTEM_MAIL).Str("A").Str("B").Byte(0).Long(Sent); }},
+        {"the read flag missing", [](Body& b) { b.Int(5).Int(MailPanel::SYSTEM_MAIL).Str("A").Str("B").Byte(0).Long(SentTime); }},
         {"an attachment cut short", [](Body& b) { b.Int(5).Int(MailPanel::SYSTEM_MAIL).Str("A").Str("B").Byte(1).Byte(4).Byte(2).Int(50).Byte(3).Int(7); }},
         {"a game mail's arguments cut short", [](Body& b) { b.Int(5).Int(-600).Int(-30034).Int(1).Int(2).Int(3).Int(4); }},
     };

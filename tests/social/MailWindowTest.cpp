@@ -53,17 +53,6 @@ protected:
     void Ask(Body reply, bool reset = true) {
         Answered(MailPanel::CM_EMAIL_LIST, {std::move(reply)}, [reset] { MailPanel::GetMail(reset); });
     }
-    // Every frame of id the client has sent so far (each call gathers what came since the last).
-    std::vector<sandbox::ReceivedFrame> Sent(int16_t id) {
-        std::string error;
-        for (sandbox::ReceivedFrame& f : game.SentFrames(&error)) seen.push_back(std::move(f));
-        EXPECT_TRUE(error.empty()) << error;
-        std::vector<sandbox::ReceivedFrame> out;
-        for (const sandbox::ReceivedFrame& f : seen)
-            if (f.id == id) out.push_back(f);
-        return out;
-    }
-    std::vector<sandbox::ReceivedFrame> seen;
     void Sync() { Pushed(std::move(Body(NetData::SM_NOTICTION).Short(999))); }
     std::vector<int32_t> Cached() const {
         std::vector<int32_t> ids;
@@ -111,8 +100,8 @@ TEST_F(MailWindowTest, TheFirstOpeningShowsUnreadFirstAndReadsTheTopMail) {
     EXPECT_FALSE(MailPanel::allMail.at(7).read);
     EXPECT_TRUE(Dot()) << "7 is still unread";
     ASSERT_NO_FATAL_FAILURE(Sync());
-    ASSERT_EQ(Sent(MailPanel::CM_EMAIL_READ).size(), 1u);
-    EXPECT_EQ(Sent(MailPanel::CM_EMAIL_READ)[0].Body(), (std::vector<uint8_t>{0, 0, 0, 9}));
+    ASSERT_EQ(SentFramesSoFar(MailPanel::CM_EMAIL_READ).size(), 1u);
+    EXPECT_EQ(SentFramesSoFar(MailPanel::CM_EMAIL_READ)[0].Body(), (std::vector<uint8_t>{0, 0, 0, 9}));
     eng::GameObject* rows = window->mailList.Get();
     ASSERT_NE(rows->FindChild("9"), nullptr) << "rows are named by their mail";
     EXPECT_EQ(window->detailName->GetComponent<eng::ui::Label>()->text(), "M9");
@@ -124,7 +113,7 @@ TEST_F(MailWindowTest, AnEmptyMailboxTipsUntilANoticeOpensItOnTheList) {
     MailPanel::ButtonOpen();
     EXPECT_EQ(Tips().back(), "L-40960");
     EXPECT_FALSE(MailPanel::IsShow());
-    EXPECT_TRUE(Sent(MailPanel::CM_EMAIL_LIST).empty());
+    EXPECT_TRUE(SentFramesSoFar(MailPanel::CM_EMAIL_LIST).empty());
     ASSERT_NO_FATAL_FAILURE(Pushed(std::move(Body(NetData::SM_NOTICTION).Short(600))));
     Body b(MailPanel::SM_EMAIL_LIST);
     Mail(b.Byte(1), 4, false);
@@ -157,7 +146,7 @@ TEST_F(MailWindowTest, TakingTheLastAttachmentClosesAndTakeAllKeepsTheMailsWitho
     ASSERT_NO_FATAL_FAILURE(Ask(std::move(one)));
     MailPanel::ButtonOpen();
     ASSERT_NO_FATAL_FAILURE(Answered(MailPanel::CM_EMAIL_ITEM, {ItemResult()}, [this] { window->GetMailReward(); }));
-    EXPECT_EQ(Sent(MailPanel::CM_EMAIL_ITEM)[0].Body(), (std::vector<uint8_t>{0, 0, 0, 4}));
+    EXPECT_EQ(SentFramesSoFar(MailPanel::CM_EMAIL_ITEM)[0].Body(), (std::vector<uint8_t>{0, 0, 0, 4}));
     EXPECT_TRUE(MailPanel::allMail.empty());
     EXPECT_FALSE(MailPanel::IsShow()) << "the last mail taken closes the window";
 
@@ -166,7 +155,7 @@ TEST_F(MailWindowTest, TakingTheLastAttachmentClosesAndTakeAllKeepsTheMailsWitho
     ASSERT_NO_FATAL_FAILURE(Ask(std::move(three)));
     MailPanel::ButtonOpen();
     ASSERT_NO_FATAL_FAILURE(Answered(MailPanel::CM_EMAIL_ITEM, {ItemResult()}, [this] { window->GetAllMailReward(); }));
-    EXPECT_EQ(Sent(MailPanel::CM_EMAIL_ITEM).back().Body(), (std::vector<uint8_t>{0, 0, 0, 0}));
+    EXPECT_EQ(SentFramesSoFar(MailPanel::CM_EMAIL_ITEM).back().Body(), (std::vector<uint8_t>{0, 0, 0, 0}));
     EXPECT_EQ(Cached(), (std::vector<int32_t>{7}));
     EXPECT_TRUE(MailPanel::IsShow());
     EXPECT_EQ(window->focusID, 7) << "the focus moves to the first mail left";

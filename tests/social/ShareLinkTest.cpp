@@ -33,14 +33,6 @@ protected:
         store = ChatManger::instance.get();
     }
 
-    std::vector<sandbox::ReceivedFrame> Sent(int16_t id) {
-        std::string error;
-        std::vector<sandbox::ReceivedFrame> out;
-        for (sandbox::ReceivedFrame& f : game.SentFrames(&error))
-            if (f.id == id) out.push_back(std::move(f));
-        EXPECT_TRUE(error.empty()) << error;
-        return out;
-    }
     // The key of the pending link's markup.
     std::string Key() const {
         const size_t open = store->saveData.find('=') + 1;
@@ -118,10 +110,10 @@ TEST_F(ShareLinkTest, TheBattleRecordLinkNamesItsKindAndOpensOnlyWithItsSystem) 
     EXPECT_EQ(store->saveData, "[url=SavePvP,31]look here[00FF00]" + store->saveKey + "[-][/url]");
     ChatClick::Open(Key());
     EXPECT_EQ(Tips().back(), "L-20111") << "system 28 is closed below its level";
-    EXPECT_TRUE(Sent(12214).empty());
+    EXPECT_TRUE(SentFramesOf(12214).empty());
     player->level = 20;
     ChatClick::Open(Key());
-    const std::vector<sandbox::ReceivedFrame> replay = Sent(12214);
+    const std::vector<sandbox::ReceivedFrame> replay = SentFramesOf(12214);
     ASSERT_EQ(replay.size(), 1u);
     EXPECT_EQ(replay[0].Body(), (std::vector<uint8_t>{0, 0, 0, 31}));
 }
@@ -135,12 +127,12 @@ TEST_F(ShareLinkTest, ATeamLinkJoinsFromItsLevelOn) {
     player->level = 29;
     ChatClick::Open(Key());
     EXPECT_EQ(Tips().back(), "L-10010");
-    EXPECT_TRUE(Sent(12102).empty());
+    EXPECT_TRUE(SentFramesOf(12102).empty());
     EXPECT_TRUE(GameUIChat::IsBigShown());
     player->level = 30;
     ChatClick::Open(Key());
     EXPECT_FALSE(GameUIChat::IsBigShown()) << "back to the small form";
-    const std::vector<sandbox::ReceivedFrame> join = Sent(12102);
+    const std::vector<sandbox::ReceivedFrame> join = SentFramesOf(12102);
     ASSERT_EQ(join.size(), 1u);
     EXPECT_EQ(join[0].Body(), (std::vector<uint8_t>{0, 0, 0, 44}));
 }

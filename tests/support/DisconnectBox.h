@@ -9,6 +9,7 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "src/main/boxes/GameUIMessageBox.h"
+#include "tests/support/MessageBoxes.h"
 
 namespace testsupport {
 
@@ -22,15 +23,6 @@ inline void InstallDisconnectBox() {
     if (!host) return;
     host->SetName(Devozaz::GameUIMessageBox::TemplateName);
     if (!camera) eng::Object::DontDestroyOnLoad(host.Get());
-}
-
-// The open message box, or null.
-inline Devozaz::One_MessageBox* OpenMessageBox() {
-    Devozaz::GameUIMessageBox* host = Devozaz::GameUIMessageBox::instance();
-    if (!host || !host->gameObject()->activeInHierarchy()) return nullptr;
-    for (const auto& box : host->messageBoxlist)
-        if (box && box->gameObject()->activeSelf()) return box.Get();
-    return nullptr;
 }
 
 // The text of the box that is up, none while no box is up.

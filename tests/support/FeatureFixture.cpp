@@ -41,4 +41,31 @@ void FeatureTest::Pushed(Body push) {
     Answered(SyncRequest, {std::move(push), Body(SyncReply)}, [] { SendAwaitingUnread<SyncReply>(SyncRequest); });
 }
 
+std::vector<sandbox::ReceivedFrame> FeatureTest::SentNow() {
+    std::string error;
+    std::vector<sandbox::ReceivedFrame> sent = game.SentFrames(&error);
+    EXPECT_EQ(error, "");
+    sentSoFar.insert(sentSoFar.end(), sent.begin(), sent.end());
+    return sent;
+}
+
+std::vector<std::string> FeatureTest::BodiesOf(const std::vector<sandbox::ReceivedFrame>& frames, int16_t id) {
+    std::vector<std::string> out;
+    for (const sandbox::ReceivedFrame& f : frames)
+        if (f.id == id) out.push_back(::testsupport::LoopbackGame::BodyHex(f));
+    return out;
+}
+
+std::vector<sandbox::ReceivedFrame> FeatureTest::FramesOf(std::vector<sandbox::ReceivedFrame> frames, int16_t id) {
+    std::erase_if(frames, [id](const sandbox::ReceivedFrame& f) { return f.id != id; });
+    return frames;
+}
+
+std::vector<std::pair<int16_t, std::string>> FeatureTest::SentWhere(const std::function<bool(int16_t)>& keep) {
+    std::vector<std::pair<int16_t, std::string>> out;
+    for (const sandbox::ReceivedFrame& f : SentNow())
+        if (keep(f.id)) out.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
+    return out;
+}
+
 } // namespace Devozaz::test

@@ -162,14 +162,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Answered(GameUIIslandInfo::CM_ISLAND_INFO, {std::move(reply)}, [d] { GameUIIslandInfo::ButtonOpen(d); }));
         driver.Step();
     }
-    std::vector<std::pair<int16_t, std::string>> Sent(int16_t from, int16_t to) {
-        std::string error;
-        std::vector<std::pair<int16_t, std::string>> out;
-        for (const auto& f : game.SentFrames(&error))
-            if (f.id >= from && f.id <= to) out.emplace_back(f.id, ::testsupport::LoopbackGame::BodyHex(f));
-        EXPECT_TRUE(error.empty()) << error;
-        return out;
-    }
     GameUIIslandInfo* card = nullptr;
     GameUIIslandFightList* list = nullptr;
     GameUIIslandRecode* log = nullptr;

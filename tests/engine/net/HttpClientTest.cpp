@@ -100,6 +100,32 @@ protected:
     }
 };
 
+// A bare listener on a free loopback port, whose connections the test accepts itself.
+struct BareListener {
+    int fd = -1;
+    uint16_t port = 0;
+    ~BareListener() {
+        if (fd >= 0) ::close(fd);
+    }
+    void Open() {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(fd, 8), 0);
+        ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        port = ntohs(address.sin_port);
+    }
+    // The next connection within five seconds, -1 for none.
+    int Accept() const {
+        pollfd ready{fd, POLLIN, 0};
+        return ::poll(&ready, 1, 5000) == 1 ? ::accept(fd, nullptr, nullptr) : -1;
+    }
+};
+
 } // namespace
 
 TEST_F(HttpClientTest, GetDeliversBodyStatusAndProgress) {
@@ -280,65 +306,48 @@ protected:
 // Requests started during a frame begin their transfers before the frame ends, all of them, and
 // not only once a later frame polls: the server sees a connection for each without another poll.
 TEST(HttpPumpFrames, RequestsStartedInAFrameConnectBeforeTheNextFrame) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 8), 0);
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    BareListener listener;
+    ASSERT_NO_FATAL_FAILURE(listener.Open());
     std::vector<int> accepted;
     {
         eng::TestDriver driver;
         auto* starter = eng::GameObject::Create("starter")->AddComponent<StartsInAFrame>();
-        starter->url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/file";
+        starter->url = "http://127.0.0.1:" + std::to_string(listener.port) + "/file";
         starter->count = 3;
         driver.Step();
         ASSERT_EQ(starter->started.size(), 3u);
         for (int i = 0; i < 3; ++i) {
-            pollfd ready{listener, POLLIN, 0};
-            if (::poll(&ready, 1, 5000) != 1) break;
-            accepted.push_back(::accept(listener, nullptr, nullptr));
+            const int fd = listener.Accept();
+            if (fd < 0) break;
+            accepted.push_back(fd);
         }
         EXPECT_EQ(accepted.size(), 3u);
         EXPECT_EQ(HttpPump::Pending(), 3u);
     }
     for (int fd : accepted)
         if (fd >= 0) ::close(fd);
-    ::close(listener);
 }
 
 // A request started by another's end, in the poll that ended it, begins its transfer in that
 // poll: the server sees its connection without another poll.
 TEST_F(HttpClientTest, ARequestStartedAsAnotherEndsConnectsInThatPoll) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 8), 0);
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    BareListener listener;
+    ASSERT_NO_FATAL_FAILURE(listener.Open());
     int accepted = -1;
     {
         eng::TestDriver driver;
         HttpSession session;
         std::shared_ptr<HttpRequest> next;
         auto first = session.Get(Url("/big"));
-        first->OnDone([&] { next = session.Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/file"); });
+        first->OnDone([&] { next = session.Get("http://127.0.0.1:" + std::to_string(listener.port) + "/file"); });
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!first->IsDone() && std::chrono::steady_clock::now() < deadline) HttpPump::Poll(20ms);
         ASSERT_TRUE(first->Succeeded());
         ASSERT_NE(next, nullptr);
-        pollfd ready{listener, POLLIN, 0};
-        if (::poll(&ready, 1, 5000) == 1) accepted = ::accept(listener, nullptr, nullptr);
+        accepted = listener.Accept();
         EXPECT_GE(accepted, 0) << "the request started in the poll waited for the next one";
     }
     if (accepted >= 0) ::close(accepted);
-    ::close(listener);
 }
 
 // The wait of a paced loop between two frames moves the transfers: requests that start one
