@@ -43,14 +43,9 @@ namespace {
 // The road bag's items of the sample tables, by instance id.
 constexpr int32_t Potion = 33554439, Scrap = 33554438, Helmet = 33554440, Pack = 33554436, Sword = 7011;
 
-struct ItemCase {
-    const char* name = "";
-    const char* window = "";
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {}; // paths that must show text
-    // Names in their quality's colour and prices in the pure green of "enough", which the data
-    // and the window fix, dark on the dark panels.
-    std::vector<std::string> dark = {};
+// The dark labels: names in their quality's colour and prices in the pure green of "enough",
+// which the data and the window fix, dark on the dark panels.
+struct ItemCase : DriverCase {
     bool buttons = true; // the window has buttons to check
 };
 
