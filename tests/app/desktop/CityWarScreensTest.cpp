@@ -30,12 +30,8 @@ namespace {
 
 constexpr int32_t Now0 = 1800000000;
 
-struct CityCase {
-    const char* name = "";
-    const char* window = "";
-    bool war = true;
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {};
+struct CityCase : DriverCase {
+    bool war = true; // during the war, or outside it
 };
 
 void PrintTo(const CityCase& c, std::ostream* os) { *os << c.name; }
@@ -107,27 +103,27 @@ void OpenCity(eng::UiDriver& driver) {
 std::vector<CityCase> Cases() {
     const std::string map = "IslandPanel/", city = "GuildSmallCityPanel/";
     return {
-        {"SeaMap", "IslandPanel", true, [](eng::UiDriver&) { OpenMap(); },
+        {"SeaMap", "IslandPanel", [](eng::UiDriver&) { OpenMap(); },
          {map + "Parent/1/Name", map + "Parent/1/Title", map + "Parent/2/Title", map + "Parent/1/jifen", map + "OneChat",
           map + "Info/Panel/Grid/IslandInfoRow", map + "ButtonGuildIsland/Label"}},
-        {"SeaMapLog", "IslandPanel", true,
+        {"SeaMapLog", "IslandPanel",
          [](eng::UiDriver&) {
              OpenMap();
              GameUIIsland::instance()->ShowChat();
          },
          {map + "Chat/Scroll/ChatLabel"}},
-        {"CityPanel", "GuildSmallCityPanel", true, [](eng::UiDriver& d) { OpenCity(d); },
+        {"CityPanel", "GuildSmallCityPanel", [](eng::UiDriver& d) { OpenCity(d); },
          {city + "CityName", city + "GuildName", city + "FightNum/Label", city + "Fields/Pos0/Cell/Hero/Name",
           city + "Fields/Pos0/Cell/Hero/Jifen", city + "Fields/Pos0/Cell/Hero/Zdl", city + "Fields/Pos2/Cell/Hero/Meet"}},
-        {"CityPopUp", "GuildSmallCityPanel", true,
+        {"CityPopUp", "GuildSmallCityPanel",
          [](eng::UiDriver& d) {
              OpenCity(d);
              GuildSmallCity* p = GuildSmallCity::instance();
              p->ClickCity(p->cityList[0].Get());
          },
          {city + "Look/Body/Fight/Label", city + "Look/Body/Come/Label"}},
-        {"CityRewards", "GuildSmallCityPanel", false, [](eng::UiDriver& d) { OpenCity(d); },
-         {city + "CityName", city + "Title/Text", city + "Fields/Pos0/Cell/Time", city + "Fields/Pos1/Cell/Time"}},
+        {"CityRewards", "GuildSmallCityPanel", [](eng::UiDriver& d) { OpenCity(d); },
+         {city + "CityName", city + "Title/Text", city + "Fields/Pos0/Cell/Time", city + "Fields/Pos1/Cell/Time"}, {}, false},
     };
 }
 
