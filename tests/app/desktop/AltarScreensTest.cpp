@@ -27,25 +27,13 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
+#include "tests/app/desktop/BagCells.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
 
 constexpr int32_t Sword = 7011, Sword2 = 7017, Potion = 7001;
-
-struct AltarCase {
-    const char* name = "";
-    const char* window = "";
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {};
-    std::vector<std::string> dark = {};
-};
-
-void PrintTo(const AltarCase& c, std::ostream* os) { *os << c.name; }
 
 // The altar as the state reply leaves it: altars 0 and 2 lit, two lamps, five slots of runes and
 // chips.
@@ -71,17 +59,7 @@ std::shared_ptr<HeroData> Hero() {
     return h;
 }
 
-void FocusBag(int32_t id) {
-    GameUIBag* bag = GameUIBag::instance();
-    for (const auto& o : bag->list)
-        if (One_Bag* cell = o ? o->GetComponent<One_Bag>() : nullptr; cell && cell->item && cell->item->id == id) {
-            bag->ButtonEquip(cell);
-            return;
-        }
-    ADD_FAILURE() << "no cell of " << id;
-}
-
-std::vector<AltarCase> Cases() {
+std::vector<DriverCase> Cases() {
     const std::string altar = "RunesPanel/", first = "UpDownEquipPanel/Window/RootNoHave/Scroll/Grid/0/",
                       second = "UpDownEquipPanel/Window/RootHave/", from = "BagPanel/RootLeft/RootFrom/Scroll/Table/";
     return {
@@ -127,7 +105,7 @@ std::vector<AltarCase> Cases() {
              NetData::playerData->itemPassDropDic.Set(200001, {stage});
              GameUIBag::ButtonOpen();
              driver.Step(5);
-             FocusBag(Potion);
+             FocusBagCell(Potion);
              GameUIBag::instance()->leftToggle[1]->Set(true);
              driver.Step(3);
              for (int s : {0, 1}) GameUIBag::instance()->rootFrom->table->GetChild(s)->GetComponent<One_From>()->ButtonOpenMenu();
@@ -138,13 +116,10 @@ std::vector<AltarCase> Cases() {
     };
 }
 
-class AltarScreensTest : public PictureTest<AltarCase> {
+class AltarScreensTest : public PictureTest<DriverCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         std::shared_ptr<PlayerData> p = Wanderer(30);
         p->isShowAutoSellMsg = false;
         DevozazTools::SetRes(ResType::Gold, 12500, false);
@@ -159,28 +134,17 @@ protected:
         GameUIUpDownEquip::RegisterTemplate();
         ItemTipsPanel::RegisterTemplate();
         GameUIBag::RegisterTemplate();
-        for (const char* name : {GameUIRunes::TemplateName, GameUIUpDownEquip::TemplateName, ItemTipsPanel::TemplateName, GameUIBag::TemplateName})
-            eng::Templates::Instantiate(name)->SetName(name);
+        InstantiateAll({GameUIRunes::TemplateName, GameUIUpDownEquip::TemplateName, ItemTipsPanel::TemplateName, GameUIBag::TemplateName});
     }
 };
 
 TEST_P(AltarScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const AltarCase& c = GetParam();
-    eng::GameObject* window = ShownByDriver("altar-");
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, "", c.labels, c.dark);
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShownByDriver("altar-"), "", GetParam().labels, GetParam().dark, {.shown = true, .whole = true});
 }
 
-TEST_P(AltarScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = ShownByDriver("altar-");
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(AltarScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(ShownByDriver("altar-")); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AltarScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<AltarCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, AltarScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

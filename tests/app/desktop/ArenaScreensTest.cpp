@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameControl.h"
@@ -19,12 +18,7 @@
 #include "src/data/HeroData.h"
 #include "src/data/PlayerData.h"
 #include "src/net/NetData.h"
-#include "src/net/NetWorkManager.h"
-#include "tests/app/desktop/CaptionChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/battle/RecordWriter.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 #include "tools/sandbox/Scenario.h"
 
 namespace Devozaz::test {
@@ -69,15 +63,6 @@ Bytes Record(Bytes b, int32_t id, bool win, int16_t off, const std::string& othe
     return b;
 }
 
-// A reply handed to its handler as the connection's dispatch does.
-void Deliver(int16_t id, const Bytes& body, GameUIPvpArena& arena, void (GameUIPvpArena::*handler)(const eng::Objs&)) {
-    NetWorkManager* net = NetWorkManager::instance();
-    std::shared_ptr<ReceiveParse> frame = RecordWriter::Frame(body, id);
-    net->ReceiveList()->Push(frame);
-    (arena.*handler)({});
-    net->ReceiveList()->PopFront(frame);
-}
-
 struct ArenaCase {
     const char* name = "";
     const char* window = ""; // the part read: the window, or the popup over it
@@ -114,10 +99,7 @@ std::vector<ArenaCase> Cases() {
 class ArenaScreensTest : public PictureTest<ArenaCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         std::shared_ptr<PlayerData> p = Wanderer(25);
         p->SetRid(10001);
         p->energyMax = 999;
@@ -142,10 +124,10 @@ protected:
         for (int32_t v : {120, 150, 300}) FB::Int(info, v);
         FB::Short(info, 0);
         FB::Short(info, 0);
-        Deliver(GameUIPvpArena::SM_ARENA_INFO, info, *arena, &GameUIPvpArena::Net22100_CallBack);
+        Deliver(info, GameUIPvpArena::SM_ARENA_INFO, [arena] { arena->Net22100_CallBack({}); });
         Bytes list = Opponent({2}, 100, 41, "Rival", {10003, 10001});
         list = Opponent(list, 145, 42, "Drifter", {10003});
-        Deliver(GameUIPvpArena::SM_ARENA_LIST, list, *arena, &GameUIPvpArena::Net22101_CallBack);
+        Deliver(list, GameUIPvpArena::SM_ARENA_LIST, [arena] { arena->Net22101_CallBack({}); });
         if (c.saved) {
             std::vector<int32_t> lineUp = {0, 0, 10001, 0, 0, 0};
             arena->pvpDetail->FightChange_CallBack(lineUp, {});
@@ -154,31 +136,19 @@ protected:
         if (c.records) {
             Bytes records = Record({2}, 7, true, 5, "Rival", false);
             records = Record(records, 8, false, -3, "Nomad", true);
-            Deliver(GameUIPvpArena::SM_ARENA_RECORD, records, *arena, &GameUIPvpArena::Net22102_CallBack);
+            Deliver(records, GameUIPvpArena::SM_ARENA_RECORD, [arena] { arena->Net22102_CallBack({}); });
         }
-        driver.Step(45); // past the slides
-        SaveScreen(eng::sdl::CaptureFrame(), std::string("arena-") + c.name + ".png");
-        return eng::GameObject::Find(std::string(kCamera) + c.window).Get();
+        return Pictured(45, "arena-", kCamera); // past the slides
     }
 };
 
 TEST_P(ArenaScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const ArenaCase& c = GetParam();
-    eng::GameObject* window = Show(c);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, kCamera, c.labels);
+    ExpectWindowReads(Show(GetParam()), kCamera, GetParam().labels, {}, {.shown = true});
 }
 
-// Each button of the window says what it does: its caption is painted inside it.
-TEST_P(ArenaScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = Show(GetParam());
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(ArenaScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(Show(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ArenaScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ArenaCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ArenaScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

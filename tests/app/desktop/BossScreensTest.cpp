@@ -20,12 +20,7 @@
 #include "src/data/ShowData.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/MessageControl.h"
-#include "src/net/NetWorkManager.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/battle/RecordWriter.h"
-#include "tests/support/SampleTables.h"
 #include "tools/sandbox/Scenario.h"
 
 namespace Devozaz::test {
@@ -33,16 +28,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using FB = sandbox::FrameBytes;
-
-// Hands the window's handler this reply, as the connection would.
-template <class F>
-void Deliver(const Bytes& body, int16_t id, F handle) {
-    NetWorkManager* net = NetWorkManager::instance();
-    std::shared_ptr<ReceiveParse> frame = RecordWriter::Frame(body, id);
-    net->ReceiveList()->Push(frame);
-    handle();
-    net->ReceiveList()->PopFront(frame);
-}
 
 void Player(int32_t id, const std::string& name, int32_t level, int32_t power) {
     auto s = std::make_shared<ShowData>(id, 10002, level, 0, name, 2, 0, nullptr);
@@ -149,10 +134,7 @@ std::vector<ScreenCase> Cases() {
 class BossScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         // The server's clock at 12:10, inside the boss's first window.
         if (TimeManager* time = TimeManager::instance()) time->InitTime((int64_t{1767225600} + 12 * 3600 + 600) * 1000 + 3000);
         std::shared_ptr<PlayerData> me = Wanderer(30);
@@ -172,20 +154,12 @@ protected:
 };
 
 TEST_P(BossScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(45, "boss-", "");
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, "", GetParam().labels);
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(45, "boss-", ""), "", GetParam().labels, {}, {.whole = true});
 }
 
-TEST_P(BossScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = ShowOverMain(45, "boss-", "");
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(BossScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(ShowOverMain(45, "boss-", "")); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BossScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, BossScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

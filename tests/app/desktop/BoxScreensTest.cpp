@@ -111,8 +111,7 @@ TEST_P(BoxScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     ExpectScreenReads(host.Get(), "MessageBox/", c.labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BoxScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<BoxCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/World.h"
 #include "engine/render/Figure.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/EventSystem.h"
@@ -29,26 +28,13 @@
 #include "src/data/RewardData.h"
 #include "src/net/NetData.h"
 #include "src/update/DownloadManager.h"
-#include "tests/app/desktop/CaptionChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/InstantBundles.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
 
-// A window shown by steps that may run frames of their own.
-struct CampaignCase {
-    const char* name = "";
-    const char* window = "";
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {}; // paths that must show text
-};
-
-void PrintTo(const CampaignCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<CampaignCase> Cases() {
+std::vector<DriverCase> Cases() {
     return {
         {"ChapterMap", "ChoosePassPanel", [](eng::UiDriver&) { GameUIChoosePass::ButtonOpen(1); },
          {"ChoosePassPanel/Top/Title", "ChoosePassPanel/Top/Phy/Label", "ChoosePassPanel/Top/Star/Label",
@@ -76,13 +62,10 @@ std::vector<CampaignCase> Cases() {
     };
 }
 
-class CampaignScreensTest : public PictureTest<CampaignCase> {
+class CampaignScreensTest : public PictureTest<DriverCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
+        if (!SetUpWithTables()) return;
         auto p = std::make_shared<PlayerData>();
         p->id = 1005;
         p->level = 12;
@@ -107,22 +90,13 @@ protected:
 };
 
 TEST_P(CampaignScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const CampaignCase& c = GetParam();
-    eng::GameObject* window = ShownByDriver("campaign-");
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, "", c.labels);
+    ExpectWindowReads(ShownByDriver("campaign-"), "", GetParam().labels, {}, {.shown = true});
 }
 
 // Each button of the window says what it does: its caption or glyph is painted inside it.
-TEST_P(CampaignScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = ShownByDriver("campaign-");
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(CampaignScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(ShownByDriver("campaign-")); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CampaignScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<CampaignCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, CampaignScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 // A stage that shows its boss in the popup: the model stands on its place at the popup's left as
 // a figure rising from its feet, and the popup's texts still read.

@@ -14,8 +14,7 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/social/ChatManger.h"
 #include "src/social/GameUIChat.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
+#include "tests/app/desktop/ChatLines.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -33,14 +32,7 @@ std::vector<ScreenCase> Cases() {
 }
 
 std::shared_ptr<ChatData> Line(int32_t id, const std::string& name, const std::string& say) {
-    auto c = std::make_shared<ChatData>();
-    c->id = id;
-    c->rid = 10001;
-    c->lv = 12;
-    c->type = static_cast<int32_t>(ChatManger::ChatType::World);
-    c->name = name;
-    c->say = say;
-    return c;
+    return ChatLine(ChatManger::ChatType::World, id, 10001, 12, name, say);
 }
 
 class ChatScreensTest : public ScreenTest {
@@ -60,21 +52,15 @@ protected:
 };
 
 TEST_P(ChatScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(45, "chat-", "");
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, "", GetParam().labels);
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(45, "chat-", ""), "", GetParam().labels, {}, {.whole = true});
 }
 
 TEST_P(ChatScreensTest, EveryShownButtonShowsItsCaption) {
     if (std::string(GetParam().name) == "SmallForm") GTEST_SKIP() << "the bar is tapped as a whole: it has no button of its own";
-    eng::GameObject* window = ShowOverMain(45, "chat-", "");
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
+    ExpectWindowShowsCaptions(ShowOverMain(45, "chat-", ""));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ChatScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ChatScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

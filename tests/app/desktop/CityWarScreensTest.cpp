@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/ui/SpriteFaces.h"
@@ -23,10 +22,7 @@
 #include "src/world/GameUIIsland.h"
 #include "src/world/GuildSmallCity.h"
 #include "src/world/One_Island.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/support/ResetClient.h"
 #include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
@@ -34,12 +30,8 @@ namespace {
 
 constexpr int32_t Now0 = 1800000000;
 
-struct CityCase {
-    const char* name = "";
-    const char* window = "";
-    bool war = true;
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {};
+struct CityCase : DriverCase {
+    bool war = true; // during the war, or outside it
 };
 
 void PrintTo(const CityCase& c, std::ostream* os) { *os << c.name; }
@@ -111,40 +103,38 @@ void OpenCity(eng::UiDriver& driver) {
 std::vector<CityCase> Cases() {
     const std::string map = "IslandPanel/", city = "GuildSmallCityPanel/";
     return {
-        {"SeaMap", "IslandPanel", true, [](eng::UiDriver&) { OpenMap(); },
+        {"SeaMap", "IslandPanel", [](eng::UiDriver&) { OpenMap(); },
          {map + "Parent/1/Name", map + "Parent/1/Title", map + "Parent/2/Title", map + "Parent/1/jifen", map + "OneChat",
           map + "Info/Panel/Grid/IslandInfoRow", map + "ButtonGuildIsland/Label"}},
-        {"SeaMapLog", "IslandPanel", true,
+        {"SeaMapLog", "IslandPanel",
          [](eng::UiDriver&) {
              OpenMap();
              GameUIIsland::instance()->ShowChat();
          },
          {map + "Chat/Scroll/ChatLabel"}},
-        {"CityPanel", "GuildSmallCityPanel", true, [](eng::UiDriver& d) { OpenCity(d); },
+        {"CityPanel", "GuildSmallCityPanel", [](eng::UiDriver& d) { OpenCity(d); },
          {city + "CityName", city + "GuildName", city + "FightNum/Label", city + "Fields/Pos0/Cell/Hero/Name",
           city + "Fields/Pos0/Cell/Hero/Jifen", city + "Fields/Pos0/Cell/Hero/Zdl", city + "Fields/Pos2/Cell/Hero/Meet"}},
-        {"CityPopUp", "GuildSmallCityPanel", true,
+        {"CityPopUp", "GuildSmallCityPanel",
          [](eng::UiDriver& d) {
              OpenCity(d);
              GuildSmallCity* p = GuildSmallCity::instance();
              p->ClickCity(p->cityList[0].Get());
          },
          {city + "Look/Body/Fight/Label", city + "Look/Body/Come/Label"}},
-        {"CityRewards", "GuildSmallCityPanel", false, [](eng::UiDriver& d) { OpenCity(d); },
-         {city + "CityName", city + "Title/Text", city + "Fields/Pos0/Cell/Time", city + "Fields/Pos1/Cell/Time"}},
+        {"CityRewards", "GuildSmallCityPanel", [](eng::UiDriver& d) { OpenCity(d); },
+         {city + "CityName", city + "Title/Text", city + "Fields/Pos0/Cell/Time", city + "Fields/Pos1/Cell/Time"}, {}, false},
     };
 }
 
-class CityWarScreensTest : public ::testing::TestWithParam<CityCase> {
+class CityWarScreensTest : public PictureTest<CityCase> {
 protected:
     void SetUp() override {
-        ::testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
+        PictureTest::SetUp();
         LoadSampleTables();
-        LoadSpriteFaces();
         if (HasFatalFailure()) return;
         eng::WallClock::SetMs(int64_t{Now0} * 1000);
-        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
+        CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(30);
         p->meetData->meetId = 31;
         p->allPower = 4321;
@@ -155,40 +145,16 @@ protected:
         GuildSmallCity::RegisterTemplate();
         InstantiateUnderCamera({GameUIIsland::TemplateName, GuildSmallCity::TemplateName});
     }
-    void TearDown() override {
-        eng::World::Reset();
-        eng::SpriteFaces::Clear();
-        ::testsupport::ResetClient();
-    }
-    eng::UiDriver driver;
 };
 
 TEST_P(CityWarScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const CityCase& c = GetParam();
-    driver.Step();
-    c.show(driver);
-    driver.Step(45);
-    SaveScreen(eng::sdl::CaptureFrame(), std::string("citywar-") + c.name + ".png");
-    eng::GameObject* window = eng::GameObject::Find(std::string(kCamera) + c.window).Get();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, kCamera, c.labels);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShownByDriver("citywar-", kCamera), kCamera, GetParam().labels, {},
+                      {.shown = true, .apart = true, .whole = true});
 }
 
-TEST_P(CityWarScreensTest, EveryShownButtonShowsItsCaption) {
-    const CityCase& c = GetParam();
-    driver.Step();
-    c.show(driver);
-    driver.Step(45);
-    eng::GameObject* window = eng::GameObject::Find(std::string(kCamera) + c.window).Get();
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(CityWarScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(ShownByDriver("citywar-", kCamera)); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CityWarScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<CityCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, CityWarScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

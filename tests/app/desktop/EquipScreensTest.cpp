@@ -19,7 +19,6 @@
 #include "src/items/GameUIEquipSmall.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -97,11 +96,7 @@ protected:
         ValueToolAttr::InitValue(); // the power weights of constant 49
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(12);
-        p->initRid = Me;
-        auto h = std::make_shared<HeroData>(Me, 5, 1, 20, 0);
-        h->have = true;
-        p->heroList.Set(Me, h);
-        p->heroData = h;
+        std::shared_ptr<HeroData> h = MainHero(*p, Me, 5, 1, 20);
         auto sword = std::make_shared<ItemData>(SwordId, 100001, 1);
         sword->SetStrengthLv(3);
         sword->star = 1;
@@ -121,15 +116,10 @@ protected:
 };
 
 TEST_P(EquipScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(30, "equip-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(30, "equip-", kCamera), kCamera, GetParam().labels, GetParam().dark, {.apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EquipScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<EquipScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, EquipScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

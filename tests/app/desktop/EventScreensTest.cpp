@@ -28,8 +28,6 @@
 #include "src/shop/SomeDayPanel.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
@@ -123,9 +121,7 @@ std::vector<ScreenCase> Cases() {
 class EventScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        LoadSampleTables();
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         Wanderer(5);
         DevozazTools::SetRes(ResType::Money, 300, false);
         GameData::gameState = GameState::Main;
@@ -143,14 +139,10 @@ protected:
 };
 
 TEST_P(EventScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(45, "event-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeSelf());
-    ExpectScreenReads(window, kCamera, GetParam().labels);
+    ExpectWindowReads(ShowOverMain(45, "event-", kCamera), kCamera, GetParam().labels, {}, {.shown = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EventScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, EventScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -21,10 +21,8 @@
 #include "src/social/GameUIFriendInfo.h"
 #include "src/social/GameUIFriend_Chat.h"
 #include "src/social/MailPanel.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
+#include "tests/app/desktop/ChatLines.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
@@ -61,14 +59,7 @@ std::vector<ScreenCase> Cases() {
 }
 
 std::shared_ptr<ChatData> Said(int32_t id, const std::string& name, const std::string& say) {
-    auto c = std::make_shared<ChatData>();
-    c->id = id;
-    c->rid = 10002;
-    c->lv = 21;
-    c->type = static_cast<int32_t>(ChatManger::ChatType::Oneself);
-    c->name = name;
-    c->say = say;
-    return c;
+    return ChatLine(ChatManger::ChatType::Oneself, id, 10002, 21, name, say);
 }
 
 std::shared_ptr<FriendData> Friend(int32_t id, const std::string& name, int32_t level, bool online) {
@@ -88,10 +79,7 @@ std::shared_ptr<FriendData> Friend(int32_t id, const std::string& name, int32_t 
 class FriendScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         if (TimeManager* time = TimeManager::instance()) time->InitTime(1767007200000 + 3000); // two hours after Moss was last seen
         std::shared_ptr<PlayerData> me = Wanderer(12);
         me->friendGetNum = 2;
@@ -115,20 +103,12 @@ protected:
 };
 
 TEST_P(FriendScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(45, "friends-", "");
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, "", GetParam().labels);
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(45, "friends-", ""), "", GetParam().labels, {}, {.whole = true});
 }
 
-TEST_P(FriendScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = ShowOverMain(45, "friends-", "");
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(FriendScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(ShowOverMain(45, "friends-", "")); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FriendScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, FriendScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -16,7 +16,6 @@
 #include "src/guild/MeetChaosFight.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -113,10 +112,7 @@ protected:
                         .ok());
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(30);
-        MeetData& meet = *p->meetData;
-        meet.meetId = 31;
-        meet.name = "Tide";
-        meet.meetBuildLevel = 2;
+        JoinTide(*p, 2);
         GameUIMain::RegisterTemplate();
         GuildArenaPanel::RegisterTemplate();
         MeetChaosFight::RegisterTemplate();
@@ -125,15 +121,10 @@ protected:
 };
 
 TEST_P(GuildArenaScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(60, "guildarena-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, kCamera, GetParam().labels);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(60, "guildarena-", kCamera), kCamera, GetParam().labels, {}, {.apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GuildArenaScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<GuildArenaScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, GuildArenaScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

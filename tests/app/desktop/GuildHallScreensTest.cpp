@@ -23,7 +23,6 @@
 #include "src/guild/RootMeetMain.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -188,10 +187,7 @@ protected:
                         .ok());
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(30);
-        MeetData& meet = *p->meetData;
-        meet.meetId = 31;
-        meet.name = "Tide";
-        meet.meetBuildLevel = 2;
+        MeetData& meet = JoinTide(*p, 2);
         meet.shopBuildLevel = 1;
         meet.taskBuildLevel = 1;
         meet.GongGao = "Sail at dawn";
@@ -210,15 +206,10 @@ protected:
 };
 
 TEST_P(GuildHallScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(60, "guildhall-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, kCamera, GetParam().labels);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(60, "guildhall-", kCamera), kCamera, GetParam().labels, {}, {.apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GuildHallScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<GuildHallScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, GuildHallScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -17,7 +17,6 @@
 #include "src/guild/PlayerInfo.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -125,9 +124,7 @@ protected:
                         .ok());
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(30);
-        p->meetData->meetId = 31;
-        p->meetData->name = "Tide";
-        p->meetData->meetBuildLevel = 1;
+        JoinTide(*p, 1);
         p->meetData->playerlist = std::vector<MeetPlayerItemData>{Member(1005, "Wanderer", 4, true), Member(9, "Ann", 1, false)};
         p->meetData->applyInfolist = {Member(101, "Bob", 0, true)};
         GameUIMain::RegisterTemplate();
@@ -137,15 +134,10 @@ protected:
 };
 
 TEST_P(GuildScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(60, "guild-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, kCamera, GetParam().labels);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(60, "guild-", kCamera), kCamera, GetParam().labels, {}, {.apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GuildScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<GuildScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, GuildScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -24,7 +24,6 @@
 #include "src/heroes/RecommendTeam.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/SampleTables.h"
 
@@ -112,16 +111,10 @@ protected:
 };
 
 TEST_P(HeroFeatureScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(40, "heroes-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(40, "heroes-", kCamera), kCamera, GetParam().labels, GetParam().dark, {.shown = true, .apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HeroFeatureScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<HeroFeatureScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, HeroFeatureScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

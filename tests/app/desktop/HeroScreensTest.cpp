@@ -16,7 +16,6 @@
 #include "src/heroes/GameUIHeroUp.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -114,15 +113,10 @@ protected:
 };
 
 TEST_P(HeroScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(30, "hero-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(30, "hero-", kCamera), kCamera, GetParam().labels, GetParam().dark, {.apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HeroScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<HeroScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, HeroScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -21,24 +21,12 @@
 #include "src/world/GameUIIslandInfo.h"
 #include "src/world/GameUIIslandRecode.h"
 #include "src/world/GameUIMyIsland.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
 
 constexpr int32_t Tide = 31;
-
-struct IslandCase {
-    const char* name = "";
-    const char* window = "";
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {};
-};
-
-void PrintTo(const IslandCase& c, std::ostream* os) { *os << c.name; }
 
 std::shared_ptr<IslandData> Island(int32_t id, int32_t guild, const std::string& name) {
     auto d = std::make_shared<IslandData>();
@@ -112,7 +100,7 @@ void MyIslands(eng::UiDriver&) {
     GameUIMyIsland::ButtonOpen();
 }
 
-std::vector<IslandCase> Cases() {
+std::vector<DriverCase> Cases() {
     const std::string card = "IslandInfoPanel/", teams = "IslandFightListPanel/", log = "IslandRecodePanel/", my = "MyIslandPanel/";
     return {
         {"IslandOwner", "IslandInfoPanel", OwnerCard,
@@ -131,13 +119,10 @@ std::vector<IslandCase> Cases() {
     };
 }
 
-class IslandScreensTest : public PictureTest<IslandCase> {
+class IslandScreensTest : public PictureTest<DriverCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         std::shared_ptr<PlayerData> p = Wanderer(30);
         p->meetData->meetId = Tide;
         p->meetData->name = "Tide";
@@ -153,22 +138,12 @@ protected:
 };
 
 TEST_P(IslandScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShownByDriver("island-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, kCamera, GetParam().labels);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShownByDriver("island-", kCamera), kCamera, GetParam().labels, {}, {.shown = true, .apart = true, .whole = true});
 }
 
-TEST_P(IslandScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = ShownByDriver("island-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(IslandScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(ShownByDriver("island-", kCamera)); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, IslandScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<IslandCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, IslandScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/EventSystem.h"
@@ -35,11 +34,8 @@
 #include "src/main/cells/One_Bag.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
+#include "tests/app/desktop/BagCells.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
@@ -47,28 +43,13 @@ namespace {
 // The road bag's items of the sample tables, by instance id.
 constexpr int32_t Potion = 33554439, Scrap = 33554438, Helmet = 33554440, Pack = 33554436, Sword = 7011;
 
-struct ItemCase {
-    const char* name = "";
-    const char* window = "";
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {}; // paths that must show text
-    // Names in their quality's colour and prices in the pure green of "enough", which the data
-    // and the window fix, dark on the dark panels.
-    std::vector<std::string> dark = {};
+// The dark labels: names in their quality's colour and prices in the pure green of "enough",
+// which the data and the window fix, dark on the dark panels.
+struct ItemCase : DriverCase {
     bool buttons = true; // the window has buttons to check
 };
 
 void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
-
-void Focus(int32_t id) {
-    GameUIBag* bag = GameUIBag::instance();
-    for (const auto& o : bag->list)
-        if (One_Bag* cell = o ? o->GetComponent<One_Bag>() : nullptr; cell && cell->item && cell->item->id == id) {
-            bag->ButtonEquip(cell);
-            return;
-        }
-    ADD_FAILURE() << "no cell of " << id;
-}
 
 // A player's tap on a shown object, through the hit test at its middle.
 void Tap(eng::UiDriver& driver, const std::string& path) {
@@ -133,7 +114,7 @@ std::vector<ItemCase> Cases() {
          [](eng::UiDriver& driver) {
              GameUIBag::ButtonOpen();
              driver.Step(5);
-             Focus(Potion);
+             FocusBagCell(Potion);
          },
          {item + "Scroll/Table/Num", item + "Scroll/Table/About", item + "Scroll/Table/RootSell/Sell",
           item + "RootOld/ButtonUse/Label", "BagPanel/ToggleGrid/0/Label", "BagPanel/RootLeft/LeftToggle0/Label"},
@@ -142,7 +123,7 @@ std::vector<ItemCase> Cases() {
          [](eng::UiDriver& driver) {
              GameUIBag::ButtonOpen();
              driver.Step(5);
-             Focus(Sword);
+             FocusBagCell(Sword);
          },
          {"BagPanel/RootLeft/RootEquip/Scroll/Table/Name", "BagPanel/RootLeft/RootEquip/Scroll/Table/FightNum",
           "BagPanel/RootLeft/RootEquip/Scroll/Table/RootBase/Attr"},
@@ -153,7 +134,7 @@ std::vector<ItemCase> Cases() {
              GameUIBag::ButtonOpen();
              GameUIBag::instance()->checkList[3]->Set(true);
              driver.Step(5);
-             Focus(Helmet);
+             FocusBagCell(Helmet);
          },
          {"BagPanel/RootLeft/RootPart/Scroll/Table/MakeNum", "BagPanel/RootLeft/RootPart/RootOld/ButtonMake/Label"}},
         {"PackBox", "ItemCheckBoxPanel",
@@ -202,10 +183,7 @@ std::vector<ItemCase> Cases() {
 class ItemScreensTest : public PictureTest<ItemCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         std::shared_ptr<PlayerData> p = Wanderer(30);
         p->isShowAutoSellMsg = false;
         p->SetComposeLv(2);
@@ -221,30 +199,21 @@ protected:
         GameUIBag::RegisterTemplate();
         GameUICompose::RegisterTemplate();
         GameUIMain::RegisterTemplate();
-        for (const char* name : {GameUIBag::TemplateName, ItemCheckBox::TemplateName, GameUICompose::TemplateName})
-            eng::Templates::Instantiate(name)->SetName(name);
+        InstantiateAll({GameUIBag::TemplateName, ItemCheckBox::TemplateName, GameUICompose::TemplateName});
     }
 };
 
 TEST_P(ItemScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const ItemCase& c = GetParam();
-    eng::GameObject* window = ShownByDriver("items-");
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, "", c.labels, c.dark);
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShownByDriver("items-"), "", GetParam().labels, GetParam().dark, {.shown = true, .whole = true});
 }
 
 TEST_P(ItemScreensTest, EveryShownButtonShowsItsCaption) {
     const ItemCase& c = GetParam();
     if (!c.buttons) GTEST_SKIP() << "no buttons";
-    eng::GameObject* window = ShownByDriver("items-");
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
+    ExpectWindowShowsCaptions(ShownByDriver("items-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ItemScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ItemCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ItemScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

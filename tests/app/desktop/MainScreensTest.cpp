@@ -19,8 +19,6 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -80,21 +78,14 @@ protected:
 };
 
 TEST_P(MainScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(45, "main-", ""); // past the menus' and the popups' animations
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, "", GetParam().labels);
-    ExpectNoWordBroken(window);
+    // past the menus' and the popups' animations
+    ExpectWindowReads(ShowOverMain(45, "main-", ""), "", GetParam().labels, {}, {.whole = true});
 }
 
 // Each button of the screen says what it opens: its caption or glyph is painted inside it.
-TEST_P(MainScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = ShowOverMain(45, "main-", "");
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(MainScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(ShowOverMain(45, "main-", "")); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MainScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, MainScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

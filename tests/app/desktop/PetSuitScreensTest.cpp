@@ -25,7 +25,6 @@
 #include "src/heroes/TitlePanel.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/SampleTables.h"
 
@@ -92,11 +91,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LoadSampleTables());
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(20);
-        p->initRid = Me;
-        auto me = std::make_shared<HeroData>(Me, 5, 2, 20, 0);
-        me->have = true;
-        p->heroList.Set(Me, me);
-        p->heroData = me;
+        std::shared_ptr<HeroData> me = MainHero(*p, Me, 5, 2, 20);
         for (int32_t id : {40001, 40002}) p->petList.Set(id, std::make_shared<PetData>(id, 1, 1, QualityType::White));
         PetData& cat = *p->GetPet(40001);
         cat.have = true;
@@ -123,16 +118,10 @@ protected:
 };
 
 TEST_P(PetSuitScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(40, "pets-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(40, "pets-", kCamera), kCamera, GetParam().labels, GetParam().dark, {.shown = true, .apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PetSuitScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<PetSuitScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, PetSuitScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -88,9 +88,7 @@ std::vector<ScreenCase> Cases() {
 class PopupScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        LoadSampleTables();
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         Wanderer(5)->heroData = std::make_shared<HeroData>(10001, 5, 1, 0, 0);
         DevozazTools::SetRes(ResType::Money, 300, false);
         DevozazTools::SetRes(ResType::Physical, 80, false);
@@ -110,10 +108,8 @@ protected:
 };
 
 TEST_P(PopupScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(45, "popup-", kCamera); // past the pop-ins
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeSelf());
-    ExpectScreenReads(window, kCamera, GetParam().labels);
+    // past the pop-ins
+    ExpectWindowReads(ShowOverMain(45, "popup-", kCamera), kCamera, GetParam().labels, {}, {.shown = true});
 }
 
 // The reveal is a scene component, not a window: its cards in their pattern, faces up, just
@@ -141,8 +137,7 @@ TEST(RevealScreenTest, ThreeCardsShowTheirFacesInThePattern) {
     testsupport::ResetClient();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PopupScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, PopupScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -23,7 +23,6 @@
 #include "src/main/hud/GameUIMain.h"
 #include "src/main/rewards/MessageJumpPanel.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -127,15 +126,11 @@ protected:
 };
 
 TEST_P(QuestScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(60, "quest-", kCamera); // past the drop-in and the talk's pop-in
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    // past the drop-in and the talk's pop-in
+    ExpectWindowReads(ShowOverMain(60, "quest-", kCamera), kCamera, GetParam().labels, GetParam().dark, {.apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<QuestScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, QuestScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 // The first row's arena is closed at the player's level: a few frames after its go-to, the tip
 // floats over the list, which stays open.
@@ -161,7 +156,7 @@ TEST_P(QuestTipScreenTest, TheClosedGoTosTipReadsOverTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestTipScreenTest,
                          ::testing::Values(ScreenCase{"QuestGoToClosed", "QuestPanel", [] { GameUIQuestion::instance()->ButtonOpen(); }}),
-                         [](const ::testing::TestParamInfo<QuestTipScreenTest::ParamType>& i) { return std::string(i.param.name); });
+                         CaseName());
 
 // The marks and the bar of the quest windows, as a person sees them: a tab's red dot is a round
 // red point with nothing written on it, and the liveness bar is filled up to the player's points.
@@ -195,7 +190,7 @@ TEST_P(QuestMarksScreenTest, TheTabDotsAreRoundRedPoints) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestMarksScreenTest,
                          ::testing::Values(ScreenCase{"QuestList", "QuestPanel", [] { GameUIQuestion::instance()->ButtonOpen(); }}),
-                         [](const ::testing::TestParamInfo<QuestMarksScreenTest::ParamType>& i) { return std::string(i.param.name); });
+                         CaseName());
 
 class LivenessBarScreenTest : public QuestScreensTest {};
 
@@ -221,7 +216,7 @@ TEST_P(LivenessBarScreenTest, TheLivenessBarIsFilledToThePoints) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LivenessBarScreenTest,
                          ::testing::Values(ScreenCase{"Liveness", "EveryEventPanel", [] { GameUIEveryEvent::instance()->ButtonOpen(); }}),
-                         [](const ::testing::TestParamInfo<LivenessBarScreenTest::ParamType>& i) { return std::string(i.param.name); });
+                         CaseName());
 
 } // namespace
 } // namespace Devozaz::test

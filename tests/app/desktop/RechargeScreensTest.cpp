@@ -20,8 +20,6 @@
 #include "src/shop/ShopWindows.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
@@ -68,9 +66,7 @@ std::vector<ScreenCase> Cases() {
 class RechargeScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        LoadSampleTables();
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         std::shared_ptr<PlayerData> p = Wanderer(5);
         p->vip = 2;
         p->AddBackItem(std::make_shared<ItemData>(9, 200050, 12));
@@ -88,14 +84,10 @@ protected:
 };
 
 TEST_P(RechargeScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(45, "recharge-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeSelf());
-    ExpectScreenReads(window, kCamera, GetParam().labels);
+    ExpectWindowReads(ShowOverMain(45, "recharge-", kCamera), kCamera, GetParam().labels, {}, {.shown = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RechargeScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, RechargeScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -72,6 +72,21 @@ protected:
         paint::ExpectScreenReads(screen, under, text);
     }
     eng::GameObject* Window(const std::string& name) { return driver.Find("UI Root/Camera/" + name).Get(); }
+
+    // A campaign stage from the city, up to its talk over the battle scene: the new role's avatar
+    // fights alone, in the middle of the front rank.
+    void IntoTheStagesTalk() {
+        RegisterBattleRoad();
+        NewRoleIntoTheCity();
+        if (HasFatalFailure()) return;
+        NetData::playerData->unitNormal[1] = NetData::playerData->rid();
+        // This road starts at the login scene: the battle manager's start-up step (its buff engine)
+        // is done here, as the version check does in the client, so the flows can end.
+        if (!BattleManager::buffControl) BattleManager::instance()->Init();
+        BattleManager::GoFight(1003, BattleType::Normal, 0, nullptr);
+        ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Battle; }));
+        ASSERT_TRUE(WaitShown(GameUIBattleTalk::TemplateName));
+    }
 };
 
 TEST_P(RoadScreensTest, TheNewRolesRoadReadsOnEveryScreen) {
@@ -148,17 +163,7 @@ TEST_P(RoadScreensTest, TheRoleSelectionReads) {
 // A campaign stage from the city: its talk over the battle scene, then the two rigs' fighters on
 // the level's ground once the talk is skipped.
 TEST_P(RoadScreensTest, TheBattleReads) {
-    RegisterBattleRoad();
-    NewRoleIntoTheCity();
-    if (HasFatalFailure()) return;
-    // The new role's avatar fights alone, in the middle of the front rank.
-    NetData::playerData->unitNormal[1] = NetData::playerData->rid();
-    // This road starts at the login scene: the battle manager's start-up step (its buff engine)
-    // is done here, as the version check does in the client, so the flows can end.
-    if (!BattleManager::buffControl) BattleManager::instance()->Init();
-    BattleManager::GoFight(1003, BattleType::Normal, 0, nullptr);
-    ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Battle; }));
-    ASSERT_TRUE(WaitShown(GameUIBattleTalk::TemplateName));
+    ASSERT_NO_FATAL_FAILURE(IntoTheStagesTalk());
     driver.Step(30);
     Check("battle-talk", Window(GameUIBattleTalk::TemplateName));
     ASSERT_TRUE(Click(std::string(GameUIBattleTalk::TemplateName) + "/ButtonJump"));
@@ -182,14 +187,7 @@ TEST_P(RoadScreensTest, TheBattleReads) {
 // The overlay over a running fight: every fighter's life bar, a buff row, the numbers of a hit and
 // the flow's total; then the pause menu over it all.
 TEST_P(RoadScreensTest, TheBattleOverlayReads) {
-    RegisterBattleRoad();
-    NewRoleIntoTheCity();
-    if (HasFatalFailure()) return;
-    NetData::playerData->unitNormal[1] = NetData::playerData->rid();
-    if (!BattleManager::buffControl) BattleManager::instance()->Init();
-    BattleManager::GoFight(1003, BattleType::Normal, 0, nullptr);
-    ASSERT_TRUE(StepUntil([] { return GameData::gameState == GameState::Battle; }));
-    ASSERT_TRUE(WaitShown(GameUIBattleTalk::TemplateName));
+    ASSERT_NO_FATAL_FAILURE(IntoTheStagesTalk());
     ASSERT_TRUE(Click(std::string(GameUIBattleTalk::TemplateName) + "/ButtonJump"));
     GameUIPopInfo* overlay = GameUIPopInfo::instance();
     ASSERT_NE(overlay, nullptr);

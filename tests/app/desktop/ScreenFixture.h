@@ -26,11 +26,18 @@
 #include "engine/ui/SpriteFaces.h"
 #include "src/app/GameControl.h"
 #include "src/app/top/ClientFaces.h"
+#include "src/data/FeatureRecords.h"
+#include "src/data/HeroData.h"
 #include "src/data/PlayerData.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
+#include "tests/app/desktop/CaptionChecks.h"
+#include "tests/app/desktop/ReadingChecks.h"
+#include "tests/battle/RecordWriter.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
 #include "tests/support/ResetClient.h"
+#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 
@@ -44,6 +51,26 @@ struct ScreenCase {
 };
 
 inline void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+// A window shown by steps that may run frames of their own (PictureTest::ShownByDriver).
+struct DriverCase {
+    const char* name = "";
+    const char* window = "";
+    std::function<void(eng::UiDriver&)> show;
+    std::vector<std::string> labels = {}; // paths that must show text
+    // Labels in the colours the window fixes, dark on its dark panels.
+    std::vector<std::string> dark = {};
+};
+
+inline void PrintTo(const DriverCase& c, std::ostream* os) { *os << c.name; }
+
+// The case's own name as its test's name (the suite's name generator).
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& i) const {
+        return i.param.name;
+    }
+};
 
 // Where the windows stand when they live under the interface camera.
 inline constexpr std::string_view kCamera = "UI Root/Camera/";
@@ -63,11 +90,45 @@ inline std::shared_ptr<PlayerData> Wanderer(int32_t level) {
     return p;
 }
 
-// The named windows under the interface camera (where the guide finds its controls), each object
-// named after its template.
+// The player's guild in the guild pictures: Tide (31), its hall at the level.
+inline MeetData& JoinTide(PlayerData& p, int32_t hall) {
+    MeetData& meet = *p.meetData;
+    meet.meetId = 31;
+    meet.name = "Tide";
+    meet.meetBuildLevel = hall;
+    return meet;
+}
+
+// The player's main hero, theirs: the one the hero windows open on. Made once the player names
+// it as theirs: a hero reads that as it is made (its name, its country).
+inline std::shared_ptr<HeroData> MainHero(PlayerData& p, int32_t rid, int32_t level, uint8_t star, int32_t exp) {
+    p.initRid = rid;
+    auto h = std::make_shared<HeroData>(rid, level, star, exp, 0);
+    h->have = true;
+    p.heroList.Set(rid, h);
+    p.heroData = h;
+    return h;
+}
+
+// The named windows under parent (at the top of the scene without one), each object named after
+// its template.
+inline void InstantiateAll(std::initializer_list<std::string_view> templates, const eng::Ref<eng::GameObject>& parent = {}) {
+    for (std::string_view name : templates) eng::Templates::Instantiate(name, parent)->SetName(std::string(name));
+}
+
+// The named windows under the interface camera (where the guide finds its controls).
 inline void InstantiateUnderCamera(std::initializer_list<std::string_view> templates) {
-    eng::Ref<eng::GameObject> camera = eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root"));
-    for (std::string_view name : templates) eng::Templates::Instantiate(name, camera)->SetName(std::string(name));
+    InstantiateAll(templates, eng::GameObject::Create("Camera", eng::GameObject::Create("UI Root")));
+}
+
+// Hands a reply's body to its handler as the connection's dispatch does.
+template <class Handle>
+void Deliver(const std::vector<uint8_t>& body, int16_t id, Handle handle) {
+    NetWorkManager* net = NetWorkManager::instance();
+    std::shared_ptr<ReceiveParse> frame = RecordWriter::Frame(body, id);
+    net->ReceiveList()->Push(frame);
+    handle();
+    net->ReceiveList()->PopFront(frame);
 }
 
 // Writes the frame as file into the DEVOZAZ_SCREENS folder, when that is set.
@@ -127,6 +188,32 @@ inline void ExpectScreenReads(eng::GameObject* window, std::string_view root, co
     ExpectUnnamedSpritesShowNothing(window);
 }
 
+// What a window's picture reads beyond its labels.
+struct Reading {
+    bool shown = false; // the window is shown (active in the hierarchy)
+    bool apart = false; // no two of its texts meet
+    bool whole = false; // no text of it wraps inside a word
+};
+
+// The case's window is there and reads (ExpectScreenReads), with the further readings asked.
+inline void ExpectWindowReads(eng::GameObject* window, std::string_view root, const std::vector<std::string>& labels,
+                              const std::vector<std::string>& dark, Reading reading) {
+    ASSERT_NE(window, nullptr);
+    if (reading.shown) {
+        ASSERT_TRUE(window->activeInHierarchy());
+    }
+    ExpectScreenReads(window, root, labels, dark);
+    if (reading.apart) ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
+    if (reading.whole) ExpectNoWordBroken(window);
+}
+
+// The case's window is there, and each shown button of it says what it does: its caption or
+// glyph is painted inside it.
+inline void ExpectWindowShowsCaptions(eng::GameObject* window) {
+    ASSERT_NE(window, nullptr);
+    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
+}
+
 // What every fixture of window pictures shares: a fresh client on a screen at the render size with
 // the sprite faces, the driver that steps its frames, and the client cleared after each case.
 template <class Case>
@@ -143,15 +230,31 @@ protected:
         testsupport::ResetClient();
     }
 
+    // The set-up above with the sample tables stored and the game control made; false after a
+    // failure, which the test reports.
+    bool SetUpWithTables() {
+        PictureTest::SetUp();
+        LoadSampleTables();
+        if (this->HasFatalFailure()) return false;
+        CreateGameControl();
+        return true;
+    }
+
     // For cases that show their window through the driver (a show(eng::UiDriver&) step): the
     // windows' first frame, as at start-up, the case's steps, then frames past the pop-in
     // animations; the picture saved as prefix and the case's name. The case's window (its path
     // below root), or null.
     eng::GameObject* ShownByDriver(const std::string& prefix, std::string_view root = "") {
-        const Case& c = this->GetParam();
         driver.Step();
-        c.show(driver);
-        driver.Step(45);
+        this->GetParam().show(driver);
+        return Pictured(45, prefix, root);
+    }
+
+    // Frames on (past the case's animations), the picture saved as prefix and the case's name.
+    // The case's window (its path below root), or null.
+    eng::GameObject* Pictured(int frames, const std::string& prefix, std::string_view root) {
+        const Case& c = this->GetParam();
+        driver.Step(frames);
         SaveScreen(eng::sdl::CaptureFrame(), prefix + c.name + ".png");
         return eng::GameObject::Find(std::string(root) + c.window).Get();
     }
@@ -175,9 +278,7 @@ protected:
         main->RootShow(true);
         main->Init();
         c.show();
-        driver.Step(frames);
-        SaveScreen(eng::sdl::CaptureFrame(), prefix + c.name + ".png");
-        return eng::GameObject::Find(std::string(root) + c.window).Get();
+        return Pictured(frames, prefix, root);
     }
 };
 

@@ -28,8 +28,6 @@
 #include "src/shop/VIPPanel.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
@@ -108,9 +106,7 @@ std::vector<ScreenCase> Cases() {
 class ShopScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        LoadSampleTables();
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         std::shared_ptr<PlayerData> p = Wanderer(5);
         p->vip = 2;
         p->vipLevelReward = {0};
@@ -135,14 +131,11 @@ protected:
 };
 
 TEST_P(ShopScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(45, "shop-", kCamera); // past the pop-in
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeSelf());
-    ExpectScreenReads(window, kCamera, GetParam().labels);
+    // past the pop-in
+    ExpectWindowReads(ShowOverMain(45, "shop-", kCamera), kCamera, GetParam().labels, {}, {.shown = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShopScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ShopScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

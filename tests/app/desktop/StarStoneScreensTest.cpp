@@ -23,7 +23,6 @@
 #include "src/items/StarStone.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 
 namespace Devozaz::test {
@@ -82,12 +81,8 @@ protected:
         ValueToolAttr::InitValue();
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(12);
-        p->initRid = Me;
-        auto h = std::make_shared<HeroData>(Me, 5, 1, 20, 0);
-        h->have = true;
+        std::shared_ptr<HeroData> h = MainHero(*p, Me, 5, 1, 20);
         h->stoneList.Set(1, 300001);
-        p->heroList.Set(Me, h);
-        p->heroData = h;
         for (const auto& [id, rid, num] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{
                  {8900, 30103, 1}, {8901, 31101, 1}, {8902, 30101, 4}, {8903, 30201, 3}, {8905, 30401, 2}, {8906, 222019, 3}}) {
             p->AddBackItem(std::make_shared<ItemData>(id, rid, num));
@@ -100,15 +95,10 @@ protected:
 };
 
 TEST_P(StarStoneScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(30, "starstone-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(30, "starstone-", kCamera), kCamera, GetParam().labels, GetParam().dark, {.apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StarStoneScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<StarStoneScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, StarStoneScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

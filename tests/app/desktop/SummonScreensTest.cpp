@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/SpriteFaces.h"
 #include "src/app/DevozazTools.h"
@@ -26,25 +25,10 @@
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/boxes/One_YesNoBox.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
-
-struct SummonCase {
-    const char* name = "";
-    const char* window = "";
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {}; // paths that must show text
-    // The free title's green, which the window fixes, light on the card's panel.
-    std::vector<std::string> dark = {};
-};
-
-void PrintTo(const SummonCase& c, std::ostream* os) { *os << c.name; }
 
 // The state the road's role enters with: the free single draw due, a wish free in an hour.
 void State() {
@@ -65,7 +49,7 @@ std::shared_ptr<RewardData> Card(int32_t drop) {
     return r;
 }
 
-std::vector<SummonCase> Cases() {
+std::vector<DriverCase> Cases() {
     const std::string choose = "StoneBoxPanel/Choose/";
     return {
         {"LotteryChoose", "StoneBoxPanel",
@@ -75,7 +59,7 @@ std::vector<SummonCase> Cases() {
          },
          {choose + "One/Title", choose + "MoneyOne/Title", choose + "RightCount", choose + "One/Label", choose + "Ten/Label",
           choose + "MoneyOne/Label", choose + "MoneyTen/Label", "StoneBoxPanel/TopLeft/Stone", "StoneBoxPanel/TopLeft/Money"},
-         {"StoneBoxPanel/Choose/One/Title"}},
+         {"StoneBoxPanel/Choose/One/Title"}}, // the free title's green, which the window fixes, light on the card's panel
         {"LotteryResult", "StoneBoxPanel",
          [](eng::UiDriver& driver) {
              State();
@@ -118,15 +102,10 @@ std::vector<SummonCase> Cases() {
     };
 }
 
-class SummonScreensTest : public ::testing::TestWithParam<SummonCase> {
+class SummonScreensTest : public PictureTest<DriverCase> {
 protected:
     void SetUp() override {
-        ::testsupport::ResetClient();
-        eng::Device::SetResolution(1280, 720, true);
-        LoadSampleTables();
-        LoadSpriteFaces();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         Wanderer(30);
         DevozazTools::SetRes(ResType::Money, 300, false);
         DevozazTools::SetRes(ResType::Gold, 12000, false);
@@ -136,42 +115,17 @@ protected:
         GameUIStoneBox::RegisterTemplate();
         MagicBox::RegisterTemplate();
         MainAlchemy::RegisterTemplate();
-        for (const char* name : {GameUIStoneBox::TemplateName, MagicBox::TemplateName, MainAlchemy::TemplateName})
-            eng::Templates::Instantiate(name)->SetName(name);
+        InstantiateAll({GameUIStoneBox::TemplateName, MagicBox::TemplateName, MainAlchemy::TemplateName});
     }
-    void TearDown() override {
-        eng::World::Reset();
-        eng::SpriteFaces::Clear();
-        ::testsupport::ResetClient();
-    }
-    eng::GameObject* Show() {
-        const SummonCase& c = GetParam();
-        driver.Step(); // the windows' first frame, as at start-up
-        c.show(driver);
-        driver.Step(45); // past the drop-in and fade-in animations
-        return eng::GameObject::Find(c.window).Get();
-    }
-    eng::UiDriver driver;
 };
 
 TEST_P(SummonScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const SummonCase& c = GetParam();
-    eng::GameObject* window = Show();
-    SaveScreen(eng::sdl::CaptureFrame(), std::string("summon-") + c.name + ".png");
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, "", c.labels, c.dark);
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShownByDriver("summon-"), "", GetParam().labels, GetParam().dark, {.shown = true, .whole = true});
 }
 
-TEST_P(SummonScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = Show();
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(SummonScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(ShownByDriver("summon-")); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SummonScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<SummonCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, SummonScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -17,11 +17,7 @@
 #include "src/arena/TopArenaPanel.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
-#include "src/net/NetWorkManager.h"
-#include "tests/app/desktop/CaptionChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/battle/RecordWriter.h"
-#include "tests/support/SampleTables.h"
 #include "tools/sandbox/Scenario.h"
 
 namespace Devozaz::test {
@@ -157,23 +153,10 @@ Bytes Rivals() {
     return b;
 }
 
-// Hands bytes to a reply handler as the connection does.
-template <class F>
-void Deliver(const Bytes& body, int16_t id, F handle) {
-    NetWorkManager* net = NetWorkManager::instance();
-    std::shared_ptr<ReceiveParse> frame = RecordWriter::Frame(body, id);
-    net->ReceiveList()->Push(frame);
-    handle();
-    net->ReceiveList()->PopFront(frame);
-}
-
 class TopArenaScreensTest : public PictureTest<ArenaCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         player = Wanderer(30);
         DevozazTools::SetRes(ResType::Money, 320, false);
         DevozazTools::SetRes(ResType::Energy, 40, false);
@@ -203,29 +186,18 @@ protected:
                 Deliver(LineUps(), TopArenaPanel::SM_SINGLEGAME_VIEW, [w] { w->OpenLook({}); });
             }
         }
-        driver.Step(45); // past the fades
-        SaveScreen(eng::sdl::CaptureFrame(), std::string("toparena-") + c.name + ".png");
-        return eng::GameObject::Find(std::string(kCamera) + c.window).Get();
+        return Pictured(45, "toparena-", kCamera); // past the fades
     }
     std::shared_ptr<PlayerData> player;
 };
 
 TEST_P(TopArenaScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const ArenaCase& c = GetParam();
-    eng::GameObject* window = Show(c);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, kCamera, c.labels);
+    ExpectWindowReads(Show(GetParam()), kCamera, GetParam().labels, {}, {.shown = true});
 }
 
-TEST_P(TopArenaScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = Show(GetParam());
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(TopArenaScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(Show(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TopArenaScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ArenaCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, TopArenaScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "engine/time/Time.h"
 #include "src/app/DevozazTools.h"
@@ -20,12 +19,7 @@
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
-#include "src/net/NetWorkManager.h"
-#include "tests/app/desktop/CaptionChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/battle/RecordWriter.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 #include "tools/sandbox/Scenario.h"
 
 namespace Devozaz::test {
@@ -83,10 +77,7 @@ Bytes TopTen() {
 class TowerScreensTest : public PictureTest<TowerCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         player = Wanderer(25);
         DevozazTools::SetRes(ResType::Money, 320, false);
         DevozazTools::SetRes(ResType::Physical, 60, false);
@@ -122,36 +113,19 @@ protected:
             player->towerCurLine = 1;
             GameUITower::ButtonOpen();
         }
-        if (c.view == View::TopTen) {
-            NetWorkManager* net = NetWorkManager::instance();
-            std::shared_ptr<ReceiveParse> frame = RecordWriter::Frame(TopTen(), GameUITower::SM_TOWER_TOP);
-            net->ReceiveList()->Push(frame);
-            tower->Net22410_CallBack({});
-            net->ReceiveList()->PopFront(frame);
-        }
-        driver.Step(45); // past the slides and the fades
-        SaveScreen(eng::sdl::CaptureFrame(), std::string("tower-") + c.name + ".png");
-        return eng::GameObject::Find(std::string(kCamera) + c.window).Get();
+        if (c.view == View::TopTen) Deliver(TopTen(), GameUITower::SM_TOWER_TOP, [tower] { tower->Net22410_CallBack({}); });
+        return Pictured(45, "tower-", kCamera); // past the slides and the fades
     }
     std::shared_ptr<PlayerData> player;
 };
 
 TEST_P(TowerScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const TowerCase& c = GetParam();
-    eng::GameObject* window = Show(c);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, kCamera, c.labels);
+    ExpectWindowReads(Show(GetParam()), kCamera, GetParam().labels, {}, {.shown = true});
 }
 
-TEST_P(TowerScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = Show(GetParam());
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(TowerScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(Show(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TowerScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<TowerCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, TowerScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

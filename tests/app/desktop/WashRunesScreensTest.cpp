@@ -22,7 +22,6 @@
 #include "src/items/StarStoneManager.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/support/LanguageTexts.h"
 
@@ -134,12 +133,8 @@ protected:
         ValueToolAttr::InitValue();
         CreateGameControl();
         std::shared_ptr<PlayerData> p = Wanderer(12);
-        p->initRid = Me;
-        auto h = std::make_shared<HeroData>(Me, 12, 1, 20, 0);
-        h->have = true;
+        std::shared_ptr<HeroData> h = MainHero(*p, Me, 12, 1, 20);
         h->stoneList.Set(0, 300101);
-        p->heroList.Set(Me, h);
-        p->heroData = h;
         auto body = std::make_shared<ItemData>(BodyId, 100002, 1);
         body->attributeAddList = {AttributeType(3), AttributeType(5)};
         body->attributeAddValueList = {28, 12};
@@ -167,15 +162,10 @@ protected:
 };
 
 TEST_P(WashRunesScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(30, "washrunes-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShowOverMain(30, "washrunes-", kCamera), kCamera, GetParam().labels, GetParam().dark, {.apart = true, .whole = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WashRunesScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<WashRunesScreensTest::ParamType>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, WashRunesScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -21,8 +21,6 @@
 #include "src/shop/ShopWindows.h"
 #include "tests/app/desktop/ScreenFixture.h"
 #include "tests/engine/backend_sdl/PaintFixture.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
@@ -73,9 +71,7 @@ std::vector<ScreenCase> Cases() {
 class WelfareScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        LoadSampleTables();
-        CreateGameControl();
+        if (!SetUpWithTables()) return;
         std::shared_ptr<PlayerData> p = Wanderer(12);
         p->vip = 2;
         p->vipMonthStatus = 1;
@@ -95,14 +91,10 @@ protected:
 };
 
 TEST_P(WelfareScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    eng::GameObject* window = ShowOverMain(45, "welfare-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeSelf());
-    ExpectScreenReads(window, kCamera, GetParam().labels, GetParam().dark);
+    ExpectWindowReads(ShowOverMain(45, "welfare-", kCamera), kCamera, GetParam().labels, GetParam().dark, {.shown = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WelfareScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, WelfareScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/World.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/SpriteFaces.h"
 #include "src/app/DevozazTools.h"
@@ -30,23 +29,10 @@
 #include "src/world/GameUIHomeland.h"
 #include "src/world/GameUILandCity.h"
 #include "src/world/One_BuildingElem.h"
-#include "tests/app/desktop/CaptionChecks.h"
-#include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/support/ResetClient.h"
-#include "tests/support/SampleTables.h"
 
 namespace Devozaz::test {
 namespace {
-
-struct WorldCase {
-    const char* name = "";
-    const char* window = "";
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {}; // paths that must show text
-};
-
-void PrintTo(const WorldCase& c, std::ostream* os) { *os << c.name; }
 
 void LandCity(int32_t state) {
     PlayerData& p = *NetData::playerData;
@@ -63,7 +49,7 @@ void LandCity(int32_t state) {
     GameUILandCity::ButtonOpen();
 }
 
-std::vector<WorldCase> Cases() {
+std::vector<DriverCase> Cases() {
     return {
         {"HomelandTools", "HomelandPanel",
          [](eng::UiDriver& driver) {
@@ -111,13 +97,10 @@ std::vector<WorldCase> Cases() {
     };
 }
 
-class WorldScreensTest : public PictureTest<WorldCase> {
+class WorldScreensTest : public PictureTest<DriverCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        eng::GameObject::Create("GameControl")->AddComponent<GameControl>()->StopRoutine("StartUp");
+        if (!SetUpWithTables()) return;
         auto p = std::make_shared<PlayerData>();
         p->id = 1005;
         p->level = 30;
@@ -144,22 +127,12 @@ protected:
 };
 
 TEST_P(WorldScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
-    const WorldCase& c = GetParam();
-    eng::GameObject* window = ShownByDriver("world-");
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, "", c.labels);
-    ExpectNoWordBroken(window);
+    ExpectWindowReads(ShownByDriver("world-"), "", GetParam().labels, {}, {.shown = true, .whole = true});
 }
 
-TEST_P(WorldScreensTest, EveryShownButtonShowsItsCaption) {
-    eng::GameObject* window = ShownByDriver("world-");
-    ASSERT_NE(window, nullptr);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
-}
+TEST_P(WorldScreensTest, EveryShownButtonShowsItsCaption) { ExpectWindowShowsCaptions(ShownByDriver("world-")); }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WorldScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<WorldCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, WorldScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

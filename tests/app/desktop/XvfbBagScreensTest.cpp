@@ -6,7 +6,6 @@
 #include "tests/app/desktop/XvfbFixture.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <string>
@@ -34,27 +33,17 @@ TEST_F(XvfbRoadTest, RealClicksOpenTheBagAndACellsPanel) {
     ASSERT_FALSE(window.empty()) << Printed();
     // Each place is told once the step before it has shown its window: one click each, another
     // only when the first did not land.
-    size_t from = 0;
     Vec2 at{};
-    ASSERT_TRUE(WaitUntil([&] { return PointAfter(Printed(), BagButton, from = 0, at); }, std::chrono::seconds(240))) << Printed();
+    ASSERT_TRUE(Told(BagButton, at, std::chrono::seconds(240))) << Printed();
     for (const char* next : {MaterialsToggle, ScrapCell}) {
         Vec2 then{};
-        bool told = false;
-        for (int attempt = 0; attempt < 3 && !told; ++attempt) {
-            ASSERT_TRUE(ClickAt(window, at));
-            told = WaitUntil([&] { return PointAfter(Printed(), next, from = 0, then); }, std::chrono::seconds(30));
-        }
-        ASSERT_TRUE(told) << "no click reached the step before " << next << "\n" << ReadFile(dir / "client.err");
+        ASSERT_TRUE(ClickAndAwaitPoint(window, at, next, then))
+            << "no click reached the step before " << next << "\n" << ReadFile(dir / "client.err");
         at = then;
     }
     EXPECT_TRUE(Opened("BagPanel")) << "the window's opening is reported by its name";
     // The script ends with the cell's panel shown.
-    int code = -1, status = 0;
-    for (int attempt = 0; attempt < 3 && code < 0; ++attempt) {
-        ASSERT_TRUE(ClickAt(window, at));
-        if (WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(30)))
-            code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    }
+    const int code = ClickAndAwaitTheEnd(pid, window, at);
     reaper.pid = code < 0 ? pid : -1;
     ASSERT_EQ(code, 0) << "the click on the cell did not open its panel\n" << ReadFile(dir / "client.err");
     KeepScreenshot(shot, "bag-real-click.png");

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 
 namespace eng::sdl::test {
@@ -16,27 +15,18 @@ namespace {
 constexpr const char* City = "IslandPanel/Parent/1/Island";
 
 TEST_F(XvfbRoadTest, ARealClickOnACityOfTheSeaMapOpensItsPanel) {
-    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Road{false, [](nlohmann::json& scenario) {
-                                                  for (const char* name : {"guild-member.json", "guild-hall.json", "city-war.json"}) {
-                                                      nlohmann::json part;
-                                                      std::ifstream(Source() / "tools/sandbox/scenarios" / name) >> part;
-                                                      scenario.merge_patch(part);
-                                                  }
-                                              }}));
+    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Over({"guild-member.json", "guild-hall.json", "city-war.json"})));
     const std::string shot = (dir / "city.png").string();
     const pid_t pid = SpawnIntoTheCity(std::string("click MainPanel/RootBottomRight/VGrid/gonghui\nwait-window MeetMainPanel/Npc/1020\n"
                                                    "frames 30\nclick MeetMainPanel/Npc/1020\nwait-window ") +
                                            City + "\nframes 60\npoint " + City +
                                            "\nwait-window GuildSmallCityPanel/Fields/Pos0/Cell\nframes 30\n",
                                        {"--verbose", "--screenshot", shot});
-    ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    const std::string window = ClientWindow();
-    ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
-    size_t from = 0;
+    const std::string window = WindowInTheCity(pid);
+    ASSERT_FALSE(window.empty());
     Vec2 city{};
-    ASSERT_TRUE(WaitUntil([&] { return PointAfter(Printed(), City, from = 0, city); }, std::chrono::seconds(120))) << Printed();
+    ASSERT_TRUE(Told(City, city, std::chrono::seconds(120))) << Printed();
     const int code = ClickUntilItEnds(pid, window, city);
     reaper.pid = code < 0 ? pid : -1;
     EXPECT_EQ(code, 0) << "the click did not open the city panel\n" << ReadFile(dir / "client.err");

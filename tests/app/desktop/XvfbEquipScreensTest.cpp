@@ -5,7 +5,6 @@
 #include "tests/app/desktop/XvfbFixture.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <string>
@@ -24,30 +23,17 @@ TEST_F(XvfbRoadTest, ARealClickOnTheStarUpToggleSwitchesTheWorkshopsTab) {
                                            Workshop + "\nwait-window EquipMakePanel/Right/Strength\nframes 30\npoint " + StarUpTab +
                                            "\nwait-window EquipMakePanel/Right/StarUp\nframes 30\n",
                                        {"--verbose", "--screenshot", shot});
-    ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    const std::string window = ClientWindow();
-    ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
-    size_t from = 0;
+    const std::string window = WindowInTheCity(pid);
+    ASSERT_FALSE(window.empty());
     Vec2 workshop{}, tab{};
-    ASSERT_TRUE(WaitUntil([&] { return PointAfter(Printed(), Workshop, from = 0, workshop); }, std::chrono::seconds(90))) << Printed();
-    // The toggle's place is told once the workshop shows; one click each, another only when the
-    // first did not land.
-    bool told = false;
-    for (int attempt = 0; attempt < 3 && !told; ++attempt) {
-        ASSERT_TRUE(ClickAt(window, workshop));
-        told = WaitUntil([&] { return PointAfter(Printed(), StarUpTab, from = 0, tab); }, std::chrono::seconds(30));
-    }
-    ASSERT_TRUE(told) << "the click did not open the workshop\n" << ReadFile(dir / "client.err");
+    ASSERT_TRUE(Told(Workshop, workshop, std::chrono::seconds(90))) << Printed();
+    // The toggle's place is told once the workshop shows.
+    ASSERT_TRUE(ClickAndAwaitPoint(window, workshop, StarUpTab, tab)) << "the click did not open the workshop\n"
+                                                                      << ReadFile(dir / "client.err");
     EXPECT_TRUE(Opened("EquipMakePanel")) << "the window's opening is reported by its name";
     // The script ends with the star-up tab shown.
-    int code = -1, status = 0;
-    for (int attempt = 0; attempt < 3 && code < 0; ++attempt) {
-        ASSERT_TRUE(ClickAt(window, tab));
-        if (WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(30)))
-            code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    }
+    const int code = ClickAndAwaitTheEnd(pid, window, tab);
     reaper.pid = code < 0 ? pid : -1;
     ASSERT_EQ(code, 0) << "the click did not switch the tab\n" << ReadFile(dir / "client.err");
     KeepScreenshot(shot, "workshop-real-click.png");

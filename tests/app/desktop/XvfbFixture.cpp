@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "engine/res/Templates.h"
+#include "engine/ui/Grid.h"
 #include "src/main/boxes/GameUIMessageBox.h"
+#include "src/main/hud/GameUIMain.h"
 #include "src/sdk/QvAccountManager.h"
 
 namespace eng::sdl::test {
@@ -142,6 +144,16 @@ void XvfbRoadTest::ServeTheRoad(const Road& road) {
     Serve(road.scenario);
 }
 
+XvfbRoadTest::Road XvfbRoadTest::Over(std::initializer_list<const char*> scenarios) {
+    return Road{false, [names = std::vector<std::string>(scenarios.begin(), scenarios.end())](nlohmann::json& scenario) {
+                    for (const std::string& name : names) {
+                        nlohmann::json part;
+                        std::ifstream(Source() / "tools/sandbox/scenarios" / name) >> part;
+                        scenario.merge_patch(part);
+                    }
+                }};
+}
+
 void XvfbRoadTest::MakeResources(const std::filesystem::path& tableFolder) {
     const std::filesystem::path tools = Binary() / "apps" / "devozaz-tools";
     ASSERT_TRUE(std::filesystem::exists(tools)) << "build devozaz-tools first";
@@ -218,6 +230,16 @@ Vec2 XvfbRoadTest::Middle(const char* window, const char* path) {
     return MiddleOf(rect);
 }
 
+Vec2 XvfbRoadTest::MessageGridButton(const char* path) {
+    Devozaz::GameUIMain::RegisterTemplate();
+    Ref<GameObject> w = Templates::Instantiate(Devozaz::GameUIMain::TemplateName);
+    w->transform().SetLocalScale(Vec3::One());
+    if (auto* grid = w->FindChild("RootTopLeft/Grid2")->GetComponent<ui::Grid>()) grid->Reposition();
+    const PixelRect rect = BoxOf(w->FindChild(path));
+    Object::DestroyImmediate(w.Get());
+    return MiddleOf(rect);
+}
+
 bool XvfbRoadTest::PointAfter(const std::string& log, const std::string& path, size_t& from, Vec2& at) {
     const std::string mark = "point " + path + ": ";
     const size_t found = log.find(mark, from);
@@ -228,6 +250,15 @@ bool XvfbRoadTest::PointAfter(const std::string& log, const std::string& path, s
     at = {static_cast<float>(x), static_cast<float>(y)};
     from = found + mark.size();
     return true;
+}
+
+bool XvfbRoadTest::Told(const std::string& path, Vec2& at, std::chrono::seconds limit) {
+    return WaitUntil(
+        [&] {
+            size_t from = 0;
+            return PointAfter(Printed(), path, from, at);
+        },
+        limit);
 }
 
 size_t XvfbRoadTest::Received(int connection, int16_t id) {
@@ -305,6 +336,24 @@ int XvfbRoadTest::ClickUntilItEnds(pid_t pid, const std::string& window, Vec2 at
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
+bool XvfbRoadTest::ClickAndAwaitPoint(const std::string& window, Vec2 at, const std::string& next, Vec2& then) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!ClickAt(window, at)) return false;
+        if (Told(next, then, std::chrono::seconds(30))) return true;
+    }
+    return false;
+}
+
+int XvfbRoadTest::ClickAndAwaitTheEnd(pid_t pid, const std::string& window, Vec2 at) {
+    int status = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!ClickAt(window, at)) return -1;
+        if (WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(30)))
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+    return -1;
+}
+
 pid_t XvfbRoadTest::SpawnIntoTheCity(const std::string& more, std::vector<std::string> options) {
     ScriptUpTo("road-first.txt", "wait-closed MainPanel/Picture", dir / "road.txt",
                "dump-tree " + InCity().string() + "\n" + more);
@@ -316,6 +365,33 @@ bool XvfbRoadTest::ReachedTheCity(pid_t pid) {
     return WaitUntil([&] { return std::filesystem::exists(InCity()) || ::waitpid(pid, nullptr, WNOHANG) != 0; },
                      std::chrono::seconds(240)) &&
            std::filesystem::exists(InCity());
+}
+
+std::string XvfbRoadTest::WindowInTheCity(pid_t pid) {
+    if (pid <= 0) {
+        ADD_FAILURE() << "the client did not start";
+        return "";
+    }
+    const std::string window = ClientWindow();
+    if (window.empty()) {
+        ADD_FAILURE() << "the client shows no window\n" << Printed();
+        return "";
+    }
+    if (!ReachedTheCity(pid)) {
+        ADD_FAILURE() << "the client did not get into the city\n" << Printed();
+        return "";
+    }
+    return window;
+}
+
+int XvfbRoadTest::ClickInTheCityUntilItEnds(const std::string& more, Vec2 at) {
+    const pid_t pid = SpawnIntoTheCity(more);
+    Reaper reaper{pid};
+    const std::string window = WindowInTheCity(pid);
+    if (window.empty()) return -1;
+    const int code = ClickUntilItEnds(pid, window, at);
+    reaper.pid = code < 0 ? pid : -1;
+    return code;
 }
 
 void XvfbRoadTest::KeepScreenshot(const std::filesystem::path& shot, const std::string& file) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ protected:
     // the road.
     void ServeTheRoad(const Road& road);
     void ServeTheRoad() { ServeTheRoad(Road{}); }
+    // The road with the sandbox's scenarios of these names (tools/sandbox/scenarios) laid over its
+    // own, in order.
+    static Road Over(std::initializer_list<const char*> scenarios);
 
     // The middle of a rectangle of the window.
     static Vec2 MiddleOf(PixelRect rect) { return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f}; }
@@ -100,10 +104,17 @@ protected:
     // The middle of a part of a window in window pixels, from the window's own template at full size.
     static Vec2 Middle(const char* window, const char* path);
 
+    // The middle of a button of the main screen's message grid once the grid has laid its shown
+    // buttons out, as the city does: its place follows the buttons before it.
+    static Vec2 MessageGridButton(const char* path);
+
     // Where the client's `point PATH` step (its log at info level, --verbose) told that a person's
     // click reaches the object: the first "point PATH: x y" at or after from in log, from moved
     // past it; false without one. A widget's point is its place as laid out in the running client.
     static bool PointAfter(const std::string& log, const std::string& path, size_t& from, Vec2& at);
+    // Whether the client spawned under the default name tells a point of path (its first) within
+    // the limit.
+    bool Told(const std::string& path, Vec2& at, std::chrono::seconds limit);
 
     // Requests of one connection that reached the game server.
     size_t Received(int connection, int16_t id);
@@ -132,6 +143,13 @@ protected:
     static bool ClickUntil(const std::string& window, Vec2 at, const std::function<bool()>& done);
     // Clicks at a point until the client ends, its script done: its exit code, or -1 when it has not ended.
     static int ClickUntilItEnds(pid_t pid, const std::string& window, Vec2 at);
+    // Clicks where a second click would undo the first (a menu folds, a toggle turns back): one
+    // click at a point, another only when the first did not land, at most three, each given 30
+    // seconds. ClickAndAwaitPoint clicks until the client tells a point of next (then), false when
+    // none did or a click failed; ClickAndAwaitTheEnd until the client ends, its script done: its
+    // exit code, or -1 when it has not ended.
+    bool ClickAndAwaitPoint(const std::string& window, Vec2 at, const std::string& next, Vec2& then);
+    static int ClickAndAwaitTheEnd(pid_t pid, const std::string& window, Vec2 at);
 
     // The first road's script into the city, its city guide followed and the day's advert picture
     // closed, and then the lines of more, played by a client in the window that ends with it in
@@ -145,6 +163,13 @@ protected:
     // Whether a client spawned into the city has got there, its guide done; false at once when it
     // ended first (its log says why).
     bool ReachedTheCity(pid_t pid);
+    // The window of a client spawned into the city once it has got there; empty, the failure
+    // reported with what it printed, when it did not start, show its window or get there.
+    std::string WindowInTheCity(pid_t pid);
+    // A client into the city that plays the lines of more, and a real click at a point made again
+    // and again (one before the screen is there lands elsewhere) until the client ends with its
+    // script: its exit code, or -1 when it did not end or get into the city (reported).
+    int ClickInTheCityUntilItEnds(const std::string& more, Vec2 at);
 
     // With DEVOZAZ_SCREENS set to a folder, a run's screenshot is kept there as file.
     static void KeepScreenshot(const std::filesystem::path& shot, const std::string& file);

@@ -2,8 +2,6 @@
 // the main screen's friend button opens the friends window.
 #include "tests/app/desktop/XvfbFixture.h"
 
-#include <sys/wait.h>
-
 #include <string>
 
 #include "engine/res/Templates.h"
@@ -16,15 +14,8 @@ TEST_F(XvfbRoadTest, ARealClickOnTheFriendButtonOpensTheFriendsWindow) {
     Devozaz::GameUIMain::RegisterTemplate();
     const Vec2 button = Middle("MainPanel", "RootBottomRight/VGrid/haoyou");
     ASSERT_NO_FATAL_FAILURE(ServeTheRoad());
-    const pid_t pid = SpawnIntoTheCity("wait-window FriendPanel/Scroll/Grid/0\n");
-    ASSERT_GT(pid, 0);
-    Reaper reaper{pid};
-    const std::string window = ClientWindow();
-    ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
-    const int code = ClickUntilItEnds(pid, window, button);
-    reaper.pid = code < 0 ? pid : -1;
-    EXPECT_EQ(code, 0) << "the click did not open the friends window\n" << ReadFile(dir / "client.err");
+    EXPECT_EQ(ClickInTheCityUntilItEnds("wait-window FriendPanel/Scroll/Grid/0\n", button), 0)
+        << "the click did not open the friends window\n" << ReadFile(dir / "client.err");
 }
 
 } // namespace

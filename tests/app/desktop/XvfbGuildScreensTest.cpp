@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 
 #include "src/guild/RootMeetMain.h"
@@ -18,15 +17,8 @@ TEST_F(XvfbRoadTest, ARealClickOnTheGuildButtonOpensTheGuildList) {
     Devozaz::GameUIMain::RegisterTemplate();
     const Vec2 guild = Middle("MainPanel", "RootBottomRight/VGrid/gonghui");
     ASSERT_NO_FATAL_FAILURE(ServeTheRoad());
-    const pid_t pid = SpawnIntoTheCity("wait-window MeetPanel/MeetList/Scroll/Grid/MeetListItem2\n");
-    ASSERT_GT(pid, 0);
-    Reaper reaper{pid};
-    const std::string window = ClientWindow();
-    ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
-    const int code = ClickUntilItEnds(pid, window, guild);
-    reaper.pid = code < 0 ? pid : -1;
-    EXPECT_EQ(code, 0) << "the click did not open the guild list\n" << ReadFile(dir / "client.err");
+    EXPECT_EQ(ClickInTheCityUntilItEnds("wait-window MeetPanel/MeetList/Scroll/Grid/MeetListItem2\n", guild), 0)
+        << "the click did not open the guild list\n" << ReadFile(dir / "client.err");
     EXPECT_TRUE(Opened("MeetPanel")) << "the window's opening is reported by its name";
 }
 
@@ -41,20 +33,9 @@ namespace {
 TEST_F(XvfbRoadTest, ARealClickOnTheGuildButtonOpensTheHallOfAMember) {
     Devozaz::GameUIMain::RegisterTemplate();
     const Vec2 guild = Middle("MainPanel", "RootBottomRight/VGrid/gonghui");
-    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Road{false, [](nlohmann::json& scenario) {
-                                                  nlohmann::json member;
-                                                  std::ifstream(Source() / "tools/sandbox/scenarios/guild-member.json") >> member;
-                                                  scenario.merge_patch(member);
-                                              }}));
-    const pid_t pid = SpawnIntoTheCity("wait-window MeetMainPanel/Npc/1018\n");
-    ASSERT_GT(pid, 0);
-    Reaper reaper{pid};
-    const std::string window = ClientWindow();
-    ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
-    const int code = ClickUntilItEnds(pid, window, guild);
-    reaper.pid = code < 0 ? pid : -1;
-    EXPECT_EQ(code, 0) << "the click did not open the guild hall\n" << ReadFile(dir / "client.err");
+    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Over({"guild-member.json"})));
+    EXPECT_EQ(ClickInTheCityUntilItEnds("wait-window MeetMainPanel/Npc/1018\n", guild), 0)
+        << "the click did not open the guild hall\n" << ReadFile(dir / "client.err");
     EXPECT_TRUE(Opened("MeetMainPanel")) << "the hall's opening is reported by its name";
 }
 
@@ -69,21 +50,13 @@ namespace {
 TEST_F(XvfbRoadTest, ARealClickOnTheHallsArenaEntryOpensTheArena) {
     Devozaz::RootMeetMain::RegisterTemplate();
     const Vec2 arena = Middle("MeetMainPanel", "TopRight/GuildArena");
-    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Road{false, [](nlohmann::json& scenario) {
-                                                  for (const char* name : {"guild-member.json", "guild-hall.json", "guild-arena.json"}) {
-                                                      nlohmann::json part;
-                                                      std::ifstream(Source() / "tools/sandbox/scenarios" / name) >> part;
-                                                      scenario.merge_patch(part);
-                                                  }
-                                              }}));
+    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Over({"guild-member.json", "guild-hall.json", "guild-arena.json"})));
     const pid_t pid = SpawnIntoTheCity("click MainPanel/RootBottomRight/VGrid/gonghui\n"
                                        "wait-window MeetMainPanel/TopRight/GuildArena\n"
                                        "wait-window GuildArenaPanel/0/Begin/Match\n");
-    ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    const std::string window = ClientWindow();
-    ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
+    const std::string window = WindowInTheCity(pid);
+    ASSERT_FALSE(window.empty());
     ASSERT_TRUE(WaitUntil([&] { return Opened("MeetMainPanel"); }, std::chrono::seconds(60))) << Printed();
     const int code = ClickUntilItEnds(pid, window, arena);
     reaper.pid = code < 0 ? pid : -1;

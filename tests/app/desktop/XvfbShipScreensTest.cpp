@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 
 namespace eng::sdl::test {
@@ -17,27 +16,18 @@ namespace {
 constexpr const char* Save = "IslandInfoPanel/RootSave/ButtonSave";
 
 TEST_F(XvfbRoadTest, ARealClickOnTheIslandCardsShipButtonOpensTheDock) {
-    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Road{false, [](nlohmann::json& scenario) {
-                                                  for (const char* name : {"guild-member.json", "guild-hall.json", "city-war.json", "ships.json"}) {
-                                                      nlohmann::json part;
-                                                      std::ifstream(Source() / "tools/sandbox/scenarios" / name) >> part;
-                                                      scenario.merge_patch(part);
-                                                  }
-                                              }}));
+    ASSERT_NO_FATAL_FAILURE(ServeTheRoad(Over({"guild-member.json", "guild-hall.json", "city-war.json", "ships.json"})));
     const std::string shot = (dir / "dock.png").string();
     const pid_t pid = SpawnIntoTheCity(std::string("click MainPanel/RootBottomRight/VGrid/gonghui\nwait-window MeetMainPanel/Npc/1020\n"
                                                    "frames 30\nclick MeetMainPanel/Npc/1020\nwait-window IslandPanel/Parent/1\n"
                                                    "frames 30\nclick IslandPanel/ButtonGuildIsland\nwait-window ") +
                                            Save + "\nframes 60\npoint " + Save + "\nwait-window ShipHomePanel/ButtonGo\nframes 30\n",
                                        {"--verbose", "--screenshot", shot});
-    ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    const std::string window = ClientWindow();
-    ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
-    size_t from = 0;
+    const std::string window = WindowInTheCity(pid);
+    ASSERT_FALSE(window.empty());
     Vec2 button{};
-    ASSERT_TRUE(WaitUntil([&] { return PointAfter(Printed(), Save, from = 0, button); }, std::chrono::seconds(120))) << Printed();
+    ASSERT_TRUE(Told(Save, button, std::chrono::seconds(120))) << Printed();
     const int code = ClickUntilItEnds(pid, window, button);
     reaper.pid = code < 0 ? pid : -1;
     EXPECT_EQ(code, 0) << "the click did not open the dock\n" << ReadFile(dir / "client.err");

@@ -11,16 +11,8 @@ TEST_F(XvfbRoadTest, ARealClickOnTheVipButtonOpensTheVipPage) {
     Devozaz::GameUIMain::RegisterTemplate();
     const Vec2 vip = Middle("MainPanel", "RootTopLeft/Vip/Button");
     ASSERT_NO_FATAL_FAILURE(ServeTheRoad());
-    const pid_t pid = SpawnIntoTheCity("wait-window VIPPanel/Vip\nframes 30\n");
-    ASSERT_GT(pid, 0);
-    Reaper reaper{pid};
-    const std::string window = ClientWindow();
-    ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
-    // A click before the screen is there lands elsewhere; then it is made again, until the run ends.
-    const int exit = ClickUntilItEnds(pid, window, vip);
-    if (exit >= 0) reaper.pid = -1;
-    EXPECT_EQ(exit, 0) << "the VIP page did not show\n" << ReadFile(dir / "client.err");
+    EXPECT_EQ(ClickInTheCityUntilItEnds("wait-window VIPPanel/Vip\nframes 30\n", vip), 0)
+        << "the VIP page did not show\n" << ReadFile(dir / "client.err");
 }
 
 } // namespace

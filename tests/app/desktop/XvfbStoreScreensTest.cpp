@@ -5,7 +5,6 @@
 #include "tests/app/desktop/XvfbFixture.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <string>
@@ -28,22 +27,10 @@ TEST_F(XvfbRoadTest, RealClicksOpenTheMysteryShop) {
     Reaper reaper{pid};
     const std::string window = ClientWindow();
     ASSERT_FALSE(window.empty()) << Printed();
-    size_t from = 0;
     Vec2 at{}, then{};
-    ASSERT_TRUE(WaitUntil([&] { return PointAfter(Printed(), ShopMenu, from = 0, at); }, std::chrono::seconds(240))) << Printed();
-    // One click each, another only when the first did not land.
-    bool told = false;
-    for (int attempt = 0; attempt < 3 && !told; ++attempt) {
-        ASSERT_TRUE(ClickAt(window, at));
-        told = WaitUntil([&] { return PointAfter(Printed(), MysteryShop, from = 0, then); }, std::chrono::seconds(30));
-    }
-    ASSERT_TRUE(told) << "no click opened the shop menu\n" << ReadFile(dir / "client.err");
-    int code = -1, status = 0;
-    for (int attempt = 0; attempt < 3 && code < 0; ++attempt) {
-        ASSERT_TRUE(ClickAt(window, then));
-        if (WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(30)))
-            code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    }
+    ASSERT_TRUE(Told(ShopMenu, at, std::chrono::seconds(240))) << Printed();
+    ASSERT_TRUE(ClickAndAwaitPoint(window, at, MysteryShop, then)) << "no click opened the shop menu\n" << ReadFile(dir / "client.err");
+    const int code = ClickAndAwaitTheEnd(pid, window, then);
     reaper.pid = code < 0 ? pid : -1;
     ASSERT_EQ(code, 0) << "the click on the mystery shop did not show its list\n" << ReadFile(dir / "client.err");
     EXPECT_TRUE(Opened("StorePanel")) << "the window's opening is reported by its name";

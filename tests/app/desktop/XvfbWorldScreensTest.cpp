@@ -22,22 +22,15 @@ TEST_F(XvfbRoadTest, RealClicksThroughTheTrainingMenuOpenTheHomeland) {
     const pid_t pid = SpawnIntoTheCity(std::string("point ") + Training + "\nwait-window " + SubMenu + "\nframes 30\npoint " +
                                            Homeland + "\nwait-window HomelandPanel/CloseBtn\nframes 30\n",
                                        {"--verbose", "--screenshot", shot});
-    ASSERT_GT(pid, 0);
     Reaper reaper{pid};
-    const std::string window = ClientWindow();
-    ASSERT_FALSE(window.empty()) << Printed();
-    ASSERT_TRUE(ReachedTheCity(pid)) << Printed();
-    size_t from = 0;
+    const std::string window = WindowInTheCity(pid);
+    ASSERT_FALSE(window.empty());
     Vec2 training{}, homeland{};
-    ASSERT_TRUE(WaitUntil([&] { return PointAfter(Printed(), Training, from = 0, training); }, std::chrono::seconds(60))) << Printed();
+    ASSERT_TRUE(Told(Training, training, std::chrono::seconds(60))) << Printed();
     // One click opens the sub-menu and a second would fold it: the next click waits for the
-    // homeland button's place, told once the sub-menu has opened, as long as a slow window takes.
-    bool told = false;
-    for (int attempt = 0; attempt < 3 && !told; ++attempt) {
-        ASSERT_TRUE(ClickAt(window, training));
-        told = WaitUntil([&] { return PointAfter(Printed(), Homeland, from = 0, homeland); }, std::chrono::seconds(30));
-    }
-    ASSERT_TRUE(told) << "the click did not open the training menu\n" << ReadFile(dir / "client.err");
+    // homeland button's place, told once the sub-menu has opened.
+    ASSERT_TRUE(ClickAndAwaitPoint(window, training, Homeland, homeland)) << "the click did not open the training menu\n"
+                                                                          << ReadFile(dir / "client.err");
     // The script ends once the homeland shows: one click, another only when the first did not land.
     int code = -1;
     for (int attempt = 0; attempt < 3 && code < 0; ++attempt) {

@@ -41,6 +41,26 @@ ui::Label* LabelOf(GameObject* o) { return o->GetComponent<ui::Label>(); }
 
 bool Reddish(Rgba p) { return p.r > 150 && p.g < 90 && p.b < 90; }
 bool Whitish(Rgba p) { return p.r > 150 && p.g > 150 && p.b > 150; }
+bool GroundLike(Rgba p) { return p.g > p.r + 20 && p.g > p.b + 20; }
+
+Rgba PixelAt(const Canvas& c, Vec2 p) { return c.At(static_cast<int>(p.x), static_cast<int>(p.y)); }
+
+// The main camera looking down at a 20 by 20 ground from behind, at 45 degrees.
+Camera* OverTheGround() {
+    GameObject* cam = GameObject::Create("Main Camera").Get();
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 10, -10});
+    cam->transform().SetLocalEulerAngles({45, 0, 0});
+    Camera* camera = cam->AddComponent<Camera>();
+    GameObject::Create("Ground").Get()->AddComponent<NavArea>()->size = {20, 20};
+    return camera;
+}
+
+// Where the camera shows a point of the world, in frame pixels (top-left origin).
+Vec2 SeenAt(const Camera& camera, Vec3 world) {
+    const Vec3 s = camera.WorldToScreenPoint(world);
+    return Vec2{s.x, 720 - s.y};
+}
 
 TEST_F(PaintTest, EveryVisibleLabelShowsItsTextInsideItsBoxAndNothingElseIsDrawn) {
     Node window = Root("TestWindow");
@@ -453,27 +473,17 @@ TEST_F(PaintTest, TheBackgroundIsTheMainCamerasColour) {
 }
 
 TEST_F(PaintTest, TheSceneIsSketchedAsTheMainCameraSeesIt) {
-    GameObject* cam = GameObject::Create("Main Camera").Get();
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 10, -10});
-    cam->transform().SetLocalEulerAngles({45, 0, 0});
-    Camera* camera = cam->AddComponent<Camera>();
-    GameObject::Create("Ground").Get()->AddComponent<NavArea>()->size = {20, 20};
+    Camera* camera = OverTheGround();
     GameObject* hero = GameObject::Create("Hero").Get();
     hero->AddComponent<SphereCollider>()->radius = 0.5f;
     hero->transform().SetPosition({0, 0.5f, 0});
     driver.Step();
-    auto at = [&](Vec3 world) {
-        const Vec3 s = camera->WorldToScreenPoint(world);
-        return Vec2{s.x, 720 - s.y};
-    };
-    auto groundLike = [](Rgba p) { return p.g > p.r + 20 && p.g > p.b + 20; };
-    auto pixel = [](const Canvas& c, Vec2 p) { return c.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    auto at = [&](Vec3 world) { return SeenAt(*camera, world); };
 
     Canvas frame = CaptureFrame();
-    EXPECT_TRUE(groundLike(pixel(frame, at({3, 0, -3}))));
-    EXPECT_FALSE(groundLike(pixel(frame, at({0, 0.5f, 0}))));
-    EXPECT_EQ(pixel(frame, at({0, 0, 12})), kBackground) << "beyond the ground's edge";
+    EXPECT_TRUE(GroundLike(PixelAt(frame, at({3, 0, -3}))));
+    EXPECT_FALSE(GroundLike(PixelAt(frame, at({0, 0.5f, 0}))));
+    EXPECT_EQ(PixelAt(frame, at({0, 0, 12})), kBackground) << "beyond the ground's edge";
     // The name plate stands above the body.
     const Vec2 top = at({0, 1, 0});
     EXPECT_GT(CountWhere(frame, PixelRect::Cover(top.x - 30, top.y - 30, 60, 24), Whitish), 10);
@@ -482,14 +492,14 @@ TEST_F(PaintTest, TheSceneIsSketchedAsTheMainCameraSeesIt) {
     hero->transform().SetPosition({3, 0.5f, 0});
     driver.Step();
     frame = CaptureFrame();
-    EXPECT_TRUE(groundLike(pixel(frame, at({0, 0.5f, 0}))));
-    EXPECT_FALSE(groundLike(pixel(frame, at({3, 0.5f, 0}))));
+    EXPECT_TRUE(GroundLike(PixelAt(frame, at({0, 0.5f, 0}))));
+    EXPECT_FALSE(GroundLike(PixelAt(frame, at({3, 0.5f, 0}))));
 
     // What the camera does not draw (its layer, behind it) is not sketched.
     hero->SetLayer(5);
     camera->cullingMask = ~(1 << 5);
     driver.Step();
-    EXPECT_TRUE(groundLike(pixel(CaptureFrame(), at({3, 0.5f, 0}))));
+    EXPECT_TRUE(GroundLike(PixelAt(CaptureFrame(), at({3, 0.5f, 0}))));
     hero->SetLayer(0);
     hero->transform().SetPosition({0, 0.5f, -20});
     driver.Step();
@@ -497,18 +507,10 @@ TEST_F(PaintTest, TheSceneIsSketchedAsTheMainCameraSeesIt) {
 }
 
 TEST_F(PaintTest, AMarkedPlaceWithoutABodyIsSketchedWithItsName) {
-    GameObject* cam = GameObject::Create("Main Camera").Get();
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 10, -10});
-    cam->transform().SetLocalEulerAngles({45, 0, 0});
-    Camera* camera = cam->AddComponent<Camera>();
-    GameObject::Create("Ground").Get()->AddComponent<NavArea>()->size = {20, 20};
+    Camera* camera = OverTheGround();
     GameObject* site = GameObject::Create("Site").Get();
     site->transform().SetPosition({2, 0, 1});
-    auto at = [&](Vec3 world) {
-        const Vec3 s = camera->WorldToScreenPoint(world);
-        return Vec2{s.x, 720 - s.y};
-    };
+    auto at = [&](Vec3 world) { return SeenAt(*camera, world); };
     auto skyBlue = [](Rgba p) { return p.b > 200 && p.r < 140 && p.g > 150; };
     const Vec2 foot = at({2, 0, 1}), top = at({2, 1.6f, 1});
     const PixelRect around = PixelRect::Cover(foot.x - 40, top.y - 10, 80, foot.y - top.y + 50);
@@ -543,18 +545,8 @@ TEST_F(PaintTest, AMarkedPlaceWithoutABodyIsSketchedWithItsName) {
 // and only while active; a body whose model's material is clipped, as a dissolve clips it, shows
 // only its lower share, the cut edged in the material's rim colour, and nothing once fully clipped.
 TEST_F(PaintTest, AnEffectGlowsOnItsWayAndADissolvingBodySinksIntoTheGround) {
-    GameObject* cam = GameObject::Create("Main Camera").Get();
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 10, -10});
-    cam->transform().SetLocalEulerAngles({45, 0, 0});
-    Camera* camera = cam->AddComponent<Camera>();
-    GameObject::Create("Ground").Get()->AddComponent<NavArea>()->size = {20, 20};
-    auto at = [&](Vec3 world) {
-        const Vec3 s = camera->WorldToScreenPoint(world);
-        return Vec2{s.x, 720 - s.y};
-    };
-    auto pixel = [](const Canvas& c, Vec2 p) { return c.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
-    auto groundLike = [](Rgba p) { return p.g > p.r + 20 && p.g > p.b + 20; };
+    Camera* camera = OverTheGround();
+    auto at = [&](Vec3 world) { return SeenAt(*camera, world); };
     auto hot = [](Rgba p) { return p.r > 200 && p.g > 90 && p.b < 200 && p.r > p.b + 40; };
     auto around = [&](Vec3 world, float half) {
         const Vec2 c = at(world);
@@ -587,19 +579,19 @@ TEST_F(PaintTest, AnEffectGlowsOnItsWayAndADissolvingBodySinksIntoTheGround) {
     const Vec2 head = at({0, 0.9f, 0}), feet = at({0, 0.1f, 0});
     driver.Step();
     frame = CaptureFrame();
-    EXPECT_FALSE(groundLike(pixel(frame, head)));
-    EXPECT_FALSE(groundLike(pixel(frame, feet)));
+    EXPECT_FALSE(GroundLike(PixelAt(frame, head)));
+    EXPECT_FALSE(GroundLike(PixelAt(frame, feet)));
     material->SetColor("_RimColor", Color(1, 0.6f, 0.16f, 0));
     material->SetFloat("_ClipValue", 0.5f);
     driver.Step();
     frame = CaptureFrame();
-    EXPECT_TRUE(groundLike(pixel(frame, head))) << "the upper half is gone";
-    EXPECT_FALSE(groundLike(pixel(frame, feet)));
+    EXPECT_TRUE(GroundLike(PixelAt(frame, head))) << "the upper half is gone";
+    EXPECT_FALSE(GroundLike(PixelAt(frame, feet)));
     EXPECT_GT(CountWhere(frame, around({0, 0.5f, 0}, 40), [](Rgba p) { return p.r > 230 && p.g > 130 && p.g < 180 && p.b < 70; }), 20)
         << "the cut glows in the rim colour";
     material->SetFloat("_ClipValue", 0);
     driver.Step();
-    EXPECT_TRUE(groundLike(pixel(CaptureFrame(), feet))) << "dissolved away";
+    EXPECT_TRUE(GroundLike(PixelAt(CaptureFrame(), feet))) << "dissolved away";
     material->SetFloat("_ClipValue", 1);
     ball->transform().SetPosition({0, 0.5f, 0.3f});
     ball->SetActive(true);
