@@ -5,23 +5,19 @@
 // also written there as a PNG to look at.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/res/Templates.h"
-#include "src/app/DevozazTools.h"
 #include "src/data/HeroData.h"
 #include "src/data/IslandRecords.h"
 #include "src/data/PlayerData.h"
 #include "src/main/boxes/GameUIMessageBox.h"
-#include "src/net/NetWorkManager.h"
 #include "src/world/GameUIGuildMainIsland.h"
 #include "tests/app/desktop/CaptionChecks.h"
 #include "tests/app/desktop/ReadingChecks.h"
 #include "tests/app/desktop/ScreenFixture.h"
-#include "tests/battle/RecordWriter.h"
 #include "tests/support/SampleTables.h"
 #include "tools/sandbox/Scenario.h"
 
@@ -31,15 +27,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using FB = sandbox::FrameBytes;
 constexpr int32_t Tide = 31, Reef = 32;
-
-struct MainIslandCase {
-    const char* name = "";
-    const char* window = "";
-    std::function<void(GameUIGuildMainIsland&)> show;
-    std::vector<std::string> labels = {};
-};
-
-void PrintTo(const MainIslandCase& c, std::ostream* os) { *os << c.name; }
 
 // A side of the battle's first push: its teams (id, out) and its 3 by 3 grid.
 void Side(Bytes& b, int32_t guild, const std::vector<std::pair<int16_t, bool>>& teams, const std::vector<std::vector<int16_t>>& grid) {
@@ -70,12 +57,13 @@ Bytes Battle() {
     return b;
 }
 
-std::vector<MainIslandCase> Cases() {
+std::vector<DriverCase> Cases() {
     return {
-        {"Battle", "GuildMainIslandPanel", [](GameUIGuildMainIsland&) {},
+        {"Battle", "GuildMainIslandPanel", [](eng::UiDriver&) {},
          {"Time", "LeftName", "RightName", "LeftNum", "RightNum", "ButtonMyTeam/Label", "ButtonRecode/Label"}},
         {"MyTeams", "GuildMainIslandPanel/MyTeam",
-         [](GameUIGuildMainIsland& view) {
+         [](eng::UiDriver&) {
+             GameUIGuildMainIsland& view = *GameUIGuildMainIsland::instance();
              GameUIGuildMainIslandMyTeam* teams = view.islandMyTeam.Get();
              teams->data = view.data;
              teams->gmd = view.list.at(0);
@@ -85,26 +73,23 @@ std::vector<MainIslandCase> Cases() {
          {"Scroll/Grid/1/TeamNum", "Scroll/Grid/1/Fight", "Scroll/Grid/1/Wait", "Scroll/Grid/2/Dead/Caption",
           "Scroll/Grid/2/Dead/Res/Label", "Scroll/Grid/3/TeamNum"}},
         {"Log", "GuildMainIslandPanel/Recode",
-         [](GameUIGuildMainIsland& view) { view.islandRecode->gameObject()->SetActive(true); }, {"ButtonClose/Label"}},
+         [](eng::UiDriver&) { GameUIGuildMainIsland::instance()->islandRecode->gameObject()->SetActive(true); }, {"ButtonClose/Label"}},
     };
 }
 
-class MainIslandScreensTest : public PictureTest<MainIslandCase> {
+class MainIslandScreensTest : public PictureTest<DriverCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
-        CreateGameControl();
-        std::shared_ptr<PlayerData> p = Wanderer(30);
-        p->meetData->meetId = Tide;
+        if (!SetUpWithTables()) return;
+        JoinTide(*Wanderer(30), 1);
         GameUIMessageBox::RegisterTemplate();
         eng::Templates::Instantiate(GameUIMessageBox::TemplateName);
         GameUIGuildMainIsland::RegisterTemplate();
         InstantiateUnderCamera({GameUIGuildMainIsland::TemplateName});
     }
 
-    // The island card's listener opens the view on the battle's first push, as on the road.
+    // The island card's listener opens the view on the battle's first push, as on the road; then
+    // the case's steps.
     eng::GameObject* Show() {
         driver.Step();
         GameUIGuildMainIsland* view = GameUIGuildMainIsland::instance();
@@ -118,30 +103,20 @@ protected:
         for (int32_t team : {1, 2, 3})
             island->myList[team] = {std::make_shared<HeroData>(10001, 12, 2, 0, 0), nullptr, std::make_shared<HeroData>(10003, 10, 3, 0, 0)};
         GameUIGuildMainIsland::ListenFor(island);
-        NetWorkManager* net = NetWorkManager::instance();
-        std::shared_ptr<ReceiveParse> frame = RecordWriter::Frame(Battle(), GameUIGuildMainIsland::SM_BATTLE);
-        net->ReceiveList()->Push(frame);
-        view->Net24050_OpenCallBack({});
-        net->ReceiveList()->PopFront(frame);
-        GetParam().show(*view);
-        driver.Step(45); // past the fades
-        SaveScreen(eng::sdl::CaptureFrame(), std::string("mainisland-") + GetParam().name + ".png");
-        return eng::GameObject::Find(std::string(kCamera) + GetParam().window).Get();
+        Deliver(Battle(), GameUIGuildMainIsland::SM_BATTLE, [view] { view->Net24050_OpenCallBack({}); });
+        GetParam().show(driver);
+        return Pictured(45, "mainisland-", kCamera);
     }
 };
 
 TEST_P(MainIslandScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     eng::GameObject* window = Show();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, std::string(kCamera) + GetParam().window + "/", GetParam().labels);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
+    ExpectWindowReads(window, std::string(kCamera) + GetParam().window + "/", GetParam().labels, {},
+                      {.shown = true, .apart = true, .whole = true});
+    ExpectWindowShowsCaptions(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MainIslandScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<MainIslandCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, MainIslandScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test

@@ -32,17 +32,6 @@ namespace {
 
 constexpr int64_t Now0 = 1800000000000;
 
-struct SeaCase {
-    const char* name = "";
-    const char* window = "";
-    std::function<void(eng::UiDriver&)> show;
-    std::vector<std::string> labels = {};
-    // Labels in the colours the windows fix (owners, gates, prices short of Money, losses).
-    std::vector<std::string> dark = {};
-};
-
-void PrintTo(const SeaCase& c, std::ostream* os) { *os << c.name; }
-
 std::shared_ptr<ShipData> Ship(int32_t id, const char* owner, int32_t guild, int32_t grade, int32_t robbed, int64_t leftMs) {
     auto s = std::make_shared<ShipData>();
     s->id = id;
@@ -73,7 +62,7 @@ ShipRecodeData Recode(int32_t id, bool win, int64_t time, const char* name, cons
     return r;
 }
 
-std::vector<SeaCase> Cases() {
+std::vector<DriverCase> Cases() {
     return {
         {"Dock", "ShipHomePanel",
          [](eng::UiDriver& d) {
@@ -121,14 +110,11 @@ std::vector<SeaCase> Cases() {
     };
 }
 
-class SeaShipScreensTest : public PictureTest<SeaCase> {
+class SeaShipScreensTest : public PictureTest<DriverCase> {
 protected:
     void SetUp() override {
-        PictureTest::SetUp();
-        LoadSampleTables();
-        if (HasFatalFailure()) return;
+        if (!SetUpWithTables()) return;
         eng::WallClock::SetMs(Now0);
-        CreateGameControl();
         // The server's clock at Now0 (its start takes 3 s off).
         TimeManager::instance()->InitTime(Now0 + 3000);
         std::shared_ptr<PlayerData> p = Wanderer(30);
@@ -143,16 +129,12 @@ protected:
 
 TEST_P(SeaShipScreensTest, EveryLabelIsDrawnInItsBoxAndStandsOut) {
     eng::GameObject* window = ShownByDriver("ships-", kCamera);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->activeInHierarchy());
-    ExpectScreenReads(window, std::string(kCamera) + GetParam().window + "/", GetParam().labels, GetParam().dark);
-    ExpectNoTextsMeet(eng::sdl::test::PaintedLabels(window));
-    ExpectNoWordBroken(window);
-    ExpectButtonsShowTheirCaptions(window, eng::sdl::CaptureFrame());
+    ExpectWindowReads(window, std::string(kCamera) + GetParam().window + "/", GetParam().labels, GetParam().dark,
+                      {.shown = true, .apart = true, .whole = true});
+    ExpectWindowShowsCaptions(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SeaShipScreensTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<SeaCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, SeaShipScreensTest, ::testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Devozaz::test
