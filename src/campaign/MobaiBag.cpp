@@ -8,7 +8,6 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Toggle.h"
 #include "src/app/AudioManager.h"
-#include "src/app/DevozazToolsUi.h"
 #include "src/campaign/MobaiUI.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
@@ -76,12 +75,7 @@ void MobaiBag::ButtonOpen() {
 
 void MobaiBag::ButtonClose() { gameObject()->SetActive(false); }
 
-void MobaiBag::CloseScreen() {
-    if (rootPart) rootPart->ButtonClose();
-    if (rootEquip) rootEquip->ButtonClose();
-    if (rootMaterial) rootMaterial->ButtonClose();
-    if (rootItem) rootItem->ButtonClose();
-}
+void MobaiBag::CloseScreen() { ClosePanels(*this); }
 
 bool MobaiBag::ToggleOn(int32_t tab) const {
     const size_t i = static_cast<size_t>(tab);
@@ -151,26 +145,14 @@ void MobaiBag::ButtonEquip(One_Bag* ongBag) {
     focus = ongBag->item;
     if (ongBag->focus) ongBag->focus->gameObject()->SetActive(true);
     CloseScreen();
-    if (rootLeft && !rootLeft->activeSelf()) {
-        rootLeft->SetActive(true);
-        DevozazToolsUi::PlayAnimator_Position_LeftRight(rootLeft.Get());
-    }
-    if (focus->type == ItemType::Equip) oldLook = 1;
-    else if (focus->type == ItemType::Item && focus->smallType == 1) oldLook = 2;
-    else if (focus->type == ItemType::Item && focus->smallType == 2) oldLook = 3;
-    else if (focus->type == ItemType::Item && focus->smallType == 4) oldLook = 4;
+    SlideIn(rootLeft);
+    if (const int32_t look = LookOf(*focus)) oldLook = look;
     ButtonLeftToggle0();
 }
 
 void MobaiBag::ButtonLeftToggle0() {
     CloseScreen();
-    switch (oldLook) {
-    case 1: if (rootEquip) rootEquip->Init(focus); break;
-    case 2: if (rootPart) rootPart->Init(focus); break;
-    case 3: if (rootItem) rootItem->Init(focus); break;
-    case 4: if (rootMaterial) rootMaterial->Init(focus); break;
-    default: break;
-    }
+    OpenLook(*this, oldLook, focus);
 }
 
 } // namespace Devozaz

@@ -338,21 +338,11 @@ void GameUIBag::ButtonEquip(One_Bag* cell) {
     focus = cell->item;
     if (cell->focus) cell->focus->gameObject()->SetActive(true);
     CloseScreen();
-    if (rootLeft && !rootLeft->activeSelf()) {
-        rootLeft->SetActive(true);
-        DevozazToolsUi::PlayAnimator_Position_LeftRight(rootLeft.Get());
-    }
-    if (focus->type == ItemType::Item && focus->smallType == 4) {
-        if (rootMaterial) rootMaterial->Init(focus);
-        oldLook = 4;
-    } else if (focus->type == ItemType::Item && focus->smallType == 2) {
-        if (rootItem) rootItem->Init(focus);
-        oldLook = 3;
-    } else if (focus->type == ItemType::Item && focus->smallType == 1) {
-        oldLook = 2;
-    } else if (focus->type == ItemType::Equip) {
-        oldLook = 1;
-    }
+    SlideIn(rootLeft);
+    const int32_t look = LookOf(*focus);
+    // A consumable or a material shows at once; the side's first tab opens the rest.
+    if (look == 3 || look == 4) OpenLook(*this, look, focus);
+    if (look != 0) oldLook = look;
     InitLeftToggle();
 }
 
@@ -370,13 +360,7 @@ void GameUIBag::InitLeftToggle() {
 void GameUIBag::ButtonLeftToggle0(bool value) {
     if (!value) return;
     CloseScreen();
-    switch (oldLook) {
-    case 1: if (rootEquip) rootEquip->Init(focus); break;
-    case 2: if (rootPart) rootPart->Init(focus); break;
-    case 3: if (rootItem) rootItem->Init(focus); break;
-    case 4: if (rootMaterial) rootMaterial->Init(focus); break;
-    default: break;
-    }
+    OpenLook(*this, oldLook, focus);
 }
 
 void GameUIBag::ButtonLeftToggle1(bool value) {
@@ -386,10 +370,7 @@ void GameUIBag::ButtonLeftToggle1(bool value) {
 }
 
 void GameUIBag::CloseScreen() {
-    if (rootEquip) rootEquip->ButtonClose();
-    if (rootPart) rootPart->ButtonClose();
-    if (rootMaterial) rootMaterial->ButtonClose();
-    if (rootItem) rootItem->ButtonClose();
+    ClosePanels(*this);
     if (rootFrom) rootFrom->ButtonClose();
 }
 

@@ -37,23 +37,11 @@ void ItemTipsPanel::ButtonOpen() {
 
 void ItemTipsPanel::ButtonClose() { RootShow(false); }
 
-void ItemTipsPanel::CloseScreen() {
-    if (rootPart) rootPart->ButtonClose();
-    if (rootEquip) rootEquip->ButtonClose();
-    if (rootMaterial) rootMaterial->ButtonClose();
-    if (rootItem) rootItem->ButtonClose();
-}
+void ItemTipsPanel::CloseScreen() { ClosePanels(*this); }
 
 void ItemTipsPanel::Init() {
     CloseScreen();
-    if (!itemData) return;
-    if (itemData->type == ItemType::Equip) {
-        if (rootEquip) rootEquip->Init(itemData);
-    } else if (itemData->type == ItemType::Item) {
-        if (itemData->smallType == 1 && rootPart) rootPart->Init(itemData);
-        else if (itemData->smallType == 2 && rootItem) rootItem->Init(itemData);
-        else if (itemData->smallType == 4 && rootMaterial) rootMaterial->Init(itemData);
-    }
+    if (itemData) OpenLook(*this, LookOf(*itemData), itemData);
 }
 
 void ItemTipsPanel::Build(eng::GameObject& root) {
