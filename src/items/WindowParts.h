@@ -1,11 +1,13 @@
 #pragma once
-// The small parts the item windows' layouts are built from: a text label sized to its line and a
-// captioned button on the common button sprite.
+// The small parts the item windows are built from: a text label sized to its line, a captioned
+// button on the common button sprite, and the back picture that comes with a window's bundle.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/Label.h"
 
 namespace Devozaz::itemui {
@@ -25,5 +27,10 @@ inline eng::ui::Node Button(eng::ui::Node parent, const std::string& name, float
     b.Child("Label").Label(text, 20).Outline();
     return b;
 }
+
+// Each texture shows the bundle's picture once the bundle is downloaded.
+void LoadBack(std::vector<eng::Ref<eng::ui::Texture>> textures, const std::string& bundle);
+// The texture's fade played again from its start.
+void FadeIn(const eng::Ref<eng::ui::Texture>& texture);
 
 } // namespace Devozaz::itemui
