@@ -39,20 +39,6 @@
 
 namespace Devozaz {
 
-class GameUIPassInfo::Ui : public UIInterface {
-public:
-    explicit Ui(GameUIPassInfo* w) : window(w) {}
-    void ButtonOpen() override { GameUIPassInfo::ButtonOpen(); }
-    void ButtonClose() override { GameUIPassInfo::ButtonClose(); }
-    void ClearData() override {}
-
-private:
-    GameUIPassInfo* window;
-};
-
-GameUIPassInfo::GameUIPassInfo() = default;
-GameUIPassInfo::~GameUIPassInfo() = default;
-
 namespace {
 
 // Template id of the sweep item, prices of a reset (normal, elite).
@@ -121,9 +107,7 @@ void Fill(const std::vector<eng::Ref<One_Item>>& cells, const std::vector<std::s
 // ---- the window object
 
 void GameUIPassInfo::Awake() {
-    _instance = eng::Ref<GameUIPassInfo>(this);
-    ui = std::make_unique<Ui>(this);
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
 }
 
@@ -133,10 +117,6 @@ void GameUIPassInfo::OnEnable() {
 
 void GameUIPassInfo::OnDisable() {
     if (UIManager* m = UIManager::existing()) m->RemoveEvent(UIManager::MessageInfo::UpdateRes, eng::Handler(this, &GameUIPassInfo::CallBack_UpdateRes));
-}
-
-void GameUIPassInfo::OnDestroy() {
-    if (_instance.Get() == this) _instance = {};
 }
 
 void GameUIPassInfo::CallBack_UpdateRes(const eng::Objs&) { RefreshSweepItems(); }
