@@ -12,19 +12,13 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 
 #include <any>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace eng::ui {
-class Label;
-class Sprite;
-class TweenAlpha;
-class TweenScale;
-} // namespace eng::ui
 
 namespace Devozaz {
 

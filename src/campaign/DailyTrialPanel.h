@@ -14,12 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 #include "src/app/StaticWindow.h"
-
-namespace eng::ui {
-class Label;
-class ScrollView;
-} // namespace eng::ui
 
 namespace Devozaz {
 

@@ -19,13 +19,9 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Fwd.h"
 #include "src/app/StaticWindow.h"
 #include "src/data/ChapterData.h"
-
-namespace eng::ui {
-class Label;
-class Sprite;
-} // namespace eng::ui
 
 namespace Devozaz {
 

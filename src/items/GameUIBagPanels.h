@@ -14,10 +14,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 
-namespace eng::ui {
-class Node;
-}
-
 namespace Devozaz {
 
 class ItemData;

@@ -7,20 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 #include "src/battle/Fwd.h"
 #include "src/battle_view/overlay/FighterPiece.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace eng::ui {
-class Grid;
-class Label;
-class Sprite;
-class TweenAlpha;
-class TweenScale;
-} // namespace eng::ui
 
 namespace Devozaz {
 
