@@ -24,6 +24,7 @@
 #include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/GameUIQuickFight.h"
 #include "src/campaign/QuestControl.h"
+#include "src/campaign/map/One_Pass.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
@@ -292,17 +293,7 @@ void GameUIPassInfo::RefreshModel() {
     loader->AddDown(name, [self, name, scale](const std::any& got) {
         GameUIPassInfo* w = self.Get();
         if (!w || !got.has_value() || name != w->modelWanted || !w->avataPostion) return;
-        w->avataPostion->transform().SetLocalEulerAngles({0, 0, 0});
-        w->avataPostion->transform().SetLocalScale({scale, scale, scale});
-        eng::Ref<eng::GameObject> model = eng::Templates::Has(name) ? eng::Templates::Instantiate(name, w->avataPostion)
-                                                                    : eng::GameObject::Create(name, w->avataPostion);
-        if (!model) return;
-        model->SetName(name);
-        model->transform().SetLocalEulerAngles({0, 180, 0});
-        model->transform().SetLocalPosition({0, 0, 0});
-        model->transform().SetLocalScale({240, 240, 240});
-        DevozazToolsUi::SetLayer(model.Get(), 5);
-        DevozazToolsUi::SetRenderQ(model.Get(), 8699);
+        One_Pass::PlaceBoss(w->avataPostion, name, scale, 8699);
     });
 }
 
