@@ -8,6 +8,7 @@
 #include "src/app/AudioManager.h"
 #include "src/data/ItemData.h"
 #include "src/items/GameUIBagPanels.h"
+#include "src/items/WindowParts.h"
 
 namespace Devozaz {
 
@@ -45,10 +46,7 @@ void ItemTipsPanel::Init() {
 }
 
 void ItemTipsPanel::Build(eng::GameObject& root) {
-    eng::ui::Node r(&root);
-    r.Active(false);
-    r.Panel(70).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable();
+    eng::ui::Node r = itemui::PopupRoot(root, 70);
     auto* w = r.Add<ItemTipsPanel>();
     r.Child("Back").Pos(0, 20).Sprite("popup_back").Size(380, 600).Touchable();
     eng::ui::Node close = r.Child("ButtonClose");

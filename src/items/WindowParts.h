@@ -1,6 +1,7 @@
 #pragma once
 // The small parts the item windows are built from: a text label sized to its line, a captioned
-// button on the common button sprite, and the back picture that comes with a window's bundle.
+// button on the common button sprite, a popup's dimmed root, and the back picture that comes with
+// a window's bundle.
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,16 @@ inline eng::ui::Node Button(eng::ui::Node parent, const std::string& name, float
     b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(click));
     b.Child("Label").Label(text, 20).Outline();
     return b;
+}
+
+// A popup's root, hidden while it is built: its panel at depth over the whole screen, dimmed by a
+// mask that takes the touches meant for what lies behind.
+inline eng::ui::Node PopupRoot(eng::GameObject& root, int depth) {
+    eng::ui::Node r(&root);
+    r.Active(false);
+    r.Panel(depth).Widget(1280, 720);
+    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable();
+    return r;
 }
 
 // Each texture shows the bundle's picture once the bundle is downloaded.
