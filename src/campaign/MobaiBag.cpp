@@ -16,6 +16,7 @@
 #include "src/data/TableRead.h"
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUIBagPanels.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
@@ -77,18 +78,13 @@ void MobaiBag::ButtonClose() { gameObject()->SetActive(false); }
 
 void MobaiBag::CloseScreen() { ClosePanels(*this); }
 
-bool MobaiBag::ToggleOn(int32_t tab) const {
-    const size_t i = static_cast<size_t>(tab);
-    return i < checkList.size() && checkList[i] && checkList[i]->value();
-}
+bool MobaiBag::ToggleOn(int32_t tab) const { return itemui::On(checkList, static_cast<size_t>(tab)); }
 
 void MobaiBag::Init() {
     CloseScreen();
     Shown(rootLeft, false);
     focus.reset();
-    if (ToggleOn(0)) ButtonToggle0(true);
-    else if (!checkList.empty() && checkList[0]) checkList[0]->Set(true);
-    else RefreshBag(0);
+    itemui::FirstTab(*this, checkList, &MobaiBag::ButtonToggle0);
 }
 
 void MobaiBag::ButtonToggle(int32_t tab, bool on) {

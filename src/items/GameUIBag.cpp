@@ -25,6 +25,7 @@
 #include "src/heroes/GameUIHero.h"
 #include "src/items/GameUIBagPanels.h"
 #include "src/items/ItemControl.h"
+#include "src/items/WindowParts.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/main/city/InputControl.h"
@@ -207,9 +208,7 @@ void GameUIBag::Init() {
     CloseScreen();
     Shown(rootLeft, false);
     focus.reset();
-    if (ToggleOn(0)) ButtonToggle0(true);
-    else if (!checkList.empty() && checkList[0]) checkList[0]->Set(true);
-    else RefreshBag(0);
+    itemui::FirstTab(*this, checkList, &GameUIBag::ButtonToggle0);
     ResetScroll(scroll);
     OfferLowItems();
 }
@@ -260,16 +259,9 @@ void GameUIBag::AutoSell_CallBack_CallBack(const eng::Objs& objs) {
     CallBack_Sell(true, nullptr);
 }
 
-bool GameUIBag::ToggleOn(int32_t index) const {
-    const size_t i = static_cast<size_t>(index);
-    return i < checkList.size() && checkList[i] && checkList[i]->value();
-}
+bool GameUIBag::ToggleOn(int32_t index) const { return itemui::On(checkList, static_cast<size_t>(index)); }
 
-int32_t GameUIBag::GetFocusToggle() const {
-    for (int32_t i = 0; i < static_cast<int32_t>(checkList.size()); ++i)
-        if (ToggleOn(i)) return i;
-    return 0;
-}
+int32_t GameUIBag::GetFocusToggle() const { return itemui::FirstOn(checkList); }
 
 void GameUIBag::ButtonToggle(int32_t type, bool value) {
     if (!value) return;

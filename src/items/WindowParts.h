@@ -1,7 +1,9 @@
 #pragma once
 // The small parts the item windows are built from: a text label sized to its line, a captioned
-// button on the common button sprite, a popup's dimmed root, and the back picture that comes with
-// a window's bundle.
+// button on the common button sprite, the reading of a row of tab toggles, a popup's dimmed root,
+// and the back picture that comes with a window's bundle.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 
 namespace Devozaz::itemui {
 
@@ -27,6 +30,27 @@ inline eng::ui::Node Button(eng::ui::Node parent, const std::string& name, float
     b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(click));
     b.Child("Label").Label(text, 20).Outline();
     return b;
+}
+
+// Whether toggle i of a tab row is on.
+inline bool On(const std::vector<eng::Ref<eng::ui::Toggle>>& tabs, size_t i) {
+    return i < tabs.size() && tabs[i] && tabs[i]->value();
+}
+
+// The first tab on; 0 when none is.
+inline int32_t FirstOn(const std::vector<eng::Ref<eng::ui::Toggle>>& tabs) {
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (On(tabs, i)) return static_cast<int32_t>(i);
+    return 0;
+}
+
+// Tab 0 chosen: its handler at once when it is already on, else tab 0 turned on (its change runs
+// the handler); without a first tab, the handler at once.
+template <class W>
+void FirstTab(W& window, const std::vector<eng::Ref<eng::ui::Toggle>>& tabs, void (W::*handler)(bool)) {
+    if (On(tabs, 0)) (window.*handler)(true);
+    else if (!tabs.empty() && tabs[0]) tabs[0]->Set(true);
+    else (window.*handler)(true);
 }
 
 // A popup's root, hidden while it is built: its panel at depth over the whole screen, dimmed by a
