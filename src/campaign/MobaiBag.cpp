@@ -112,12 +112,9 @@ void MobaiBag::RefreshBag(int32_t type) {
     size_t i = 0;
     for (const auto& reward : rewards) {
         if (i == list.size()) {
-            eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(CellTemplate, grid);
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(CellTemplate, grid);
             One_Bag* cell = copy ? copy->GetComponent<One_Bag>() : nullptr;
             if (!cell) break;
-            copy->transform().SetLocalPosition(eng::Vec3{});
-            copy->transform().SetLocalEulerAngles(eng::Vec3{});
-            copy->transform().SetLocalScale(eng::Vec3::One());
             list.emplace_back(cell);
         }
         One_Bag* cell = list[i].Get();

@@ -295,11 +295,8 @@ void GameUIBag::RefreshBag(int32_t type) {
     for (const auto& item : Arrange(bag, type)) {
         if (item->heroTempID != 0) continue;
         if (k == list.size()) {
-            eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(CellTemplate, grid);
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(CellTemplate, grid);
             if (!copy) break;
-            copy->transform().SetLocalPosition(eng::Vec3{});
-            copy->transform().SetLocalEulerAngles(eng::Vec3{});
-            copy->transform().SetLocalScale(eng::Vec3::One());
             list.push_back(copy);
         }
         One_Bag* cell = list[k]->GetComponent<One_Bag>();

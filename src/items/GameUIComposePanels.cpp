@@ -48,16 +48,6 @@ void SetText(eng::GameObject* o, std::string text) {
     if (auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr) l->SetText(std::move(text));
 }
 
-eng::Ref<eng::GameObject> Copy(const char* templateName, const eng::Ref<eng::GameObject>& parent) {
-    eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(templateName, parent);
-    if (copy) {
-        copy->transform().SetLocalPosition(eng::Vec3{});
-        copy->transform().SetLocalEulerAngles(eng::Vec3{});
-        copy->transform().SetLocalScale(eng::Vec3::One());
-    }
-    return copy;
-}
-
 void Reposition(eng::GameObject* o) {
     if (o)
         if (auto* g = o->GetComponent<eng::ui::Grid>()) g->Reposition();
@@ -243,7 +233,7 @@ void GameUICompose_Shop::RefreshList(int32_t type) {
         if (!OnTab(*item, type)) continue;
         const size_t page = k / PerPage;
         while (panelList.size() <= page) {
-            eng::Ref<eng::GameObject> copy = Copy(PageTemplate, grid);
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(PageTemplate, grid);
             if (!copy) return;
             copy->SetName(std::to_string(panelList.size()));
             panelList.push_back(copy);
@@ -251,7 +241,7 @@ void GameUICompose_Shop::RefreshList(int32_t type) {
         panelList[page]->SetActive(true);
         if (k == list.size()) {
             eng::GameObject* holder = panelList[page]->ChildCount() > 0 ? panelList[page]->GetChild(0) : panelList[page].Get();
-            eng::Ref<eng::GameObject> copy = Copy(CellTemplate, holder->Self());
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(CellTemplate, holder->Self());
             if (!copy) return;
             list.push_back(copy);
         } else if (eng::GameObject* holder = panelList[page]->ChildCount() > 0 ? panelList[page]->GetChild(0) : nullptr;
@@ -397,7 +387,7 @@ void GameUICompose_Bag::RefreshBag(int32_t type) {
     size_t n = 0;
     for (const auto& item : items) {
         if (n == list.size()) {
-            eng::Ref<eng::GameObject> copy = Copy(CellTemplate, grid);
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(CellTemplate, grid);
             if (!copy) break;
             list.push_back(copy);
             eng::GameObject* focus = copy->FindChild("Focus");

@@ -4,11 +4,22 @@
 #include <any>
 #include <memory>
 
+#include "engine/res/Templates.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Tweener.h"
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz::itemui {
+
+eng::Ref<eng::GameObject> CopyCell(const char* templateName, const eng::Ref<eng::GameObject>& parent) {
+    eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(templateName, parent);
+    if (copy) {
+        copy->transform().SetLocalPosition(eng::Vec3{});
+        copy->transform().SetLocalEulerAngles(eng::Vec3{});
+        copy->transform().SetLocalScale(eng::Vec3::One());
+    }
+    return copy;
+}
 
 void LoadBack(std::vector<eng::Ref<eng::ui::Texture>> textures, const std::string& bundle) {
     DownloadManager* loader = DownloadManager::instance();

@@ -1,7 +1,8 @@
 #pragma once
 // The small parts the item windows are built from: a text label sized to its line, a captioned
-// button on the common button sprite, the reading of a row of tab toggles, a popup's dimmed root,
-// and the back picture that comes with a window's bundle.
+// button on the common button sprite, the reading of a row of tab toggles, the copy of a cell
+// template, a window's masked root, a popup's dimmed root, and the back picture that comes with a
+// window's bundle.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,6 +52,20 @@ void FirstTab(W& window, const std::vector<eng::Ref<eng::ui::Toggle>>& tabs, voi
     if (On(tabs, 0)) (window.*handler)(true);
     else if (!tabs.empty() && tabs[0]) tabs[0]->Set(true);
     else (window.*handler)(true);
+}
+
+// A copy of the template under parent, at its origin, unturned and at unit scale; null when the
+// template is missing.
+eng::Ref<eng::GameObject> CopyCell(const char* templateName, const eng::Ref<eng::GameObject>& parent);
+
+// A window (or a panel over one) on n: its panel at depth over the whole screen, a mask that hides
+// what lies behind and takes its touches, and its back of w x h, which it returns.
+inline eng::ui::Node Masked(eng::ui::Node n, int depth, int w, int h) {
+    n.Panel(depth).Widget(1280, 720);
+    n.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    eng::ui::Node back = n.Child("Back");
+    back.Sprite("box_back").Size(w, h).Touchable();
+    return back;
 }
 
 // A popup's root, hidden while it is built: its panel at depth over the whole screen, dimmed by a
