@@ -49,24 +49,17 @@ BuffData::BuffData(const BuffData& bd, bool markResult) : SkillBase() {
         ReadKind(true);
         return;
     }
-    id = bd.id;
-    type = bd.type;
-    hit = bd.hit;
-    level = bd.level;
-    attr = bd.attr;
-    value = bd.value;
-    target = bd.target;
-    cd = cdNow = bd.cd;
-    trigger = bd.trigger;
-    speciel = bd.speciel;
-    isMe = bd.isMe;
-    markLayerMax = bd.markLayerMax;
-    markBuff = bd.markBuff;
-    markTurn = bd.markTurn;
-    icon = bd.icon;
-    add = bd.add;
-    addMax = bd.addMax;
-    remainValue = bd.remainValue; // a replay's recorded value
+    // Everything the buff is, a replay's recorded value included; the fighter's own state starts
+    // afresh and the skill texts stay with the skill.
+    *this = bd;
+    name.clear();
+    about.clear();
+    triggerSkill = 0;
+    cdNow = cd;
+    maker = nullptr;
+    markLayer = 1;
+    effect = {};
+    isShow = false;
 }
 
 BuffData::BuffData(int32_t buffId) {

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -25,10 +26,6 @@
 namespace eng {
 class Animator;
 }
-namespace eng::ui {
-class Sprite;
-}
-
 namespace Devozaz {
 
 class GameUIBattle : public UIBase<GameUIBattle> {

@@ -7,16 +7,13 @@
 
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 
 #include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace eng::ui {
-class Label;
-}
 
 namespace Devozaz {
 

@@ -12,19 +12,13 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 
 #include <any>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace eng::ui {
-class Label;
-class Sprite;
-class TweenAlpha;
-class TweenScale;
-} // namespace eng::ui
 
 namespace Devozaz {
 
@@ -101,6 +95,11 @@ public:
     // else the template registered under name (a bundle's, or one built in code); empty when
     // there is neither.
     static std::string ModelNameOf(const std::string& name, const std::any& loaded);
+    // A banner's portrait in place of the one mod holds: the mount unturned, the model facing out
+    // at position at, 240 times volume, named, with its fixes, in the layer and render queue that
+    // show it between widgets; mod null when the model cannot be made.
+    static void PlacePortrait(eng::Ref<eng::GameObject>& mod, const eng::Ref<eng::GameObject>& mount, const std::string& model,
+                              eng::Vec3 at, float volume, const std::string& name, int32_t renderQueue);
 
     void CallBack_HURT(const eng::Objs& objs);
     void CallBack_BATTLECHANGE(const eng::Objs& objs);

@@ -53,30 +53,14 @@ BoilingDataManager* SeatData() { return UserDataManager::Instance().mBoilingData
 
 } // namespace
 
-class Boiling::Ui : public UIInterface {
-public:
-    void ButtonOpen() override { Boiling::ButtonOpen(); }
-    void ButtonClose() override { Boiling::ButtonClose(); }
-    void ClearData() override {}
-};
-
-Boiling::Boiling() = default;
-Boiling::~Boiling() = default;
-
 void Boiling::Awake() {
-    _instance = eng::Ref<Boiling>(this);
-    ui = std::make_unique<Ui>();
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
 }
 
 void Boiling::Start() {
     boilingDataManager = SeatData();
     if (!nowBoilingHero) window::RootShowObject(gameObject(), false);
-}
-
-void Boiling::OnDestroy() {
-    if (_instance.Get() == this) _instance = {};
 }
 
 bool Boiling::IsShow() {

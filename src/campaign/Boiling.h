@@ -17,7 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Fwd.h"
-#include "src/app/UIInterface.h"
+#include "src/app/StaticWindow.h"
 #include "src/data/BoilingDataManager.h"
 
 namespace Devozaz {
@@ -29,10 +29,8 @@ class One_Item;
 class BoilingHero;
 class BoilingMyHeros;
 
-class Boiling : public eng::Component {
+class Boiling : public StaticWindow<Boiling> {
 public:
-    Boiling();
-    ~Boiling() override;
 
     enum class BoilingState : int32_t { empty = 0, has = 1, get = 2, vip = 3 };
 
@@ -52,7 +50,6 @@ public:
     BoilingDataManager* boilingDataManager = nullptr;
     int32_t cost = 0, time = 0, dropId = 0, suiNum = 0;
 
-    static Boiling* instance() { return _instance.Get(); }
     static bool IsShow();
     static void ButtonOpen();
     static void ButtonClose();
@@ -83,10 +80,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    class Ui;
     void Open();
     void Close();
     void InitRewardList();
@@ -95,8 +90,6 @@ private:
     void SetEnergyLabel();
     // The selected seat's id, or none (no selection, or a seat view without an entry).
     const BoilingWineData* SelectedSeat() const;
-    std::unique_ptr<Ui> ui;
-    static inline eng::Ref<Boiling> _instance;
 };
 
 // One seat view. dex selects its entry of the seat list and its VIP level.

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "src/app/DevozazTools.h"
 #include "src/data/HeroData.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Head.h"
 
 namespace Devozaz {
@@ -79,9 +80,7 @@ void Boiling::Build(eng::GameObject& root) {
     w->stopBtn = button(r, "StopBtn", 420, -170, 200, "Take out").ref();
 
     Node picker = r.Child("MyHeros");
-    picker.Panel(31).Widget(1280, 720);
-    picker.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    picker.Child("Back").Sprite("box_back").Size(760, 460).Touchable();
+    itemui::Masked(picker, 31, 760, 460);
     auto* heroes = picker.Add<BoilingMyHeros>();
     Node heroGrid = picker.Child("Grid");
     heroGrid.Pos(-280, 120).Grid(140, 140, 5, eng::ui::Arrangement::Horizontal);

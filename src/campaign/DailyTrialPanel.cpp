@@ -40,20 +40,6 @@
 
 namespace Devozaz {
 
-class DailyTrialPanel::Ui : public UIInterface {
-public:
-    explicit Ui(DailyTrialPanel* w) : window(w) {}
-    void ButtonOpen() override { window->Open(); }
-    void ButtonClose() override { window->Close(); }
-    void ClearData() override {}
-
-private:
-    DailyTrialPanel* window;
-};
-
-DailyTrialPanel::DailyTrialPanel() = default;
-DailyTrialPanel::~DailyTrialPanel() = default;
-
 namespace {
 
 constexpr int32_t TextHint1 = -40124, TextHint2 = -40125, TextLevel = -40673, TextLowLevel = -10010,
@@ -92,9 +78,7 @@ std::string Piece(const std::vector<std::string_view>& list, size_t i) {
 // ---- the window object
 
 void DailyTrialPanel::Awake() {
-    _instance = eng::Ref<DailyTrialPanel>(this);
-    ui = std::make_unique<Ui>(this);
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
 }
 
@@ -102,10 +86,6 @@ void DailyTrialPanel::Start() {
     if (started) return;
     started = true;
     Close();
-}
-
-void DailyTrialPanel::OnDestroy() {
-    if (_instance.Get() == this) _instance = {};
 }
 
 bool DailyTrialPanel::IsShow() {

@@ -14,21 +14,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
-#include "src/app/UIInterface.h"
-
-namespace eng::ui {
-class Label;
-class ScrollView;
-} // namespace eng::ui
+#include "engine/ui/Fwd.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 
 class RewardData;
 
-class DailyTrialPanel : public eng::Component {
+class DailyTrialPanel : public StaticWindow<DailyTrialPanel> {
 public:
-    DailyTrialPanel();
-    ~DailyTrialPanel() override;
     using Node = eng::Ref<eng::GameObject>;
     using LabelRef = eng::Ref<eng::ui::Label>;
     static constexpr const char* TemplateName = "DailyTrialPanel";
@@ -40,7 +34,6 @@ public:
     static constexpr const char* FIRST_TYPE_3 = "TrialThree";
     static constexpr int32_t PageCells = 8;
 
-    static DailyTrialPanel* instance() { return _instance.Get(); }
     static bool IsShow();
 
     int32_t levelId = 1;
@@ -91,10 +84,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    class Ui;
     void Open();
     void Close();
     void SendRun(const std::vector<int32_t>& unit);
@@ -102,9 +93,7 @@ private:
     Node CellAt(size_t i, const Node& pageObject);
     std::vector<int32_t> Column(std::string_view name) const;
     std::string LevelName() const;
-    std::unique_ptr<Ui> ui;
     bool started = false;
-    static inline eng::Ref<DailyTrialPanel> _instance;
 };
 
 } // namespace Devozaz

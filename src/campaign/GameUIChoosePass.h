@@ -20,16 +20,9 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Fwd.h"
 #include "src/app/UIInterface.h"
 #include "src/data/Fwd.h"
-
-namespace eng {
-class GameObject;
-namespace ui {
-class Label;
-class Sprite;
-} // namespace ui
-} // namespace eng
 
 namespace Devozaz {
 

@@ -8,19 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 #include "src/app/UIBase.h"
-
-namespace eng {
-class GameObject;
-namespace ui {
-class Label;
-class ScrollView;
-class Sprite;
-class Toggle;
-} // namespace ui
-} // namespace eng
 
 namespace Devozaz {
 

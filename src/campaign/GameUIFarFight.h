@@ -15,12 +15,8 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Fwd.h"
 #include "src/app/UIInterface.h"
-
-namespace eng::ui {
-class Label;
-class Texture;
-} // namespace eng::ui
 
 namespace Devozaz {
 

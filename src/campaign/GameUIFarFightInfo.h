@@ -12,10 +12,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
-
-namespace eng::ui {
-class Label;
-} // namespace eng::ui
+#include "engine/ui/Fwd.h"
 
 namespace Devozaz {
 

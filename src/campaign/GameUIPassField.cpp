@@ -30,16 +30,6 @@
 
 namespace Devozaz {
 
-class GameUIPassField::Ui : public UIInterface {
-public:
-    void ButtonOpen() override { GameUIPassField::ButtonOpen(); }
-    void ButtonClose() override { GameUIPassField::ButtonClose(); }
-    void ClearData() override {}
-};
-
-GameUIPassField::GameUIPassField() = default;
-GameUIPassField::~GameUIPassField() = default;
-
 namespace {
 
 using B = eng::ui::Node;
@@ -149,17 +139,11 @@ void GameUIPassField::Build(eng::GameObject& object) {
 }
 
 void GameUIPassField::Awake() {
-    _instance = eng::Ref<GameUIPassField>(this);
-    ui = std::make_unique<Ui>();
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
     // The production timer runs from the window's making on, shown or not.
     if (TimeManager* clock = TimeManager::instance())
         clock->AddEvent(TimeManager::EVENT_TIMEFLOW_SECOND, eng::Handler(&GameUIPassField::EVENT_TIMEFLOW_CallBack), false);
-}
-
-void GameUIPassField::OnDestroy() {
-    if (_instance.Get() == this) _instance = {};
 }
 
 bool GameUIPassField::IsShow() {

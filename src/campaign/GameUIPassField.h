@@ -11,12 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
-#include "src/app/UIInterface.h"
-
-namespace eng::ui {
-class Label;
-class Sprite;
-} // namespace eng::ui
+#include "engine/ui/Fwd.h"
+#include "src/app/StaticWindow.h"
 
 namespace Devozaz {
 
@@ -24,10 +20,8 @@ struct PassData;
 
 enum class FieldType : int32_t { Gold = 1, Drop = 2, Strength = 3, Pet = 4 };
 
-class GameUIPassField : public eng::Component {
+class GameUIPassField : public StaticWindow<GameUIPassField> {
 public:
-    GameUIPassField();
-    ~GameUIPassField() override;
     using Node = eng::Ref<eng::GameObject>;
     using LabelRef = eng::Ref<eng::ui::Label>;
     static constexpr const char* TemplateName = "PassFieldPanel";
@@ -44,8 +38,8 @@ public:
     std::array<eng::Ref<eng::ui::Sprite>, 3> icon;
     LabelRef noOpenLabel, noOpenProduct, noOpenUse, openLabel, openCurProduct, openCurSave, openNextProduct, openNextUse, timeLabel;
 
-    static GameUIPassField* instance() { return _instance.Get(); }
     static bool IsShow();
+    void ClearData() {}
     static void ButtonOpen(const std::shared_ptr<PassData>& stage);
     static void ButtonOpen();
     static void ButtonClose();
@@ -67,17 +61,13 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    class Ui;
     void InitState();
     void InitIcons();
     void InitNotBuilt();
     void InitBuilt();
     void InitStatus();
-    std::unique_ptr<Ui> ui;
-    static inline eng::Ref<GameUIPassField> _instance;
 };
 
 } // namespace Devozaz

@@ -24,6 +24,7 @@
 #include "src/campaign/GameUIChoosePass.h"
 #include "src/campaign/GameUIQuickFight.h"
 #include "src/campaign/QuestControl.h"
+#include "src/campaign/map/One_Pass.h"
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
@@ -38,20 +39,6 @@
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz {
-
-class GameUIPassInfo::Ui : public UIInterface {
-public:
-    explicit Ui(GameUIPassInfo* w) : window(w) {}
-    void ButtonOpen() override { GameUIPassInfo::ButtonOpen(); }
-    void ButtonClose() override { GameUIPassInfo::ButtonClose(); }
-    void ClearData() override {}
-
-private:
-    GameUIPassInfo* window;
-};
-
-GameUIPassInfo::GameUIPassInfo() = default;
-GameUIPassInfo::~GameUIPassInfo() = default;
 
 namespace {
 
@@ -121,9 +108,7 @@ void Fill(const std::vector<eng::Ref<One_Item>>& cells, const std::vector<std::s
 // ---- the window object
 
 void GameUIPassInfo::Awake() {
-    _instance = eng::Ref<GameUIPassInfo>(this);
-    ui = std::make_unique<Ui>(this);
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
 }
 
@@ -133,10 +118,6 @@ void GameUIPassInfo::OnEnable() {
 
 void GameUIPassInfo::OnDisable() {
     if (UIManager* m = UIManager::existing()) m->RemoveEvent(UIManager::MessageInfo::UpdateRes, eng::Handler(this, &GameUIPassInfo::CallBack_UpdateRes));
-}
-
-void GameUIPassInfo::OnDestroy() {
-    if (_instance.Get() == this) _instance = {};
 }
 
 void GameUIPassInfo::CallBack_UpdateRes(const eng::Objs&) { RefreshSweepItems(); }
@@ -312,17 +293,7 @@ void GameUIPassInfo::RefreshModel() {
     loader->AddDown(name, [self, name, scale](const std::any& got) {
         GameUIPassInfo* w = self.Get();
         if (!w || !got.has_value() || name != w->modelWanted || !w->avataPostion) return;
-        w->avataPostion->transform().SetLocalEulerAngles({0, 0, 0});
-        w->avataPostion->transform().SetLocalScale({scale, scale, scale});
-        eng::Ref<eng::GameObject> model = eng::Templates::Has(name) ? eng::Templates::Instantiate(name, w->avataPostion)
-                                                                    : eng::GameObject::Create(name, w->avataPostion);
-        if (!model) return;
-        model->SetName(name);
-        model->transform().SetLocalEulerAngles({0, 180, 0});
-        model->transform().SetLocalPosition({0, 0, 0});
-        model->transform().SetLocalScale({240, 240, 240});
-        DevozazToolsUi::SetLayer(model.Get(), 5);
-        DevozazToolsUi::SetRenderQ(model.Get(), 8699);
+        One_Pass::PlaceBoss(w->avataPostion, name, scale, 8699);
     });
 }
 

@@ -19,22 +19,16 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
-#include "src/app/UIInterface.h"
+#include "engine/ui/Fwd.h"
+#include "src/app/StaticWindow.h"
 #include "src/data/ChapterData.h"
-
-namespace eng::ui {
-class Label;
-class Sprite;
-} // namespace eng::ui
 
 namespace Devozaz {
 
 class One_Item;
 
-class GameUIPassInfo : public eng::Component {
+class GameUIPassInfo : public StaticWindow<GameUIPassInfo> {
 public:
-    GameUIPassInfo();
-    ~GameUIPassInfo() override;
     using Node = eng::Ref<eng::GameObject>;
     using LabelRef = eng::Ref<eng::ui::Label>;
     static constexpr const char* PanelName = "PassInfoPanel";
@@ -52,9 +46,8 @@ public:
     // The difficulty asked for by the opener; -1 for the default choice.
     static inline int32_t difficult = -1;
 
-    // The window, or null before it was made.
-    static GameUIPassInfo* instance() { return _instance.Get(); }
     static bool IsShow();
+    void ClearData() {}
 
     // Opens the normal view for a stage with a requested difficulty (-1: default); none: ignored.
     static void ButtonOpen(const std::shared_ptr<PassData>& dt, int32_t difficult);
@@ -101,10 +94,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    class Ui;
     static void Select(int32_t index);
     static void Sweep(int32_t times);
     static void DevEnter(int32_t id);
@@ -120,9 +111,7 @@ private:
 
     friend void ResetCampaignStatics();
     static inline std::shared_ptr<PassData> stage;
-    std::unique_ptr<Ui> ui;
     std::string modelWanted;
-    static inline eng::Ref<GameUIPassInfo> _instance;
 };
 
 } // namespace Devozaz

@@ -9,18 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 #include "src/app/UIBase.h"
-
-namespace eng {
-class GameObject;
-namespace ui {
-class ScrollView;
-class Toggle;
-class WrapContent;
-} // namespace ui
-} // namespace eng
 
 namespace Devozaz {
 

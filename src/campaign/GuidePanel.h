@@ -9,17 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Fwd.h"
 #include "src/app/UIBase.h"
-
-namespace eng {
-class GameObject;
-namespace ui {
-class Toggle;
-class Sprite;
-} // namespace ui
-} // namespace eng
 
 namespace Devozaz {
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Toggle.h"
 #include "src/app/AudioManager.h"
-#include "src/app/DevozazToolsUi.h"
 #include "src/campaign/MobaiUI.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
@@ -17,6 +16,7 @@
 #include "src/data/TableRead.h"
 #include "src/items/GameUIBag.h"
 #include "src/items/GameUIBagPanels.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
@@ -76,25 +76,15 @@ void MobaiBag::ButtonOpen() {
 
 void MobaiBag::ButtonClose() { gameObject()->SetActive(false); }
 
-void MobaiBag::CloseScreen() {
-    if (rootPart) rootPart->ButtonClose();
-    if (rootEquip) rootEquip->ButtonClose();
-    if (rootMaterial) rootMaterial->ButtonClose();
-    if (rootItem) rootItem->ButtonClose();
-}
+void MobaiBag::CloseScreen() { ClosePanels(*this); }
 
-bool MobaiBag::ToggleOn(int32_t tab) const {
-    const size_t i = static_cast<size_t>(tab);
-    return i < checkList.size() && checkList[i] && checkList[i]->value();
-}
+bool MobaiBag::ToggleOn(int32_t tab) const { return itemui::On(checkList, static_cast<size_t>(tab)); }
 
 void MobaiBag::Init() {
     CloseScreen();
     Shown(rootLeft, false);
     focus.reset();
-    if (ToggleOn(0)) ButtonToggle0(true);
-    else if (!checkList.empty() && checkList[0]) checkList[0]->Set(true);
-    else RefreshBag(0);
+    itemui::FirstTab(*this, checkList, &MobaiBag::ButtonToggle0);
 }
 
 void MobaiBag::ButtonToggle(int32_t tab, bool on) {
@@ -122,12 +112,9 @@ void MobaiBag::RefreshBag(int32_t type) {
     size_t i = 0;
     for (const auto& reward : rewards) {
         if (i == list.size()) {
-            eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(CellTemplate, grid);
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(CellTemplate, grid);
             One_Bag* cell = copy ? copy->GetComponent<One_Bag>() : nullptr;
             if (!cell) break;
-            copy->transform().SetLocalPosition(eng::Vec3{});
-            copy->transform().SetLocalEulerAngles(eng::Vec3{});
-            copy->transform().SetLocalScale(eng::Vec3::One());
             list.emplace_back(cell);
         }
         One_Bag* cell = list[i].Get();
@@ -151,26 +138,14 @@ void MobaiBag::ButtonEquip(One_Bag* ongBag) {
     focus = ongBag->item;
     if (ongBag->focus) ongBag->focus->gameObject()->SetActive(true);
     CloseScreen();
-    if (rootLeft && !rootLeft->activeSelf()) {
-        rootLeft->SetActive(true);
-        DevozazToolsUi::PlayAnimator_Position_LeftRight(rootLeft.Get());
-    }
-    if (focus->type == ItemType::Equip) oldLook = 1;
-    else if (focus->type == ItemType::Item && focus->smallType == 1) oldLook = 2;
-    else if (focus->type == ItemType::Item && focus->smallType == 2) oldLook = 3;
-    else if (focus->type == ItemType::Item && focus->smallType == 4) oldLook = 4;
+    SlideIn(rootLeft);
+    if (const int32_t look = LookOf(*focus)) oldLook = look;
     ButtonLeftToggle0();
 }
 
 void MobaiBag::ButtonLeftToggle0() {
     CloseScreen();
-    switch (oldLook) {
-    case 1: if (rootEquip) rootEquip->Init(focus); break;
-    case 2: if (rootPart) rootPart->Init(focus); break;
-    case 3: if (rootItem) rootItem->Init(focus); break;
-    case 4: if (rootMaterial) rootMaterial->Init(focus); break;
-    default: break;
-    }
+    OpenLook(*this, oldLook, focus);
 }
 
 } // namespace Devozaz

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "src/app/DevozazTools.h"
 #include "src/items/GameUIBagPanels.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/main/cells/One_Item.h"
 
@@ -47,9 +48,7 @@ Node Button(Node parent, const char* name, float x, float y, int width, const st
 
 void BuildPicker(Node root, MobaiUI& w) {
     Node picker = root.Child("MobaiBag");
-    picker.Panel(31).Widget(1280, 720);
-    picker.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    picker.Child("Back").Sprite("box_back").Size(900, 560).Pos(120, 0).Touchable();
+    itemui::Masked(picker, 31, 900, 560).Pos(120, 0);
     auto* bag = picker.Add<MobaiBag>();
     Node tabs = picker.Child("Toggles");
     tabs.Pos(-180, 230);
@@ -90,9 +89,7 @@ void BuildPicker(Node root, MobaiUI& w) {
 
 void MobaiUI::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Panel(30).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    r.Child("Back").Sprite("box_back").Size(1180, 660).Touchable();
+    itemui::Masked(r, 30, 1180, 660);
     auto* w = r.Add<MobaiUI>();
     r.Child("Title").Pos(0, 300).Label(DevozazTools::GetLanguage(-41582), 28).Outline().Size(600, 36);
     Button(r, "ButtonClose", 540, 300, 64, "X", eng::ui::Callback([] { MobaiUI::ButtonClose(); }));

@@ -60,15 +60,6 @@ void ShowReward(One_Item* cell, const std::vector<int32_t>& goods, const std::sh
 
 } // namespace
 
-class MobaiUI::Ui : public UIInterface {
-public:
-    void ButtonOpen() override { MobaiUI::ButtonOpen(); }
-    void ButtonClose() override { MobaiUI::ButtonClose(); }
-    void ClearData() override {
-        if (MobaiUI* w = MobaiUI::instance()) w->ClearData();
-    }
-};
-
 // ---- one entry
 
 void MobaiItem::Init(const Celebrith& entry) {
@@ -90,13 +81,8 @@ void MobaiItem::OnMessage(std::string_view name, const std::any&) {
 
 // ---- the window
 
-MobaiUI::MobaiUI() = default;
-MobaiUI::~MobaiUI() = default;
-
 void MobaiUI::Awake() {
-    _instance = eng::Ref<MobaiUI>(this);
-    ui = std::make_unique<Ui>();
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
 }
 
@@ -104,10 +90,6 @@ void MobaiUI::Start() {
     // The layout is wired after the window's component wakes, so the tabs are collected here.
     if (mobaiBag) mobaiBag->InitToggle();
     if (!nowMobaiItem) window::RootShowObject(gameObject(), false);
-}
-
-void MobaiUI::OnDestroy() {
-    if (_instance.Get() == this) _instance = {};
 }
 
 bool MobaiUI::IsShow() {

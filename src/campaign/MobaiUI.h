@@ -14,7 +14,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
-#include "src/app/UIInterface.h"
+#include "src/app/StaticWindow.h"
 #include "src/data/CelebrithDataManager.h"
 #include "src/data/Fwd.h"
 
@@ -38,10 +38,8 @@ public:
     void OnMessage(std::string_view name, const std::any& arg) override;
 };
 
-class MobaiUI : public eng::Component {
+class MobaiUI : public StaticWindow<MobaiUI> {
 public:
-    MobaiUI();
-    ~MobaiUI() override;
 
     static constexpr const char* TemplateName = "MobaiPanel";
     static constexpr int32_t PriceRow = 217;
@@ -59,7 +57,6 @@ public:
     std::shared_ptr<ItemData> firstItem;
     eng::Ref<eng::GameObject> light;
 
-    static MobaiUI* instance() { return _instance.Get(); }
     static bool IsShow();
     // Asks for fresh data and opens on the reply; nothing while the hall of fame is empty.
     static void ButtonOpen();
@@ -87,16 +84,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    class Ui;
     void Refresh();
     void Init();
     void SetMobaiNum();
     void InitSetReward();
-    std::unique_ptr<Ui> ui;
-    static inline eng::Ref<MobaiUI> _instance;
 };
 
 } // namespace Devozaz

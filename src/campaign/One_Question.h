@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"
-
-namespace eng {
-class GameObject;
-namespace ui {
-class Label;
-class Sprite;
-} // namespace ui
-} // namespace eng
+#include "engine/ui/Fwd.h"
 
 namespace Devozaz {
 

@@ -25,6 +25,7 @@
 #include "src/heroes/GameUIHero.h"
 #include "src/items/GameUIBagPanels.h"
 #include "src/items/ItemControl.h"
+#include "src/items/WindowParts.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Bag.h"
 #include "src/main/city/InputControl.h"
@@ -207,9 +208,7 @@ void GameUIBag::Init() {
     CloseScreen();
     Shown(rootLeft, false);
     focus.reset();
-    if (ToggleOn(0)) ButtonToggle0(true);
-    else if (!checkList.empty() && checkList[0]) checkList[0]->Set(true);
-    else RefreshBag(0);
+    itemui::FirstTab(*this, checkList, &GameUIBag::ButtonToggle0);
     ResetScroll(scroll);
     OfferLowItems();
 }
@@ -260,16 +259,9 @@ void GameUIBag::AutoSell_CallBack_CallBack(const eng::Objs& objs) {
     CallBack_Sell(true, nullptr);
 }
 
-bool GameUIBag::ToggleOn(int32_t index) const {
-    const size_t i = static_cast<size_t>(index);
-    return i < checkList.size() && checkList[i] && checkList[i]->value();
-}
+bool GameUIBag::ToggleOn(int32_t index) const { return itemui::On(checkList, static_cast<size_t>(index)); }
 
-int32_t GameUIBag::GetFocusToggle() const {
-    for (int32_t i = 0; i < static_cast<int32_t>(checkList.size()); ++i)
-        if (ToggleOn(i)) return i;
-    return 0;
-}
+int32_t GameUIBag::GetFocusToggle() const { return itemui::FirstOn(checkList); }
 
 void GameUIBag::ButtonToggle(int32_t type, bool value) {
     if (!value) return;
@@ -303,11 +295,8 @@ void GameUIBag::RefreshBag(int32_t type) {
     for (const auto& item : Arrange(bag, type)) {
         if (item->heroTempID != 0) continue;
         if (k == list.size()) {
-            eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(CellTemplate, grid);
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(CellTemplate, grid);
             if (!copy) break;
-            copy->transform().SetLocalPosition(eng::Vec3{});
-            copy->transform().SetLocalEulerAngles(eng::Vec3{});
-            copy->transform().SetLocalScale(eng::Vec3::One());
             list.push_back(copy);
         }
         One_Bag* cell = list[k]->GetComponent<One_Bag>();
@@ -338,21 +327,11 @@ void GameUIBag::ButtonEquip(One_Bag* cell) {
     focus = cell->item;
     if (cell->focus) cell->focus->gameObject()->SetActive(true);
     CloseScreen();
-    if (rootLeft && !rootLeft->activeSelf()) {
-        rootLeft->SetActive(true);
-        DevozazToolsUi::PlayAnimator_Position_LeftRight(rootLeft.Get());
-    }
-    if (focus->type == ItemType::Item && focus->smallType == 4) {
-        if (rootMaterial) rootMaterial->Init(focus);
-        oldLook = 4;
-    } else if (focus->type == ItemType::Item && focus->smallType == 2) {
-        if (rootItem) rootItem->Init(focus);
-        oldLook = 3;
-    } else if (focus->type == ItemType::Item && focus->smallType == 1) {
-        oldLook = 2;
-    } else if (focus->type == ItemType::Equip) {
-        oldLook = 1;
-    }
+    SlideIn(rootLeft);
+    const int32_t look = LookOf(*focus);
+    // A consumable or a material shows at once; the side's first tab opens the rest.
+    if (look == 3 || look == 4) OpenLook(*this, look, focus);
+    if (look != 0) oldLook = look;
     InitLeftToggle();
 }
 
@@ -370,13 +349,7 @@ void GameUIBag::InitLeftToggle() {
 void GameUIBag::ButtonLeftToggle0(bool value) {
     if (!value) return;
     CloseScreen();
-    switch (oldLook) {
-    case 1: if (rootEquip) rootEquip->Init(focus); break;
-    case 2: if (rootPart) rootPart->Init(focus); break;
-    case 3: if (rootItem) rootItem->Init(focus); break;
-    case 4: if (rootMaterial) rootMaterial->Init(focus); break;
-    default: break;
-    }
+    OpenLook(*this, oldLook, focus);
 }
 
 void GameUIBag::ButtonLeftToggle1(bool value) {
@@ -386,10 +359,7 @@ void GameUIBag::ButtonLeftToggle1(bool value) {
 }
 
 void GameUIBag::CloseScreen() {
-    if (rootEquip) rootEquip->ButtonClose();
-    if (rootPart) rootPart->ButtonClose();
-    if (rootMaterial) rootMaterial->ButtonClose();
-    if (rootItem) rootItem->ButtonClose();
+    ClosePanels(*this);
     if (rootFrom) rootFrom->ButtonClose();
 }
 

@@ -159,9 +159,7 @@ BagPanels BuildBagPanels(Node parent, eng::Vec2 at) {
 
 void GameUIBag::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Panel(20).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    r.Child("Back").Sprite("box_back").Size(1200, 660).Touchable();
+    itemui::Masked(r, 20, 1200, 660);
     auto* w = r.Add<GameUIBag>();
     r.Child("Title").Pos(0, 300).Label("Bag", 28).Outline().Size(400, 36);
     Button(r, "ButtonClose", 560, 300, 64, "X", eng::ui::Callback([] { GameUIBag::ButtonClose(); }));

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "src/app/DevozazTools.h"
+#include "src/app/DevozazToolsUi.h"
 #include "src/app/SaveManager.h"
 #include "src/config/ValueToolAttributes.h"
 #include "src/config/XmlManager.h"
@@ -24,6 +25,7 @@
 #include "src/items/One_From.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Item.h"
+#include "src/net/EnumValue.h"
 #include "src/net/NetData.h"
 
 namespace Devozaz {
@@ -264,6 +266,23 @@ void GameUIBag_From::ButtonOpen() {
 
 void GameUIBag_From::ButtonClose() {
     if (gameObject()) gameObject()->SetActive(false);
+}
+
+int32_t LookOf(const ItemData& item) {
+    if (item.type == ItemType::Equip) return 1;
+    if (item.type != ItemType::Item) return 0;
+    switch (item.smallType) {
+    case 1: return 2;
+    case 2: return 3;
+    case 4: return 4;
+    default: return 0;
+    }
+}
+
+void SlideIn(const eng::Ref<eng::GameObject>& side) {
+    if (!side || side->activeSelf()) return;
+    side->SetActive(true);
+    DevozazToolsUi::PlayAnimator_Position_LeftRight(side.Get());
 }
 
 } // namespace Devozaz

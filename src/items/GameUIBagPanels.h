@@ -14,10 +14,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
 
-namespace eng::ui {
-class Node;
-}
-
 namespace Devozaz {
 
 class ItemData;
@@ -114,5 +110,33 @@ struct BagPanels {
     eng::Ref<GameUIBag_From> from;
 };
 BagPanels BuildBagPanels(eng::ui::Node parent, eng::Vec2 at = {});
+
+// The panel that shows an item, as its hosts number them: 1 equipment, 2 fragment, 3 consumable,
+// 4 material; 0 for none.
+int32_t LookOf(const ItemData& item);
+
+// A host's panels (its rootEquip, rootPart, rootItem and rootMaterial) all closed.
+template <class Host>
+void ClosePanels(Host& host) {
+    if (host.rootEquip) host.rootEquip->ButtonClose();
+    if (host.rootPart) host.rootPart->ButtonClose();
+    if (host.rootItem) host.rootItem->ButtonClose();
+    if (host.rootMaterial) host.rootMaterial->ButtonClose();
+}
+
+// The host's panel of a look opened on item; nothing for another look.
+template <class Host>
+void OpenLook(Host& host, int32_t look, const std::shared_ptr<ItemData>& item) {
+    switch (look) {
+    case 1: if (host.rootEquip) host.rootEquip->Init(item); break;
+    case 2: if (host.rootPart) host.rootPart->Init(item); break;
+    case 3: if (host.rootItem) host.rootItem->Init(item); break;
+    case 4: if (host.rootMaterial) host.rootMaterial->Init(item); break;
+    default: break;
+    }
+}
+
+// The panels' side shown, sliding in when it was hidden.
+void SlideIn(const eng::Ref<eng::GameObject>& side);
 
 } // namespace Devozaz

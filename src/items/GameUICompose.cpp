@@ -19,6 +19,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/RewardData.h"
 #include "src/items/GameUIComposePanels.h"
+#include "src/items/WindowParts.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Item.h"
 #include "src/main/rewards/MessageJumpPanel.h"
@@ -99,11 +100,7 @@ void GameUICompose::ButtonOpen() {
             if (self) self->DownBack();
         });
     }
-    if (w->texture)
-        if (auto* fade = w->texture->gameObject()->GetComponent<eng::ui::TweenAlpha>()) {
-            fade->ResetToBeginning();
-            fade->PlayForward();
-        }
+    itemui::FadeIn(w->texture);
 }
 
 void GameUICompose::DownBack() {

@@ -97,9 +97,7 @@ eng::Ref<eng::ui::Toggle> Check(Node parent, const std::string& name, float x, f
 // back of w x h and its title at titleY.
 Node SubPanel(Node root, const char* name, int depth, int w, int h, const char* title, float titleY) {
     Node n = root.Child(name);
-    n.Panel(depth).Widget(1280, 720);
-    n.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    n.Child("Back").Sprite("box_back").Size(w, h).Touchable();
+    itemui::Masked(n, depth, w, h);
     n.Child("Title").Pos(0, titleY).Label(title, 26).Outline().Size(400, 34);
     return n;
 }

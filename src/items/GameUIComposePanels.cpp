@@ -17,6 +17,7 @@
 #include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
 #include "src/items/GameUICompose.h"
+#include "src/items/WindowParts.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/One_Item.h"
 #include "src/main/rewards/MessageJumpPanel.h"
@@ -32,6 +33,10 @@ namespace Devozaz {
 
 namespace {
 
+using itemui::FirstOn;
+using itemui::FirstTab;
+using itemui::On;
+
 void Shown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
@@ -41,34 +46,6 @@ void Shown(eng::GameObject* o, bool on) {
 
 void SetText(eng::GameObject* o, std::string text) {
     if (auto* l = o ? o->GetComponent<eng::ui::Label>() : nullptr) l->SetText(std::move(text));
-}
-
-bool On(const std::vector<eng::Ref<eng::ui::Toggle>>& list, size_t i) {
-    return i < list.size() && list[i] && list[i]->value();
-}
-
-int32_t FirstOn(const std::vector<eng::Ref<eng::ui::Toggle>>& list) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (On(list, i)) return static_cast<int32_t>(i);
-    return 0;
-}
-
-// Tab 0's handler at once when it is already on, else tab 0 turned on (its change runs it).
-template <class P>
-void FirstTab(P& panel, void (P::*handler)(bool)) {
-    if (On(panel.toggleList, 0)) (panel.*handler)(true);
-    else if (!panel.toggleList.empty() && panel.toggleList[0]) panel.toggleList[0]->Set(true);
-    else (panel.*handler)(true);
-}
-
-eng::Ref<eng::GameObject> Copy(const char* templateName, const eng::Ref<eng::GameObject>& parent) {
-    eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(templateName, parent);
-    if (copy) {
-        copy->transform().SetLocalPosition(eng::Vec3{});
-        copy->transform().SetLocalEulerAngles(eng::Vec3{});
-        copy->transform().SetLocalScale(eng::Vec3::One());
-    }
-    return copy;
 }
 
 void Reposition(eng::GameObject* o) {
@@ -211,7 +188,7 @@ void GameUICompose_Shop::ButtonClose() {
     if (gameObject()) gameObject()->SetActive(false);
 }
 
-void GameUICompose_Shop::InitToggle() { FirstTab(*this, &GameUICompose_Shop::ButtonToggle0); }
+void GameUICompose_Shop::InitToggle() { FirstTab(*this, toggleList, &GameUICompose_Shop::ButtonToggle0); }
 int32_t GameUICompose_Shop::GetToggleIndex() const { return FirstOn(toggleList); }
 
 void GameUICompose_Shop::OnToggle(int32_t index) {
@@ -256,7 +233,7 @@ void GameUICompose_Shop::RefreshList(int32_t type) {
         if (!OnTab(*item, type)) continue;
         const size_t page = k / PerPage;
         while (panelList.size() <= page) {
-            eng::Ref<eng::GameObject> copy = Copy(PageTemplate, grid);
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(PageTemplate, grid);
             if (!copy) return;
             copy->SetName(std::to_string(panelList.size()));
             panelList.push_back(copy);
@@ -264,7 +241,7 @@ void GameUICompose_Shop::RefreshList(int32_t type) {
         panelList[page]->SetActive(true);
         if (k == list.size()) {
             eng::GameObject* holder = panelList[page]->ChildCount() > 0 ? panelList[page]->GetChild(0) : panelList[page].Get();
-            eng::Ref<eng::GameObject> copy = Copy(CellTemplate, holder->Self());
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(CellTemplate, holder->Self());
             if (!copy) return;
             list.push_back(copy);
         } else if (eng::GameObject* holder = panelList[page]->ChildCount() > 0 ? panelList[page]->GetChild(0) : nullptr;
@@ -381,7 +358,7 @@ void GameUICompose_Bag::ButtonOpen() {
     InitToggle();
 }
 
-void GameUICompose_Bag::InitToggle() { FirstTab(*this, &GameUICompose_Bag::ButtonToggle0); }
+void GameUICompose_Bag::InitToggle() { FirstTab(*this, toggleList, &GameUICompose_Bag::ButtonToggle0); }
 
 void GameUICompose_Bag::OnToggle(int32_t index) {
     if (!On(toggleList, static_cast<size_t>(index))) return;
@@ -410,7 +387,7 @@ void GameUICompose_Bag::RefreshBag(int32_t type) {
     size_t n = 0;
     for (const auto& item : items) {
         if (n == list.size()) {
-            eng::Ref<eng::GameObject> copy = Copy(CellTemplate, grid);
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(CellTemplate, grid);
             if (!copy) break;
             list.push_back(copy);
             eng::GameObject* focus = copy->FindChild("Focus");

@@ -26,17 +26,11 @@ using eng::ui::Node;
 
 constexpr int ToggleGroup = 70;
 
-eng::Ref<eng::ui::Label> Text(Node parent, const std::string& name, float x, float y, int size = 20, int width = 220) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline().Size(width, size + 10);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
+using equipmake::Text;
 
+// The frame's buttons stand a little taller than the tabs' own.
 Node Button(Node parent, const std::string& name, float x, float y, int width, const std::string& caption, eng::ui::Callback cb) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 60).Button(std::move(cb));
-    b.Child("Label").Label(caption, 20).Size(width - 8, 28).Outline();
-    return b;
+    return equipmake::Button(parent, name, x, y, width, caption, std::move(cb), 60);
 }
 
 eng::Ref<eng::GameObject> RedMark(Node parent, float x, float y) {

@@ -24,19 +24,6 @@ using eng::ui::Node;
 
 constexpr int WashTypeGroup = 71, DecomposeGroup = 72;
 
-eng::Ref<eng::ui::Label> Text(Node parent, const std::string& name, float x, float y, int size = 20, int width = 220) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline().Size(width, size + 10);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
-
-Node Button(Node parent, const std::string& name, float x, float y, int width, const std::string& caption, eng::ui::Callback cb) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 56).Button(std::move(cb));
-    b.Child("Label").Label(caption, 20).Size(width - 8, 28).Outline();
-    return b;
-}
-
 eng::Ref<eng::ui::Sprite> Icon(Node parent, const std::string& name, float x, float y, int side = 32) {
     return eng::Ref<eng::ui::Sprite>(parent.Child(name).Pos(x, y).Sprite("icon").Size(side, side).Get<eng::ui::Sprite>());
 }
@@ -123,6 +110,20 @@ void BuildWashPay(Node page, GameUIEquipMake_Wash* t) {
 }
 
 } // namespace
+
+eng::Ref<eng::ui::Label> Text(Node parent, const std::string& name, float x, float y, int size, int width) {
+    Node n = parent.Child(name);
+    n.Pos(x, y).Label("", size).Outline().Size(width, size + 10);
+    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
+}
+
+Node Button(Node parent, const std::string& name, float x, float y, int width, const std::string& caption, eng::ui::Callback cb,
+            int height) {
+    Node b = parent.Child(name);
+    b.Pos(x, y).Sprite("btn").Size(width, height).Button(std::move(cb));
+    b.Child("Label").Label(caption, 20).Size(width - 8, 28).Outline();
+    return b;
+}
 
 void BuildWash(Node page, GameUIEquipMake* w) {
     auto* t = page.Add<GameUIEquipMake_Wash>();

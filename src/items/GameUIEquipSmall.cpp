@@ -19,6 +19,7 @@
 #include "src/heroes/GameUIHero.h"
 #include "src/items/GameUIEquipMake.h"
 #include "src/items/GameUIUpDownEquip.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -139,10 +140,7 @@ eng::Ref<eng::ui::Label> Block(Node table, const char* name, const char* heading
 } // namespace
 
 void GameUIEquipSmall::Build(eng::GameObject& o) {
-    Node r(&o);
-    r.Active(false);
-    r.Panel(45).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable();
+    Node r = itemui::PopupRoot(o, 45);
     auto* w = r.Add<GameUIEquipSmall>();
     Node root = r.Child("Root");
     root.Child("Back").Sprite("box_back").Size(500, 600).Touchable();

@@ -22,6 +22,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
 #include "src/items/GameUIEquipMake.h"
+#include "src/items/WindowParts.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/cells/CellParts.h"
 #include "src/main/cells/One_Item.h"
@@ -65,20 +66,8 @@ void GameUIRunes::ButtonOpen() {
     w->saveAutoClick.clear();
     w->Init();
     if (AudioManager* audio = AudioManager::existing()) audio->PlayAudio(UIAudioType::OpenUI);
-    if (DownloadManager* loader = DownloadManager::instance()) {
-        eng::Ref<GameUIRunes> self(w);
-        loader->AddDown(BACK, [self](const std::any&) {
-            DownloadManager* l = DownloadManager::existing();
-            if (!self || !self->texture || !l) return;
-            std::any got = l->GetDownloadedTexture(BACK);
-            if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got)) self->texture->SetMainTexture(*tex);
-        });
-    }
-    if (w->texture)
-        if (auto* fade = w->texture->gameObject()->GetComponent<eng::ui::TweenAlpha>()) {
-            fade->ResetToBeginning();
-            fade->PlayForward();
-        }
+    itemui::LoadBack({w->texture}, BACK);
+    itemui::FadeIn(w->texture);
 }
 
 void GameUIRunes::ButtonClose() {

@@ -19,6 +19,7 @@
 #include "src/data/RewardData.h"
 #include "src/data/TableRead.h"
 #include "src/heroes/RecommendTeam.h"
+#include "src/items/WindowParts.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/main/hud/GameUIMain.h"
 #include "src/net/NetData.h"
@@ -139,20 +140,8 @@ void GameUIStoneBox::ButtonOpen() {
     w->RootShow(true);
     w->Init();
     w->OpenChoose();
-    if (DownloadManager* loader = DownloadManager::instance()) {
-        eng::Ref<GameUIStoneBox> self(w);
-        loader->AddDown(BACK, [self](const std::any&) {
-            DownloadManager* l = DownloadManager::existing();
-            if (!self || !self->texture || !l) return;
-            std::any got = l->GetDownloadedTexture(BACK);
-            if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got)) self->texture->SetMainTexture(*tex);
-        });
-    }
-    if (w->texture)
-        if (auto* fade = w->texture->gameObject()->GetComponent<eng::ui::TweenAlpha>()) {
-            fade->ResetToBeginning();
-            fade->PlayForward();
-        }
+    itemui::LoadBack({w->texture}, BACK);
+    itemui::FadeIn(w->texture);
 }
 
 void GameUIStoneBox::ButtonClose() {

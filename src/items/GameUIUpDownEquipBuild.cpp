@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Item.h"
 
 namespace Devozaz {
@@ -82,10 +83,7 @@ void One_UpDownEquip::Build(eng::GameObject& o) {
 }
 
 void GameUIUpDownEquip::Build(eng::GameObject& root) {
-    Node r(&root);
-    r.Active(false);
-    r.Panel(55).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable();
+    Node r = itemui::PopupRoot(root, 55);
     auto* w = r.Add<GameUIUpDownEquip>();
     Node win = r.Child("Window");
     win.Child("Back").Sprite("popup_back").Size(1000, 520).Touchable();

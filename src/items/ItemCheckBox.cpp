@@ -15,6 +15,7 @@
 #include "src/data/TableRead.h"
 #include "src/items/GameUIBag.h"
 #include "src/items/ItemControl.h"
+#include "src/items/WindowParts.h"
 #include "src/main/cells/One_Item.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -65,11 +66,8 @@ void ItemCheckBox::OpenCheckBox() {
         auto data = std::make_shared<ItemData>(0, tempId ? TableRead::TryInt(*tempId).value_or(0) : 0,
                                                count ? TableRead::TryInt(*count).value_or(0) : 0);
         if (k == list.size()) {
-            eng::Ref<eng::GameObject> copy = eng::Templates::Instantiate(CellTemplate, grid);
+            eng::Ref<eng::GameObject> copy = itemui::CopyCell(CellTemplate, grid);
             if (!copy) break;
-            copy->transform().SetLocalPosition(eng::Vec3{});
-            copy->transform().SetLocalEulerAngles(eng::Vec3{});
-            copy->transform().SetLocalScale(eng::Vec3::One());
             list.push_back(copy);
         }
         eng::GameObject* cell = list[k].Get();
@@ -137,9 +135,7 @@ using Node = eng::ui::Node;
 
 void ItemCheckBox::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Panel(40).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    r.Child("Back").Sprite("box_back").Size(760, 460).Touchable();
+    itemui::Masked(r, 40, 760, 460);
     auto* w = r.Add<ItemCheckBox>();
     r.Child("Title").Pos(0, 190).Label("Choose one", 26).Outline().Size(500, 34);
     Node close = r.Child("ButtonClose");

@@ -79,16 +79,4 @@ void ItemDropFrom::ButtonGoPass(eng::GameObject* obj) {
     if (chapter && stage && key) GameUIChoosePass::ButtonOpen(*chapter, *stage, *key);
 }
 
-void ItemDropFrom::ButtonOpenMenu() {
-    if (!grid) return;
-    eng::GameObject* g = grid->gameObject();
-    const bool open = !g->activeSelf();
-    g->SetActive(open);
-    if (open) grid->Reposition();
-    if (arr) arr->gameObject()->transform().SetLocalEulerAngles({0, 0, open ? 0.0f : 90.0f});
-    GameUIBag* bag = GameUIBag::instance();
-    if (bag && bag->rootFrom && bag->rootFrom->table)
-        if (auto* t = bag->rootFrom->table->GetComponent<eng::ui::Table>()) t->Reposition();
-}
-
 } // namespace Devozaz

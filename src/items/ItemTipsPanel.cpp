@@ -8,6 +8,7 @@
 #include "src/app/AudioManager.h"
 #include "src/data/ItemData.h"
 #include "src/items/GameUIBagPanels.h"
+#include "src/items/WindowParts.h"
 
 namespace Devozaz {
 
@@ -37,30 +38,15 @@ void ItemTipsPanel::ButtonOpen() {
 
 void ItemTipsPanel::ButtonClose() { RootShow(false); }
 
-void ItemTipsPanel::CloseScreen() {
-    if (rootPart) rootPart->ButtonClose();
-    if (rootEquip) rootEquip->ButtonClose();
-    if (rootMaterial) rootMaterial->ButtonClose();
-    if (rootItem) rootItem->ButtonClose();
-}
+void ItemTipsPanel::CloseScreen() { ClosePanels(*this); }
 
 void ItemTipsPanel::Init() {
     CloseScreen();
-    if (!itemData) return;
-    if (itemData->type == ItemType::Equip) {
-        if (rootEquip) rootEquip->Init(itemData);
-    } else if (itemData->type == ItemType::Item) {
-        if (itemData->smallType == 1 && rootPart) rootPart->Init(itemData);
-        else if (itemData->smallType == 2 && rootItem) rootItem->Init(itemData);
-        else if (itemData->smallType == 4 && rootMaterial) rootMaterial->Init(itemData);
-    }
+    if (itemData) OpenLook(*this, LookOf(*itemData), itemData);
 }
 
 void ItemTipsPanel::Build(eng::GameObject& root) {
-    eng::ui::Node r(&root);
-    r.Active(false);
-    r.Panel(70).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Alpha(0.5f).Touchable();
+    eng::ui::Node r = itemui::PopupRoot(root, 70);
     auto* w = r.Add<ItemTipsPanel>();
     r.Child("Back").Pos(0, 20).Sprite("popup_back").Size(380, 600).Touchable();
     eng::ui::Node close = r.Child("ButtonClose");

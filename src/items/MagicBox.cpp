@@ -20,6 +20,7 @@
 #include "src/items/IconItem.h"
 #include "src/items/MagicBoxManager.h"
 #include "src/items/MagicEffect.h"
+#include "src/items/WindowParts.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -60,15 +61,7 @@ void MagicBox::ButtonOpen() {
     }
     w->RootShow(true);
     w->CameraToggle(false);
-    if (DownloadManager* loader = DownloadManager::instance()) {
-        eng::Ref<MagicBox> self(w);
-        loader->AddDown(BACK, [self](const std::any&) {
-            DownloadManager* l = DownloadManager::existing();
-            if (!self || !self->texture || !l) return;
-            std::any got = l->GetDownloadedTexture(BACK);
-            if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got)) self->texture->SetMainTexture(*tex);
-        });
-    }
+    itemui::LoadBack({w->texture}, BACK);
     w->_magHeros.clear();
     if (w->ItemList && w->ItemList->ChildCount() == 0)
         for (int32_t i = 0; i < MagicBoxIni::MAX_ITEM_COUNT; ++i)

@@ -17,6 +17,7 @@
 #include "src/config/XmlManager.h"
 #include "src/data/PlayerData.h"
 #include "src/data/TableRead.h"
+#include "src/items/WindowParts.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/MessageControl.h"
 #include "src/net/NetData.h"
@@ -75,15 +76,7 @@ void MainAlchemy::ButtonOpen() {
     w->RefreshButton();
     w->UpdateMoneyLabel();
     DevozazToolsUi::PlayAnimator_Scale(w->gameObject());
-    if (DownloadManager* loader = DownloadManager::instance()) {
-        eng::Ref<MainAlchemy> self(w);
-        loader->AddDown(BACK, [self](const std::any&) {
-            DownloadManager* l = DownloadManager::existing();
-            if (!self || !self->texture || !l) return;
-            std::any got = l->GetDownloadedTexture(BACK);
-            if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got)) self->texture->SetMainTexture(*tex);
-        });
-    }
+    itemui::LoadBack({w->texture}, BACK);
 }
 
 void MainAlchemy::ButtonClose() {

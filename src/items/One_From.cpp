@@ -195,7 +195,7 @@ void One_From::ButtonGoPass(eng::GameObject* obj) {
     if (!done) DevozazTools::ShowHead(-10003, false);
 }
 
-void One_From::ButtonOpenMenu() {
+void FromSection::ButtonOpenMenu() {
     if (!grid) return;
     eng::GameObject* g = grid->gameObject();
     if (g->activeSelf()) {

@@ -16,7 +16,9 @@ namespace Devozaz {
 
 class ItemData;
 
-class One_From : public eng::Component {
+// What both forms of a source section are: a header with its icon, fold arrow and title over the
+// grid of entries (made from the entry template one) that the header folds and unfolds.
+class FromSection : public eng::Component {
 public:
     eng::Ref<eng::ui::Sprite> icon, arr;
     eng::Ref<eng::ui::Label> title;
@@ -24,11 +26,16 @@ public:
     eng::Ref<eng::ui::Grid> grid;
     std::vector<eng::Ref<eng::GameObject>> list;
     int32_t type = 0;
+
+    void ButtonOpenMenu();
+};
+
+class One_From : public FromSection {
+public:
     int32_t index = 0;
 
     // Rebuilds the entries for the bag's focused item.
     void Refresh();
-    void ButtonOpenMenu();
     void ButtonGoPass(eng::GameObject* obj);
     void RefreshPassList(const ItemData& item);
     void RefreshEveryDuplicate(const ItemData& item);
@@ -43,18 +50,10 @@ private:
     void RefreshCodes(const ItemData& item, int32_t low, int32_t high);
 };
 
-class ItemDropFrom : public eng::Component {
+class ItemDropFrom : public FromSection {
 public:
-    eng::Ref<eng::ui::Sprite> icon, arr;
-    eng::Ref<eng::ui::Label> title;
-    eng::Ref<eng::GameObject> one;
-    eng::Ref<eng::ui::Grid> grid;
-    std::vector<eng::Ref<eng::GameObject>> list;
-    int32_t type = 0;
-
     void Refresh();
     void RefreshPassList();
-    void ButtonOpenMenu();
     void ButtonGoPass(eng::GameObject* obj);
 };
 

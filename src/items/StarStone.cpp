@@ -25,6 +25,7 @@
 #include "src/items/ItemControl.h"
 #include "src/items/StarMake.h"
 #include "src/items/StarView.h"
+#include "src/items/WindowParts.h"
 #include "src/main/boxes/GameUIMessageBox.h"
 #include "src/net/NetData.h"
 #include "src/net/NetWorkManager.h"
@@ -59,18 +60,7 @@ void StarStone::ButtonOpen() {
         eng::Log::Warning("no star-stone window to open");
         return;
     }
-    if (DownloadManager* loader = DownloadManager::instance()) {
-        eng::Ref<StarStone> self(w);
-        loader->AddDown(BACK, [self](const std::any&) {
-            DownloadManager* l = DownloadManager::existing();
-            if (!self || !l) return;
-            std::any got = l->GetDownloadedTexture(BACK);
-            auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got);
-            if (!tex) return;
-            for (const auto* t : {&self->back, &self->back2})
-                if (*t) (*t)->SetMainTexture(*tex);
-        });
-    }
+    itemui::LoadBack({w->back, w->back2}, BACK);
     StarStoneManager::instance().Init();
     w->RootShow(true);
     w->CameraToggle(false);

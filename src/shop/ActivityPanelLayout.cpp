@@ -22,6 +22,7 @@ namespace {
 
 using eng::ui::Node;
 using paydraw::ButtonAt;
+using paydraw::CellAt;
 using paydraw::LabelAt;
 
 constexpr float PageX = 90, PageY = -10;
@@ -30,24 +31,7 @@ constexpr std::array<const char*, ActivityPanel::Tabs> Words = {"Sign-in", "Logi
 
 eng::ui::Callback Call(void (*f)()) { return eng::ui::Callback([f] { f(); }); }
 
-Node StampAt(Node parent, const char* name, float x, float y) {
-    Node m = parent.Child(name);
-    m.Pos(x, y).Sprite("geted").Size(120, 44).Depth(7);
-    return m;
-}
-
-Node MarkAt(Node parent, const char* name, float x, float y, const char* text) {
-    Node m = parent.Child(name);
-    m.Pos(x, y).Sprite("name_back").Size(130, 44).Depth(6);
-    m.Child("Label").Label(text, 18).Size(120, 30).Outline().Depth(7);
-    return m;
-}
-
-Node Cell(Node parent, const std::string& name, float x, float y, float scale = 0.8f) {
-    Node c = parent.Child(name);
-    c.Pos(x, y).Scale(scale).Widget(100, 100, 5).Add<One_Item>();
-    return c;
-}
+constexpr paydraw::Marks Marked = {120, 44, 7, 130, 44, 120, 30};
 
 void BuildTabs(Node r, ActivityPanel* w) {
     Node view = r.Child("Total").Child("Scroll View");
@@ -76,9 +60,9 @@ void BuildDaily(Node page) {
     for (int i = 0; i < DayCells; ++i) {
         Node c = grid.Child(std::to_string(i));
         c.Widget(104, 104);
-        Cell(c, "Item", 0, 0, 0.85f);
+        CellAt(c, "Item", 0, 0, 0.85f);
         // Over the cell's icon, whose parts lie deep.
-        StampAt(c, "Get", 0, 0).Size(90, 34).Depth(40);
+        Marked.Stamp(c, "Get", 0, 0).Size(90, 34).Depth(40);
         Node vip = c.Child("Vip");
         vip.Pos(-30, 34).Sprite("main_vip").Size(44, 26).Depth(40).Active(false);
         LabelAt(vip, "Vip", 0, 0, 44, 16).Depth(41);
@@ -106,10 +90,10 @@ void BuildLogin(Node page) {
         LabelAt(row, "Day", -360, 0, 120, 22).Get<eng::ui::Label>()->SetText("Day " + std::to_string(d));
         Node icons = row.Child("Grid");
         icons.Pos(-200, 0).Grid(96, 96, 4);
-        for (int k = 0; k < 4; ++k) Cell(icons, std::to_string(k), 0, 0, 0.75f);
-        StampAt(row, "Get", 350, 0);
+        for (int k = 0; k < 4; ++k) CellAt(icons, std::to_string(k), 0, 0, 0.75f);
+        Marked.Stamp(row, "Get", 350, 0);
         ButtonAt(row, "Get1", 350, 0, "Claim", Call(&ActivityPanel::GetLogin), 130);
-        MarkAt(row, "Get2", 350, 0, "Not yet");
+        Marked.Word(row, "Get2", 350, 0, "Not yet");
     }
 }
 
@@ -138,10 +122,10 @@ void BuildFund(Node page) {
         LabelAt(c, "level", -130, 0, 160, 20);
         c.Child("Gem").Pos(-20, 0).Sprite("zuanshi").Size(30, 30).Depth(5);
         LabelAt(c, "num", 50, 0, 100, 20);
-        StampAt(c, "Get", 160, 0).Size(110, 40);
+        Marked.Stamp(c, "Get", 160, 0).Size(110, 40);
         Node claim = ButtonAt(c, "Get1", 160, 0, "Claim", {}, 120);
         claim.Button(eng::ui::Callback([cell = c.ref()] { ActivityPanel::GetFund(cell.Get()); }));
-        MarkAt(c, "Get2", 160, 0, "Locked").Size(110, 40);
+        Marked.Word(c, "Get2", 160, 0, "Locked").Size(110, 40);
     }
 }
 
@@ -159,7 +143,7 @@ void BuildCard(Node page, const char* panel, float y, const char* card, const ch
     ButtonAt(p, buy, 300, 0, "Buy", Call(&ActivityPanel::ButtonOpenVIP));
     const std::string name = card;
     ButtonAt(p, card, 300, 0, "Claim", eng::ui::Callback([name] { ActivityPanel::ButtonReceiveMonthReward(name); }));
-    StampAt(p, got, 300, 0);
+    Marked.Stamp(p, got, 300, 0);
     if (month) LabelAt(p, "Day", 150, -70, 300, 18);
 }
 
@@ -169,11 +153,11 @@ void BuildWish(Node page, ActivityPanel* w) {
     Node pool = page.Child("WishPool");
     pool.Pos(-330, 180).Grid(220, 135, 4);
     for (int i = 0; i < WishSlots; ++i)
-        Cell(pool, std::to_string(i), 0, 0, 0.9f).Touchable().Button(Call(&ActivityPanel::OpenWishItem));
+        CellAt(pool, std::to_string(i), 0, 0, 0.9f).Touchable().Button(Call(&ActivityPanel::OpenWishItem));
     LabelAt(page, "WinCaption", -300, -60, 300, 20).Get<eng::ui::Label>()->SetText("Winnings");
     Node wins = page.Child("Winnings");
     wins.Pos(-340, -140).Grid(170, 125, 5);
-    for (int i = 0; i < WinningIcons; ++i) w->wishGetRoot.push_back(Cell(wins, std::to_string(i), 0, 0, 0.9f).Active(false).ref());
+    for (int i = 0; i < WinningIcons; ++i) w->wishGetRoot.push_back(CellAt(wins, std::to_string(i), 0, 0, 0.9f).Active(false).ref());
     ButtonAt(page, "Get", 300, -60, "Collect", Call(&ActivityPanel::GetWish), 180).Active(false);
 }
 

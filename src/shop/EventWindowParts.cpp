@@ -5,8 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/res/Templates.h"
+#include "engine/ui/Builder.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
 #include "engine/util/Text.h"
@@ -19,6 +21,7 @@
 #include "src/net/NetWorkManager.h"
 #include "src/shop/LimitTimeReward.h"
 #include "src/shop/OADataManager.h"
+#include "src/shop/SomeDayFour.h"
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz::oa {
@@ -55,6 +58,38 @@ bool Marked(int32_t index) {
 
 void ShowRed(eng::GameObject* button, bool on) {
     if (eng::GameObject* red = button ? button->FindChild("Red") : nullptr) red->SetActive(on);
+}
+
+void BuildTabButton(eng::GameObject& root, int group, int height, float redY,
+                    std::function<void(eng::GameObject* button)> chosen) {
+    eng::ui::Node b(&root);
+    b.Sprite("tab").Size(180, height).Toggle(group, false);
+    b.Child("Label").Label("", 20).Size(170, 28).Outline();
+    b.Child("Red").Pos(78, redY).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false);
+    auto* toggle = b.Get<eng::ui::Toggle>();
+    toggle->onChange.Add([button = b.ref(), t = eng::Ref<eng::ui::Toggle>(toggle), chosen = std::move(chosen)] {
+        if (t && t->value()) chosen(button.Get());
+    });
+}
+
+EventContent BuildContent(eng::GameObject& root, int depth, float y, int clipHeight, float gridY, float pageY) {
+    using eng::ui::Node;
+    Node r(&root);
+    EventContent made;
+    Node view = r.Child("Scroll").Pos(110, y);
+    view.Panel(depth).Clip({0, 0}, {800, static_cast<float>(clipHeight)});
+    auto* sv = view.Add<eng::ui::ScrollView>();
+    sv->movement = eng::ui::Movement::Vertical;
+    made.scroll = eng::Ref<eng::ui::ScrollView>(sv);
+    auto grid = [&](const char* name) {
+        return view.Child(name).Pos(0, gridY).Grid(780, 126, 0, eng::ui::Arrangement::Vertical).Active(false).ref();
+    };
+    made.gridOne = grid("GridOne");
+    made.gridTwo = grid("GridTwo");
+    made.gridThree = grid("GridThree");
+    Node content = r.Child("Content").Pos(110, pageY);
+    made.page = eng::Ref<SomeDayFour>(SomeDayFour::Build(*content.go()));
+    return made;
 }
 
 void Nameless(One_Item* icon) {

@@ -22,6 +22,7 @@ namespace Devozaz {
 struct OAData;
 class OADataManager;
 class One_Item;
+class SomeDayFour;
 
 using OaEntries = std::vector<std::shared_ptr<OAData>>;
 // Events in order of their first entry, each with its entries.
@@ -45,6 +46,30 @@ bool Marked(int32_t index);
 int32_t TabButtons(std::vector<eng::Ref<eng::GameObject>>& buttons, const eng::Ref<eng::GameObject>& grid,
                    const char* buttonTemplate, const OaGroups& groups);
 void ShowRed(eng::GameObject* button, bool on);
+
+// The tab button template: a toggle of the group, 180 wide, with its label and hidden red dot at
+// redY; turned on, it tells chosen which button it is.
+void BuildTabButton(eng::GameObject& root, int group, int height, float redY,
+                    std::function<void(eng::GameObject* button)> chosen);
+
+// An event's content: the vertical list at (110, y) clipped to 800 x clipHeight holding the hidden
+// grids of the three list kinds at gridY, then the ranking page at (110, pageY).
+struct EventContent {
+    eng::Ref<eng::ui::ScrollView> scroll;
+    eng::Ref<eng::GameObject> gridOne, gridTwo, gridThree;
+    eng::Ref<SomeDayFour> page;
+};
+EventContent BuildContent(eng::GameObject& root, int depth, float y, int clipHeight, float gridY, float pageY);
+// The same, kept in the window's fields of the content.
+template <class Window>
+void BuildContent(eng::GameObject& root, Window& w, int depth, float y, int clipHeight, float gridY, float pageY) {
+    EventContent made = BuildContent(root, depth, y, clipHeight, gridY, pageY);
+    w.mScrollView = made.scroll;
+    w.funcGridOne = made.gridOne;
+    w.funcGridTwo = made.gridTwo;
+    w.funcGridThree = made.gridThree;
+    w.someDayFour = made.page;
+}
 
 // Row n of rows, or a new copy of the template under grid (unit scale, zero position), named n
 // and shown; rows from count on are hidden and the grid repositions.

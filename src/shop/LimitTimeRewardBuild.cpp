@@ -7,13 +7,10 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Texture.h"
-#include "engine/ui/Toggle.h"
 #include "src/main/boxes/One_MutiBuyBox.h"
 #include "src/main/cells/One_Item.h"
 #include "src/shop/SomeDayCells.h"
-#include "src/shop/SomeDayFour.h"
 
 namespace Devozaz {
 namespace {
@@ -27,19 +24,9 @@ eng::Ref<eng::ui::Label> LabelAt(Node parent, const char* name, float x, float y
 }
 
 void BuildFuncBtn(eng::GameObject& root) {
-    Node b(&root);
-    b.Sprite("tab").Size(180, 64).Toggle(TabGroup, false);
-    b.Child("Label").Label("", 20).Size(170, 28).Outline();
-    b.Child("Red").Pos(78, 24).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false);
-    auto* toggle = b.Get<eng::ui::Toggle>();
-    toggle->onChange.Add([button = b.ref(), t = eng::Ref<eng::ui::Toggle>(toggle)] {
-        if (!t || !t->value()) return;
-        if (LimitTimeReward* w = LimitTimeReward::instance()) w->ClickFuncBtn(button.Get());
+    oa::BuildTabButton(root, TabGroup, 64, 24, [](eng::GameObject* button) {
+        if (LimitTimeReward* w = LimitTimeReward::instance()) w->ClickFuncBtn(button);
     });
-}
-
-eng::Ref<eng::GameObject> ListGrid(Node view, const char* name) {
-    return view.Child(name).Pos(0, 115).Grid(780, 126, 0, eng::ui::Arrangement::Vertical).Active(false).ref();
 }
 
 } // namespace
@@ -62,16 +49,7 @@ void LimitTimeReward::Build(eng::GameObject& root) {
     w->tittleGrid = sg.ref();
     for (int k = 0; k < 5; ++k) w->tittleList.emplace_back(sg.Child(std::to_string(k)).Widget(90, 90).Scale(0.8f).Add<One_Item>());
     w->tittleGold = LabelAt(strip, "Gold", 260, 0, 300, 22);
-    Node view = r.Child("Scroll").Pos(110, -130);
-    view.Panel(45).Clip({0, 0}, {800, 360});
-    auto* sv = view.Add<eng::ui::ScrollView>();
-    sv->movement = eng::ui::Movement::Vertical;
-    w->mScrollView = eng::Ref<eng::ui::ScrollView>(sv);
-    w->funcGridOne = ListGrid(view, "GridOne");
-    w->funcGridTwo = ListGrid(view, "GridTwo");
-    w->funcGridThree = ListGrid(view, "GridThree");
-    Node content = r.Child("Content").Pos(110, -100);
-    w->someDayFour = eng::Ref<SomeDayFour>(SomeDayFour::Build(*content.go()));
+    oa::BuildContent(root, *w, 45, -130, 360, 115, -100);
     Node close = r.Child("ButtonClose").Pos(555, 250).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &LimitTimeReward::ButtonClose));
     close.Child("Label").Label("X", 22).Outline();
     One_OaMutibuyBox* box = One_OaMutibuyBox::Build(r);

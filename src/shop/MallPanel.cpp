@@ -85,6 +85,16 @@ void ClearCells(const eng::Ref<eng::GameObject>& grid) {
 
 int32_t Now() { return TimeManager::GetEpochSyn(); }
 
+// What every entry of the page lists starts with: its ids, count and currency.
+MallPanel::MallItem EntryHead(ReceiveParse& rp) {
+    MallPanel::MallItem item;
+    item.fid = rp.getInt();
+    item.rid = rp.getInt();
+    item.num = rp.getShort();
+    item.type = static_cast<ResType>(rp.getByte());
+    return item;
+}
+
 } // namespace
 
 // ---- opening and closing
@@ -175,11 +185,7 @@ void MallPanel::RefreshMall(const eng::Objs&) {
     const int32_t n = rp->CheckCount(rp->getShort(), 18);
     int32_t hot = 0;
     for (int32_t i = 0; i < n; ++i) {
-        MallItem item;
-        item.fid = rp->getInt();
-        item.rid = rp->getInt();
-        item.num = rp->getShort();
-        item.type = static_cast<ResType>(rp->getByte());
+        MallItem item = EntryHead(*rp);
         item.price = rp->getShort();
         const bool isHot = rp->getByte() == 1;
         item.limit = rp->getInt();
@@ -203,11 +209,7 @@ void MallPanel::RefreshLimit(const eng::Objs&) {
     lastTimeNum = rp->getInt() + Now();
     const int32_t n = rp->CheckCount(rp->getShort(), 19);
     for (int32_t i = 0; i < n; ++i) {
-        MallItem item;
-        item.fid = rp->getInt();
-        item.rid = rp->getInt();
-        item.num = rp->getShort();
-        item.type = static_cast<ResType>(rp->getByte());
+        MallItem item = EntryHead(*rp);
         const int32_t full = rp->getShort();
         item.price = rp->getShort();
         item.limit = rp->getShort();

@@ -124,6 +124,25 @@ eng::ui::Node ButtonAt(eng::ui::Node parent, const char* name, float x, float y,
     return b;
 }
 
+eng::ui::Node CellAt(eng::ui::Node parent, const std::string& name, float x, float y, float scale) {
+    eng::ui::Node c = parent.Child(name);
+    c.Pos(x, y).Scale(scale).Widget(100, 100, 5).Add<One_Item>();
+    return c;
+}
+
+eng::ui::Node Marks::Stamp(eng::ui::Node parent, const char* name, float x, float y) const {
+    eng::ui::Node m = parent.Child(name);
+    m.Pos(x, y).Sprite("geted").Size(stampW, stampH).Depth(stampDepth);
+    return m;
+}
+
+eng::ui::Node Marks::Word(eng::ui::Node parent, const char* name, float x, float y, const char* text) const {
+    eng::ui::Node m = parent.Child(name);
+    m.Pos(x, y).Sprite("name_back").Size(backW, backH).Depth(6);
+    m.Child("Label").Label(text, 18).Size(wordW, wordH).Outline().Depth(7);
+    return m;
+}
+
 int32_t PressedRow() {
     eng::GameObject* hit = eng::ui::EventSystem::lastTouchedObject();
     // The button, or a picture on it, is under the row: the first ancestor named by a number.

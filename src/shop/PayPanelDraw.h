@@ -39,6 +39,18 @@ int32_t PressedRow();
 // Layout: a label with an outline, w wide and lines tall; a button with its caption.
 eng::ui::Node LabelAt(eng::ui::Node parent, const char* name, float x, float y, int w, int size = 20, int lines = 1);
 eng::ui::Node ButtonAt(eng::ui::Node parent, const char* name, float x, float y, const char* text, eng::ui::Callback click, int w = 150);
+// An item cell, scaled.
+eng::ui::Node CellAt(eng::ui::Node parent, const std::string& name, float x, float y, float scale = 0.8f);
+
+// How a layout draws its claim markers, each window at its own size.
+struct Marks {
+    int stampW, stampH, stampDepth;
+    int backW, backH, wordW, wordH;
+    // A claimed stamp, whose picture says it.
+    eng::ui::Node Stamp(eng::ui::Node parent, const char* name, float x, float y) const;
+    // A word on its back saying why there is nothing to press.
+    eng::ui::Node Word(eng::ui::Node parent, const char* name, float x, float y, const char* text) const;
+};
 
 // A server list read by the table's tiers: a missing value reads as a default, logged once.
 class TierList {

@@ -23,6 +23,7 @@ namespace {
 
 using eng::ui::Node;
 using paydraw::ButtonAt;
+using paydraw::CellAt;
 using paydraw::LabelAt;
 
 constexpr float ContentX = 90, ContentY = -10;
@@ -49,30 +50,13 @@ eng::ui::Callback Press(void (PayPanel::*m)()) {
     });
 }
 
-// A claimed stamp, whose picture says it.
-Node StampAt(Node parent, const char* name, float x, float y) {
-    Node m = parent.Child(name);
-    m.Pos(x, y).Sprite("geted").Size(140, 48).Depth(6);
-    return m;
-}
-
-// A word saying why there is nothing to press.
-Node MarkAt(Node parent, const char* name, float x, float y, const char* text) {
-    Node m = parent.Child(name);
-    m.Pos(x, y).Sprite("name_back").Size(140, 48).Depth(6);
-    m.Child("Label").Label(text, 18).Size(130, 32).Outline().Depth(7);
-    return m;
-}
-
-void Cell(Node parent, const std::string& name, float x, float y, float scale = 0.8f) {
-    parent.Child(name).Pos(x, y).Scale(scale).Widget(100, 100, 5).Add<One_Item>();
-}
+constexpr paydraw::Marks Marked = {140, 48, 6, 140, 48, 130, 32};
 
 // A grid of item cells named "0", "1", ...
 Node Cells(Node parent, const char* name, float x, float y, int count, float step = 92, float scale = 0.8f) {
     Node grid = parent.Child(name);
     grid.Pos(x, y).Grid(step, step, count);
-    for (int i = 0; i < count; ++i) Cell(grid, std::to_string(i), 0, 0, scale);
+    for (int i = 0; i < count; ++i) CellAt(grid, std::to_string(i), 0, 0, scale);
     return grid;
 }
 
@@ -101,11 +85,11 @@ void TierRow(eng::GameObject& root, bool daily, void (PayPanel::*claim)()) {
     }
     Cells(row, "Grid", -170, 0, 4, 118);
     ButtonAt(row, "Get1", 350, 0, "Claim", Press(claim));
-    StampAt(row, "Get", 350, 0);
+    Marked.Stamp(row, "Get", 350, 0);
     if (daily) {
         ButtonAt(row, "Get2", 350, 0, "Recharge", Press(&PayPanel::OpenVip));
     } else {
-        MarkAt(row, "Get2", 350, 0, "Not reached");
+        Marked.Word(row, "Get2", 350, 0, "Not reached");
     }
 }
 
@@ -121,9 +105,9 @@ void GroupRow(eng::GameObject& root) {
     Node row = RowBack(root);
     LabelAt(row, "Label", -300, 0, 260, 20, 2);
     Cells(row, "Grid", -110, 0, 4);
-    StampAt(row, "Get", 350, 0);
+    Marked.Stamp(row, "Get", 350, 0);
     ButtonAt(row, "Get1", 350, 0, "Claim", Press(&PayPanel::TGGet));
-    MarkAt(row, "Get2", 350, 0, "Not reached");
+    Marked.Word(row, "Get2", 350, 0, "Not reached");
 }
 
 void ExchangeRow(eng::GameObject& root) {
@@ -132,13 +116,13 @@ void ExchangeRow(eng::GameObject& root) {
         const float x = j == 0 ? -370 : -230 + 120.0f * static_cast<float>(j - 1);
         Node slot = row.Child(std::to_string(j));
         slot.Pos(x, 10);
-        Cell(slot, "Item", 0, 0, 0.72f);
+        CellAt(slot, "Item", 0, 0, 0.72f);
         LabelAt(slot, "Num", 0, -44, 110, 16);
     }
     row.Child("Arrow").Pos(-300, 10).Sprite("arrow_left").Size(40, 40).Depth(4);
     Node get = ButtonAt(row, "Get", 340, 10, "Exchange", Press(&PayPanel::GetDH));
     LabelAt(get, "Num", 0, -40, 180, 16);
-    MarkAt(row, "GetAll", 340, 10, "None left");
+    Marked.Word(row, "GetAll", 340, 10, "None left");
 }
 
 void StreakSumRow(eng::GameObject& root) {
@@ -146,8 +130,8 @@ void StreakSumRow(eng::GameObject& root) {
     row.Widget(280, 100);
     row.Child("Back").Sprite("row_back").Size(280, 96).Depth(2);
     LabelAt(row, "Label", -50, 0, 160, 18, 2);
-    Cell(row, "0", 90, 0, 0.72f);
-    StampAt(row, "Get", 90, -30);
+    CellAt(row, "0", 90, 0, 0.72f);
+    Marked.Stamp(row, "Get", 90, -30);
 }
 
 void StreakDayRow(eng::GameObject& root) {
@@ -156,10 +140,10 @@ void StreakDayRow(eng::GameObject& root) {
     row.Child("Back").Sprite("row_back").Size(560, 96).Depth(2);
     LabelAt(row, "Day", -220, 0, 100, 20);
     Cells(row, "Grid", -120, 0, 3, 84, 0.72f);
-    StampAt(row, "Get", 190, 0);
+    Marked.Stamp(row, "Get", 190, 0);
     ButtonAt(row, "Get1", 190, 0, "Claim", Press(&PayPanel::LXCZGet), 140);
-    MarkAt(row, "Get2", 190, 0, "Pay today");
-    MarkAt(row, "Get3", 190, 0, "Not yet");
+    Marked.Word(row, "Get2", 190, 0, "Pay today");
+    Marked.Word(row, "Get3", 190, 0, "Not yet");
 }
 
 constexpr std::array<std::pair<const char*, void (*)(eng::GameObject&)>, 8> RowTemplates = {{
@@ -232,7 +216,7 @@ void BuildTierContents(Node root) {
         row.Widget(RowWidth, 76).Child("Back").Sprite("row_back").Size(RowWidth, 70).Depth(2);
         LabelAt(row, "Label", -200, 0, 400, 20);
         LabelAt(row, "Value", 150, 0, 200, 22);
-        StampAt(row, "Get", 350, 0);
+        Marked.Stamp(row, "Get", 350, 0);
     }
 
     Node six = ContentNode(root, 6);
@@ -261,7 +245,7 @@ void BuildServerContents(Node root) {
 
     Node group = ContentNode(root, 8);
     LabelAt(group, "About", 0, 250, 880, 20, 2);
-    Cell(group, "Item", -380, 150, 0.9f);
+    CellAt(group, "Item", -380, 150, 0.9f);
     LabelAt(group, "Num", -160, 185, 260, 20);
     LabelAt(group, "V1", -160, 150, 260, 20);
     group.Child("Gem").Pos(-60, 115).Sprite("zuanshi").Size(32, 32).Depth(6);

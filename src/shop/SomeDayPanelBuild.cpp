@@ -8,9 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Texture.h"
-#include "engine/ui/Toggle.h"
 #include "src/shop/SomeDayCells.h"
-#include "src/shop/SomeDayFour.h"
 
 namespace Devozaz {
 namespace {
@@ -30,19 +28,9 @@ void BuildDayBtn(eng::GameObject& root) {
 }
 
 void BuildFuncBtn(eng::GameObject& root) {
-    Node b(&root);
-    b.Sprite("tab").Size(180, 60).Toggle(FuncGroup, false);
-    b.Child("Label").Label("", 20).Size(170, 28).Outline();
-    b.Child("Red").Pos(78, 22).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false);
-    auto* toggle = b.Get<eng::ui::Toggle>();
-    toggle->onChange.Add([button = b.ref(), t = eng::Ref<eng::ui::Toggle>(toggle)] {
-        if (!t || !t->value()) return;
-        if (SomeDayPanel* w = SomeDayPanel::instance()) w->ClickFuncBtn(button.Get());
+    oa::BuildTabButton(root, FuncGroup, 60, 22, [](eng::GameObject* button) {
+        if (SomeDayPanel* w = SomeDayPanel::instance()) w->ClickFuncBtn(button);
     });
-}
-
-eng::Ref<eng::GameObject> ListGrid(Node view, const char* name) {
-    return view.Child(name).Pos(0, 120).Grid(780, 126, 0, eng::ui::Arrangement::Vertical).Active(false).ref();
 }
 
 } // namespace
@@ -66,16 +54,7 @@ void SomeDayPanel::Build(eng::GameObject& root) {
     w->btnScroll = eng::Ref<eng::ui::ScrollView>(bs);
     w->funcBtnGrid = funcView.Child("Grid").Pos(0, 200).Grid(180, 70, 0, eng::ui::Arrangement::Vertical).ref();
     w->timeLabel = eng::Ref<eng::ui::Label>(r.Child("Time").Pos(110, 170).Label("", 20).Size(800, 30).Outline().Get<eng::ui::Label>());
-    Node view = r.Child("Scroll").Pos(110, -110);
-    view.Panel(48).Clip({0, 0}, {800, 380});
-    auto* sv = view.Add<eng::ui::ScrollView>();
-    sv->movement = eng::ui::Movement::Vertical;
-    w->mScrollView = eng::Ref<eng::ui::ScrollView>(sv);
-    w->funcGridOne = ListGrid(view, "GridOne");
-    w->funcGridTwo = ListGrid(view, "GridTwo");
-    w->funcGridThree = ListGrid(view, "GridThree");
-    Node content = r.Child("Content").Pos(110, -80);
-    w->someDayFour = eng::Ref<SomeDayFour>(SomeDayFour::Build(*content.go()));
+    oa::BuildContent(root, *w, 48, -110, 380, 120, -80);
     Node close = r.Child("ButtonClose").Pos(555, 250).Sprite("btn").Size(64, 64).Button(eng::ui::Callback(w, &SomeDayPanel::ButtonClose));
     close.Child("Label").Label("X", 22).Outline();
     r.Active(true);

@@ -9,17 +9,10 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 #include "src/battle/BattleEnums.h"
-
-namespace eng {
-class GameObject;
-namespace ui {
-class Label;
-class Sprite;
-class Button;
-} // namespace ui
-} // namespace eng
 
 namespace Devozaz {
 

@@ -454,21 +454,27 @@ void GameUIPopInfo::downHandler(const std::string& name, const std::any& ob) {
     const std::string model = ModelNameOf(name, ob);
     if (name != avatarName_ || model.empty() || !avatarParent)
         return; // a portrait that never loads leaves the banner hidden
+    PlacePortrait(mod, avatarParent, model, {40, -180, -500}, volume, model, 8010);
+    if (mod)
+        SetActive(BigEffect.Get(), true);
+}
+
+void GameUIPopInfo::PlacePortrait(eng::Ref<eng::GameObject>& mod, const eng::Ref<eng::GameObject>& mount, const std::string& model,
+                                  eng::Vec3 at, float volume, const std::string& name, int32_t renderQueue) {
     if (mod)
         eng::Object::Destroy(mod.Get());
-    avatarParent->transform().SetLocalEulerAngles({});
-    mod = eng::Templates::Instantiate(model, avatarParent);
+    mount->transform().SetLocalEulerAngles({});
+    mod = eng::Templates::Instantiate(model, mount);
     if (!mod)
         return;
     mod->transform().SetLocalEulerAngles({0, 180, 0});
-    mod->transform().SetLocalPosition({40, -180, -500});
+    mod->transform().SetLocalPosition(at);
     const float s = 240 * volume;
     mod->transform().SetLocalScale({s, s, s});
-    mod->SetName(model);
+    mod->SetName(name);
     DevozazToolsUi::ModCheck(model, mod.Get());
     DevozazToolsUi::SetLayer(mod.Get(), 5);
-    DevozazToolsUi::SetRenderQ(mod.Get(), 8010);
-    SetActive(BigEffect.Get(), true);
+    DevozazToolsUi::SetRenderQ(mod.Get(), renderQueue);
 }
 
 void GameUIPopInfo::DeletMod() {

@@ -5,13 +5,11 @@
 #include "src/app/Act.h"
 #include "src/app/AniManager.h"
 #include "src/app/AudioManager.h"
-#include "src/app/DevozazToolsUi.h"
 #include "src/battle/BattleManager.h"
 #include "src/data/HeroData.h"
 #include "src/update/DownloadManager.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/res/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 
@@ -51,20 +49,9 @@ void LiansuoEffectControl::downHandler(const std::string& name, const std::any& 
     const std::string model = GameUIPopInfo::ModelNameOf(name, ob);
     if (name != requested_ || model.empty() || !avatarParent)
         return; // an earlier partner's model, or none: the effect stands without one
-    if (mod)
-        eng::Object::Destroy(mod.Get());
-    avatarParent->transform().SetLocalEulerAngles({});
-    mod = eng::Templates::Instantiate(model, avatarParent);
+    GameUIPopInfo::PlacePortrait(mod, avatarParent, model, {-30, 60, 0}, hd ? hd->volume : 1.0f, "avatar", 5000);
     if (!mod)
         return;
-    mod->transform().SetLocalEulerAngles({0, 180, 0});
-    mod->transform().SetLocalPosition({-30, 60, 0});
-    const float s = 240 * (hd ? hd->volume : 1.0f);
-    mod->transform().SetLocalScale({s, s, s});
-    mod->SetName("avatar");
-    DevozazToolsUi::ModCheck(model, mod.Get());
-    DevozazToolsUi::SetLayer(mod.Get(), 5);
-    DevozazToolsUi::SetRenderQ(mod.Get(), 5000);
     if (auto* ani = mod->GetComponentInChildren<eng::Animator>())
         if (AniManager* am = AniManager::instance())
             am->DoAct(ani, Act::show);

@@ -8,14 +8,11 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Fwd.h"
 
 #include <any>
 #include <memory>
 #include <string>
-
-namespace eng::ui {
-class Label;
-}
 
 namespace Devozaz {
 

@@ -78,8 +78,7 @@ float One_PopInfo_Life::PowerFill(const FighterData& fd) {
 }
 
 void One_PopInfo_Life::Init(FighterData* fd) {
-    data = fd;
-    held_ = fd ? fd->weak_from_this() : std::weak_ptr<FighterData>();
+    Hold(fd);
     if (MyFollow* f = follow.Get()) {
         // A model without its head point (or not loaded yet) keeps the bar over its site.
         eng::Ref<eng::GameObject> over = fd ? fd->lifePosition : eng::Ref<eng::GameObject>();
@@ -216,19 +215,9 @@ void One_PopInfo_Life::OnPowerUpdate(float value) {
 // ---- events of its own fighter
 
 void One_PopInfo_Life::CallBack_DEAD(const eng::Objs& objs) {
-    const auto* fd = EventArg<FighterData*>(objs, 0);
-    FighterData* data = Alive();
-    if (!fd || !data || *fd != data)
-        return;
-    StopRoutine("HideLater");
-    StartRoutine(HideLater(), "HideLater");
-    if (GameUIPopInfo* overlay = GameUIPopInfo::instance())
-        overlay->RemoveLife(data);
-}
-
-eng::Routine One_PopInfo_Life::HideLater() {
-    co_await eng::WaitSeconds(HideSeconds);
-    gameObject()->SetActive(false);
+    if (FighterData* dead = HideOnDeath(objs, HideSeconds))
+        if (GameUIPopInfo* overlay = GameUIPopInfo::instance())
+            overlay->RemoveLife(dead);
 }
 
 void One_PopInfo_Life::CallBack_BUFF(const eng::Objs& objs) {
@@ -284,7 +273,7 @@ void One_PopInfo_Life::OnEnable() { Listen(true); }
 
 void One_PopInfo_Life::OnDisable() {
     Listen(false);
-    StopRoutine("HideLater");
+    StopHiding();
 }
 
 // ---- layout

@@ -7,20 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
-#include "engine/time/Routine.h"
+#include "engine/ui/Fwd.h"
 #include "src/battle/Fwd.h"
+#include "src/battle_view/overlay/FighterPiece.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace eng::ui {
-class Grid;
-class Label;
-class Sprite;
-class TweenAlpha;
-class TweenScale;
-} // namespace eng::ui
 
 namespace Devozaz {
 
@@ -40,13 +33,12 @@ public:
     static std::string TurnText(const BuffData& bd);
 };
 
-class One_PopInfo_Life : public eng::Component {
+class One_PopInfo_Life : public FighterPiece {
 public:
     static constexpr float Heights[2] = {45, 55}; // the buff row's height; 55 where the name shows
     static constexpr float MoveSeconds = 0.5f;
     static constexpr float HideSeconds = 1;
 
-    FighterData* data = nullptr; // read through Alive(): the battle owns its fighters
     eng::Ref<eng::ui::Sprite> life;
     eng::Ref<eng::ui::Sprite> power;
     eng::Ref<MyFollow> follow;
@@ -85,13 +77,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The fighter shown, while its battle still holds it; null after.
-    FighterData* Alive() const { return held_.expired() ? nullptr : data; }
-
 private:
-    eng::Routine HideLater();
     void Listen(bool on);
-    std::weak_ptr<FighterData> held_;
     void Move(const char* name, float from, float to);
 };
 

@@ -6,7 +6,6 @@
 #include "src/battle/FighterData.h"
 #include "src/battle_view/CameraManager.h"
 #include "src/battle_view/GameUIPopInfo.h"
-#include "src/battle_view/overlay/EventArgs.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -70,8 +69,7 @@ One_PopInfo_LifeNum::Style One_PopInfo_LifeNum::StyleOf(std::string str) {
 }
 
 void One_PopInfo_LifeNum::Init(FighterData* fd) {
-    data = fd;
-    held_ = fd ? fd->weak_from_this() : std::weak_ptr<FighterData>();
+    Hold(fd);
     if (!fd)
         return;
     eng::GameObject* frame = fd->frame.Get();
@@ -112,19 +110,9 @@ void One_PopInfo_LifeNum::Show(const std::string& str) {
 }
 
 void One_PopInfo_LifeNum::CallBack_DEAD(const eng::Objs& objs) {
-    const auto* fd = EventArg<FighterData*>(objs, 0);
-    FighterData* data = Alive();
-    if (!fd || !data || *fd != data)
-        return;
-    StopRoutine("HideLater");
-    StartRoutine(HideLater(), "HideLater");
-    if (GameUIPopInfo* overlay = GameUIPopInfo::instance())
-        overlay->RemoveInfo(data);
-}
-
-eng::Routine One_PopInfo_LifeNum::HideLater() {
-    co_await eng::WaitSeconds(HideSeconds);
-    gameObject()->SetActive(false);
+    if (FighterData* dead = HideOnDeath(objs, HideSeconds))
+        if (GameUIPopInfo* overlay = GameUIPopInfo::instance())
+            overlay->RemoveInfo(dead);
 }
 
 void One_PopInfo_LifeNum::OnEnable() {
@@ -135,7 +123,7 @@ void One_PopInfo_LifeNum::OnEnable() {
 void One_PopInfo_LifeNum::OnDisable() {
     if (BattleManager* bm = BattleManager::existing())
         bm->RemoveEvent(BattleManager::EVENT_DEAD, eng::Handler(this, &One_PopInfo_LifeNum::CallBack_DEAD));
-    StopRoutine("HideLater");
+    StopHiding();
     // A hidden emitter's texts vanish, so a pooled one never shows the last fighter's.
     if (hudText)
         hudText->Clear();

@@ -2,12 +2,10 @@
 // One_PopInfo_LifeNum: a fighter's number emitter on the battle overlay. It follows a point halfway
 // up the fighter's body and lets every text the overlay gives it rise and fade, in the bitmap font
 // that the kind of text selects (damage, critical damage, heal, power gain or loss).
-#include "engine/core/Component.h"
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
-#include "engine/time/Routine.h"
+#include "src/battle_view/overlay/FighterPiece.h"
 
-#include <memory>
 #include <set>
 #include <string>
 
@@ -17,10 +15,9 @@ class FloatingText;
 
 namespace Devozaz {
 
-class FighterData;
 class MyFollow;
 
-class One_PopInfo_LifeNum : public eng::Component {
+class One_PopInfo_LifeNum : public FighterPiece {
 public:
     static constexpr float HideSeconds = 2;
 
@@ -37,7 +34,6 @@ public:
     // The packaged fonts found missing so far; each is said once.
     static inline std::set<std::string> missingFonts;
 
-    FighterData* data = nullptr; // read through Alive(): the battle owns its fighters
     eng::Ref<eng::ui::FloatingText> hudText;
     eng::Ref<MyFollow> target;
 
@@ -50,12 +46,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-    FighterData* Alive() const { return held_.expired() ? nullptr : data; }
-
-private:
-    eng::Routine HideLater();
-    std::weak_ptr<FighterData> held_;
 };
 
 } // namespace Devozaz

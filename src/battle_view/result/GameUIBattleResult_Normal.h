@@ -9,18 +9,13 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Fwd.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace eng::ui {
-class Grid;
-class Label;
-class Sprite;
-} // namespace eng::ui
 
 namespace Devozaz {
 

@@ -5,16 +5,11 @@
 // in the world or guild chat, and leave to the window of the mode that started the battle.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace eng::ui {
-class Label;
-class Sprite;
-class TweenPosition;
-} // namespace eng::ui
 
 namespace Devozaz {
 

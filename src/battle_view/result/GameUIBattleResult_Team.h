@@ -6,15 +6,12 @@
 // of the battle's record); the pick decides only where the player's shows.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Fwd.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace eng::ui {
-class Label;
-}
 
 namespace Devozaz {
 

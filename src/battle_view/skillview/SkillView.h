@@ -20,16 +20,10 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/Label.h"
 #include "src/battle/Fwd.h"
 #include "src/config/XmlType.h"
-
-namespace eng::ui {
-class Button;
-class InputField;
-class Label;
-class Toggle;
-} // namespace eng::ui
 
 namespace Devozaz {
 

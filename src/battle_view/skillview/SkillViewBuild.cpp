@@ -63,6 +63,25 @@ eng::Ref<T> At(eng::GameObject* root, const std::string& path) {
     return o ? eng::Ref<T>(o->GetComponent<T>()) : eng::Ref<T>();
 }
 
+// A row of the special and camera lists: its page label first, then its buttons and fields.
+UiNode ListRow(eng::GameObject& root) {
+    UiNode r(&root);
+    r.Widget(560, 30);
+    r.Child("page").Pos(-250, 0).Label("", kFont).Size(50, 22);
+    return r;
+}
+
+void RowButton(UiNode& row, const char* name, float x, int w, const char* text = "") {
+    UiNode b = row.Child(name).Pos(x, 0).Sprite("btn").Size(w, 24).Button();
+    b.Child("Text").Label(text, kFont).Size(w - 6, 20);
+}
+
+void RowInput(UiNode& row, const char* name, float x, int w) {
+    UiNode f = row.Child(name).Pos(x, 0).Sprite("input_bg").Size(w, 24);
+    f.Child("Label").Label("", kFont).Size(w - 6, 20);
+    f.Input();
+}
+
 } // namespace
 
 void SkillView::RegisterTemplates() {
@@ -72,34 +91,17 @@ void SkillView::RegisterTemplates() {
         r.Child("Text").Label("", 13).Size(138, 26); // two lines of a long name fill the button
     });
     eng::Templates::Register(SpecialTemplate, [](eng::GameObject& root) {
-        UiNode r(&root);
-        r.Widget(560, 30);
-        r.Child("page").Pos(-250, 0).Label("", kFont).Size(50, 22);
-        UiNode sp = r.Child("sp").Pos(-160, 0).Sprite("btn").Size(108, 24).Button();
-        sp.Child("Text").Label("", kFont).Size(102, 20);
-        for (const auto& [name, x] : {std::pair<const char*, float>{"st", -40}, {"et", 70}}) {
-            UiNode f = r.Child(name).Pos(x, 0).Sprite("input_bg").Size(100, 24);
-            f.Child("Label").Label("", kFont).Size(94, 20);
-            f.Input();
-        }
-        UiNode del = r.Child("Del").Pos(200, 0).Sprite("btn").Size(60, 24).Button();
-        del.Child("Text").Label("Del", kFont).Size(54, 20);
+        UiNode r = ListRow(root);
+        RowButton(r, "sp", -160, 108);
+        for (const auto& [name, x] : {std::pair<const char*, float>{"st", -40}, {"et", 70}}) RowInput(r, name, x, 100);
+        RowButton(r, "Del", 200, 60, "Del");
     });
     eng::Templates::Register(CameraTemplate, [](eng::GameObject& root) {
-        UiNode r(&root);
-        r.Widget(560, 30);
-        r.Child("page").Pos(-250, 0).Label("", kFont).Size(50, 22);
-        UiNode num = r.Child("num").Pos(-195, 0).Sprite("btn").Size(40, 24).Button();
-        num.Child("Text").Label("", kFont).Size(34, 20);
-        UiNode type = r.Child("type").Pos(-115, 0).Sprite("btn").Size(100, 24).Button();
-        type.Child("Text").Label("", kFont).Size(94, 20);
-        for (const auto& [name, x] : {std::pair<const char*, float>{"st", -15}, {"sst", 70}, {"est", 155}}) {
-            UiNode f = r.Child(name).Pos(x, 0).Sprite("input_bg").Size(80, 24);
-            f.Child("Label").Label("", kFont).Size(74, 20);
-            f.Input();
-        }
-        UiNode del = r.Child("Del").Pos(240, 0).Sprite("btn").Size(60, 24).Button();
-        del.Child("Text").Label("Del", kFont).Size(54, 20);
+        UiNode r = ListRow(root);
+        RowButton(r, "num", -195, 40);
+        RowButton(r, "type", -115, 100);
+        for (const auto& [name, x] : {std::pair<const char*, float>{"st", -15}, {"sst", 70}, {"est", 155}}) RowInput(r, name, x, 80);
+        RowButton(r, "Del", 240, 60, "Del");
     });
     eng::Templates::Register(LifeTemplate, [](eng::GameObject& root) {
         UiNode r(&root);

@@ -180,19 +180,23 @@ void One_Pass::RefreshStage() {
 
 void One_Pass::downHandler(const std::string& name) {
     if (!avataPostion || name != wanted || !data) return;
-    avataPostion->transform().SetLocalEulerAngles({0, 0, 0});
     float scale = 1;
     if (auto e = Element(data->bossInfo, 1)) scale = TableRead::TryFloat(*e).value_or(1.0f);
-    avataPostion->transform().SetLocalScale({scale, scale, scale});
-    eng::Ref<eng::GameObject> model = eng::Templates::Has(name) ? eng::Templates::Instantiate(name, avataPostion)
-                                                                : eng::GameObject::Create(name, avataPostion);
+    PlaceBoss(avataPostion, name, scale, 8250);
+}
+
+void One_Pass::PlaceBoss(const eng::Ref<eng::GameObject>& mount, const std::string& name, float scale, int32_t renderQueue) {
+    mount->transform().SetLocalEulerAngles({0, 0, 0});
+    mount->transform().SetLocalScale({scale, scale, scale});
+    eng::Ref<eng::GameObject> model =
+        eng::Templates::Has(name) ? eng::Templates::Instantiate(name, mount) : eng::GameObject::Create(name, mount);
     if (!model) return;
     model->SetName(name);
     model->transform().SetLocalEulerAngles({0, 180, 0});
     model->transform().SetLocalPosition({0, 0, 0});
     model->transform().SetLocalScale({240, 240, 240});
     DevozazToolsUi::SetLayer(model.Get(), 5);
-    DevozazToolsUi::SetRenderQ(model.Get(), 8250);
+    DevozazToolsUi::SetRenderQ(model.Get(), renderQueue);
 }
 
 void One_Pass::RemoveModel() {

@@ -8,14 +8,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"
-
-namespace eng {
-class GameObject;
-namespace ui {
-class Sprite;
-} // namespace ui
-} // namespace eng
+#include "engine/ui/Fwd.h"
 
 namespace Devozaz {
 
@@ -44,6 +39,10 @@ public:
     void Refresh();
     // Places a loaded boss model.
     void downHandler(const std::string& name);
+    // A stage boss's model on its mount: the mount unturned at scale, the model (the bundle's
+    // template, or an empty object of its name) named and facing out, in the layer and render
+    // queue that show it between widgets.
+    static void PlaceBoss(const eng::Ref<eng::GameObject>& mount, const std::string& name, float scale, int32_t renderQueue);
     // Releases the boss model.
     void OnClose();
     // The cell's click: a stage opens its popup, a field slot its field window.
