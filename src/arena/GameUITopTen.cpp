@@ -57,17 +57,9 @@ void GameUITopTen::OnDestroy() {
     if (_instance.Get() == this) _instance = {};
 }
 
-bool GameUITopTen::IsShow() {
-    GameUITopTen* w = instance();
-    return w && w->gameObject() && w->gameObject()->activeSelf();
-}
-
 // ---- opening and closing
 
-void GameUITopTen::ButtonOpen() {
-    if (GameUITopTen* w = instance()) w->Open();
-    else eng::Log::Error("no rankings window: it cannot open");
-}
+void GameUITopTen::ButtonOpen() { OpenMade(&GameUITopTen::Open, "rankings"); }
 
 void GameUITopTen::Open() {
     if (AudioManager* audio = AudioManager::existing()) audio->PlayAudio(UIAudioType::OpenUI);
@@ -103,9 +95,7 @@ void GameUITopTen::Toggle(int32_t tab, bool on) {
     if (eng::ui::Toggle* t = toggleList[tab].Get()) t->Set(on);
 }
 
-void GameUITopTen::ButtonClose() {
-    if (GameUITopTen* w = instance(); w && IsShow()) w->Shut();
-}
+void GameUITopTen::ButtonClose() { CloseShown(&GameUITopTen::Shut); }
 
 void GameUITopTen::ButtonExit() { ButtonClose(); }
 

@@ -16,7 +16,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
-#include "src/app/StaticWindow.h"
+#include "src/arena/ArenaWindow.h"
 
 namespace Devozaz {
 
@@ -36,7 +36,7 @@ public:
     int32_t guildNum = 0;
 };
 
-class GameUITopTen : public StaticWindow<GameUITopTen> {
+class GameUITopTen : public ArenaWindow<GameUITopTen> {
 public:
     GameUITopTen();
     ~GameUITopTen() override;
@@ -52,7 +52,6 @@ public:
     // constantTemplate row of the length of the asked lists.
     static constexpr int32_t LengthRow = 33;
 
-    static bool IsShow();
 
     int32_t index = 0;
     std::vector<std::shared_ptr<TopTenData>> dataList;
