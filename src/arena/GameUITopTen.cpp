@@ -327,11 +327,4 @@ void GameUITopTen::ButtonLook() {
     else GameUIFriendInfo::ButtonOpen(targetData->showData->id, {});
 }
 
-std::shared_ptr<ReceiveParse> GameUITopTen::Receive(int16_t id, void (GameUITopTen::*self)(const eng::Objs&)) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, eng::Handler(this, self));
-    return net->GetReceive();
-}
-
 } // namespace Devozaz

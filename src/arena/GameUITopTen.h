@@ -128,7 +128,6 @@ private:
     void ClearModel();
     void ShowGroup(std::initializer_list<int32_t> open, std::initializer_list<int32_t> closed);
     void Toggle(int32_t tab, bool on);
-    std::shared_ptr<ReceiveParse> Receive(int16_t id, void (GameUITopTen::*self)(const eng::Objs&));
 };
 
 } // namespace Devozaz
