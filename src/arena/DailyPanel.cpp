@@ -155,10 +155,7 @@ void DailyPanel::GetInfo() {
 // The day's counters replace what the player held: one entry per challenge in each map (an id
 // given twice keeps its last counters); a reply that does not read leaves them as they were.
 void DailyPanel::Net22010_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(CountersReply, eng::Handler(&DailyPanel::Net22010_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(CountersReply, eng::Handler(&DailyPanel::Net22010_CallBack));
     PlayerData* player = Player();
     if (!rp || !player) return;
     OrderedMap<int32_t, uint8_t> used, bought;
