@@ -1,14 +1,24 @@
 #pragma once
-// The small parts the guild windows' layouts are built from: a captioned button on the common
-// button sprite, a click that calls a method while its object lives, and the frame of a dialog.
+// The small parts the guild windows' layouts are built from: an outlined label, a captioned button
+// on the common button sprite, a click that calls a method while its object lives, and the frame
+// of a dialog.
 #include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/Label.h"
 
 namespace Devozaz::guildui {
+
+// An empty outlined label of font size size; one line high and width wide when width is given.
+inline eng::Ref<eng::ui::Label> LabelAt(eng::ui::Node parent, const char* name, float x, float y, int size = 20, int width = 0) {
+    eng::ui::Node n = parent.Child(name);
+    n.Pos(x, y).Label("", size).Outline();
+    if (width > 0) n.Size(width, size + 10);
+    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
+}
 
 // A button width wide with its caption in a "Label" child.
 inline eng::ui::Node ButtonAt(eng::ui::Node parent, const std::string& name, float x, float y, const std::string& text,

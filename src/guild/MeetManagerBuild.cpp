@@ -19,14 +19,8 @@ namespace {
 using Node = eng::ui::Node;
 using guildui::ButtonAt;
 using guildui::Call;
+using guildui::LabelAt;
 using guildui::MeetDialog;
-
-eng::Ref<eng::ui::Label> LabelAt(Node parent, const char* name, float x, float y, int size = 20, int width = 0) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline();
-    if (width > 0) n.Size(width, size + 10);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
 
 eng::Ref<eng::ui::Sprite> SpriteAt(Node parent, const char* name, float x, float y, int side) {
     Node n = parent.Child(name);

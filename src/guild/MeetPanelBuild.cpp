@@ -20,14 +20,8 @@ namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
+using guildui::LabelAt;
 using guildui::MeetDialog;
-
-eng::Ref<eng::ui::Label> LabelAt(Node parent, const char* name, float x, float y, int size = 22, int width = 0) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline();
-    if (width > 0) n.Size(width, size + 10);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
 
 template <class T>
 eng::Ref<eng::GameObject> ButtonAt(Node parent, const char* name, float x, float y, const char* text, T* target, void (T::*click)(),
