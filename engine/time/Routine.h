@@ -210,87 +210,78 @@ private:
     uint32_t generation_ = 0;
 };
 
-// Resume in the next frame, after Update.
-struct NextFrame {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(detail::RoutineFrame h) const noexcept;
-    void await_resume() const noexcept {}
-};
-
-// Resume at the end of this frame, after LateUpdate (at the end of the next frame when already
-// there).
-struct EndOfFrame {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(detail::RoutineFrame h) const noexcept;
-    void await_resume() const noexcept {}
-};
-
-// Resume in the first frame in which `seconds` of scaled time have passed (at least one frame).
-struct WaitSeconds {
-    explicit WaitSeconds(float s) : seconds(s) {}
-    float seconds;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(detail::RoutineFrame h) const noexcept;
-    void await_resume() const noexcept {}
-};
-
-// As WaitSeconds, but scaled time stands still for it on every frame in which `held` is true
-// (a paused game): it ends once `seconds` have passed outside holds. `held` must outlive the wait.
-struct WaitHeld {
-    WaitHeld(float s, const bool& h) : seconds(s), held(&h) {}
-    float seconds;
-    const bool* held;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(detail::RoutineFrame h) const noexcept;
-    void await_resume() const noexcept {}
-};
-
-// As WaitSeconds, on the real-time clock (ignores time scale and pauses).
-struct WaitRealtime {
-    explicit WaitRealtime(float s) : seconds(s) {}
-    float seconds;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(detail::RoutineFrame h) const noexcept;
-    void await_resume() const noexcept {}
-};
-
 namespace detail {
+// What every wait shares: it always suspends, and resumes with nothing.
+struct Suspends {
+    bool await_ready() const noexcept { return false; }
+    void await_resume() const noexcept {}
+};
+
 // GCC 12 destroys a temporary closure inside a co_await expression twice. Harmless when its
 // captures have no destructor (pointers, Ref, numbers); otherwise the predicate must be a local.
 template <class F>
 inline constexpr bool kSafePredicate =
     std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
+// A wait on a predicate, checked once per frame from the next frame on (after Update).
+struct PredicateWait : Suspends {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit PredicateWait(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(kSafePredicate<F>,
+                      "declare this predicate in a local before co_await (its captures have destructors)");
+    }
+    std::function<bool()> predicate;
+};
 } // namespace detail
 
-// Checked once per frame from the next frame on, after Update; resumes when it holds.
+// Resume in the next frame, after Update.
+struct NextFrame : detail::Suspends {
+    void await_suspend(detail::RoutineFrame h) const noexcept;
+};
+
+// Resume at the end of this frame, after LateUpdate (at the end of the next frame when already
+// there).
+struct EndOfFrame : detail::Suspends {
+    void await_suspend(detail::RoutineFrame h) const noexcept;
+};
+
+// Resume in the first frame in which `seconds` of scaled time have passed (at least one frame).
+struct WaitSeconds : detail::Suspends {
+    explicit WaitSeconds(float s) : seconds(s) {}
+    float seconds;
+    void await_suspend(detail::RoutineFrame h) const noexcept;
+};
+
+// As WaitSeconds, but scaled time stands still for it on every frame in which `held` is true
+// (a paused game): it ends once `seconds` have passed outside holds. `held` must outlive the wait.
+struct WaitHeld : detail::Suspends {
+    WaitHeld(float s, const bool& h) : seconds(s), held(&h) {}
+    float seconds;
+    const bool* held;
+    void await_suspend(detail::RoutineFrame h) const noexcept;
+};
+
+// As WaitSeconds, on the real-time clock (ignores time scale and pauses).
+struct WaitRealtime : detail::Suspends {
+    explicit WaitRealtime(float s) : seconds(s) {}
+    float seconds;
+    void await_suspend(detail::RoutineFrame h) const noexcept;
+};
+
+// Resumes when the predicate holds.
 // A predicate capturing owning values (shared_ptr, string) is declared first:
 //   auto loaded = [op] { return op->isDone(); };
 //   co_await eng::WaitUntil(loaded);
-struct WaitUntil {
-    template <class F>
-        requires std::is_invocable_r_v<bool, F&>
-    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
-        static_assert(detail::kSafePredicate<F>,
-                      "declare this predicate in a local before co_await (its captures have destructors)");
-    }
-    std::function<bool()> predicate;
-    bool await_ready() const noexcept { return false; }
+struct WaitUntil : detail::PredicateWait {
+    using PredicateWait::PredicateWait;
     void await_suspend(detail::RoutineFrame h) const noexcept;
-    void await_resume() const noexcept {}
 };
 
-// Checked once per frame from the next frame on; resumes when it no longer holds.
-struct WaitWhile {
-    template <class F>
-        requires std::is_invocable_r_v<bool, F&>
-    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {
-        static_assert(detail::kSafePredicate<F>,
-                      "declare this predicate in a local before co_await (its captures have destructors)");
-    }
-    std::function<bool()> predicate;
-    bool await_ready() const noexcept { return false; }
+// Resumes when the predicate no longer holds.
+struct WaitWhile : detail::PredicateWait {
+    using PredicateWait::PredicateWait;
     void await_suspend(detail::RoutineFrame h) const noexcept;
-    void await_resume() const noexcept {}
 };
 
 } // namespace eng

@@ -36,42 +36,9 @@ std::vector<GameObject*> Children(GameObject* self, bool hideInactive, GridSorti
     return list;
 }
 
-void Grow(Rect& r, bool& any, float x0, float y0, float x1, float y1) {
-    if (!any) {
-        r = {x0, y0, x1 - x0, y1 - y0};
-        any = true;
-        return;
-    }
-    float nx0 = std::min(r.x, x0), ny0 = std::min(r.y, y0);
-    float nx1 = std::max(r.x + r.width, x1), ny1 = std::max(r.y + r.height, y1);
-    r = {nx0, ny0, nx1 - nx0, ny1 - ny0};
-}
-
-void CollectBounds(GameObject* o, Vec3 offset, Vec3 scale, Rect& r, bool& any) {
-    Vec3 pos = offset + Vec3::Scale(o->transform().localPosition(), scale);
-    Vec3 s = Vec3::Scale(scale, o->transform().localScale());
-    for (Widget* w : o->GetComponents<Widget>()) {
-        Rect l = w->localRect();
-        float x0 = pos.x + l.x * s.x, x1 = pos.x + (l.x + l.width) * s.x;
-        float y0 = pos.y + l.y * s.y, y1 = pos.y + (l.y + l.height) * s.y;
-        Grow(r, any, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
-    }
-    for (int i = 0; i < o->ChildCount(); ++i) {
-        GameObject* c = o->GetChild(i);
-        if (c->activeSelf()) CollectBounds(c, pos, s, r, any);
-    }
-}
-
 } // namespace
 
-Rect RelativeWidgetBounds(GameObject* object) {
-    Rect r;
-    bool any = false;
-    if (object) CollectBounds(object, Vec3{}, Vec3::One(), r, any);
-    return r;
-}
-
-std::vector<GameObject*> Grid::GetChildList() const {
+std::vector<GameObject*> CellLayout::GetChildList() const {
     return Children(gameObject(), hideInactive, sorting, onCustomSort);
 }
 
@@ -106,10 +73,6 @@ void Grid::Reposition() {
         list[i]->transform().SetLocalPosition(p);
     }
     onReposition.Execute();
-}
-
-std::vector<GameObject*> Table::GetChildList() const {
-    return Children(gameObject(), hideInactive, sorting, onCustomSort);
 }
 
 void Table::Reposition() {

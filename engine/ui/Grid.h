@@ -15,22 +15,19 @@ namespace eng::ui {
 enum class Arrangement { Horizontal, Vertical };
 enum class GridSorting { None, Alphabetic, Horizontal, Vertical, Custom };
 
-class Grid : public Component {
+// What a grid and a table share: which children take cells and in what order, and when they
+// are laid out (at Start, and in the Update after repositionNow is set).
+class CellLayout : public Component {
 public:
-    Arrangement arrangement = Arrangement::Horizontal;
-    float cellWidth = 200.0f;
-    float cellHeight = 200.0f;
-    int maxPerLine = 0;
     GridSorting sorting = GridSorting::None;
     std::function<bool(GameObject*, GameObject*)> onCustomSort;
-    Pivot pivot = Pivot::TopLeft;
     bool hideInactive = true;
     bool repositionNow = false;
     CallbackList onReposition;
 
     // The children that take cells, in layout order.
     std::vector<GameObject*> GetChildList() const;
-    void Reposition();
+    virtual void Reposition() = 0;
 
 protected:
     void Start() override { Reposition(); }
@@ -39,29 +36,28 @@ protected:
     }
 };
 
+class Grid : public CellLayout {
+public:
+    Arrangement arrangement = Arrangement::Horizontal;
+    float cellWidth = 200.0f;
+    float cellHeight = 200.0f;
+    int maxPerLine = 0;
+    Pivot pivot = Pivot::TopLeft;
+
+    void Reposition() override;
+};
+
 enum class TableDirection { Down, Up };
 
 // Table: like a grid, but each column is as wide and each row as tall as its largest child
 // (children measured by the widgets they hold), with padding around every cell.
-class Table : public Component {
+class Table : public CellLayout {
 public:
     int columns = 0;
     TableDirection direction = TableDirection::Down;
     Vec2 padding{};
-    GridSorting sorting = GridSorting::None;
-    std::function<bool(GameObject*, GameObject*)> onCustomSort;
-    bool hideInactive = true;
-    bool repositionNow = false;
-    CallbackList onReposition;
 
-    std::vector<GameObject*> GetChildList() const;
-    void Reposition();
-
-protected:
-    void Start() override { Reposition(); }
-    void Update() override {
-        if (repositionNow) Reposition();
-    }
+    void Reposition() override;
 };
 
 // Rectangle (lower-left corner and size) that the widgets of an object and its active

@@ -22,34 +22,6 @@ std::vector<Entry>& Listeners() {
     return l;
 }
 
-void Grow(Rect& r, bool& any, float x0, float y0, float x1, float y1) {
-    if (!any) {
-        r = {x0, y0, x1 - x0, y1 - y0};
-        any = true;
-        return;
-    }
-    float nx0 = std::min(r.x, x0), ny0 = std::min(r.y, y0);
-    float nx1 = std::max(r.xMax(), x1), ny1 = std::max(r.yMax(), y1);
-    r = {nx0, ny0, nx1 - nx0, ny1 - ny0};
-}
-
-// Offsets and scales accumulate down from the object whose space we measure in.
-void Collect(const GameObject& o, Vec3 pos, Vec3 scale, Rect& r, bool& any) {
-    for (int i = 0; i < o.ChildCount(); ++i) {
-        const GameObject* c = o.GetChild(i);
-        if (!c->activeSelf()) continue;
-        Vec3 p = pos + Vec3::Scale(c->transform().localPosition(), scale);
-        Vec3 s = Vec3::Scale(scale, c->transform().localScale());
-        for (Widget* w : c->GetComponents<Widget>()) {
-            Rect l = w->localRect();
-            float x0 = p.x + l.x * s.x, x1 = p.x + l.xMax() * s.x;
-            float y0 = p.y + l.y * s.y, y1 = p.y + l.yMax() * s.y;
-            Grow(r, any, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
-        }
-        Collect(*c, p, s, r, any);
-    }
-}
-
 float Axis(float content, float view, float cMin, float cMax, float vMin, float vMax, bool startIsMin) {
     if (content > view) {
         if (cMin > vMin) return vMin - cMin;
@@ -84,12 +56,6 @@ std::array<Vec3, 4> PanelCornersIn(const Panel& panel, const Transform& space) {
     auto c = PanelWorldCorners(panel);
     for (auto& p : c) p = space.InverseTransformPoint(p);
     return c;
-}
-
-bool ChildWidgetBounds(const GameObject& object, Rect& out) {
-    bool any = false;
-    Collect(object, Vec3{}, Vec3::One(), out, any);
-    return any;
 }
 
 Vec2 ConstrainOffset(const Rect& view, const Rect& content) {

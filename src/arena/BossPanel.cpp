@@ -145,10 +145,7 @@ void BossPanel::RemoveBoss() {
 }
 
 void BossPanel::Refresh_BossInfo(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_BOSS_INFO, eng::Handler(&BossPanel::Refresh_BossInfo));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_BOSS_INFO, eng::Handler(&BossPanel::Refresh_BossInfo));
     if (!rp) return;
     int32_t id = 0, cdLeft = 0, hurt = 0;
     int16_t level = 0, rank = 0;

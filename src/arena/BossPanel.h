@@ -17,13 +17,13 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
-#include "src/app/StaticWindow.h"
+#include "src/arena/ArenaWindow.h"
 
 namespace Devozaz {
 
 class RoleIconPrefab;
 
-class BossPanel : public StaticWindow<BossPanel> {
+class BossPanel : public ArenaWindow<BossPanel> {
 public:
     BossPanel();
     ~BossPanel() override;
@@ -113,7 +113,6 @@ public:
     // Below the boss's level limit only a tip shows; else the panel opens and asks for the boss.
     static void ButtonOpen();
     static void ButtonClose();
-    static bool IsShow();
     // Ends the automatic attacks and hides their panel.
     static void EndAuto();
 

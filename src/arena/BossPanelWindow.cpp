@@ -87,13 +87,6 @@ int32_t Money() {
 
 float Now() { return eng::Time::realtimeSinceStartup(); }
 
-std::shared_ptr<ReceiveParse> Receive(int16_t id, const eng::Handler& self) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, self);
-    return net->GetReceive();
-}
-
 // The cell of a player record: power, name, head, stars, level, frame and country; a record the
 // cache lacks leaves the cell with what came before it (the damage alone).
 std::vector<std::optional<std::string>> PlayerCell(const std::shared_ptr<ShowData>& d) {
@@ -135,11 +128,6 @@ void BossPanel::OnDestroy() {
     if (_instance.Get() == this) _instance = {};
 }
 
-bool BossPanel::IsShow() {
-    BossPanel* w = instance();
-    return w && w->gameObject() && w->gameObject()->activeSelf();
-}
-
 void BossPanel::ListenTick(bool on) {
     TimeManager* clock = on ? TimeManager::instance() : TimeManager::existing();
     if (!clock) return;
@@ -176,9 +164,7 @@ void BossPanel::Open() {
     SendPackage(CM_BOSS_INFO).Send(SM_BOSS_INFO, eng::Handler(&BossPanel::Refresh_BossInfo), true);
 }
 
-void BossPanel::ButtonClose() {
-    if (BossPanel* w = instance(); w && IsShow()) w->Shut();
-}
+void BossPanel::ButtonClose() { CloseShown(&BossPanel::Shut); }
 
 void BossPanel::Shut() {
     window::RootShowObject(gameObject(), false);
@@ -209,7 +195,7 @@ void BossPanel::ShowInfo() {
 }
 
 void BossPanel::Refresh_BossHurt(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_BOSS_HURT, eng::Handler(&BossPanel::Refresh_BossHurt));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_BOSS_HURT, eng::Handler(&BossPanel::Refresh_BossHurt));
     BossPanel* w = instance();
     if (!rp || !w) return;
     lastGetHurtTime = Now();
@@ -378,7 +364,7 @@ void BossPanel::AddPower() {
 }
 
 void BossPanel::AddPower_OK(const eng::Objs&) {
-    Receive(SM_PROTOCOL, eng::Handler(&BossPanel::AddPower_OK));
+    NetWorkManager::ReplyTo(SM_PROTOCOL, eng::Handler(&BossPanel::AddPower_OK));
     ++addPowerCount;
     DevozazTools::ChangeRes(ResType::Money, -addPowerUseCost, true);
     eng::Analytics::CoinSpent("worldReward", "2", addPowerUseCost, Money());
@@ -396,7 +382,7 @@ void BossPanel::ResetCD() {
 
 // The cooldown ends when the server confirms, so a refused reset leaves the server's cooldown.
 void BossPanel::ResetCD_OK(const eng::Objs&) {
-    Receive(SM_PROTOCOL, eng::Handler(&BossPanel::ResetCD_OK));
+    NetWorkManager::ReplyTo(SM_PROTOCOL, eng::Handler(&BossPanel::ResetCD_OK));
     cd = Now();
     RefreshCD(2);
     ++refreshCount;
@@ -444,7 +430,7 @@ void BossPanel::Fight_Refused(const eng::Objs&) {
 }
 
 void BossPanel::Play_OK(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_BOSS_FIGHT, eng::Handler(&BossPanel::Play_OK));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_BOSS_FIGHT, eng::Handler(&BossPanel::Play_OK));
     fightAsked = false;
     QuestControl::SetQuest(QuestionFinishType::WorldBoss);
     if (!rp) return;

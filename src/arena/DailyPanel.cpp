@@ -1,6 +1,5 @@
 #include "src/arena/DailyPanel.h"
 
-#include <any>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -10,7 +9,6 @@
 #include "engine/res/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Texture.h"
 #include "engine/ui/Tweener.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
@@ -19,6 +17,7 @@
 #include "src/app/UIBase.h"
 #include "src/app/UIInterface.h"
 #include "src/app/UIManager.h"
+#include "src/arena/ArenaBack.h"
 #include "src/arena/BossPanel.h"
 #include "src/arena/GameUIPvpArena.h"
 #include "src/arena/GameUITower.h"
@@ -156,10 +155,7 @@ void DailyPanel::GetInfo() {
 // The day's counters replace what the player held: one entry per challenge in each map (an id
 // given twice keeps its last counters); a reply that does not read leaves them as they were.
 void DailyPanel::Net22010_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(CountersReply, eng::Handler(&DailyPanel::Net22010_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(CountersReply, eng::Handler(&DailyPanel::Net22010_CallBack));
     PlayerData* player = Player();
     if (!rp || !player) return;
     OrderedMap<int32_t, uint8_t> used, bought;
@@ -193,19 +189,9 @@ void DailyPanel::OnDestroy() {
     if (_instance.Get() == this) _instance = {};
 }
 
-bool DailyPanel::IsShow() {
-    DailyPanel* w = instance();
-    return w && w->gameObject()->activeSelf();
-}
+void DailyPanel::ButtonOpen() { OpenMade(&DailyPanel::Open, "daily challenge"); }
 
-void DailyPanel::ButtonOpen() {
-    if (DailyPanel* w = instance()) w->Open();
-    else eng::Log::Error("no daily challenge window: it cannot open");
-}
-
-void DailyPanel::ButtonClose() {
-    if (DailyPanel* w = instance(); w && IsShow()) w->Shut();
-}
+void DailyPanel::ButtonClose() { CloseShown(&DailyPanel::Shut); }
 
 void DailyPanel::Refresh() {
     DailyPanel* w = instance();
@@ -229,18 +215,7 @@ void DailyPanel::Open() {
         m->AddEvent(UIManager::MessageInfo::UpdatePhy, eng::Handler(this, &DailyPanel::RefreshPower));
     }
     Refresh();
-    if (DownloadManager* loader = DownloadManager::existing()) {
-        eng::Ref<DailyPanel> self(this);
-        loader->AddDown(BACK, [self](const std::any&) {
-            DailyPanel* w = self.Get();
-            DownloadManager* l = DownloadManager::existing();
-            eng::GameObject* bg = w ? w->gameObject()->FindChild("Texture") : nullptr;
-            auto* t = bg ? bg->GetComponent<eng::ui::Texture>() : nullptr;
-            if (!l || !t) return;
-            std::any got = l->GetDownloadedTexture(BACK);
-            if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got)) t->SetMainTexture(*tex);
-        });
-    }
+    arena::LoadBack(this, BACK, "Texture");
     if (eng::GameObject* back = gameObject()->FindChild("Texture"))
         if (auto* fade = back->GetComponent<eng::ui::TweenAlpha>()) {
             fade->ResetToBeginning();

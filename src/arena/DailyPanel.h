@@ -15,11 +15,11 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
-#include "src/app/StaticWindow.h"
+#include "src/arena/ArenaWindow.h"
 
 namespace Devozaz {
 
-class DailyPanel : public StaticWindow<DailyPanel> {
+class DailyPanel : public ArenaWindow<DailyPanel> {
 public:
     DailyPanel();
     ~DailyPanel() override;
@@ -29,7 +29,6 @@ public:
     static constexpr int32_t TIP = -20040;
     static constexpr int32_t CardsPerPage = 6;
 
-    static bool IsShow();
 
     // The pages, each named by its index; each page's first child holds its six cards.
     eng::Ref<eng::GameObject> grid;

@@ -11,13 +11,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Texture.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/DevozazToolsUi.h"
 #include "src/app/GameData.h"
 #include "src/app/SaveManager.h"
 #include "src/app/UIManager.h"
+#include "src/arena/ArenaBack.h"
 #include "src/arena/DailyPanel.h"
 #include "src/arena/GameUITopTen.h"
 #include "src/arena/PvpDetail.h"
@@ -152,35 +152,14 @@ void GameUIPvpArena::InitData(const eng::Objs&) {
     arenaB = ab.size() > 1 ? TableRead::TryFloat(ab[1]).value_or(0.0f) : 0.0f;
 }
 
-bool GameUIPvpArena::IsShow() {
-    GameUIPvpArena* w = instance();
-    return w && w->gameObject()->activeSelf();
-}
+void GameUIPvpArena::ButtonOpen() { OpenMade(&GameUIPvpArena::Open, "arena"); }
 
-void GameUIPvpArena::ButtonOpen() {
-    if (GameUIPvpArena* w = instance()) w->Open();
-    else eng::Log::Error("no arena window: it cannot open");
-}
-
-void GameUIPvpArena::ButtonClose() {
-    if (GameUIPvpArena* w = instance(); w && IsShow()) w->Close();
-}
+void GameUIPvpArena::ButtonClose() { CloseShown(&GameUIPvpArena::Close); }
 
 void GameUIPvpArena::Open() {
     window::RootShowObject(gameObject(), true);
     window::ReportOpened(gameObject());
-    if (DownloadManager* loader = DownloadManager::existing()) {
-        eng::Ref<GameUIPvpArena> self(this);
-        loader->AddDown(BACK, [self](const std::any&) {
-            GameUIPvpArena* w = self.Get();
-            DownloadManager* l = DownloadManager::existing();
-            eng::GameObject* bg = w ? w->gameObject()->FindChild("bg01") : nullptr;
-            auto* t = bg ? bg->GetComponent<eng::ui::Texture>() : nullptr;
-            if (!l || !t) return;
-            std::any got = l->GetDownloadedTexture(BACK);
-            if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got)) t->SetMainTexture(*tex);
-        });
-    }
+    arena::LoadBack(this, BACK, "bg01");
     window::CameraToggle(gameObject(), false);
     if (AudioManager* audio = AudioManager::instance()) audio->PlayAudio(UIAudioType::OpenUI);
     if (window) window->SetActive(true);

@@ -15,7 +15,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
-#include "src/app/StaticWindow.h"
+#include "src/arena/ArenaWindow.h"
 #include "src/arena/PvpArenaData.h"
 
 namespace Devozaz {
@@ -25,7 +25,7 @@ class PvpDetail;
 class PvpWarRecordWindow;
 class SendPackage;
 
-class GameUIPvpArena : public StaticWindow<GameUIPvpArena> {
+class GameUIPvpArena : public ArenaWindow<GameUIPvpArena> {
 public:
     GameUIPvpArena();
     ~GameUIPvpArena() override;
@@ -41,7 +41,6 @@ public:
                              DiamondRow = 156;
     static constexpr int32_t FixedDropEvent = 60003;
 
-    static bool IsShow();
 
     eng::Ref<eng::GameObject> grid;
     eng::Ref<eng::ui::ScrollView> scrollView;

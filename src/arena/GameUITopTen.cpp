@@ -57,17 +57,9 @@ void GameUITopTen::OnDestroy() {
     if (_instance.Get() == this) _instance = {};
 }
 
-bool GameUITopTen::IsShow() {
-    GameUITopTen* w = instance();
-    return w && w->gameObject() && w->gameObject()->activeSelf();
-}
-
 // ---- opening and closing
 
-void GameUITopTen::ButtonOpen() {
-    if (GameUITopTen* w = instance()) w->Open();
-    else eng::Log::Error("no rankings window: it cannot open");
-}
+void GameUITopTen::ButtonOpen() { OpenMade(&GameUITopTen::Open, "rankings"); }
 
 void GameUITopTen::Open() {
     if (AudioManager* audio = AudioManager::existing()) audio->PlayAudio(UIAudioType::OpenUI);
@@ -103,9 +95,7 @@ void GameUITopTen::Toggle(int32_t tab, bool on) {
     if (eng::ui::Toggle* t = toggleList[tab].Get()) t->Set(on);
 }
 
-void GameUITopTen::ButtonClose() {
-    if (GameUITopTen* w = instance(); w && IsShow()) w->Shut();
-}
+void GameUITopTen::ButtonClose() { CloseShown(&GameUITopTen::Shut); }
 
 void GameUITopTen::ButtonExit() { ButtonClose(); }
 
@@ -335,13 +325,6 @@ void GameUITopTen::ButtonLook() {
     if (!targetData || !targetData->showData) return;
     if (targetData->showData->id < 1) GameUIFriendInfo::ButtonOpen(targetData->showData, {});
     else GameUIFriendInfo::ButtonOpen(targetData->showData->id, {});
-}
-
-std::shared_ptr<ReceiveParse> GameUITopTen::Receive(int16_t id, void (GameUITopTen::*self)(const eng::Objs&)) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, eng::Handler(this, self));
-    return net->GetReceive();
 }
 
 } // namespace Devozaz

@@ -16,7 +16,7 @@
 #include "engine/core/Handler.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Fwd.h"
-#include "src/app/StaticWindow.h"
+#include "src/arena/ArenaWindow.h"
 
 namespace Devozaz {
 
@@ -36,7 +36,7 @@ public:
     int32_t guildNum = 0;
 };
 
-class GameUITopTen : public StaticWindow<GameUITopTen> {
+class GameUITopTen : public ArenaWindow<GameUITopTen> {
 public:
     GameUITopTen();
     ~GameUITopTen() override;
@@ -52,7 +52,6 @@ public:
     // constantTemplate row of the length of the asked lists.
     static constexpr int32_t LengthRow = 33;
 
-    static bool IsShow();
 
     int32_t index = 0;
     std::vector<std::shared_ptr<TopTenData>> dataList;
@@ -129,7 +128,6 @@ private:
     void ClearModel();
     void ShowGroup(std::initializer_list<int32_t> open, std::initializer_list<int32_t> closed);
     void Toggle(int32_t tab, bool on);
-    std::shared_ptr<ReceiveParse> Receive(int16_t id, void (GameUITopTen::*self)(const eng::Objs&));
 };
 
 } // namespace Devozaz

@@ -15,6 +15,7 @@
 #include "src/data/ShowData.h"
 #include "src/data/TableRead.h"
 #include "src/net/NetData.h"
+#include "src/net/NetWorkManager.h"
 #include "src/net/ReceiveParse.h"
 #include "src/net/SendPackage.h"
 
@@ -104,7 +105,7 @@ void GameUITopTen::SendTab(int32_t tab) {
 }
 
 void GameUITopTen::Net22100_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Receive(SM_ARENA_INFO, &GameUITopTen::Net22100_CallBack);
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ARENA_INFO, eng::Handler(this, &GameUITopTen::Net22100_CallBack));
     PlayerData* p = Player();
     if (!rp || !p) return;
     rp->getInt(); // the best rank
@@ -123,7 +124,7 @@ void GameUITopTen::Net22100_CallBack(const eng::Objs&) {
 
 void GameUITopTen::Net22105_CallBack(const eng::Objs&) {
     std::vector<std::shared_ptr<TopTenData>> entries;
-    const bool whole = ReadAll(Receive(SM_ARENA_TOP, &GameUITopTen::Net22105_CallBack), "arena ranking", [&](ReceiveParse& rp) {
+    const bool whole = ReadAll(NetWorkManager::ReplyTo(SM_ARENA_TOP, eng::Handler(this, &GameUITopTen::Net22105_CallBack)), "arena ranking", [&](ReceiveParse& rp) {
         const int32_t n = rp.CheckCount(rp.getShort(), ArenaEntryBytes);
         for (int32_t k = 0; k < n; ++k) {
             const int32_t rank = rp.getInt(), id = rp.getInt();
@@ -153,7 +154,7 @@ void GameUITopTen::Net22105_CallBack(const eng::Objs&) {
 
 void GameUITopTen::Net28100_CallBack(const eng::Objs&) {
     std::vector<std::shared_ptr<TopTenData>> entries;
-    const bool whole = ReadAll(Receive(SM_RANK_INFO, &GameUITopTen::Net28100_CallBack), "player ranking", [&](ReceiveParse& rp) {
+    const bool whole = ReadAll(NetWorkManager::ReplyTo(SM_RANK_INFO, eng::Handler(this, &GameUITopTen::Net28100_CallBack)), "player ranking", [&](ReceiveParse& rp) {
         const int32_t n = rp.CheckCount(rp.getByte(), RankEntryBytes);
         for (int32_t k = 0; k < n; ++k) {
             const int16_t rank = rp.getShort();
@@ -184,7 +185,7 @@ void GameUITopTen::Net28111_CallBack(const eng::Objs&) {
     const int32_t own = p && p->meetData ? p->meetData->meetId : 0;
     std::shared_ptr<TopTenData> mine = own == 0 ? Entry(0) : nullptr;
     std::vector<std::shared_ptr<TopTenData>> entries;
-    const bool whole = ReadAll(Receive(SM_GUILD_RANK_INFO, &GameUITopTen::Net28111_CallBack), "guild ranking", [&](ReceiveParse& rp) {
+    const bool whole = ReadAll(NetWorkManager::ReplyTo(SM_GUILD_RANK_INFO, eng::Handler(this, &GameUITopTen::Net28111_CallBack)), "guild ranking", [&](ReceiveParse& rp) {
         const int32_t n = rp.CheckCount(rp.getByte(), GuildEntryBytes);
         for (int32_t k = 0; k < n; ++k) {
             const int32_t guild = rp.getInt();
@@ -216,7 +217,7 @@ void GameUITopTen::Net28111_CallBack(const eng::Objs&) {
 void GameUITopTen::Net28620_CallBack(const eng::Objs&) {
     const int32_t tab = index;
     std::vector<std::shared_ptr<TopTenData>> entries;
-    const bool whole = ReadAll(Receive(SM_RANKGAME_TOP, &GameUITopTen::Net28620_CallBack), "top arena list", [&](ReceiveParse& rp) {
+    const bool whole = ReadAll(NetWorkManager::ReplyTo(SM_RANKGAME_TOP, eng::Handler(this, &GameUITopTen::Net28620_CallBack)), "top arena list", [&](ReceiveParse& rp) {
         const int32_t n = rp.CheckCount(rp.getByte(), TopArenaEntryBytes);
         for (int32_t k = 0; k < n; ++k) {
             const int32_t server = rp.getInt();
@@ -253,7 +254,7 @@ void GameUITopTen::Net28703_CallBack(const eng::Objs&) {
     const bool guildless = !p || !p->meetData || p->meetData->meetId == 0;
     std::shared_ptr<TopTenData> mine;
     std::vector<std::shared_ptr<TopTenData>> entries;
-    const bool whole = ReadAll(Receive(SM_WORKDGUILD_TOP, &GameUITopTen::Net28703_CallBack), "cross-server guild ranking", [&](ReceiveParse& rp) {
+    const bool whole = ReadAll(NetWorkManager::ReplyTo(SM_WORKDGUILD_TOP, eng::Handler(this, &GameUITopTen::Net28703_CallBack)), "cross-server guild ranking", [&](ReceiveParse& rp) {
         const int32_t ownRank = rp.getInt();
         if (guildless) mine = Entry(ownRank);
         const int32_t n = rp.CheckCount(rp.getByte(), CrossGuildEntryBytes);

@@ -11,7 +11,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Texture.h"
 #include "engine/ui/Tweener.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
@@ -21,7 +20,7 @@
 #include "src/app/SaveManager.h"
 #include "src/app/TimeManager.h"
 #include "src/app/UIBase.h"
-#include "src/app/UIInterface.h"
+#include "src/arena/ArenaBack.h"
 #include "src/battle/BattleManager.h"
 #include "src/battle_view/GameUIBattleResult.h"
 #include "src/campaign/QuestControl.h"
@@ -44,17 +43,6 @@
 #include "src/update/DownloadManager.h"
 
 namespace Devozaz {
-
-class GameUITower::Ui : public UIInterface {
-public:
-    explicit Ui(GameUITower* w) : window(w) {}
-    void ButtonOpen() override { window->Open(); }
-    void ButtonClose() override { window->Shut(); }
-    void ClearData() override {}
-
-private:
-    GameUITower* window;
-};
 
 GameUITower::GameUITower() = default;
 GameUITower::~GameUITower() = default;
@@ -209,9 +197,7 @@ int32_t GameUITower::ResetsAllowed() {
 // ---- the window object
 
 void GameUITower::Awake() {
-    _instance = eng::Ref<GameUITower>(this);
-    ui = std::make_unique<Ui>(this);
-    window::Register(this, ui.get());
+    StaticWindow::Awake();
     window::HasUIBlack(gameObject(), true);
     if (XmlManager* tables = XmlManager::instance())
         tables->AddEvent(XmlManager::EVENT_XML_DONE, eng::Handler(this, &GameUITower::InitData), false);
@@ -242,19 +228,9 @@ void GameUITower::ListenTick(bool on) {
     if (on) clock->AddEvent(TimeManager::EVENT_TIMEFLOW_SECOND, h, false);
 }
 
-bool GameUITower::IsShow() {
-    GameUITower* w = instance();
-    return w && w->gameObject()->activeSelf();
-}
+void GameUITower::ButtonOpen() { OpenMade(&GameUITower::Open, "tower"); }
 
-void GameUITower::ButtonOpen() {
-    if (GameUITower* w = instance()) w->Open();
-    else eng::Log::Error("no tower window: it cannot open");
-}
-
-void GameUITower::ButtonClose() {
-    if (GameUITower* w = instance(); w && IsShow()) w->Shut();
-}
+void GameUITower::ButtonClose() { CloseShown(&GameUITower::Shut); }
 
 void GameUITower::Init() {
     if (GameUITower* w = instance()) w->InitWindow();
@@ -265,18 +241,7 @@ void GameUITower::Open() {
     // formation window the next fight opens.
     if (GameData::gameState == GameState::Battle)
         if (GameUIBattleResult* result = GameUIBattleResult::instance(); result && result->IsShow()) result->ButtonClose();
-    if (DownloadManager* loader = DownloadManager::existing()) {
-        eng::Ref<GameUITower> self(this);
-        loader->AddDown(BACK, [self](const std::any&) {
-            GameUITower* w = self.Get();
-            DownloadManager* l = DownloadManager::existing();
-            eng::GameObject* bg = w ? w->gameObject()->FindChild("Texture") : nullptr;
-            auto* t = bg ? bg->GetComponent<eng::ui::Texture>() : nullptr;
-            if (!l || !t) return;
-            std::any got = l->GetDownloadedTexture(BACK);
-            if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got)) t->SetMainTexture(*tex);
-        });
-    }
+    arena::LoadBack(this, BACK, "Texture");
     ListenTick(true);
     window::CameraToggle(gameObject(), false);
     RestartFade(gameObject());

@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Fwd.h"
+#include "src/arena/ArenaWindow.h"
 
 namespace eng {
 class Animator;
@@ -89,7 +90,7 @@ public:
     void ButtonFind();
 };
 
-class GameUITower : public eng::Component {
+class GameUITower : public ArenaWindow<GameUITower> {
 public:
     GameUITower();
     ~GameUITower() override;
@@ -104,8 +105,6 @@ public:
     // Every floor is this high; the scroll extent adds the margin.
     static constexpr float FloorHeight = 406, ScrollMargin = 170;
 
-    static GameUITower* instance() { return _instance.Get(); }
-    static bool IsShow();
 
     // The window plays the reveal of the newly reached floor the next time it initialises, then
     // clears this.
@@ -184,7 +183,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    class Ui;
     void Open();
     void Shut();
     void InitWindow();
@@ -199,8 +197,6 @@ private:
     void Net30001_12412CallBack(const eng::Objs& objs);
     void Net22420_CallBack(const eng::Objs& objs);
     static eng::Routine StartAnimtor(eng::Ref<GameUITower> self);
-    std::unique_ptr<Ui> ui;
-    static inline eng::Ref<GameUITower> _instance;
 };
 
 } // namespace Devozaz

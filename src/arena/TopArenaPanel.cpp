@@ -1,6 +1,5 @@
 #include "src/arena/TopArenaPanel.h"
 
-#include <any>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -9,12 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Texture.h"
 #include "engine/ui/Tweener.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DevozazTools.h"
 #include "src/app/GameData.h"
 #include "src/app/UIManager.h"
+#include "src/arena/ArenaBack.h"
 #include "src/arena/GameUITopTen.h"
 #include "src/battle/BattleManager.h"
 #include "src/config/ValueTool.h"
@@ -233,18 +232,7 @@ void TopArenaPanel::OpenSteps() {
     for (const char* page : {"0", "1"})
         if (eng::GameObject* p = Page(page)) p->SetActive(false);
     if (AudioManager* audio = AudioManager::instance()) audio->PlayAudio(UIAudioType::OpenUI);
-    if (DownloadManager* loader = DownloadManager::existing()) {
-        eng::Ref<TopArenaPanel> self(this);
-        loader->AddDown(BACK, [self](const std::any&) {
-            TopArenaPanel* w = self.Get();
-            DownloadManager* l = DownloadManager::existing();
-            eng::GameObject* bg = w ? w->Page("Bg/Texture") : nullptr;
-            auto* t = bg ? bg->GetComponent<eng::ui::Texture>() : nullptr;
-            if (!l || !t) return;
-            std::any got = l->GetDownloadedTexture(BACK);
-            if (auto* tex = std::any_cast<std::shared_ptr<eng::Texture2D>>(&got)) t->SetMainTexture(*tex);
-        });
-    }
+    arena::LoadBack(this, BACK, "Bg/Texture");
     if (eng::GameObject* back = Page("Bg/Texture"))
         if (auto* fade = back->GetComponent<eng::ui::TweenAlpha>()) {
             fade->ResetToBeginning();

@@ -15,10 +15,11 @@ int32_t Row::Id() const { return table->Rows()[index].id; }
 
 size_t Row::size() const { return table->Layouts()[table->Rows()[index].layout].count; }
 
-Row::value_type Row::iterator::operator*() const {
+template <>
+Row::value_type TableIterator<Row::value_type>::operator*() const {
     const Table::RowRecord& r = table->Rows()[row];
     const Table::Layout& l = table->Layouts()[r.layout];
-    return {table->pool->View(table->LayoutNames()[l.names + col]), table->pool->Value(table->Cells()[r.cells + col])};
+    return {table->pool->View(table->LayoutNames()[l.names + pos]), table->pool->Value(table->Cells()[r.cells + pos])};
 }
 
 int Row::Column(std::string_view column) const {
@@ -70,7 +71,8 @@ bool Row::TryGetValue(std::string_view column, std::string_view& value) const {
 
 // ---- Table -------------------------------------------------------------------------------
 
-Table::value_type Table::iterator::operator*() const { return {table->Rows()[index].id, Row(table, index)}; }
+template <>
+Table::value_type TableIterator<Table::value_type>::operator*() const { return {table->Rows()[pos].id, Row(table, pos)}; }
 
 Table::iterator Table::find(int32_t id) const {
     const RowRecord* rows = Rows();
@@ -79,14 +81,14 @@ Table::iterator Table::find(int32_t id) const {
         if (it == rows + rowCount || it->id != id) {
             return end();
         }
-        return {this, static_cast<uint32_t>(it - rows)};
+        return {this, 0, static_cast<uint32_t>(it - rows)};
     }
     const uint32_t* byId = ById();
     auto it = std::lower_bound(byId, byId + byIdCount, id, [rows](uint32_t r, int32_t v) { return rows[r].id < v; });
     if (it == byId + byIdCount || rows[*it].id != id) {
         return end();
     }
-    return {this, *it};
+    return {this, 0, *it};
 }
 
 Row Table::at(int32_t id) const {
@@ -102,7 +104,7 @@ std::optional<Row> Table::Get(int32_t id) const {
     if (it == end()) {
         return std::nullopt;
     }
-    return Row(this, it.index);
+    return Row(this, it.pos);
 }
 
 size_t Table::HeapBytes() const { return BlockBytes(); }

@@ -21,40 +21,47 @@
 namespace Devozaz {
 
 class Table;
+class Row;
+
+// A forward iterator over a table's positions: the rows of a table (row unused), or the cells
+// of one row. What a position gives is its container's value_type.
+template <class V>
+class TableIterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = V;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = value_type;
+
+    TableIterator() = default;
+    value_type operator*() const;
+    TableIterator& operator++() {
+        ++pos;
+        return *this;
+    }
+    TableIterator operator++(int) {
+        TableIterator old = *this;
+        ++pos;
+        return old;
+    }
+    bool operator==(const TableIterator& o) const { return table == o.table && row == o.row && pos == o.pos; }
+
+private:
+    friend class Row;
+    friend class Table;
+    TableIterator(const Table* t, uint32_t r, uint32_t p) : table(t), row(r), pos(p) {}
+    const Table* table = nullptr;
+    uint32_t row = 0;
+    uint32_t pos = 0;
+};
 
 // One row: column name to text.
 class Row {
 public:
     using value_type = std::pair<std::string_view, std::string_view>;
 
-    class iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Row::value_type;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = value_type;
-
-        iterator() = default;
-        value_type operator*() const;
-        iterator& operator++() {
-            ++col;
-            return *this;
-        }
-        iterator operator++(int) {
-            iterator old = *this;
-            ++col;
-            return old;
-        }
-        bool operator==(const iterator& o) const { return table == o.table && row == o.row && col == o.col; }
-
-    private:
-        friend class Row;
-        iterator(const Table* t, uint32_t r, uint32_t c) : table(t), row(r), col(c) {}
-        const Table* table = nullptr;
-        uint32_t row = 0;
-        uint32_t col = 0;
-    };
+    using iterator = TableIterator<value_type>;
 
     int32_t Id() const;
     size_t size() const;
@@ -72,6 +79,8 @@ public:
 
 private:
     friend class Table;
+    template <class V>
+    friend class TableIterator;
     Row(const Table* t, uint32_t i) : table(t), index(i) {}
     int Column(std::string_view column) const;
 
@@ -84,41 +93,15 @@ class Table {
 public:
     using value_type = std::pair<int32_t, Row>;
 
-    class iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Table::value_type;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = value_type;
-
-        iterator() = default;
-        value_type operator*() const;
-        iterator& operator++() {
-            ++index;
-            return *this;
-        }
-        iterator operator++(int) {
-            iterator old = *this;
-            ++index;
-            return old;
-        }
-        bool operator==(const iterator& o) const { return table == o.table && index == o.index; }
-
-    private:
-        friend class Table;
-        iterator(const Table* t, uint32_t i) : table(t), index(i) {}
-        const Table* table = nullptr;
-        uint32_t index = 0;
-    };
+    using iterator = TableIterator<value_type>;
 
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
     size_t size() const { return rowCount; }
     bool empty() const { return rowCount == 0; }
-    iterator begin() const { return {this, 0}; }
-    iterator end() const { return {this, rowCount}; }
+    iterator begin() const { return {this, 0, 0}; }
+    iterator end() const { return {this, 0, rowCount}; }
 
     iterator find(int32_t id) const;
     bool contains(int32_t id) const { return find(id) != end(); }
@@ -133,6 +116,8 @@ public:
 
 private:
     friend class Row;
+    template <class V>
+    friend class TableIterator;
     friend class TableBuilder;
     friend class TableStore;
 
@@ -169,6 +154,12 @@ private:
     uint32_t nameCount = 0;
     uint32_t cellCount = 0;
 };
+
+// Each position reads its container's storage.
+template <>
+Row::value_type TableIterator<Row::value_type>::operator*() const;
+template <>
+Table::value_type TableIterator<Table::value_type>::operator*() const;
 
 // Builds a table row by row, from the attributes of the row elements in document order.
 class TableBuilder {

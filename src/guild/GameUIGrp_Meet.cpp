@@ -251,10 +251,7 @@ void GameUIGrp_Meet::GetMeetInfo(const eng::Handler& call) {
     SendPackage(SM_SEND_14003_PROTOCOL).Send(SM_REC_24003_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24003_CallBack), true);
 }
 void GameUIGrp_Meet::Net24003_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_REC_24003_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24003_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_REC_24003_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24003_CallBack));
     PlayerData* p = NetData::playerData.get();
     if (!rp || !p) return;
     GuildInfo g;
@@ -295,10 +292,7 @@ void GameUIGrp_Meet::CallBack_GetData(const eng::Objs&) {
 }
 
 void GameUIGrp_Meet::Net24004_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_REC_24004_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24004_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_REC_24004_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24004_CallBack));
     PlayerData* p = NetData::playerData.get();
     if (!rp || !p) return;
     try {

@@ -111,10 +111,7 @@ void GameUIGrp_Meet::SeachMeet(const std::string& str, const eng::Handler& handl
 }
 
 void GameUIGrp_Meet::Net24000_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(MeetIni::SM_REC_24000_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24000_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(MeetIni::SM_REC_24000_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24000_CallBack));
     PlayerData* p = NetData::playerData.get();
     if (!rp || !p) return;
     GuildMap list;

@@ -103,10 +103,7 @@ void GameUIGrp_Meet::Callback_updatePlayerList(const eng::Objs& objs) {
 }
 
 void GameUIGrp_Meet::Net24008_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(MeetIni::SM_REC_24008_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24008_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(MeetIni::SM_REC_24008_PROTOCOL, eng::Handler(&GameUIGrp_Meet::Net24008_CallBack));
     if (!rp) return;
     std::vector<MeetDynamicItemVO> lines;
     try {

@@ -9,31 +9,20 @@
 #include "engine/ui/Tweener.h"
 #include "src/guild/GuildArenaCells.h"
 #include "src/guild/GuildArenaPanel.h"
+#include "src/guild/GuildParts.h"
 #include "src/main/cells/One_Head.h"
 
 namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
+using guildui::ButtonAt;
+using guildui::Call;
 
 Node LabelAt(Node parent, const char* name, float x, float y, const std::string& text = "", int size = 20, int width = 240) {
     Node n = parent.Child(name);
     n.Pos(x, y).Label(text, size).Size(width, size + 12).Outline();
     return n;
-}
-
-Node ButtonAt(Node parent, const char* name, float x, float y, const std::string& text, eng::ui::Callback click, int width = 140) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 52).Button(std::move(click));
-    b.Child("Label").Label(text, 20).Size(width - 10, 36).Outline();
-    return b;
-}
-
-template <class T>
-eng::ui::Callback Call(T* target, void (T::*m)()) {
-    return eng::ui::Callback([self = eng::Ref<T>(target), m] {
-        if (T* t = self.Get()) (t->*m)();
-    });
 }
 
 Node HeadAt(Node parent, const char* name, float x, float y) {
@@ -186,9 +175,9 @@ void GuildArenaPanel::Build(eng::GameObject& root) {
     BuildMatchPage(r, w);
     BuildBattlePage(r, w);
     Node bar = r.Child("Bottom");
-    ButtonAt(bar, "Rank", -450, -330, "Ranking", Call(w, &GuildArenaPanel::OpenRank));
-    ButtonAt(bar, "Record", -300, -330, "Records", Call(w, &GuildArenaPanel::OpenRecord));
-    ButtonAt(bar, "History", -150, -330, "History", Call(w, &GuildArenaPanel::OpenHistory));
+    ButtonAt(bar, "Rank", -450, -330, "Ranking", Call(w, &GuildArenaPanel::OpenRank), 140);
+    ButtonAt(bar, "Record", -300, -330, "Records", Call(w, &GuildArenaPanel::OpenRecord), 140);
+    ButtonAt(bar, "History", -150, -330, "History", Call(w, &GuildArenaPanel::OpenHistory), 140);
     ButtonAt(bar, "Chaos", 450, -330, "Chaos fight", Call(w, &GuildArenaPanel::OpenChaos), 160);
     ButtonAt(r, "Help", -580, 320, "?", Call(w, &GuildArenaPanel::OpenHelp), 56);
     ButtonAt(r, "Close", 580, 320, "X", Call(w, &GuildArenaPanel::ButtonExit), 56);

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "src/guild/GameUIGrp_Meet.h"
+#include "src/guild/GuildParts.h"
 #include "src/guild/MeetManagerUI.h"
 #include "src/main/cells/One_Star.h"
 
@@ -16,32 +17,15 @@ namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
-
-eng::Ref<eng::ui::Label> LabelAt(Node parent, const char* name, float x, float y, int size = 20, int width = 0) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline();
-    if (width > 0) n.Size(width, size + 10);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
+using guildui::ButtonAt;
+using guildui::Call;
+using guildui::LabelAt;
+using guildui::MeetDialog;
 
 eng::Ref<eng::ui::Sprite> SpriteAt(Node parent, const char* name, float x, float y, int side) {
     Node n = parent.Child(name);
     n.Pos(x, y).Sprite("").Size(side, side);
     return eng::Ref<eng::ui::Sprite>(n.Get<eng::ui::Sprite>());
-}
-
-Node ButtonAt(Node parent, const std::string& name, float x, float y, const std::string& text, eng::ui::Callback click, int width = 150) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 52).Button(std::move(click));
-    b.Child("Label").Label(text, 20).Size(width - 10, 36).Outline();
-    return b;
-}
-
-template <class T>
-eng::ui::Callback Call(T* target, void (T::*m)()) {
-    return eng::ui::Callback([self = eng::Ref<T>(target), m] {
-        if (T* t = self.Get()) (t->*m)();
-    });
 }
 
 // A panel of rows: the panel object, its clipped scroll view and the grid.
@@ -139,12 +123,8 @@ void BuildTabs(Node v, MeetManagerUI* m) {
 
 void BuildAutoJoin(Node v, MeetManagerUI* m) {
     Node a = v.Child("AutoJoinPlayer");
-    a.Panel(48).Widget(1280, 720).Touchable();
-    auto* picker = a.Add<AutoJoinPlayer>();
+    auto [picker, ui] = MeetDialog(a, 48, &AutoJoinPlayer::uiTransfrom, "uiTransfrom", 620, 380);
     m->autoJoinPanel = eng::Ref<AutoJoinPlayer>(picker);
-    Node ui = a.Child("uiTransfrom");
-    picker->uiTransfrom = ui.ref();
-    ui.Child("Back").Sprite("popup_back").Size(620, 380);
     eng::Ref<AutoJoinPlayer> self(picker);
     auto row = [&](const char* name, float y, eng::Ref<eng::GameObject>& tick, eng::Ref<eng::ui::Label>& value, std::vector<int> steps) {
         Node line = ui.Child(std::string(name) + "Row").Pos(0, y);
@@ -180,12 +160,8 @@ void BuildAutoJoin(Node v, MeetManagerUI* m) {
 
 void BuildJob(Node v, MeetManagerUI* m) {
     Node j = v.Child("MeetJob");
-    j.Panel(47).Widget(1280, 720).Touchable();
-    auto* job = j.Add<MeetJob>();
+    auto [job, ui] = MeetDialog(j, 47, &MeetJob::p_ui, "p_ui", 480, 260);
     m->meetJob = eng::Ref<MeetJob>(job);
-    Node ui = j.Child("p_ui");
-    job->p_ui = ui.ref();
-    ui.Child("Back").Sprite("popup_back").Size(480, 260);
     job->JobLabel = LabelAt(ui, "JobLabel", 0, 80, 24);
     job->DescLabel = LabelAt(ui, "DescLabel", 0, 0, 20, 440);
     ButtonAt(ui, "Close", 220, 110, "X", Call(job, &MeetJob::OnCloseHandle), 52);
@@ -216,12 +192,8 @@ void BuildMeetManager(Node v, GameUIGrp_Meet* window) {
 }
 
 void BuildExitMeet(Node d, GameUIGrp_Meet* window) {
-    d.Panel(49).Widget(1280, 720).Touchable();
-    auto* e = d.Add<ExitMeet>();
+    auto [e, ui] = MeetDialog(d, 49, &ExitMeet::p_ui, "p_ui", 520, 300);
     window->exitMeet = eng::Ref<ExitMeet>(e);
-    Node ui = d.Child("p_ui");
-    e->p_ui = ui.ref();
-    ui.Child("Back").Sprite("popup_back").Size(520, 300);
     e->titleLabel = LabelAt(ui, "titleLabel", 0, 110, 24);
     e->destLabel = LabelAt(ui, "destLabel", 0, 20, 20, 460);
     eng::Ref<ExitMeet> self(e);

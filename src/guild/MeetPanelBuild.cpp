@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "src/guild/GameUIGrp_Meet.h"
+#include "src/guild/GuildParts.h"
 #include "src/guild/MeetList.h"
 #include "src/guild/MeetManagerUI.h"
 #include "src/guild/PlayerInfo.h"
@@ -19,13 +20,8 @@ namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
-
-eng::Ref<eng::ui::Label> LabelAt(Node parent, const char* name, float x, float y, int size = 22, int width = 0) {
-    Node n = parent.Child(name);
-    n.Pos(x, y).Label("", size).Outline();
-    if (width > 0) n.Size(width, size + 10);
-    return eng::Ref<eng::ui::Label>(n.Get<eng::ui::Label>());
-}
+using guildui::LabelAt;
+using guildui::MeetDialog;
 
 template <class T>
 eng::Ref<eng::GameObject> ButtonAt(Node parent, const char* name, float x, float y, const char* text, T* target, void (T::*click)(),
@@ -94,12 +90,8 @@ void BuildList(Node page, GameUIGrp_Meet* window) {
 }
 
 void BuildCreate(Node dialog, GameUIGrp_Meet* window) {
-    dialog.Panel(45).Widget(1280, 720).Touchable();
-    auto* create = dialog.Add<CreateMeet>();
+    auto [create, ui] = MeetDialog(dialog, 45, &CreateMeet::p_ui, "p_ui", 560, 340);
     window->createMeet = eng::Ref<CreateMeet>(create);
-    Node ui = dialog.Child("p_ui");
-    create->p_ui = ui.ref();
-    ui.Child("Back").Sprite("popup_back").Size(560, 340);
     create->money = LabelAt(ui, "money", 0, 60, 24);
     Node input = ui.Child("input").Pos(0, 0).Sprite("input_back").Size(360, 48).Input("", 12);
     create->input = eng::Ref<eng::ui::InputField>(input.Get<eng::ui::InputField>());

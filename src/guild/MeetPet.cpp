@@ -198,10 +198,7 @@ void MeetPet::GetInfo(const eng::Handler& call) {
 }
 
 void MeetPet::Net24020_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_REC_24020_PROTOCOL, eng::Handler(&MeetPet::Net24020_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_REC_24020_PROTOCOL, eng::Handler(&MeetPet::Net24020_CallBack));
     PlayerData* p = Player();
     if (!rp || !p || !p->meetData) return;
     MeetData read = *p->meetData;
@@ -441,10 +438,7 @@ void MeetPet::FightChange_CallBack(const std::vector<int32_t>& newList) {
 }
 
 void MeetPet::Net24021_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_REC_24021_PROTOCOL, eng::Handler(&MeetPet::Net24021_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_REC_24021_PROTOCOL, eng::Handler(&MeetPet::Net24021_CallBack));
     PlayerData* p = Player();
     if (!rp || !p || !p->meetData) return;
     auto reward = std::make_shared<RewardData>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "src/guild/Assistant.h"
+#include "src/guild/GuildParts.h"
 #include "src/guild/MeetPet.h"
 #include "src/guild/MeetPetTaskReward.h"
 #include "src/guild/MeetTask.h"
@@ -24,6 +25,8 @@ namespace Devozaz {
 namespace {
 
 using Node = eng::ui::Node;
+using guildui::ButtonAt;
+using guildui::Call;
 
 eng::Ref<eng::ui::Label> LabelAt(Node parent, const char* name, float x, float y, int size = 20, int width = 0) {
     Node n = parent.Child(name);
@@ -36,20 +39,6 @@ eng::Ref<eng::ui::Sprite> SpriteAt(Node parent, const char* name, float x, float
     Node n = parent.Child(name);
     n.Pos(x, y).Sprite(sprite).Size(side, side);
     return eng::Ref<eng::ui::Sprite>(n.Get<eng::ui::Sprite>());
-}
-
-template <class T>
-eng::ui::Callback Call(T* target, void (T::*m)()) {
-    return eng::ui::Callback([self = eng::Ref<T>(target), m] {
-        if (T* t = self.Get()) (t->*m)();
-    });
-}
-
-Node ButtonAt(Node parent, const std::string& name, float x, float y, const std::string& text, eng::ui::Callback click, int width = 150) {
-    Node b = parent.Child(name);
-    b.Pos(x, y).Sprite("btn").Size(width, 52).Button(std::move(click));
-    b.Child("Label").Label(text, 20).Size(width - 10, 36).Outline();
-    return b;
 }
 
 eng::Ref<eng::GameObject> RedAt(Node parent, float x, float y) { return parent.Child("Red").Pos(x, y).Sprite("red_point").Size(24, 24).Active(false).ref(); }

@@ -129,10 +129,7 @@ bool RootMeetMain::ApplyTaskState(ReceiveParse& rp) {
 }
 
 void RootMeetMain::Net24030_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_REC_24030_PROTOCOL, eng::Handler(&RootMeetMain::Net24030_CallBack));
-    if (std::shared_ptr<ReceiveParse> rp = net->GetReceive()) ApplyTaskState(*rp);
+    if (std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_REC_24030_PROTOCOL, eng::Handler(&RootMeetMain::Net24030_CallBack))) ApplyTaskState(*rp);
 }
 
 void RootMeetMain::AcceptTask(int32_t taskId) {

@@ -91,11 +91,8 @@ void BuildPopup(Node r, AssistantHeroPanel* w) {
 
 void AssistantHeroPanel::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Active(false);
-    r.Panel(44).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    heroui::FullScreen(r, 44);
     auto* w = r.Add<AssistantHeroPanel>();
-    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     heroui::FadingBack(r);
     w->gridLeft = r.Child("Left").Pos(-560, 250).Grid(110, 110, 1).ref();
     w->bling = r.Child("Bling").Sprite("cell_focus").Size(108, 108).Depth(40).ref();

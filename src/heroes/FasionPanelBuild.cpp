@@ -146,11 +146,7 @@ void FasionPanel::RefreshBuy() {
 
 void FasionPanel::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Active(false);
-    r.Panel(46).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    // Full screen: nothing of the city shows through.
-    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
+    heroui::FullScreen(r, 46);
     auto* w = r.Add<FasionPanel>();
     heroui::FadingBack(r);
     w->grid = r.Child("Sets").Pos(-390, 200).Child("Grid").Grid(430, 170, 1).ref();

@@ -151,10 +151,7 @@ void GameUIHero::GetInfo() {
 }
 
 void GameUIHero::Net20003_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_HERO_LIST, eng::Handler(&GameUIHero::Net20003_CallBack));
-    if (std::shared_ptr<ReceiveParse> rp = net->GetReceive()) ReadHeroList(*rp);
+    if (std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_HERO_LIST, eng::Handler(&GameUIHero::Net20003_CallBack))) ReadHeroList(*rp);
 }
 
 void GameUIHero::ReadHeroList(ReceiveParse& rp) {

@@ -412,11 +412,7 @@ void BuildPetPicker(Node r) {
 
 void GameUIHero::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Active(false);
-    r.Panel(30).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    // Full screen: nothing of the city shows through.
-    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
+    heroui::FullScreen(r, 30);
     auto* w = r.Add<GameUIHero>();
     BuildLeft(r, w);
     BuildMiddle(r, w);

@@ -187,9 +187,7 @@ void GameUIHero::ButtonAutoStreng_CallBack(bool value) {
 }
 
 void GameUIHero::Net21004_CallBack(const eng::Objs&) {
-    NetWorkManager::ReplyTo(SM_EQUIP_STRENGTH, eng::Handler(this, &GameUIHero::Net21004_CallBack));
-    NetWorkManager* net = NetWorkManager::existing();
-    std::shared_ptr<ReceiveParse> rp = net ? net->GetReceive() : nullptr;
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_EQUIP_STRENGTH, eng::Handler(this, &GameUIHero::Net21004_CallBack));
     PlayerData* player = NetData::playerData.get();
     if (!rp || !player) return;
     const std::optional<StrengthReply> reply = GameUIEquipMake_Strength::ReadReply(*rp);

@@ -98,11 +98,8 @@ void BuildRight(Node r, HeroAwakening* w) {
 
 void HeroAwakening::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Active(false);
-    r.Panel(42).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    heroui::FullScreen(r, 42);
     auto* w = r.Add<HeroAwakening>();
-    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     w->m_HeroGrid = r.Child("Grid").Pos(-560, 250).Grid(130, 160, 2).ref();
     w->focus = r.Child("Focus").Sprite("cell_focus").Size(120, 150).Depth(40).Active(false).ref();
     BuildRight(r, w);

@@ -93,6 +93,13 @@ void PlainLabels(eng::GameObject* root) {
         if (l->effectStyle() == eng::ui::LabelEffect::Outline) l->SetEffectStyle(eng::ui::LabelEffect::None);
 }
 
+void FullScreen(eng::ui::Node root, int depth) {
+    root.Active(false);
+    root.Panel(depth).Widget(1280, 720);
+    root.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    root.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
+}
+
 void FadingBack(eng::ui::Node window) {
     eng::ui::Node back = window.Child("Texture").Texture(1280, 720);
     auto* fade = back.Add<eng::ui::TweenAlpha>();

@@ -42,6 +42,9 @@ eng::Ref<eng::ui::Label> Text(eng::ui::Node parent, const std::string& name, flo
 eng::ui::Node Button(eng::ui::Node parent, const std::string& name, float x, float y, int width, const std::string& caption,
                      eng::ui::Callback cb);
 eng::Ref<eng::GameObject> RedMark(eng::ui::Node parent, float x, float y);
+// A hero window's frame on root: hidden, a full-screen panel at depth, covered by the dark "Mask"
+// and the "Back" that hides the city behind, both taking touches.
+void FullScreen(eng::ui::Node root, int depth);
 // The full-screen background picture "Texture" of a window, fading in.
 void FadingBack(eng::ui::Node window);
 // Asks for the background's bundle, whose picture "Texture" takes once it is loaded, and fades

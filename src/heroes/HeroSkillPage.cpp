@@ -328,10 +328,7 @@ void One_HeroSkill::Send(uint8_t oneKey) {
 }
 
 void One_HeroSkill::Net20101_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_HERO_SKILL, eng::Handler(this, &One_HeroSkill::Net20101_CallBack));
-    const std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    const std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_HERO_SKILL, eng::Handler(this, &One_HeroSkill::Net20101_CallBack));
     if (!rp || !hd) return;
     const int32_t g = rp->getInt();
     const int32_t n = rp->getShort();

@@ -97,12 +97,8 @@ void BuildDown(Node r, HeroTrialPanel* w) {
 
 void HeroTrialPanel::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Active(false);
-    r.Panel(41).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
+    heroui::FullScreen(r, 41);
     auto* w = r.Add<HeroTrialPanel>();
-    // Full screen: nothing of the city shows through, with or without its picture.
-    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
     heroui::FadingBack(r);
     w->grid = r.Child("Grid").Pos(-560, 250).Grid(130, 160, 2).ref();
     w->focus = r.Child("Focus").Sprite("cell_focus").Size(116, 140).Depth(40).Active(false).ref();

@@ -104,10 +104,7 @@ void PetPanel::GetInfo() {
 }
 
 void PetPanel::Net20300_CallBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_PET_LIST, eng::Handler(&PetPanel::Net20300_CallBack));
-    std::shared_ptr<ReceiveParse> rp = net->GetReceive();
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_PET_LIST, eng::Handler(&PetPanel::Net20300_CallBack));
     PlayerData* player = NetData::playerData.get();
     if (!rp || !player) return;
     for (const PetEntry& e : ReadEntries(*rp)) Apply(*player, e);

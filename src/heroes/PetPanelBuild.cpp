@@ -257,10 +257,7 @@ void BuildDown(PetPanel* w, Node right) {
 
 void PetPanel::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Active(false);
-    r.Panel(40).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
+    heroui::FullScreen(r, 40);
     auto* w = r.Add<PetPanel>();
     Button(r, "ButtonClose", 580, 310, 90, "Close", eng::ui::Callback(w, &PetPanel::ButtonClose));
     Button(r, "ButtonHelp", 470, 310, 90, "Help", eng::ui::Callback(w, &PetPanel::ButtonHelp));

@@ -243,11 +243,8 @@ void Rebirth::ShowRebirth() {
 }
 
 void Rebirth::ShowRebirthBack(const eng::Objs&) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return;
-    net->RemoveEvent(SM_ITEM_RESULT, eng::Handler(this, &Rebirth::ShowRebirthBack));
+    const std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ITEM_RESULT, eng::Handler(this, &Rebirth::ShowRebirthBack));
     RebirthLook* look = rebirthLook.Get();
-    const std::shared_ptr<ReceiveParse> rp = net->GetReceive();
     if (!look || !rp) return;
     rp->getByte(); // kind
     rp->getByte(); // count

@@ -89,10 +89,7 @@ void BuildInfo(SuitPanel* w, Node r) {
 
 void SuitPanel::Build(eng::GameObject& root) {
     Node r(&root);
-    r.Active(false);
-    r.Panel(42).Widget(1280, 720);
-    r.Child("Mask").Sprite("mask_black").Size(1280, 720).Touchable();
-    r.Child("Back").Sprite("panel_back").Size(1280, 720).Touchable();
+    heroui::FullScreen(r, 42);
     auto* w = r.Add<SuitPanel>();
     heroui::FadingBack(r);
     Node list = r.Child("List").Pos(-560, 230).Panel(43);

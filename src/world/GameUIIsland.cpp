@@ -96,25 +96,7 @@ void GameUIIsland::SetBack() {
 }
 
 void GameUIIsland::SetUserInfo() {
-    const std::vector<CityPlayerScore>& rows = Holder().mCityPlayerScoreList;
-    const int32_t mine = MyGuild();
-    size_t i = 0;
-    for (; i < rows.size(); ++i) {
-        if (i >= infoObjList.size()) {
-            eng::Ref<eng::GameObject> made = DevozazToolsUi::cloneGameObject(infoPrefab.Get(), infoGrid ? infoGrid->gameObject() : nullptr, true);
-            infoObjList.emplace_back(made ? made->GetComponent<eng::ui::Label>() : nullptr);
-        }
-        eng::ui::Label* label = infoObjList[i].Get();
-        if (!label) continue;
-        label->gameObject()->SetActive(true);
-        const std::string colour = rows[i].tGuildId == mine ? "[00FF00]" : "[FFFFFF]";
-        label->SetText(colour + rows[i].tGuildName);
-        if (eng::GameObject* s = label->gameObject()->FindChild("score"))
-            if (auto* l = s->GetComponent<eng::ui::Label>()) l->SetText(colour + std::to_string(rows[i].tScore));
-    }
-    for (; i < infoObjList.size(); ++i)
-        if (eng::ui::Label* l = infoObjList[i].Get()) l->gameObject()->SetActive(false);
-    if (infoGrid) infoGrid->Reposition();
+    worldui::ShowRanking(Holder().mCityPlayerScoreList, &CityPlayerScore::tScore, infoPrefab.Get(), infoGrid.Get(), infoObjList);
 }
 
 void GameUIIsland::InitCity() {

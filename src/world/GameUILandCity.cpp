@@ -71,13 +71,6 @@ std::vector<std::pair<int32_t, std::any>> ReadChoices(ReceiveParse& rp) {
     return choices;
 }
 
-std::shared_ptr<ReceiveParse> Reply(int16_t id, const eng::Handler& self) {
-    NetWorkManager* net = NetWorkManager::existing();
-    if (!net) return nullptr;
-    net->RemoveEvent(id, self);
-    return net->GetReceive();
-}
-
 std::vector<int32_t> BuffCosts() { return TableRead::ConstantList(GameUILandCity::BuffCostRow); }
 
 // costs[level], or none at the top level (the list has no entry for it).
@@ -184,7 +177,7 @@ void GameUILandCity::ButtonSkill(eng::GameObject* cell) {
 }
 
 void GameUILandCity::Net30001_18410CallBack(const eng::Objs&) {
-    Reply(SM_RIGHT, eng::Handler(this, &GameUILandCity::Net30001_18410CallBack));
+    NetWorkManager::ReplyTo(SM_RIGHT, eng::Handler(this, &GameUILandCity::Net30001_18410CallBack));
     PlayerData* p = NetData::playerData.get();
     if (!p) return;
     int32_t* level = p->landCityBuffList.Find(skillID);
@@ -244,7 +237,7 @@ void GameUILandCity::FightChange_CallBack(std::vector<int32_t>& newList, const e
 }
 
 void GameUILandCity::Net30001_18402CallBack(const eng::Objs&) {
-    Reply(SM_RIGHT, eng::Handler(this, &GameUILandCity::Net30001_18402CallBack));
+    NetWorkManager::ReplyTo(SM_RIGHT, eng::Handler(this, &GameUILandCity::Net30001_18402CallBack));
     GameUIFightChange::ButtonClose();
     ButtonClose();
     const PlayerData* p = NetData::playerData.get();
@@ -267,7 +260,7 @@ void GameUILandCity::ButtonQuick() {
 }
 
 void GameUILandCity::Net28402_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Reply(SM_LAND_CITY_REWARD, eng::Handler(&GameUILandCity::Net28402_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_LAND_CITY_REWARD, eng::Handler(&GameUILandCity::Net28402_CallBack));
     PlayerData* player = NetData::playerData.get();
     if (!rp || !player) return;
     std::vector<std::pair<int32_t, std::any>> choices;
@@ -300,7 +293,7 @@ void GameUILandCity::ButtonChoose(eng::GameObject* cell) {
 }
 
 void GameUILandCity::Net28403_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Reply(SM_LAND_CITY_CHOOSE, eng::Handler(this, &GameUILandCity::Net28403_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_LAND_CITY_CHOOSE, eng::Handler(this, &GameUILandCity::Net28403_CallBack));
     PlayerData* p = NetData::playerData.get();
     if (!rp || !p) return;
     p->landCityState = 0;
@@ -355,7 +348,7 @@ void GameUILandCity::SendReset() {
 }
 
 void GameUILandCity::Net21003_CallBack(const eng::Objs&) {
-    if (std::shared_ptr<ReceiveParse> rp = Reply(SM_ITEM_RESULT, eng::Handler(this, &GameUILandCity::Net21003_CallBack)))
+    if (std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ITEM_RESULT, eng::Handler(this, &GameUILandCity::Net21003_CallBack)))
         ItemControl::NetGetItem(*rp, {});
     DevozazTools::ChangeRes(ResType::Money, -reCost, true);
     if (boxAvata) {
@@ -370,7 +363,7 @@ void GameUILandCity::OnAutoReward() {
 }
 
 void GameUILandCity::OnAutoRewardBack(const eng::Objs&) {
-    if (std::shared_ptr<ReceiveParse> rp = Reply(SM_ITEM_RESULT, eng::Handler(this, &GameUILandCity::OnAutoRewardBack)))
+    if (std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_ITEM_RESULT, eng::Handler(this, &GameUILandCity::OnAutoRewardBack)))
         ItemControl::NetGetItem(*rp, {});
     AskInfo();
 }
@@ -378,7 +371,7 @@ void GameUILandCity::OnAutoRewardBack(const eng::Objs&) {
 // ---- the state
 
 void GameUILandCity::Net28400_CallBack(const eng::Objs&) {
-    std::shared_ptr<ReceiveParse> rp = Reply(SM_LAND_CITY_INFO, eng::Handler(this, &GameUILandCity::Net28400_CallBack));
+    std::shared_ptr<ReceiveParse> rp = NetWorkManager::ReplyTo(SM_LAND_CITY_INFO, eng::Handler(this, &GameUILandCity::Net28400_CallBack));
     PlayerData* p = NetData::playerData.get();
     if (!rp || !p) return;
     try {

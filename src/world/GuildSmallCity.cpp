@@ -171,25 +171,7 @@ void GuildSmallCity::SetMainReward() {
 }
 
 void GuildSmallCity::SetRanking() {
-    const std::vector<CityScore>& rows = Holder().mCityScoreList;
-    const int32_t mine = MyGuild();
-    size_t i = 0;
-    for (; i < rows.size(); ++i) {
-        if (i >= infoObjList.size()) {
-            eng::Ref<eng::GameObject> made = DevozazToolsUi::cloneGameObject(infoPrefab.Get(), infoGrid ? infoGrid->gameObject() : nullptr, true);
-            infoObjList.emplace_back(made ? made->GetComponent<eng::ui::Label>() : nullptr);
-        }
-        eng::ui::Label* label = infoObjList[i].Get();
-        if (!label) continue;
-        label->gameObject()->SetActive(true);
-        const std::string colour = rows[i].tGuildId == mine ? "[00FF00]" : "[FFFFFF]";
-        label->SetText(colour + rows[i].tGuildName);
-        if (eng::GameObject* s = label->gameObject()->FindChild("score"))
-            if (auto* l = s->GetComponent<eng::ui::Label>()) l->SetText(colour + std::to_string(rows[i].tGuildScore));
-    }
-    for (; i < infoObjList.size(); ++i)
-        if (eng::ui::Label* l = infoObjList[i].Get()) l->gameObject()->SetActive(false);
-    if (infoGrid) infoGrid->Reposition();
+    worldui::ShowRanking(Holder().mCityScoreList, &CityScore::tGuildScore, infoPrefab.Get(), infoGrid.Get(), infoObjList);
 }
 
 eng::Routine GuildSmallCity::TimeDown(eng::Ref<GuildSmallCity> self) {

@@ -48,17 +48,8 @@ void BuildIcon(eng::GameObject& o) {
 }
 
 void BuildRanking(Node r, GameUIIsland* w) {
-    Node info = r.Child("Info");
-    info.Pos(360, 0);
-    w->infoObj = info.ref();
-    Node panel = info.Child("Panel");
-    panel.Pos(470, 60).Sprite("black").Size(340, 420);
-    LabelAt(panel, "Title", 0, 185, 22)->SetText("Ranking");
-    Node grid = panel.Child("Grid");
-    grid.Pos(-60, 150).Grid(300, 40, 0, eng::ui::Arrangement::Vertical);
-    w->infoGrid = eng::Ref<eng::ui::Grid>(grid.Get<eng::ui::Grid>());
-    w->infoPrefab = Hidden(panel, InfoRow);
-    ButtonAt(info, "InfoBtn", 270, 60, "<>", eng::ui::Callback(w, &GameUIIsland::ClickInfoBtn), 56);
+    w->infoObj = worldui::RankingPanel(r, 0, 60, "Ranking", InfoRow, eng::ui::Callback(w, &GameUIIsland::ClickInfoBtn),
+                                       w->infoGrid, w->infoPrefab).ref();
 }
 
 void BuildChat(Node r, GameUIIsland* w) {

@@ -114,17 +114,8 @@ void GuildSmallCity::Build(eng::GameObject& rootObject) {
         holder.Pos(240.0f * static_cast<float>(k % 3), k < 3 ? 60.0f : -120.0f);
         BuildCell(holder.Child("Cell"), w, k);
     }
-    Node info = r.Child("Info");
-    info.Pos(360, 37);
-    w->infoObj = info.ref();
-    Node panel = info.Child("Panel");
-    panel.Pos(470, 0).Sprite("black").Size(340, 420);
-    LabelAt(panel, "Title", 0, 185, 22)->SetText("Guilds");
-    Node grid = panel.Child("Grid");
-    grid.Pos(-60, 150).Grid(300, 40, 0, eng::ui::Arrangement::Vertical);
-    w->infoGrid = eng::Ref<eng::ui::Grid>(grid.Get<eng::ui::Grid>());
-    w->infoPrefab = Hidden(panel, InfoRow);
-    ButtonAt(info, "InfoBtn", 270, 0, "<>", eng::ui::Callback(w, &GuildSmallCity::ClickInfoBtn), 56);
+    w->infoObj = worldui::RankingPanel(r, 37, 0, "Guilds", InfoRow, eng::ui::Callback(w, &GuildSmallCity::ClickInfoBtn),
+                                       w->infoGrid, w->infoPrefab).ref();
     Node bubble = r.Child("RewardExplain");
     bubble.Sprite("popup_back").Size(260, 90).Active(false);
     w->rewardExplainObj = bubble.ref();

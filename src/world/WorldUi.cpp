@@ -7,11 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/res/Templates.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "src/data/PlayerData.h"
 #include "src/app/DevozazTools.h"
+#include "src/app/DevozazToolsUi.h"
 #include "src/net/NetData.h"
 #include "src/net/SendPackage.h"
 #include "src/social/ChatManger.h"
@@ -42,6 +44,43 @@ void BuildRankingRow(eng::GameObject& o) {
 
 void RegisterRankingRow(const char* name) {
     if (!eng::Templates::Has(name)) eng::Templates::Register(name, &BuildRankingRow);
+}
+
+Node RankingPanel(Node parent, float y, float at, const std::string& title, const char* row, eng::ui::Callback slide,
+                  eng::Ref<eng::ui::Grid>& grid, eng::Ref<eng::GameObject>& prefab) {
+    Node info = parent.Child("Info");
+    info.Pos(360, y);
+    Node panel = info.Child("Panel");
+    panel.Pos(470, at).Sprite("black").Size(340, 420);
+    LabelAt(panel, "Title", 0, 185, 22)->SetText(title);
+    Node rows = panel.Child("Grid");
+    rows.Pos(-60, 150).Grid(300, 40, 0, eng::ui::Arrangement::Vertical);
+    grid = eng::Ref<eng::ui::Grid>(rows.Get<eng::ui::Grid>());
+    prefab = Hidden(panel, row);
+    ButtonAt(info, "InfoBtn", 270, at, "<>", std::move(slide), 56);
+    return info;
+}
+
+void ShowRanking(const std::vector<RankingLine>& lines, eng::GameObject* prefab, eng::ui::Grid* grid,
+                 std::vector<eng::Ref<eng::ui::Label>>& rows) {
+    const int32_t mine = MyGuild();
+    size_t i = 0;
+    for (; i < lines.size(); ++i) {
+        if (i >= rows.size()) {
+            eng::Ref<eng::GameObject> made = DevozazToolsUi::cloneGameObject(prefab, grid ? grid->gameObject() : nullptr, true);
+            rows.emplace_back(made ? made->GetComponent<eng::ui::Label>() : nullptr);
+        }
+        eng::ui::Label* label = rows[i].Get();
+        if (!label) continue;
+        label->gameObject()->SetActive(true);
+        const std::string colour = lines[i].guildId == mine ? "[00FF00]" : "[FFFFFF]";
+        label->SetText(colour + lines[i].name);
+        if (eng::GameObject* s = label->gameObject()->FindChild("score"))
+            if (auto* l = s->GetComponent<eng::ui::Label>()) l->SetText(colour + std::to_string(lines[i].score));
+    }
+    for (; i < rows.size(); ++i)
+        if (eng::ui::Label* l = rows[i].Get()) l->gameObject()->SetActive(false);
+    if (grid) grid->Reposition();
 }
 
 eng::Ref<eng::GameObject> Hidden(Node parent, const char* name) {

@@ -24,6 +24,30 @@ Node ButtonAt(Node parent, const std::string& name, float x, float y, const std:
 void BuildRankingRow(eng::GameObject& o);
 // Registers BuildRankingRow under name, once.
 void RegisterRankingRow(const char* name);
+// The sliding guild ranking beside a map: "Info" at (360, y) holding its "Panel" titled title (a
+// grid of ranking rows and a hidden copy of the row template row) and the "InfoBtn" that slides
+// it, both at height at. Returns "Info".
+Node RankingPanel(Node parent, float y, float at, const std::string& title, const char* row, eng::ui::Callback slide,
+                  eng::Ref<eng::ui::Grid>& grid, eng::Ref<eng::GameObject>& prefab);
+// A guild's line of a ranking.
+struct RankingLine {
+    int32_t guildId = 0;
+    std::string name;
+    int32_t score = 0;
+};
+// Shows lines on the ranking rows of grid, copying prefab for each row it lacks, the player's
+// guild in green; rows beyond the lines are hidden.
+void ShowRanking(const std::vector<RankingLine>& lines, eng::GameObject* prefab, eng::ui::Grid* grid,
+                 std::vector<eng::Ref<eng::ui::Label>>& rows);
+// The same for score records (a guild id and name), score naming their score.
+template <class Record>
+void ShowRanking(const std::vector<Record>& records, int32_t Record::*score, eng::GameObject* prefab, eng::ui::Grid* grid,
+                 std::vector<eng::Ref<eng::ui::Label>>& rows) {
+    std::vector<RankingLine> lines;
+    lines.reserve(records.size());
+    for (const Record& r : records) lines.push_back({r.tGuildId, r.tGuildName, r.*score});
+    ShowRanking(lines, prefab, grid, rows);
+}
 // An instance of the template name under parent, named so and hidden; null when none is registered.
 eng::Ref<eng::GameObject> Hidden(Node parent, const char* name);
 // Puts the downloaded picture of bundle on back; without it the window shows bare (logged).
