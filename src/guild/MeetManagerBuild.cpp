@@ -123,7 +123,10 @@ void BuildTabs(Node v, MeetManagerUI* m) {
 
 void BuildAutoJoin(Node v, MeetManagerUI* m) {
     Node a = v.Child("AutoJoinPlayer");
-    auto [picker, ui] = MeetDialog(a, 48, &AutoJoinPlayer::uiTransfrom, "uiTransfrom", 620, 380);
+    // Named, not bound: the row maker below uses the box.
+    const auto dialog = MeetDialog(a, 48, &AutoJoinPlayer::uiTransfrom, "uiTransfrom", 620, 380);
+    AutoJoinPlayer* picker = dialog.first;
+    Node ui = dialog.second;
     m->autoJoinPanel = eng::Ref<AutoJoinPlayer>(picker);
     eng::Ref<AutoJoinPlayer> self(picker);
     auto row = [&](const char* name, float y, eng::Ref<eng::GameObject>& tick, eng::Ref<eng::ui::Label>& value, std::vector<int> steps) {
