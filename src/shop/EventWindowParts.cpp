@@ -61,14 +61,14 @@ void ShowRed(eng::GameObject* button, bool on) {
 }
 
 void BuildTabButton(eng::GameObject& root, int group, int height, float redY,
-                    std::function<void(eng::GameObject* button)> chosen) {
+                    void (*chosen)(eng::GameObject* button)) {
     eng::ui::Node b(&root);
     b.Sprite("tab").Size(180, height).Toggle(group, false);
     b.Child("Label").Label("", 20).Size(170, 28).Outline();
     b.Child("Red").Pos(78, redY).Sprite("red_dot").Size(22, 22).Color(eng::Color::Red()).Active(false);
     auto* toggle = b.Get<eng::ui::Toggle>();
-    toggle->onChange.Add([button = b.ref(), t = eng::Ref<eng::ui::Toggle>(toggle), chosen = std::move(chosen)] {
-        if (t && t->value()) chosen(button.Get());
+    toggle->onChange.Add([button = b.ref(), t = eng::Ref<eng::ui::Toggle>(toggle), chosen] {
+        if (t && t->value() && chosen) chosen(button.Get());
     });
 }
 

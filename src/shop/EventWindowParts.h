@@ -48,9 +48,9 @@ int32_t TabButtons(std::vector<eng::Ref<eng::GameObject>>& buttons, const eng::R
 void ShowRed(eng::GameObject* button, bool on);
 
 // The tab button template: a toggle of the group, 180 wide, with its label and hidden red dot at
-// redY; turned on, it tells chosen which button it is.
+// redY; turned on, it tells the window's own chosen step which button it is.
 void BuildTabButton(eng::GameObject& root, int group, int height, float redY,
-                    std::function<void(eng::GameObject* button)> chosen);
+                    void (*chosen)(eng::GameObject* button));
 
 // An event's content: the vertical list at (110, y) clipped to 800 x clipHeight holding the hidden
 // grids of the three list kinds at gridY, then the ranking page at (110, pageY).
